@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QQmlEngine>
+
+#include <functional>
+
+class ReactiveController;
+
+/// The dependency registry of controllers. put() hands back the controller
+/// registered first under a type and tag, or creates, initialises and
+/// registers one. A controller belongs to the route that was being built when
+/// it was first registered and is deleted (after onClose) with that route.
+class ControllerRegistry : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_SINGLETON
+
+ public:
+  [[nodiscard]] static ControllerRegistry* instance();
+  static ControllerRegistry* create(QQmlEngine*, QJSEngine*);
+
+  /// The controller of this type name and tag, created on first request. Types
+  /// are created through the meta-type system (Q_INVOKABLE constructor).
+  Q_INVOKABLE QObject* put(const QString& typeName, const QString& tag = QString());
+  /// The registered controller, or null.
+  Q_INVOKABLE QObject* find(const QString& typeName, const QString& tag = QString()) const;
+
+  template <typename T>
+  T* put(const QString& tag = QString()) {
+    return qobject_cast<T*>(putWith(QString::fromLatin1(T::staticMetaObject.className()), tag,
+                                    [] { return new T; }));
+  }
+  template <typename T>
+  T* find(const QString& tag = QString()) const {
+    return qobject_cast<T*>(find(QString::fromLatin1(T::staticMetaObject.className()), tag));
+  }
+
+  /// The route whose page is being built; controllers registered now belong to it.
+  void setBuildingRoute(int routeId) { m_buildingRoute = routeId; }
+  [[nodiscard]] int buildingRoute() const { return m_buildingRoute; }
+  /// Closes and deletes the controllers that belong to the route.
+  void removeRoute(int routeId);
+  /// Closes and deletes every controller (sign-out, tests).
+  void clear();
+  [[nodiscard]] int count() const { return static_cast<int>(m_entries.size()); }
+
+ private:
+  explicit ControllerRegistry(QObject* parent = nullptr);
+  QObject* putWith(const QString& typeName, const QString& tag, const std::function<QObject*()>& create);
+  void dispose(QObject* controller);
+
+  struct Entry {
+    QPointer<QObject> controller;
+    int routeId = 0;
+  };
+  QHash<QString, Entry> m_entries;
+  int m_buildingRoute = 0;
+};

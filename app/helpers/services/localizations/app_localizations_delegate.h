@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QLocale>
+#include <QObject>
+
+/// The root view's localisation delegate: whenever the toolkit (re)loads its
+/// localisations — the first build, and every change of the system locale — it
+/// re-applies the stored language, which always wins over the system's locale.
+/// It stores and sends nothing.
+class AppLocalizationsDelegate : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit AppLocalizationsDelegate(QObject* parent = nullptr);
+
+  [[nodiscard]] static bool isSupported(const QLocale& locale);
+  /// Re-applies the stored language (the locale given is not used).
+  void load(const QLocale& locale = QLocale());
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+};

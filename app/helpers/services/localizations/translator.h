@@ -1,0 +1,51 @@
+#pragma once
+
+#include "language.h"
+
+#include <QCoroTask>
+#include <QHash>
+#include <QString>
+#include <QTranslator>
+
+#include <optional>
+
+/// Text lookup in the current language's table ("assets/lang/<code>.json").
+/// A key without a text shows its own words and is recorded under "test_tr".
+class Translator {
+ public:
+  /// The key's text, or its fallback words.
+  [[nodiscard]] static QString translate(const QString& key);
+  /// The fallback words: the key split on "_", each part capitalised, joined by
+  /// blanks; a key with an empty part stays as it is. Records the key.
+  [[nodiscard]] static QString autoTranslate(const QString& key);
+  /// Adds the key once to the stored list of untranslated keys.
+  static void at(const QString& key);
+  /// Loads the language's table; with updateStorageApi the code is stored and
+  /// the gateway told (neither awaited). False when the table cannot be read.
+  static QCoro::Task<bool> changeLanguage(Language language, bool updateStorageApi);
+
+  /// The current table; none until the first successful load.
+  [[nodiscard]] static const std::optional<QHash<QString, QString>>& translations();
+  static void resetForTesting();
+};
+
+/// Lets QML look texts up with qsTrId("key"): ids without a context are
+/// translation keys. Texts of Qt's own contexts are left to Qt.
+class TableTranslator final : public QTranslator {
+ public:
+  using QTranslator::QTranslator;
+  [[nodiscard]] bool isEmpty() const override { return false; }
+  [[nodiscard]] QString translate(const char* context, const char* sourceText, const char* disambiguation,
+                                  int n) const override;
+};
+
+namespace StringLocalization {
+/// The text extension `tr`: Translator::translate of the key.
+[[nodiscard]] inline QString tr(const QString& key) { return Translator::translate(key); }
+}  // namespace StringLocalization
+
+namespace StringUtil {
+/// Upper-cases the first character and every character after a blank. An empty
+/// text gives the empty text.
+[[nodiscard]] QString capitalizeWords(const QString& text);
+}  // namespace StringUtil

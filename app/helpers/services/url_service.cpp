@@ -1,0 +1,18 @@
+#include "url_service.h"
+
+#include "helpers/exceptions/app_exception.h"
+#include "helpers/utils/async.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+QCoro::Task<> UrlService::goToUrl(QString address) {
+  const QUrl url(address, QUrl::StrictMode);
+  if (!url.isValid() || url.scheme().isEmpty()) throw AppException(QStringLiteral("Invalid address: ") + address);
+  QDesktopServices::openUrl(url);
+  co_return;
+}
+
+void UrlService::goToLucideIcon() { fireAndForget(goToUrl(QStringLiteral("https://lucide.dev/icons/"))); }
+
+void UrlService::goToRemixIcon() { fireAndForget(goToUrl(QStringLiteral("https://remixicon.com/"))); }

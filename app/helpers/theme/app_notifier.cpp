@@ -1,0 +1,99 @@
+#include "app_notifier.h"
+
+#include "app_style.h"
+#include "app_theme.h"
+#include "helpers/services/storage/local_storage.h"
+#include "helpers/utils/async.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcNotifier, "app.notifier")
+
+namespace {
+bool s_appContext = false;
+}
+
+AppNotifier::AppNotifier(QObject* parent) : QObject(parent) {}
+
+AppNotifier* AppNotifier::instance() {
+  static AppNotifier* notifier = [] {
+    auto* created = new AppNotifier;
+    QJSEngine::setObjectOwnership(created, QJSEngine::CppOwnership);
+    return created;
+  }();
+  return notifier;
+}
+
+AppNotifier* AppNotifier::create(QQmlEngine*, QJSEngine*) { return instance(); }
+
+bool AppNotifier::appContextSet() { return s_appContext; }
+
+void AppNotifier::resetForTesting() { s_appContext = false; }
+
+QString AppNotifier::themeMode() const { return themeModeName(ThemeCustomizer::instance().theme); }
+
+bool AppNotifier::dark() const { return AppTheme::isDark(); }
+
+QString AppNotifier::languageCode() const {
+  const auto& language = ThemeCustomizer::instance().currentLanguage;
+  return language ? language->code() : Language::languages().first().code();
+}
+
+QString AppNotifier::languageName() const {
+  const auto& language = ThemeCustomizer::instance().currentLanguage;
+  return language ? language->languageName : Language::languages().first().languageName;
+}
+
+bool AppNotifier::leftBarCondensed() const { return ThemeCustomizer::instance().leftBarCondensed; }
+
+void AppNotifier::notifyListeners() {
+  ++m_revision;
+  emit notified();
+}
+
+QCoro::Task<> AppNotifier::changeLanguage(Language language, bool updateStorageApi) {
+  AppTheme::setTextDirectionLeftToRight();
+  co_await ThemeCustomizer::changeLanguage(language, updateStorageApi);
+  notifyListeners();
+  emit languageChanged();
+}
+
+void AppNotifier::changeTheme() {
+  AppTheme::setTheme(AppTheme::getThemeFromThemeMode());
+  AppStyle::changeMyTheme();
+}
+
+void AppNotifier::updateTheme(const ThemeCustomizer& customizer) {
+  changeTheme();
+  notifyListeners();
+  try {
+    LocalStorage::setCustomizer(customizer);
+  } catch (const AppException& error) {
+    qCWarning(lcNotifier) << "theme not stored:" << error.message();
+  }
+}
+
+void AppNotifier::rootBuilt() { s_appContext = true; }
+
+void AppNotifier::chooseLanguage(const QString& code) {
+  fireAndForget([](QString languageCode) -> QCoro::Task<> {
+    co_await AppNotifier::instance()->changeLanguage(Language::getLanguageFromCode(languageCode), true);
+    ThemeCustomizer::notify();
+  }(code));
+}
+
+void AppNotifier::setThemeMode(const QString& mode) {
+  if (mode == QLatin1String("dark")) {
+    ThemeCustomizer::setTheme(ThemeMode::dark);
+  } else if (mode == QLatin1String("system")) {
+    ThemeCustomizer::setTheme(ThemeMode::system);
+  } else {
+    ThemeCustomizer::setTheme(ThemeMode::light);
+  }
+}
+
+void AppNotifier::toggleTheme() {
+  ThemeCustomizer::setTheme(ThemeCustomizer::instance().theme == ThemeMode::dark ? ThemeMode::light : ThemeMode::dark);
+}
+
+void AppNotifier::toggleLeftBarCondensed() { ThemeCustomizer::toggleLeftBarCondensed(); }

@@ -1,0 +1,205 @@
+#include "navigation_service.h"
+
+#include "auth_middleware.h"
+#include "build_config.h"
+#include "controller/controller_registry.h"
+
+#include <QUrlQuery>
+#include <cmath>
+
+namespace {
+const QString kPagePrefix = QStringLiteral("qrc:/qt/qml/Norvia/");
+const QString kNotFound = QStringLiteral("/error404");
+}  // namespace
+
+NavigationService::NavigationService(QObject* parent) : QObject(parent) {}
+
+NavigationService* NavigationService::instance() {
+  static NavigationService* service = [] {
+    auto* created = new NavigationService;
+    QJSEngine::setObjectOwnership(created, QJSEngine::CppOwnership);
+    return created;
+  }();
+  return service;
+}
+
+NavigationService* NavigationService::create(QQmlEngine*, QJSEngine*) { return instance(); }
+
+const QList<RouteEntry>& NavigationService::table() {
+  static const QList<RouteEntry> routes = getPageRoute();
+  return routes;
+}
+
+std::optional<NavigationService::Match> NavigationService::match(const QString& name) {
+  const qsizetype queryStart = name.indexOf(QLatin1Char('?'));
+  const QString path = queryStart < 0 ? name : name.left(queryStart);
+  QVariantMap query;
+  if (queryStart >= 0) {
+    const QUrlQuery parsed(name.mid(queryStart + 1));
+    for (const auto& item : parsed.queryItems(QUrl::FullyDecoded)) query.insert(item.first, item.second);
+  }
+  const QStringList segments = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+  for (const RouteEntry& entry : table()) {
+    const QStringList pattern = entry.path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (pattern.size() != segments.size()) continue;
+    QVariantMap parameters;
+    bool matches = true;
+    for (qsizetype i = 0; i < pattern.size() && matches; ++i) {
+      if (pattern.at(i).startsWith(QLatin1Char(':'))) {
+        parameters.insert(pattern.at(i).mid(1), segments.at(i));
+      } else {
+        matches = pattern.at(i) == segments.at(i);
+      }
+    }
+    if (!matches) continue;
+    return Match{&entry, name, path, parameters, query};
+  }
+  return std::nullopt;
+}
+
+NavigationService::Match NavigationService::resolve(const QString& name) {
+  std::optional<Match> found = match(name);
+  if (!found) found = match(kNotFound);
+  if (found->entry->guarded) {
+    if (const std::optional<QString> target = AuthMiddleware().redirect(found->path)) {
+      found = match(*target);
+    }
+  }
+  return *found;
+}
+
+int NavigationService::routeIdFactor() { return NORVIA_ROUTE_ID_FACTOR; }
+
+QString NavigationService::encodeRouteId(int id) {
+  return QString::number(static_cast<qint64>(id) * routeIdFactor());
+}
+
+int NavigationService::decodeRouteId(const QString& value) {
+  bool ok = false;
+  const qint64 number = value.trimmed().toLongLong(&ok);
+  if (!ok) return 0;
+  return static_cast<int>(std::trunc(static_cast<double>(number) / routeIdFactor()));
+}
+
+const NavigationService::ActiveRoute* NavigationService::topPage() const {
+  for (auto it = m_stack.crbegin(); it != m_stack.crend(); ++it) {
+    if (!it->dialog) return &*it;
+  }
+  return nullptr;
+}
+
+QString NavigationService::currentRoute() const {
+  const ActiveRoute* top = topPage();
+  return top != nullptr ? top->name : QString();
+}
+
+QString NavigationService::currentPath() const {
+  const ActiveRoute* top = topPage();
+  return top != nullptr ? top->path : QString();
+}
+
+void NavigationService::toNamed(const QString& name) {
+  const ActiveRoute* top = topPage();
+  if (top != nullptr && top->name == name) return;
+  open(Push, name);
+}
+
+void NavigationService::offNamed(const QString& name) { open(Replace, name); }
+
+void NavigationService::offAllNamed(const QString& name) { open(ReplaceAll, name); }
+
+void NavigationService::open(int operation, const QString& name) {
+  const Match target = resolve(name);
+  QList<ActiveRoute> removed;
+  if (operation == ReplaceAll) {
+    removed = m_stack;
+    m_stack.clear();
+  } else if (operation == Replace) {
+    while (!m_stack.isEmpty()) {
+      const ActiveRoute route = m_stack.takeLast();
+      removed.append(route);
+      if (!route.dialog) break;
+    }
+  }
+  ActiveRoute route;
+  route.id = ++m_nextId;
+  route.name = target.name;
+  route.path = target.path;
+  route.screen = target.entry->screen;
+  route.pathParameters = target.pathParameters;
+  route.query = target.query;
+  m_stack.append(route);
+
+  for (const ActiveRoute& closed : removed) {
+    if (closed.dialog) emit dialogCloseRequested(closed.id);
+  }
+  ControllerRegistry* registry = ControllerRegistry::instance();
+  const int previousBuilding = registry->buildingRoute();
+  registry->setBuildingRoute(route.id);
+  emit pageRequested(operation, route.id, QUrl(kPagePrefix + target.entry->file), target.entry->properties);
+  registry->setBuildingRoute(previousBuilding);
+  removeRoutes(removed);
+  emit currentRouteChanged();
+}
+
+void NavigationService::back() {
+  if (m_stack.isEmpty()) return;
+  const ActiveRoute& top = m_stack.last();
+  if (top.dialog) {
+    emit dialogCloseRequested(top.id);
+    return;
+  }
+  if (m_stack.size() < 2) return;
+  const ActiveRoute route = m_stack.takeLast();
+  emit popRequested(route.id);
+  removeRoutes({route});
+  emit currentRouteChanged();
+}
+
+void NavigationService::removeRoutes(const QList<ActiveRoute>& routes) {
+  for (const ActiveRoute& route : routes) ControllerRegistry::instance()->removeRoute(route.id);
+}
+
+int NavigationService::dialogOpened() {
+  ActiveRoute route;
+  route.id = ++m_nextId;
+  route.dialog = true;
+  m_stack.append(route);
+  emit currentRouteChanged();
+  return route.id;
+}
+
+void NavigationService::dialogClosed(int id) {
+  for (qsizetype i = 0; i < m_stack.size(); ++i) {
+    if (m_stack.at(i).id == id && m_stack.at(i).dialog) {
+      m_stack.removeAt(i);
+      ControllerRegistry::instance()->removeRoute(id);
+      emit currentRouteChanged();
+      return;
+    }
+  }
+}
+
+QString NavigationService::parameter(const QString& key) const {
+  const ActiveRoute* top = topPage();
+  if (top == nullptr) return {};
+  if (top->pathParameters.contains(key)) return top->pathParameters.value(key).toString();
+  return top->query.value(key).toString();
+}
+
+QVariantMap NavigationService::parameters() const {
+  const ActiveRoute* top = topPage();
+  if (top == nullptr) return {};
+  QVariantMap all = top->query;
+  for (auto it = top->pathParameters.cbegin(); it != top->pathParameters.cend(); ++it) all.insert(it.key(), it.value());
+  return all;
+}
+
+int NavigationService::routeId(const QString& key) const { return decodeRouteId(parameter(key)); }
+
+void NavigationService::resetForTesting() {
+  const QList<ActiveRoute> removed = m_stack;
+  m_stack.clear();
+  removeRoutes(removed);
+  emit currentRouteChanged();
+}

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "route_table.h"
+
+#include <QList>
+#include <QObject>
+#include <QQmlEngine>
+#include <QUrl>
+#include <QVariantMap>
+
+#include <optional>
+
+/// The navigator: one stack of routes, pages and open dialogs alike, so that
+/// closing the top route closes a dialog when one is open. Pages are shown by
+/// the root view's StackView, which follows the requests this object emits.
+class NavigationService : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_SINGLETON
+
+  /// The name of the route of the page being shown, as it was opened.
+  Q_PROPERTY(QString currentRoute READ currentRoute NOTIFY currentRouteChanged)
+  /// The same without its query.
+  Q_PROPERTY(QString currentPath READ currentPath NOTIFY currentRouteChanged)
+  /// Routes on the stack, dialogs included.
+  Q_PROPERTY(int depth READ depth NOTIFY currentRouteChanged)
+
+ public:
+  enum Operation { Push, Replace, ReplaceAll };
+  Q_ENUM(Operation)
+
+  /// A route found in the table for a name.
+  struct Match {
+    const RouteEntry* entry = nullptr;
+    QString name;
+    QString path;
+    QVariantMap pathParameters;
+    QVariantMap query;
+  };
+
+  struct ActiveRoute {
+    int id = 0;
+    bool dialog = false;
+    QString name;
+    QString path;
+    QString screen;
+    QVariantMap pathParameters;
+    QVariantMap query;
+  };
+
+  [[nodiscard]] static NavigationService* instance();
+  static NavigationService* create(QQmlEngine*, QJSEngine*);
+
+  [[nodiscard]] static const QList<RouteEntry>& table();
+  /// Finds the entry for a route name ("/x/:id" binds path segments, the query
+  /// binds its keys); none when no entry matches.
+  [[nodiscard]] static std::optional<Match> match(const QString& name);
+  /// The route to open for a name: the guard's redirect applied; a name that is
+  /// not in the table opens the "not found" page.
+  [[nodiscard]] static Match resolve(const QString& name);
+
+  /// The factor by which numeric ids travel in the query parameter "s".
+  [[nodiscard]] static int routeIdFactor();
+  /// "s" as written for an id.
+  Q_INVOKABLE static QString encodeRouteId(int id);
+  /// The id read back from a value of "s": missing or unparsable reads as 0.
+  [[nodiscard]] static int decodeRouteId(const QString& value);
+
+  [[nodiscard]] QString currentRoute() const;
+  [[nodiscard]] QString currentPath() const;
+  [[nodiscard]] int depth() const { return static_cast<int>(m_stack.size()); }
+  [[nodiscard]] const QList<ActiveRoute>& stack() const { return m_stack; }
+
+  /// Pushes a route; the page shown stays beneath it. Pushing the route already
+  /// shown does nothing.
+  Q_INVOKABLE void toNamed(const QString& name);
+  /// Replaces the top page.
+  Q_INVOKABLE void offNamed(const QString& name);
+  /// Replaces every route.
+  Q_INVOKABLE void offAllNamed(const QString& name);
+  /// Closes the top route: the open dialog, or the top page.
+  Q_INVOKABLE void back();
+
+  /// Records an opened dialog as a route; returns its id.
+  Q_INVOKABLE int dialogOpened();
+  /// Removes a dialog's route once it is closed (by any means).
+  Q_INVOKABLE void dialogClosed(int id);
+
+  /// A parameter of the page route being built or shown (path first, then query).
+  Q_INVOKABLE QString parameter(const QString& key) const;
+  /// Every parameter of that route.
+  Q_INVOKABLE QVariantMap parameters() const;
+  /// The id carried in a query parameter ("s" by default), divided back.
+  Q_INVOKABLE int routeId(const QString& key = QStringLiteral("s")) const;
+
+  /// Forgets every route without telling the view (tests).
+  void resetForTesting();
+
+ signals:
+  void currentRouteChanged();
+  /// The view shows a new page for a route: pushes it, replaces the top page,
+  /// or replaces all pages.
+  void pageRequested(int operation, int routeId, const QUrl& page, const QVariantMap& properties);
+  /// The view removes the top page.
+  void popRequested(int routeId);
+  /// The view closes the dialog of this route.
+  void dialogCloseRequested(int routeId);
+
+ private:
+  explicit NavigationService(QObject* parent = nullptr);
+  void open(int operation, const QString& name);
+  [[nodiscard]] const ActiveRoute* topPage() const;
+  void removeRoutes(const QList<ActiveRoute>& routes);
+
+  QList<ActiveRoute> m_stack;
+  int m_nextId = 0;
+};

@@ -1,0 +1,8 @@
+import QtQuick
+import Norvia
+
+PlaceholderPage {
+    screenName: "ModelPredictionScreen"
+    property string inputType: ""
+
+}

@@ -1,0 +1,6 @@
+import QtQuick
+import Norvia
+
+PlaceholderPage {
+    screenName: "SecondDashboardScreen"
+}

@@ -1,0 +1,243 @@
+// The route table, the sign-in guard and the route parameters.
+#include "app_constant.h"
+#include "helpers/services/storage/local_storage.h"
+#include "route/auth_middleware.h"
+#include "route/auth_state.h"
+#include "route/navigation_service.h"
+#include "route/routes_name.h"
+#include "support/test_environment.h"
+
+#include <QSet>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+
+class TestRoutes : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void tableHasEveryRoute() {
+    const auto& table = NavigationService::table();
+    QCOMPARE(table.size(), 103);
+    QSet<QString> paths;
+    for (const RouteEntry& entry : table) paths.insert(entry.path);
+    QCOMPARE(paths.size(), 103);
+    for (int i = 0; i < table.size(); ++i) QCOMPARE(table.at(i).guarded, i >= 6);
+    QCOMPARE(RoutesName::route().all().size(), 100);
+    QCOMPARE(RoutesName::route().map, QStringLiteral("/map"));
+    for (const QString& path : RoutesName::route().all()) QVERIFY2(paths.contains(path), qPrintable(path));
+  }
+
+  void entriesBuildTheirPages_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QVariantMap>("properties");
+    QTest::newRow("root") << "/" << "DashboardScreen" << QVariantMap{};
+    QTest::newRow("dashboard") << "/dashboard" << "DashboardScreen" << QVariantMap{};
+    QTest::newRow("image models") << "/models/image" << "ModelsScreen" << QVariantMap{{"dataType", "image"}};
+    QTest::newRow("text models") << "/models/text" << "ModelsScreen" << QVariantMap{{"dataType", "text"}};
+    QTest::newRow("public models") << "/public-models" << "ModelsScreen" << QVariantMap{{"scope", "public"}};
+    QTest::newRow("tabular predictions") << "/predictions/tabular" << "ModelPredictionScreen"
+                                         << QVariantMap{{"inputType", "tabular"}};
+    QTest::newRow("all predictions") << "/model-predictions" << "ModelPredictionScreen" << QVariantMap{};
+    QTest::newRow("links") << "/links" << "NorViaLinksScreen" << QVariantMap{};
+  }
+  void entriesBuildTheirPages() {
+    QFETCH(QString, name);
+    QFETCH(QString, screen);
+    QFETCH(QVariantMap, properties);
+    const auto match = NavigationService::match(name);
+    QVERIFY(match);
+    QCOMPARE(match->entry->screen, screen);
+    QCOMPARE(match->entry->properties, properties);
+  }
+
+  void pathAndQueryParameters() {
+    auto dataset = NavigationService::match(QStringLiteral("/data-analytics/42"));
+    QVERIFY(dataset);
+    QCOMPARE(dataset->entry->screen, QStringLiteral("DatasetDetailScreen"));
+    QCOMPARE(dataset->pathParameters.value("datasetId").toString(), QStringLiteral("42"));
+
+    auto version = NavigationService::match(QStringLiteral("/data-analytics/version/7"));
+    QVERIFY(version);
+    QCOMPARE(version->entry->screen, QStringLiteral("DatasetVersionScreen"));
+    QCOMPARE(version->pathParameters.value("id").toString(), QStringLiteral("7"));
+
+    auto topics = NavigationService::match(QStringLiteral("/course/topics?s=15838&course-name=Data%20science"));
+    QVERIFY(topics);
+    QCOMPARE(topics->entry->screen, QStringLiteral("CourseTopicsListScreen"));
+    QCOMPARE(topics->query.value("course-name").toString(), QStringLiteral("Data science"));
+    QCOMPARE(topics->query.value("s").toString(), QStringLiteral("15838"));
+
+    QVERIFY(!NavigationService::match(QStringLiteral("/no/such/page")));
+  }
+
+  void routeIdFactor_data() {
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("id");
+    const int f = NavigationService::routeIdFactor();
+    QTest::newRow("missing") << QString() << 0;
+    QTest::newRow("garbage") << QStringLiteral("12abc") << 0;
+    QTest::newRow("exact") << QString::number(12 * f) << 12;
+    QTest::newRow("not a multiple truncates") << QString::number(12 * f + f - 1) << 12;
+    QTest::newRow("negative truncates toward zero") << QString::number(-(3 * f + 1)) << -3;
+  }
+  void routeIdFactor() {
+    QFETCH(QString, value);
+    QFETCH(int, id);
+    QVERIFY(NavigationService::routeIdFactor() > 0);
+    QCOMPARE(NavigationService::decodeRouteId(value), id);
+  }
+
+  void encodedIdsRoundTrip() {
+    for (int id : {0, 1, 5, 123456}) {
+      QCOMPARE(NavigationService::decodeRouteId(NavigationService::encodeRouteId(id)), id);
+    }
+  }
+
+  void guard() {
+    TestEnvironment env;
+    env.initStorage();
+    AuthState::setLoggedIn(false);
+    // The six sign-in pages are open whatever the flag holds.
+    for (const char* open : {"/auth/login", "/auth/forgot_password", "/auth/register_account", "/auth/log_out",
+                             "/auth/lock", "/auth/confirm_mail"}) {
+      QCOMPARE(NavigationService::resolve(QString::fromLatin1(open)).path, QString::fromLatin1(open));
+    }
+    // Signed out, every other page leads to the sign-in page without "next".
+    for (const RouteEntry& entry : NavigationService::table()) {
+      if (!entry.guarded) continue;
+      const auto target = NavigationService::resolve(QString(entry.path).replace(":datasetId", "1").replace(":id", "2"));
+      QCOMPARE(target.path, QStringLiteral("/auth/login"));
+      QVERIFY(target.query.isEmpty());
+    }
+    AuthState::setLoggedIn(true);
+    QCOMPARE(NavigationService::resolve(QStringLiteral("/projects")).path, QStringLiteral("/projects"));
+    QCOMPARE(NavigationService::resolve(QStringLiteral("/exam")).path, QStringLiteral("/exam"));
+    // An unknown name shows the "not found" page.
+    QCOMPARE(NavigationService::resolve(QStringLiteral("/nowhere")).path, QStringLiteral("/error404"));
+  }
+
+  void permissionRule_data() {
+    QTest::addColumn<QString>("accountType");
+    QTest::addColumn<QStringList>("permissions");
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("lands");
+    QTest::newRow("individual sees projects") << "individual" << QStringList{} << "/projects" << "/projects";
+    QTest::newRow("business without permission") << "business" << QStringList{} << "/projects" << "/dashboard";
+    QTest::newRow("business with permission") << "business" << QStringList{"projects.view"} << "/projects"
+                                              << "/projects";
+    QTest::newRow("Business in capitals") << "Business" << QStringList{"users.view"} << "/processors" << "/dashboard";
+    QTest::newRow("users.view opens roles") << "business" << QStringList{"users.view"} << "/business/roles"
+                                            << "/business/roles";
+    QTest::newRow("models need models.view") << "business" << QStringList{"projects.view"} << "/models/text"
+                                             << "/dashboard";
+    QTest::newRow("ungated page") << "business" << QStringList{} << "/weather" << "/weather";
+  }
+  void permissionRule() {
+    QFETCH(QString, accountType);
+    QFETCH(QStringList, permissions);
+    QFETCH(QString, route);
+    QFETCH(QString, lands);
+    TestEnvironment env;
+    env.initStorage();
+    AuthState::setLoggedIn(true);
+    QSettings& store = LocalStorage::platformStore();
+    store.setValue(LocalStorage::accountTypeKey, accountType);
+    LocalStorage::writeStringList(store, LocalStorage::permissionsKey, permissions);
+    QCOMPARE(NavigationService::resolve(route).path, lands);
+  }
+
+  void navigationStack() {
+    TestEnvironment env;
+    env.initStorage();
+    AuthState::setLoggedIn(true);
+    NavigationService* nav = NavigationService::instance();
+    nav->offAllNamed(QStringLiteral("/dashboard"));
+    nav->toNamed(QStringLiteral("/projects"));
+    nav->toNamed(QStringLiteral("/projects"));  // already shown: nothing
+    QCOMPARE(nav->depth(), 2);
+    const int dialog = nav->dialogOpened();
+    QCOMPARE(nav->depth(), 3);
+    QCOMPARE(nav->currentRoute(), QStringLiteral("/projects"));
+    QSignalSpy closeDialog(nav, &NavigationService::dialogCloseRequested);
+    nav->back();  // closes the dialog, not the page
+    QCOMPARE(closeDialog.size(), 1);
+    QCOMPARE(closeDialog.first().first().toInt(), dialog);
+    nav->dialogClosed(dialog);
+    QCOMPARE(nav->depth(), 2);
+    nav->back();
+    QCOMPARE(nav->currentRoute(), QStringLiteral("/dashboard"));
+    nav->toNamed(QStringLiteral("/course/topics?s=") + NavigationService::encodeRouteId(9) + "&course-name=Maths");
+    QCOMPARE(nav->routeId(), 9);
+    QCOMPARE(nav->parameter(QStringLiteral("course-name")), QStringLiteral("Maths"));
+    nav->offAllNamed(QStringLiteral("/auth/login"));
+    QCOMPARE(nav->depth(), 1);
+  }
+
+  void endpoints_data() {
+    QTest::addColumn<QString>("actual");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("loginUrl") << AppConstant::loginUrl() << "/auth/login/check/";
+    QTest::newRow("loginUrl2") << AppConstant::loginUrl2() << "/auth/login/finalize/";
+    QTest::newRow("loginAccountsUrl") << AppConstant::loginAccountsUrl() << "/auth/login/accounts/";
+    QTest::newRow("refreshTokenUrl") << AppConstant::refreshTokenUrl() << "/auth/token/refresh/";
+    QTest::newRow("registerUrl") << AppConstant::registerUrl() << "/auth/register/";
+    QTest::newRow("resetPasswordUrl") << AppConstant::resetPasswordUrl() << "/auth/password_reset/";
+    QTest::newRow("changeLanguageUrl") << AppConstant::changeLanguageUrl() << "/auth/update-language/";
+    QTest::newRow("dashboardStatsUrl") << AppConstant::dashboardStatsUrl() << "/auth/stats/";
+    QTest::newRow("usersUrl") << AppConstant::usersUrl() << "/auth/business-users/";
+    QTest::newRow("rolesUrl") << AppConstant::rolesUrl() << "/auth/business-roles/";
+    QTest::newRow("permissionsUrl") << AppConstant::permissionsUrl() << "/auth/business-permissions/";
+    QTest::newRow("faqUrl") << AppConstant::faqUrl() << "/faq/";
+    QTest::newRow("contactUsUrl") << AppConstant::contactUsUrl() << "/contact/";
+    QTest::newRow("notificationsUrl") << AppConstant::notificationsUrl() << "/notifications/";
+    QTest::newRow("projectUrl") << AppConstant::projectUrl() << "/projects/";
+    QTest::newRow("imageUrl") << AppConstant::imageUrl() << "/images/";
+    QTest::newRow("imageCategoryUrl") << AppConstant::imageCategoryUrl() << "/image-categories/";
+    QTest::newRow("cameraUrl") << AppConstant::cameraUrl() << "/cameras/";
+    QTest::newRow("courseUrl") << AppConstant::courseUrl() << "/courses/";
+    QTest::newRow("examsUrl") << AppConstant::examsUrl() << "/exam/";
+    QTest::newRow("processorsUrl") << AppConstant::processorsUrl() << "/processors/";
+    QTest::newRow("serviceUrl") << AppConstant::serviceUrl() << "/services/";
+    QTest::newRow("kbFilesUrl") << AppConstant::kbFilesUrl() << "/kb/";
+    QTest::newRow("weatherUrl") << AppConstant::weatherUrl() << "/weather/";
+    QTest::newRow("datasetUrl") << AppConstant::datasetUrl() << "/data-studio/datasets/";
+    QTest::newRow("uploadDatasetUrl") << AppConstant::uploadDatasetUrl() << "/data-studio/datasets/upload/";
+    QTest::newRow("analyticsUrl") << AppConstant::analyticsUrl() << "/data-studio/analytics/";
+    QTest::newRow("plotUrl") << AppConstant::plotUrl() << "/data-studio/plots/";
+    QTest::newRow("modelsUrl") << AppConstant::modelsUrl() << "/model-hub/models/";
+    QTest::newRow("modelsPredictionUrl") << AppConstant::modelsPredictionUrl() << "/model-hub/predictions/";
+    QTest::newRow("taskApplicationUrl") << AppConstant::taskApplicationUrl() << "/model-hub/task-applications/";
+    QTest::newRow("sckitAlgorithUrl") << AppConstant::sckitAlgorithUrl() << "/model-hub/supervised-model-algorithms/";
+    QTest::newRow("modelIdentifierUrl") << AppConstant::modelIdentifierUrl() << "/model-hub/model-identifiers/";
+    QTest::newRow("tasksUrl") << AppConstant::tasksUrl() << "/model-hub/tasks/";
+    QTest::newRow("educationUrl") << AppConstant::educationUrl() << "/model-hub/education/";
+    QTest::newRow("trainCnnModelUrl") << AppConstant::trainCnnModelUrl() << "/model-hub/train-custom-model-on-images/";
+    QTest::newRow("trainSckitModelUrl") << AppConstant::trainSckitModelUrl() << "/model-hub/train-supervised-model/";
+    QTest::newRow("retrainModelUrl") << AppConstant::retrainModelUrl() << "/model-hub/retrain/";
+    QTest::newRow("todoTasksUrl") << AppConstant::todoTasksUrl() << "/personal/tasks/";
+    QTest::newRow("expenseUrl") << AppConstant::expenseUrl() << "/personal/expenses/";
+    QTest::newRow("outfitUrl") << AppConstant::outfitUrl() << "/personal/outfits/";
+    QTest::newRow("recipeUrl") << AppConstant::recipeUrl() << "/personal/recipes/";
+    QTest::newRow("topicExamUrl") << AppConstant::topicExamUrl(12) << "/topics/12/exams/";
+    QTest::newRow("topicNoteUrl") << AppConstant::topicNoteUrl(12) << "/topics/12/notes/";
+  }
+  void endpoints() {
+    QFETCH(QString, actual);
+    QFETCH(QString, path);
+    QCOMPARE(actual, AppConstant::apiBaseUrl() + path);
+  }
+
+  void sitePages() {
+    QCOMPARE(AppConstant::termsUrl(), AppConstant::websiteUrl() + "/terms.html");
+    QCOMPARE(AppConstant::platformsUrl(), AppConstant::websiteUrl() + "/#downloads");
+    QCOMPARE(AppConstant::apiDocUrl(), AppConstant::websiteUrl() + "/api-documentation.html");
+    QCOMPARE(AppConstant::userManualUrl(), AppConstant::websiteUrl() + "/user-manual.html");
+    QVERIFY(!AppConstant::apiBaseUrl().endsWith('/'));
+    QVERIFY(AppConstant::apiBaseUrl().endsWith("/api"));
+  }
+};
+
+QTEST_MAIN(TestRoutes)
+#include "tst_routes.moc"

@@ -1,0 +1,48 @@
+#include "test_environment.h"
+
+#include "await_task.h"
+#include "controller/controller_registry.h"
+#include "helpers/assets/asset_bundle.h"
+#include "helpers/services/localizations/translator.h"
+#include "helpers/services/storage/local_storage.h"
+#include "helpers/theme/app_notifier.h"
+#include "helpers/theme/theme_customizer.h"
+#include "route/auth_state.h"
+#include "route/navigation_service.h"
+
+#include <QSettings>
+
+TestEnvironment::TestEnvironment() {
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path());
+  LocalStorage::resetForTesting();
+  auto secrets = std::make_unique<MemorySecretStore>();
+  m_secrets = secrets.get();
+  LocalStorage::setSecretStore(std::move(secrets));
+  const QByteArray assets = qgetenv("NORVIA_SOURCE_ASSETS");
+  AssetBundle::setRoot(assets.isEmpty() ? QStringLiteral(NORVIA_SOURCE_DIR "/app") : QString::fromUtf8(assets));
+  Translator::resetForTesting();
+  ThemeCustomizer::resetForTesting();
+  AppNotifier::resetForTesting();
+  AuthState::setLoggedIn(false);
+  NavigationService::instance()->resetForTesting();
+  ControllerRegistry::instance()->clear();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TestEnvironment::~TestEnvironment() {
+  NavigationService::instance()->resetForTesting();
+  ControllerRegistry::instance()->clear();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  LocalStorage::resetForTesting();
+}
+
+void TestEnvironment::initStorage() {
+  awaitTask(LocalStorage::init());
+  awaitTask(ThemeCustomizer::init());
+}
+
+void TestEnvironment::writeRaw(const QString& key, const QVariant& value) {
+  QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("norvia"), QStringLiteral("norvia"));
+  settings.setValue(key, value);
+  settings.sync();
+}

@@ -1,0 +1,89 @@
+#include "view_harness.h"
+
+#include "startup.h"
+
+#include <QCoreApplication>
+#include <QMutex>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(NorviaPlugin)
+
+extern void qml_register_types_Norvia_Core();
+
+namespace {
+
+QStringList& collected() {
+  static QStringList list;
+  return list;
+}
+
+QtMessageHandler& previousHandler() {
+  static QtMessageHandler handler = nullptr;
+  return handler;
+}
+
+void collectMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  const bool fromQml = context.file != nullptr && (QByteArray(context.file).startsWith("qrc:") ||
+                                                   QByteArray(context.file).endsWith(".qml"));
+  const bool qmlCategory = context.category != nullptr && QByteArray(context.category).startsWith("qt.qml");
+  if (type != QtDebugMsg && type != QtInfoMsg && (fromQml || qmlCategory || message.contains(QLatin1String(".qml:")))) {
+    collected().append(message);
+  }
+  if (previousHandler() != nullptr) previousHandler()(type, context, message);
+}
+
+}  // namespace
+
+ViewHarness::ViewHarness() {
+  static bool registered = false;
+  if (!registered) {
+    qml_register_types_Norvia_Core();
+    previousHandler() = qInstallMessageHandler(collectMessages);
+    registered = true;
+  }
+}
+
+ViewHarness::~ViewHarness() {
+  delete m_root;
+  m_root = nullptr;
+  m_window.reset();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool ViewHarness::start(int width, int height) {
+  m_window = std::make_unique<QQuickWindow>();
+  m_window->resize(width, height);
+  m_root = new RootView;
+  QQuickItem* item = m_root->build();
+  if (item == nullptr) return false;
+  item->setParentItem(m_window->contentItem());
+  item->setSize(QSizeF(width, height));
+  m_window->show();
+  settle(50);
+  return true;
+}
+
+QQuickItem* ViewHarness::root() const { return m_root != nullptr ? m_root->rootItem() : nullptr; }
+
+QQuickItem* ViewHarness::currentPage() const {
+  QQuickItem* stack = find(QStringLiteral("pageStack"));
+  if (stack == nullptr) return nullptr;
+  return stack->property("currentItem").value<QQuickItem*>();
+}
+
+QQuickItem* ViewHarness::find(const QString& objectName) const {
+  if (!m_window) return nullptr;
+  return m_window->contentItem()->findChild<QQuickItem*>(objectName);
+}
+
+void ViewHarness::settle(int milliseconds) {
+  QTest::qWait(milliseconds);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QStringList ViewHarness::messages() { return collected(); }
+
+void ViewHarness::clearMessages() { collected().clear(); }
