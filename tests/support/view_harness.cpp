@@ -74,9 +74,20 @@ QQuickItem* ViewHarness::currentPage() const {
   return stack->property("currentItem").value<QQuickItem*>();
 }
 
+namespace {
+QQuickItem* findItem(QQuickItem* item, const QString& objectName) {
+  if (item == nullptr) return nullptr;
+  if (item->objectName() == objectName) return item;
+  for (QQuickItem* child : item->childItems()) {
+    if (QQuickItem* found = findItem(child, objectName)) return found;
+  }
+  return nullptr;
+}
+}  // namespace
+
 QQuickItem* ViewHarness::find(const QString& objectName) const {
   if (!m_window) return nullptr;
-  return m_window->contentItem()->findChild<QQuickItem*>(objectName);
+  return findItem(m_window->contentItem(), objectName);
 }
 
 void ViewHarness::settle(int milliseconds) {

@@ -1,0 +1,139 @@
+// Languages, text lookup with its fallback words, and the record of missing keys.
+#include "helpers/services/localizations/language.h"
+#include "helpers/services/localizations/translator.h"
+#include "helpers/services/storage/local_storage.h"
+#include "support/await_task.h"
+#include "support/test_environment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "helpers/assets/asset_bundle.h"
+
+class TestTranslator : public QObject {
+  Q_OBJECT
+
+  static QStringList recorded() {
+    return LocalStorage::readStringList(LocalStorage::platformStore(), LocalStorage::untranslatedKey)
+        .value_or(QStringList());
+  }
+
+ private slots:
+  void fallbackWords_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("words") << "session_expired" << "Session Expired";
+    QTest::newRow("one word") << "projects" << "Projects";
+    QTest::newRow("three") << "a_b_c" << "A B C";
+    QTest::newRow("rest unchanged") << "my_iPhone" << "My IPhone";
+    QTest::newRow("leading _") << "_hidden" << "_hidden";
+    QTest::newRow("trailing _") << "hidden_" << "hidden_";
+    QTest::newRow("double _") << "a__b" << "a__b";
+    QTest::newRow("empty") << "" << "";
+  }
+  void fallbackWords() {
+    QFETCH(QString, key);
+    QFETCH(QString, words);
+    TestEnvironment env;
+    QCOMPARE(Translator::translate(key), words);
+  }
+
+  void missingKeysRecordedOnce() {
+    TestEnvironment env;
+    (void)Translator::translate("a_b_c");
+    (void)Translator::translate("x_y");
+    (void)Translator::translate("a_b_c");
+    QCOMPARE(recorded(), (QStringList{"a_b_c", "x_y"}));
+  }
+
+  void tableValues() {
+    TestEnvironment env;
+    QTemporaryDir dir;
+    QDir().mkpath(dir.path() + "/assets/lang");
+    QFile file(dir.path() + "/assets/lang/en.json");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"count": 5, "flag": true, "nothing": null, "hello": "Hello"})");
+    file.close();
+    AssetBundle::setRoot(dir.path());
+    QVERIFY(awaitTask(Translator::changeLanguage(Language::getLanguageFromCode("en"), false)));
+    QCOMPARE(Translator::translate("count"), QStringLiteral("5"));
+    QCOMPARE(Translator::translate("flag"), QStringLiteral("true"));
+    QCOMPARE(Translator::translate("nothing"), QStringLiteral("null"));
+    QCOMPARE(Translator::translate("hello"), QStringLiteral("Hello"));
+    QVERIFY(recorded().isEmpty());
+  }
+
+  void brokenTableKeepsThePreviousOne() {
+    TestEnvironment env;
+    env.initStorage();
+    QVERIFY(awaitTask(Translator::changeLanguage(Language::getLanguageFromCode("fr"), false)));
+    const QString french = Translator::translate("session_expired");
+    QTemporaryDir dir;
+    QDir().mkpath(dir.path() + "/assets/lang");
+    QFile file(dir.path() + "/assets/lang/es.json");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[1, 2]");
+    file.close();
+    AssetBundle::setRoot(dir.path());
+    QVERIFY(!awaitTask(Translator::changeLanguage(Language::getLanguageFromCode("es"), true)));
+    QVERIFY(!awaitTask(Translator::changeLanguage(Language::getLanguageFromCode("sw"), true)));  // missing
+    QCOMPARE(Translator::translate("session_expired"), french);
+    QVERIFY(!LocalStorage::getLanguage());  // nothing stored on failure
+  }
+
+  void everyTableHasTheSameKeys() {
+    TestEnvironment env;
+    QStringList reference;
+    for (const Language& language : Language::languages()) {
+      const auto bytes = AssetBundle::load("assets/lang/" + language.code() + ".json");
+      QVERIFY2(bytes, qPrintable(language.code()));
+      const QJsonDocument document = QJsonDocument::fromJson(*bytes);
+      QVERIFY(document.isObject());
+      QStringList keys = document.object().keys();
+      keys.sort();
+      if (reference.isEmpty()) reference = keys;
+      QCOMPARE(keys, reference);
+    }
+  }
+
+  void choosingALanguageStoresIt() {
+    TestEnvironment env;
+    env.initStorage();
+    QVERIFY(awaitTask(Translator::changeLanguage(Language::getLanguageFromCode("sw"), true)));
+    QCOMPARE(LocalStorage::getLanguage().value_or(QString()), QStringLiteral("sw"));
+    QVERIFY(awaitTask(Translator::changeLanguage(Language::getLanguageFromCode("es"), false)));
+    QCOMPARE(LocalStorage::getLanguage().value_or(QString()), QStringLiteral("sw"));
+  }
+
+  void languages() {
+    QCOMPARE(Language::getLanguagesCodes(), (QStringList{"en", "sw", "es", "fr"}));
+    QCOMPARE(Language::getLanguageFromCode("de").code(), QStringLiteral("en"));
+    QCOMPARE(Language::getLanguageFromCode("fr").languageName, QStringLiteral("Français"));
+    QVERIFY(!Language::findFromLocale(QLocale(QLocale::German)));
+    QCOMPARE(Language::findFromLocale(QLocale(QLocale::Swahili))->languageName, QStringLiteral("Kiswahili"));
+    for (const Language& language : Language::languages()) QVERIFY(!language.isRTL);
+    QCOMPARE(Language::getLanguageFromCode("es").toString(),
+             QStringLiteral("Language{locale: es, isRTL: false, languageName: Español}"));
+  }
+
+  void capitalizeWords_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("two words") << "light outline" << "Light Outline";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("double blank") << "a  b" << "A  B";
+    QTest::newRow("underscore is no blank") << "dark_mode" << "Dark_mode";
+  }
+  void capitalizeWords() {
+    QFETCH(QString, text);
+    QFETCH(QString, result);
+    QCOMPARE(StringUtil::capitalizeWords(text), result);
+  }
+};
+
+QTEST_MAIN(TestTranslator)
+#include "tst_translator.moc"
