@@ -1,0 +1,27 @@
+#include "my_router.h"
+
+#include "route/navigation_service.h"
+
+#include <QUrl>
+
+QList<MyRoute>& MyRoutes::routes() {
+  static QList<MyRoute> list;
+  return list;
+}
+
+const MyRoute* MyRouter::getSecuredRouteFromRouteName(const QString& routeName) {
+  const QString path = QUrl(routeName).path();
+  for (const MyRoute& route : MyRoutes::routes()) {
+    if (route.name == path) return &route;
+  }
+  return nullptr;
+}
+
+QCoro::Task<> MyRouter::pushReplacementNamed(QString routeName) {
+  const MyRoute* route = getSecuredRouteFromRouteName(routeName);
+  if (route == nullptr) {
+    throw RouteException(QLatin1Char('\'') + routeName + QStringLiteral("' Route is not implemented"));
+  }
+  NavigationService::instance()->offNamed(route->target);
+  co_return;
+}
