@@ -215,7 +215,7 @@ void ViewControllerForceRedraw(ViewControllerRef controller) {
   if (!window->isVisible()) {
     // A Qt window renders only while it is mapped: map it fully transparent so
     // its first frame can be drawn; the host's reveal makes it opaque.
-    window->setOpacity(0.0);
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) window->setOpacity(0.0);
     window->show();
   }
   window->update();

@@ -96,9 +96,10 @@ class HostWindow : public QObject {
   static void reveal(void* userData) {
     auto* self = static_cast<HostWindow*>(userData);
     if (self->m_window == nullptr) return;
-    self->m_window->setOpacity(1.0);
+    const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen");
+    if (!offscreen) self->m_window->setOpacity(1.0);
     self->m_window->showNormal();
-    self->m_window->raise();
+    if (!offscreen) self->m_window->raise();
   }
 
   void release() {
