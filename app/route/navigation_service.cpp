@@ -99,8 +99,10 @@ QString NavigationService::currentPath() const {
 }
 
 void NavigationService::toNamed(const QString& name) {
+  // The duplicate check looks at where the name leads, so a guarded route
+  // that redirects to the page already shown does not stack it again.
   const ActiveRoute* top = topPage();
-  if (top != nullptr && top->name == name) return;
+  if (top != nullptr && (top->name == name || top->name == resolve(name).name)) return;
   open(Push, name);
 }
 
