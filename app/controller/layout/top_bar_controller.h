@@ -1,0 +1,44 @@
+#pragma once
+
+#include "controller/my_controller.h"
+#include "model/user.h"
+
+#include <QCoroTask>
+
+/// The top bar's controller: the signed-in user it shows, the full-screen
+/// flag, the language menu and the account menu's sign-out.
+class TopBarController : public MyController {
+  Q_OBJECT
+  QML_ELEMENT
+
+  /// Whether the full-screen button shows its "leave full screen" glyph.
+  Q_PROPERTY(bool fullScreen READ fullScreen NOTIFY updated)
+  /// The signed-in user's name; empty until loaded or when none is stored.
+  Q_PROPERTY(QString userName READ userName NOTIFY updated)
+  /// The signed-in user's account type; empty until loaded or when none is stored.
+  Q_PROPERTY(QString userAccountType READ userAccountType NOTIFY updated)
+
+ public:
+  Q_INVOKABLE explicit TopBarController(QObject* parent = nullptr);
+
+  [[nodiscard]] bool fullScreen() const { return m_fullScreen; }
+  [[nodiscard]] QString userName() const { return m_user ? m_user->name : QString(); }
+  [[nodiscard]] QString userAccountType() const { return m_user ? m_user->accountType : QString(); }
+
+  /// Follows theme changes, then reads the signed-in user.
+  void onInit() override;
+  /// Reads the signed-in user from the preference store and redraws.
+  Q_INVOKABLE void getProfileDetails();
+  /// Flips the full-screen flag and redraws.
+  Q_INVOKABLE void goFullScreen();
+  /// Makes the language current, stores it and tells the gateway, then tells
+  /// the theme listeners and redraws.
+  Q_INVOKABLE void chooseLanguage(const QString& code);
+  QCoro::Task<> changeLanguage(QString code);
+  /// Signs out as the main layout does.
+  Q_INVOKABLE void logout();
+
+ private:
+  bool m_fullScreen = false;
+  std::optional<User> m_user;
+};
