@@ -1,0 +1,133 @@
+#include "my_form_validator.h"
+
+#include "helpers/utils/json_utils.h"
+
+#include <QJsonValue>
+
+namespace {
+
+// "first name" gives "First Name"; an underscore does not split words.
+QString labelFromName(const QString& name) {
+  QStringList words = name.split(QLatin1Char(' '));
+  for (QString& word : words) {
+    if (!word.isEmpty()) word = word.left(1).toUpper() + word.mid(1).toLower();
+  }
+  return words.join(QLatin1Char(' '));
+}
+
+}  // namespace
+
+MyFormValidator::MyFormValidator(QObject* parent) : QObject(parent) {}
+
+void MyFormValidator::addField(const QString& name, FieldOptions options) {
+  if (!m_fields.contains(name)) m_order.append(name);
+  m_fields.insert(name, Field{options.required, options.label, options.validators});
+  if (options.controller != nullptr) m_controllers.insert(name, options.controller);
+}
+
+std::optional<MyFormValidator::Validation> MyFormValidator::getValidation(const QString& name) {
+  if (!m_fields.contains(name)) return std::nullopt;
+  QPointer<MyFormValidator> self(this);
+  return Validation([self, name](const QVariant& value) -> std::optional<QString> {
+    if (!self) return std::nullopt;
+    return self->runValidation(name, value);
+  });
+}
+
+QString MyFormValidator::validate(const QString& name, const QVariant& value) {
+  if (!m_fields.contains(name)) return {};
+  return runValidation(name, value).value_or(QString());
+}
+
+std::optional<QString> MyFormValidator::runValidation(const QString& name, const QVariant& value) {
+  auto it = m_fields.find(name);
+  if (it == m_fields.end()) return std::nullopt;
+  if (!it->label) it->label = labelFromName(name);
+
+  const QString serverError = getError(name);
+  if (!serverError.isNull()) return serverError;
+
+  const std::optional<QString> text = value.isValid() ? std::optional<QString>(value.toString()) : std::nullopt;
+  if (it->required && (!text || text->isEmpty())) return *it->label + QStringLiteral(" is required");
+
+  // Copied: a rule may not change the field's list while it runs.
+  const QList<MyFieldValidatorRulePtr> rules = it->validators;
+  for (const MyFieldValidatorRulePtr& rule : rules) {
+    if (std::optional<QString> message = rule->validate(text, it->required, getData())) return message;
+  }
+  return std::nullopt;
+}
+
+TextFieldController* MyFormValidator::getController(const QString& name) const {
+  return m_controllers.value(name).data();
+}
+
+std::function<void(const QVariant&)> MyFormValidator::onChanged(const QString& name) {
+  QPointer<MyFormValidator> self(this);
+  return [self, name](const QVariant& value) {
+    if (self) self->setValue(name, value);
+  };
+}
+
+void MyFormValidator::setValue(const QString& name, const QVariant& value) { m_fieldValues.insert(name, value); }
+
+void MyFormValidator::addErrors(const QVariantMap& errors) {
+  for (auto it = errors.cbegin(); it != errors.cend(); ++it) m_errors.insert(it.key(), it.value());
+}
+
+QString MyFormValidator::getError(const QString& name) const {
+  const auto it = m_errors.constFind(name);
+  if (it == m_errors.cend()) return {};
+  if (it->typeId() == QMetaType::QVariantList || it->typeId() == QMetaType::QStringList) {
+    const QVariantList list = it->toList();
+    if (!list.isEmpty()) return Utils::jsonPlainText(QJsonValue::fromVariant(list.first()));
+  }
+  return Utils::jsonPlainText(QJsonValue::fromVariant(*it));
+}
+
+void MyFormValidator::clearErrors() { m_errors.clear(); }
+
+QVariant MyFormValidator::currentValue(const QString& name) const {
+  if (const TextFieldController* controller = m_controllers.value(name).data()) return controller->text();
+  return m_fieldValues.value(name);
+}
+
+bool MyFormValidator::validateForm() {
+  if (!m_formKey) return false;
+  QVariantMap shown;
+  // Copied: registering a field from a rule must not disturb the walk.
+  const QStringList names = m_order;
+  for (const QString& name : names) {
+    if (std::optional<QString> message = runValidation(name, currentValue(name))) shown.insert(name, *message);
+  }
+  if (shown != m_fieldErrors) {
+    m_fieldErrors = shown;
+    emit fieldErrorsChanged();
+  }
+  return shown.isEmpty();
+}
+
+void MyFormValidator::resetForm() {
+  if (!m_formKey) return;
+  for (const QPointer<TextFieldController>& controller : std::as_const(m_controllers)) {
+    if (controller) controller->clear();
+  }
+  if (!m_fieldErrors.isEmpty()) {
+    m_fieldErrors.clear();
+    emit fieldErrorsChanged();
+  }
+}
+
+QVariantMap MyFormValidator::getData() const {
+  QVariantMap data = m_fieldValues;
+  for (const QString& name : m_order) {
+    if (const TextFieldController* controller = m_controllers.value(name).data()) data.insert(name, controller->text());
+  }
+  return data;
+}
+
+void MyFormValidator::setFormKey(QObject* form) {
+  if (m_formKey == form) return;
+  m_formKey = form;
+  emit formKeyChanged();
+}

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "my_validators.h"
+#include "text_field_controller.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <functional>
+#include <optional>
+
+/// How a form field is registered.
+struct MyFormFieldOptions {
+  bool required = false;
+  /// When none, the field's name with each word capitalised.
+  std::optional<QString> label{};
+  QList<MyFieldValidatorRulePtr> validators{};
+  /// Holds the field's text; a field without one reports its value with setValue.
+  TextFieldController* controller = nullptr;
+};
+
+/// The form helper of a form controller: it knows the form's fields and their
+/// rules, checks them in a fixed order (the gateway's error for the field,
+/// then "… is required", then each rule), keeps the gateway's field errors
+/// until the controller clears them, and collects the entered values.
+///
+/// In QML a page binds each field to `getController(name)` (or reports its
+/// value with `setValue`), points `formKey` at the form's item, and shows
+/// `fieldErrors[name]` under the field after `validateForm()`.
+class MyFormValidator : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Form controllers own their MyFormValidator")
+
+  /// The mounted form (any item); validateForm and resetForm need one.
+  Q_PROPERTY(QObject* formKey READ formKey WRITE setFormKey NOTIFY formKeyChanged)
+  /// The message each field showed at the last validation, by field name.
+  Q_PROPERTY(QVariantMap fieldErrors READ fieldErrors NOTIFY fieldErrorsChanged)
+
+ public:
+  using Validation = std::function<std::optional<QString>(const QVariant& value)>;
+
+  using FieldOptions = MyFormFieldOptions;
+
+  explicit MyFormValidator(QObject* parent = nullptr);
+
+  /// Registers (or registers again) a field under its name, the key of the
+  /// request body.
+  void addField(const QString& name, FieldOptions options = {});
+
+  /// The field's validation (value → message, none when valid); none for an
+  /// unknown name. A value that is not valid counts as none.
+  [[nodiscard]] std::optional<Validation> getValidation(const QString& name);
+  /// Runs the field's validation: its message, or a null text when it passes
+  /// or no field has that name.
+  Q_INVOKABLE QString validate(const QString& name, const QVariant& value);
+  Q_INVOKABLE bool hasField(const QString& name) const { return m_fields.contains(name); }
+
+  Q_INVOKABLE TextFieldController* getController(const QString& name) const;
+  /// A function that stores the value it is given for the field (onChanged).
+  [[nodiscard]] std::function<void(const QVariant&)> onChanged(const QString& name);
+  /// The same for QML fields without a controller.
+  Q_INVOKABLE void setValue(const QString& name, const QVariant& value);
+
+  /// Keeps the gateway's field errors (a message or a list of messages per field).
+  Q_INVOKABLE void addErrors(const QVariantMap& errors);
+  /// The gateway's message for the field, or a null text.
+  Q_INVOKABLE QString getError(const QString& name) const;
+  Q_INVOKABLE void clearErrors();
+  [[nodiscard]] const QVariantMap& errors() const { return m_errors; }
+
+  /// Validates every field of the mounted form and shows the messages; false
+  /// when one fails or no form is mounted.
+  Q_INVOKABLE bool validateForm();
+  /// Empties the fields' texts and their shown messages; nothing without a form.
+  Q_INVOKABLE void resetForm();
+
+  /// The values: those reported with setValue, then each controller's text.
+  Q_INVOKABLE QVariantMap getData() const;
+
+  [[nodiscard]] QObject* formKey() const { return m_formKey.data(); }
+  void setFormKey(QObject* form);
+  [[nodiscard]] const QVariantMap& fieldErrors() const { return m_fieldErrors; }
+  Q_INVOKABLE QString fieldError(const QString& name) const { return m_fieldErrors.value(name).toString(); }
+
+ signals:
+  void formKeyChanged();
+  void fieldErrorsChanged();
+
+ private:
+  struct Field {
+    bool required = false;
+    std::optional<QString> label;
+    QList<MyFieldValidatorRulePtr> validators;
+  };
+
+  std::optional<QString> runValidation(const QString& name, const QVariant& value);
+  [[nodiscard]] QVariant currentValue(const QString& name) const;
+
+  QVariantMap m_errors;
+  QHash<QString, Field> m_fields;
+  QStringList m_order;
+  QHash<QString, QPointer<TextFieldController>> m_controllers;
+  QVariantMap m_fieldValues;
+  QPointer<QObject> m_formKey;
+  QVariantMap m_fieldErrors;
+};

@@ -1,0 +1,43 @@
+#include "my_validators.h"
+
+#include "helpers/utils/text_utils.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcValidators, "app.forms")
+
+namespace {
+// A rule applies to a value that exists and is either required or filled in.
+bool inForce(const std::optional<QString>& value, bool required) {
+  return value.has_value() && (required || !value->isEmpty());
+}
+}  // namespace
+
+std::optional<QString> MyEmailValidator::validate(const std::optional<QString>& value, bool required,
+                                                  const QVariantMap&) const {
+  if (!required || !value || value->isEmpty()) return std::nullopt;
+  if (!MyStringUtils::isEmail(*value)) return QStringLiteral("Please enter valid email");
+  return std::nullopt;
+}
+
+std::optional<QString> MyNameValidator::validate(const std::optional<QString>& value, bool required,
+                                                 const QVariantMap&) const {
+  // Concatenated rather than arg()-ed: the value may itself hold "%1".
+  qCDebug(lcValidators).noquote() << QStringLiteral("Validating field: value='") +
+                                         (value ? *value : QStringLiteral("null")) + QStringLiteral("', required=") +
+                                         (required ? QStringLiteral("true") : QStringLiteral("false")) +
+                                         QStringLiteral(", min=") + QString::number(m_min) +
+                                         QStringLiteral(", max=") + QString::number(m_max);
+  if (!inForce(value, required)) return std::nullopt;
+  if (value->length() < m_min) return QStringLiteral("Name should be at least %1 characters long").arg(m_min);
+  if (value->length() > m_max) return QStringLiteral("Name should be at most %1 characters long").arg(m_max);
+  return std::nullopt;
+}
+
+std::optional<QString> MyLengthValidator::validate(const std::optional<QString>& value, bool required,
+                                                   const QVariantMap&) const {
+  if (!inForce(value, required)) return std::nullopt;
+  if (value->length() < m_min) return QStringLiteral("Longer than %1 characters").arg(m_min);
+  if (value->length() > m_max) return QStringLiteral("Lesser than %1 characters").arg(m_max);
+  return std::nullopt;
+}

@@ -1,0 +1,118 @@
+#include "formatters.h"
+
+#include "helpers/exceptions/app_exception.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTimeZone>
+
+namespace {
+
+// The names of months and days come from this locale, never from the user's.
+const QLocale& english() {
+  static const QLocale locale(QLocale::English, QLocale::UnitedStates);
+  return locale;
+}
+
+QString formatLocal(const std::optional<QString>& text, const QString& pattern) {
+  if (!text || text->isEmpty()) return QStringLiteral("-");
+  const std::optional<QDateTime> parsed = Utils::parseIsoDateTime(*text);
+  if (!parsed) return *text;
+  return english().toString(parsed->toLocalTime(), pattern);
+}
+
+QString shortTime(const QDateTime& dateTime) { return english().toString(dateTime, QStringLiteral("h:mm AP")); }
+
+}  // namespace
+
+namespace Utils {
+
+std::optional<QDateTime> parseIsoDateTime(const QString& text) {
+  static const QRegularExpression pattern(QStringLiteral(
+      R"(\A([+-]?\d{4,6})-?(\d\d)-?(\d\d))"                          // day
+      R"((?:[ T](\d\d)(?::?(\d\d)(?::?(\d\d)(?:[.,](\d+))?)?)?)"     // time
+      R"(( ?[zZ]| ?([-+])(\d\d)(?::?(\d\d))?)?)?\z)"));               // zone
+  const QRegularExpressionMatch match = pattern.match(text);
+  if (!match.hasMatch()) return std::nullopt;
+
+  const QDate date(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
+  if (!date.isValid()) return std::nullopt;
+  QTime time(0, 0);
+  if (match.hasCaptured(4)) {
+    // Fractions finer than a millisecond are cut off.
+    const QString fraction = match.captured(7).left(3).leftJustified(3, QLatin1Char('0'));
+    time = QTime(match.captured(4).toInt(), match.captured(5).toInt(), match.captured(6).toInt(), fraction.toInt());
+    if (!time.isValid()) return std::nullopt;
+  }
+
+  if (!match.hasCaptured(8)) return QDateTime(date, time);
+  int offsetSeconds = 0;
+  if (match.hasCaptured(9)) {
+    const int hours = match.captured(10).toInt();
+    const int minutes = match.captured(11).toInt();
+    if (minutes > 59) return std::nullopt;
+    offsetSeconds = (hours * 60 + minutes) * 60;
+    if (match.captured(9) == QLatin1String("-")) offsetSeconds = -offsetSeconds;
+  }
+  return QDateTime(date, time, QTimeZone(offsetSeconds)).toUTC();
+}
+
+QString formatDjangoDateTime(const std::optional<QString>& text) {
+  return formatLocal(text, QStringLiteral("MMM dd, yyyy hh:mm AP"));
+}
+
+QString formatDjangoDateTimeMinusYear(const std::optional<QString>& text) {
+  return formatLocal(text, QStringLiteral("MMM dd, hh:mm AP"));
+}
+
+QString formatDateTime(const QDateTime& dateTime, bool toLocal) {
+  return formatDateTime(dateTime, toLocal, QDate::currentDate());
+}
+
+QString formatDateTime(const QDateTime& dateTime, bool toLocal, const QDate& today) {
+  const QDateTime moment = toLocal ? dateTime.toLocalTime() : dateTime;
+  // Calendar days, so a change to or from summer time does not shift the count.
+  const qint64 days = moment.date().daysTo(today);
+  if (days == 0) return QStringLiteral("Today, ") + shortTime(moment);
+  if (days == 1) return QStringLiteral("Yesterday, ") + shortTime(moment);
+  if (days > 6) return english().toString(moment, QStringLiteral("MMM d, yyyy")) + QLatin1Char(' ') + shortTime(moment);
+  return english().toString(moment, QStringLiteral("ddd")) + QStringLiteral(", ") + shortTime(moment);
+}
+
+QString getTimeStringFromDateTime(const QDateTime& dateTime) {
+  const int hour = dateTime.time().hour();
+  const int shown = hour > 12 ? hour - 12 : (hour == 0 ? 12 : hour);
+  return QString::number(shown) + QLatin1Char(':') +
+         QStringLiteral("%1").arg(dateTime.time().minute(), 2, 10, QLatin1Char('0')) +
+         (hour > 11 ? QStringLiteral(" PM") : QStringLiteral(" AM"));
+}
+
+QString getDateStringFromDateTime(const QDateTime& dateTime, bool showMonthShort) {
+  const QDate date = dateTime.date();
+  const QString day = QStringLiteral("%1").arg(date.day(), 2, 10, QLatin1Char('0'));
+  if (showMonthShort) {
+    return day + QLatin1Char(' ') + english().monthName(date.month(), QLocale::ShortFormat) + QLatin1Char(' ') +
+           QString::number(date.year());
+  }
+  return day + QLatin1Char('/') + QStringLiteral("%1").arg(date.month(), 2, 10, QLatin1Char('0')) +
+         QLatin1Char('/') + QString::number(date.year());
+}
+
+QString getStorageStringFromByte(qint64 bytes) {
+  static const char* const units[] = {" KB", " MB", " GB", " TB"};
+  double values[5];
+  values[0] = static_cast<double>(bytes);
+  for (int i = 1; i < 5; ++i) values[i] = values[i - 1] / 1024.0;
+  for (int i = 4; i >= 1; --i) {
+    if (values[i] >= 1) return QString::number(values[i], 'f', 2) + QLatin1String(units[i - 1]);
+  }
+  return QString::number(values[0], 'f', 2) + QStringLiteral(" Bytes");
+}
+
+QString toUtcIsoString(const QString& text) {
+  const std::optional<QDateTime> parsed = parseIsoDateTime(text);
+  if (!parsed) throw AppException(QStringLiteral("Invalid date format: ") + text);
+  return parsed->toUTC().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'"));
+}
+
+}  // namespace Utils

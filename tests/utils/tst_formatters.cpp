@@ -1,0 +1,225 @@
+// The date, time and size texts of the lists, and the small text and date helpers.
+#include "helpers/exceptions/app_exception.h"
+#include "helpers/extensions/date_time_extension.h"
+#include "helpers/extensions/list_extension.h"
+#include "helpers/utils/formatters.h"
+#include "helpers/utils/text_utils.h"
+
+#include <QTest>
+#include <QTimeZone>
+
+#include <ctime>
+
+using OptionalText = std::optional<QString>;
+Q_DECLARE_METATYPE(OptionalText)
+
+namespace {
+// Local time in these tests is East Africa Time: UTC+3 the whole year.
+QDateTime local(int y, int m, int d, int h, int min, int s = 0) { return QDateTime(QDate(y, m, d), QTime(h, min, s)); }
+}  // namespace
+
+class TestFormatters : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    QCOMPARE(QDateTime(QDate(2024, 3, 5), QTime(12, 0)).offsetFromUtc(), 3 * 3600);
+    QCOMPARE(QDateTime(QDate(2024, 7, 5), QTime(12, 0)).offsetFromUtc(), 3 * 3600);
+  }
+
+  void djangoDateTime_data() {
+    QTest::addColumn<OptionalText>("text");
+    QTest::addColumn<QString>("full");
+    QTest::addColumn<QString>("withoutYear");
+    QTest::newRow("none") << OptionalText() << "-" << "-";
+    QTest::newRow("empty") << OptionalText(QString()) << "-" << "-";
+    QTest::newRow("utc afternoon") << OptionalText("2024-03-05T11:07:00Z") << "Mar 05, 2024 02:07 PM"
+                                   << "Mar 05, 02:07 PM";
+    QTest::newRow("microseconds and offset") << OptionalText("2024-03-05T14:07:59.123456+03:00")
+                                             << "Mar 05, 2024 02:07 PM" << "Mar 05, 02:07 PM";
+    QTest::newRow("no zone is local") << OptionalText("2024-03-05 14:07:00") << "Mar 05, 2024 02:07 PM"
+                                      << "Mar 05, 02:07 PM";
+    QTest::newRow("date only") << OptionalText("2024-03-05") << "Mar 05, 2024 12:00 AM" << "Mar 05, 12:00 AM";
+    QTest::newRow("half past midnight") << OptionalText("2024-03-04T21:30:00Z") << "Mar 05, 2024 12:30 AM"
+                                        << "Mar 05, 12:30 AM";
+    QTest::newRow("noon") << OptionalText("2024-03-05T09:00:00Z") << "Mar 05, 2024 12:00 PM" << "Mar 05, 12:00 PM";
+    QTest::newRow("into the next year") << OptionalText("2024-12-31T22:30:00Z") << "Jan 01, 2025 01:30 AM"
+                                        << "Jan 01, 01:30 AM";
+    QTest::newRow("basic format, negative offset") << OptionalText("20240305T140700-0200")
+                                                   << "Mar 05, 2024 07:07 PM" << "Mar 05, 07:07 PM";
+    QTest::newRow("not a date") << OptionalText("yesterday") << "yesterday" << "yesterday";
+    QTest::newRow("no such day") << OptionalText("2024-02-30T10:00:00Z") << "2024-02-30T10:00:00Z"
+                                 << "2024-02-30T10:00:00Z";
+    QTest::newRow("no such hour") << OptionalText("2024-03-05T25:00:00Z") << "2024-03-05T25:00:00Z"
+                                  << "2024-03-05T25:00:00Z";
+    QTest::newRow("trailing line break") << OptionalText("2024-03-05\n") << "2024-03-05\n" << "2024-03-05\n";
+  }
+  void djangoDateTime() {
+    QFETCH(OptionalText, text);
+    QFETCH(QString, full);
+    QFETCH(QString, withoutYear);
+    QCOMPARE(Utils::formatDjangoDateTime(text), full);
+    QCOMPARE(Utils::formatDjangoDateTimeMinusYear(text), withoutYear);
+  }
+
+  void formatDateTime_data() {
+    QTest::addColumn<QDateTime>("moment");
+    QTest::addColumn<bool>("toLocal");
+    QTest::addColumn<QString>("expected");
+    // "Today" is Sunday, 10 March 2024.
+    QTest::newRow("today") << local(2024, 3, 10, 14, 7) << false << "Today, 2:07 PM";
+    QTest::newRow("today at midnight") << local(2024, 3, 10, 0, 0) << false << "Today, 12:00 AM";
+    QTest::newRow("yesterday late evening") << local(2024, 3, 9, 23, 45) << false << "Yesterday, 11:45 PM";
+    QTest::newRow("two days back") << local(2024, 3, 8, 9, 5) << false << "Fri, 9:05 AM";
+    QTest::newRow("six days back") << local(2024, 3, 4, 9, 5) << false << "Mon, 9:05 AM";
+    QTest::newRow("seven days back") << local(2024, 3, 3, 9, 5) << false << "Mar 3, 2024 9:05 AM";
+    QTest::newRow("last year") << local(2023, 12, 25, 18, 30) << false << "Dec 25, 2023 6:30 PM";
+    QTest::newRow("tomorrow") << local(2024, 3, 11, 8, 0) << false << "Mon, 8:00 AM";
+    QTest::newRow("next month") << local(2024, 4, 20, 8, 0) << false << "Sat, 8:00 AM";
+    const QDateTime lateUtc(QDate(2024, 3, 9), QTime(22, 30), QTimeZone::utc());
+    QTest::newRow("utc as it is") << lateUtc << false << "Yesterday, 10:30 PM";
+    QTest::newRow("utc made local") << lateUtc << true << "Today, 1:30 AM";
+  }
+  void formatDateTime() {
+    QFETCH(QDateTime, moment);
+    QFETCH(bool, toLocal);
+    QFETCH(QString, expected);
+    QCOMPARE(Utils::formatDateTime(moment, toLocal, QDate(2024, 3, 10)), expected);
+  }
+
+  void timeString_data() {
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("five past midnight") << QTime(0, 5) << "12:05 AM";
+    QTest::newRow("half past midnight") << QTime(0, 30) << "12:30 AM";
+    QTest::newRow("morning") << QTime(9, 3) << "9:03 AM";
+    QTest::newRow("before noon") << QTime(11, 59) << "11:59 AM";
+    QTest::newRow("noon") << QTime(12, 5) << "12:05 PM";
+    QTest::newRow("one o'clock") << QTime(13, 0) << "1:00 PM";
+    QTest::newRow("late") << QTime(23, 9) << "11:09 PM";
+  }
+  void timeString() {
+    QFETCH(QTime, time);
+    QFETCH(QString, expected);
+    QCOMPARE(Utils::getTimeStringFromDateTime(QDateTime(QDate(2024, 3, 5), time)), expected);
+  }
+
+  void dateString_data() {
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("numeric");
+    QTest::addColumn<QString>("monthShort");
+    QTest::newRow("early march") << QDate(2024, 3, 5) << "05/03/2024" << "05 Mar 2024";
+    QTest::newRow("christmas") << QDate(2024, 12, 25) << "25/12/2024" << "25 Dec 2024";
+    QTest::newRow("first of january") << QDate(2025, 1, 1) << "01/01/2025" << "01 Jan 2025";
+  }
+  void dateString() {
+    QFETCH(QDate, date);
+    QFETCH(QString, numeric);
+    QFETCH(QString, monthShort);
+    const QDateTime moment(date, QTime(13, 0));
+    QCOMPARE(Utils::getDateStringFromDateTime(moment), numeric);
+    QCOMPARE(Utils::getDateStringFromDateTime(moment, true), monthShort);
+  }
+
+  void storageString_data() {
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<QString>("expected");
+    constexpr qint64 k = 1024;
+    QTest::newRow("nothing") << qint64(0) << "0.00 Bytes";
+    QTest::newRow("half a kilobyte") << qint64(512) << "512.00 Bytes";
+    QTest::newRow("one byte short of a kilobyte") << k - 1 << "1023.00 Bytes";
+    QTest::newRow("a kilobyte") << k << "1.00 KB";
+    QTest::newRow("one and a half kilobytes") << k + k / 2 << "1.50 KB";
+    QTest::newRow("one byte short of a megabyte") << k * k - 1 << "1024.00 KB";
+    QTest::newRow("a megabyte") << k * k << "1.00 MB";
+    QTest::newRow("a gigabyte") << k * k * k << "1.00 GB";
+    QTest::newRow("two and a quarter gigabytes") << k * k * k * 9 / 4 << "2.25 GB";
+    QTest::newRow("a terabyte") << k * k * k * k << "1.00 TB";
+    QTest::newRow("beyond terabytes") << k * k * k * k * k << "1024.00 TB";
+  }
+  void storageString() {
+    QFETCH(qint64, bytes);
+    QFETCH(QString, expected);
+    QCOMPARE(Utils::getStorageStringFromByte(bytes), expected);
+  }
+
+  void utcIsoString_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("local without zone") << "2024-03-05T17:07:00" << "2024-03-05T14:07:00.000Z";
+    QTest::newRow("local, day before in utc") << "2024-03-05 01:15" << "2024-03-04T22:15:00.000Z";
+    QTest::newRow("already utc") << "2024-03-05T14:07:00Z" << "2024-03-05T14:07:00.000Z";
+    QTest::newRow("offset and fraction") << "2024-03-05T14:07:00.5+01:00" << "2024-03-05T13:07:00.500Z";
+  }
+  void utcIsoString() {
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(Utils::toUtcIsoString(text), expected);
+  }
+
+  void utcIsoStringRefusesOtherTexts() {
+    QVERIFY_THROWS_EXCEPTION(AppException, (void)Utils::toUtcIsoString(QStringLiteral("tomorrow at noon")));
+    QVERIFY_THROWS_EXCEPTION(AppException, (void)Utils::toUtcIsoString(QString()));
+  }
+
+  void textFromSeconds_data() {
+    QTest::addColumn<qint64>("seconds");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("zero") << qint64(0) << "00 : 00";
+    QTest::newRow("under a minute") << qint64(59) << "00 : 59";
+    QTest::newRow("a minute and more") << qint64(65) << "01 : 05";
+    QTest::newRow("just under an hour") << qint64(3599) << "59 : 59";
+    QTest::newRow("an hour") << qint64(3600) << "01 : 00 : 00";
+    QTest::newRow("hour, minutes, seconds") << qint64(3725) << "01 : 02 : 05";
+    QTest::newRow("ten hours") << qint64(36000) << "10 : 00 : 00";
+    QTest::newRow("over a hundred hours") << qint64(360000) << "100 : 00 : 00";
+  }
+  void textFromSeconds() {
+    QFETCH(qint64, seconds);
+    QFETCH(QString, expected);
+    QCOMPARE(Generator::getTextFromSeconds(seconds), expected);
+  }
+
+  void dummyText() {
+    const QString first = MyTextUtils::getDummyText();
+    const QString second = MyTextUtils::getDummyText();
+    for (const QString& text : {first, second}) {
+      QCOMPARE(text.split(QLatin1Char(' ')).size(), 60);
+      QVERIFY(text.at(0).isUpper());
+      QVERIFY(text.endsWith(QLatin1Char('.')));
+      QVERIFY(!text.contains(QStringLiteral("  ")));
+    }
+    QVERIFY(first != second);
+  }
+
+  void dateTimeExtension() {
+    QCOMPARE(DateTimeExtension::getMonthName(local(2024, 1, 15, 0, 0)), QStringLiteral("Jan"));
+    QCOMPARE(DateTimeExtension::getMonthName(local(2024, 9, 15, 0, 0)), QStringLiteral("Sep"));
+    QCOMPARE(DateTimeExtension::getMonthName(local(2024, 12, 15, 0, 0)), QStringLiteral("Dec"));
+
+    const QDateTime applied = DateTimeExtension::applied(local(2024, 3, 5, 23, 59, 41), QTime(7, 30, 15));
+    QCOMPARE(applied, local(2024, 3, 5, 7, 30));
+    QCOMPARE(applied.timeSpec(), Qt::LocalTime);
+    QCOMPARE(DateTimeExtension::timeOfDay(local(2024, 3, 5, 18, 42, 9)), QTime(18, 42));
+  }
+
+  void mapIndexed() {
+    const auto none = ListExtension::mapIndexed(QList<QString>{}, [](int index, const QString&) { return index; });
+    QVERIFY(none.isEmpty());
+    const auto rows = ListExtension::mapIndexed(QList<QString>{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")},
+                                                [](int index, const QString& item) {
+                                                  return QString::number(index + 1) + QLatin1Char('.') + item;
+                                                });
+    QCOMPARE(rows, (QList<QString>{QStringLiteral("1.a"), QStringLiteral("2.b"), QStringLiteral("3.c")}));
+  }
+};
+
+int main(int argc, char** argv) {
+  qputenv("TZ", "Africa/Nairobi");
+  tzset();
+  QCoreApplication app(argc, argv);
+  TestFormatters test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_formatters.moc"
