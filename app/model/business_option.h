@@ -10,4 +10,8 @@ struct BusinessOption {
   QString businessName;
   int roleId = 0;
   QString roleName;
+
+  /// Every field is required; a missing or mistyped one fails with JsonTypeError.
+  [[nodiscard]] static BusinessOption fromJson(const QJsonObject& json);
+  [[nodiscard]] QJsonObject toJson() const;
 };

@@ -2,6 +2,7 @@
 
 #include "business_option.h"
 
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -19,6 +20,12 @@ struct LoginResponse {
   bool canLoginAsIndividual = false;
   QList<BusinessOption> businessOptions;
   QString accountType;
+
+  /// Missing or null values read as empty (0, false, none); "account_type" is
+  /// required, and a value of the wrong type fails the whole record
+  /// (JsonTypeError).
+  [[nodiscard]] static LoginResponse fromJson(const QJsonObject& json);
+  [[nodiscard]] QJsonObject toJson() const;
 };
 
 /// Answer of the account choice.
@@ -28,4 +35,7 @@ struct LoginResponse2 {
   QString accountType;
   QString businessId;
   QStringList permissions;
+
+  [[nodiscard]] static LoginResponse2 fromJson(const QJsonObject& json);
+  [[nodiscard]] QJsonObject toJson() const;
 };

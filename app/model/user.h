@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QString>
 
 #include <optional>
@@ -11,4 +12,9 @@ struct User {
   QString accountType;
   std::optional<QString> phone;
   QString businessId;
+
+  /// Keys "name", "email", "account_type", "phone", "business_id"; an absent
+  /// text reads as empty, an absent phone as none.
+  [[nodiscard]] static User fromJson(const QJsonObject& json);
+  [[nodiscard]] QJsonObject toJson() const;
 };

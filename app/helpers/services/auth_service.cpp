@@ -1,6 +1,248 @@
 #include "auth_service.h"
 
+#include "app_constant.h"
+#include "helpers/services/http_client.h"
+#include "helpers/services/json_decoder.h"
+#include "helpers/services/localizations/translator.h"
+#include "helpers/services/push_messaging.h"
+#include "helpers/services/storage/local_storage.h"
+#include "route/auth_state.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QMetaObject>
+#include <QUrlQuery>
+
+#include <cmath>
+#include <coroutine>
+#include <exception>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const QString kPlatform = QStringLiteral("Windows");
+
+// One renewal shared by every caller that needs a token while it runs.
+struct RefreshFlight {
+  bool done = false;
+  std::optional<QString> token;
+  std::exception_ptr error;
+  std::vector<std::coroutine_handle<>> waiters;
+};
+
+std::shared_ptr<RefreshFlight>& currentFlight() {
+  static std::shared_ptr<RefreshFlight> flight;
+  return flight;
+}
+
+struct FlightAwaiter {
+  std::shared_ptr<RefreshFlight> flight;
+  [[nodiscard]] bool await_ready() const noexcept { return flight->done; }
+  void await_suspend(std::coroutine_handle<> waiter) { flight->waiters.push_back(waiter); }
+  void await_resume() const noexcept {}
+};
+
+void finishFlight(const std::shared_ptr<RefreshFlight>& flight) {
+  flight->done = true;
+  currentFlight().reset();
+  // Waiters resume from the event loop, not inside the renewal's own frame.
+  for (std::coroutine_handle<> waiter : std::exchange(flight->waiters, {})) {
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [waiter] { waiter.resume(); }, Qt::QueuedConnection);
+  }
+}
+
+QString loginSuccessText() { return QLatin1Char(' ') + Translator::translate(QStringLiteral("login_was_successful")); }
+
+// The sign-in calls succeed on 200 only; parseErrors would call a 201 a
+// success although nothing was stored, so such an answer is read as a refusal.
+Utils::ResultMap refusal(const OrderedJsonObject& answer, int status, const QVariantMap& extraFields = {}) {
+  const int readAs = (status == 200 || status == 201) ? 0 : status;
+  return Utils::parseErrors(answer, readAs, loginSuccessText(), extraFields);
+}
+
+QJsonObject withEntries(const QVariantMap& data) { return QJsonObject::fromVariantMap(data); }
+
+QUrl withLanguageQuery(const QString& address, const QString& code) {
+  QUrl url(address);
+  QUrlQuery query;
+  query.addQueryItem(QStringLiteral("lang_code"), code);
+  url.setQuery(query);
+  return url;
+}
+
+QCoro::Task<std::optional<QString>> renewTokens() {
+  const std::optional<QString> refresh = LocalStorage::getRefreshToken();
+  if (refresh && !AuthService::isTokenExpired(*refresh)) {
+    QJsonObject body;
+    body.insert(QStringLiteral("refresh"), *refresh);
+    const HttpResponse response =
+        co_await HttpClient::postJson(QUrl(AppConstant::refreshTokenUrl()), Utils::buildHeaders(std::nullopt, true), body);
+    if (response.status == 200) {
+      const QJsonObject answer = response.jsonObject();
+      const QString access = JsonField::requiredText(answer, QStringLiteral("access"));
+      const QString nextRefresh = JsonField::text(answer, QStringLiteral("refresh"), *refresh);
+      co_await LocalStorage::setTokens(access, nextRefresh);
+      AuthState::setLoggedIn(true);
+      co_return access;
+    }
+  }
+  co_await LocalStorage::clearTokens();
+  AuthState::setLoggedIn(false);
+  co_return std::nullopt;
+}
+
+}  // namespace
+
+bool AuthService::isTokenExpired(const QString& token) {
+  const QStringList parts = token.split(QLatin1Char('.'));
+  if (parts.size() != 3) throw InvalidTokenException();
+  QByteArray encoded = parts.at(1).toLatin1();
+  while (encoded.size() % 4 != 0) encoded.append('=');
+  const auto decoded = QByteArray::fromBase64Encoding(
+      encoded, QByteArray::Base64UrlEncoding | QByteArray::AbortOnBase64DecodingErrors);
+  if (!decoded) throw InvalidTokenException();
+  const QJsonDocument payload = QJsonDocument::fromJson(*decoded);
+  const QJsonValue exp = payload.object().value(QStringLiteral("exp"));
+  if (!payload.isObject() || !exp.isDouble()) throw InvalidTokenException();
+  const double expiresAt = std::floor(exp.toDouble()) * 1000.0;
+  return static_cast<double>(QDateTime::currentMSecsSinceEpoch()) > expiresAt;
+}
+
+QCoro::Task<std::optional<QString>> AuthService::getValidAccessToken() {
+  const std::optional<QString> access = LocalStorage::getAccessToken();
+  if (access) {
+    if (!isTokenExpired(*access)) {
+      AuthState::setLoggedIn(true);
+      co_return access;
+    }
+    const std::optional<QString> renewed = co_await refreshAccessToken();
+    if (renewed) {
+      AuthState::setLoggedIn(true);
+      co_return renewed;
+    }
+  }
+  AuthState::setLoggedIn(false);
+  co_await LocalStorage::clearTokens();
+  co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<QString>> AuthService::refreshAccessToken() {
+  if (std::shared_ptr<RefreshFlight> running = currentFlight()) {
+    co_await FlightAwaiter{running};
+    if (running->error) std::rethrow_exception(running->error);
+    co_return running->token;
+  }
+  auto flight = std::make_shared<RefreshFlight>();
+  currentFlight() = flight;
+  try {
+    flight->token = co_await renewTokens();
+  } catch (...) {
+    flight->error = std::current_exception();
+  }
+  finishFlight(flight);
+  if (flight->error) std::rethrow_exception(flight->error);
+  co_return flight->token;
+}
+
+void AuthService::updateLoginStatus() {
+  bool valid = false;
+  try {
+    const std::optional<QString> access = LocalStorage::getAccessToken();
+    valid = access && !isTokenExpired(*access);
+  } catch (const InvalidTokenException&) {
+    valid = false;
+  }
+  AuthState::setLoggedIn(valid);
+}
+
+QCoro::Task<Utils::ResultMap> AuthService::loginUser(QVariantMap data) {
+  QJsonObject body = withEntries(data);
+  body.insert(QStringLiteral("platform"), kPlatform);
+  const QString code = Utils::getLanguageCode();
+  const std::optional<QString> deviceToken = co_await Utils::getDeviceToken();
+  if (deviceToken) body.insert(QStringLiteral("device_id"), *deviceToken);
+  body.insert(QStringLiteral("lang_code"), code);
+
+  const HttpResponse response =
+      co_await HttpClient::postJson(QUrl(AppConstant::loginUrl()), Utils::buildHeaders(std::nullopt, true), body);
+  const OrderedJsonObject answer = response.orderedObject();
+  const QVariantMap noChoice{{QStringLiteral("select_account"), false}};
+  if (response.status != 200) co_return refusal(answer, response.status, noChoice);
+
+  const LoginResponse login = LoginResponse::fromJson(answer.toJsonObject());
+  LocalStorage::setLoggedInUser(login);
+  AuthState::setLoggedIn(true);
+  Utils::ResultMap result;
+  result.success = true;
+  result.successMessage = loginSuccessText();
+  result.extraFields.insert(QStringLiteral("select_account"), !login.businessOptions.isEmpty());
+  co_return result;
+}
+
+QCoro::Task<std::optional<LoginResponse>> AuthService::fetchLoginAccounts() {
+  // Without a token the request still goes: the gateway's refusal is the answer.
+  const std::optional<QString> token = co_await getValidAccessToken();
+  const HttpResponse response =
+      co_await HttpClient::get(QUrl(AppConstant::loginAccountsUrl()), Utils::buildHeaders(token, true));
+  if (response.status != 200) co_return std::nullopt;
+  co_return LoginResponse::fromJson(response.jsonObject());
+}
+
+QCoro::Task<Utils::ResultMap> AuthService::loginUser2(int userId, int businessUserRoleId) {
+  const std::optional<QString> token = co_await getValidAccessToken();
+  const QJsonObject body{{QStringLiteral("user_id"), userId},
+                         {QStringLiteral("business_user_role_id"), businessUserRoleId}};
+  const HttpResponse response =
+      co_await HttpClient::postJson(QUrl(AppConstant::loginUrl2()), Utils::buildHeaders(token, true), body);
+  const OrderedJsonObject answer = response.orderedObject();
+  if (response.status != 200) co_return refusal(answer, response.status);
+
+  const LoginResponse2 choice = LoginResponse2::fromJson(answer.toJsonObject());
+  LocalStorage::setLoggedInUser2(choice);
+  AuthState::setLoggedIn(true);
+  Utils::ResultMap result;
+  result.success = true;
+  result.successMessage = loginSuccessText();
+  co_return result;
+}
+
+QCoro::Task<Utils::ResultMap> AuthService::registerUser(QVariantMap data) {
+  QJsonObject body = withEntries(data);
+  body.insert(QStringLiteral("platform"), kPlatform);
+  body.insert(QStringLiteral("lang_code"), Utils::getLanguageCode());
+  const HttpResponse response =
+      co_await HttpClient::postJson(QUrl(AppConstant::registerUrl()), Utils::buildHeaders(std::nullopt, true), body);
+  co_return Utils::parseErrors(response.orderedObject(), response.status,
+                               Translator::translate(QStringLiteral("user_registered_successfully")));
+}
+
+QCoro::Task<Utils::ResultMap> AuthService::resetPassword(QVariantMap data) {
+  const HttpResponse response = co_await HttpClient::postJson(
+      QUrl(AppConstant::resetPasswordUrl()), Utils::buildHeaders(std::nullopt, true), withEntries(data));
+  const OrderedJsonObject answer = response.orderedObject();
+  const QString sentText =
+      QLatin1Char(' ') + Translator::translate(QStringLiteral("check_your_email_after_resetting_come_back_to_app_to_login"));
+  // On 200 (and 201) this is the answer's "message" or the text.
+  co_return Utils::parseErrors(answer, response.status, sentText);
+}
+
 QCoro::Task<> AuthService::changeLanguage(QString code) {
-  Q_UNUSED(code);
-  co_return;
+  try {
+    const std::optional<QString> token = co_await getValidAccessToken();
+    if (!token) co_return;
+    co_await HttpClient::get(withLanguageQuery(AppConstant::changeLanguageUrl(), code), Utils::buildHeaders(token, true));
+  } catch (...) {
+    // The gateway only mirrors the choice; nothing depends on its answer.
+  }
+}
+
+QCoro::Task<DashboardStatModel> AuthService::dashboardStats() {
+  const QString code = Utils::getLanguageCode();
+  const std::optional<QString> token = co_await getValidAccessToken();
+  const HttpResponse response = co_await HttpClient::postEmpty(withLanguageQuery(AppConstant::dashboardStatsUrl(), code),
+                                                               Utils::buildHeaders(token, true));
+  if (response.status != 200) throw AppException(Translator::translate(QStringLiteral("failed_to_fetch_stats")));
+  co_return DashboardStatModel::fromJson(response.jsonObject());
 }

@@ -1,0 +1,131 @@
+#pragma once
+
+// The application's one way onto the network.
+//
+//   HttpResponse r = co_await HttpClient::get(url, headers);
+//   HttpResponse r = co_await HttpClient::postJson(url, headers, QJsonObject{...});
+//   HttpResponse r = co_await HttpClient::putJson / patchJson(url, headers, json);
+//   HttpResponse r = co_await HttpClient::deleteResource(url, headers);
+//   HttpResponse r = co_await HttpClient::postMultipart(url, headers,
+//                        {{"name", "x"}},                        // text fields
+//                        {{"file", "/path/to/data.csv"}});       // files, read from their paths
+//   HttpResponse r = co_await HttpClient::send(request);         // any method, any of the above
+//
+// Every answer the gateway gives, whatever its status, comes back as an
+// HttpResponse: r.status, r.body (bytes), r.reasonPhrase, r.json(),
+// r.jsonObject() (empty when not an object), r.orderedObject() (keys in the
+// order they were written), r.isJsonObject().
+// A request that gets no HTTP answer at all (refused connection, DNS, TLS
+// failure, aborted transfer) raises NetworkException instead; services let it
+// reach their controller. A file part that cannot be read raises AppException
+// before anything is sent.
+//
+// GCC 12 pitfall: never brace-initialise an aggregate inside a co_await
+// expression (co_await send({...}) destroys it twice). Build it as a local
+// first and move it in.
+//
+// Headers are a plain map (Utils::Headers, see request_utils.h, builds the
+// gateway's set). TLS certificates are always verified. Requests are logged
+// under the category "app.http" as method, path and status only: never the
+// query, headers or bodies, which may carry tokens and passwords.
+
+#include "helpers/exceptions/app_exception.h"
+#include "helpers/utils/json_utils.h"
+
+#include <QByteArray>
+#include <QCoroTask>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QMap>
+#include <QNetworkReply>
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+class QNetworkAccessManager;
+
+using HttpHeaders = QMap<QString, QString>;
+
+/// A text field of a multipart form.
+struct HttpFormField {
+  QString name;
+  QString value;
+};
+
+/// A file of a multipart form, read from its path when the request is sent.
+struct HttpFilePart {
+  QString name;      ///< the form field name, such as "file"
+  QString filePath;  ///< the file to read
+  QString fileName;  ///< the name announced to the gateway; the path's base name when empty
+  QString contentType;  ///< guessed from the file when empty
+};
+
+struct HttpRequest {
+  QByteArray method = "GET";
+  QUrl url;
+  HttpHeaders headers;
+  /// Raw body (JSON requests); none sends no body.
+  std::optional<QByteArray> body;
+  /// When either list is not empty the request is sent as multipart/form-data
+  /// and `body` is ignored.
+  QList<HttpFormField> formFields;
+  QList<HttpFilePart> files;
+};
+
+struct HttpResponse {
+  int status = 0;
+  QByteArray body;
+  QByteArray reasonPhrase;
+  /// The reply's own error (QNetworkReply::NoError for 2xx answers).
+  QNetworkReply::NetworkError networkError = QNetworkReply::NoError;
+
+  [[nodiscard]] bool isSuccess() const { return status >= 200 && status < 300; }
+  /// The decoded body; none when it is not JSON.
+  [[nodiscard]] std::optional<QJsonValue> json() const;
+  [[nodiscard]] bool isJsonObject() const;
+  /// The body as an object; empty when it is not JSON or not an object.
+  [[nodiscard]] QJsonObject jsonObject() const;
+  /// As jsonObject, keeping the order of the keys.
+  [[nodiscard]] OrderedJsonObject orderedObject() const { return OrderedJsonObject::parseOrEmpty(body); }
+};
+
+/// A request that got no HTTP answer. The message is the platform's description
+/// (such as "Connection refused").
+class NetworkException : public AppException {
+ public:
+  NetworkException(QNetworkReply::NetworkError error, QString message)
+      : AppException(std::move(message)), m_error(error) {}
+  [[nodiscard]] QNetworkReply::NetworkError error() const { return m_error; }
+
+ private:
+  QNetworkReply::NetworkError m_error;
+};
+
+namespace HttpClient {
+/// The one network access manager of the application (created on first use,
+/// owned by the application object).
+[[nodiscard]] QNetworkAccessManager* manager();
+
+[[nodiscard]] QCoro::Task<HttpResponse> send(HttpRequest request);
+
+[[nodiscard]] QCoro::Task<HttpResponse> get(QUrl url, HttpHeaders headers);
+[[nodiscard]] QCoro::Task<HttpResponse> deleteResource(QUrl url, HttpHeaders headers);
+/// POST with the value encoded as compact JSON.
+[[nodiscard]] QCoro::Task<HttpResponse> postJson(QUrl url, HttpHeaders headers, QJsonValue json);
+[[nodiscard]] QCoro::Task<HttpResponse> putJson(QUrl url, HttpHeaders headers, QJsonValue json);
+[[nodiscard]] QCoro::Task<HttpResponse> patchJson(QUrl url, HttpHeaders headers, QJsonValue json);
+/// POST without any body.
+[[nodiscard]] QCoro::Task<HttpResponse> postEmpty(QUrl url, HttpHeaders headers);
+/// multipart/form-data; a "Content-Type" among the headers is replaced by the
+/// form's own.
+[[nodiscard]] QCoro::Task<HttpResponse> postMultipart(QUrl url, HttpHeaders headers, QList<HttpFormField> fields,
+                                                      QList<HttpFilePart> files);
+[[nodiscard]] QCoro::Task<HttpResponse> putMultipart(QUrl url, HttpHeaders headers, QList<HttpFormField> fields,
+                                                     QList<HttpFilePart> files);
+
+/// Compact JSON text of a value (object, array or scalar).
+[[nodiscard]] QByteArray encodeJson(const QJsonValue& json);
+}  // namespace HttpClient

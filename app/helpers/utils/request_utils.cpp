@@ -1,0 +1,232 @@
+#include "request_utils.h"
+
+#include "helpers/services/auth_service.h"
+#include "helpers/services/localizations/language.h"
+#include "helpers/services/localizations/translator.h"
+#include "helpers/services/storage/local_storage.h"
+
+#include <QJsonArray>
+#include <QUrl>
+
+namespace {
+
+const QString kFallbackError = QStringLiteral("Error occured, try again latter");
+
+// "detail" and "error" are meant to be texts; a list of texts (as some
+// validators answer) reads as its items, anything else as its plain form.
+QString messageText(const QJsonValue& value) {
+  if (value.isNull() || value.isUndefined()) return {};
+  if (value.isString()) return value.toString();
+  if (value.isArray()) {
+    QStringList items;
+    for (const QJsonValue& item : value.toArray()) items.append(Utils::jsonPlainText(item));
+    return items.join(QStringLiteral(", "));
+  }
+  return Utils::jsonPlainText(value);
+}
+
+}  // namespace
+
+namespace Utils {
+
+QVariantMap ResultMap::errorsMap() const {
+  QVariantMap map;
+  for (const auto& [field, message] : errors) map.insert(field, message);
+  return map;
+}
+
+QString ResultMap::fieldError(const QString& field) const {
+  for (const auto& [name, message] : errors) {
+    if (name == field) return message;
+  }
+  return {};
+}
+
+QVariantMap ResultMap::toVariantMap() const {
+  QVariantMap map;
+  map.insert(QStringLiteral("success"), success);
+  map.insert(QStringLiteral("successMessage"), successMessage);
+  if (hasErrorKeys) {
+    map.insert(QStringLiteral("error"), error);
+    map.insert(QStringLiteral("errors"), errorsMap());
+  }
+  for (auto it = extraFields.constBegin(); it != extraFields.constEnd(); ++it) map.insert(it.key(), it.value());
+  return map;
+}
+
+ResultMap ResultMap::deleted(const QString& successMessage) {
+  ResultMap result;
+  result.success = true;
+  result.successMessage = successMessage;
+  result.hasErrorKeys = false;
+  return result;
+}
+
+QString getLanguageCode() {
+  try {
+    return Language::getLanguage().code();
+  } catch (const LocalStorageNotInitialized&) {
+    return Language::languages().first().code();
+  }
+}
+
+Headers buildHeaders(const std::optional<QString>& token, bool contentType) {
+  Headers headers;
+  if (contentType) headers.insert(QStringLiteral("Content-Type"), QStringLiteral("application/json"));
+  if (token) headers.insert(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + *token);
+  headers.insert(QStringLiteral("Accept-Language"), getLanguageCode());
+  return headers;
+}
+
+QCoro::Task<Headers> getAuthHeaders(bool contentType) {
+  const std::optional<QString> token = co_await AuthService::getValidAccessToken();
+  if (!token) throw AppException(QStringLiteral("Session expired. Please log in again."));
+  co_return buildHeaders(token, contentType);
+}
+
+QCoro::Task<QString> requireAccessToken() {
+  const std::optional<QString> token = co_await AuthService::getValidAccessToken();
+  if (!token) throw AppException(Translator::translate(QStringLiteral("session_expired")));
+  co_return *token;
+}
+
+QCoro::Task<Headers> sessionHeaders(bool contentType) {
+  const QString token = co_await requireAccessToken();
+  co_return buildHeaders(token, contentType);
+}
+
+ResultMap parseErrors(const OrderedJsonObject& body, int statusCode, const QString& successMessage,
+                      const QVariantMap& extraFields) {
+  ResultMap result;
+  const QString detail = messageText(body.value(QStringLiteral("detail")));
+  QString error = messageText(body.value(QStringLiteral("error")));
+
+  if (statusCode == 200 || statusCode == 201) {
+    result.success = true;
+    const QJsonValue message = body.value(QStringLiteral("message"));
+    result.successMessage = (message.isNull() || message.isUndefined()) ? successMessage : messageText(message);
+    error.clear();
+  } else if (!detail.isEmpty()) {
+    error = detail;
+  } else if (error.isEmpty()) {
+    for (const OrderedJsonObject::Entry& entry : body.entries()) {
+      if (entry.value.isArray()) {
+        const QJsonArray list = entry.value.toArray();
+        if (!list.isEmpty()) result.errors.append({entry.key, messageText(list.first())});
+      } else if (entry.value.isString()) {
+        result.errors.append({entry.key, entry.value.toString()});
+      }
+    }
+  }
+  if (!result.success && error.isEmpty() && result.errors.isEmpty()) error = kFallbackError;
+  result.error = error;
+
+  for (auto it = extraFields.constBegin(); it != extraFields.constEnd(); ++it) {
+    if (it.key() == QLatin1String("success")) {
+      result.success = it.value().toBool();
+    } else if (it.key() == QLatin1String("successMessage")) {
+      result.successMessage = it.value().toString();
+    } else if (it.key() == QLatin1String("error")) {
+      result.error = it.value().toString();
+    } else if (it.key() == QLatin1String("errors")) {
+      result.errors.clear();
+      const QVariantMap errors = it.value().toMap();
+      for (auto e = errors.constBegin(); e != errors.constEnd(); ++e) result.errors.append({e.key(), e.value().toString()});
+    } else {
+      result.extraFields.insert(it.key(), it.value());
+    }
+  }
+  return result;
+}
+
+ResultMap writeResult(const HttpResponse& response, const QString& successMessage) {
+  return parseErrors(response.orderedObject(), response.status, successMessage);
+}
+
+ResultMap deleteResult(const HttpResponse& response, const QString& successMessage) {
+  if (response.status == 204) return ResultMap::deleted(successMessage);
+  return writeResult(response, successMessage);
+}
+
+QString parseErrorResponse(const HttpResponse& response, const QString& fallback) {
+  if (response.status <= 399) return {};
+  const std::optional<QJsonValue> decoded = response.json();
+  if (!decoded) {
+    const QString reason =
+        response.reasonPhrase.isEmpty() ? QStringLiteral("null") : QString::fromUtf8(response.reasonPhrase);
+    return fallback + QStringLiteral(": ") + reason;
+  }
+  const auto joinLines = [](const QStringList& lines) { return lines.join(QLatin1Char('\n')).trimmed(); };
+  QString text;
+  if (decoded->isObject()) {
+    QStringList lines;
+    const OrderedJsonObject answer = response.orderedObject();
+    for (const OrderedJsonObject::Entry& entry : answer.entries()) {
+      if (entry.value.isArray()) {
+        QStringList items;
+        for (const QJsonValue& item : entry.value.toArray()) items.append(jsonPlainText(item));
+        lines.append(items.join(QLatin1Char('\n')));
+      } else if (entry.nested) {
+        QStringList values;
+        for (const OrderedJsonObject::Entry& inner : entry.nested->entries()) values.append(jsonPlainText(inner.value));
+        lines.append(values.join(QLatin1Char('\n')));
+      } else {
+        lines.append(jsonPlainText(entry.value));
+      }
+    }
+    text = joinLines(lines);
+  } else if (decoded->isArray()) {
+    QStringList items;
+    for (const QJsonValue& item : decoded->toArray()) items.append(jsonPlainText(item));
+    text = joinLines(items);
+  } else if (decoded->isString()) {
+    text = decoded->toString().trimmed();
+  }
+  return text.isEmpty() ? fallback : text;
+}
+
+QCoro::Task<QVariantMap> post(QString url, QJsonObject body) {
+  const std::optional<QString> token = co_await AuthService::getValidAccessToken();
+  if (!token) throw AppException(QStringLiteral("Session expired"));
+  Headers headers;
+  headers.insert(QStringLiteral("Content-Type"), QStringLiteral("application/json"));
+  headers.insert(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + *token);
+  const HttpResponse response = co_await HttpClient::postJson(QUrl(url), headers, body);
+  co_return parseResponse(response);
+}
+
+QVariantMap parseResponse(const HttpResponse& response) {
+  const bool succeeded = response.isSuccess();
+  QVariantMap result{{QStringLiteral("success"), succeeded}};
+  if (!response.isJsonObject()) {
+    if (!succeeded) result.insert(QStringLiteral("error"), QStringLiteral("Invalid response format"));
+    return result;
+  }
+  const QJsonObject answer = response.jsonObject();
+  if (!succeeded) {
+    const QString error = messageText(answer.value(QStringLiteral("error")));
+    result.insert(QStringLiteral("error"), error.isEmpty() ? QStringLiteral("Unknown error") : error);
+  }
+  // The status alone decides the outcome: the answer may not rewrite it.
+  for (auto it = answer.constBegin(); it != answer.constEnd(); ++it) {
+    if (it.key() == QLatin1String("success") || it.key() == QLatin1String("error")) continue;
+    result.insert(it.key(), it.value().toVariant());
+  }
+  return result;
+}
+
+QString pathSegment(const QString& id) {
+  if (id.isEmpty() || id == QLatin1String(".") || id == QLatin1String("..")) throw InvalidPathSegment();
+  return QString::fromLatin1(QUrl::toPercentEncoding(id));
+}
+
+QString pathSegment(qint64 id) { return QString::number(id); }
+
+QString resourceUrl(const QString& collectionUrl, const QString& id) {
+  const QString base = collectionUrl.endsWith(QLatin1Char('/')) ? collectionUrl : collectionUrl + QLatin1Char('/');
+  return base + pathSegment(id) + QLatin1Char('/');
+}
+
+QString resourceUrl(const QString& collectionUrl, qint64 id) { return resourceUrl(collectionUrl, QString::number(id)); }
+
+}  // namespace Utils

@@ -1,0 +1,132 @@
+#pragma once
+
+// How every service talks to the gateway.
+//
+// A reading call:
+//   const Utils::Headers headers = co_await Utils::sessionHeaders();   // throws tr("session_expired") without a token
+//   const HttpResponse r = co_await HttpClient::get(QUrl(AppConstant::projectUrl()), headers);
+//   if (r.status != 200) throw AppException(Translator::translate("failed_to_fetch_projects"));
+//   ... r.jsonObject() / r.json() into records ...
+//
+// A creating or updating call:
+//   const HttpResponse r = co_await HttpClient::postJson(QUrl(url), co_await Utils::sessionHeaders(), body);
+//   co_return Utils::writeResult(r, Translator::translate("project_created"));   // the result map
+//
+// A deleting call (204 is success, nothing else is read):
+//   const QString url = Utils::resourceUrl(AppConstant::projectUrl(), id);       // ".../projects/<id>/"
+//   const HttpResponse r = co_await HttpClient::deleteResource(QUrl(url), co_await Utils::sessionHeaders());
+//   co_return Utils::deleteResult(r, Translator::translate("project_deleted"));
+//
+// Ids and other texts from the gateway go into a URL path ONLY through
+// Utils::pathSegment / Utils::resourceUrl: one percent-encoded segment, and an
+// empty id (or "." / "..") is refused with InvalidPathSegment before any
+// request is made.
+//
+// Headers: "Content-Type": "application/json", "Authorization": "Bearer <token>",
+// "Accept-Language": the current language code (read anew for each request).
+// Utils::buildHeaders(token, contentType) makes the set from a token you already
+// hold; getAuthHeaders() is the spec'd variant whose failure text is
+// "Session expired. Please log in again.".
+//
+// The result map (ResultMap) holds "success", "successMessage", "error",
+// "errors" (field -> first message, in the answer's order) and any extra keys;
+// toVariantMap() gives exactly those keys for QML.
+// Transport failures (NetworkException) are never caught here.
+
+#include "helpers/services/http_client.h"
+#include "helpers/utils/json_utils.h"
+
+#include <QCoroTask>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+
+#include <optional>
+#include <utility>
+
+namespace Utils {
+
+using Headers = HttpHeaders;
+
+/// The outcome of a creating, updating or deleting call.
+struct ResultMap {
+  bool success = false;
+  QString successMessage;
+  QString error;
+  /// Field name to its first message, in the order the answer gave them.
+  QList<std::pair<QString, QString>> errors;
+  /// Keys added by the caller (the sign-in check adds "select_account").
+  QVariantMap extraFields;
+  /// False for the short answer of a delete (HTTP 204): no "error" and no
+  /// "errors" key at all.
+  bool hasErrorKeys = true;
+
+  [[nodiscard]] QVariantMap errorsMap() const;
+  /// The message of one field, empty when the answer gave none.
+  [[nodiscard]] QString fieldError(const QString& field) const;
+  /// "success", "successMessage", "error", "errors" and the extra keys.
+  [[nodiscard]] QVariantMap toVariantMap() const;
+
+  /// {"success": true, "successMessage": message}, the answer of a delete on 204.
+  [[nodiscard]] static ResultMap deleted(const QString& successMessage);
+};
+
+/// An id that cannot stand as a URL path segment (empty, "." or "..").
+class InvalidPathSegment : public AppException {
+ public:
+  InvalidPathSegment() : AppException(QStringLiteral("The item has no valid id")) {}
+};
+
+/// The current language code: the stored "lang_code" when it names a supported
+/// language, else "en".
+[[nodiscard]] QString getLanguageCode();
+
+/// "Content-Type" (when asked), "Authorization" (when a token is given) and
+/// "Accept-Language".
+[[nodiscard]] Headers buildHeaders(const std::optional<QString>& token, bool contentType = true);
+
+/// The authenticated header set; fails with "Session expired. Please log in
+/// again." when no valid token can be had.
+[[nodiscard]] QCoro::Task<Headers> getAuthHeaders(bool contentType = false);
+
+/// A valid access token, or the failure every service shows without one: an
+/// AppException with the translation of "session_expired".
+[[nodiscard]] QCoro::Task<QString> requireAccessToken();
+/// requireAccessToken() followed by buildHeaders(token, contentType).
+[[nodiscard]] QCoro::Task<Headers> sessionHeaders(bool contentType = true);
+
+/// The result map of an answer. 200 and 201 succeed (with the answer's
+/// "message" or the given text); otherwise "error" is the answer's "detail",
+/// else its "error", else the first message of each field goes to "errors";
+/// "Error occured, try again latter" when there is nothing at all. Extra
+/// fields are added last and replace keys of the same name.
+[[nodiscard]] ResultMap parseErrors(const OrderedJsonObject& body, int statusCode, const QString& successMessage,
+                                    const QVariantMap& extraFields = {});
+
+/// A creating or updating call's answer: its body as an object (an empty one
+/// when it is not), through parseErrors.
+[[nodiscard]] ResultMap writeResult(const HttpResponse& response, const QString& successMessage);
+/// A deleting call's answer: 204 is ResultMap::deleted, anything else as writeResult.
+[[nodiscard]] ResultMap deleteResult(const HttpResponse& response, const QString& successMessage);
+
+/// The error text of an answer, empty below 400: its JSON texts one per line,
+/// else the fallback (followed by ": " and the reason phrase when the body is
+/// not JSON).
+[[nodiscard]] QString parseErrorResponse(const HttpResponse& response, const QString& fallback);
+
+/// An authenticated JSON POST without "Accept-Language"; fails with "Session
+/// expired" without a token. The answer goes through parseResponse.
+[[nodiscard]] QCoro::Task<QVariantMap> post(QString url, QJsonObject body);
+/// {"success": bool} decided by the status alone (2xx), "error" on failure
+/// (the answer's "error", else "Unknown error"), then the answer's other keys.
+[[nodiscard]] QVariantMap parseResponse(const HttpResponse& response);
+
+/// The id percent-encoded as one URL path segment; refuses an empty id.
+[[nodiscard]] QString pathSegment(const QString& id);
+[[nodiscard]] QString pathSegment(qint64 id);
+/// collectionUrl + "/"-joined encoded id + "/" (".../projects/" + 12 -> ".../projects/12/").
+[[nodiscard]] QString resourceUrl(const QString& collectionUrl, const QString& id);
+[[nodiscard]] QString resourceUrl(const QString& collectionUrl, qint64 id);
+
+}  // namespace Utils

@@ -1,0 +1,316 @@
+#include "fake_gateway.h"
+
+#include <httplib.h>
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMessageAuthenticationCode>
+#include <QUrl>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+QString fromStd(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QByteArray base64Url(const QByteArray& bytes) {
+  return bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+}
+
+struct Route {
+  QString method;
+  QString pattern;
+  QStringList segments;
+  FakeHandler handler;
+};
+
+QStringList splitPath(const QString& path) { return path.split(QLatin1Char('/')); }
+
+// Matches the raw path segment by segment, so an encoded "/" inside an id
+// stays inside its segment.
+bool matches(const Route& route, const QString& rawPath, QMap<QString, QString>& params) {
+  const QStringList parts = splitPath(rawPath);
+  const QStringList& pattern = route.segments;
+  for (qsizetype i = 0; i < pattern.size(); ++i) {
+    const QString& expected = pattern.at(i);
+    if (expected == QLatin1String("*") && i == pattern.size() - 1) return true;
+    if (i >= parts.size()) return false;
+    if (expected.startsWith(QLatin1Char(':'))) {
+      if (parts.at(i).isEmpty()) return false;
+      params.insert(expected.mid(1), QUrl::fromPercentEncoding(parts.at(i).toUtf8()));
+    } else if (expected != QUrl::fromPercentEncoding(parts.at(i).toUtf8())) {
+      return false;
+    }
+  }
+  return parts.size() == pattern.size();
+}
+
+}  // namespace
+
+struct FakeGateway::Impl {
+  httplib::Server server;
+  std::thread thread;
+  int port = -1;
+  QString host = QStringLiteral("127.0.0.1");
+
+  mutable std::mutex mutex;
+  QList<Route> routes;
+  QList<RecordedRequest> recorded;
+  bool recording = true;
+
+  std::mutex stopMutex;
+  std::condition_variable stopped;
+  bool isStopped = false;
+
+  RecordedRequest record(const httplib::Request& request) const {
+    RecordedRequest out;
+    out.method = fromStd(request.method);
+    out.path = fromStd(request.path);
+    const std::string target = request.target.empty() ? request.path : request.target;
+    const std::string rawPath = target.substr(0, target.find('?'));
+    out.rawPath = fromStd(rawPath);
+    for (const auto& [name, value] : request.params) out.query.append({fromStd(name), fromStd(value)});
+    for (const auto& [name, value] : request.headers) out.headers.append({fromStd(name), fromStd(value)});
+    out.body = QByteArray(request.body.data(), static_cast<qsizetype>(request.body.size()));
+    for (const auto& [name, file] : request.files) {
+      out.parts.append({fromStd(file.name), fromStd(file.filename), fromStd(file.content_type),
+                        QByteArray(file.content.data(), static_cast<qsizetype>(file.content.size()))});
+    }
+    return out;
+  }
+
+  void handle(const httplib::Request& request, httplib::Response& response) {
+    RecordedRequest incoming = record(request);
+    FakeHandler handler;
+    {
+      std::lock_guard lock(mutex);
+      for (const Route& route : routes) {
+        QMap<QString, QString> params;
+        if (route.method.compare(incoming.method, Qt::CaseInsensitive) == 0 && matches(route, incoming.rawPath, params)) {
+          handler = route.handler;
+          incoming.pathParams = params;
+          break;
+        }
+      }
+      if (recording) recorded.append(incoming);
+    }
+    FakeResponse answer = handler ? handler(incoming)
+                                  : FakeResponse::json(404, QJsonObject{{QStringLiteral("detail"), QStringLiteral("Not found.")}});
+    if (answer.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(answer.delayMs));
+    response.status = answer.status;
+    for (const auto& [name, value] : answer.headers) response.set_header(name.toStdString(), value.toStdString());
+    response.set_content(answer.body.toStdString(), answer.contentType.toStdString());
+  }
+
+  void start(const QString& listenHost, int requestedPort) {
+    host = listenHost;
+    // One request per connection: nothing lingers when a test stops the server.
+    server.set_keep_alive_max_count(1);
+    server.set_keep_alive_timeout(1);
+    const auto handler = [this](const httplib::Request& request, httplib::Response& response) { handle(request, response); };
+    const std::string any = ".*";
+    server.Get(any, handler);
+    server.Post(any, handler);
+    server.Put(any, handler);
+    server.Patch(any, handler);
+    server.Delete(any, handler);
+    server.Options(any, handler);
+    if (requestedPort == 0) {
+      port = server.bind_to_any_port(host.toStdString());
+    } else {
+      port = server.bind_to_port(host.toStdString(), requestedPort) ? requestedPort : -1;
+    }
+    if (port <= 0) return;
+    thread = std::thread([this] { server.listen_after_bind(); });
+    // Requests may come as soon as the constructor returns.
+    while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+};
+
+QString RecordedRequest::header(const QString& name) const {
+  for (const auto& [key, value] : headers) {
+    if (key.compare(name, Qt::CaseInsensitive) == 0) return value;
+  }
+  return {};
+}
+
+bool RecordedRequest::hasHeader(const QString& name) const {
+  for (const auto& [key, value] : headers) {
+    if (key.compare(name, Qt::CaseInsensitive) == 0) return true;
+  }
+  return false;
+}
+
+QString RecordedRequest::queryValue(const QString& name) const {
+  for (const auto& [key, value] : query) {
+    if (key == name) return value;
+  }
+  return {};
+}
+
+bool RecordedRequest::hasQuery(const QString& name) const {
+  for (const auto& [key, value] : query) {
+    if (key == name) return true;
+  }
+  return false;
+}
+
+QJsonObject RecordedRequest::json() const { return QJsonDocument::fromJson(body).object(); }
+
+const RecordedPart* RecordedRequest::part(const QString& name) const {
+  for (const RecordedPart& candidate : parts) {
+    if (candidate.name == name) return &candidate;
+  }
+  return nullptr;
+}
+
+QString RecordedRequest::bearerToken() const {
+  const QString value = header(QStringLiteral("Authorization"));
+  return value.startsWith(QLatin1String("Bearer ")) ? value.mid(7) : QString();
+}
+
+FakeResponse FakeResponse::json(int status, const QJsonValue& json) {
+  FakeResponse response;
+  response.status = status;
+  if (json.isObject()) {
+    response.body = QJsonDocument(json.toObject()).toJson(QJsonDocument::Compact);
+  } else if (json.isArray()) {
+    response.body = QJsonDocument(json.toArray()).toJson(QJsonDocument::Compact);
+  } else {
+    const QByteArray wrapped = QJsonDocument(QJsonArray{json}).toJson(QJsonDocument::Compact);
+    response.body = wrapped.mid(1, wrapped.size() - 2);
+  }
+  return response;
+}
+
+FakeResponse FakeResponse::text(int status, const QByteArray& body, const QByteArray& contentType) {
+  FakeResponse response;
+  response.status = status;
+  response.body = body;
+  response.contentType = contentType;
+  return response;
+}
+
+FakeResponse FakeResponse::empty(int status) { return text(status, QByteArray(), QByteArray()); }
+
+FakeResponse FakeResponse::delayed(int milliseconds) const {
+  FakeResponse copy = *this;
+  copy.delayMs = milliseconds;
+  return copy;
+}
+
+FakeGateway::FakeGateway() : d(std::make_unique<Impl>()) { d->start(QStringLiteral("127.0.0.1"), 0); }
+
+FakeGateway::FakeGateway(const QString& host, int port) : d(std::make_unique<Impl>()) { d->start(host, port); }
+
+FakeGateway::~FakeGateway() { stop(); }
+
+bool FakeGateway::isListening() const { return d->port > 0; }
+
+int FakeGateway::port() const { return d->port; }
+
+QString FakeGateway::baseUrl() const {
+  const QString host = d->host == QLatin1String("0.0.0.0") ? QStringLiteral("127.0.0.1") : d->host;
+  return QStringLiteral("http://") + host + QLatin1Char(':') + QString::number(d->port);
+}
+
+QString FakeGateway::apiBaseUrl() const { return baseUrl() + QStringLiteral("/api"); }
+
+void FakeGateway::on(const QString& method, const QString& pattern, FakeHandler handler) {
+  std::lock_guard lock(d->mutex);
+  for (Route& route : d->routes) {
+    if (route.method.compare(method, Qt::CaseInsensitive) == 0 && route.pattern == pattern) {
+      route.handler = std::move(handler);
+      return;
+    }
+  }
+  d->routes.append({method, pattern, splitPath(pattern), std::move(handler)});
+}
+
+void FakeGateway::on(const QString& method, const QString& pattern, const FakeResponse& response) {
+  on(method, pattern, [response](const RecordedRequest&) { return response; });
+}
+
+void FakeGateway::clearRoutes() {
+  std::lock_guard lock(d->mutex);
+  d->routes.clear();
+}
+
+void FakeGateway::setRecording(bool enabled) {
+  std::lock_guard lock(d->mutex);
+  d->recording = enabled;
+}
+
+QList<RecordedRequest> FakeGateway::requests() const {
+  std::lock_guard lock(d->mutex);
+  return d->recorded;
+}
+
+QList<RecordedRequest> FakeGateway::requestsTo(const QString& method, const QString& path) const {
+  QList<RecordedRequest> matching;
+  for (const RecordedRequest& request : requests()) {
+    if (request.method.compare(method, Qt::CaseInsensitive) == 0 && request.path == path) matching.append(request);
+  }
+  return matching;
+}
+
+int FakeGateway::count(const QString& method, const QString& path) const {
+  return static_cast<int>(requestsTo(method, path).size());
+}
+
+RecordedRequest FakeGateway::last() const {
+  std::lock_guard lock(d->mutex);
+  return d->recorded.isEmpty() ? RecordedRequest() : d->recorded.last();
+}
+
+void FakeGateway::clearRequests() {
+  std::lock_guard lock(d->mutex);
+  d->recorded.clear();
+}
+
+void FakeGateway::stop() {
+  if (d->thread.joinable()) {
+    d->server.stop();
+    d->thread.join();
+  }
+  std::lock_guard lock(d->stopMutex);
+  d->isStopped = true;
+  d->stopped.notify_all();
+}
+
+void FakeGateway::waitUntilStopped() {
+  std::unique_lock lock(d->stopMutex);
+  d->stopped.wait(lock, [this] { return d->isStopped; });
+}
+
+QString FakeGateway::jwt(qint64 secondsFromNow, const QJsonObject& claims, const QByteArray& key) {
+  return jwtExpiringAt(QDateTime::currentSecsSinceEpoch() + secondsFromNow, claims, key);
+}
+
+QString FakeGateway::jwtExpiringAt(qint64 expiresAtSecs, const QJsonObject& claims, const QByteArray& key) {
+  QJsonObject payload = claims;
+  payload.insert(QStringLiteral("exp"), expiresAtSecs);
+  const QByteArray header = base64Url(R"({"alg":"HS256","typ":"JWT"})");
+  const QByteArray body = base64Url(QJsonDocument(payload).toJson(QJsonDocument::Compact));
+  const QByteArray signingInput = header + '.' + body;
+  const QByteArray signature =
+      base64Url(QMessageAuthenticationCode::hash(signingInput, key, QCryptographicHash::Sha256));
+  return QString::fromLatin1(signingInput + '.' + signature);
+}
+
+std::optional<QJsonObject> FakeGateway::verifyJwt(const QString& token, const QByteArray& key) {
+  const QStringList parts = token.split(QLatin1Char('.'));
+  if (parts.size() != 3) return std::nullopt;
+  const QByteArray signingInput = (parts.at(0) + QLatin1Char('.') + parts.at(1)).toLatin1();
+  const QByteArray expected =
+      base64Url(QMessageAuthenticationCode::hash(signingInput, key, QCryptographicHash::Sha256));
+  if (expected != parts.at(2).toLatin1()) return std::nullopt;
+  const QByteArray payload = QByteArray::fromBase64(parts.at(1).toLatin1(), QByteArray::Base64UrlEncoding);
+  const QJsonObject claims = QJsonDocument::fromJson(payload).object();
+  if (claims.value(QStringLiteral("exp")).toInteger() < QDateTime::currentSecsSinceEpoch()) return std::nullopt;
+  return claims;
+}
