@@ -100,7 +100,7 @@ void ThemeCustomizer::notify() {
 }
 
 void ThemeCustomizer::notifyAll() {
-  AdminTheme::setTheme(instance().theme);
+  AdminTheme::setTheme();
   AppStyle::changeMyTheme();
   if (AppNotifier::appContextSet()) AppNotifier::instance()->updateTheme(instance());
   notify();
@@ -142,4 +142,5 @@ void ThemeCustomizer::resetForTesting() {
   instance() = ThemeCustomizer{};
   oldInstance() = ThemeCustomizer{};
   listeners().clear();
+  AppStyle::resetForTesting();
 }

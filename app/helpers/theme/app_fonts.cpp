@@ -1,0 +1,72 @@
+#include "app_fonts.h"
+
+#include "helpers/assets/asset_bundle.h"
+
+#include <QFontDatabase>
+#include <QLoggingCategory>
+#include <QMap>
+
+#include <cstdlib>
+
+Q_LOGGING_CATEGORY(lcFonts, "app.fonts")
+
+namespace {
+
+// Weights of the text face that the type scale and the pages draw with.
+constexpr int bundledWeights[] = {300, 400, 500, 600, 700};
+
+struct FontState {
+  bool loaded = false;
+  QMap<int, QString> poppins;  // drawn weight -> registered family
+};
+
+FontState& state() {
+  static FontState s;
+  return s;
+}
+
+QStringList addFont(const QString& key) {
+  const QString file = AssetBundle::path(key);
+  const int id = file.isEmpty() ? -1 : QFontDatabase::addApplicationFont(file);
+  if (id < 0) {
+    qCWarning(lcFonts) << "font not loaded:" << key;
+    return {};
+  }
+  return QFontDatabase::applicationFontFamilies(id);
+}
+
+}  // namespace
+
+namespace AppFonts {
+
+void load() {
+  FontState& s = state();
+  if (s.loaded) return;
+  s.loaded = true;
+  for (int weight : bundledWeights) {
+    // The latin-ext file of a weight registers under the same family as its
+    // latin file: together they cover the Latin letters of all four languages.
+    const QString stem = QStringLiteral("assets/fonts/poppins/poppins-%1-%2-normal.woff2");
+    const QStringList families = addFont(stem.arg(QStringLiteral("latin")).arg(weight));
+    addFont(stem.arg(QStringLiteral("latin-ext")).arg(weight));
+    if (!families.isEmpty()) s.poppins.insert(weight, families.first());
+  }
+  addFont(QStringLiteral("assets/fonts/lucide.ttf"));
+  addFont(QStringLiteral("assets/fonts/remixicon.ttf"));
+}
+
+QString poppinsFamily(int weight) {
+  const QMap<int, QString>& families = state().poppins;
+  if (families.isEmpty()) return QStringLiteral("Poppins");
+  int best = families.firstKey();
+  for (auto it = families.cbegin(); it != families.cend(); ++it) {
+    if (std::abs(it.key() - weight) < std::abs(best - weight)) best = it.key();
+  }
+  return families.value(best);
+}
+
+QString outlineFamily() { return QStringLiteral("lucide"); }
+
+QString lineFamily() { return QStringLiteral("remixicon"); }
+
+}  // namespace AppFonts

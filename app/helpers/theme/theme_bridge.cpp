@@ -1,0 +1,40 @@
+#include "theme_bridge.h"
+
+#include "app_style.h"
+#include "helpers/widgets/my_constant.h"
+
+ThemeBridge::ThemeBridge(QObject* parent) : QObject(parent) {}
+
+ThemeBridge* ThemeBridge::instance() {
+  static ThemeBridge* bridge = [] {
+    auto* created = new ThemeBridge;
+    QJSEngine::setObjectOwnership(created, QJSEngine::CppOwnership);
+    return created;
+  }();
+  return bridge;
+}
+
+ThemeBridge* ThemeBridge::create(QQmlEngine*, QJSEngine*) { return instance(); }
+
+qreal ThemeBridge::containerRadius() const { return MyConstant::constant().containerRadius; }
+qreal ThemeBridge::cardRadius() const { return MyConstant::constant().cardRadius; }
+qreal ThemeBridge::buttonRadius() const { return MyConstant::constant().buttonRadius; }
+qreal ThemeBridge::flexSpacing() const { return AppStyle::flexSpacing(); }
+
+QColor ThemeBridge::color(const QString& name) const {
+  const auto value = ContentThemeColors::fromName(name);
+  return value ? ContentThemeColors::color(*value) : QColor::fromRgba(0xFF000000);
+}
+
+QColor ThemeBridge::onColor(const QString& name) const {
+  const auto value = ContentThemeColors::fromName(name);
+  return value ? ContentThemeColors::onColor(*value) : QColor::fromRgba(0xFFFFFFFF);
+}
+
+QColor ThemeBridge::withAlpha(const QColor& color, int alpha) const {
+  QColor result = color;
+  result.setAlpha(std::clamp(alpha, 0, 255));
+  return result;
+}
+
+void ThemeBridge::notifyChanged() { emit changed(); }

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "admin_theme.h"
+#include "app_theme.h"
+
+#include <QColor>
+#include <QObject>
+#include <QQmlEngine>
+
+/// The theme for the views (QML singleton `Theme`): the toolkit theme in use
+/// (`theme`, as AppTheme), the design system's palettes in use (as
+/// AdminTheme), the accent colours by name, and the kit's radii and spacing.
+/// Every colour is notified when a theme change selects another set.
+class ThemeBridge : public QObject {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(Theme)
+  QML_SINGLETON
+
+  /// The toolkit theme in use (dark for the dark and the system modes).
+  Q_PROPERTY(ThemeData theme READ theme NOTIFY changed)
+  Q_PROPERTY(ThemeData lightTheme READ lightTheme CONSTANT)
+  Q_PROPERTY(ThemeData darkTheme READ darkTheme CONSTANT)
+  /// Whether `theme` is the dark toolkit theme.
+  Q_PROPERTY(bool dark READ dark NOTIFY changed)
+  /// Whether the dark palettes are in use (the dark mode only).
+  Q_PROPERTY(bool darkPalettes READ darkPalettes NOTIFY changed)
+  Q_PROPERTY(LeftBarTheme leftBarTheme READ leftBarTheme NOTIFY changed)
+  Q_PROPERTY(TopBarTheme topBarTheme READ topBarTheme NOTIFY changed)
+  Q_PROPERTY(RightBarTheme rightBarTheme READ rightBarTheme NOTIFY changed)
+  Q_PROPERTY(ContentTheme contentTheme READ contentTheme NOTIFY changed)
+  /// 0xFF275AC5.
+  Q_PROPERTY(QColor primaryColor READ primaryColor CONSTANT)
+  /// Default corner radii of MyContainer, MyCard and MyButton (4).
+  Q_PROPERTY(qreal containerRadius READ containerRadius CONSTANT)
+  Q_PROPERTY(qreal cardRadius READ cardRadius CONSTANT)
+  Q_PROPERTY(qreal buttonRadius READ buttonRadius CONSTANT)
+  /// The gutter of the 12-column grid (24).
+  Q_PROPERTY(qreal flexSpacing READ flexSpacing CONSTANT)
+
+ public:
+  [[nodiscard]] static ThemeBridge* instance();
+  static ThemeBridge* create(QQmlEngine*, QJSEngine*);
+
+  [[nodiscard]] ThemeData theme() const { return AppTheme::theme(); }
+  [[nodiscard]] ThemeData lightTheme() const { return AppTheme::lightTheme(); }
+  [[nodiscard]] ThemeData darkTheme() const { return AppTheme::darkTheme(); }
+  [[nodiscard]] bool dark() const { return AppTheme::isDark(); }
+  [[nodiscard]] bool darkPalettes() const { return AdminTheme::darkPalettes(); }
+  [[nodiscard]] LeftBarTheme leftBarTheme() const { return AdminTheme::theme().leftBarTheme; }
+  [[nodiscard]] TopBarTheme topBarTheme() const { return AdminTheme::theme().topBarTheme; }
+  [[nodiscard]] RightBarTheme rightBarTheme() const { return AdminTheme::theme().rightBarTheme; }
+  [[nodiscard]] ContentTheme contentTheme() const { return AdminTheme::theme().contentTheme; }
+  [[nodiscard]] QColor primaryColor() const { return QColor::fromRgba(AppTheme::primaryColor); }
+  [[nodiscard]] qreal containerRadius() const;
+  [[nodiscard]] qreal cardRadius() const;
+  [[nodiscard]] qreal buttonRadius() const;
+  [[nodiscard]] qreal flexSpacing() const;
+
+  /// The accent's colour ("primary", "success", …); black for an unknown name.
+  Q_INVOKABLE QColor color(const QString& name) const;
+  /// The colour drawn on the accent; white for an unknown name.
+  Q_INVOKABLE QColor onColor(const QString& name) const;
+  /// The colour with another alpha (0 to 255).
+  Q_INVOKABLE QColor withAlpha(const QColor& color, int alpha) const;
+
+  /// Tells the views that the theme or the palettes in use changed.
+  void notifyChanged();
+
+ signals:
+  void changed();
+
+ private:
+  explicit ThemeBridge(QObject* parent = nullptr);
+};
