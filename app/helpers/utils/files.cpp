@@ -1,0 +1,207 @@
+#include "files.h"
+
+#include "dialogs.h"
+#include "docx_template.h"
+#include "helpers/assets/asset_bundle.h"
+#include "helpers/exceptions/app_exception.h"
+#include "helpers/services/http_client.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QPdfWriter>
+#include <QStandardPaths>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QTextLayout>
+#include <QUrl>
+
+Q_LOGGING_CATEGORY(lcFiles, "app.files")
+
+namespace {
+
+QString& documentsOverride() {
+  static QString folder;
+  return folder;
+}
+
+// Opens the file with the system's application for its type, without waiting
+// for or checking the outcome.
+void openWithSystem(const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
+
+// Writes the bytes to a new file in the documents folder; a file that cannot
+// be written whole is removed.
+QString writeNewFile(const QString& fileName, const QByteArray& bytes) {
+  std::unique_ptr<QFile> file = Utils::createUniqueFile(Utils::documentsFolder(), fileName);
+  const bool written = file->write(bytes) == bytes.size() && file->flush();
+  file->close();
+  if (!written || file->error() != QFileDevice::NoError) {
+    const QString why = file->errorString();
+    file->remove();
+    throw AppException(QStringLiteral("Cannot write ") + file->fileName() + QStringLiteral(": ") + why);
+  }
+  return file->fileName();
+}
+
+bool isReservedDeviceName(const QString& name) {
+  QString stem = name.section(QLatin1Char('.'), 0, 0).trimmed().toUpper();
+  static const QStringList fixed = {QStringLiteral("CON"), QStringLiteral("PRN"), QStringLiteral("AUX"),
+                                    QStringLiteral("NUL"), QStringLiteral("CONIN$"), QStringLiteral("CONOUT$")};
+  if (fixed.contains(stem)) return true;
+  if (stem.size() == 4 && (stem.startsWith(QLatin1String("COM")) || stem.startsWith(QLatin1String("LPT")))) {
+    const QChar last = stem.at(3);
+    return (last >= QLatin1Char('1') && last <= QLatin1Char('9')) || last == QChar(0x00B9) ||
+           last == QChar(0x00B2) || last == QChar(0x00B3);
+  }
+  return false;
+}
+
+}  // namespace
+
+namespace Utils {
+
+QString documentsFolder() {
+  QString folder = documentsOverride();
+  if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  QDir().mkpath(folder);
+  return folder;
+}
+
+void setDocumentsFolder(const QString& folder) { documentsOverride() = folder; }
+
+std::unique_ptr<QFile> createUniqueFile(const QString& folder, const QString& fileName) {
+  // Only a plain name keeps the file inside the folder.
+  if (fileName.isEmpty() || fileName == QLatin1String(".") || fileName == QLatin1String("..") ||
+      fileName.contains(QLatin1Char('/')) || fileName.contains(QLatin1Char('\\'))) {
+    throw AppException(QStringLiteral("Not a plain file name: ") + fileName);
+  }
+  // "content.pdf" gives "content (1).pdf"; a name that starts with its only dot has no extension.
+  const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+  const QString stem = dot > 0 ? fileName.left(dot) : fileName;
+  const QString extension = dot > 0 ? fileName.mid(dot) : QString();
+  for (int n = 0; n < 10000; ++n) {
+    const QString name = n == 0 ? fileName : stem + QStringLiteral(" (%1)").arg(n) + extension;
+    auto file = std::make_unique<QFile>(QDir(folder).filePath(name));
+    // NewOnly: taking the name and creating the file are one step, so nothing
+    // written meanwhile by someone else is replaced.
+    if (file->open(QIODevice::WriteOnly | QIODevice::NewOnly)) return file;
+    if (!file->exists()) {
+      throw AppException(QStringLiteral("Cannot create ") + file->fileName() + QStringLiteral(": ") +
+                         file->errorString());
+    }
+  }
+  throw AppException(QStringLiteral("No free name for ") + fileName + QStringLiteral(" in ") + folder);
+}
+
+QString downloadFileName(const QUrl& url) {
+  const QString path = url.path(QUrl::FullyDecoded);
+  QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+  name = name.mid(name.lastIndexOf(QLatin1Char('\\')) + 1);
+  QString plain;
+  plain.reserve(name.size());
+  for (const QChar c : std::as_const(name)) {
+    if (c.category() == QChar::Other_Control) continue;
+    // Characters Windows does not allow in a name (":" would name a stream of another file).
+    if (QStringLiteral("<>:\"|?*").contains(c)) {
+      plain += QLatin1Char('_');
+      continue;
+    }
+    plain += c;
+  }
+  // Leading and trailing dots and blanks: "..", "." and names Windows would silently change.
+  qsizetype begin = 0;
+  qsizetype end = plain.size();
+  auto trimmable = [](QChar c) { return c == QLatin1Char('.') || c.isSpace(); };
+  while (begin < end && trimmable(plain.at(begin))) ++begin;
+  while (end > begin && trimmable(plain.at(end - 1))) --end;
+  plain = plain.mid(begin, end - begin);
+  if (plain.isEmpty()) return QStringLiteral("download");
+  if (isReservedDeviceName(plain)) plain.prepend(QLatin1Char('_'));
+  return plain;
+}
+
+QCoro::Task<QString> exportAsText(QString text) {
+  const QString path = writeNewFile(QStringLiteral("content.txt"), text.toUtf8());
+  openWithSystem(path);
+  co_return path;
+}
+
+QCoro::Task<QString> exportAsPdf(QString text) {
+  std::unique_ptr<QFile> file = createUniqueFile(documentsFolder(), QStringLiteral("content.pdf"));
+  {
+    QPdfWriter writer(file.get());
+    writer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+    const QSizeF page = writer.pageLayout().paintRectPixels(writer.resolution()).size();
+
+    // One justified paragraph; its line breaks stay breaks inside it.
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout paragraph(text, QGuiApplication::font(), &writer);
+    QTextOption option(Qt::AlignJustify);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    paragraph.setTextOption(option);
+    paragraph.beginLayout();
+    qreal height = 0;
+    for (QTextLine line = paragraph.createLine(); line.isValid(); line = paragraph.createLine()) {
+      line.setLineWidth(page.width());
+      line.setPosition(QPointF(0, height));
+      height += line.height();
+    }
+    paragraph.endLayout();
+
+    // Whole lines per page: a line is never cut at the bottom of a page and
+    // drawn again at the top of the next, which readers would see twice.
+    QPainter painter(&writer);
+    qreal pageTop = 0;
+    for (int i = 0; i < paragraph.lineCount(); ++i) {
+      const QTextLine line = paragraph.lineAt(i);
+      if (line.y() + line.height() - pageTop > page.height() && line.y() > pageTop) {
+        writer.newPage();
+        pageTop = line.y();
+      }
+      line.draw(&painter, QPointF(0, -pageTop));
+    }
+  }
+  file->close();
+  if (file->error() != QFileDevice::NoError || file->size() == 0) {
+    const QString why = file->errorString();
+    file->remove();
+    throw AppException(QStringLiteral("Cannot write ") + file->fileName() + QStringLiteral(": ") + why);
+  }
+  const QString path = file->fileName();
+  openWithSystem(path);
+  co_return path;
+}
+
+QCoro::Task<QString> exportAsWord(QString text) {
+  const std::optional<QByteArray> templateBytes = AssetBundle::load(QStringLiteral("assets/template.docx"));
+  if (!templateBytes) throw AppException(QStringLiteral("The Word template cannot be read"));
+  const QByteArray document = DocxTemplate::fill(*templateBytes, QStringLiteral("body"), text);
+  const QString path = writeNewFile(QStringLiteral("content.docx"), document);
+  openWithSystem(path);
+  co_return path;
+}
+
+QCoro::Task<QString> downloadFile(QString url) {
+  const QUrl target(url);
+  const HttpResponse response = co_await HttpClient::get(target, {});
+  if (response.status != 200) {
+    throw AppException(QStringLiteral("Failed to download model: ") + QString::number(response.status));
+  }
+  const QString path = writeNewFile(downloadFileName(target), response.body);
+  qCInfo(lcFiles) << "downloaded" << QFileInfo(path).fileName();
+  co_return path;
+}
+
+bool openWebPage(const QString& url) {
+  const QUrl page(url, QUrl::StrictMode);
+  const QString scheme = page.scheme().toLower();
+  const bool webPage = page.isValid() && !page.isRelative() && !page.host().isEmpty() &&
+                       (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+  if (webPage && QDesktopServices::openUrl(page)) return true;
+  showSnackBar(QStringLiteral("Could not load user manual page"), kErrorColor);
+  return false;
+}
+
+}  // namespace Utils
