@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app_exception.h"
+
+#include <QString>
+
+#include <exception>
+
+/// The text form of a failure as controllers show it: "Exception: " followed
+/// by its message (a failure of the platform's own kinds reads the same way).
+[[nodiscard]] inline QString exceptionText(const std::exception& error) {
+  if (const auto* appError = dynamic_cast<const AppException*>(&error)) return appError->toString();
+  return QStringLiteral("Exception: ") + QString::fromUtf8(error.what());
+}

@@ -1,0 +1,93 @@
+#include "project_service.h"
+
+#include "app_constant.h"
+#include "helpers/services/http_client.h"
+#include "helpers/services/json_decoder.h"
+#include "helpers/services/localizations/translator.h"
+
+#include <QJsonArray>
+#include <QUrl>
+
+namespace {
+
+QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
+
+}  // namespace
+
+namespace ProjectService {
+
+QCoro::Task<QList<NewProjectModel>> fetchProjects() {
+  const Utils::Headers headers = co_await Utils::sessionHeaders();
+  const HttpResponse response = co_await HttpClient::get(QUrl(AppConstant::projectUrl()), headers);
+  if (response.status != 200) throw AppException(translated("failed_to_fetch_projects"));
+
+  const std::optional<QJsonValue> answer = response.json();
+  if (!answer || !answer->isArray()) throw JsonTypeError(QStringLiteral("The project list is not a list"));
+  QList<NewProjectModel> projects;
+  const QJsonArray items = answer->toArray();
+  projects.reserve(items.size());
+  for (const QJsonValue& item : items) {
+    projects.append(NewProjectModel::fromJson(JsonField::requiredObject(item, QStringLiteral("project"))));
+  }
+  co_return projects;
+}
+
+QCoro::Task<Utils::ResultMap> addProject(QJsonObject body) {
+  const Utils::Headers headers = co_await Utils::sessionHeaders();
+  const HttpResponse response = co_await HttpClient::postJson(QUrl(AppConstant::projectUrl()), headers, body);
+  co_return Utils::writeResult(response, translated("project_added_successfully"));
+}
+
+QCoro::Task<Utils::ResultMap> updateProject(QString projectId, QJsonObject body) {
+  // Built before the token is asked for: an id that cannot name a project
+  // sends nothing at all.
+  const QUrl url(Utils::resourceUrl(AppConstant::projectUrl(), projectId));
+  const Utils::Headers headers = co_await Utils::sessionHeaders();
+  const HttpResponse response = co_await HttpClient::putJson(url, headers, body);
+  co_return Utils::writeResult(response, translated("project_updated_successfully"));
+}
+
+QCoro::Task<Utils::ResultMap> deleteProject(QString projectId) {
+  const QUrl url(Utils::resourceUrl(AppConstant::projectUrl(), projectId));
+  const Utils::Headers headers = co_await Utils::sessionHeaders();
+  const HttpResponse response = co_await HttpClient::deleteResource(url, headers);
+  co_return Utils::deleteResult(response, translated("project_deleted_successfully"));
+}
+
+QCoro::Task<QVariantMap> addZippedImages(QString projectId, std::optional<PickedFiles> picked,
+                                         std::optional<QString> zipUrl) {
+  // The multipart body announces its own content type.
+  const Utils::Headers headers = co_await Utils::sessionHeaders(false);
+
+  QList<HttpFormField> fields{{QStringLiteral("project"), projectId}};
+  if (zipUrl) fields.append({QStringLiteral("zip_url"), *zipUrl});
+  QList<HttpFilePart> files;
+  if (picked && !picked->isEmpty()) {
+    const PickedFile& file = picked->first();
+    files.append(HttpFilePart{QStringLiteral("zip_file"), file.path, file.name, QString()});
+  }
+
+  const HttpResponse response =
+      co_await HttpClient::postMultipart(QUrl(AppConstant::imageUrl() + QStringLiteral("upload-zip/")), headers,
+                                         fields, files);
+
+  // Every answer becomes a map the caller can show; only an answer that is
+  // not a JSON object is reported without the gateway's own words.
+  const QVariantMap unreadable{{QStringLiteral("success"), false},
+                               {QStringLiteral("error"), translated("an_error_occurred")}};
+  if (!response.isJsonObject()) co_return unreadable;
+  const QJsonObject answer = response.jsonObject();
+
+  if (!response.isSuccess()) {
+    const QJsonValue error = answer.value(QStringLiteral("error"));
+    const bool none = error.isNull() || error.isUndefined();
+    co_return QVariantMap{{QStringLiteral("success"), false},
+                          {QStringLiteral("error"), none ? translated("an_error_occurred") : Utils::jsonPlainText(error)}};
+  }
+  QVariantMap result{{QStringLiteral("success"), true},
+                     {QStringLiteral("project_id"), answer.value(QStringLiteral("id")).toVariant()}};
+  for (auto it = answer.constBegin(); it != answer.constEnd(); ++it) result.insert(it.key(), it.value().toVariant());
+  co_return result;
+}
+
+}  // namespace ProjectService
