@@ -45,7 +45,10 @@ QObject* ControllerRegistry::putWith(const QString& typeName, const QString& tag
                                      const std::function<QObject*()>& create) {
   const QString key = keyOf(typeName, tag);
   auto it = m_entries.find(key);
-  if (it != m_entries.end() && it->controller) return it->controller.data();
+  if (it != m_entries.end() && it->controller) {
+    if (!m_retiring.contains(it->routeId)) return it->controller.data();
+    m_replaced.append(*it);
+  }
 
   QObject* controller = create();
   if (controller == nullptr) return nullptr;
@@ -64,6 +67,15 @@ void ControllerRegistry::dispose(QObject* controller) {
 
 void ControllerRegistry::removeRoute(int routeId) {
   QList<QObject*> removed;
+  for (auto it = m_replaced.begin(); it != m_replaced.end();) {
+    if (it->routeId == routeId) {
+      removed.append(it->controller.data());
+      it = m_replaced.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  m_retiring.removeAll(routeId);
   for (auto it = m_entries.begin(); it != m_entries.end();) {
     if (it->routeId == routeId) {
       removed.append(it->controller.data());
@@ -77,6 +89,10 @@ void ControllerRegistry::removeRoute(int routeId) {
 
 void ControllerRegistry::clear() {
   const auto entries = m_entries;
+  const auto replaced = m_replaced;
   m_entries.clear();
+  m_replaced.clear();
+  m_retiring.clear();
   for (const Entry& entry : entries) dispose(entry.controller.data());
+  for (const Entry& entry : replaced) dispose(entry.controller.data());
 }

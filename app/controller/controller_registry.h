@@ -41,6 +41,9 @@ class ControllerRegistry : public QObject {
   /// The route whose page is being built; controllers registered now belong to it.
   void setBuildingRoute(int routeId) { m_buildingRoute = routeId; }
   [[nodiscard]] int buildingRoute() const { return m_buildingRoute; }
+  /// Routes about to be removed: their controllers are no longer handed out,
+  /// so a page built in their place registers its own.
+  void setRetiringRoutes(const QList<int>& routeIds) { m_retiring = routeIds; }
   /// Closes and deletes the controllers that belong to the route.
   void removeRoute(int routeId);
   /// Closes and deletes every controller (sign-out, tests).
@@ -57,5 +60,8 @@ class ControllerRegistry : public QObject {
     int routeId = 0;
   };
   QHash<QString, Entry> m_entries;
+  /// Entries replaced while their route was being removed, deleted with it.
+  QList<Entry> m_replaced;
+  QList<int> m_retiring;
   int m_buildingRoute = 0;
 };

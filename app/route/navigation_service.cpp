@@ -137,6 +137,9 @@ void NavigationService::open(int operation, const QString& name) {
   }
   ControllerRegistry* registry = ControllerRegistry::instance();
   const int previousBuilding = registry->buildingRoute();
+  QList<int> retiring;
+  for (const ActiveRoute& closed : removed) retiring.append(closed.id);
+  registry->setRetiringRoutes(retiring);
   registry->setBuildingRoute(route.id);
   emit pageRequested(operation, route.id, QUrl(kPagePrefix + target.entry->file), target.entry->properties);
   registry->setBuildingRoute(previousBuilding);

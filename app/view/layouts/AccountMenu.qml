@@ -1,0 +1,89 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Norvia
+import Norvia.Core
+
+// The account menu's content: profile, FAQs and sign-out.
+//   greeting: show the "welc!" line on top (the top bar's form)
+//   signal chosen(string action): a route to open, or "logout"
+Rectangle {
+    id: menu
+
+    property bool greeting: false
+    signal chosen(string action)
+
+    implicitWidth: 150
+    implicitHeight: column.implicitHeight + 16
+    color: LayoutColors.card
+    border.color: LayoutColors.border
+    radius: 4
+
+    component MenuButton: ItemDelegate {
+        id: button
+        property int glyph
+        property color tint: LayoutColors.contentOnBackground
+        property string label
+        height: 32
+        leftPadding: 8
+        contentItem: RowLayout {
+            spacing: 8
+            LayoutIcon { code: button.glyph; size: 14; color: button.tint }
+            Label {
+                text: button.label
+                color: button.tint
+                font.pixelSize: 12
+                font.weight: Font.DemiBold
+                Layout.fillWidth: true
+            }
+        }
+    }
+
+    ColumnLayout {
+        id: column
+        x: 8
+        y: 8
+        width: parent.width - 16
+        spacing: 4
+
+        Label {
+            visible: menu.greeting
+            text: qsTrId("welc") + "!"
+            font.pixelSize: 12
+            font.weight: Font.DemiBold
+            color: LayoutColors.contentOnBackground
+            Layout.leftMargin: 8
+            Layout.topMargin: 4
+            Layout.bottomMargin: 8
+        }
+        MenuButton {
+            objectName: "accountMenu:profile"
+            glyph: 57758
+            label: qsTrId("my_account")
+            Layout.fillWidth: true
+            onClicked: menu.chosen("/pages/profile")
+        }
+        MenuButton {
+            objectName: "accountMenu:faqs"
+            glyph: menu.greeting ? 58732 : 57687
+            label: qsTrId("faqs")
+            Layout.fillWidth: true
+            onClicked: menu.chosen("/pages/faqs")
+        }
+        Rectangle {
+            visible: !menu.greeting
+            Layout.fillWidth: true
+            Layout.preferredHeight: 1
+            color: LayoutColors.divider
+        }
+        MenuButton {
+            objectName: "accountMenu:logout"
+            glyph: 57617
+            tint: LayoutColors.danger
+            label: qsTrId("logout")
+            Layout.fillWidth: true
+            onClicked: menu.chosen("logout")
+        }
+    }
+}

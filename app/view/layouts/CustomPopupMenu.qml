@@ -1,0 +1,90 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Norvia.Core
+
+// An anchored pop-up menu: a tap on the anchor (the children) opens the menu
+// built from `menuBuilder` next to it, above a faint barrier that closes it
+// when tapped. The owner closes it with close() before carrying out an entry.
+//   menuBuilder: Component     the menu's content, built each time it opens
+//   placement: "bottom"|"right"
+//   horizontalOffset, verticalOffset: added to the menu's left and top edges
+//   signal toggled(bool open): a tap on the anchor opened (true) or closed (false) it
+Item {
+    id: popupMenu
+
+    default property alias anchorContent: anchorBox.data
+    property Component menuBuilder
+    property string placement: "bottom"
+    property real horizontalOffset: 0
+    property real verticalOffset: 0
+    readonly property bool open: popup.opened || popup.visible
+
+    signal toggled(bool open)
+
+    implicitWidth: anchorBox.childrenRect.width
+    implicitHeight: anchorBox.childrenRect.height
+
+    // Where the menu opens for an anchor of this size at this window position.
+    function menuPosition(anchorX: real, anchorY: real, anchorWidth: real, anchorHeight: real): point {
+        if (placement === "right")
+            return Qt.point(anchorX + anchorWidth + horizontalOffset, anchorY + verticalOffset)
+        return Qt.point(anchorX + horizontalOffset, anchorY + anchorHeight + verticalOffset)
+    }
+
+    function show() {
+        const corner = anchorBox.mapToItem(null, 0, 0)
+        const at = menuPosition(corner.x, corner.y, anchorBox.width, anchorBox.height)
+        popup.x = at.x
+        popup.y = at.y
+        popup.open()
+    }
+
+    function close() {
+        if (popup.visible)
+            popup.close()
+    }
+
+    Item {
+        id: anchorBox
+        objectName: "popup-button"
+        width: popupMenu.width
+        height: popupMenu.height
+
+        MouseArea {
+            anchors.fill: parent
+            z: 10
+            cursorShape: Qt.PointingHandCursor
+            onClicked: {
+                if (popup.visible) {
+                    popupMenu.close()
+                    popupMenu.toggled(false)
+                } else {
+                    popupMenu.show()
+                    popupMenu.toggled(true)
+                }
+            }
+        }
+    }
+
+    Popup {
+        id: popup
+        parent: Overlay.overlay
+        padding: 0
+        modal: true
+        dim: true
+        closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+        enter: null
+        exit: null
+        background: null
+        Overlay.modal: Rectangle {
+            objectName: "popupBarrier"
+            color: Qt.rgba(popupMenu.Material.foreground.r, popupMenu.Material.foreground.g, popupMenu.Material.foreground.b, 12 / 255)
+        }
+
+        contentItem: Loader {
+            active: popup.visible
+            sourceComponent: popupMenu.menuBuilder
+        }
+    }
+}

@@ -1,0 +1,57 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Norvia
+import Norvia.Core
+
+// The language menu's content: one entry per language, flag and name.
+//   signal chosen(string code)
+Rectangle {
+    id: selector
+
+    signal chosen(string code)
+
+    implicitWidth: 125
+    implicitHeight: column.implicitHeight + 16
+    color: LayoutColors.card
+    border.color: LayoutColors.border
+    radius: 4
+
+    Column {
+        id: column
+        x: 8
+        y: 8
+        width: parent.width - 16
+
+        Repeater {
+            model: Languages.list
+            delegate: ItemDelegate {
+                id: entry
+                required property var modelData
+                objectName: "language:" + modelData.code
+                width: column.width
+                height: 34
+                leftPadding: 8
+                contentItem: RowLayout {
+                    spacing: 8
+                    Image {
+                        Layout.preferredWidth: 18
+                        Layout.preferredHeight: 14
+                        source: Assets.url("assets/lang/" + entry.modelData.code + ".jpg")
+                        sourceSize: Qt.size(36, 28)
+                        fillMode: Image.PreserveAspectCrop
+                    }
+                    Label {
+                        text: entry.modelData.name
+                        font.pixelSize: 12
+                        font.weight: Font.DemiBold
+                        color: LayoutColors.contentOnBackground
+                        Layout.fillWidth: true
+                    }
+                }
+                onClicked: selector.chosen(modelData.code)
+            }
+        }
+    }
+}

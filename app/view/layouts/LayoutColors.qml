@@ -1,0 +1,37 @@
+pragma Singleton
+import QtQuick
+import Norvia.Core
+
+// The layouts' colours, read from the theme in use (the palettes of the left
+// bar, top bar, theme panel and content, and the toolkit theme).
+QtObject {
+    readonly property color primary: Theme.primaryColor
+    readonly property color onPrimary: Theme.theme.colorScheme.onPrimary
+    readonly property color danger: "#D4526E"
+
+    readonly property color leftBarBackground: Theme.leftBarTheme.background
+    readonly property color leftBarOnBackground: Theme.leftBarTheme.onBackground
+    readonly property color leftBarLabel: Theme.leftBarTheme.labelColor
+    readonly property color leftBarActive: Theme.leftBarTheme.activeItemColor
+    readonly property color leftBarActiveBackground: Theme.withAlpha(Theme.leftBarTheme.activeItemBackground, 36)
+
+    readonly property color topBarBackground: Theme.withAlpha(Theme.topBarTheme.background, 246)
+    readonly property color topBarOnBackground: Theme.topBarTheme.onBackground
+
+    readonly property color rightBarBackground: Theme.rightBarTheme.background
+    readonly property color rightBarOnBackground: Theme.rightBarTheme.onBackground
+    readonly property color activeSwitchBorder: Theme.rightBarTheme.activeSwitchBorderColor
+
+    readonly property color contentBackground: Theme.contentTheme.background
+    readonly property color contentOnBackground: Theme.contentTheme.onBackground
+    readonly property color muted: Theme.contentTheme.muted
+
+    readonly property color scaffold: Theme.theme.scaffoldBackgroundColor
+    readonly property color card: Theme.theme.cardColor
+    readonly property color surface: Theme.theme.colorScheme.surface
+    readonly property color onSurface: Theme.theme.colorScheme.onSurface
+    readonly property color primaryContainer: Theme.theme.colorScheme.primaryContainer
+    readonly property color onPrimaryContainer: Theme.theme.colorScheme.onPrimaryContainer
+    readonly property color divider: Theme.theme.dividerColor
+    readonly property color border: Theme.theme.dividerColor
+}

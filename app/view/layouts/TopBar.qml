@@ -1,0 +1,161 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Norvia
+import Norvia.Core
+
+// The bar across the top of every signed-in page in the large layout: home
+// logo, menu width switch, language menu, theme toggle, full-screen button and
+// the account menu with sign-out.
+Rectangle {
+    id: topBar
+
+    readonly property TopBarController controller: ControllerRegistry.put("TopBarController", "")
+
+    implicitHeight: 70
+    color: LayoutColors.topBarBackground
+
+    // A light shadow to the bottom right.
+    Rectangle {
+        anchors.top: parent.bottom
+        width: parent.width
+        height: 4
+        gradient: Gradient {
+            GradientStop { position: 0; color: Qt.rgba(0, 0, 0, 0.06) }
+            GradientStop { position: 1; color: "transparent" }
+        }
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 24
+        anchors.rightMargin: 24
+        spacing: 0
+
+        Image {
+            objectName: "topBarLogo"
+            source: Assets.url(AppNotifier.dark ? "assets/images/dummy/logo.png" : "assets/images/dummy/logo-dark.png")
+            sourceSize.height: 52
+            Layout.preferredHeight: 26
+            Layout.preferredWidth: 26 * 396 / 120
+            fillMode: Image.PreserveAspectFit
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: NavigationService.toNamed("/dashboard")
+            }
+        }
+        Item { Layout.preferredWidth: 24 }
+        LayoutIcon {
+            objectName: "menuSwitch"
+            code: 57611
+            size: 22
+            color: LayoutColors.topBarOnBackground
+            MouseArea {
+                anchors.fill: parent
+                anchors.margins: -6
+                cursorShape: Qt.PointingHandCursor
+                onClicked: AppNotifier.toggleLeftBarCondensed()
+            }
+        }
+        Item { Layout.preferredWidth: 24 }
+        Item { Layout.fillWidth: true }
+
+        CustomPopupMenu {
+            id: languageMenu
+            objectName: "languageMenu"
+            horizontalOffset: -36
+            Layout.alignment: Qt.AlignVCenter
+            Image {
+                width: 24
+                height: 18
+                source: Assets.url("assets/lang/" + AppNotifier.languageCode + ".jpg")
+                sourceSize: Qt.size(48, 36)
+                fillMode: Image.PreserveAspectCrop
+            }
+            menuBuilder: Component {
+                LanguageSelector {
+                    onChosen: code => {
+                        languageMenu.close()
+                        topBar.controller.chooseLanguage(code)
+                    }
+                }
+            }
+        }
+        Item { Layout.preferredWidth: 6 }
+        LayoutIcon {
+            objectName: "themeToggle"
+            code: AppNotifier.themeMode === "dark" ? 57723 : 57633
+            size: 20
+            color: LayoutColors.topBarOnBackground
+            Layout.preferredWidth: 36
+            Layout.preferredHeight: 36
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: AppNotifier.toggleTheme()
+            }
+        }
+        Item { Layout.preferredWidth: 14 }
+        LayoutIcon {
+            objectName: "fullScreenButton"
+            code: topBar.controller.fullScreen ? 57629 : 57621
+            size: 20
+            color: LayoutColors.topBarOnBackground
+            Layout.preferredWidth: 36
+            Layout.preferredHeight: 36
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: topBar.controller.goFullScreen()
+            }
+        }
+        Item { Layout.preferredWidth: 12 }
+        Rectangle {
+            Layout.preferredWidth: 1
+            Layout.preferredHeight: 32
+            color: LayoutColors.divider
+        }
+        Item { Layout.preferredWidth: 12 }
+
+        CustomPopupMenu {
+            id: accountMenu
+            objectName: "accountMenu"
+            Layout.alignment: Qt.AlignVCenter
+            RowLayout {
+                spacing: 10
+                Avatar { size: 28 }
+                ColumnLayout {
+                    spacing: 0
+                    Label {
+                        objectName: "topBarUserName"
+                        text: topBar.controller.userName
+                        color: LayoutColors.topBarOnBackground
+                        font.pixelSize: 14
+                        font.weight: Font.DemiBold
+                    }
+                    Label {
+                        text: topBar.controller.userAccountType
+                        color: LayoutColors.muted
+                        font.pixelSize: 12
+                        font.weight: Font.DemiBold
+                    }
+                }
+            }
+            menuBuilder: Component {
+                AccountMenu {
+                    greeting: true
+                    onChosen: action => {
+                        accountMenu.close()
+                        if (action === "logout")
+                            topBar.controller.logout()
+                        else
+                            NavigationService.toNamed(action)
+                    }
+                }
+            }
+        }
+    }
+}
