@@ -130,9 +130,12 @@ QCoro::Task<std::optional<QString>> AuthService::getValidAccessToken() {
 
 QCoro::Task<std::optional<QString>> AuthService::refreshAccessToken() {
   if (std::shared_ptr<RefreshFlight> running = currentFlight()) {
-    co_await FlightAwaiter{running};
+    FlightAwaiter finished{running};  // a local: see the GCC note in http_client.h
+    co_await finished;
     if (running->error) std::rethrow_exception(running->error);
-    co_return running->token;
+    // A copy: QCoro moves from a non-const lvalue given to co_return, and the
+    // other waiters still read this one.
+    co_return std::optional<QString>(running->token);
   }
   auto flight = std::make_shared<RefreshFlight>();
   currentFlight() = flight;
@@ -143,7 +146,7 @@ QCoro::Task<std::optional<QString>> AuthService::refreshAccessToken() {
   }
   finishFlight(flight);
   if (flight->error) std::rethrow_exception(flight->error);
-  co_return flight->token;
+  co_return std::optional<QString>(flight->token);
 }
 
 void AuthService::updateLoginStatus() {

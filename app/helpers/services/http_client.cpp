@@ -160,7 +160,8 @@ QCoro::Task<HttpResponse> patchJson(QUrl url, HttpHeaders headers, QJsonValue js
 }
 
 QCoro::Task<HttpResponse> postEmpty(QUrl url, HttpHeaders headers) {
-  HttpRequest request{"POST", std::move(url), std::move(headers), std::nullopt, {}, {}};
+  // An empty body rather than none, so "Content-Length: 0" is sent.
+  HttpRequest request{"POST", std::move(url), std::move(headers), QByteArray(), {}, {}};
   co_return co_await send(std::move(request));
 }
 

@@ -20,9 +20,11 @@
 // reach their controller. A file part that cannot be read raises AppException
 // before anything is sent.
 //
-// GCC 12 pitfall: never brace-initialise an aggregate inside a co_await
-// expression (co_await send({...}) destroys it twice). Build it as a local
-// first and move it in.
+// Coroutine pitfalls of this toolchain (GCC 12, QCoro 0.8):
+// - never brace-initialise an aggregate inside a co_await expression
+//   (co_await send({...}) destroys it twice): build it as a local first;
+// - `co_return m_member;` (any non-const lvalue) MOVES from it: return a copy
+//   (`co_return QList<X>(m_items);`) when the value must stay.
 //
 // Headers are a plain map (Utils::Headers, see request_utils.h, builds the
 // gateway's set). TLS certificates are always verified. Requests are logged

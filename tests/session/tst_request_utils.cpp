@@ -1,0 +1,329 @@
+// The shared request convention: result map, error texts, the refused-upload
+// exception, the authenticated header sets and Utils::post.
+
+#include "app_constant.h"
+#include "helpers/exceptions/bad_request_exception.h"
+#include "helpers/services/localizations/language.h"
+#include "helpers/services/localizations/translator.h"
+#include "helpers/services/storage/local_storage.h"
+#include "helpers/utils/request_utils.h"
+#include "route/auth_state.h"
+#include "support/await_task.h"
+#include "support/fake_gateway.h"
+#include "support/test_environment.h"
+
+#include <QJsonArray>
+#include <QSettings>
+#include <QTest>
+
+namespace {
+
+const QString kFallback = QStringLiteral("Error occured, try again latter");
+
+HttpResponse answer(int status, const QByteArray& body, const QByteArray& reason = {}) {
+  HttpResponse response;
+  response.status = status;
+  response.body = body;
+  response.reasonPhrase = reason;
+  return response;
+}
+
+QStringList fieldsAsText(const QList<std::pair<QString, QString>>& errors) {
+  QStringList out;
+  for (const auto& [field, message] : errors) out.append(field + QLatin1Char('=') + message);
+  return out;
+}
+
+QStringList fieldsAsText(const BadRequestException::FieldErrors& errors) {
+  QStringList out;
+  for (const auto& [field, messages] : errors) out.append(field + QLatin1Char('=') + messages.join(QLatin1Char('|')));
+  return out;
+}
+
+void signIn() {
+  awaitTask(LocalStorage::setTokens(FakeGateway::jwt(3600), FakeGateway::jwt(86400)));
+}
+
+}  // namespace
+
+class TestRequestUtils : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void parseErrors_data();
+  void parseErrors();
+  void resultMapKeys();
+  void writeAndDeleteResults();
+  void parseErrorResponse_data();
+  void parseErrorResponse();
+  void parseResponse_data();
+  void parseResponse();
+  void badRequestException_data();
+  void badRequestException();
+  void headersWithoutSession();
+  void headersFollowTheLanguage();
+  void postSendsNoLanguageAndReadsTheStatus();
+};
+
+void TestRequestUtils::parseErrors_data() {
+  QTest::addColumn<QByteArray>("body");
+  QTest::addColumn<int>("status");
+  QTest::addColumn<QVariantMap>("extra");
+  QTest::addColumn<bool>("success");
+  QTest::addColumn<QString>("successMessage");
+  QTest::addColumn<QString>("error");
+  QTest::addColumn<QStringList>("errors");
+
+  const QVariantMap none;
+  QTest::newRow("200 empty") << QByteArray("{}") << 200 << none << true << "Saved" << "" << QStringList();
+  QTest::newRow("201 with message") << QByteArray(R"({"message":"Created it"})") << 201 << none << true << "Created it"
+                                    << "" << QStringList();
+  QTest::newRow("200 null message") << QByteArray(R"({"message":null})") << 200 << none << true << "Saved" << ""
+                                    << QStringList();
+  QTest::newRow("200 ignores error keys") << QByteArray(R"({"detail":"x","error":"y"})") << 200 << none << true
+                                          << "Saved" << "" << QStringList();
+  QTest::newRow("204 is no success here") << QByteArray("") << 204 << none << false << "" << kFallback << QStringList();
+  QTest::newRow("detail wins over fields") << QByteArray(R"({"name":["taken"],"detail":"Not allowed"})") << 400 << none
+                                           << false << "" << "Not allowed" << QStringList();
+  QTest::newRow("error wins over fields") << QByteArray(R"({"error":"Nope","name":["taken"]})") << 400 << none << false
+                                          << "" << "Nope" << QStringList();
+  QTest::newRow("empty detail falls to error") << QByteArray(R"({"detail":"","error":"Nope"})") << 400 << none << false
+                                               << "" << "Nope" << QStringList();
+  QTest::newRow("fields in answer order")
+      << QByteArray(R"({"zeta":["first","second"],"alpha":"plain","count":3,"flag":true,"map":{"k":"v"},"none":null,"empty":[]})")
+      << 400 << none << false << "" << "" << QStringList{"zeta=first", "alpha=plain"};
+  QTest::newRow("message alone is a field") << QByteArray(R"({"message":"Hello"})") << 400 << none << false << ""
+                                            << "" << QStringList{"message=Hello"};
+  QTest::newRow("500 empty") << QByteArray("{}") << 500 << none << false << "" << kFallback << QStringList();
+  QTest::newRow("null detail and error") << QByteArray(R"({"detail":null,"error":null})") << 403 << none << false << ""
+                                         << kFallback << QStringList();
+  QTest::newRow("detail as a list") << QByteArray(R"({"detail":["a","b"]})") << 400 << none << false << "" << "a, b"
+                                    << QStringList();
+  QTest::newRow("extra keys win") << QByteArray("{}") << 400 << QVariantMap{{"success", true}} << true << "" << kFallback
+                                  << QStringList();
+  QTest::newRow("extra key added") << QByteArray("{}") << 200 << QVariantMap{{"select_account", false}} << true
+                                   << "Saved" << "" << QStringList();
+}
+
+void TestRequestUtils::parseErrors() {
+  QFETCH(QByteArray, body);
+  QFETCH(int, status);
+  QFETCH(QVariantMap, extra);
+  QFETCH(bool, success);
+  QFETCH(QString, successMessage);
+  QFETCH(QString, error);
+  QFETCH(QStringList, errors);
+
+  const Utils::ResultMap result =
+      Utils::parseErrors(OrderedJsonObject::parseOrEmpty(body), status, QStringLiteral("Saved"), extra);
+  QCOMPARE(result.success, success);
+  QCOMPARE(result.successMessage, successMessage);
+  QCOMPARE(result.error, error);
+  QCOMPARE(fieldsAsText(result.errors), errors);
+  const QVariantMap map = result.toVariantMap();
+  QCOMPARE(map.value("success").toBool(), success);
+  for (auto it = extra.constBegin(); it != extra.constEnd(); ++it) QCOMPARE(map.value(it.key()), it.value());
+}
+
+void TestRequestUtils::resultMapKeys() {
+  const Utils::ResultMap failed = Utils::parseErrors(OrderedJsonObject::parseOrEmpty(R"({"name":["taken"]})"), 400,
+                                                     "Saved", {{"select_account", false}});
+  const QVariantMap map = failed.toVariantMap();
+  QCOMPARE(map.keys(), (QStringList{"error", "errors", "select_account", "success", "successMessage"}));
+  QCOMPARE(map.value("errors").toMap(), (QVariantMap{{"name", "taken"}}));
+  QCOMPARE(failed.fieldError("name"), QStringLiteral("taken"));
+
+  const QVariantMap deleted = Utils::ResultMap::deleted("Gone").toVariantMap();
+  QCOMPARE(deleted, (QVariantMap{{"success", true}, {"successMessage", "Gone"}}));
+}
+
+void TestRequestUtils::writeAndDeleteResults() {
+  // A body that is not a JSON object reads as an empty one.
+  const Utils::ResultMap html = Utils::writeResult(answer(500, "<html>oops</html>"), "Saved");
+  QVERIFY(!html.success);
+  QCOMPARE(html.error, kFallback);
+  const Utils::ResultMap list = Utils::writeResult(answer(201, "[1,2]"), "Saved");
+  QVERIFY(list.success);
+  QCOMPARE(list.successMessage, QStringLiteral("Saved"));
+
+  const Utils::ResultMap deleted = Utils::deleteResult(answer(204, ""), "Gone");
+  QVERIFY(deleted.success);
+  QVERIFY(!deleted.toVariantMap().contains("error"));
+  const Utils::ResultMap refused = Utils::deleteResult(answer(403, R"({"detail":"Forbidden"})"), "Gone");
+  QVERIFY(!refused.success);
+  QCOMPARE(refused.error, QStringLiteral("Forbidden"));
+}
+
+void TestRequestUtils::parseErrorResponse_data() {
+  QTest::addColumn<int>("status");
+  QTest::addColumn<QByteArray>("body");
+  QTest::addColumn<QByteArray>("reason");
+  QTest::addColumn<QString>("expected");
+
+  QTest::newRow("success") << 200 << QByteArray(R"({"detail":"x"})") << QByteArray("OK") << "";
+  QTest::newRow("399") << 399 << QByteArray("text") << QByteArray() << "";
+  QTest::newRow("plain text 404") << 404 << QByteArray("Not here") << QByteArray("Not Found")
+                                  << "Upload failed: Not Found";
+  QTest::newRow("no reason phrase") << 502 << QByteArray("<html/>") << QByteArray() << "Upload failed: null";
+  QTest::newRow("object of list and map") << 400 << QByteArray(R"({"files":["too big","wrong type"],"meta":{"k":"bad"}})")
+                                          << QByteArray("Bad Request") << "too big\nwrong type\nbad";
+  QTest::newRow("object keeps answer order") << 400 << QByteArray(R"({"z":"last letter","a":"first letter"})")
+                                             << QByteArray() << "last letter\nfirst letter";
+  QTest::newRow("list") << 400 << QByteArray(R"(["one","two"])") << QByteArray() << "one\ntwo";
+  QTest::newRow("text") << 400 << QByteArray(R"("  trimmed  ")") << QByteArray() << "trimmed";
+  QTest::newRow("blank text") << 400 << QByteArray(R"("   ")") << QByteArray() << "Upload failed";
+  QTest::newRow("number") << 400 << QByteArray("42") << QByteArray() << "Upload failed";
+  QTest::newRow("empty object") << 400 << QByteArray("{}") << QByteArray() << "Upload failed";
+}
+
+void TestRequestUtils::parseErrorResponse() {
+  QFETCH(int, status);
+  QFETCH(QByteArray, body);
+  QFETCH(QByteArray, reason);
+  QFETCH(QString, expected);
+  QCOMPARE(Utils::parseErrorResponse(answer(status, body, reason), "Upload failed"), expected);
+}
+
+void TestRequestUtils::parseResponse_data() {
+  QTest::addColumn<int>("status");
+  QTest::addColumn<QByteArray>("body");
+  QTest::addColumn<QVariantMap>("expected");
+
+  QTest::newRow("created with id") << 201 << QByteArray(R"({"id":5})") << QVariantMap{{"success", true}, {"id", 5}};
+  QTest::newRow("null error is no error text") << 400 << QByteArray(R"({"error":null})")
+                                               << QVariantMap{{"success", false}, {"error", "Unknown error"}};
+  QTest::newRow("failure body cannot claim success")
+      << 400 << QByteArray(R"({"success":true,"error":"Bad amount","amount":["must be positive"]})")
+      << QVariantMap{{"success", false}, {"error", "Bad amount"}, {"amount", QVariantList{"must be positive"}}};
+  QTest::newRow("success body cannot claim failure") << 200 << QByteArray(R"({"success":false,"error":"x","id":1})")
+                                                     << QVariantMap{{"success", true}, {"id", 1}};
+  QTest::newRow("html success") << 200 << QByteArray("<html/>") << QVariantMap{{"success", true}};
+  QTest::newRow("html failure") << 502 << QByteArray("<html/>")
+                                << QVariantMap{{"success", false}, {"error", "Invalid response format"}};
+  QTest::newRow("list failure") << 400 << QByteArray("[]")
+                                << QVariantMap{{"success", false}, {"error", "Invalid response format"}};
+}
+
+void TestRequestUtils::parseResponse() {
+  QFETCH(int, status);
+  QFETCH(QByteArray, body);
+  QFETCH(QVariantMap, expected);
+  const QVariantMap result = Utils::parseResponse(answer(status, body));
+  QCOMPARE(result.keys(), expected.keys());
+  for (auto it = expected.constBegin(); it != expected.constEnd(); ++it) {
+    QCOMPARE(result.value(it.key()).toString(), it.value().toString());
+    QCOMPARE(result.value(it.key()).toList(), it.value().toList());
+  }
+}
+
+void TestRequestUtils::badRequestException_data() {
+  QTest::addColumn<QByteArray>("body");
+  QTest::addColumn<QStringList>("fields");
+  QTest::addColumn<QString>("allErrors");
+  QTest::addColumn<QString>("text");
+
+  QTest::newRow("detail stands alone") << QByteArray(R"({"name":["taken"],"detail":"Not allowed"})")
+                                       << QStringList{"non_field_errors=Not allowed"} << "Not allowed"
+                                       << "{non_field_errors: [Not allowed]}";
+  QTest::newRow("null detail still counts") << QByteArray(R"({"detail":null})") << QStringList{"non_field_errors=null"}
+                                            << "null" << "{non_field_errors: [null]}";
+  QTest::newRow("fields in answer order")
+      << QByteArray(R"({"zeta":["b1","b2"],"alpha":"plain","n":5,"skip":null})")
+      << QStringList{"zeta=b1|b2", "alpha=plain", "n=5"} << "b1 | b2 | plain | 5" << "{zeta: [b1, b2], alpha: [plain], n: [5]}";
+  QTest::newRow("nested maps flatten") << QByteArray(R"({"a":{"b":["x"],"d":{"e":"y"}}})")
+                                       << QStringList{"a.b=x", "a.d.e=y"} << "x | y" << "{a.b: [x], a.d.e: [y]}";
+  QTest::newRow("maps inside lists stay whole") << QByteArray(R"({"rows":[{"k":1},[2,3]]})")
+                                                << QStringList{"rows={k: 1}|[2, 3]"} << "{k: 1} | [2, 3]"
+                                                << "{rows: [{k: 1}, [2, 3]]}";
+  QTest::newRow("later key replaces in place") << QByteArray(R"({"a.b":["first"],"c":"x","a":{"b":["second"]}})")
+                                               << QStringList{"a.b=second", "c=x"} << "second | x"
+                                               << "{a.b: [second], c: [x]}";
+  QTest::newRow("empty") << QByteArray("{}") << QStringList() << "Unknown error" << "{}";
+  QTest::newRow("not json") << QByteArray("<html>Bad Request</html>") << QStringList() << "Unknown error" << "{}";
+}
+
+void TestRequestUtils::badRequestException() {
+  QFETCH(QByteArray, body);
+  QFETCH(QStringList, fields);
+  QFETCH(QString, allErrors);
+  QFETCH(QString, text);
+
+  const BadRequestException error = BadRequestException::fromResponse(OrderedJsonObject::parseOrEmpty(body));
+  QCOMPARE(fieldsAsText(error.fieldErrors()), fields);
+  QCOMPARE(error.allErrors(), allErrors);
+  QCOMPARE(error.toString(), text);
+}
+
+void TestRequestUtils::headersWithoutSession() {
+  TestEnvironment env;
+  env.initStorage();
+  FakeGateway gateway;
+  AppConstant::setApiBaseUrl(gateway.apiBaseUrl());
+
+  try {
+    (void)awaitTask(Utils::getAuthHeaders());
+    QFAIL("no token must fail");
+  } catch (const AppException& error) {
+    QCOMPARE(error.message(), QStringLiteral("Session expired. Please log in again."));
+  }
+  try {
+    (void)awaitTask(Utils::sessionHeaders());
+    QFAIL("no token must fail");
+  } catch (const AppException& error) {
+    QCOMPARE(error.message(), Translator::translate("session_expired"));
+  }
+  try {
+    (void)awaitTask(Utils::post(AppConstant::expenseUrl(), QJsonObject{{"amount", 3}}));
+    QFAIL("no token must fail");
+  } catch (const AppException& error) {
+    QCOMPARE(error.message(), QStringLiteral("Session expired"));
+  }
+  QCOMPARE(gateway.requests().size(), 0);
+  QVERIFY(!AuthState::loggedIn());
+}
+
+void TestRequestUtils::headersFollowTheLanguage() {
+  TestEnvironment env;
+  env.initStorage();
+  signIn();
+  const QString token = *LocalStorage::getAccessToken();
+
+  const Utils::Headers plain = awaitTask(Utils::getAuthHeaders());
+  QCOMPARE(plain, (Utils::Headers{{"Authorization", "Bearer " + token}, {"Accept-Language", "en"}}));
+
+  LocalStorage::setLanguage(Language::getLanguageFromCode("fr"));
+  const Utils::Headers withType = awaitTask(Utils::getAuthHeaders(true));
+  QCOMPARE(withType, (Utils::Headers{{"Authorization", "Bearer " + token},
+                                     {"Accept-Language", "fr"},
+                                     {"Content-Type", "application/json"}}));
+  QCOMPARE(awaitTask(Utils::sessionHeaders()).value("Accept-Language"), QStringLiteral("fr"));
+
+  // A stored code that names no supported language reads as English.
+  LocalStorage::platformStore().setValue(LocalStorage::languageKey, "de");
+  QCOMPARE(Utils::getLanguageCode(), QStringLiteral("en"));
+}
+
+void TestRequestUtils::postSendsNoLanguageAndReadsTheStatus() {
+  TestEnvironment env;
+  env.initStorage();
+  FakeGateway gateway;
+  AppConstant::setApiBaseUrl(gateway.apiBaseUrl());
+  signIn();
+  LocalStorage::setLanguage(Language::getLanguageFromCode("sw"));
+  gateway.on("POST", "/api/personal/expenses/",
+             FakeResponse::json(400, QJsonObject{{"success", true}, {"amount", QJsonArray{"must be positive"}}}));
+
+  const QVariantMap result = awaitTask(Utils::post(AppConstant::expenseUrl(), QJsonObject{{"amount", -3}}));
+
+  QCOMPARE(result.value("success").toBool(), false);
+  QCOMPARE(result.value("error").toString(), QStringLiteral("Unknown error"));
+  const RecordedRequest sent = gateway.last();
+  QCOMPARE(sent.header("Content-Type"), QStringLiteral("application/json"));
+  QCOMPARE(sent.bearerToken(), *LocalStorage::getAccessToken());
+  // The network layer adds the system's own Accept-Language; ours is not sent.
+  QVERIFY(sent.header("Accept-Language") != QStringLiteral("sw"));
+  QCOMPARE(sent.json(), (QJsonObject{{"amount", -3}}));
+}
+
+QTEST_MAIN(TestRequestUtils)
+#include "tst_request_utils.moc"
