@@ -11,8 +11,12 @@ Item {
 
     Material.theme: AppNotifier.themeMode === "dark" ? Material.Dark
                   : AppNotifier.themeMode === "system" ? Material.System : Material.Light
-    Material.primary: "#275AC5"
-    Material.accent: "#275AC5"
+    Material.primary: Theme.primaryColor
+    Material.accent: Theme.primaryColor
+    // The toolkit resolves the system mode itself; its pages take the
+    // scaffold colour of the light or the dark theme it settled on.
+    Material.background: root.Material.theme === Material.Dark ? Theme.darkTheme.scaffoldBackgroundColor
+                                                               : Theme.lightTheme.scaffoldBackgroundColor
     LayoutMirroring.enabled: false
     LayoutMirroring.childrenInherit: true
 

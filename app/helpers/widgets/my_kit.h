@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QObject>
+#include <QPointF>
+#include <QQmlEngine>
+#include <QString>
+#include <QVariantMap>
+
+#include <optional>
+
+/// Where a card's shadow falls, in this order.
+enum class MyShadowPosition { topLeft, top, topRight, centerLeft, center, centerRight, bottomLeft, bottom, bottomRight };
+
+/// A card's soft shadow, worked out from its elevation and position.
+struct MyShadow {
+  int alpha = 25;
+  double elevation = 3;
+  double spreadRadius = 0.375;
+  double blurRadius = 6;
+  QPointF offset{0, 3};
+  MyShadowPosition position = MyShadowPosition::bottom;
+  std::optional<QColor> color;  ///< not read when drawing
+  bool darkShadow = false;      ///< not read when drawing
+
+  [[nodiscard]] static MyShadow make(double elevation = 3, MyShadowPosition position = MyShadowPosition::bottom);
+  [[nodiscard]] static QString positionName(MyShadowPosition position);
+  [[nodiscard]] static std::optional<MyShadowPosition> positionFromName(const QString& name);
+  /// "MyShadow{alpha: 25, elevation: 3.0, …}"
+  [[nodiscard]] QString toString() const;
+};
+
+/// What each of the five stars of a rating shows.
+enum class MyStarKind { active, half, inactive };
+
+struct MyStarRatingData {
+  QList<MyStarKind> stars;
+  /// Red up to 1, orange for 2 and 3, green for 4 and 5, none above.
+  std::optional<QColor> litColor;
+
+  [[nodiscard]] static MyStarRatingData fromRating(double rating);
+};
+
+/// Small computations of the kit's views (QML singleton MyKit).
+class MyKit : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_SINGLETON
+
+ public:
+  [[nodiscard]] static MyKit* instance();
+  static MyKit* create(QQmlEngine*, QJSEngine*);
+
+  /// {alpha, elevation, spreadRadius, blurRadius, offsetX, offsetY, position}
+  /// for an elevation and a position name ("bottom", "topLeft", …).
+  Q_INVOKABLE QVariantMap shadow(double elevation, const QString& position) const;
+  /// {stars: ["active" | "half" | "inactive", ×5], litColor: colour or null}.
+  Q_INVOKABLE QVariantMap starRating(double rating) const;
+
+ private:
+  explicit MyKit(QObject* parent = nullptr);
+};

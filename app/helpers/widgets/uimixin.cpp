@@ -1,0 +1,61 @@
+#include "uimixin.h"
+
+#include "helpers/theme/app_theme.h"
+#include "helpers/theme/theme_bridge.h"
+
+#include <QJSEngine>
+
+QVariantMap InputBorder::toVariant() const {
+  return {{QStringLiteral("radius"), radius},
+          {QStringLiteral("width"), width},
+          {QStringLiteral("color"), color},
+          {QStringLiteral("strokeAlign"), strokeAlign}};
+}
+
+UIMixin::UIMixin(QObject* parent) : QObject(parent) {
+  connect(ThemeBridge::instance(), &ThemeBridge::changed, this, &UIMixin::changed);
+}
+
+UIMixin* UIMixin::instance() {
+  static UIMixin* mixin = [] {
+    auto* created = new UIMixin;
+    QJSEngine::setObjectOwnership(created, QJSEngine::CppOwnership);
+    return created;
+  }();
+  return mixin;
+}
+
+UIMixin* UIMixin::create(QQmlEngine*, QJSEngine*) { return instance(); }
+
+InputBorder UIMixin::outlineInputBorder() {
+  QColor color = AppTheme::theme().colorScheme.onSurface;
+  color.setAlpha(80);
+  return {12, 1, color, QStringLiteral("center")};
+}
+
+InputBorder UIMixin::focusedInputBorder() {
+  return {12, 1, QColor::fromRgba(0xFF275AC5), QStringLiteral("inside")};
+}
+
+std::pair<int, int> UIMixin::getCompactDensity() { return {-4, -4}; }
+
+QVariantMap UIMixin::compactDensityMap() const {
+  const auto [horizontal, vertical] = getCompactDensity();
+  return {{QStringLiteral("horizontal"), horizontal}, {QStringLiteral("vertical"), vertical}};
+}
+
+QString UIMixin::numberFormatter(const QString& text) {
+  qsizetype start = 0;
+  if (!text.isEmpty() && (text.front() == QLatin1Char('-') || text.front() == QLatin1Char('+'))) start = 1;
+  qsizetype end = start;
+  while (end < text.size() && text.at(end).isDigit()) ++end;
+
+  const QString digits = text.mid(start, end - start);
+  QString grouped;
+  grouped.reserve(digits.size() + digits.size() / 3);
+  for (qsizetype i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped.append(QLatin1Char(','));
+    grouped.append(digits.at(i));
+  }
+  return text.left(start) + grouped + text.mid(end);
+}

@@ -1,0 +1,120 @@
+import QtQuick
+import Norvia.Core
+
+// The decorated box behind MyContainer and MyCard (see their files for the
+// properties). Children go inside the padding; the box sizes itself to them
+// unless width/height are set.
+Item {
+    id: root
+
+    default property alias content: inner.data
+
+    property var borderRadius
+    property real borderRadiusAll: Theme.containerRadius
+    property real paddingAll: 16
+    property var padding
+    property real marginAll: 0
+    property var margin
+    property color color: Theme.theme.cardColor
+    property bool bordered: false
+    property var border
+    property color borderColor: Theme.theme.dividerColor
+    property string clipBehavior: "none"
+    property string shape: "rectangle"
+    property int alignment: 0
+    property MyShadow shadow: null
+
+    signal tap()
+
+    readonly property var _padding: MySpacing.insets(root.padding, MySpacing.all(root.paddingAll))
+    readonly property var _margin: MySpacing.insets(root.margin, MySpacing.all(root.marginAll))
+    readonly property bool _circle: root.shape === "circle"
+    readonly property var _corners: root._circle ? null
+        : (root.borderRadius !== undefined && root.borderRadius !== null)
+          ? { topLeft: root.borderRadius.topLeft || 0, topRight: root.borderRadius.topRight || 0,
+              bottomLeft: root.borderRadius.bottomLeft || 0, bottomRight: root.borderRadius.bottomRight || 0 }
+          : { topLeft: root.borderRadiusAll, topRight: root.borderRadiusAll,
+              bottomLeft: root.borderRadiusAll, bottomRight: root.borderRadiusAll }
+    readonly property bool _uniform: root._corners === null
+        || (root._corners.topLeft === root._corners.topRight && root._corners.topLeft === root._corners.bottomLeft
+            && root._corners.topLeft === root._corners.bottomRight)
+    readonly property real _radius: root._circle ? Math.min(box.width, box.height) / 2
+                                                  : (root._corners ? root._corners.topLeft : 0)
+    readonly property real _borderWidth: root.bordered ? (root.border && root.border.width !== undefined ? root.border.width : 1) : 0
+    readonly property color _borderColor: root.bordered && root.border && root.border.color !== undefined
+                                          ? root.border.color : root.borderColor
+
+    implicitWidth: inner.childrenRect.width + root._padding.left + root._padding.right + root._margin.left + root._margin.right
+    implicitHeight: inner.childrenRect.height + root._padding.top + root._padding.bottom + root._margin.top + root._margin.bottom
+
+    KitShadow {
+        target: box
+        visible: root.shadow !== null
+        radius: root._radius
+        spread: root.shadow ? root.shadow.spreadRadius : 0
+        blur: root.shadow ? root.shadow.blurRadius : 0
+        offsetX: root.shadow ? root.shadow.offsetX : 0
+        offsetY: root.shadow ? root.shadow.offsetY : 0
+        alpha: root.shadow ? root.shadow.alpha : 0
+        color: Theme.theme.shadowColor
+    }
+
+    Item {
+        id: box
+        x: root._margin.left
+        y: root._margin.top
+        width: Math.max(0, root.width - root._margin.left - root._margin.right)
+        height: Math.max(0, root.height - root._margin.top - root._margin.bottom)
+        clip: root.clipBehavior !== "none"
+
+        Rectangle {
+            anchors.fill: parent
+            visible: root._uniform
+            color: root.color
+            radius: root._radius
+            border.width: root._borderWidth
+            border.color: root._borderColor
+        }
+        CornerBox {
+            anchors.fill: parent
+            visible: !root._uniform
+            color: root.color
+            borderWidth: root._borderWidth
+            borderColor: root._borderColor
+            topLeftRadius: root._corners ? root._corners.topLeft : 0
+            topRightRadius: root._corners ? root._corners.topRight : 0
+            bottomLeftRadius: root._corners ? root._corners.bottomLeft : 0
+            bottomRightRadius: root._corners ? root._corners.bottomRight : 0
+        }
+
+        Item {
+            id: inner
+            x: root._padding.left
+            y: root._padding.top
+            width: Math.max(0, box.width - root._padding.left - root._padding.right)
+            height: Math.max(0, box.height - root._padding.top - root._padding.bottom)
+
+            // With an alignment the (first) child is placed in the free space.
+            readonly property Item _first: inner.children.length > 0 ? inner.children[0] : null
+            Binding {
+                when: root.alignment !== 0 && inner._first !== null
+                target: inner._first
+                property: "x"
+                value: (root.alignment & Qt.AlignRight) ? inner.width - inner._first.width
+                     : (root.alignment & Qt.AlignHCenter) ? (inner.width - inner._first.width) / 2 : 0
+            }
+            Binding {
+                when: root.alignment !== 0 && inner._first !== null
+                target: inner._first
+                property: "y"
+                value: (root.alignment & Qt.AlignBottom) ? inner.height - inner._first.height
+                     : (root.alignment & Qt.AlignVCenter) ? (inner.height - inner._first.height) / 2 : 0
+            }
+        }
+
+        // A tap gives no visual feedback.
+        TapHandler {
+            onTapped: root.tap()
+        }
+    }
+}
