@@ -3,6 +3,7 @@
 #include "helpers/services/localizations/app_localizations_delegate.h"
 #include "helpers/services/localizations/translator.h"
 #include "helpers/services/storage/local_storage.h"
+#include "helpers/theme/app_fonts.h"
 #include "helpers/theme/app_notifier.h"
 #include "helpers/theme/app_style.h"
 #include "helpers/theme/theme_customizer.h"
@@ -24,6 +25,8 @@ QCoro::Task<> restore() {
 }  // namespace Startup
 
 RootView::RootView(QObject* parent) : QObject(parent) {
+  // The text face and the icon fonts come with the asset bundle.
+  AppFonts::load();
   m_engine = new QQmlEngine(this);
   m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
   m_translator = new TableTranslator(this);

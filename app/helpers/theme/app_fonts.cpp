@@ -44,11 +44,12 @@ void load() {
   if (s.loaded) return;
   s.loaded = true;
   for (int weight : bundledWeights) {
-    // The latin-ext file of a weight registers under the same family as its
-    // latin file: together they cover the Latin letters of all four languages.
-    const QString stem = QStringLiteral("assets/fonts/poppins/poppins-%1-%2-normal.woff2");
-    const QStringList families = addFont(stem.arg(QStringLiteral("latin")).arg(weight));
-    addFont(stem.arg(QStringLiteral("latin-ext")).arg(weight));
+    // Only the latin subset: it carries every letter of the four languages,
+    // and a latin-ext file registers under the same family and style, so
+    // Qt's font database would take it in place of the latin one and draw
+    // plain ASCII in a fallback face.
+    const QStringList families =
+        addFont(QStringLiteral("assets/fonts/poppins/poppins-latin-%1-normal.woff2").arg(weight));
     if (!families.isEmpty()) s.poppins.insert(weight, families.first());
   }
   addFont(QStringLiteral("assets/fonts/lucide.ttf"));
