@@ -61,6 +61,7 @@ struct FakeGateway::Impl {
   QList<Route> routes;
   QList<RecordedRequest> recorded;
   bool recording = true;
+  std::function<void(const RecordedRequest&, const FakeResponse&)> observer;
 
   std::mutex stopMutex;
   std::condition_variable stopped;
@@ -86,6 +87,7 @@ struct FakeGateway::Impl {
   void handle(const httplib::Request& request, httplib::Response& response) {
     RecordedRequest incoming = record(request);
     FakeHandler handler;
+    std::function<void(const RecordedRequest&, const FakeResponse&)> watcher;
     {
       std::lock_guard lock(mutex);
       for (const Route& route : routes) {
@@ -97,6 +99,7 @@ struct FakeGateway::Impl {
         }
       }
       if (recording) recorded.append(incoming);
+      watcher = observer;
     }
     FakeResponse answer = handler ? handler(incoming)
                                   : FakeResponse::json(404, QJsonObject{{QStringLiteral("detail"), QStringLiteral("Not found.")}});
@@ -104,6 +107,7 @@ struct FakeGateway::Impl {
     response.status = answer.status;
     for (const auto& [name, value] : answer.headers) response.set_header(name.toStdString(), value.toStdString());
     response.set_content(answer.body.toStdString(), answer.contentType.toStdString());
+    if (watcher) watcher(incoming, answer);
   }
 
   void start(const QString& listenHost, int requestedPort) {
@@ -243,6 +247,11 @@ void FakeGateway::clearRoutes() {
 void FakeGateway::setRecording(bool enabled) {
   std::lock_guard lock(d->mutex);
   d->recording = enabled;
+}
+
+void FakeGateway::setObserver(std::function<void(const RecordedRequest&, const FakeResponse&)> observer) {
+  std::lock_guard lock(d->mutex);
+  d->observer = std::move(observer);
 }
 
 QList<RecordedRequest> FakeGateway::requests() const {

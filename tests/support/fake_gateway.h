@@ -113,6 +113,9 @@ class FakeGateway {
 
   /// Whether requests are kept (the development gateway turns it off).
   void setRecording(bool enabled);
+  /// Called on the server's thread after each answer (the development
+  /// gateway prints method, path and status).
+  void setObserver(std::function<void(const RecordedRequest&, const FakeResponse&)> observer);
   [[nodiscard]] QList<RecordedRequest> requests() const;
   /// The requests with this method and decoded path.
   [[nodiscard]] QList<RecordedRequest> requestsTo(const QString& method, const QString& path) const;

@@ -1,0 +1,61 @@
+// dev-gateway [port] [--host address] [--access-seconds n]
+//
+// Serves the development gateway on http://127.0.0.1:<port>/api (8765 unless
+// given) until it is stopped. Point a build at it with
+//   tools/run -DNORVIA_API_BASE_URL=http://127.0.0.1:8765/api
+
+#include "dev_gateway.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+  int port = 8765;
+  int accessSeconds = 15 * 60;
+  QString host = QStringLiteral("127.0.0.1");
+  for (int i = 1; i < argc; ++i) {
+    const QString argument = QString::fromLocal8Bit(argv[i]);
+    if (argument == QLatin1String("--host") && i + 1 < argc) {
+      host = QString::fromLocal8Bit(argv[++i]);
+    } else if (argument == QLatin1String("--access-seconds") && i + 1 < argc) {
+      accessSeconds = QString::fromLocal8Bit(argv[++i]).toInt();
+    } else if (argument == QLatin1String("-h") || argument == QLatin1String("--help")) {
+      std::printf("usage: dev-gateway [port] [--host address] [--access-seconds n]\n");
+      return 0;
+    } else {
+      port = argument.toInt();
+    }
+  }
+  if (port <= 0 || accessSeconds <= 0) {
+    std::fprintf(stderr, "dev-gateway: bad port or token lifetime\n");
+    return 2;
+  }
+
+  FakeGateway server(host, port);
+  if (!server.isListening()) {
+    std::fprintf(stderr, "dev-gateway: cannot listen on %s:%d\n", qPrintable(host), port);
+    return 1;
+  }
+  server.setRecording(false);
+  // Method, path and status only: bodies and headers carry passwords and tokens.
+  server.setObserver([](const RecordedRequest& request, const FakeResponse& response) {
+    std::printf("%s %s %s %d\n", qPrintable(QDateTime::currentDateTime().toString("HH:mm:ss")),
+                qPrintable(request.method), qPrintable(request.path), response.status);
+    std::fflush(stdout);
+  });
+
+  DevGateway gateway(server, accessSeconds);
+  startDevGateway(gateway);
+  QStringList areas;
+  for (const auto& [area, routes] : devRouteFiles()) areas.append(area);
+
+  std::printf("dev-gateway: %s (areas: %s; access tokens last %d s)\n", qPrintable(server.apiBaseUrl()),
+              qPrintable(areas.join(", ")), accessSeconds);
+  std::printf("  sign in as demo@norvia.ai / demo1234, or owner@norvia.ai / demo1234 (business accounts)\n");
+  std::fflush(stdout);
+  server.waitUntilStopped();
+  return 0;
+}

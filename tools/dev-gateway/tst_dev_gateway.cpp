@@ -1,0 +1,121 @@
+// The development gateway answers the application's own session calls: both
+// sample accounts sign in, tokens renew, and refusals read as the gateway's.
+
+#include "app_constant.h"
+#include "dev_gateway.h"
+#include "helpers/services/auth_service.h"
+#include "helpers/services/storage/local_storage.h"
+#include "model/user.h"
+#include "route/auth_state.h"
+#include "support/await_task.h"
+#include "support/test_environment.h"
+
+#include <QTest>
+
+namespace {
+struct Running {
+  TestEnvironment env;
+  FakeGateway server;
+  DevGateway gateway{server, 300};
+  Running() {
+    env.initStorage();
+    startDevGateway(gateway);
+    AppConstant::setApiBaseUrl(server.apiBaseUrl());
+  }
+};
+
+QVariantMap demo() { return {{"email", "demo@norvia.ai"}, {"password", "demo1234"}}; }
+}  // namespace
+
+class TestDevGateway : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void individualSignsInAndReadsStatistics();
+  void businessOwnerChoosesAnAccount();
+  void tokensRenewOnceEach();
+  void refusalsLookLikeTheGateway();
+};
+
+void TestDevGateway::individualSignsInAndReadsStatistics() {
+  Running r;
+  const Utils::ResultMap signedIn = awaitTask(AuthService::loginUser(demo()));
+  QVERIFY2(signedIn.success, qPrintable(signedIn.error));
+  QCOMPARE(signedIn.toVariantMap().value("select_account").toBool(), false);
+  QVERIFY(AuthState::loggedIn());
+  QCOMPARE(LocalStorage::getLoggedInUser().email, QStringLiteral("demo@norvia.ai"));
+
+  const DashboardStatModel stats = awaitTask(AuthService::dashboardStats());
+  QVERIFY(stats.projects > 0);
+  QVERIFY(!stats.donateUrl.isEmpty());
+  awaitTask(AuthService::changeLanguage("sw"));
+  QVERIFY(!awaitTask(AuthService::fetchLoginAccounts())->businessOptions.size());
+}
+
+void TestDevGateway::businessOwnerChoosesAnAccount() {
+  Running r;
+  const Utils::ResultMap signedIn =
+      awaitTask(AuthService::loginUser({{"email", "owner@norvia.ai"}, {"password", "demo1234"}}));
+  QVERIFY(signedIn.success);
+  QCOMPARE(signedIn.toVariantMap().value("select_account").toBool(), true);
+
+  const std::optional<LoginResponse> accounts = awaitTask(AuthService::fetchLoginAccounts());
+  QVERIFY(accounts);
+  QCOMPARE(accounts->businessOptions.size(), 2);
+  const BusinessOption& shop = accounts->businessOptions.first();
+
+  const Utils::ResultMap chosen = awaitTask(AuthService::loginUser2(accounts->userId, shop.businessUserRoleId));
+  QVERIFY2(chosen.success, qPrintable(chosen.error));
+  QCOMPARE(LocalStorage::getAccountType(), std::optional(QStringLiteral("business")));
+  QCOMPARE(LocalStorage::getLoggedInUser().businessId, shop.businessId);
+  QVERIFY(LocalStorage::getPermissions()->contains("roles.view"));
+  QCOMPARE(awaitTask(AuthService::dashboardStats()).images, 1234567);
+
+  const Utils::ResultMap wrongRole = awaitTask(AuthService::loginUser2(accounts->userId, 999));
+  QVERIFY(!wrongRole.success);
+  QVERIFY(!wrongRole.fieldError("business_user_role_id").isEmpty());
+}
+
+void TestDevGateway::tokensRenewOnceEach() {
+  Running r;
+  QVERIFY(awaitTask(AuthService::loginUser(demo())).success);
+  const QString refresh = *LocalStorage::getRefreshToken();
+
+  // An access token that has run out: the next call renews the pair.
+  awaitTask(LocalStorage::setTokens(FakeGateway::jwt(-1), refresh));
+  const std::optional<QString> renewed = awaitTask(AuthService::getValidAccessToken());
+  QVERIFY(renewed);
+  QVERIFY(*LocalStorage::getRefreshToken() != refresh);
+  QVERIFY(awaitTask(AuthService::dashboardStats()).projects > 0);
+
+  // The gateway takes each refresh token once: presenting the old one again ends the session.
+  awaitTask(LocalStorage::setTokens(FakeGateway::jwt(-1), refresh));
+  QCOMPARE(awaitTask(AuthService::getValidAccessToken()), std::nullopt);
+  QVERIFY(!AuthState::loggedIn());
+}
+
+void TestDevGateway::refusalsLookLikeTheGateway() {
+  Running r;
+  const Utils::ResultMap wrong = awaitTask(AuthService::loginUser({{"email", "demo@norvia.ai"}, {"password", "nope"}}));
+  QVERIFY(!wrong.success);
+  QVERIFY(!wrong.error.isEmpty());
+
+  const Utils::ResultMap empty = awaitTask(AuthService::loginUser({{"email", ""}, {"password", ""}}));
+  QVERIFY(empty.error.isEmpty());
+  QCOMPARE(empty.errors.size(), 2);
+
+  const QVariantMap newcomer{{"name", "Baraka"}, {"email", "baraka@example.com"}, {"password", "longenough"}};
+  QVERIFY(awaitTask(AuthService::registerUser(newcomer)).success);
+  QVERIFY(!awaitTask(AuthService::registerUser(newcomer)).fieldError("email").isEmpty());
+  QVERIFY(awaitTask(AuthService::loginUser({{"email", "baraka@example.com"}, {"password", "longenough"}})).success);
+
+  QVERIFY(awaitTask(AuthService::resetPassword({{"email", "demo@norvia.ai"}})).success);
+  QVERIFY(!awaitTask(AuthService::resetPassword({{"email", "ghost@example.com"}})).success);
+
+  // A token signed elsewhere is refused, and the statistics call fails.
+  awaitTask(LocalStorage::setTokens(FakeGateway::jwt(300), FakeGateway::jwt(3600)));
+  QVERIFY_THROWS_EXCEPTION(AppException, awaitTask(AuthService::dashboardStats()));
+}
+
+QTEST_MAIN(TestDevGateway)
+#include "tst_dev_gateway.moc"
