@@ -8,7 +8,7 @@ import Norvia.Core
 //                  displaySmall, headlineLarge, headlineMedium, headlineSmall,
 //                  titleLarge, titleMedium, titleSmall, labelLarge,
 //                  labelMedium, labelSmall, bodyLarge, bodyMedium, bodySmall
-//   style          a complete style (MyTextStyle.style(type, {…}) or
+//   style          a complete style (MyTextStyle.bodySmall({…}), any type, or
 //                  MyTextStyle.getStyleMap({…})); when set, every property
 //                  below but the layout ones is ignored
 //   fontWeight     logical weight 100…900 (drawn one step lighter from 400 up)

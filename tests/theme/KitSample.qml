@@ -53,7 +53,7 @@ Rectangle {
                 MyText {
                     objectName: "textStyled"
                     type: "displayLarge"
-                    style: MyTextStyle.style("bodySmall", { color: Theme.contentTheme.danger, fontWeight: 600 })
+                    style: MyTextStyle.bodySmall({ color: Theme.contentTheme.danger, fontWeight: 600 })
                     text: "style wins over the type"
                 }
             }
@@ -162,6 +162,23 @@ Rectangle {
                 color: Theme.contentTheme.info
                 paddingAll: 12
                 MyText { text: "corners"; color: Theme.contentTheme.onInfo }
+            }
+        }
+
+        MyCard {
+            objectName: "tappableCard"
+            property int taps: 0
+            paddingAll: 12
+            onTap: taps++
+            Row {
+                spacing: 12
+                MyText { text: "A card that answers taps"; anchors.verticalCenter: parent.verticalCenter }
+                MyButton {
+                    objectName: "buttonInCard"
+                    form: "text"
+                    onClicked: page.clicks++
+                    MyText { type: "labelLarge"; text: "Button in a card"; color: Theme.contentTheme.primary }
+                }
             }
         }
 

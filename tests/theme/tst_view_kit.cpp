@@ -241,6 +241,15 @@ class TestViewKit : public QObject {
     QQuickItem* disabled = kit.find(QStringLiteral("buttonDisabled"));
     QTest::mouseClick(kit.window.get(), Qt::LeftButton, {}, disabled->mapToScene(QPointF(disabled->width() / 2, disabled->height() / 2)).toPoint());
     QCOMPARE(kit.page->property("clicks").toInt(), 1);
+    // A card's tap area answers taps beside its button, not on it.
+    QQuickItem* card = kit.find(QStringLiteral("tappableCard"));
+    QQuickItem* inCard = kit.find(QStringLiteral("buttonInCard"));
+    QTest::mouseClick(kit.window.get(), Qt::LeftButton, {}, inCard->mapToScene(QPointF(inCard->width() / 2, inCard->height() / 2)).toPoint());
+    QCOMPARE(kit.page->property("clicks").toInt(), 2);
+    QCOMPARE(card->property("taps").toInt(), 0);
+    QTest::mouseClick(kit.window.get(), Qt::LeftButton, {}, card->mapToScene(QPointF(20, card->height() / 2)).toPoint());
+    QCOMPARE(card->property("taps").toInt(), 1);
+    QCOMPARE(kit.page->property("clicks").toInt(), 2);
     // A block button spans its parent.
     QQuickItem* block = kit.find(QStringLiteral("buttonBlock"));
     QCOMPARE(block->width(), block->parentItem()->width());

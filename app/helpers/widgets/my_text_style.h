@@ -115,6 +115,24 @@ class MyTextStyle : public QObject {
                                     const QString& decoration) const;
   /// QML: MyTextStyle.style("bodySmall", {fontWeight: 600, muted: true}).
   Q_INVOKABLE QVariantMap style(const QString& type, const QVariantMap& options = {}) const;
+  /// QML: one builder per type, e.g. MyTextStyle.bodyMedium({muted: true}):
+  /// the row's size and spacing, the given weight else the row's, and the
+  /// given color, height, muted and xMuted.
+  Q_INVOKABLE QVariantMap displayLarge(const QVariantMap& options = {}) const { return style(QStringLiteral("displayLarge"), options); }
+  Q_INVOKABLE QVariantMap displayMedium(const QVariantMap& options = {}) const { return style(QStringLiteral("displayMedium"), options); }
+  Q_INVOKABLE QVariantMap displaySmall(const QVariantMap& options = {}) const { return style(QStringLiteral("displaySmall"), options); }
+  Q_INVOKABLE QVariantMap headlineLarge(const QVariantMap& options = {}) const { return style(QStringLiteral("headlineLarge"), options); }
+  Q_INVOKABLE QVariantMap headlineMedium(const QVariantMap& options = {}) const { return style(QStringLiteral("headlineMedium"), options); }
+  Q_INVOKABLE QVariantMap headlineSmall(const QVariantMap& options = {}) const { return style(QStringLiteral("headlineSmall"), options); }
+  Q_INVOKABLE QVariantMap titleLarge(const QVariantMap& options = {}) const { return style(QStringLiteral("titleLarge"), options); }
+  Q_INVOKABLE QVariantMap titleMedium(const QVariantMap& options = {}) const { return style(QStringLiteral("titleMedium"), options); }
+  Q_INVOKABLE QVariantMap titleSmall(const QVariantMap& options = {}) const { return style(QStringLiteral("titleSmall"), options); }
+  Q_INVOKABLE QVariantMap labelLarge(const QVariantMap& options = {}) const { return style(QStringLiteral("labelLarge"), options); }
+  Q_INVOKABLE QVariantMap labelMedium(const QVariantMap& options = {}) const { return style(QStringLiteral("labelMedium"), options); }
+  Q_INVOKABLE QVariantMap labelSmall(const QVariantMap& options = {}) const { return style(QStringLiteral("labelSmall"), options); }
+  Q_INVOKABLE QVariantMap bodyLarge(const QVariantMap& options = {}) const { return style(QStringLiteral("bodyLarge"), options); }
+  Q_INVOKABLE QVariantMap bodyMedium(const QVariantMap& options = {}) const { return style(QStringLiteral("bodyMedium"), options); }
+  Q_INVOKABLE QVariantMap bodySmall(const QVariantMap& options = {}) const { return style(QStringLiteral("bodySmall"), options); }
   /// QML: getStyle with a map of options ({color, decoration, fontSize,
   /// fontWeight, height, letterSpacing, muted, textStyle, wordSpacing, xMuted}).
   Q_INVOKABLE QVariantMap getStyleMap(const QVariantMap& options) const;
