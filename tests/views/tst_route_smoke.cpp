@@ -1,4 +1,5 @@
 // Every route of the table opens in the real root view without a QML warning.
+#include "app_constant.h"
 #include "route/auth_state.h"
 #include "route/navigation_service.h"
 #include "support/test_environment.h"
@@ -30,9 +31,12 @@ class TestRouteSmoke : public QObject {
     env.initStorage();
     ViewHarness view;
     QVERIFY(view.start());
-    AuthState::setLoggedIn(true);
+    // Pages that load on opening get no answer, and nothing leaves the machine.
+    AppConstant::setApiBaseUrl(QStringLiteral("http://127.0.0.1:9/api"));
     ViewHarness::clearMessages();
     for (const RouteEntry& entry : NavigationService::table()) {
+      // The sign-in page signs the session out when it finds no token.
+      AuthState::setLoggedIn(true);
       QString name = entry.path;
       name.replace(QLatin1String(":datasetId"), QLatin1String("3")).replace(QLatin1String(":id"), QLatin1String("4"));
       NavigationService::instance()->offAllNamed(name);

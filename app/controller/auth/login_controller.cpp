@@ -14,6 +14,7 @@
 
 #include <QLoggingCategory>
 #include <QPointer>
+#include <QTimer>
 
 Q_LOGGING_CATEGORY(lcLogin, "app.login")
 
@@ -89,9 +90,13 @@ void LoginController::showServerErrors(const Utils::ResultMap& result) {
 }
 
 void LoginController::checkLogin() {
-  fireAndForget(checkLoginTask(), [](const std::exception& error) {
-    // The page stays; the user signs in by hand.
-    qCWarning(lcLogin) << "token check failed:" << error.what();
+  // Started once the page stands: a forward replaces the page, which must not
+  // happen while the page is still being built.
+  QTimer::singleShot(0, this, [this] {
+    fireAndForget(checkLoginTask(), [](const std::exception& error) {
+      // The page stays; the user signs in by hand.
+      qCWarning(lcLogin) << "token check failed:" << error.what();
+    });
   });
 }
 

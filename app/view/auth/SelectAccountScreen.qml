@@ -1,6 +1,165 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
 import Norvia
+import Norvia.Core
 
-PlaceholderPage {
-    screenName: "SelectAccountScreen"
+// The account choice after a sign-in that offers business accounts: the
+// individual account, then each business account of the answer.
+AuthLayout {
+    id: screen
+    objectName: "SelectAccountScreen"
+
+    readonly property LoginController controller: ControllerRegistry.put("LoginController", "select_account_controller")
+    readonly property var offers: controller.businessOptions
+    readonly property color accent: "#275AC5"
+
+    Component.onCompleted: controller.fetchLoginAccounts()
+
+    // The entrance of the business cards, replayed after a rebuild once it has ended.
+    NumberAnimation {
+        id: entrance
+        target: screen
+        property: "progress"
+        from: 0
+        to: 1
+        duration: 800
+    }
+    property real progress: 1
+
+    Connections {
+        target: screen.controller
+        function onUpdated() {
+            if (screen.offers.length > 0 && !entrance.running)
+                entrance.restart()
+        }
+    }
+
+    component AccountCard: Rectangle {
+        id: card
+        property int roleId
+        property string title
+        property int glyph
+        readonly property bool enabledCard: screen.controller.accountsLoaded && !screen.controller.loading
+
+        Layout.fillWidth: true
+        implicitHeight: 72
+        radius: 16
+        color: enabledCard ? Theme.withAlpha(screen.accent, 20) : Theme.withAlpha(Theme.contentTheme.secondary, 18)
+        border.width: 1
+        border.color: enabledCard ? Theme.withAlpha(screen.accent, 153) : Theme.withAlpha(Theme.contentTheme.secondary, 80)
+
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 14
+            anchors.rightMargin: 14
+            spacing: 14
+            Rectangle {
+                Layout.preferredWidth: 44
+                Layout.preferredHeight: 44
+                radius: 12
+                color: card.enabledCard ? Theme.withAlpha(screen.accent, 31) : Theme.withAlpha(Theme.contentTheme.secondary, 40)
+                MyIcon {
+                    anchors.centerIn: parent
+                    set: "line"
+                    code: card.glyph
+                    size: 22
+                    color: card.enabledCard ? screen.accent : Theme.contentTheme.secondary
+                }
+            }
+            MyText {
+                text: card.title
+                type: "titleSmall"
+                fontWeight: 600
+                color: card.enabledCard ? Theme.theme.colorScheme.onSurface : Theme.contentTheme.secondary
+                overflow: "ellipsis"
+                maxLines: 2
+                Layout.fillWidth: true
+            }
+            MyIcon { set: "line"; code: 0xEA6E; size: 20; color: Theme.contentTheme.secondary }
+        }
+        MouseArea {
+            anchors.fill: parent
+            enabled: card.enabledCard
+            cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+            onClicked: screen.controller.onLogin2(screen.controller.userId, card.roleId)
+        }
+    }
+
+    ColumnLayout {
+        width: parent.width
+        spacing: 12
+
+        Image {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredHeight: 40
+            Layout.preferredWidth: 40 * 396 / 120
+            Layout.topMargin: 8
+            source: Assets.url(AppNotifier.themeMode === "light" ? "assets/images/dummy/logo-dark.png"
+                                                                   : "assets/images/dummy/logo.png")
+            sourceSize.height: 80
+            fillMode: Image.PreserveAspectFit
+        }
+        MyText {
+            text: "Select Account"
+            type: "titleLarge"
+            fontWeight: 700
+            Layout.topMargin: 12
+        }
+        MyText {
+            text: "Choose how you'd like to sign in."
+            type: "bodySmall"
+            muted: true
+            Layout.fillWidth: true
+        }
+        AccountCard {
+            objectName: "individualCard"
+            roleId: 0
+            title: "Login as Individual"
+            glyph: 0xF256
+            Layout.topMargin: 8
+        }
+        MyText {
+            visible: screen.offers.length > 0
+            text: "Or log in to a company account"
+            type: "bodySmall"
+            muted: true
+            Layout.topMargin: 4
+        }
+        Repeater {
+            model: screen.offers
+            delegate: AccountCard {
+                id: businessCard
+                required property var modelData
+                required property int index
+                objectName: "businessCard:" + modelData.businessUserRoleId
+                roleId: modelData.businessUserRoleId
+                title: modelData.businessName
+                glyph: 0xEB09
+                // Card i runs from i × 0.1 of the entrance to its end, on an
+                // ease-out-cubic curve; cards from the tenth on start at 0.9.
+                readonly property real start: Math.min(index * 0.1, 0.9)
+                readonly property real local: Math.max(0, Math.min(1, (screen.progress - start) / (1 - start)))
+                readonly property real eased: 1 - Math.pow(1 - local, 3)
+                opacity: eased
+                transform: Translate { y: (1 - businessCard.eased) * 0.2 * businessCard.height }
+            }
+        }
+        BusyIndicator {
+            objectName: "accountsLoading"
+            visible: screen.offers.length === 0 && !screen.controller.accountsLoaded
+            running: visible
+            Layout.alignment: Qt.AlignHCenter
+            Material.accent: Theme.primaryColor
+        }
+        MyText {
+            visible: screen.offers.length === 0 && screen.controller.accountsLoaded
+            text: "No business accounts available."
+            type: "bodySmall"
+            muted: true
+            Layout.alignment: Qt.AlignHCenter
+        }
+    }
 }
