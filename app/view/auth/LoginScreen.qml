@@ -36,7 +36,6 @@ AuthLayout {
         onTextEdited: if (textController) textController.text = text
         font.pixelSize: 14
         selectByMouse: true
-        Material.containerStyle: Material.Outlined
         Keys.onReturnPressed: screen.controller.onLogin()
         Keys.onEnterPressed: screen.controller.onLogin()
     }
