@@ -24,9 +24,11 @@
 //
 // Headers: "Content-Type": "application/json", "Authorization": "Bearer <token>",
 // "Accept-Language": the current language code (read anew for each request).
-// Utils::buildHeaders(token, contentType) makes the set from a token you already
-// hold; getAuthHeaders() is the spec'd variant whose failure text is
-// "Session expired. Please log in again.".
+// Utils::sessionHeaders() obtains the token and fails with tr("session_expired")
+// without one (most services); Utils::getAuthHeaders() does the same but fails
+// with "Session expired. Please log in again." (the few calls that use it say
+// so); Utils::buildHeaders(token, contentType) makes the set from a token you
+// already hold.
 //
 // The result map (ResultMap) holds "success", "successMessage", "error",
 // "errors" (field -> first message, in the answer's order) and any extra keys;
