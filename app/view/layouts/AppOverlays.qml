@@ -119,8 +119,13 @@ Item {
                 MessageHub.answerConfirm(requestId, yes)
             }
 
-            parent: Overlay.overlay
+            // Popups take their style from the window, not from the root item:
+            // the root's theme and colours are handed on here.
+            parent: overlays
             anchors.centerIn: parent
+            Material.theme: overlays.Material.theme
+            Material.primary: overlays.Material.primary
+            Material.accent: overlays.Material.accent
             width: Math.min(parent.width - 80, 480)
             modal: true
             // A tap outside leaves it open; Escape and the back key answer "no".
@@ -165,11 +170,11 @@ Item {
             }
 
             onAboutToShow: routeId = NavigationService.dialogOpened()
-            onClosed: {
+            onAboutToHide: {
                 answer(false)
                 NavigationService.dialogClosed(routeId)
-                destroy()
             }
+            onClosed: destroy()
 
             Connections {
                 target: NavigationService
@@ -197,19 +202,28 @@ Item {
             required property bool markLoading
             property int routeId: 0
 
-            parent: Overlay.overlay
+            // Popups take their style from the window, not from the root item:
+            // the root's theme and colours are handed on here.
+            parent: overlays
             anchors.centerIn: parent
+            Material.theme: overlays.Material.theme
+            Material.primary: overlays.Material.primary
+            Material.accent: overlays.Material.accent
             width: Math.min(parent.width - 80, 760)
-            height: Math.min(implicitHeight, parent.height - 48)
             modal: true
             closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
             title: dialogTitle
 
             ScrollView {
-                anchors.fill: parent
+                // The text scrolls once the dialog would outgrow the window.
+                implicitWidth: textDialog.availableWidth
+                implicitHeight: Math.min(bodyArea.implicitHeight,
+                                         textDialog.parent.height - 48 - textDialog.topPadding - textDialog.bottomPadding
+                                         - textDialog.implicitHeaderHeight - textDialog.implicitFooterHeight)
                 clip: true
 
                 TextArea {
+                    id: bodyArea
                     objectName: "textDialogBody"
                     text: textDialog.bodyText
                     readOnly: true
@@ -298,10 +312,8 @@ Item {
             }
 
             onAboutToShow: routeId = NavigationService.dialogOpened()
-            onClosed: {
-                NavigationService.dialogClosed(routeId)
-                destroy()
-            }
+            onAboutToHide: NavigationService.dialogClosed(routeId)
+            onClosed: destroy()
 
             Connections {
                 target: NavigationService

@@ -1,0 +1,54 @@
+#include "dialogs.h"
+
+#include "controller/controller_registry.h"
+#include "message_hub.h"
+
+#include <QMetaType>
+
+namespace {
+
+Utils::ReadMarkerProvider& provider() {
+  static Utils::ReadMarkerProvider current;
+  return current;
+}
+
+// The learning area's controller, registered like any page's, once it is built.
+TextDialogReadMarker* registeredCourseController() {
+  static const QString typeName = QStringLiteral("CourseController");
+  if (!QMetaType::fromName(QByteArrayLiteral("CourseController*")).isValid()) return nullptr;
+  return dynamic_cast<TextDialogReadMarker*>(ControllerRegistry::instance()->put(typeName));
+}
+
+}  // namespace
+
+namespace Utils {
+
+void showSnackBar(const QString& message, const QColor& backgroundColor) {
+  MessageHub::instance()->showSnackBar(message, backgroundColor.isValid() ? backgroundColor : kErrorColor);
+}
+
+void showTitledSnackBar(const QString& title, const QString& message, const QColor& backgroundColor) {
+  MessageHub::instance()->showTitledSnackBar(title, message,
+                                             backgroundColor.isValid() ? backgroundColor : kErrorColor);
+}
+
+QCoro::Task<bool> showConfirmDialog(QString question) {
+  co_return co_await MessageHub::instance()->confirm(std::move(question));
+}
+
+void showTextDialog(const QString& title, const QString& text, bool markAsRead, std::optional<int> noteId,
+                    std::optional<int> topicId) {
+  TextDialogReadMarker* marker = textDialogReadMarker();
+  // The button shows the controller's state as it is now; the dialog is not redrawn for it.
+  const bool loading = marker != nullptr && marker->loading();
+  MessageHub::instance()->openTextDialog(title, text, markAsRead, topicId, noteId, loading);
+}
+
+void setTextDialogReadMarkerProvider(ReadMarkerProvider newProvider) { provider() = std::move(newProvider); }
+
+TextDialogReadMarker* textDialogReadMarker() {
+  if (provider()) return provider()();
+  return registeredCourseController();
+}
+
+}  // namespace Utils

@@ -1,0 +1,142 @@
+#include "message_hub.h"
+
+#include "async.h"
+#include "dialogs.h"
+#include "files.h"
+#include "helpers/services/localizations/translator.h"
+
+#include <QCoroSignal>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QMetaMethod>
+#include <QPointer>
+
+Q_LOGGING_CATEGORY(lcMessages, "app.messages")
+
+MessageHub::SnackBarSlot::SnackBarSlot(MessageHub* hub, void (MessageHub::*changed)())
+    : m_hub(hub), m_changed(changed) {
+  m_timer.setSingleShot(true);
+  QObject::connect(&m_timer, &QTimer::timeout, hub, [this] { showNext(); });
+}
+
+void MessageHub::SnackBarSlot::enqueue(Item item) {
+  m_waiting.append(std::move(item));
+  if (!m_current) showNext();
+}
+
+void MessageHub::SnackBarSlot::showNext() {
+  m_current.reset();
+  if (!m_waiting.isEmpty()) {
+    m_current = m_waiting.takeFirst();
+    m_timer.start(m_current->durationMs);
+  }
+  (m_hub->*m_changed)();
+}
+
+void MessageHub::SnackBarSlot::clear() {
+  m_timer.stop();
+  m_waiting.clear();
+  m_current.reset();
+  (m_hub->*m_changed)();
+}
+
+QVariantMap MessageHub::SnackBarSlot::state() const {
+  if (!m_current) return {{QStringLiteral("visible"), false}};
+  return {{QStringLiteral("visible"), true},
+          {QStringLiteral("title"), m_current->title},
+          {QStringLiteral("message"), m_current->message},
+          {QStringLiteral("color"), m_current->color},
+          {QStringLiteral("duration"), m_current->durationMs}};
+}
+
+MessageHub::MessageHub(QObject* parent)
+    : QObject(parent), m_bottom(this, &MessageHub::snackBarChanged), m_top(this, &MessageHub::titledSnackBarChanged) {}
+
+MessageHub* MessageHub::instance() {
+  static MessageHub* hub = [] {
+    auto* created = new MessageHub;
+    QJSEngine::setObjectOwnership(created, QJSEngine::CppOwnership);
+    return created;
+  }();
+  return hub;
+}
+
+MessageHub* MessageHub::create(QQmlEngine*, QJSEngine*) { return instance(); }
+
+void MessageHub::showSnackBar(const QString& message, const QColor& background, int durationMs) {
+  m_bottom.enqueue({QString(), message, background, durationMs});
+}
+
+void MessageHub::showTitledSnackBar(const QString& title, const QString& message, const QColor& background) {
+  m_top.enqueue({title, message, background, kTitledSnackBarMs});
+}
+
+QCoro::Task<bool> MessageHub::confirm(QString question) {
+  if (!isSignalConnected(QMetaMethod::fromSignal(&MessageHub::confirmRequested))) co_return false;
+  const int requestId = ++m_nextRequest;
+  m_confirmations.insert(requestId, std::nullopt);
+  emit confirmRequested(requestId, question);
+  // The answer may come while the signal is still being delivered, so it is
+  // looked up before each wait.
+  while (true) {
+    const auto it = m_confirmations.constFind(requestId);
+    if (it == m_confirmations.cend()) co_return false;  // dropped by a reset
+    if (it->has_value()) {
+      const bool answer = **it;
+      m_confirmations.remove(requestId);
+      co_return answer;
+    }
+    co_await qCoro(this, &MessageHub::confirmAnswered);
+  }
+}
+
+void MessageHub::answerConfirm(int requestId, bool answer) {
+  auto it = m_confirmations.find(requestId);
+  if (it == m_confirmations.end() || it->has_value()) return;
+  *it = answer;
+  emit confirmAnswered(requestId);
+}
+
+int MessageHub::pendingConfirmations() const {
+  int pending = 0;
+  for (const std::optional<bool>& answer : m_confirmations) pending += answer.has_value() ? 0 : 1;
+  return pending;
+}
+
+void MessageHub::openTextDialog(const QString& title, const QString& text, bool markAsRead,
+                                std::optional<int> topicId, std::optional<int> noteId, bool markLoading) {
+  emit textDialogRequested(title, text, markAsRead, topicId.value_or(-1), noteId.value_or(-1), markLoading);
+}
+
+void MessageHub::copyText(const QString& text) {
+  QGuiApplication::clipboard()->setText(text);
+  Utils::showSnackBar(Translator::translate(QStringLiteral("copied_to_clipboard")), Utils::kSuccessColor);
+}
+
+void MessageHub::exportText(const QString& format, const QString& text) {
+  std::optional<QCoro::Task<QString>> task;
+  if (format == QLatin1String("txt")) task.emplace(Utils::exportAsText(text));
+  else if (format == QLatin1String("pdf")) task.emplace(Utils::exportAsPdf(text));
+  else if (format == QLatin1String("word")) task.emplace(Utils::exportAsWord(text));
+  if (!task) {
+    qCWarning(lcMessages) << "no export to" << format;
+    return;
+  }
+  fireAndForget(std::move(*task), [format](const std::exception& error) {
+    qCWarning(lcMessages) << "export to" << format << "failed:" << error.what();
+  });
+}
+
+void MessageHub::markAsRead(int topicId, int noteId) {
+  if (topicId < 0 || noteId < 0) return;
+  if (TextDialogReadMarker* marker = Utils::textDialogReadMarker()) marker->markTopicNoteAsRead(topicId, noteId);
+}
+
+void MessageHub::resetForTesting() {
+  m_bottom.clear();
+  m_top.clear();
+  const QList<int> pending = m_confirmations.keys();
+  m_confirmations.clear();
+  for (int requestId : pending) emit confirmAnswered(requestId);
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QColor>
+#include <QCoroTask>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QQmlEngine>
+#include <QString>
+#include <QTimer>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <optional>
+
+/// Where C++ asks the root view to talk to the user: snack bars, the yes-or-no
+/// confirmation and the text dialog. The root view's AppOverlays shows what
+/// is asked here and answers through the invokables. Use the functions of
+/// Utils (dialogs.h) rather than this class.
+class MessageHub : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_SINGLETON
+
+  /// The snack bar shown at the bottom: "visible", "message", "color" and "duration" (ms).
+  Q_PROPERTY(QVariantMap snackBar READ snackBar NOTIFY snackBarChanged)
+  /// The titled snack bar shown at the top: the same with its "title".
+  Q_PROPERTY(QVariantMap titledSnackBar READ titledSnackBar NOTIFY titledSnackBarChanged)
+
+ public:
+  /// How long a snack bar stays without a duration of its own.
+  static constexpr int kDefaultSnackBarMs = 4000;
+  /// How long a titled snack bar stays.
+  static constexpr int kTitledSnackBarMs = 3000;
+
+  [[nodiscard]] static MessageHub* instance();
+  static MessageHub* create(QQmlEngine*, QJSEngine*);
+
+  /// Queues a snack bar; each waits until the one before it has gone.
+  void showSnackBar(const QString& message, const QColor& background, int durationMs = kDefaultSnackBarMs);
+  void showTitledSnackBar(const QString& title, const QString& message, const QColor& background);
+  [[nodiscard]] QVariantMap snackBar() const { return m_bottom.state(); }
+  [[nodiscard]] QVariantMap titledSnackBar() const { return m_top.state(); }
+
+  /// Asks the question; true only when the user answers "Yes". False at once
+  /// when no view is listening.
+  QCoro::Task<bool> confirm(QString question);
+  /// The view's answer to a confirmation.
+  Q_INVOKABLE void answerConfirm(int requestId, bool answer);
+  /// Confirmations asked and not yet answered.
+  [[nodiscard]] int pendingConfirmations() const;
+
+  /// Opens the text dialog.
+  void openTextDialog(const QString& title, const QString& text, bool markAsRead, std::optional<int> topicId,
+                      std::optional<int> noteId, bool markLoading);
+
+  // The text dialog's actions.
+  Q_INVOKABLE void copyText(const QString& text);
+  /// "txt", "pdf" or "word"; a failure ends the export silently (it is logged).
+  Q_INVOKABLE void exportText(const QString& format, const QString& text);
+  /// Marks a topic note as read; ids below 0 stand for none, and then nothing happens.
+  Q_INVOKABLE void markAsRead(int topicId, int noteId);
+
+  /// Drops queued snack bars and unanswered confirmations (tests).
+  void resetForTesting();
+
+ signals:
+  void snackBarChanged();
+  void titledSnackBarChanged();
+  void confirmRequested(int requestId, const QString& question);
+  void confirmAnswered(int requestId);
+  /// topicId and noteId are -1 when none was given.
+  void textDialogRequested(const QString& title, const QString& text, bool markAsRead, int topicId, int noteId,
+                           bool markLoading);
+
+ private:
+  explicit MessageHub(QObject* parent = nullptr);
+
+  /// One place on the screen: the snack bar shown there and those waiting.
+  class SnackBarSlot {
+   public:
+    struct Item {
+      QString title;
+      QString message;
+      QColor color;
+      int durationMs = 0;
+    };
+    SnackBarSlot(MessageHub* hub, void (MessageHub::*changed)());
+    void enqueue(Item item);
+    void clear();
+    [[nodiscard]] QVariantMap state() const;
+
+   private:
+    void showNext();
+    MessageHub* m_hub;
+    void (MessageHub::*m_changed)();
+    QList<Item> m_waiting;
+    std::optional<Item> m_current;
+    QTimer m_timer;
+  };
+
+  SnackBarSlot m_bottom;
+  SnackBarSlot m_top;
+  int m_nextRequest = 0;
+  QHash<int, std::optional<bool>> m_confirmations;
+};

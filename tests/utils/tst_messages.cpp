@@ -1,0 +1,215 @@
+// Snack bars, the confirmation and the text dialog as C++ asks for them; the
+// view that shows them is tested in tests/views/tst_view_overlays.cpp.
+#include "helpers/utils/dialogs.h"
+#include "helpers/utils/files.h"
+#include "helpers/utils/message_hub.h"
+#include "support/await_task.h"
+#include "support/test_environment.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDir>
+#include <QGuiApplication>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+class FakeReadMarker : public TextDialogReadMarker {
+ public:
+  bool busy = false;
+  QList<std::pair<int, int>> marked;
+  bool loading() const override { return busy; }
+  void markTopicNoteAsRead(int topicId, int noteId) override { marked.append({topicId, noteId}); }
+};
+
+QString message(const QVariantMap& state) { return state.value(QStringLiteral("message")).toString(); }
+QColor color(const QVariantMap& state) { return state.value(QStringLiteral("color")).value<QColor>(); }
+bool shown(const QVariantMap& state) { return state.value(QStringLiteral("visible")).toBool(); }
+
+}  // namespace
+
+class TestMessages : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TestEnvironment> m_env;
+  MessageHub* hub() const { return MessageHub::instance(); }
+
+ private slots:
+  void init() {
+    m_env = std::make_unique<TestEnvironment>();
+    m_env->initStorage();
+    hub()->resetForTesting();
+    Utils::setTextDialogReadMarkerProvider({});
+  }
+  void cleanup() {
+    hub()->disconnect(this);
+    hub()->resetForTesting();
+    Utils::setTextDialogReadMarkerProvider({});
+    m_env.reset();
+  }
+
+  void snackBarsAreRedUnlessColouredAndStayTheUsualTime() {
+    Utils::showSnackBar(QStringLiteral("Failed to load projects: Exception: offline"));
+    QVariantMap state = hub()->snackBar();
+    QVERIFY(shown(state));
+    QCOMPARE(message(state), QStringLiteral("Failed to load projects: Exception: offline"));
+    QCOMPARE(color(state), QColor(0xF4, 0x43, 0x36));
+    QCOMPARE(state.value(QStringLiteral("duration")).toInt(), 4000);
+
+    hub()->resetForTesting();
+    Utils::showSnackBar(QStringLiteral("Project created"), Utils::kSuccessColor);
+    QCOMPARE(color(hub()->snackBar()), QColor(0x4C, 0xAF, 0x50));
+  }
+
+  void snackBarsWaitTheirTurn() {
+    hub()->showSnackBar(QStringLiteral("first"), Qt::red, 30);
+    hub()->showSnackBar(QStringLiteral("second"), Qt::green, 30);
+    QCOMPARE(message(hub()->snackBar()), QStringLiteral("first"));
+    QSignalSpy changed(hub(), &MessageHub::snackBarChanged);
+    QVERIFY(changed.wait());
+    QCOMPARE(message(hub()->snackBar()), QStringLiteral("second"));
+    QVERIFY(changed.wait());
+    QVERIFY(!shown(hub()->snackBar()));
+  }
+
+  void titledSnackBarsHaveTheirOwnPlace() {
+    Utils::showSnackBar(QStringLiteral("bottom"));
+    Utils::showTitledSnackBar(QStringLiteral("Success"), QStringLiteral("Expense saved"), Utils::kSuccessColor);
+    QCOMPARE(message(hub()->snackBar()), QStringLiteral("bottom"));
+    const QVariantMap top = hub()->titledSnackBar();
+    QVERIFY(shown(top));
+    QCOMPARE(top.value(QStringLiteral("title")).toString(), QStringLiteral("Success"));
+    QCOMPARE(message(top), QStringLiteral("Expense saved"));
+    QCOMPARE(top.value(QStringLiteral("duration")).toInt(), 3000);
+  }
+
+  void confirmationWithoutAViewIsNo() {
+    QVERIFY(!awaitTask(Utils::showConfirmDialog(QStringLiteral("Delete this project?"))));
+  }
+
+  void confirmationTakesTheViewsAnswer_data() {
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<bool>("later");
+    QTest::newRow("yes, later") << true << true;
+    QTest::newRow("no, later") << false << true;
+    QTest::newRow("yes, at once") << true << false;
+  }
+  void confirmationTakesTheViewsAnswer() {
+    QFETCH(bool, answer);
+    QFETCH(bool, later);
+    QStringList questions;
+    connect(hub(), &MessageHub::confirmRequested, this, [&](int requestId, const QString& question) {
+      questions.append(question);
+      if (later) {
+        QTimer::singleShot(10, hub(), [hub = hub(), requestId, answer] { hub->answerConfirm(requestId, answer); });
+      } else {
+        hub()->answerConfirm(requestId, answer);
+      }
+    });
+    QCOMPARE(awaitTask(Utils::showConfirmDialog(QStringLiteral("Delete this project?"))), answer);
+    QCOMPARE(questions, QStringList{QStringLiteral("Delete this project?")});
+    QCOMPARE(hub()->pendingConfirmations(), 0);
+  }
+
+  void confirmationsOpenTogetherGetTheirOwnAnswers() {
+    QList<int> requests;
+    connect(hub(), &MessageHub::confirmRequested, this, [&](int requestId, const QString&) { requests.append(requestId); });
+    std::optional<bool> first;
+    std::optional<bool> second;
+    auto ask = [](QString question, std::optional<bool>* result) -> QCoro::Task<> {
+      *result = co_await Utils::showConfirmDialog(std::move(question));
+    };
+    QCoro::Task<> a = ask(QStringLiteral("first?"), &first);
+    QCoro::Task<> b = ask(QStringLiteral("second?"), &second);
+    QCOMPARE(requests.size(), 2);
+    QCOMPARE(hub()->pendingConfirmations(), 2);
+
+    hub()->answerConfirm(requests.at(1), false);
+    hub()->answerConfirm(requests.at(1), true);  // a second answer changes nothing
+    hub()->answerConfirm(4242, true);            // nor does one to no question
+    QTRY_VERIFY(second.has_value());
+    QVERIFY(!first.has_value());
+    hub()->answerConfirm(requests.at(0), true);
+    QTRY_VERIFY(first.has_value());
+    QCOMPARE(*first, true);
+    QCOMPARE(*second, false);
+    awaitTask(std::move(a));
+    awaitTask(std::move(b));
+  }
+
+  void textDialogCarriesTheMarkersStateAndIds() {
+    FakeReadMarker marker;
+    marker.busy = true;
+    int provided = 0;
+    Utils::setTextDialogReadMarkerProvider([&] {
+      ++provided;
+      return &marker;
+    });
+    QSignalSpy requested(hub(), &MessageHub::textDialogRequested);
+    Utils::showTextDialog(QStringLiteral("Topic note"), QStringLiteral("Body"), true, 12, 3);
+    QCOMPARE(provided, 1);  // registered on opening, even before any action
+    QCOMPARE(requested.size(), 1);
+    const QList<QVariant> args = requested.takeFirst();
+    QCOMPARE(args.at(0).toString(), QStringLiteral("Topic note"));
+    QCOMPARE(args.at(1).toString(), QStringLiteral("Body"));
+    QCOMPARE(args.at(2).toBool(), true);
+    QCOMPARE(args.at(3).toInt(), 3);   // topic
+    QCOMPARE(args.at(4).toInt(), 12);  // note
+    QCOMPARE(args.at(5).toBool(), true);
+
+    hub()->markAsRead(3, 12);
+    hub()->markAsRead(-1, 12);  // no ids, no request
+    QCOMPARE(marker.marked, (QList<std::pair<int, int>>{{3, 12}}));
+
+    marker.busy = false;
+    Utils::showTextDialog(QStringLiteral("Recipe"), QStringLiteral("Body"));
+    const QList<QVariant> plain = requested.takeFirst();
+    QCOMPARE(plain.at(2).toBool(), false);
+    QCOMPARE(plain.at(3).toInt(), -1);
+    QCOMPARE(plain.at(4).toInt(), -1);
+    QCOMPARE(plain.at(5).toBool(), false);
+  }
+
+  void textDialogOpensWithoutTheLearningArea() {
+    // No course controller type is registered in this program.
+    QSignalSpy requested(hub(), &MessageHub::textDialogRequested);
+    Utils::showTextDialog(QStringLiteral("Outfit"), QStringLiteral("Body"), true, 1, 2);
+    QCOMPARE(requested.size(), 1);
+    QCOMPARE(requested.first().at(5).toBool(), false);
+    hub()->markAsRead(2, 1);  // nothing to mark with, and no failure
+  }
+
+  void copyPutsTheTextOnTheClipboard() {
+    hub()->copyText(QStringLiteral("Generated answer\nsecond line"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Generated answer\nsecond line"));
+    QCOMPARE(message(hub()->snackBar()), QStringLiteral("Copied to clipboard"));
+    QCOMPARE(color(hub()->snackBar()), QColor(0x4C, 0xAF, 0x50));
+  }
+
+  void exportActionsWriteFilesAndSwallowFailures() {
+    QTemporaryDir documents;
+    Utils::setDocumentsFolder(documents.path());
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "ignoreOpen");
+    hub()->exportText(QStringLiteral("txt"), QStringLiteral("note"));
+    hub()->exportText(QStringLiteral("word"), QStringLiteral("note"));
+    hub()->exportText(QStringLiteral("exe"), QStringLiteral("note"));
+    QTRY_COMPARE(QDir(documents.path()).entryList(QDir::Files), (QStringList{"content.docx", "content.txt"}));
+
+    Utils::setDocumentsFolder(documents.filePath(QStringLiteral("content.txt/inside")));
+    hub()->exportText(QStringLiteral("pdf"), QStringLiteral("note"));  // cannot be written: logged, nothing thrown
+    QTest::qWait(50);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    Utils::setDocumentsFolder(QString());
+    QVERIFY(!shown(hub()->snackBar()));
+  }
+
+ public slots:
+  void ignoreOpen(const QUrl&) {}
+};
+
+QTEST_MAIN(TestMessages)
+#include "tst_messages.moc"

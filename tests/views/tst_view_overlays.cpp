@@ -1,0 +1,227 @@
+// The root view shows the snack bars and the dialogs C++ asks for, and its
+// answers come back: "Yes", "Cancel", the back key; the text dialog's actions.
+#include "helpers/utils/dialogs.h"
+#include "helpers/utils/message_hub.h"
+#include "route/auth_state.h"
+#include "route/navigation_service.h"
+#include "support/await_task.h"
+#include "support/test_environment.h"
+#include "support/view_harness.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+namespace {
+
+class FakeReadMarker : public TextDialogReadMarker {
+ public:
+  bool busy = false;
+  QList<std::pair<int, int>> marked;
+  bool loading() const override { return busy; }
+  void markTopicNoteAsRead(int topicId, int noteId) override { marked.append({topicId, noteId}); }
+};
+
+/// Runs a confirmation in the background and keeps its answer.
+struct PendingConfirmation {
+  std::optional<bool> answer;
+  QCoro::Task<> task;
+  explicit PendingConfirmation(const QString& question)
+      : task([](QString q, std::optional<bool>* out) -> QCoro::Task<> {
+          *out = co_await Utils::showConfirmDialog(std::move(q));
+        }(question, &answer)) {}
+};
+
+}  // namespace
+
+class TestViewOverlays : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TestEnvironment> m_env;
+  std::unique_ptr<ViewHarness> m_view;
+
+  /// Popups live in the window's overlay, outside the page tree: search the
+  /// whole window, and only items that are shown.
+  QQuickItem* shownItem(const QString& name) const {
+    QList<QQuickItem*> items = m_view->window()->contentItem()->findChildren<QQuickItem*>(name);
+    items += m_view->root()->findChildren<QQuickItem*>(name);
+    for (QQuickItem* item : items) {
+      if (item->isVisible() && item->opacity() > 0) return item;
+    }
+    return nullptr;
+  }
+  QObject* openPopup(const QString& name) const {
+    const auto popups = m_view->root()->findChildren<QObject*>(name);
+    for (QObject* popup : popups) {
+      if (popup->property("opened").toBool()) return popup;
+    }
+    return nullptr;
+  }
+  /// Warnings of the overlays' own QML (pages of other areas may still be in the making).
+  static QStringList overlayWarnings() {
+    QStringList own;
+    for (const QString& message : ViewHarness::messages()) {
+      if (message.contains(QLatin1String("AppOverlays"))) {
+        own.append(message);
+      }
+    }
+    return own;
+  }
+  void click(QQuickItem* item) const {
+    QVERIFY(item);
+    const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    QTest::mouseClick(m_view->window(), Qt::LeftButton, {}, centre);
+  }
+
+ private slots:
+  void init() {
+    m_env = std::make_unique<TestEnvironment>();
+    m_env->initStorage();
+    MessageHub::instance()->resetForTesting();
+    m_view = std::make_unique<ViewHarness>();
+    QVERIFY(m_view->start());
+    ViewHarness::clearMessages();
+  }
+  void cleanup() {
+    Utils::setTextDialogReadMarkerProvider({});
+    m_view.reset();
+    MessageHub::instance()->resetForTesting();
+    m_env.reset();
+  }
+
+  void snackBarAppearsInItsColour() {
+    QQuickItem* bar = m_view->find(QStringLiteral("snackBar"));
+    QVERIFY(bar);
+    QVERIFY(!bar->isVisible());
+    Utils::showSnackBar(QStringLiteral("Project deleted successfully"), Utils::kSuccessColor);
+    QTRY_VERIFY(bar->isVisible());
+    QCOMPARE(bar->property("color").value<QColor>(), QColor(0x4C, 0xAF, 0x50));
+    QQuickItem* text = m_view->find(QStringLiteral("snackBarText"));
+    QCOMPARE(text->property("text").toString(), QStringLiteral("Project deleted successfully"));
+    QCOMPARE(text->property("color").value<QColor>(), QColor(Qt::white));
+    QVERIFY(bar->y() + bar->height() <= m_view->window()->height());
+
+    Utils::showTitledSnackBar(QStringLiteral("Error"), QStringLiteral("Could not save the expense"));
+    QQuickItem* titled = m_view->find(QStringLiteral("titledSnackBar"));
+    QTRY_VERIFY(titled->isVisible());
+    QCOMPARE(m_view->find(QStringLiteral("titledSnackBarTitle"))->property("text").toString(), QStringLiteral("Error"));
+    QVERIFY(titled->y() < bar->y());
+    QCOMPARE(overlayWarnings(), QStringList());
+  }
+
+  void confirmationAnswers_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("yes") << "confirmYes" << true;
+    QTest::newRow("cancel") << "confirmCancel" << false;
+    QTest::newRow("back key") << "back" << false;
+    QTest::newRow("escape") << "escape" << false;
+  }
+  void confirmationAnswers() {
+    QFETCH(QString, how);
+    QFETCH(bool, answer);
+    const int depth = NavigationService::instance()->depth();
+    PendingConfirmation pending(QStringLiteral("Are you sure you want to delete this project?"));
+    QTRY_VERIFY(openPopup(QStringLiteral("confirmDialog")));
+    QCOMPARE(shownItem(QStringLiteral("confirmQuestion"))->property("text").toString(),
+             QStringLiteral("Are you sure you want to delete this project?"));
+    QCOMPARE(shownItem(QStringLiteral("confirmYes"))->property("text").toString(), QStringLiteral("Yes"));
+    QCOMPARE(shownItem(QStringLiteral("confirmCancel"))->property("text").toString(), QStringLiteral("Cancel"));
+    // The dialog is a route: the back key closes it rather than the page.
+    QCOMPARE(NavigationService::instance()->depth(), depth + 1);
+
+    // A tap outside leaves it open.
+    QTest::mouseClick(m_view->window(), Qt::LeftButton, {}, QPoint(5, 5));
+    ViewHarness::settle();
+    QVERIFY(openPopup(QStringLiteral("confirmDialog")));
+    QVERIFY(!pending.answer);
+
+    if (how == QLatin1String("back")) {
+      NavigationService::instance()->back();
+    } else if (how == QLatin1String("escape")) {
+      QTest::keyClick(m_view->window(), Qt::Key_Escape);
+    } else {
+      click(shownItem(how));
+    }
+    QTRY_VERIFY(pending.answer.has_value());
+    QCOMPARE(*pending.answer, answer);
+    QTRY_VERIFY(!openPopup(QStringLiteral("confirmDialog")));
+    QTRY_COMPARE(NavigationService::instance()->depth(), depth);
+    QCOMPARE(MessageHub::instance()->pendingConfirmations(), 0);
+    QCOMPARE(overlayWarnings(), QStringList());
+  }
+
+  void textDialogShowsTheTextAndItsActions() {
+    const int depth = NavigationService::instance()->depth();
+    Utils::showTextDialog(QStringLiteral("Outfit suggestion"), QStringLiteral("A linen shirt,\nchinos and loafers."));
+    QTRY_VERIFY(openPopup(QStringLiteral("textDialog")));
+    QObject* dialog = openPopup(QStringLiteral("textDialog"));
+    QCOMPARE(dialog->property("title").toString(), QStringLiteral("Outfit suggestion"));
+    QCOMPARE(shownItem(QStringLiteral("textDialogBody"))->property("text").toString(),
+             QStringLiteral("A linen shirt,\nchinos and loafers."));
+    QVERIFY(!shownItem(QStringLiteral("textDialogMarkAsRead")));
+    for (const char* name : {"textDialogClose", "textDialogCopy", "textDialogTxt", "textDialogPdf", "textDialogWord"}) {
+      QVERIFY2(shownItem(QString::fromLatin1(name)), name);
+    }
+    QCOMPARE(shownItem(QStringLiteral("textDialogCopy"))->property("text").toString(), QStringLiteral("Copy"));
+    QCOMPARE(NavigationService::instance()->depth(), depth + 1);
+
+    click(shownItem(QStringLiteral("textDialogCopy")));
+    QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("A linen shirt,\nchinos and loafers."));
+    QTRY_COMPARE(m_view->find(QStringLiteral("snackBarText"))->property("text").toString(),
+                 QStringLiteral("Copied to clipboard"));
+    QVERIFY(openPopup(QStringLiteral("textDialog")));  // copying leaves it open
+
+    NavigationService::instance()->back();
+    QTRY_VERIFY(!openPopup(QStringLiteral("textDialog")));
+    QTRY_COMPARE(NavigationService::instance()->depth(), depth);
+
+    Utils::showTextDialog(QStringLiteral("Recipe"), QStringLiteral("Boil water."));
+    QTRY_VERIFY(openPopup(QStringLiteral("textDialog")));
+    click(shownItem(QStringLiteral("textDialogClose")));
+    QTRY_VERIFY(!openPopup(QStringLiteral("textDialog")));
+    QTRY_COMPARE(NavigationService::instance()->depth(), depth);
+    QCOMPARE(overlayWarnings(), QStringList());
+  }
+
+  void markAsReadFollowsTheCourseController() {
+    FakeReadMarker marker;
+    Utils::setTextDialogReadMarkerProvider([&marker] { return &marker; });
+
+    Utils::showTextDialog(QStringLiteral("Topic note"), QStringLiteral("Gradient descent."), true, 12, 3);
+    QTRY_VERIFY(openPopup(QStringLiteral("textDialog")));
+    QQuickItem* mark = shownItem(QStringLiteral("textDialogMarkAsRead"));
+    QVERIFY(mark);
+    QVERIFY(mark->isEnabled());
+    QVERIFY(!shownItem(QStringLiteral("textDialogMarkBusy")));
+    click(mark);
+    QTRY_COMPARE(marker.marked, (QList<std::pair<int, int>>{{3, 12}}));
+    QVERIFY(openPopup(QStringLiteral("textDialog")));  // marking leaves it open
+    NavigationService::instance()->back();
+    QTRY_VERIFY(!openPopup(QStringLiteral("textDialog")));
+
+    // Opened while the controller is busy: a ring in place of the label, disabled.
+    marker.busy = true;
+    Utils::showTextDialog(QStringLiteral("Topic note"), QStringLiteral("Gradient descent."), true, 12, 3);
+    QTRY_VERIFY(openPopup(QStringLiteral("textDialog")));
+    mark = shownItem(QStringLiteral("textDialogMarkAsRead"));
+    QVERIFY(!mark->isEnabled());
+    QVERIFY(shownItem(QStringLiteral("textDialogMarkBusy")));
+    QCOMPARE(overlayWarnings(), QStringList());
+  }
+
+  void aDialogGoesWithThePagesWhenAllRoutesAreReplaced() {
+    PendingConfirmation pending(QStringLiteral("Delete?"));
+    QTRY_VERIFY(openPopup(QStringLiteral("confirmDialog")));
+    NavigationService::instance()->offAllNamed(QStringLiteral("/auth/login"));
+    QTRY_VERIFY(pending.answer.has_value());
+    QCOMPARE(*pending.answer, false);
+    QTRY_VERIFY(!openPopup(QStringLiteral("confirmDialog")));
+  }
+};
+
+QTEST_MAIN(TestViewOverlays)
+#include "tst_view_overlays.moc"
