@@ -32,6 +32,11 @@ Item {
         focus: true
     }
 
+    // Snack bars and the shared dialogs asked for from C++.
+    AppOverlays {
+        anchors.fill: parent
+    }
+
     Connections {
         target: NavigationService
 
