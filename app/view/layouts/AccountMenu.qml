@@ -29,12 +29,12 @@ Rectangle {
         leftPadding: 8
         contentItem: RowLayout {
             spacing: 8
-            LayoutIcon { code: button.glyph; size: 14; color: button.tint }
-            Label {
+            MyIcon { code: button.glyph; size: 14; color: button.tint }
+            MyText {
                 text: button.label
+                type: "labelMedium"
+                fontWeight: 600
                 color: button.tint
-                font.pixelSize: 12
-                font.weight: Font.DemiBold
                 Layout.fillWidth: true
             }
         }
@@ -47,11 +47,11 @@ Rectangle {
         width: parent.width - 16
         spacing: 4
 
-        Label {
+        MyText {
             visible: menu.greeting
             text: qsTrId("welc") + "!"
-            font.pixelSize: 12
-            font.weight: Font.DemiBold
+            type: "labelMedium"
+            fontWeight: 600
             color: LayoutColors.contentOnBackground
             Layout.leftMargin: 8
             Layout.topMargin: 4

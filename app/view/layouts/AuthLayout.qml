@@ -47,23 +47,21 @@ Item {
             width: authLayout.width / 4
             height: 120
             spacing: 12
-            Label {
+            MyText {
                 width: parent.width
                 text: qsTrId("welcome")
+                type: "displaySmall"
+                fontWeight: 600
                 color: "#FFFFFF"
-                font.pixelSize: 36
-                font.weight: Font.DemiBold
-                wrapMode: Text.WordWrap
-                horizontalAlignment: Text.AlignHCenter
+                textAlign: "center"
             }
-            Label {
+            MyText {
                 width: parent.width
                 text: qsTrId("welcome_desc")
+                type: "bodyMedium"
+                fontWeight: 600
                 color: "#FFFFFF"
-                font.pixelSize: 14
-                font.weight: Font.DemiBold
-                wrapMode: Text.WordWrap
-                horizontalAlignment: Text.AlignHCenter
+                textAlign: "center"
             }
         }
     }

@@ -1,31 +1,31 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Norvia.Core
 
 // The account picture, cropped to a circle.
 Item {
     id: avatar
     property real size: 28
+    readonly property url source: Assets.url("assets/images/users/avatar-11.jpg")
     implicitWidth: size
     implicitHeight: size
 
-    Image {
-        id: picture
+    Canvas {
+        id: canvas
         anchors.fill: parent
-        source: Assets.url("assets/images/users/avatar-11.jpg")
-        sourceSize: Qt.size(avatar.size * 2, avatar.size * 2)
-        fillMode: Image.PreserveAspectCrop
-        visible: false
-    }
-    Rectangle {
-        id: mask
-        anchors.fill: parent
-        radius: width / 2
-        visible: false
-    }
-    OpacityMask {
-        anchors.fill: parent
-        source: picture
-        maskSource: mask
+        Component.onCompleted: loadImage(avatar.source)
+        onImageLoaded: requestPaint()
+        onPaint: {
+            const ctx = getContext("2d")
+            ctx.reset()
+            if (!isImageLoaded(avatar.source))
+                return
+            ctx.save()
+            ctx.beginPath()
+            ctx.arc(width / 2, height / 2, Math.min(width, height) / 2, 0, 2 * Math.PI)
+            ctx.closePath()
+            ctx.clip()
+            ctx.drawImage(avatar.source, 0, 0, width, height)
+            ctx.restore()
+        }
     }
 }

@@ -42,10 +42,9 @@ Rectangle {
                         sourceSize: Qt.size(36, 28)
                         fillMode: Image.PreserveAspectCrop
                     }
-                    Label {
+                    MyText {
                         text: entry.modelData.name
-                        font.pixelSize: 12
-                        font.weight: Font.DemiBold
+                        type: "labelMedium"
                         color: LayoutColors.contentOnBackground
                         Layout.fillWidth: true
                     }

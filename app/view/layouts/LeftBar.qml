@@ -85,17 +85,19 @@ Rectangle {
         Item {
             readonly property string labelKey: parent ? parent.labelKey : ""
             implicitHeight: leftBar.condensed ? 0 : 30
-            Label {
+            MyText {
                 visible: !leftBar.condensed
                 anchors.left: parent.left
                 anchors.leftMargin: 20
+                anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId(parent.labelKey).toUpperCase()
+                type: "labelSmall"
+                fontWeight: 700
+                muted: true
                 color: LayoutColors.leftBarLabel
-                font.pixelSize: 11
-                font.weight: Font.Bold
-                font.letterSpacing: 0.5
-                elide: Text.ElideRight
+                maxLines: 1
+                softWrap: false
             }
         }
     }
@@ -126,20 +128,21 @@ Rectangle {
                 anchors.leftMargin: leftBar.condensed ? 0 : 20
                 anchors.rightMargin: leftBar.condensed ? 0 : 16
                 spacing: 16
-                LayoutIcon {
+                MyIcon {
                     code: item.glyph
                     size: 20
                     color: item.highlighted ? LayoutColors.leftBarActive : LayoutColors.leftBarOnBackground
                     Layout.alignment: leftBar.condensed ? Qt.AlignHCenter : Qt.AlignLeft
                     Layout.fillWidth: leftBar.condensed
                 }
-                Label {
+                MyText {
                     visible: !leftBar.condensed
                     text: qsTrId(item.labelKey)
+                    type: "titleSmall"
+                    fontWeight: 600
                     color: item.highlighted ? LayoutColors.leftBarActive : LayoutColors.leftBarOnBackground
-                    font.pixelSize: 14
-                    font.weight: Font.DemiBold
-                    elide: Text.ElideRight
+                    maxLines: 1
+                    softWrap: false
                     Layout.fillWidth: true
                 }
             }
@@ -163,15 +166,18 @@ Rectangle {
             anchors.bottomMargin: 1
             highlighted: link.highlighted
         }
-        Label {
-            anchors.fill: parent
+        MyText {
+            anchors.left: parent.left
+            anchors.right: parent.right
             anchors.leftMargin: 14
-            verticalAlignment: Text.AlignVCenter
+            anchors.verticalCenter: parent.verticalCenter
             text: (leftBar.condensed ? "  " : "-  ") + qsTrId(link.entry.labelKey)
+            type: "bodySmall"
+            fontSize: 12.5
+            fontWeight: 600
             color: link.highlighted ? LayoutColors.leftBarActive : LayoutColors.leftBarOnBackground
-            font.pixelSize: 13
-            font.weight: Font.DemiBold
-            elide: Text.ElideRight
+            maxLines: 1
+            softWrap: false
         }
         HoverHandler { id: linkHover; cursorShape: Qt.PointingHandCursor }
         TapHandler { onTapped: link.chosen() }
@@ -211,20 +217,22 @@ Rectangle {
                     anchors.leftMargin: 20
                     anchors.rightMargin: 16
                     spacing: 18
-                    LayoutIcon {
+                    MyIcon {
                         code: group.glyph
                         size: 20
                         color: group.highlighted ? LayoutColors.leftBarActive : LayoutColors.leftBarOnBackground
                     }
-                    Label {
+                    MyText {
                         text: qsTrId(group.labelKey)
+                        type: "titleSmall"
+                        fontWeight: 600
                         color: group.highlighted ? LayoutColors.leftBarActive : LayoutColors.leftBarOnBackground
-                        font.pixelSize: 14
-                        font.weight: Font.DemiBold
-                        elide: Text.ElideRight
+                        maxLines: 1
+                        softWrap: false
+                        overflow: "ellipsis"
                         Layout.fillWidth: true
                     }
-                    LayoutIcon {
+                    MyIcon {
                         code: 57457
                         size: 18
                         color: LayoutColors.leftBarOnBackground
@@ -245,7 +253,7 @@ Rectangle {
                     visible: leftBar.condensed
                     anchors.fill: parent
                     placement: "right"
-                    LayoutIcon {
+                    MyIcon {
                         width: header.width
                         height: header.height
                         code: group.glyph

@@ -56,11 +56,11 @@ Item {
 
             ToolButton {
                 objectName: "drawerButton"
-                contentItem: LayoutIcon { code: 57611; size: 22; color: LayoutColors.topBarOnBackground }
+                contentItem: MyIcon { code: 57611; size: 22; color: LayoutColors.topBarOnBackground }
                 onClicked: leftDrawer.open()
             }
             Item { Layout.fillWidth: true }
-            LayoutIcon {
+            MyIcon {
                 objectName: "smallThemeToggle"
                 code: AppNotifier.themeMode === "dark" ? 57723 : 57633
                 size: 18

@@ -26,13 +26,15 @@ Row {
             required property int index
             spacing: 12
 
-            Label {
+            MyText {
                 objectName: "breadcrumb:" + step.modelData.name
                 text: step.modelData.name
-                font.pixelSize: 13
-                font.weight: Font.Medium
-                font.letterSpacing: 0
-                color: step.modelData.link ? LayoutColors.primary : LayoutColors.contentOnBackground
+                type: "labelMedium"
+                fontSize: 13
+                fontWeight: 500
+                letterSpacing: 0
+                softWrap: false
+                color: step.modelData.link ? LayoutColors.primary : Theme.theme.colorScheme.onSurface
                 MouseArea {
                     anchors.fill: parent
                     enabled: step.modelData.link
@@ -40,7 +42,7 @@ Row {
                     onClicked: BreadcrumbTrail.open(step.modelData.route)
                 }
             }
-            LayoutIcon {
+            MyIcon {
                 visible: step.index < breadcrumb.trail.length - 1
                 code: 57459
                 size: 14

@@ -38,11 +38,11 @@ Item {
                     Layout.fillWidth: true
                     Layout.leftMargin: Theme.flexSpacing
                     Layout.rightMargin: Theme.flexSpacing
-                    Label {
+                    MyText {
                         text: page.screenName
-                        font.pixelSize: 18
-                        font.weight: Font.DemiBold
-                        color: LayoutColors.contentOnBackground
+                        type: "titleMedium"
+                        fontSize: 18
+                        fontWeight: 600
                         Layout.fillWidth: true
                     }
                     MyBreadcrumb {
@@ -50,29 +50,33 @@ Item {
                     }
                 }
 
-                Rectangle {
+                MyCard {
                     Layout.fillWidth: true
                     Layout.leftMargin: Theme.flexSpacing
                     Layout.rightMargin: Theme.flexSpacing
+                    // Sized by the row, never by its content.
+                    Layout.preferredWidth: 1
                     Layout.preferredHeight: 220
-                    radius: 4
-                    color: LayoutColors.card
-                    border.color: LayoutColors.border
+                    shadow: MyShadow { elevation: 0.5 }
 
-                    ColumnLayout {
-                        anchors.centerIn: parent
-                        spacing: 8
-                        Label {
-                            Layout.alignment: Qt.AlignHCenter
-                            text: page.screenName
-                            font.pixelSize: 22
-                            font.weight: Font.DemiBold
-                            color: LayoutColors.contentOnBackground
-                        }
-                        Label {
-                            Layout.alignment: Qt.AlignHCenter
-                            text: qsTrId("page_not_built")
-                            color: LayoutColors.muted
+                    Item {
+                        width: parent.width
+                        height: 188
+                        ColumnLayout {
+                            anchors.centerIn: parent
+                            spacing: 8
+                            MyText {
+                                Layout.alignment: Qt.AlignHCenter
+                                text: page.screenName
+                                type: "titleLarge"
+                                fontWeight: 600
+                            }
+                            MyText {
+                                Layout.alignment: Qt.AlignHCenter
+                                text: qsTrId("page_not_built")
+                                type: "bodyMedium"
+                                muted: true
+                            }
                         }
                     }
                 }
@@ -88,17 +92,17 @@ Item {
                 height: parent.height
                 spacing: 8
                 Item { Layout.fillHeight: true }
-                Label {
+                MyText {
                     Layout.alignment: Qt.AlignHCenter
                     text: page.screenName
-                    font.pixelSize: 22
-                    font.weight: Font.DemiBold
-                    color: LayoutColors.contentOnBackground
+                    type: "titleLarge"
+                    fontWeight: 600
                 }
-                Label {
+                MyText {
                     Layout.alignment: Qt.AlignHCenter
                     text: qsTrId("page_not_built")
-                    color: LayoutColors.muted
+                    type: "bodyMedium"
+                    muted: true
                 }
                 Item { Layout.fillHeight: true }
             }

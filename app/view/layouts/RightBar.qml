@@ -29,14 +29,13 @@ Rectangle {
                 anchors.leftMargin: 24
                 anchors.rightMargin: 24
 
-                Label {
+                MyText {
                     text: "Settings"
+                    type: "labelLarge"
                     color: LayoutColors.onPrimaryContainer
-                    font.pixelSize: 14
-                    font.weight: Font.DemiBold
                     Layout.fillWidth: true
                 }
-                LayoutIcon {
+                MyIcon {
                     objectName: "rightBarClose"
                     code: 57777
                     size: 18
@@ -56,10 +55,9 @@ Rectangle {
             Layout.margins: 24
             spacing: 0
 
-            Label {
+            MyText {
                 text: "Color Scheme"
-                font.pixelSize: 12
-                font.weight: Font.DemiBold
+                type: "labelMedium"
                 color: LayoutColors.contentOnBackground
             }
             Item { Layout.preferredHeight: 12 }
@@ -70,10 +68,10 @@ Rectangle {
                     value: AppNotifier.themeMode === "light"
                     onSwitched: AppNotifier.setThemeMode("light")
                 }
-                Label {
+                MyText {
                     text: "Light"
-                    font.pixelSize: 12
-                    font.weight: Font.DemiBold
+                    type: "bodySmall"
+                    fontWeight: 600
                     color: LayoutColors.contentOnBackground
                 }
             }
@@ -85,10 +83,10 @@ Rectangle {
                     value: AppNotifier.themeMode === "dark"
                     onSwitched: AppNotifier.setThemeMode("dark")
                 }
-                Label {
+                MyText {
                     text: "Dark"
-                    font.pixelSize: 12
-                    font.weight: Font.DemiBold
+                    type: "bodySmall"
+                    fontWeight: 600
                     color: LayoutColors.contentOnBackground
                 }
             }

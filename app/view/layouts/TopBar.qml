@@ -48,7 +48,7 @@ Rectangle {
             }
         }
         Item { Layout.preferredWidth: 24 }
-        LayoutIcon {
+        MyIcon {
             objectName: "menuSwitch"
             code: 57611
             size: 22
@@ -85,7 +85,7 @@ Rectangle {
             }
         }
         Item { Layout.preferredWidth: 6 }
-        LayoutIcon {
+        MyIcon {
             objectName: "themeToggle"
             code: AppNotifier.themeMode === "dark" ? 57723 : 57633
             size: 20
@@ -99,7 +99,7 @@ Rectangle {
             }
         }
         Item { Layout.preferredWidth: 14 }
-        LayoutIcon {
+        MyIcon {
             objectName: "fullScreenButton"
             code: topBar.controller.fullScreen ? 57629 : 57621
             size: 20
@@ -129,18 +129,19 @@ Rectangle {
                 Avatar { size: 28 }
                 ColumnLayout {
                     spacing: 0
-                    Label {
+                    MyText {
                         objectName: "topBarUserName"
                         text: topBar.controller.userName
+                        type: "labelLarge"
+                        fontWeight: 600
                         color: LayoutColors.topBarOnBackground
-                        font.pixelSize: 14
-                        font.weight: Font.DemiBold
                     }
-                    Label {
+                    MyText {
                         text: topBar.controller.userAccountType
-                        color: LayoutColors.muted
-                        font.pixelSize: 12
-                        font.weight: Font.DemiBold
+                        type: "bodySmall"
+                        fontWeight: 600
+                        muted: true
+                        color: LayoutColors.topBarOnBackground
                     }
                 }
             }
