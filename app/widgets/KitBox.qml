@@ -2,8 +2,9 @@ import QtQuick
 import Norvia.Core
 
 // The decorated box behind MyContainer and MyCard (see their files for the
-// properties). Children go inside the padding; the box sizes itself to them
-// unless width/height are set.
+// properties). Children go inside the padding; unless width/height are set,
+// the box takes the widest implicit width and the tallest height of its
+// children (a child bound to the box's width does not size it).
 Item {
     id: root
 
@@ -44,8 +45,23 @@ Item {
     readonly property color _borderColor: root.bordered && root.border && root.border.color !== undefined
                                           ? root.border.color : root.borderColor
 
-    implicitWidth: inner.childrenRect.width + root._padding.left + root._padding.right + root._margin.left + root._margin.right
-    implicitHeight: inner.childrenRect.height + root._padding.top + root._padding.bottom + root._margin.top + root._margin.bottom
+    // As a Pane does: the children's implicit widths (a child that fills the
+    // box's width must not size the box) and their heights.
+    readonly property real _contentWidth: {
+        let widest = 0
+        for (let i = 0; i < inner.children.length; ++i)
+            widest = Math.max(widest, inner.children[i].implicitWidth)
+        return widest
+    }
+    readonly property real _contentHeight: {
+        let tallest = 0
+        for (let i = 0; i < inner.children.length; ++i)
+            tallest = Math.max(tallest, inner.children[i].height)
+        return tallest
+    }
+
+    implicitWidth: root._contentWidth + root._padding.left + root._padding.right + root._margin.left + root._margin.right
+    implicitHeight: root._contentHeight + root._padding.top + root._padding.bottom + root._margin.top + root._margin.bottom
 
     KitShadow {
         target: box

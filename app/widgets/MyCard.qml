@@ -10,7 +10,8 @@ import Norvia.Core
 //   shadow           a MyShadow (default elevation 3 at the bottom), e.g.
 //                    `shadow: MyShadow { elevation: 0.7 }`; drawn in the
 //                    theme's shadow colour at alpha 25
-//   width, height    fixed size; otherwise the children's size plus padding
+//   width, height    fixed size; otherwise the children's implicit width and
+//                    height plus padding
 //   onTap            tap handler; a tap draws no feedback
 KitBox {
     borderRadiusAll: Theme.cardRadius

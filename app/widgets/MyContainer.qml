@@ -12,7 +12,8 @@ import Norvia.Core
 //                    theme's divider colour); off ignores both
 //   clipBehavior     "none" (default), "hardEdge", "antiAlias": clip children
 //   shape            "rectangle" (default) or "circle" (no corner radii)
-//   width, height    fixed size; otherwise the children's size plus padding
+//   width, height    fixed size; otherwise the children's implicit width and
+//                    height plus padding
 //   alignment        Qt.Align… flags placing the (first) child
 //   onTap            tap handler; a tap draws no feedback
 KitBox {

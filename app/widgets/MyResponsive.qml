@@ -8,7 +8,8 @@ import Norvia.Core
 //   atLeast(cls)     whether the class is `cls` or a larger one
 //   builder          optional Component shown in place of the children; it
 //                    reads `screenMediaType` from this item
-// It sizes itself to its children unless width/height are set.
+// Unless width/height are set it takes its children's widest implicit width
+// and tallest height.
 Item {
     id: root
 
@@ -20,8 +21,18 @@ Item {
         return MyScreenMedia.typeIndex(root.screenMediaType) >= MyScreenMedia.typeIndex(cls)
     }
 
-    implicitWidth: childrenRect.width
-    implicitHeight: childrenRect.height
+    implicitWidth: {
+        let widest = 0
+        for (let i = 0; i < root.children.length; ++i)
+            widest = Math.max(widest, root.children[i].implicitWidth)
+        return widest
+    }
+    implicitHeight: {
+        let tallest = 0
+        for (let i = 0; i < root.children.length; ++i)
+            tallest = Math.max(tallest, root.children[i].height)
+        return tallest
+    }
 
     Loader {
         active: root.builder !== null

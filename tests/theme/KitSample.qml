@@ -182,6 +182,22 @@ Rectangle {
             }
         }
 
+        ColumnLayout {
+            width: parent.width
+            // A card whose content fills its width, sized by the layout.
+            MyCard {
+                objectName: "filledCard"
+                Layout.fillWidth: true
+                paddingAll: 12
+                shadow: MyShadow { elevation: 0.5 }
+                Item {
+                    width: parent.width
+                    height: 24
+                    MyText { anchors.centerIn: parent; text: "content bound to the card's width" }
+                }
+            }
+        }
+
         MyButton {
             objectName: "buttonBlock"
             form: "block"

@@ -115,6 +115,10 @@ class TestViewKit : public QObject {
       const QString name = mode == int(ThemeMode::dark) ? QStringLiteral("kit-dark.png") : QStringLiteral("kit-light.png");
       QVERIFY(shot.save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + name));
     }
+    // Content bound to a card's width leaves the card's size to its layout.
+    QQuickItem* filled = kit.find(QStringLiteral("filledCard"));
+    QCOMPARE(filled->width(), filled->parentItem()->width());
+    QCOMPARE(filled->height(), 24.0 + 2 * 12);
     // The page background is the content palette's.
     const QColor background = shot.pixelColor(2, shot.height() - 2);
     QCOMPARE(background.rgb(), mode == int(ThemeMode::dark) ? 0xFF343A40u : 0xFFFAFBFEu);
