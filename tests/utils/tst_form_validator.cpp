@@ -102,6 +102,7 @@ class TestFormValidator : public QObject {
     form.addField(QStringLiteral("email"), {.required = true, .validators = {email()}});
     form.addField(QStringLiteral("first name"), {.required = true});
     form.addField(QStringLiteral("last_name"), {.required = true});
+    form.addField(QStringLiteral("city  NAME"), {.required = true});
     form.addField(QStringLiteral("phone"), {.required = true, .label = QStringLiteral("Phone number")});
     form.addField(QStringLiteral("note"));
 
@@ -111,6 +112,7 @@ class TestFormValidator : public QObject {
     QCOMPARE(form.validate(QStringLiteral("email"), QStringLiteral("  ")), QStringLiteral("Please enter valid email"));
     QCOMPARE(form.validate(QStringLiteral("first name"), QString()), QStringLiteral("First Name is required"));
     QCOMPARE(form.validate(QStringLiteral("last_name"), QString()), QStringLiteral("Last_name is required"));
+    QCOMPARE(form.validate(QStringLiteral("city  NAME"), QString()), QStringLiteral("City  Name is required"));
     QCOMPARE(form.validate(QStringLiteral("phone"), QString()), QStringLiteral("Phone number is required"));
     QVERIFY(form.validate(QStringLiteral("note"), QVariant()).isNull());
 

@@ -87,6 +87,19 @@ class TestFormatters : public QObject {
     QCOMPARE(Utils::formatDateTime(moment, toLocal, QDate(2024, 3, 10)), expected);
   }
 
+  void formatDateTimeCountsCalendarDaysOverSummerTime() {
+    // The day the clocks go forward has 23 hours; its late evening is still
+    // "yesterday" the next day, not "today". (A date-time in its own zone: the
+    // count uses the moment's own calendar day.)
+    const QTimeZone berlin("Europe/Berlin");
+    QVERIFY(berlin.isValid());
+    auto at = [&berlin](int m, int d, int h, int min) { return QDateTime(QDate(2024, m, d), QTime(h, min), berlin); };
+    QCOMPARE(at(3, 31, 0, 0).secsTo(at(4, 1, 0, 0)), 23 * 3600);
+    QCOMPARE(Utils::formatDateTime(at(3, 31, 23, 30), false, QDate(2024, 4, 1)), QStringLiteral("Yesterday, 11:30 PM"));
+    // Seven calendar days back, one hour short of seven whole days.
+    QCOMPARE(Utils::formatDateTime(at(3, 25, 10, 0), false, QDate(2024, 4, 1)), QStringLiteral("Mar 25, 2024 10:00 AM"));
+  }
+
   void timeString_data() {
     QTest::addColumn<QTime>("time");
     QTest::addColumn<QString>("expected");

@@ -179,6 +179,13 @@ class TestViewOverlays : public QObject {
     QTRY_VERIFY(!openPopup(QStringLiteral("textDialog")));
     QTRY_COMPARE(NavigationService::instance()->depth(), depth);
 
+    // Unlike the confirmation, a tap outside closes it.
+    Utils::showTextDialog(QStringLiteral("Recipe"), QStringLiteral("Boil water."));
+    QTRY_VERIFY(openPopup(QStringLiteral("textDialog")));
+    QTest::mouseClick(m_view->window(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTRY_VERIFY(!openPopup(QStringLiteral("textDialog")));
+    QTRY_COMPARE(NavigationService::instance()->depth(), depth);
+
     Utils::showTextDialog(QStringLiteral("Recipe"), QStringLiteral("Boil water."));
     QTRY_VERIFY(openPopup(QStringLiteral("textDialog")));
     click(shownItem(QStringLiteral("textDialogClose")));

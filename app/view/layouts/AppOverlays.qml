@@ -235,16 +235,22 @@ Item {
                 }
             }
 
+            // Actions 8 apart in a row that wraps, rows 4 apart: the flow keeps
+            // 4 and each button adds 2 on either side.
             footer: Flow {
-                spacing: 8
-                leftPadding: 16
-                rightPadding: 16
+                spacing: 4
+                leftPadding: 14
+                rightPadding: 14
                 bottomPadding: 8
 
                 Button {
                     objectName: "textDialogClose"
                     text: qsTrId("close")
                     flat: true
+                    topInset: 0
+                    bottomInset: 0
+                    leftInset: 2
+                    rightInset: 2
                     highlighted: true
                     onClicked: textDialog.close()
                 }
@@ -254,6 +260,10 @@ Item {
                     visible: textDialog.markAsRead
                     enabled: !textDialog.markLoading
                     flat: true
+                    topInset: 0
+                    bottomInset: 0
+                    leftInset: 2
+                    rightInset: 2
                     highlighted: true
                     text: qsTrId("mark_as_read")
                     onClicked: MessageHub.markAsRead(textDialog.topicId, textDialog.noteId)
@@ -285,6 +295,10 @@ Item {
                     objectName: "textDialogCopy"
                     text: qsTrId("copy")
                     flat: true
+                    topInset: 0
+                    bottomInset: 0
+                    leftInset: 2
+                    rightInset: 2
                     highlighted: true
                     onClicked: MessageHub.copyText(textDialog.bodyText)
                 }
@@ -292,6 +306,10 @@ Item {
                     objectName: "textDialogTxt"
                     text: qsTrId("txt")
                     flat: true
+                    topInset: 0
+                    bottomInset: 0
+                    leftInset: 2
+                    rightInset: 2
                     highlighted: true
                     onClicked: MessageHub.exportText("txt", textDialog.bodyText)
                 }
@@ -299,6 +317,10 @@ Item {
                     objectName: "textDialogPdf"
                     text: qsTrId("pdf")
                     flat: true
+                    topInset: 0
+                    bottomInset: 0
+                    leftInset: 2
+                    rightInset: 2
                     highlighted: true
                     onClicked: MessageHub.exportText("pdf", textDialog.bodyText)
                 }
@@ -306,6 +328,10 @@ Item {
                     objectName: "textDialogWord"
                     text: qsTrId("word")
                     flat: true
+                    topInset: 0
+                    bottomInset: 0
+                    leftInset: 2
+                    rightInset: 2
                     highlighted: true
                     onClicked: MessageHub.exportText("word", textDialog.bodyText)
                 }
