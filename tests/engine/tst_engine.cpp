@@ -101,10 +101,12 @@ class TestEngine : public QObject {
     EngineSetNextFrameCallback(engine, [](void* data) { ++*static_cast<int*>(data); }, &frames);
     ViewControllerForceRedraw(controller);
     QTRY_COMPARE_WITH_TIMEOUT(frames, 1, 10000);
-    // The application's root fills the view.
-    QCOMPARE(window->contentItem()->childItems().size(), 1);
-    QQuickItem* root = window->contentItem()->childItems().first();
-    QCOMPARE(root->objectName(), QStringLiteral("appRoot"));
+    // The application's root fills the view (beside the pop-up layer, once a page has pop-ups).
+    QQuickItem* root = nullptr;
+    for (QQuickItem* child : window->contentItem()->childItems()) {
+      if (child->objectName() == QLatin1String("appRoot")) root = child;
+    }
+    QVERIFY(root != nullptr);
     QCOMPARE(root->width(), window->width());
     // The callback runs once.
     window->update();

@@ -82,9 +82,24 @@ Item {
             color: Qt.rgba(popupMenu.Material.foreground.r, popupMenu.Material.foreground.g, popupMenu.Material.foreground.b, 12 / 255)
         }
 
-        contentItem: Loader {
-            active: popup.visible
-            sourceComponent: popupMenu.menuBuilder
+        // Built in the owner's context each time the menu opens, so menus
+        // declared in files with bound components work too.
+        property Item menu: null
+        onAboutToShow: {
+            if (menu === null && popupMenu.menuBuilder !== null)
+                menu = popupMenu.menuBuilder.createObject(holder)
+        }
+        onClosed: {
+            if (menu !== null) {
+                menu.destroy()
+                menu = null
+            }
+        }
+
+        contentItem: Item {
+            id: holder
+            implicitWidth: popup.menu ? popup.menu.implicitWidth : 0
+            implicitHeight: popup.menu ? popup.menu.implicitHeight : 0
         }
     }
 }
