@@ -101,7 +101,7 @@ class TestEngine : public QObject {
     EngineSetNextFrameCallback(engine, [](void* data) { ++*static_cast<int*>(data); }, &frames);
     ViewControllerForceRedraw(controller);
     QTRY_COMPARE_WITH_TIMEOUT(frames, 1, 10000);
-    // The application's root fills the view (beside the pop-up layer, once a page has pop-ups).
+    // The application's root fills the view.
     QQuickItem* root = nullptr;
     for (QQuickItem* child : window->contentItem()->childItems()) {
       if (child->objectName() == QLatin1String("appRoot")) root = child;
