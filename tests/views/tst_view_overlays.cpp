@@ -220,6 +220,16 @@ class TestViewOverlays : public QObject {
     QCOMPARE(overlayWarnings(), QStringList());
   }
 
+  void anOpenConfirmationIsAnsweredWhenTheViewGoes() {
+    const int depth = NavigationService::instance()->depth();
+    PendingConfirmation pending(QStringLiteral("Delete?"));
+    QTRY_VERIFY(openPopup(QStringLiteral("confirmDialog")));
+    m_view.reset();
+    QTRY_VERIFY(pending.answer.has_value());
+    QCOMPARE(*pending.answer, false);
+    QCOMPARE(NavigationService::instance()->depth(), depth);
+  }
+
   void aDialogGoesWithThePagesWhenAllRoutesAreReplaced() {
     PendingConfirmation pending(QStringLiteral("Delete?"));
     QTRY_VERIFY(openPopup(QStringLiteral("confirmDialog")));

@@ -175,6 +175,11 @@ Item {
                 NavigationService.dialogClosed(routeId)
             }
             onClosed: destroy()
+            // Torn down with the view while open: the question still gets its "no".
+            Component.onDestruction: {
+                answer(false)
+                NavigationService.dialogClosed(routeId)
+            }
 
             Connections {
                 target: NavigationService
@@ -340,6 +345,7 @@ Item {
             onAboutToShow: routeId = NavigationService.dialogOpened()
             onAboutToHide: NavigationService.dialogClosed(routeId)
             onClosed: destroy()
+            Component.onDestruction: NavigationService.dialogClosed(routeId)
 
             Connections {
                 target: NavigationService
