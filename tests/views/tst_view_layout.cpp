@@ -117,6 +117,24 @@ class TestViewLayout : public QObject {
     QTRY_COMPARE(inPage(*m_view, "leftBar")->width(), 60.0);
   }
 
+  void condensedGroupOpensItsEntriesToTheRight() {
+    startSignedIn();
+    click(*m_view, inPage(*m_view, "menuSwitch"));
+    QTRY_COMPARE(inPage(*m_view, "leftBar")->width(), 60.0);
+    QQuickItem* anchor = inPage(*m_view, "groupPopup:learning");
+    QVERIFY(shown(anchor));
+    click(*m_view, anchor);
+    QTRY_VERIFY(anchor->property("open").toBool());
+    // The entries open beside the glyph, the first at the anchor's top.
+    QQuickItem* entry = nullptr;
+    QTRY_VERIFY((entry = anywhere(*m_view, "popupEntry:/courses")) != nullptr && shown(entry));
+    const QPointF anchorCorner = anchor->mapToScene(QPointF(0, 0));
+    QVERIFY(entry->mapToScene(QPointF(0, 0)).x() >= anchorCorner.x() + anchor->width());
+    click(*m_view, entry);
+    QCOMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/courses"));
+    QVERIFY(!shown(anywhere(*m_view, "popupEntry:/courses")));
+  }
+
   void themeToggleSwitchesAndPersists() {
     startSignedIn();
     ThemeCustomizer::setTheme(ThemeMode::system);

@@ -20,14 +20,21 @@ Rectangle {
     border.color: LayoutColors.border
     radius: 4
 
-    component MenuButton: ItemDelegate {
+    component MenuButton: Rectangle {
         id: button
         property int glyph
         property color tint: LayoutColors.contentOnBackground
         property string label
-        height: 32
-        leftPadding: 8
-        contentItem: RowLayout {
+        signal clicked()
+
+        implicitHeight: 32
+        radius: Theme.buttonRadius
+        color: area.containsMouse ? Theme.withAlpha(button.tint, area.pressed ? 40 : 20) : "transparent"
+
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 8
+            anchors.rightMargin: 8
             spacing: 8
             MyIcon { code: button.glyph; size: 14; color: button.tint }
             MyText {
@@ -37,6 +44,13 @@ Rectangle {
                 color: button.tint
                 Layout.fillWidth: true
             }
+        }
+        MouseArea {
+            id: area
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: button.clicked()
         }
     }
 

@@ -26,14 +26,18 @@ Rectangle {
 
         Repeater {
             model: Languages.list
-            delegate: ItemDelegate {
+            delegate: Rectangle {
                 id: entry
                 required property var modelData
                 objectName: "language:" + modelData.code
                 width: column.width
                 height: 34
-                leftPadding: 8
-                contentItem: RowLayout {
+                radius: Theme.buttonRadius
+                color: area.containsMouse ? Theme.withAlpha(Theme.primaryColor, area.pressed ? 40 : 20) : "transparent"
+
+                RowLayout {
+                    anchors.fill: parent
+                    anchors.leftMargin: 8
                     spacing: 8
                     Image {
                         Layout.preferredWidth: 18
@@ -49,7 +53,13 @@ Rectangle {
                         Layout.fillWidth: true
                     }
                 }
-                onClicked: selector.chosen(modelData.code)
+                MouseArea {
+                    id: area
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: selector.chosen(entry.modelData.code)
+                }
             }
         }
     }

@@ -250,6 +250,7 @@ Rectangle {
                 // Condensed: the glyph anchors a pop-up of the group's entries.
                 CustomPopupMenu {
                     id: groupPopup
+                    objectName: "groupPopup:" + group.labelKey
                     visible: leftBar.condensed
                     anchors.fill: parent
                     placement: "right"
@@ -277,6 +278,7 @@ Rectangle {
                                     delegate: MenuLinkItem {
                                         required property var modelData
                                         entry: modelData
+                                        objectName: "popupEntry:" + modelData.route
                                         width: popupColumn.width
                                         onChosen: {
                                             groupPopup.close()
