@@ -1,0 +1,251 @@
+// The projects page in the real root view, against the fake gateway: the
+// dialog opened, typed into and saved, the new row shown; the form's messages;
+// a deletion asked first.
+#include "app_constant.h"
+#include "helpers/services/localizations/translator.h"
+#include "helpers/services/storage/local_storage.h"
+#include "helpers/utils/message_hub.h"
+#include "route/auth_state.h"
+#include "route/navigation_service.h"
+#include "support/await_task.h"
+#include "support/fake_gateway.h"
+#include "support/test_environment.h"
+#include "support/view_harness.h"
+
+#include <QJsonArray>
+#include <QMutex>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString kProjects = QStringLiteral("/api/projects/");
+
+QQuickItem* findItem(QQuickItem* root, const QString& name) {
+  if (root == nullptr) return nullptr;
+  if (root->objectName() == name) return root;
+  for (QQuickItem* child : root->childItems()) {
+    if (QQuickItem* found = findItem(child, name)) return found;
+  }
+  return nullptr;
+}
+
+bool shown(QQuickItem* item) {
+  for (QQuickItem* it = item; it != nullptr; it = it->parentItem()) {
+    if (!it->isVisible()) return false;
+  }
+  return item != nullptr && item->width() > 0;
+}
+
+QString textOf(QQuickItem* item) { return item != nullptr ? item->property("text").toString() : QString(); }
+
+/// The gateway's projects, shared with its handler threads.
+class ProjectStore {
+ public:
+  void install(FakeGateway& gateway) {
+    gateway.on("GET", kProjects, [this](const RecordedRequest&) {
+      QMutexLocker lock(&m_mutex);
+      return FakeResponse::json(200, m_list);
+    });
+    gateway.on("POST", kProjects, [this](const RecordedRequest& request) {
+      QMutexLocker lock(&m_mutex);
+      const QString name = request.json().value("name").toString();
+      for (const QJsonValue& p : m_list) {
+        if (p.toObject().value("name").toString() == name) {
+          return FakeResponse::json(400, QJsonObject{{"name", QJsonArray{"A project with this name already exists."}}});
+        }
+      }
+      const QJsonObject created{{"id", QStringLiteral("p%1").arg(m_list.size() + 1)},
+                                {"name", name},
+                                {"description", request.json().value("description")},
+                                {"created_at", "2024-05-01T09:30:00Z"}};
+      m_list.append(created);
+      return FakeResponse::json(201, created);
+    });
+    gateway.on("DELETE", kProjects + ":id/", [this](const RecordedRequest& request) {
+      QMutexLocker lock(&m_mutex);
+      for (qsizetype i = 0; i < m_list.size(); ++i) {
+        if (m_list.at(i).toObject().value("id").toString() == request.pathParam("id")) {
+          m_list.removeAt(i);
+          return FakeResponse::empty(204);
+        }
+      }
+      return FakeResponse::json(404, QJsonObject{{"detail", "Not found."}});
+    });
+  }
+  void add(const QString& id, const QString& name) {
+    QMutexLocker lock(&m_mutex);
+    m_list.append(QJsonObject{{"id", id}, {"name", name}, {"description", "Sample"}, {"created_at", "2024-03-05T14:07:00Z"}});
+  }
+
+ private:
+  QMutex m_mutex;
+  QJsonArray m_list;
+};
+
+}  // namespace
+
+class TestViewProjects : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+  void createFromTheDialog();
+  void dialogShowsTheFormsMessages();
+  void deleteAsksFirst();
+
+ private:
+  QQuickItem* anywhere(const QString& name) const { return findItem(m_view->window()->contentItem(), name); }
+  /// Pop-ups (dialogs) of this objectName; they live outside the page tree.
+  QList<QObject*> popups(const QString& name) const {
+    return m_view->window()->contentItem()->findChildren<QObject*>(name) + m_view->root()->findChildren<QObject*>(name);
+  }
+  /// Whether such a dialog is open, its opening transition done.
+  bool popupOpen(const QString& name) const {
+    for (QObject* popup : popups(name)) {
+      if (popup->property("opened").toBool()) return true;
+    }
+    return false;
+  }
+  /// Whether such a dialog is gone, its closing transition done: until then
+  /// its modal shade still takes the clicks.
+  bool popupGone(const QString& name) const {
+    for (QObject* popup : popups(name)) {
+      if (popup->property("visible").toBool()) return false;
+    }
+    return true;
+  }
+  void click(const QString& name);
+  void typeInto(const QString& name, const QString& text);
+  void openProjectsPage();
+
+  std::unique_ptr<TestEnvironment> m_env;
+  std::unique_ptr<FakeGateway> m_gateway;
+  std::unique_ptr<ProjectStore> m_store;
+  std::unique_ptr<ViewHarness> m_view;
+};
+
+void TestViewProjects::init() {
+  m_env = std::make_unique<TestEnvironment>();
+  m_env->initStorage();
+  m_gateway = std::make_unique<FakeGateway>();
+  AppConstant::setApiBaseUrl(m_gateway->apiBaseUrl());
+  m_store = std::make_unique<ProjectStore>();
+  m_store->install(*m_gateway);
+  awaitTask(LocalStorage::setTokens(FakeGateway::jwt(3600), FakeGateway::jwt(86400)));
+  AuthState::setLoggedIn(true);
+  m_view = std::make_unique<ViewHarness>();
+  QVERIFY(m_view->start(1280, 800));
+  ViewHarness::clearMessages();
+}
+
+void TestViewProjects::cleanup() {
+  const QStringList messages = ViewHarness::messages();
+  m_view.reset();
+  m_gateway.reset();
+  m_store.reset();
+  m_env.reset();
+  QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+}
+
+void TestViewProjects::click(const QString& name) {
+  QQuickItem* item = anywhere(name);
+  QVERIFY2(shown(item), qPrintable(name));
+  const QPointF center = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+  QTest::mouseClick(m_view->window(), Qt::LeftButton, {}, center.toPoint());
+  ViewHarness::settle(30);
+}
+
+void TestViewProjects::typeInto(const QString& name, const QString& text) {
+  click(name);
+  QVERIFY(anywhere(name)->hasActiveFocus());
+  for (const QChar c : text) QTest::keyClick(m_view->window(), c.toLatin1());
+  ViewHarness::settle(10);
+}
+
+void TestViewProjects::openProjectsPage() {
+  NavigationService::instance()->offAllNamed("/projects");
+  QTRY_VERIFY(shown(anywhere("projectsCard")));
+}
+
+void TestViewProjects::createFromTheDialog() {
+  m_store->add("p1", "Crop scouting");
+  openProjectsPage();
+  QTRY_VERIFY(shown(anywhere("editProject:p1")));
+
+  click("createProjectButton");
+  QTRY_VERIFY(popupOpen("projectDialog"));
+  QCOMPARE(textOf(anywhere("projectDialogTitle")), Translator::translate("add_project"));
+  typeInto("projectNameField", "Fish counts");
+  typeInto("projectDescriptionField", "Weekly river samples");
+  click("projectDialogSave");
+
+  QTRY_VERIFY(popupGone("projectDialog"));
+  QTRY_VERIFY(shown(anywhere("editProject:p2")));
+  const QJsonObject sent = m_gateway->requestsTo("POST", kProjects).value(0).json();
+  QCOMPARE(sent, (QJsonObject{{"name", "Fish counts"}, {"description", "Weekly river samples"}}));
+  QCOMPARE(MessageHub::instance()->snackBar().value("message").toString(),
+           Translator::translate("project_added_successfully"));
+  QVERIFY(!shown(anywhere("noProjects")));
+
+  // Opened again, the dialog is empty.
+  click("createProjectButton");
+  QTRY_VERIFY(popupOpen("projectDialog"));
+  QCOMPARE(textOf(anywhere("projectNameField")), QString());
+  QCOMPARE(textOf(anywhere("projectDescriptionField")), QString());
+}
+
+void TestViewProjects::dialogShowsTheFormsMessages() {
+  m_store->add("p1", "Crop scouting");
+  openProjectsPage();
+  QTRY_VERIFY(shown(anywhere("editProject:p1")));
+
+  click("createProjectButton");
+  QTRY_VERIFY(popupOpen("projectDialog"));
+  click("projectDialogSave");
+  QTRY_COMPARE(textOf(anywhere("projectNameError")), QStringLiteral("Name is required"));
+  QCOMPARE(m_gateway->count("POST", kProjects), 0);
+
+  // The gateway's word on the name shows under the field; the dialog stays.
+  typeInto("projectNameField", "Crop scouting");
+  click("projectDialogSave");
+  QTRY_COMPARE(textOf(anywhere("projectNameError")), QStringLiteral("A project with this name already exists."));
+  QVERIFY(popupOpen("projectDialog"));
+  QVERIFY(!shown(anywhere("projectErrorLine")));
+
+  // Escape closes it, and the next opening starts clean.
+  QTest::keyClick(m_view->window(), Qt::Key_Escape);
+  QTRY_VERIFY(popupGone("projectDialog"));
+  click("editProject:p1");
+  QTRY_VERIFY(popupOpen("projectDialog"));
+  QCOMPARE(textOf(anywhere("projectDialogTitle")), Translator::translate("edit_project"));
+  QCOMPARE(textOf(anywhere("projectNameField")), QStringLiteral("Crop scouting"));
+  QVERIFY(!shown(anywhere("projectNameError")));
+}
+
+void TestViewProjects::deleteAsksFirst() {
+  m_store->add("p1", "Crop scouting");
+  m_store->add("p2", "Fish counts");
+  openProjectsPage();
+  QTRY_VERIFY(shown(anywhere("deleteProject:p1")));
+
+  click("deleteProject:p1");
+  QTRY_VERIFY(popupOpen("confirmDialog"));
+  click("confirmCancel");
+  QTRY_VERIFY(popupGone("confirmDialog"));
+  QCOMPARE(m_gateway->count("DELETE", kProjects + "p1/"), 0);
+
+  click("deleteProject:p1");
+  QTRY_VERIFY(popupOpen("confirmDialog"));
+  click("confirmYes");
+  QTRY_VERIFY(anywhere("editProject:p1") == nullptr);
+  QTRY_VERIFY(shown(anywhere("editProject:p2")));
+  QCOMPARE(m_gateway->count("DELETE", kProjects + "p1/"), 1);
+}
+
+QTEST_MAIN(TestViewProjects)
+#include "tst_view_projects.moc"
