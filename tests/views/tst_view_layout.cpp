@@ -135,6 +135,29 @@ class TestViewLayout : public QObject {
     QVERIFY(!shown(anywhere(*m_view, "popupEntry:/courses")));
   }
 
+  void popupMenuPlacement() {
+    startSignedIn();
+    auto positionFor = [](QQuickItem* menu) {
+      QVariant at;
+      QMetaObject::invokeMethod(menu, "menuPosition", Q_RETURN_ARG(QVariant, at), Q_ARG(QVariant, 10.0),
+                                Q_ARG(QVariant, 100.0), Q_ARG(QVariant, 40.0), Q_ARG(QVariant, 40.0));
+      return at.toPointF();
+    };
+    // To the right of a 40 by 40 anchor at (10, 100), without offsets.
+    QCOMPARE(positionFor(inPage(*m_view, "groupPopup:learning")), QPointF(50, 100));
+    // Below it, shifted 36 to the left (the top bar's language menu).
+    QCOMPARE(positionFor(inPage(*m_view, "languageMenu")), QPointF(-26, 140));
+
+    // A tap on the barrier closes the menu; the anchor opens it again.
+    QQuickItem* menu = inPage(*m_view, "accountMenu");
+    click(*m_view, menu);
+    QVERIFY(menu->property("open").toBool());
+    QTest::mouseClick(m_view->window(), Qt::LeftButton, {}, QPoint(600, 500));
+    QTRY_VERIFY(!menu->property("open").toBool());
+    click(*m_view, menu);
+    QVERIFY(menu->property("open").toBool());
+  }
+
   void themeToggleSwitchesAndPersists() {
     startSignedIn();
     ThemeCustomizer::setTheme(ThemeMode::system);

@@ -26,7 +26,7 @@ Item {
     implicitHeight: anchorBox.childrenRect.height
 
     // Where the menu opens for an anchor of this size at this window position.
-    function menuPosition(anchorX: real, anchorY: real, anchorWidth: real, anchorHeight: real): point {
+    function menuPosition(anchorX, anchorY, anchorWidth, anchorHeight) {
         if (placement === "right")
             return Qt.point(anchorX + anchorWidth + horizontalOffset, anchorY + verticalOffset)
         return Qt.point(anchorX + horizontalOffset, anchorY + anchorHeight + verticalOffset)
