@@ -56,7 +56,7 @@ Item {
 
             ToolButton {
                 objectName: "drawerButton"
-                contentItem: MyIcon { code: 57611; size: 22; color: LayoutColors.topBarOnBackground }
+                contentItem: MenuGlyph { size: 24; color: LayoutColors.topBarOnBackground }
                 onClicked: leftDrawer.open()
             }
             Item { Layout.fillWidth: true }

@@ -48,10 +48,9 @@ Rectangle {
             }
         }
         Item { Layout.preferredWidth: 24 }
-        MyIcon {
+        MenuGlyph {
             objectName: "menuSwitch"
-            code: 57611
-            size: 22
+            size: 24
             color: LayoutColors.topBarOnBackground
             MouseArea {
                 anchors.fill: parent
