@@ -107,6 +107,19 @@ class TestViewLayout : public QObject {
     QVERIFY2(ViewHarness::messages().isEmpty(), qPrintable(ViewHarness::messages().join('\n')));
   }
 
+  void smallLayoutMenuIsADrawer() {
+    startSignedIn(600, 800);
+    QObject* drawer = m_view->currentPage()->findChild<QObject*>("leftDrawer");
+    QVERIFY(drawer != nullptr);
+    click(*m_view, inPage(*m_view, "drawerButton"));
+    QTRY_VERIFY(drawer->property("opened").toBool());
+    QQuickItem* weather = findItem(drawer->property("contentItem").value<QQuickItem*>(), "menu:/weather");
+    QVERIFY(shown(weather));
+    click(*m_view, weather);
+    QCOMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/weather"));
+    QTRY_VERIFY(!drawer->property("visible").toBool());
+  }
+
   void condensedMenuMovesTheContent() {
     startSignedIn();
     QQuickItem* content = inPage(*m_view, "layoutContent");

@@ -28,6 +28,13 @@ Item {
         route = NavigationService.currentPath
         controller.onReady()
     }
+    // A page pushed on top hides this one: its drawers must not stay above the new page.
+    onVisibleChanged: {
+        if (!visible) {
+            leftDrawer.close()
+            rightDrawer.close()
+        }
+    }
 
     Connections {
         target: layout.controller
