@@ -1,6 +1,7 @@
 // The sign-in layout's slide timer.
 #include "controller/controller_registry.h"
 #include "controller/layout/auth_layout_controller.h"
+#include "route/navigation_service.h"
 #include "support/test_environment.h"
 
 #include <QPointer>
@@ -47,6 +48,30 @@ class TestAuthLayout : public QObject {
     QVERIFY(!controller->sliding());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!controller);
+  }
+
+  void pageInPlaceOfARemovedOneGetsItsOwn() {
+    TestEnvironment env;
+    env.initStorage();
+    // Each page registers its layout controller while it is built, as the views do.
+    QList<QPointer<AuthLayoutController>> built;
+    const auto connection = connect(NavigationService::instance(), &NavigationService::pageRequested, this,
+                                    [&built] { built.append(ControllerRegistry::instance()->put<AuthLayoutController>()); });
+    NavigationService::instance()->offAllNamed(QStringLiteral("/auth/login"));
+    NavigationService::instance()->toNamed(QStringLiteral("/auth/forgot_password"));
+    // Pushed on top: the page beneath is not being removed, so its controller is shared.
+    QCOMPARE(built.size(), 2);
+    QCOMPARE(built.at(1), built.at(0));
+
+    NavigationService::instance()->offAllNamed(QStringLiteral("/auth/register_account"));
+    disconnect(connection);
+    QCOMPARE(built.size(), 3);
+    QVERIFY(built.at(2) != built.at(0));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!built.at(0));      // went with the removed pages
+    QVERIFY(built.at(2));       // the new page keeps its own
+    QVERIFY(built.at(2)->sliding());
+    QCOMPARE(ControllerRegistry::instance()->find<AuthLayoutController>(), built.at(2).data());
   }
 };
 
