@@ -31,10 +31,14 @@ Dialog {
             dialog.open()
     }
 
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    width: Math.max(250, Math.min(450, parent ? parent.width - 48 : 450))
-    height: Math.min(implicitHeight, parent ? parent.height - 48 : implicitHeight)
+    // Shown in the window's overlay, which lies outside the root view and so
+    // does not inherit its theme.
+    Material.theme: Theme.dark ? Material.Dark : Material.Light
+    Material.primary: Theme.primaryColor
+    Material.accent: Theme.primaryColor
+    anchors.centerIn: Overlay.overlay
+    width: Math.max(250, Math.min(450, Overlay.overlay ? Overlay.overlay.width - 48 : 450))
+    height: Math.min(implicitHeight, Overlay.overlay ? Overlay.overlay.height - 48 : implicitHeight)
     modal: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     padding: 24

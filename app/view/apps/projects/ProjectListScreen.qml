@@ -67,7 +67,8 @@ MainLayout {
                     spacing: 16
 
                     MyText {
-                        Layout.preferredWidth: Math.min(screen.width * 0.65, content.width - createButton.width - 16)
+                        Layout.fillWidth: true
+                        Layout.maximumWidth: screen.width * 0.65
                         text: qsTrId("project_h1")
                         fontWeight: 600
                     }

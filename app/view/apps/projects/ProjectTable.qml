@@ -20,6 +20,10 @@ Item {
     readonly property real headingHeight: 56
     readonly property real rowHeight: 60
     readonly property real edgeMargin: 24
+    readonly property real columnSpacing: 105
+    // Everything but the description column.
+    readonly property real othersWidth: nameColumn.width + createdColumn.width + actionColumn.width
+                                        + 3 * table.columnSpacing + 2 * table.edgeMargin
     readonly property int rows: table.model ? table.model.count : 0
 
     implicitHeight: flick.height + (scrollBar.visible ? scrollBar.height : 0)
@@ -39,7 +43,7 @@ Item {
 
     component Cell: Item {
         property alias text: cellText.text
-        property real maxWidth: 280
+        property real maxWidth: Infinity
         width: Math.min(cellText.implicitWidth, maxWidth)
         height: table.rowHeight
         MyText {
@@ -79,6 +83,7 @@ Item {
             y: flick.height
             width: flick.width
             visible: flick.contentWidth > flick.width
+            policy: ScrollBar.AlwaysOn
         }
 
         Rectangle {
@@ -98,69 +103,80 @@ Item {
             }
         }
 
-        // Filled column by column, so that each column takes the width of its
-        // widest cell.
-        Grid {
+        // One column after another, each as wide as its widest cell; the
+        // description takes what the card has left (and the table scrolls
+        // sideways once even its least is too much).
+        Row {
             id: grid
             x: table.edgeMargin
-            flow: Grid.TopToBottom
-            rows: table.rows + 1
-            columnSpacing: 105
+            spacing: table.columnSpacing
 
-            Heading { text: qsTrId("name") }
-            Repeater {
-                model: table.model
-                Cell {
-                    required property string name
-                    text: name
-                    maxWidth: 240
+            Column {
+                id: nameColumn
+                Heading { text: qsTrId("name") }
+                Repeater {
+                    model: table.model
+                    Cell {
+                        required property string name
+                        text: name
+                        maxWidth: 240
+                    }
                 }
             }
 
-            Heading { text: qsTrId("description") }
-            Repeater {
-                model: table.model
-                Cell {
-                    required property string description
-                    text: description
-                    maxWidth: 360
+            Column {
+                width: Math.max(200, table.width - table.othersWidth)
+                Heading { text: qsTrId("description") }
+                Repeater {
+                    model: table.model
+                    Cell {
+                        required property string description
+                        text: description
+                        width: parent.width
+                    }
                 }
             }
 
-            Heading { text: qsTrId("created_at") }
-            Repeater {
-                model: table.model
-                Cell {
-                    required property string createdAtText
-                    text: createdAtText
+            Column {
+                id: createdColumn
+                Heading { text: qsTrId("created_at") }
+                Repeater {
+                    model: table.model
+                    Cell {
+                        required property string createdAtText
+                        text: createdAtText
+                    }
                 }
             }
 
-            Heading { text: qsTrId("action") }
-            Repeater {
-                model: table.model
-                Item {
-                    id: actions
-                    required property string projectId
-                    width: actionRow.width
-                    height: table.rowHeight
+            Column {
+                id: actionColumn
+                Heading { text: qsTrId("action") }
+                Repeater {
+                    model: table.model
+                    Item {
+                        id: actions
+                        required property string projectId
+                        width: actionRow.width
+                        height: table.rowHeight
 
-                    Row {
-                        id: actionRow
-                        anchors.verticalCenter: parent.verticalCenter
-                        spacing: 8
+                        Row {
+                            id: actionRow
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: 8
 
-                        SquareButton {
-                            objectName: "editProject:" + actions.projectId
-                            glyph: 57717
-                            accent: "#17A497"
-                            onTap: table.editRequested(actions.projectId)
-                        }
-                        SquareButton {
-                            objectName: "deleteProject:" + actions.projectId
-                            glyph: 57741
-                            accent: "#D4526E"
-                            onTap: table.deleteRequested(actions.projectId)
+                            SquareButton {
+                                objectName: "editProject:" + actions.projectId
+                                glyph: 57717
+                                accent: "#17A497"
+                                onTap: table.editRequested(actions.projectId)
+                            }
+                            SquareButton {
+                                objectName: "deleteProject:" + actions.projectId
+                                glyph: 57741
+                                accent: "#D4526E"
+                                onTap: table.deleteRequested(actions.projectId)
+                            }
                         }
                     }
                 }
