@@ -208,6 +208,18 @@ class TestViewLayout : public QObject {
     QCOMPARE(AppNotifier::instance()->themeMode(), QStringLiteral("dark"));
   }
 
+  void mouseDragFromTheRightEdgeOpensTheThemePanel() {
+    startSignedIn();
+    QObject* panel = m_view->currentPage()->findChild<QObject*>("themePanel");
+    QVERIFY(panel != nullptr);
+    QQuickWindow* window = m_view->window();
+    const int y = window->height() / 2;
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, QPoint(window->width() - 3, y));
+    for (int x = window->width() - 8; x > window->width() - 80; x -= 8) QTest::mouseMove(window, QPoint(x, y));
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, QPoint(window->width() - 80, y));
+    QTRY_VERIFY(panel->property("opened").toBool());
+  }
+
   void languageMenuChangesTheTexts() {
     m_gateway->on("GET", "/api/auth/update-language/", FakeResponse::json(200, QJsonObject{}));
     startSignedIn();

@@ -158,6 +158,26 @@ Item {
         }
     }
 
+    // The theme panel slides in from the right edge. Qt's drawer follows only
+    // touch drags from its edge, so a mouse drag from the edge opens it too.
+    MouseArea {
+        id: themePanelEdge
+        objectName: "themePanelEdge"
+        property real pressX: 0
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.right: parent.right
+        width: 8
+        z: 4
+        enabled: !rightDrawer.visible
+        cursorShape: Qt.SizeHorCursor
+        onPressed: mouse => themePanelEdge.pressX = mouse.x
+        onPositionChanged: mouse => {
+            if (themePanelEdge.pressX - mouse.x > 12)
+                rightDrawer.open()
+        }
+    }
+
     Drawer {
         id: rightDrawer
         objectName: "themePanel"
