@@ -50,6 +50,7 @@ Dialog {
     }
 
     onAboutToShow: routeId = NavigationService.dialogOpened()
+    onOpened: nameField.forceActiveFocus()
     onClosed: NavigationService.dialogClosed(routeId)
 
     Connections {

@@ -125,7 +125,7 @@ Item {
             }
 
             Column {
-                width: Math.max(200, table.width - table.othersWidth)
+                width: Math.max(140, table.width - table.othersWidth)
                 Heading { text: qsTrId("description") }
                 Repeater {
                     model: table.model
