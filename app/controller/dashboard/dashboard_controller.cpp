@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kWalletGlyph = 57859;  // outline set
 
-struct CardSpec {
+struct StatCardEntry {
   const char* label;
   qint64 DashboardStatModel::*value;
   bool grouped;  // thousands separators
@@ -33,7 +33,7 @@ struct CardSpec {
 constexpr const char* kWide = "xxl-2.4 xl-2.4 lg-2.4 md-6 sm-6 xs-12";
 constexpr const char* kNarrow = "xxl-2.4 xl-2.4 lg-2.4 md-4 sm-4 xs-12";
 
-const CardSpec kCards[] = {
+const StatCardEntry kCards[] = {
     {"credits", &DashboardStatModel::totalCredits, false, "line", 62123, 0xFF6C757D, "/model-predictions", kWide},
     {"projects", &DashboardStatModel::projects, true, "outline", 57728, 0xFF17A497, "/projects", kNarrow},
     {"image_categories", &DashboardStatModel::imageCategories, true, "outline", 58824, 0xFF33B2DF,
@@ -66,16 +66,16 @@ bool DashboardController::showSubscribeButton() const {
 
 QVariantList DashboardController::cards() const {
   QVariantList cards;
-  for (const CardSpec& spec : kCards) {
-    const QString digits = QString::number(m_statModel ? (*m_statModel).*spec.value : 0);
+  for (const StatCardEntry& card : kCards) {
+    const QString digits = QString::number(m_statModel ? (*m_statModel).*card.value : 0);
     cards.append(QVariantMap{
-        {QStringLiteral("label"), QString::fromLatin1(spec.label)},
-        {QStringLiteral("value"), spec.grouped ? UIMixin::numberFormatter(digits) : digits},
-        {QStringLiteral("iconSet"), QString::fromLatin1(spec.iconSet)},
-        {QStringLiteral("glyph"), spec.glyph},
-        {QStringLiteral("color"), QColor::fromRgba(spec.color)},
-        {QStringLiteral("route"), QString::fromLatin1(spec.route)},
-        {QStringLiteral("sizes"), QString::fromLatin1(spec.sizes)},
+        {QStringLiteral("label"), QString::fromLatin1(card.label)},
+        {QStringLiteral("value"), card.grouped ? UIMixin::numberFormatter(digits) : digits},
+        {QStringLiteral("iconSet"), QString::fromLatin1(card.iconSet)},
+        {QStringLiteral("glyph"), card.glyph},
+        {QStringLiteral("color"), QColor::fromRgba(card.color)},
+        {QStringLiteral("route"), QString::fromLatin1(card.route)},
+        {QStringLiteral("sizes"), QString::fromLatin1(card.sizes)},
     });
   }
   return cards;
