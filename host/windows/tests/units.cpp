@@ -69,6 +69,8 @@ void TestWindowRectangles() {
       // 17.5 truncated toward zero.
       {L"168", {17, 17, 17 + 2240, 17 + 1260}},
   };
+  // Windows keeps a window within the screen: run on a screen larger than 2240 x 1260.
+  CHECK(GetSystemMetrics(SM_CXSCREEN) >= 2300 && GetSystemMetrics(SM_CYSCREEN) >= 1300);
   for (const Case& c : cases) {
     check::Row row(support::Narrow(c.dpi) + " DPI");
     SetEnvironmentVariableW(L"NORVIA_STANDIN_DPI", c.dpi);
