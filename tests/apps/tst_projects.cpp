@@ -435,10 +435,11 @@ void TestProjects::newestLoadWins() {
   m_gateway->on("GET", kProjects, FakeResponse::json(200, QJsonArray{}));
   ProjectController* controller = openPage();
 
-  // The first answer is slow and old; the second is quick and new.
+  // The first answer is held back and old; the second is quick and new.
   std::atomic<int> calls{0};
-  m_gateway->on("GET", kProjects, [&calls](const RecordedRequest&) {
-    if (calls.fetch_add(1) == 0) return FakeResponse::json(200, QJsonArray{project("old", "Old")}).delayed(400);
+  auto gate = std::make_shared<FakeGate>();
+  m_gateway->on("GET", kProjects, [&calls, gate](const RecordedRequest&) {
+    if (calls.fetch_add(1) == 0) return FakeResponse::json(200, QJsonArray{project("old", "Old")}).heldBy(gate);
     return FakeResponse::json(200, QJsonArray{project("new", "New")});
   });
   controller->fetchData();
@@ -446,6 +447,7 @@ void TestProjects::newestLoadWins() {
   awaitTask(controller->fetchDataAsync());
   QCOMPARE(names(controller->projects()), QStringList{"New"});
   QVERIFY(controller->loading());  // the older load is still out
+  gate->open();
   QTRY_VERIFY(!controller->loading());
   QCOMPARE(names(controller->projects()), QStringList{"New"});
 }
@@ -591,12 +593,14 @@ void TestProjects::serverNameErrorShowsOnce() {
 void TestProjects::saveIgnoredWhileSaving() {
   m_gateway->on("GET", kProjects, FakeResponse::json(200, QJsonArray{}));
   ProjectController* controller = openPage();
-  m_gateway->on("POST", kProjects, FakeResponse::json(201, QJsonObject{}).delayed(300));
+  auto gate = std::make_shared<FakeGate>();
+  m_gateway->on("POST", kProjects, FakeResponse::json(201, QJsonObject{}).heldBy(gate));
   controller->nameController()->setText("Fish");
   controller->submitProject();
   QTRY_VERIFY(controller->submitting());
   controller->submitProject();
   controller->submitProject();
+  gate->open();
   QTRY_VERIFY_WITH_TIMEOUT(!controller->submitting(), 5000);
   QCOMPARE(m_gateway->count("POST", kProjects), 1);
 }

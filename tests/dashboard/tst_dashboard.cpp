@@ -135,11 +135,13 @@ void TestDashboard::statisticsRequest() {
 }
 
 void TestDashboard::beforeTheFirstAnswer() {
-  m_gateway->on("POST", kStats, FakeResponse::json(200, stats(3, "https://pay.example")).delayed(200));
+  auto gate = std::make_shared<FakeGate>();
+  m_gateway->on("POST", kStats, FakeResponse::json(200, stats(3, "https://pay.example")).heldBy(gate));
   auto* controller = ControllerRegistry::instance()->put<DashboardController>();
   QCOMPARE(cardValues(controller), QStringList(7, "0"));
   QVERIFY(!controller->showSubscribeButton());
   QCOMPARE(linkLabels(controller).first(), QStringLiteral("user_manual"));
+  gate->open();
   QTRY_VERIFY(controller->showSubscribeButton());
   QCOMPARE(linkLabels(controller).first(), QStringLiteral("subscribe_topup_credits"));
 }
@@ -195,7 +197,8 @@ void TestDashboard::refusedOrBrokenRecordKeepsTheFigures_data() {
 
   const QString failed = QStringLiteral("Exception: ") + Translator::translate("failed_to_fetch_stats");
   QTest::newRow("server error") << 500 << QByteArray(R"({"detail":"Down"})") << failed;
-  QTest::newRow("unauthorised") << 401 << QByteArray() << failed;
+  // (A 401 ends the session instead: the session tests cover it.)
+  QTest::newRow("forbidden") << 403 << QByteArray() << failed;
   QTest::newRow("missing count") << 200 << QByteArray(R"({"image_categories":1,"task_applications":1,"images":1,"models":1,"predictions":1})")
                                  << R"(Exception: Unexpected value for "projects")";
   QTest::newRow("fractional count") << 200 << QByteArray(R"({"projects":3.5,"image_categories":1,"task_applications":1,"images":1,"models":1,"predictions":1})")
@@ -223,8 +226,9 @@ void TestDashboard::newestRefreshWins() {
   m_gateway->on("POST", kStats, FakeResponse::json(200, stats(1)));
   DashboardController* controller = openDashboard();
   std::atomic<int> calls{0};
-  m_gateway->on("POST", kStats, [&calls](const RecordedRequest&) {
-    if (calls.fetch_add(1) == 0) return FakeResponse::json(200, stats(2)).delayed(400);
+  auto gate = std::make_shared<FakeGate>();
+  m_gateway->on("POST", kStats, [&calls, gate](const RecordedRequest&) {
+    if (calls.fetch_add(1) == 0) return FakeResponse::json(200, stats(2)).heldBy(gate);
     return FakeResponse::json(200, stats(3));
   });
   QSignalSpy answered(HttpClient::manager(), &QNetworkAccessManager::finished);
@@ -232,6 +236,7 @@ void TestDashboard::newestRefreshWins() {
   QTRY_COMPARE(calls.load(), 1);
   awaitTask(controller->fetchStatsAsync());
   QCOMPARE(value(controller, 1), QStringLiteral("3"));
+  gate->open();
   QTRY_COMPARE_WITH_TIMEOUT(answered.count(), 2, 5000);  // the older answer arrives, and is dropped
   QCoreApplication::processEvents();
   QCOMPARE(value(controller, 1), QStringLiteral("3"));

@@ -183,13 +183,15 @@ class TestSignIn : public QObject {
   }
 
   void tapWhileLoadingSendsNothing() {
-    m_gateway->on("POST", "/api/auth/login/check/", FakeResponse::json(200, signInAnswer()).delayed(300));
+    auto gate = std::make_shared<FakeGate>();
+    m_gateway->on("POST", "/api/auth/login/check/", FakeResponse::json(200, signInAnswer()).heldBy(gate));
     LoginController* controller = openLogin();
     fill(controller, QStringLiteral("ada@norvia.ai"), QStringLiteral("secret-1"));
     controller->onLogin();
     QTRY_VERIFY(controller->loading());
     controller->onLogin();
     controller->onLogin();
+    gate->open();
     QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/dashboard"));
     QCOMPARE(m_gateway->count("POST", "/api/auth/login/check/"), 1);
   }
@@ -234,13 +236,14 @@ class TestSignIn : public QObject {
     AuthState::setLoggedIn(true);
     m_gateway->on("GET", "/api/auth/login/accounts/",
                   FakeResponse::json(200, signInAnswer({businessOption(4, "Acme"), businessOption(9, "Globex")})));
+    auto gate = std::make_shared<FakeGate>();
     m_gateway->on("POST", "/api/auth/login/finalize/",
                   FakeResponse::json(200, QJsonObject{{"refresh", FakeGateway::jwt(7200)},
                                                       {"access", FakeGateway::jwt(3600)},
                                                       {"account_type", "business"},
                                                       {"business_id", "b-9"},
                                                       {"permissions", QJsonArray{"projects.view", "users.view"}}})
-                      .delayed(200));
+                      .heldBy(gate));
     NavigationService::instance()->offAllNamed(QStringLiteral("/select-account"));
     auto* controller = ControllerRegistry::instance()->put<LoginController>(QStringLiteral("select_account_controller"));
 
@@ -259,6 +262,7 @@ class TestSignIn : public QObject {
     controller->onLogin2(controller->userId(), 9);
     QTRY_VERIFY(controller->loading());
     controller->onLogin2(controller->userId(), 4);  // busy: sends nothing
+    gate->open();
     QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/dashboard"));
     QCOMPARE(m_gateway->count("POST", "/api/auth/login/finalize/"), 1);
     const QJsonObject sent = m_gateway->requestsTo("POST", "/api/auth/login/finalize/").first().json();
@@ -273,6 +277,7 @@ class TestSignIn : public QObject {
     awaitTask(LocalStorage::setTokens(FakeGateway::jwt(3600), FakeGateway::jwt(7200)));
     AuthState::setLoggedIn(true);
     m_gateway->on("GET", "/api/auth/login/accounts/", FakeResponse::json(200, signInAnswer()));
+    auto gate = std::make_shared<FakeGate>();
     m_gateway->on("POST", "/api/auth/login/finalize/",
                   FakeResponse::json(200, QJsonObject{{"refresh", FakeGateway::jwt(7200)},
                                                       {"access", FakeGateway::jwt(3600)},

@@ -63,6 +63,10 @@ struct FakeGateway::Impl {
   bool recording = true;
   std::function<void(const RecordedRequest&, const FakeResponse&)> observer;
 
+  /// Gates an answer has waited behind, opened when the gateway stops.
+  QList<std::shared_ptr<FakeGate>> gates;
+  bool stopping = false;
+
   std::mutex stopMutex;
   std::condition_variable stopped;
   bool isStopped = false;
@@ -103,10 +107,29 @@ struct FakeGateway::Impl {
     }
     FakeResponse answer = handler ? handler(incoming)
                                   : FakeResponse::json(404, QJsonObject{{QStringLiteral("detail"), QStringLiteral("Not found.")}});
-    if (answer.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(answer.delayMs));
+    if (answer.gate) {
+      bool stopping = false;
+      {
+        std::lock_guard lock(mutex);
+        if (!gates.contains(answer.gate)) gates.append(answer.gate);
+        stopping = this->stopping;
+      }
+      if (stopping) answer.gate->open();
+      answer.gate->pass();
+    }
     response.status = answer.status;
     for (const auto& [name, value] : answer.headers) response.set_header(name.toStdString(), value.toStdString());
-    response.set_content(answer.body.toStdString(), answer.contentType.toStdString());
+    if (answer.announcedLength) {
+      // Writes the body, then fails the write: the server closes the connection.
+      const auto body = std::make_shared<std::string>(answer.body.toStdString());
+      response.set_content_provider(static_cast<size_t>(*answer.announcedLength), answer.contentType.toStdString(),
+                                    [body](size_t offset, size_t, httplib::DataSink& sink) {
+                                      if (offset < body->size()) sink.write(body->data() + offset, body->size() - offset);
+                                      return false;
+                                    });
+    } else {
+      response.set_content(answer.body.toStdString(), answer.contentType.toStdString());
+    }
     if (watcher) watcher(incoming, answer);
   }
 
@@ -201,10 +224,40 @@ FakeResponse FakeResponse::text(int status, const QByteArray& body, const QByteA
 
 FakeResponse FakeResponse::empty(int status) { return text(status, QByteArray(), QByteArray()); }
 
-FakeResponse FakeResponse::delayed(int milliseconds) const {
+FakeResponse FakeResponse::cut(int status, const QByteArray& body, qint64 announcedLength,
+                               const QByteArray& contentType) {
+  FakeResponse response = text(status, body, contentType);
+  response.announcedLength = announcedLength;
+  return response;
+}
+
+FakeResponse FakeResponse::heldBy(std::shared_ptr<FakeGate> gate) const {
   FakeResponse copy = *this;
-  copy.delayMs = milliseconds;
+  copy.gate = std::move(gate);
   return copy;
+}
+
+void FakeGate::open() {
+  std::lock_guard lock(m_mutex);
+  m_open = true;
+  m_opened.notify_all();
+}
+
+bool FakeGate::isOpen() const {
+  std::lock_guard lock(m_mutex);
+  return m_open;
+}
+
+int FakeGate::waiting() const {
+  std::lock_guard lock(m_mutex);
+  return m_waiting;
+}
+
+void FakeGate::pass() {
+  std::unique_lock lock(m_mutex);
+  ++m_waiting;
+  m_opened.wait(lock, [this] { return m_open; });
+  --m_waiting;
 }
 
 FakeGateway::FakeGateway() : d(std::make_unique<Impl>()) { d->start(QStringLiteral("127.0.0.1"), 0); }
@@ -282,6 +335,13 @@ void FakeGateway::clearRequests() {
 }
 
 void FakeGateway::stop() {
+  QList<std::shared_ptr<FakeGate>> gates;
+  {
+    std::lock_guard lock(d->mutex);
+    d->stopping = true;
+    gates = d->gates;
+  }
+  for (const std::shared_ptr<FakeGate>& gate : gates) gate->open();
   if (d->thread.joinable()) {
     d->server.stop();
     d->thread.join();

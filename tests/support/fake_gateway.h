@@ -22,6 +22,19 @@
 // answered 404 {"detail": "Not found."}. Handlers run on the server's threads:
 // share state with the test through atomics or a mutex.
 //
+// An answer can wait behind a gate that the test opens, to keep a request in
+// flight for as long as the test needs (a gate never opened is a gateway that
+// never answers; stopping the gateway opens every gate):
+//
+//   auto gate = std::make_shared<FakeGate>();
+//   gateway.on("POST", "/api/auth/token/refresh/", FakeResponse::json(200, tokens).heldBy(gate));
+//   ... start the call; QTRY_COMPARE(gate->waiting(), 1); act while it waits ...
+//   gate->open();
+//
+// FakeResponse::cut(200, half, fullLength) announces fullLength bytes, sends
+// `half` and closes the connection, as a gateway whose connection drops
+// mid-answer.
+//
 // FakeGateway::jwt(secondsFromNow) issues a token whose "exp" lies that many
 // seconds ahead (negative: already expired).
 
@@ -33,8 +46,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -73,18 +88,42 @@ struct RecordedRequest {
   [[nodiscard]] QString bearerToken() const;
 };
 
+/// Holds answers back until the test opens it; every answer held by it, and
+/// every later one, then goes. Shared between the test and the server's threads.
+class FakeGate {
+ public:
+  void open();
+  [[nodiscard]] bool isOpen() const;
+  /// Answers being held right now.
+  [[nodiscard]] int waiting() const;
+  /// Blocks the calling server thread until the gate opens.
+  void pass();
+
+ private:
+  mutable std::mutex m_mutex;
+  std::condition_variable m_opened;
+  bool m_open = false;
+  int m_waiting = 0;
+};
+
 struct FakeResponse {
   int status = 200;
   QByteArray body;
   QByteArray contentType = "application/json";
   QList<std::pair<QByteArray, QByteArray>> headers;
-  /// Held back this long before it is sent (to keep several requests in flight).
-  int delayMs = 0;
+  /// Held back until this gate opens.
+  std::shared_ptr<FakeGate> gate;
+  /// Set by cut(): the length announced in Content-Length; the connection
+  /// closes after `body`, before the answer is whole.
+  std::optional<qint64> announcedLength;
 
   [[nodiscard]] static FakeResponse json(int status, const QJsonValue& json);
   [[nodiscard]] static FakeResponse text(int status, const QByteArray& body, const QByteArray& contentType = "text/plain");
   [[nodiscard]] static FakeResponse empty(int status);
-  [[nodiscard]] FakeResponse delayed(int milliseconds) const;
+  /// An answer whose connection drops after `body` (see above).
+  [[nodiscard]] static FakeResponse cut(int status, const QByteArray& body, qint64 announcedLength,
+                                        const QByteArray& contentType = "application/octet-stream");
+  [[nodiscard]] FakeResponse heldBy(std::shared_ptr<FakeGate> gate) const;
 };
 
 using FakeHandler = std::function<FakeResponse(const RecordedRequest&)>;
