@@ -201,6 +201,27 @@ void TestJsonDecoder::orderedObjectKeepsWrittenOrder() {
   QVERIFY(!OrderedJsonObject::parse("<html>"));
   QVERIFY(!OrderedJsonObject::parse(""));
   QVERIFY(OrderedJsonObject::parseOrEmpty("\"text\"").isEmpty());
+
+  // A byte-order mark in front, as some servers write it.
+  const std::optional<OrderedJsonObject> marked = OrderedJsonObject::parse("\xEF\xBB\xBF{\"b\":1,\"a\":{\"y\":2,\"x\":3}}");
+  QVERIFY(marked);
+  QCOMPARE(marked->entries().first().key, QStringLiteral("b"));
+  QCOMPARE(marked->object("a").entries().first().key, QStringLiteral("y"));
+
+  // A repeated object keeps its first place and its last value and order.
+  const OrderedJsonObject repeated = OrderedJsonObject::parseOrEmpty(R"({"a":{"x":1},"b":0,"a":{"z":2,"y":3}})");
+  QCOMPARE(repeated.entries().first().key, QStringLiteral("a"));
+  QCOMPARE(repeated.object("a").entries().first().key, QStringLiteral("z"));
+  QCOMPARE(repeated.toJsonObject().value("a").toObject(), (QJsonObject{{"z", 2}, {"y", 3}}));
+
+  // A large answer (the list benchmark times this one) keeps every key in order.
+  QByteArray large = "{";
+  for (int i = 79999; i >= 0; --i) large += "\"k" + QByteArray::number(i) + "\":" + QByteArray::number(i) + (i > 0 ? "," : "}");
+  const OrderedJsonObject big = OrderedJsonObject::parseOrEmpty(large);
+  QCOMPARE(big.size(), 80000);
+  QCOMPARE(big.entries().first().key, QStringLiteral("k79999"));
+  QCOMPARE(big.entries().last().key, QStringLiteral("k0"));
+  QCOMPARE(big.value("k123").toInt(), 123);
 }
 
 QTEST_MAIN(TestJsonDecoder)

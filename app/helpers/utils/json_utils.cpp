@@ -8,15 +8,20 @@
 #include <climits>
 #include <cmath>
 
-// Reads the key order out of a text that QJsonDocument has already accepted,
-// so it only has to find where things start and end; every value but an object
-// is handed back to QJsonDocument, which keeps the two readings identical.
+// Reads the order of the keys out of a text that QJsonDocument has already
+// accepted, so it only has to find where keys and values start and end; the
+// values themselves are taken from the object QJsonDocument made. Every byte
+// is looked at once and every key is placed through a hash, so the whole read
+// is linear.
 class OrderedJsonParser {
  public:
   explicit OrderedJsonParser(const QByteArray& text) : m_text(text) {}
 
-  OrderedJsonObject parseObject() {
+  /// The object starting at the current position; `object` is its decoded form.
+  OrderedJsonObject parseObject(const QJsonObject& object) {
     OrderedJsonObject result;
+    result.m_object = object;
+    result.m_entries.reserve(object.size());
     skipSpace();
     ++m_pos;  // '{'
     skipSpace();
@@ -30,15 +35,16 @@ class OrderedJsonParser {
       skipSpace();
       ++m_pos;  // ':'
       skipSpace();
+      std::shared_ptr<const OrderedJsonObject> nested;
+      const QJsonValue value = object.value(key);
       if (peek() == '{') {
-        auto nested = std::make_shared<OrderedJsonObject>(parseObject());
-        insert(result, key, nested->toJsonObject(), nested);
+        // A repeated key's earlier object is read for its length only; its
+        // order is kept only when it is the value that stays.
+        nested = std::make_shared<OrderedJsonObject>(parseObject(value.toObject()));
       } else {
-        const qsizetype start = m_pos;
         skipValue();
-        const QByteArray wrapped = '[' + m_text.mid(start, m_pos - start) + ']';
-        insert(result, key, QJsonDocument::fromJson(wrapped).array().at(0), nullptr);
       }
+      place(result, key, value, std::move(nested));
       skipSpace();
       const char separator = peek();
       ++m_pos;
@@ -48,16 +54,15 @@ class OrderedJsonParser {
   }
 
  private:
-  static void insert(OrderedJsonObject& object, const QString& key, const QJsonValue& value,
-                     std::shared_ptr<const OrderedJsonObject> nested) {
-    for (OrderedJsonObject::Entry& entry : object.m_entries) {
-      if (entry.key == key) {
-        entry.value = value;
-        entry.nested = std::move(nested);
-        return;
-      }
+  static void place(OrderedJsonObject& object, const QString& key, const QJsonValue& value,
+                    std::shared_ptr<const OrderedJsonObject> nested) {
+    if (const qsizetype at = object.indexOf(key); at >= 0) {
+      OrderedJsonObject::Entry& entry = object.m_entries[at];
+      entry.value = value;
+      entry.nested = std::move(nested);
+      return;
     }
-    object.m_entries.append({key, value, std::move(nested)});
+    object.append({key, value, std::move(nested)});
   }
 
   [[nodiscard]] char peek() const { return m_pos < m_text.size() ? m_text.at(m_pos) : '\0'; }
@@ -77,7 +82,7 @@ class OrderedJsonParser {
     while (m_pos < m_text.size()) {
       const char c = m_text.at(m_pos);
       if (c == '"') {
-        out += QString::fromUtf8(m_text.mid(runStart, m_pos - runStart));
+        out += QString::fromUtf8(m_text.constData() + runStart, m_pos - runStart);
         ++m_pos;
         return out;
       }
@@ -85,7 +90,7 @@ class OrderedJsonParser {
         ++m_pos;
         continue;
       }
-      out += QString::fromUtf8(m_text.mid(runStart, m_pos - runStart));
+      out += QString::fromUtf8(m_text.constData() + runStart, m_pos - runStart);
       const char escaped = m_pos + 1 < m_text.size() ? m_text.at(m_pos + 1) : '\0';
       m_pos += 2;
       switch (escaped) {
@@ -96,7 +101,7 @@ class OrderedJsonParser {
         case 't': out += QChar(u'\t'); break;
         case 'u': {
           bool ok = false;
-          const ushort unit = m_text.mid(m_pos, 4).toUShort(&ok, 16);
+          const ushort unit = QByteArray(m_text.constData() + m_pos, 4).toUShort(&ok, 16);
           out += QChar(unit);  // a surrogate pair arrives as two escapes and joins up in the QString
           m_pos += 4;
           break;
@@ -153,68 +158,85 @@ class OrderedJsonParser {
   qsizetype m_pos = 0;
 };
 
-OrderedJsonObject::OrderedJsonObject(const QJsonObject& object) {
+OrderedJsonObject::OrderedJsonObject(const QJsonObject& object) : m_object(object) {
   m_entries.reserve(object.size());
   for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
     std::shared_ptr<const OrderedJsonObject> nested;
     if (it.value().isObject()) nested = std::make_shared<OrderedJsonObject>(it.value().toObject());
-    m_entries.append({it.key(), it.value(), std::move(nested)});
+    append({it.key(), it.value(), std::move(nested)});
+  }
+}
+
+// Small objects (nearly every answer) are searched in place; a large one gets
+// an index once it grows past a handful of keys.
+constexpr qsizetype kIndexFrom = 16;
+
+qsizetype OrderedJsonObject::indexOf(const QString& key) const {
+  if (!m_index.isEmpty()) return m_index.value(key, -1);
+  for (qsizetype i = 0; i < m_entries.size(); ++i) {
+    if (m_entries.at(i).key == key) return i;
+  }
+  return -1;
+}
+
+void OrderedJsonObject::append(Entry entry) {
+  m_entries.append(std::move(entry));
+  if (m_entries.size() == kIndexFrom) {
+    m_index.reserve(qMax(m_object.size(), m_entries.size()));
+    for (qsizetype i = 0; i < m_entries.size(); ++i) m_index.insert(m_entries.at(i).key, i);
+  } else if (m_entries.size() > kIndexFrom) {
+    m_index.insert(m_entries.last().key, m_entries.size() - 1);
   }
 }
 
 std::optional<OrderedJsonObject> OrderedJsonObject::parse(const QByteArray& text) {
+  const QByteArray plain = Utils::withoutByteOrderMark(text);
   QJsonParseError error{};
-  const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+  const QJsonDocument document = QJsonDocument::fromJson(plain, &error);
   if (error.error != QJsonParseError::NoError || !document.isObject()) return std::nullopt;
-  OrderedJsonParser parser(text);
-  return parser.parseObject();
+  OrderedJsonParser parser(plain);
+  return parser.parseObject(document.object());
 }
 
 OrderedJsonObject OrderedJsonObject::parseOrEmpty(const QByteArray& text) {
   return parse(text).value_or(OrderedJsonObject());
 }
 
-bool OrderedJsonObject::contains(const QString& key) const {
-  for (const Entry& entry : m_entries) {
-    if (entry.key == key) return true;
-  }
-  return false;
+const OrderedJsonObject::Entry* OrderedJsonObject::find(const QString& key) const {
+  const qsizetype at = indexOf(key);
+  return at < 0 ? nullptr : &m_entries.at(at);
 }
 
+bool OrderedJsonObject::contains(const QString& key) const { return indexOf(key) >= 0; }
+
 QJsonValue OrderedJsonObject::value(const QString& key) const {
-  for (const Entry& entry : m_entries) {
-    if (entry.key == key) return entry.value;
-  }
-  return QJsonValue(QJsonValue::Undefined);
+  const Entry* entry = find(key);
+  return entry ? entry->value : QJsonValue(QJsonValue::Undefined);
 }
 
 OrderedJsonObject OrderedJsonObject::object(const QString& key) const {
-  for (const Entry& entry : m_entries) {
-    if (entry.key == key) return entry.nested ? *entry.nested : OrderedJsonObject();
-  }
-  return {};
+  const Entry* entry = find(key);
+  return entry && entry->nested ? *entry->nested : OrderedJsonObject();
 }
 
 void OrderedJsonObject::insert(const QString& key, const QJsonValue& value) {
   std::shared_ptr<const OrderedJsonObject> nested;
   if (value.isObject()) nested = std::make_shared<OrderedJsonObject>(value.toObject());
-  for (Entry& entry : m_entries) {
-    if (entry.key == key) {
-      entry.value = value;
-      entry.nested = std::move(nested);
-      return;
-    }
+  m_object.insert(key, value);
+  if (const qsizetype at = indexOf(key); at >= 0) {
+    Entry& entry = m_entries[at];
+    entry.value = value;
+    entry.nested = std::move(nested);
+    return;
   }
-  m_entries.append({key, value, std::move(nested)});
-}
-
-QJsonObject OrderedJsonObject::toJsonObject() const {
-  QJsonObject object;
-  for (const Entry& entry : m_entries) object.insert(entry.key, entry.value);
-  return object;
+  append({key, value, std::move(nested)});
 }
 
 namespace Utils {
+QByteArray withoutByteOrderMark(const QByteArray& text) {
+  return text.startsWith("\xEF\xBB\xBF") ? text.mid(3) : text;
+}
+
 QString jsonPlainText(const QJsonValue& value) {
   switch (value.type()) {
     case QJsonValue::String:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
@@ -13,6 +14,12 @@
 /// QJsonObject sorts its keys, but the order of an error answer's fields is
 /// shown to the user (joined error texts, "the last field"), so error answers
 /// are read through this type.
+///
+/// Reading is linear in the size of the text (an answer of 80,000 keys reads
+/// about as fast as QJsonDocument reads it): the values come from Qt's own
+/// reader and only the order of the keys is taken from the text. A repeated
+/// key keeps its first place and takes its last value, as QJsonDocument does.
+/// A UTF-8 byte-order mark before the text is skipped.
 class OrderedJsonObject {
  public:
   struct Entry {
@@ -43,12 +50,26 @@ class OrderedJsonObject {
   [[nodiscard]] OrderedJsonObject object(const QString& key) const;
   /// Adds the entry, or replaces the value of an entry with the same key in place.
   void insert(const QString& key, const QJsonValue& value);
-  [[nodiscard]] QJsonObject toJsonObject() const;
+  [[nodiscard]] QJsonObject toJsonObject() const { return m_object; }
 
  private:
+  [[nodiscard]] const Entry* find(const QString& key) const;
+  /// Where the key stands in m_entries; -1 when absent.
+  [[nodiscard]] qsizetype indexOf(const QString& key) const;
+  void append(Entry entry);
+
   QList<Entry> m_entries;
+  /// Where each key stands in m_entries, once there are more than a few.
+  QHash<QString, qsizetype> m_index;
+  /// The same entries as Qt keeps them.
+  QJsonObject m_object;
   friend class OrderedJsonParser;
 };
+
+namespace Utils {
+/// The text without a UTF-8 byte-order mark in front.
+[[nodiscard]] QByteArray withoutByteOrderMark(const QByteArray& text);
+}  // namespace Utils
 
 namespace Utils {
 /// The plain text form of a JSON value as the messages show it: a text as it
