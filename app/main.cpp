@@ -3,6 +3,7 @@
 #include "engine_binding.h"
 #include "helpers/assets/asset_bundle.h"
 #include "helpers/utils/async.h"
+#include "helpers/utils/log_rules.h"
 #include "startup.h"
 
 #include <QLoggingCategory>
@@ -45,6 +46,7 @@ extern "C" Q_DECL_EXPORT int engine_main(const EngineBinding* binding, int argc,
   Q_UNUSED(argc);
   Q_UNUSED(argv);
   if (binding == nullptr || binding->version != ENGINE_BINDING_VERSION) return 1;
+  LogRules::install();
   fireAndForget(start(*binding));
   return 0;
 }

@@ -22,12 +22,11 @@ std::optional<QString> MyEmailValidator::validate(const std::optional<QString>& 
 
 std::optional<QString> MyNameValidator::validate(const std::optional<QString>& value, bool required,
                                                  const QVariantMap&) const {
-  // Concatenated rather than arg()-ed: the value may itself hold "%1".
-  qCDebug(lcValidators).noquote() << QStringLiteral("Validating field: value='") +
-                                         (value ? *value : QStringLiteral("null")) + QStringLiteral("', required=") +
-                                         (required ? QStringLiteral("true") : QStringLiteral("false")) +
-                                         QStringLiteral(", min=") + QString::number(m_min) +
-                                         QStringLiteral(", max=") + QString::number(m_max);
+  // Never the value itself: it is the user's own text.
+  qCDebug(lcValidators).noquote() << QStringLiteral("Validating field: required=%1, min=%2, max=%3")
+                                         .arg(required ? QStringLiteral("true") : QStringLiteral("false"))
+                                         .arg(m_min)
+                                         .arg(m_max);
   if (!inForce(value, required)) return std::nullopt;
   if (value->length() < m_min) return QStringLiteral("Name should be at least %1 characters long").arg(m_min);
   if (value->length() > m_max) return QStringLiteral("Name should be at most %1 characters long").arg(m_max);
