@@ -1,6 +1,7 @@
 // Downloads into the documents folder under a name taken from the URL, however
 // hostile, and the opening of web pages in the browser.
 #include "helpers/exceptions/app_exception.h"
+#include "helpers/services/http_client.h"
 #include "helpers/utils/files.h"
 #include "helpers/utils/message_hub.h"
 #include "support/await_task.h"
@@ -90,6 +91,20 @@ class TestDownload : public QObject {
     QTest::newRow("longer than a device name") << "https://h/m/CONSOLE.txt" << "CONSOLE.txt";
     QTest::newRow("COM10 is no device") << "https://h/m/COM10.txt" << "COM10.txt";
     QTest::newRow("non-latin name") << "https://h/m/%D0%BC%D0%BE%D0%B4%D0%B5%D0%BB%D1%8C.onnx" << QStringLiteral("модель.onnx");
+    // Format characters: a right-to-left override would show "model.exe" as "model.txt"-like text.
+    QTest::newRow("right-to-left override") << "https://h/m/model%E2%80%AEtxt.exe" << "modeltxt.exe";
+    QTest::newRow("bidirectional isolates and marks")
+        << "https://h/m/%E2%81%A6a%E2%81%A9%E2%80%8Fb%E2%80%8E.bin" << "ab.bin";
+    QTest::newRow("zero-width and byte-order mark") << "https://h/m/%EF%BB%BFmo%E2%80%8Bdel.h5" << "model.h5";
+    QTest::newRow("only format characters") << "https://h/m/%E2%80%AE%E2%80%8B" << "download";
+    // Longer than a file system takes (255 bytes): the stem is shortened, the extension kept.
+    QTest::newRow("300 letters") << "https://h/m/" + QString(300, 'a') + ".h5" << QString(252, 'a') + ".h5";
+    QTest::newRow("two-byte letters") << "https://h/m/" + QString(200, QChar(0xE9)) + ".onnx"
+                                      << QString(125, QChar(0xE9)) + ".onnx";
+    QTest::newRow("cut between whole characters")
+        << "https://h/m/" + QString(2, 'a') + QString::fromUtf8("👍").repeated(70) + ".bin"
+        << QString(2, 'a') + QString::fromUtf8("👍").repeated(62) + ".bin";
+    QTest::newRow("an extension as long as the name") << "https://h/m/a." + QString(300, 'x') << "a." + QString(253, 'x');
   }
   void fileNameFromUrl() {
     QFETCH(QString, url);
@@ -144,6 +159,36 @@ class TestDownload : public QObject {
     QCOMPARE(awaitTask(Utils::downloadFile(url)), QDir(m_documents).filePath(QStringLiteral("model (2).h5")));
     QVERIFY(existing.open(QIODevice::ReadOnly));
     QCOMPARE(existing.readAll(), QByteArray("keep me"));
+  }
+
+  void longNamesKeepTheirExtensionAndNumber() {
+    const QString name = QString(251, 'm') + QStringLiteral(".h5");  // 254 bytes
+    const QString url = m_gateway->baseUrl() + QStringLiteral("/files/") + name;
+    QCOMPARE(awaitTask(Utils::downloadFile(url)), QDir(m_documents).filePath(name));
+    QCOMPARE(awaitTask(Utils::downloadFile(url)), QDir(m_documents).filePath(QString(248, 'm') + " (1).h5"));
+    for (const QString& saved : filesIn(m_documents)) QVERIFY(saved.toUtf8().size() <= 255);
+  }
+
+  // The connection drops at 50,000 of 100,000 bytes: nothing is saved.
+  void cutDownloadLeavesNoFile() {
+    m_gateway->on(QStringLiteral("GET"), QStringLiteral("/files/*"), FakeResponse::cut(200, QByteArray(50000, 'm'), 100000));
+    QVERIFY_THROWS_EXCEPTION(NetworkException,
+                             awaitTask(Utils::downloadFile(m_gateway->baseUrl() + QStringLiteral("/files/model.h5"))));
+    QCOMPARE(filesIn(m_documents), QStringList{});
+  }
+
+  // A file link may lead elsewhere (a storage host); the bare download follows it.
+  void downloadFollowsARedirectElsewhere() {
+    FakeGateway storage;
+    storage.on(QStringLiteral("GET"), QStringLiteral("/blobs/*"), FakeResponse::text(200, "weights", "application/octet-stream"));
+    FakeResponse moved = FakeResponse::empty(302);
+    moved.headers.append({"Location", (storage.baseUrl() + QStringLiteral("/blobs/x?sig=1")).toUtf8()});
+    m_gateway->on(QStringLiteral("GET"), QStringLiteral("/files/*"), moved);
+    const QString path = awaitTask(Utils::downloadFile(m_gateway->baseUrl() + QStringLiteral("/files/model.h5")));
+    QCOMPARE(path, QDir(m_documents).filePath(QStringLiteral("model.h5")));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("weights"));
   }
 
   void onlyAnAnswer200IsSaved_data() {

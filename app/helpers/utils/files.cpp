@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QUrl>
 
@@ -42,6 +43,34 @@ QString writeNewFile(const QString& fileName, const QByteArray& bytes) {
     throw AppException(QStringLiteral("Cannot write ") + file->fileName() + QStringLiteral(": ") + why);
   }
   return file->fileName();
+}
+
+// Longest file name, in UTF-8 bytes, that every file system we write to takes.
+constexpr qsizetype kMaxNameBytes = 255;
+
+// The stem cut (at a character boundary) so that stem + suffix fits the limit.
+QString fitted(const QString& stem, const QString& suffix) {
+  const qsizetype room = kMaxNameBytes - suffix.toUtf8().size();
+  if (stem.toUtf8().size() <= room) return stem + suffix;
+  QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, stem);
+  qsizetype cut = 0;
+  qsizetype bytes = 0;
+  for (qsizetype next = characters.toNextBoundary(); next > 0; next = characters.toNextBoundary()) {
+    bytes += QStringView(stem).mid(cut, next - cut).toUtf8().size();
+    if (bytes > room) break;
+    cut = next;
+  }
+  // Windows drops dots and blanks at the end of a name.
+  while (cut > 0 && (stem.at(cut - 1) == QLatin1Char('.') || stem.at(cut - 1).isSpace())) --cut;
+  return stem.left(cut) + suffix;
+}
+
+// "name.ext" split before its last dot; a name that starts with its only dot
+// has no extension, and neither has one whose "extension" alone fills the name.
+std::pair<QString, QString> stemAndExtension(const QString& fileName) {
+  const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+  if (dot <= 0 || fileName.mid(dot).toUtf8().size() > kMaxNameBytes / 2) return {fileName, QString()};
+  return {fileName.left(dot), fileName.mid(dot)};
 }
 
 bool isReservedDeviceName(const QString& name) {
@@ -76,12 +105,11 @@ std::unique_ptr<QFile> createUniqueFile(const QString& folder, const QString& fi
       fileName.contains(QLatin1Char('/')) || fileName.contains(QLatin1Char('\\'))) {
     throw AppException(QStringLiteral("Not a plain file name: ") + fileName);
   }
-  // "content.pdf" gives "content (1).pdf"; a name that starts with its only dot has no extension.
-  const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
-  const QString stem = dot > 0 ? fileName.left(dot) : fileName;
-  const QString extension = dot > 0 ? fileName.mid(dot) : QString();
+  // "content.pdf" gives "content (1).pdf"; a name too long for the file
+  // system loses the end of its stem, never its extension or its number.
+  const auto [stem, extension] = stemAndExtension(fileName);
   for (int n = 0; n < 10000; ++n) {
-    const QString name = n == 0 ? fileName : stem + QStringLiteral(" (%1)").arg(n) + extension;
+    const QString name = fitted(stem, (n == 0 ? QString() : QStringLiteral(" (%1)").arg(n)) + extension);
     auto file = std::make_unique<QFile>(QDir(folder).filePath(name));
     // NewOnly: taking the name and creating the file are one step, so nothing
     // written meanwhile by someone else is replaced.
@@ -101,7 +129,9 @@ QString downloadFileName(const QUrl& url) {
   QString plain;
   plain.reserve(name.size());
   for (const QChar c : std::as_const(name)) {
-    if (c.category() == QChar::Other_Control) continue;
+    // Control and format characters: a right-to-left override (U+202E) and its
+    // kind would show "exe.txt" for "txt.exe".
+    if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format) continue;
     // Characters Windows does not allow in a name (":" would name a stream of another file).
     if (QStringLiteral("<>:\"|?*").contains(c)) {
       plain += QLatin1Char('_');
@@ -118,7 +148,8 @@ QString downloadFileName(const QUrl& url) {
   plain = plain.mid(begin, end - begin);
   if (plain.isEmpty()) return QStringLiteral("download");
   if (isReservedDeviceName(plain)) plain.prepend(QLatin1Char('_'));
-  return plain;
+  const auto [stem, extension] = stemAndExtension(plain);
+  return fitted(stem, extension);
 }
 
 QCoro::Task<QString> exportAsText(QString text) {

@@ -17,12 +17,15 @@ namespace Utils {
 void setDocumentsFolder(const QString& folder);
 
 /// A new file in the folder under the name, or under the first free
-/// "name (n).ext"; opened for writing. Throws AppException when none can be made.
+/// "name (n).ext"; opened for writing. A name over 255 UTF-8 bytes loses the
+/// end of its stem. Throws AppException when none can be made.
 [[nodiscard]] std::unique_ptr<QFile> createUniqueFile(const QString& folder, const QString& fileName);
 
 /// The file name a download takes from its URL: the last path segment,
 /// decoded, reduced to a plain base name that can only name a file in the
-/// folder itself ("download" when nothing usable is left).
+/// folder itself ("download" when nothing usable is left), without control or
+/// format characters (such as U+202E), and at most 255 UTF-8 bytes long (the
+/// stem shortened, the extension kept).
 [[nodiscard]] QString downloadFileName(const QUrl& url);
 
 /// The body text as "content.txt" (UTF-8), then opened; gives the file's path.
