@@ -12,6 +12,7 @@
 #include "helpers/services/storage/local_storage.h"
 #include "model/user.h"
 #include "route/auth_state.h"
+#include "route/navigation_service.h"
 #include "support/await_task.h"
 #include "support/fake_gateway.h"
 #include "support/test_environment.h"
@@ -24,6 +25,7 @@
 #include <QTest>
 
 #include <atomic>
+#include <coroutine>
 #include <set>
 #include <vector>
 
@@ -71,6 +73,40 @@ QString closedPortUrl() {
   return QStringLiteral("http://127.0.0.1:%1/api").arg(port);
 }
 
+/// A credential store that never answers (a keyring waiting forever for its
+/// password): every call stays suspended.
+class SilentSecretStore final : public SecretStore {
+ public:
+  QCoro::Task<std::optional<QString>> read(QString) override {
+    co_await Never{};
+    co_return std::nullopt;
+  }
+  QCoro::Task<bool> write(QString, QString) override {
+    co_await Never{};
+    co_return true;
+  }
+  QCoro::Task<bool> remove(QString) override {
+    co_await Never{};
+    co_return true;
+  }
+
+ private:
+  struct Never {
+    [[nodiscard]] bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<>) const noexcept {}
+    void await_resume() const noexcept {}
+  };
+};
+
+/// What a page's service does: a valid token, then an authorised GET.
+QCoro::Task<int> fetchThings() {
+  const Utils::Headers headers = co_await Utils::sessionHeaders();
+  const HttpResponse response = co_await HttpClient::get(QUrl(AppConstant::apiBaseUrl() + "/things/"), headers);
+  co_return response.status;
+}
+
+QString sessionExpiredText() { return "Exception: " + Translator::translate("session_expired"); }
+
 // Collects every log line, whatever its category or level.
 QStringList& capturedLog() {
   static QStringList lines;
@@ -101,6 +137,8 @@ class TestAuthService : public QObject {
   void signInWithoutConnectionFails();
   void signInWithMalformedAnswerStoresNothing_data();
   void signInWithMalformedAnswerStoresNothing();
+  void signInWithTokensThatCannotBeReadIsRefused_data();
+  void signInWithTokensThatCannotBeReadIsRefused();
 
   void validTokenIsReturnedWithoutRequest();
   void expiredTokenIsRefreshedOnce();
@@ -115,6 +153,11 @@ class TestAuthService : public QObject {
   void unreadableTokensFailWithoutTouchingTheSession_data();
   void unreadableTokensFailWithoutTouchingTheSession();
   void updateLoginStatus();
+
+  void signOutDuringARenewalKeepsTheUserSignedOut();
+  void refusedTokenIsRenewedOnceAndSentAgain();
+  void refusedRenewalEndsTheSessionOnThePage();
+  void storeThatNeverAnswersDelaysNothing();
 
   void accountsAndAccountChoice();
   void registerAndResetPassword();
@@ -257,6 +300,47 @@ void TestAuthService::signInWithMalformedAnswerStoresNothing() {
   QVERIFY(!AuthState::loggedIn());
 }
 
+void TestAuthService::signInWithTokensThatCannotBeReadIsRefused_data() {
+  QTest::addColumn<bool>("accountChoice");
+  QTest::addColumn<QString>("access");
+  QTest::addColumn<QString>("refresh");
+  const QString good = FakeGateway::jwt(300);
+  QTest::newRow("access not a token") << false << "opaque-session-id" << good;
+  QTest::newRow("refresh not a token") << false << good << "opaque";
+  QTest::newRow("no tokens") << false << "" << "";
+  QTest::newRow("payload without exp") << false << "eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiIxIn0.x" << good;
+  QTest::newRow("account choice, access not a token") << true << "opaque" << good;
+}
+
+void TestAuthService::signInWithTokensThatCannotBeReadIsRefused() {
+  QFETCH(bool, accountChoice);
+  QFETCH(QString, access);
+  QFETCH(QString, refresh);
+  Session s;
+  Utils::ResultMap result;
+  if (accountChoice) {
+    const QString first = FakeGateway::jwt(300);
+    s.storeTokens(first, FakeGateway::jwt(86400));
+    s.gateway.on("POST", "/api/auth/login/finalize/",
+                 FakeResponse::json(200, QJsonObject{{"refresh", refresh}, {"access", access},
+                                                     {"account_type", "business"}, {"business_id", "b-1"}}));
+    result = awaitTask(AuthService::loginUser2(7, 10));
+    QCOMPARE(LocalStorage::getAccessToken(), std::optional(first));
+    QVERIFY(!LocalStorage::getAccountType());
+  } else {
+    s.gateway.on("POST", kLoginPath, FakeResponse::json(200, loginAnswer(access, refresh, {})));
+    result = awaitTask(AuthService::loginUser(credentials()));
+    QCOMPARE(result.toVariantMap().value("select_account"), QVariant(false));
+    QVERIFY(!LocalStorage::getAccessToken());
+    QVERIFY(!LocalStorage::getRefreshToken());
+    QVERIFY(!AuthState::loggedIn());
+    QVERIFY(!LocalStorage::platformStore().contains(LocalStorage::loggedInKey));
+  }
+  QVERIFY(!result.success);
+  QCOMPARE(result.error, Translator::translate("session_token_unreadable"));
+  QVERIFY(result.error != "session_token_unreadable");  // the text exists in the tables
+}
+
 void TestAuthService::validTokenIsReturnedWithoutRequest() {
   Session s;
   const QString access = FakeGateway::jwt(5);
@@ -303,17 +387,28 @@ void TestAuthService::refreshAnswerWithoutRefreshKeepsTheOldOne() {
 
 void TestAuthService::refusedRefreshEndsTheSession_data() {
   QTest::addColumn<int>("status");
-  QTest::newRow("401") << 401;
-  QTest::newRow("400") << 400;
-  QTest::newRow("500") << 500;
+  QTest::addColumn<QByteArray>("answer");
+  const QByteArray refused = R"({"detail":"Token is invalid"})";
+  const QByteArray good = FakeGateway::jwt(300).toLatin1();
+  QTest::newRow("401") << 401 << refused;
+  QTest::newRow("400") << 400 << refused;
+  QTest::newRow("500") << 500 << refused;
+  // A renewal whose tokens cannot be read is refused as well.
+  QTest::newRow("access not a token") << 200 << QByteArray(R"({"access":"not-a-token"})");
+  QTest::newRow("access without exp") << 200 << QByteArray(R"({"access":"eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiIxIn0.x"})");
+  QTest::newRow("access a number") << 200 << QByteArray(R"({"access":5})");
+  QTest::newRow("no access") << 200 << QByteArray(R"({"refresh":")" + good + R"("})");
+  QTest::newRow("refresh not a token") << 200 << QByteArray(R"({"access":")" + good + R"(","refresh":"x"})");
+  QTest::newRow("not json") << 200 << QByteArray("<html>ok</html>");
 }
 
 void TestAuthService::refusedRefreshEndsTheSession() {
   QFETCH(int, status);
+  QFETCH(QByteArray, answer);
   Session s;
   s.storeTokens(FakeGateway::jwt(-1), FakeGateway::jwt(86400));
   AuthState::setLoggedIn(true);
-  s.gateway.on("POST", kRefreshPath, FakeResponse::json(status, QJsonObject{{"detail", "Token is invalid"}}));
+  s.gateway.on("POST", kRefreshPath, FakeResponse::text(status, answer, "application/json"));
 
   QCOMPARE(awaitTask(AuthService::getValidAccessToken()), std::nullopt);
   QVERIFY(!LocalStorage::getAccessToken());
@@ -327,7 +422,7 @@ void TestAuthService::refusedRefreshEndsTheSession() {
     (void)awaitTask(Utils::sessionHeaders());
     QFAIL("a lapsed session must fail");
   } catch (const AppException& error) {
-    QCOMPARE(error.toString(), "Exception: " + Translator::translate("session_expired"));
+    QCOMPARE(error.toString(), sessionExpiredText());
   }
   QCOMPARE(s.gateway.requests().size(), 0);
 }
@@ -363,7 +458,8 @@ void TestAuthService::concurrentCallersShareOneRefresh() {
   auto used = std::make_shared<std::set<QString>>();
   auto mutex = std::make_shared<std::mutex>();
   auto issued = std::make_shared<std::atomic<int>>(0);
-  s.gateway.on("POST", kRefreshPath, [used, mutex, issued](const RecordedRequest& request) {
+  auto gate = std::make_shared<FakeGate>();
+  s.gateway.on("POST", kRefreshPath, [used, mutex, issued, gate](const RecordedRequest& request) {
     std::lock_guard lock(*mutex);
     const QString presented = request.json().value("refresh").toString();
     if (!used->insert(presented).second) {
@@ -372,7 +468,7 @@ void TestAuthService::concurrentCallersShareOneRefresh() {
     const int n = ++*issued;
     return FakeResponse::json(200, QJsonObject{{"access", FakeGateway::jwt(300, {{"n", n}})},
                                                {"refresh", FakeGateway::jwt(86400, {{"n", n}})}})
-        .delayed(150);
+        .heldBy(gate);
   });
 
   const auto fiveAtOnce = []() -> QCoro::Task<QList<std::optional<QString>>> {
@@ -382,7 +478,10 @@ void TestAuthService::concurrentCallersShareOneRefresh() {
     for (auto& task : running) tokens.append(co_await std::move(task));
     co_return tokens;
   };
-  const QList<std::optional<QString>> tokens = awaitTask(fiveAtOnce());
+  auto running = fiveAtOnce();
+  QTRY_COMPARE(gate->waiting(), 1);  // every caller is waiting by now
+  gate->open();
+  const QList<std::optional<QString>> tokens = awaitTask(std::move(running));
 
   QCOMPARE(s.gateway.count("POST", kRefreshPath), 1);
   QCOMPARE(tokens.size(), 5);
@@ -397,7 +496,8 @@ void TestAuthService::concurrentCallersShareOneRefresh() {
 void TestAuthService::concurrentCallersShareAFailedRefresh() {
   Session s;
   s.storeTokens(FakeGateway::jwt(-1), FakeGateway::jwt(86400));
-  s.gateway.on("POST", kRefreshPath, FakeResponse::json(401, QJsonObject{{"detail", "no"}}).delayed(100));
+  auto gate = std::make_shared<FakeGate>();
+  s.gateway.on("POST", kRefreshPath, FakeResponse::json(401, QJsonObject{{"detail", "no"}}).heldBy(gate));
 
   const auto threeAtOnce = []() -> QCoro::Task<int> {
     std::vector<QCoro::Task<std::optional<QString>>> running;
@@ -406,7 +506,10 @@ void TestAuthService::concurrentCallersShareAFailedRefresh() {
     for (auto& task : running) none += (co_await std::move(task)).has_value() ? 0 : 1;
     co_return none;
   };
-  QCOMPARE(awaitTask(threeAtOnce()), 3);
+  auto running = threeAtOnce();
+  QTRY_COMPARE(gate->waiting(), 1);
+  gate->open();
+  QCOMPARE(awaitTask(std::move(running)), 3);
   QCOMPARE(s.gateway.count("POST", kRefreshPath), 1);
   QVERIFY(!AuthState::loggedIn());
 }
@@ -444,33 +547,22 @@ void TestAuthService::refreshWithoutAnswerKeepsTheSession() {
 void TestAuthService::unreadableTokensFailWithoutTouchingTheSession_data() {
   QTest::addColumn<QString>("access");
   QTest::addColumn<QString>("refresh");
-  QTest::addColumn<QByteArray>("refreshAnswer");
-  QTest::addColumn<bool>("typeError");
   const QString expired = FakeGateway::jwt(-1);
   const QString valid = FakeGateway::jwt(86400);
-  QTest::newRow("not a token") << "garbage" << valid << QByteArray() << false;
-  QTest::newRow("payload not json") << "a.bm90IGpzb24.c" << valid << QByteArray() << false;
-  QTest::newRow("no exp claim") << "eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiIxIn0.x" << valid << QByteArray() << false;
-  QTest::newRow("unreadable refresh") << expired << "garbage" << QByteArray() << false;
-  QTest::newRow("refresh answer without access") << expired << valid << QByteArray(R"({"refresh":"x"})") << true;
-  QTest::newRow("refresh answer with numeric access") << expired << valid << QByteArray(R"({"access":5})") << true;
+  QTest::newRow("not a token") << "garbage" << valid;
+  QTest::newRow("payload not json") << "a.bm90IGpzb24.c" << valid;
+  QTest::newRow("no exp claim") << "eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiIxIn0.x" << valid;
+  QTest::newRow("unreadable refresh") << expired << "garbage";
 }
 
 void TestAuthService::unreadableTokensFailWithoutTouchingTheSession() {
   QFETCH(QString, access);
   QFETCH(QString, refresh);
-  QFETCH(QByteArray, refreshAnswer);
-  QFETCH(bool, typeError);
   Session s;
   s.storeTokens(access, refresh);
   AuthState::setLoggedIn(true);
-  if (!refreshAnswer.isEmpty()) s.gateway.on("POST", kRefreshPath, FakeResponse::text(200, refreshAnswer, "application/json"));
 
-  if (typeError) {
-    QVERIFY_THROWS_EXCEPTION(JsonTypeError, awaitTask(AuthService::getValidAccessToken()));
-  } else {
-    QVERIFY_THROWS_EXCEPTION(InvalidTokenException, awaitTask(AuthService::getValidAccessToken()));
-  }
+  QVERIFY_THROWS_EXCEPTION(InvalidTokenException, awaitTask(AuthService::getValidAccessToken()));
   QCOMPARE(LocalStorage::getAccessToken(), std::optional(access));
   QCOMPARE(LocalStorage::getRefreshToken(), std::optional(refresh));
   QVERIFY(AuthState::loggedIn());
@@ -493,6 +585,147 @@ void TestAuthService::updateLoginStatus() {
   QVERIFY(LocalStorage::getAccessToken());
 }
 
+// The user signs out while the renewal of an expired token is on its way; its
+// late answer must not bring the session back, and the call that waited for
+// it must send nothing.
+void TestAuthService::signOutDuringARenewalKeepsTheUserSignedOut() {
+  Session s;
+  s.storeTokens(FakeGateway::jwt(-1), FakeGateway::jwt(86400));
+  TestEnvironment::writeRaw(LocalStorage::loggedInKey, true);
+  AuthState::setLoggedIn(true);
+  NavigationService::instance()->offAllNamed("/projects");
+  auto gate = std::make_shared<FakeGate>();
+  s.gateway.on("POST", kRefreshPath,
+               FakeResponse::json(200, QJsonObject{{"access", FakeGateway::jwt(300)}, {"refresh", FakeGateway::jwt(86400)}})
+                   .heldBy(gate));
+  s.gateway.on("GET", "/api/things/", FakeResponse::json(200, QJsonArray{}));
+
+  auto page = fetchThings();
+  QTRY_COMPARE(gate->waiting(), 1);
+  AuthService::signOut();
+  gate->open();
+
+  try {
+    (void)awaitTask(std::move(page));
+    QFAIL("the call of an ended session must fail");
+  } catch (const AppException& error) {
+    QCOMPARE(error.toString(), sessionExpiredText());
+  }
+  awaitTask(LocalStorage::secretWritesDone());
+  QVERIFY(s.env.secrets()->values().isEmpty());
+  QVERIFY(!LocalStorage::getAccessToken());
+  QVERIFY(!LocalStorage::getRefreshToken());
+  QVERIFY(!AuthState::loggedIn());
+  QVERIFY(LocalStorage::platformStore().allKeys().isEmpty());  // the next start is signed out
+  QCOMPARE(NavigationService::instance()->currentRoute(), QStringLiteral("/auth/login"));
+  QCOMPARE(NavigationService::instance()->depth(), 1);
+  QCOMPARE(s.gateway.count("GET", "/api/things/"), 0);
+
+  // Nothing goes out afterwards either.
+  QCOMPARE(awaitTask(AuthService::getValidAccessToken()), std::nullopt);
+  QCOMPARE(s.gateway.requests().size(), 1);
+}
+
+// The gateway refuses a token the client still thinks valid (its keys
+// changed): one renewal, shared by the calls refused together, and each call
+// goes again with the new token.
+void TestAuthService::refusedTokenIsRenewedOnceAndSentAgain() {
+  Session s;
+  const QString old = FakeGateway::jwt(300, {{"n", 1}});
+  const QString renewed = FakeGateway::jwt(300, {{"n", 2}});
+  s.storeTokens(old, FakeGateway::jwt(86400));
+  s.gateway.on("GET", "/api/things/", [renewed](const RecordedRequest& request) {
+    if (request.bearerToken() != renewed) return FakeResponse::json(401, QJsonObject{{"detail", "Invalid token"}});
+    return FakeResponse::json(200, QJsonArray{});
+  });
+  s.gateway.on("POST", kRefreshPath,
+               FakeResponse::json(200, QJsonObject{{"access", renewed}, {"refresh", FakeGateway::jwt(86400, {{"n", 3}})}}));
+
+  const auto twoAtOnce = []() -> QCoro::Task<QList<int>> {
+    auto first = fetchThings();
+    auto second = fetchThings();
+    QList<int> statuses;
+    statuses.append(co_await std::move(first));
+    statuses.append(co_await std::move(second));
+    co_return statuses;
+  };
+  QCOMPARE(awaitTask(twoAtOnce()), (QList<int>{200, 200}));
+  QCOMPARE(s.gateway.count("POST", kRefreshPath), 1);
+  const QList<RecordedRequest> sent = s.gateway.requestsTo("GET", "/api/things/");
+  QCOMPARE(sent.size(), 4);
+  QCOMPARE(sent.last().bearerToken(), renewed);
+  QCOMPARE(LocalStorage::getAccessToken(), std::optional(renewed));
+
+  // A gateway that refuses the renewed token too gets one more try, no more.
+  s.gateway.on("GET", "/api/things/", FakeResponse::json(401, QJsonObject{{"detail", "Invalid token"}}));
+  s.gateway.clearRequests();
+  QCOMPARE(awaitTask(fetchThings()), 401);
+  QCOMPARE(s.gateway.count("GET", "/api/things/"), 2);
+  QCOMPARE(s.gateway.count("POST", kRefreshPath), 1);
+}
+
+void TestAuthService::refusedRenewalEndsTheSessionOnThePage() {
+  Session s;
+  s.storeTokens(FakeGateway::jwt(300), FakeGateway::jwt(86400));
+  TestEnvironment::writeRaw(LocalStorage::loggedInKey, true);
+  AuthState::setLoggedIn(true);
+  NavigationService::instance()->offAllNamed("/projects?s=7");
+  NavigationService::instance()->toNamed("/dashboard");
+  s.gateway.on("GET", "/api/things/", FakeResponse::json(401, QJsonObject{{"detail", "Invalid token"}}));
+  s.gateway.on("POST", kRefreshPath, FakeResponse::json(401, QJsonObject{{"detail", "Token is invalid or expired"}}));
+
+  try {
+    (void)awaitTask(fetchThings());
+    QFAIL("a refused session must fail the call");
+  } catch (const AppException& error) {
+    QCOMPARE(error.toString(), sessionExpiredText());
+  }
+  QCOMPARE(s.gateway.count("POST", kRefreshPath), 1);
+  QCOMPARE(s.gateway.count("GET", "/api/things/"), 1);
+  // Signed out as the menu's sign-out does, on the sign-in page that leads back.
+  QVERIFY(!AuthState::loggedIn());
+  QVERIFY(LocalStorage::platformStore().allKeys().isEmpty());
+  QVERIFY(!LocalStorage::getAccessToken());
+  QVERIFY(s.env.secrets()->values().isEmpty());
+  QCOMPARE(NavigationService::instance()->depth(), 1);
+  QCOMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/auth/login"));
+  QCOMPARE(NavigationService::instance()->parameter("next"), QStringLiteral("/dashboard"));
+
+  // From a page with a query, the query comes back too.
+  s.storeTokens(FakeGateway::jwt(300), FakeGateway::jwt(86400));
+  AuthState::setLoggedIn(true);
+  NavigationService::instance()->offAllNamed("/projects?s=7&q=a b");
+  QVERIFY_THROWS_EXCEPTION(AppException, awaitTask(fetchThings()));
+  QCOMPARE(NavigationService::instance()->parameter("next"), QStringLiteral("/projects?s=7&q=a b"));
+}
+
+// A credential store that never answers holds up no request: sign-in, calls,
+// a renewal and sign-out all go on with the tokens in memory.
+void TestAuthService::storeThatNeverAnswersDelaysNothing() {
+  TestEnvironment env;
+  LocalStorage::setSecretStore(std::make_unique<SilentSecretStore>());
+  env.initStorage();
+  FakeGateway gateway;
+  AppConstant::setApiBaseUrl(gateway.apiBaseUrl());
+  const QString access = FakeGateway::jwt(300);
+  gateway.on("POST", kLoginPath, FakeResponse::json(200, loginAnswer(access, FakeGateway::jwt(86400), {})));
+  gateway.on("GET", "/api/things/", FakeResponse::json(200, QJsonArray{}));
+  const QString renewed = FakeGateway::jwt(300, {{"n", 2}});
+  gateway.on("POST", kRefreshPath, FakeResponse::json(200, QJsonObject{{"access", renewed}}));
+
+  QVERIFY(awaitTask(AuthService::loginUser(credentials()), 3000).success);
+  QCOMPARE(awaitTask(AuthService::getValidAccessToken(), 3000), std::optional(access));
+  QCOMPARE(awaitTask(fetchThings(), 3000), 200);
+
+  awaitTask(LocalStorage::setTokens(FakeGateway::jwt(-1), FakeGateway::jwt(86400)), 3000);
+  QCOMPARE(awaitTask(fetchThings(), 3000), 200);
+  QCOMPARE(gateway.last().bearerToken(), renewed);
+
+  AuthService::signOut();
+  QVERIFY(!AuthState::loggedIn());
+  QCOMPARE(awaitTask(AuthService::getValidAccessToken(), 3000), std::nullopt);
+}
+
 void TestAuthService::accountsAndAccountChoice() {
   Session s;
   const QString access = FakeGateway::jwt(300);
@@ -513,8 +746,9 @@ void TestAuthService::accountsAndAccountChoice() {
   QCOMPARE(awaitTask(AuthService::fetchLoginAccounts()).has_value(), false);
 
   const QString businessAccess = FakeGateway::jwt(300, {{"business", true}});
+  const QString businessRefresh = FakeGateway::jwt(86400, {{"business", true}});
   s.gateway.on("POST", "/api/auth/login/finalize/",
-               FakeResponse::json(200, QJsonObject{{"refresh", "r2"},
+               FakeResponse::json(200, QJsonObject{{"refresh", businessRefresh},
                                                    {"access", businessAccess},
                                                    {"account_type", "business"},
                                                    {"business_id", "b-2"},
@@ -525,7 +759,7 @@ void TestAuthService::accountsAndAccountChoice() {
   QCOMPARE(s.gateway.last().json(), (QJsonObject{{"user_id", 7}, {"business_user_role_id", 20}}));
   QCOMPARE(s.gateway.last().bearerToken(), access);
   QCOMPARE(LocalStorage::getAccessToken(), std::optional(businessAccess));
-  QCOMPARE(LocalStorage::getRefreshToken(), std::optional(QStringLiteral("r2")));
+  QCOMPARE(LocalStorage::getRefreshToken(), std::optional(businessRefresh));
   QCOMPARE(LocalStorage::getAccountType(), std::optional(QStringLiteral("business")));
   QCOMPARE(LocalStorage::getPermissions(), std::optional(QStringList{"projects.view", "users.view"}));
   QCOMPARE(LocalStorage::getLoggedInUser().businessId, QStringLiteral("b-2"));

@@ -10,8 +10,45 @@
 
 #include <QJsonArray>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+/// A server that reads each request whole and then drops the connection
+/// without a word, as a gateway or proxy whose connection breaks after the
+/// request went out.
+class DroppingServer : public QTcpServer {
+ public:
+  int requests = 0;
+  DroppingServer() {
+    listen(QHostAddress::LocalHost);
+    connect(this, &QTcpServer::newConnection, this, [this] {
+      while (QTcpSocket* socket = nextPendingConnection()) {
+        connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+          m_buffer += socket->readAll();
+          const qsizetype end = m_buffer.indexOf("\r\n\r\n");
+          if (end < 0) return;
+          const QByteArray head = m_buffer.left(end).toLower();
+          const qsizetype at = head.indexOf("content-length:");
+          const qsizetype length = at < 0 ? 0 : head.mid(at + 15, head.indexOf('\r', at) - at - 15).trimmed().toLongLong();
+          if (m_buffer.size() < end + 4 + length) return;
+          m_buffer.clear();
+          ++requests;
+          socket->abort();
+        });
+      }
+    });
+  }
+
+ private:
+  QByteArray m_buffer;
+};
+
+}  // namespace
 
 class TestHttpClient : public QObject {
   Q_OBJECT
@@ -22,6 +59,14 @@ class TestHttpClient : public QObject {
   void unreadableFileFailsBeforeSending();
   void errorStatusesComeBackAsAnswers();
   void refusedConnectionRaisesNetworkException();
+  void gatewayThatNeverAnswersTimesOut();
+  void cutAnswersFail_data();
+  void cutAnswersFail();
+  void droppedConnectionNeverSendsACreateTwice_data();
+  void droppedConnectionNeverSendsACreateTwice();
+  void redirects_data();
+  void redirects();
+  void byteOrderMarkBeforeJson();
   void pathSegmentKeepsAnIdInOneSegment_data();
   void pathSegmentKeepsAnIdInOneSegment();
   void pathSegmentRefusesEmptyIds();
@@ -122,6 +167,167 @@ void TestHttpClient::refusedConnectionRaisesNetworkException() {
     QCOMPARE(error.error(), QNetworkReply::ConnectionRefusedError);
     QVERIFY(error.toString().startsWith("Exception: "));
   }
+}
+
+void TestHttpClient::gatewayThatNeverAnswersTimesOut() {
+  TestEnvironment env;
+  FakeGateway gateway;
+  gateway.on("POST", "/api/projects/", FakeResponse::json(201, QJsonObject{}).heldBy(std::make_shared<FakeGate>()));
+  const auto before = HttpClient::transferTimeout();
+  QCOMPARE(before, 30000ms);
+  HttpClient::setTransferTimeout(300ms);
+  try {
+    awaitTask(HttpClient::postJson(QUrl(gateway.apiBaseUrl() + "/projects/"), {}, QJsonObject{{"name", "x"}}), 5000);
+    HttpClient::setTransferTimeout(before);
+    QFAIL("a silent gateway must fail the call");
+  } catch (const NetworkException& error) {
+    HttpClient::setTransferTimeout(before);
+    QCOMPARE(error.error(), QNetworkReply::TimeoutError);
+    QCOMPARE(error.toString(), QStringLiteral("Exception: Connection timed out"));
+  }
+  QCOMPARE(gateway.count("POST", "/api/projects/"), 1);
+}
+
+void TestHttpClient::cutAnswersFail_data() {
+  QTest::addColumn<QByteArray>("method");
+  QTest::addColumn<int>("sent");
+  QTest::addColumn<qint64>("announced");
+  QTest::newRow("create, half the announced body") << QByteArray("POST") << 9 << qint64(18);
+  QTest::newRow("create, nothing of the body") << QByteArray("POST") << 0 << qint64(18);
+  QTest::newRow("read, half the announced body") << QByteArray("GET") << 50000 << qint64(100000);
+}
+
+void TestHttpClient::cutAnswersFail() {
+  QFETCH(QByteArray, method);
+  QFETCH(int, sent);
+  QFETCH(qint64, announced);
+  TestEnvironment env;
+  FakeGateway gateway;
+  const QByteArray body = QByteArray(R"({"id":1,"name":"x"})").leftJustified(qMax<int>(sent, 18), ' ').left(sent);
+  gateway.on(method, "/api/projects/",
+             FakeResponse::cut(method == "POST" ? 201 : 200, body, announced, "application/json"));
+  HttpRequest request;
+  request.method = method;
+  request.url = QUrl(gateway.apiBaseUrl() + "/projects/");
+  if (method == "POST") request.body = QByteArray(R"({"name":"x"})");
+  QVERIFY_THROWS_EXCEPTION(NetworkException, awaitTask(HttpClient::send(request)));
+}
+
+void TestHttpClient::droppedConnectionNeverSendsACreateTwice_data() {
+  QTest::addColumn<QByteArray>("method");
+  QTest::addColumn<bool>("multipart");
+  QTest::newRow("POST") << QByteArray("POST") << false;
+  QTest::newRow("PATCH") << QByteArray("PATCH") << false;
+  QTest::newRow("multipart POST") << QByteArray("POST") << true;
+}
+
+// Qt sends a request again on a new connection when the first one drops
+// before any answer; for a create that could make two records.
+void TestHttpClient::droppedConnectionNeverSendsACreateTwice() {
+  QFETCH(QByteArray, method);
+  QFETCH(bool, multipart);
+  TestEnvironment env;
+  DroppingServer server;
+  QTemporaryDir dir;
+  HttpRequest request;
+  request.method = method;
+  request.url = QUrl(QStringLiteral("http://127.0.0.1:%1/api/projects/").arg(server.serverPort()));
+  if (multipart) {
+    const QString path = dir.filePath("data.csv");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("a,b\n1,2\n");
+    file.close();
+    request.formFields = {{"name", "Mauzo"}};
+    request.files = {{"file", path, {}, {}}};
+  } else {
+    request.body = QByteArray(R"({"name":"x"})");
+  }
+  try {
+    awaitTask(HttpClient::send(request));
+    QFAIL("a dropped connection must fail the call");
+  } catch (const NetworkException& error) {
+    QCOMPARE(error.error(), QNetworkReply::RemoteHostClosedError);
+  }
+  QCOMPARE(server.requests, 1);
+}
+
+void TestHttpClient::redirects_data() {
+  QTest::addColumn<QByteArray>("method");
+  QTest::addColumn<int>("status");
+  QTest::addColumn<bool>("otherOrigin");
+  QTest::addColumn<bool>("authorised");
+  QTest::addColumn<QByteArray>("arrivesAs");  // empty: not followed, the 3xx comes back
+  QTest::addColumn<bool>("bodyFollows");
+  QTest::newRow("other origin, 302 after an authorised POST") << QByteArray("POST") << 302 << true << true << QByteArray() << false;
+  QTest::newRow("other origin, 307 after an authorised POST") << QByteArray("POST") << 307 << true << true << QByteArray() << false;
+  QTest::newRow("other origin, 307 after a sign-in POST") << QByteArray("POST") << 307 << true << false << QByteArray() << false;
+  QTest::newRow("other origin, 302 after a sign-in POST") << QByteArray("POST") << 302 << true << false << QByteArray() << false;
+  QTest::newRow("other origin, 302 after an authorised GET") << QByteArray("GET") << 302 << true << true << QByteArray() << false;
+  QTest::newRow("other origin, 301 after a bare GET") << QByteArray("GET") << 301 << true << false << QByteArray("GET") << false;
+  QTest::newRow("same origin, 307 keeps method and body") << QByteArray("POST") << 307 << false << true << QByteArray("POST") << true;
+  QTest::newRow("same origin, 308 keeps method and body") << QByteArray("PATCH") << 308 << false << true << QByteArray("PATCH") << true;
+  QTest::newRow("same origin, 302 after POST reads") << QByteArray("POST") << 302 << false << true << QByteArray("GET") << false;
+  QTest::newRow("same origin, 303 reads") << QByteArray("PUT") << 303 << false << true << QByteArray("GET") << false;
+}
+
+void TestHttpClient::redirects() {
+  QFETCH(QByteArray, method);
+  QFETCH(int, status);
+  QFETCH(bool, otherOrigin);
+  QFETCH(bool, authorised);
+  QFETCH(QByteArray, arrivesAs);
+  QFETCH(bool, bodyFollows);
+  TestEnvironment env;
+  FakeGateway gateway;
+  FakeGateway elsewhere;
+  const QString target = (otherOrigin ? elsewhere.baseUrl() : gateway.baseUrl()) + "/landing/";
+  FakeResponse moved = FakeResponse::json(status, QJsonObject{{"detail", "moved"}});
+  moved.headers.append({"Location", target.toUtf8()});
+  gateway.on(method, "/api/start/", moved);
+  for (FakeGateway* server : {&gateway, &elsewhere}) {
+    for (const char* verb : {"GET", "POST", "PUT", "PATCH"}) server->on(verb, "/landing/", FakeResponse::json(200, QJsonObject{{"ok", true}}));
+  }
+
+  HttpRequest request;
+  request.method = method;
+  request.url = QUrl(gateway.apiBaseUrl() + "/start/");
+  request.headers = {{"Accept-Language", "en"}};
+  if (authorised) request.headers.insert("Authorization", "Bearer secret-token");
+  if (method != "GET") {
+    request.headers.insert("Content-Type", "application/json");
+    request.body = QByteArray(R"({"password":"s3cret"})");
+  }
+  const HttpResponse response = awaitTask(HttpClient::send(request));
+
+  FakeGateway& landing = otherOrigin ? elsewhere : gateway;
+  const QList<RecordedRequest> landed = landing.requestsTo(arrivesAs.isEmpty() ? method : arrivesAs, "/landing/");
+  if (arrivesAs.isEmpty()) {
+    QCOMPARE(response.status, status);
+    QVERIFY(landed.isEmpty());
+    QVERIFY(elsewhere.requests().isEmpty());
+    return;
+  }
+  QCOMPARE(response.status, 200);
+  QCOMPARE(landed.size(), 1);
+  const RecordedRequest& arrived = landed.first();
+  QCOMPARE(arrived.header("Authorization"), authorised && !otherOrigin ? QStringLiteral("Bearer secret-token") : QString());
+  QCOMPARE(arrived.body, bodyFollows ? *request.body : QByteArray());
+  if (!bodyFollows) QVERIFY(!arrived.hasHeader("Content-Type"));
+}
+
+void TestHttpClient::byteOrderMarkBeforeJson() {
+  TestEnvironment env;
+  FakeGateway gateway;
+  gateway.on("GET", "/api/a/", FakeResponse::text(200, "\xEF\xBB\xBF{\"b\":1,\"a\":[2]}", "application/json"));
+  const HttpResponse response = awaitTask(HttpClient::get(QUrl(gateway.apiBaseUrl() + "/a/"), {}));
+  QVERIFY(response.isJsonObject());
+  QCOMPARE(response.jsonObject().value("b").toInt(), 1);
+  QVERIFY(response.json() && response.json()->isObject());
+  const OrderedJsonObject ordered = response.orderedObject();
+  QCOMPARE(ordered.size(), 2);
+  QCOMPARE(ordered.entries().first().key, QStringLiteral("b"));
+  QCOMPARE(ordered.value("a").toArray().first().toInt(), 2);
 }
 
 void TestHttpClient::pathSegmentKeepsAnIdInOneSegment_data() {

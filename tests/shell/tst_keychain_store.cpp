@@ -34,11 +34,14 @@ class TestKeychainStore : public QObject {
     LocalStorage::setSecretStore(std::make_unique<KeychainSecretStore>(service));
     awaitTask(LocalStorage::init());
     awaitTask(LocalStorage::setTokens("a-1", "r-1"));
+    awaitTask(LocalStorage::secretWritesDone());
     LocalStorage::resetForTesting();
     awaitTask(LocalStorage::init());
+    awaitTask(LocalStorage::secretsLoaded());
     QCOMPARE(LocalStorage::getAccessToken().value_or(QString()), QStringLiteral("a-1"));
     QCOMPARE(LocalStorage::getRefreshToken().value_or(QString()), QStringLiteral("r-1"));
     awaitTask(LocalStorage::clearAllPreferences());
+    awaitTask(LocalStorage::secretWritesDone());
     KeychainSecretStore check(service);
     QVERIFY(!awaitTask(check.read("access")));
     QVERIFY(!awaitTask(check.read("refresh")));

@@ -5,11 +5,40 @@
 #include "model/login_response.h"
 #include "model/user.h"
 #include "route/auth_state.h"
+#include "helpers/utils/async_latch.h"
 #include "support/await_task.h"
 #include "support/test_environment.h"
 
 #include <QSettings>
 #include <QTest>
+
+namespace {
+
+/// A credential store whose reads answer only when the test lets them.
+class LateSecretStore final : public SecretStore {
+ public:
+  QHash<QString, QString> values;
+  AsyncLatch answer;
+  int reads = 0;
+
+  QCoro::Task<std::optional<QString>> read(QString key) override {
+    ++reads;
+    const AsyncLatch::Awaiter answered = answer.wait();
+    co_await answered;
+    if (!values.contains(key)) co_return std::nullopt;
+    co_return values.value(key);
+  }
+  QCoro::Task<bool> write(QString key, QString value) override {
+    values.insert(key, value);
+    co_return true;
+  }
+  QCoro::Task<bool> remove(QString key) override {
+    values.remove(key);
+    co_return true;
+  }
+};
+
+}  // namespace
 
 class TestLocalStorage : public QObject {
   Q_OBJECT
@@ -133,7 +162,46 @@ class TestLocalStorage : public QObject {
     awaitTask(LocalStorage::setTokens("a1", "r1"));
     LocalStorage::resetForTesting();
     awaitTask(LocalStorage::init());
+    awaitTask(LocalStorage::secretsLoaded());
     QCOMPARE(LocalStorage::getAccessToken().value_or(QString()), QStringLiteral("a1"));
+  }
+
+  // Start-up does not wait for the credential store; a token set before its
+  // first answer keeps the new value, and one cleared stays cleared.
+  void credentialStoreIsReadOnFirstNeed() {
+    TestEnvironment env;
+    auto owned = std::make_unique<LateSecretStore>();
+    LateSecretStore* store = owned.get();
+    store->values = {{"access", "old-a"}, {"refresh", "old-r"}};
+    LocalStorage::setSecretStore(std::move(owned));
+    env.initStorage();
+    QCOMPARE(store->reads, 0);
+    QVERIFY(!LocalStorage::getAccessToken());
+
+    bool loaded = false;
+    const auto waitForTokens = [](bool* done) -> QCoro::Task<> {
+      co_await LocalStorage::secretsLoaded();
+      *done = true;
+    };
+    auto loading = waitForTokens(&loaded);
+    QCOMPARE(store->reads, 2);
+    LocalStorage::clearAccessToken();
+    QTest::qWait(20);
+    QVERIFY(!loaded);
+
+    store->answer.open();
+    awaitTask(std::move(loading));
+    QVERIFY(!LocalStorage::getAccessToken());
+    QCOMPARE(LocalStorage::getRefreshToken().value_or(QString()), QStringLiteral("old-r"));
+
+    // Once both are set, nothing waits for the store at all.
+    LocalStorage::resetForTesting();
+    auto silent = std::make_unique<LateSecretStore>();
+    LocalStorage::setSecretStore(std::move(silent));
+    awaitTask(LocalStorage::init());
+    awaitTask(LocalStorage::setTokens("new-a", "new-r"));
+    awaitTask(LocalStorage::secretsLoaded(), 1000);
+    QCOMPARE(LocalStorage::getAccessToken().value_or(QString()), QStringLiteral("new-a"));
   }
 
   void clearAllPreferences() {

@@ -28,7 +28,6 @@ void LayoutController::logout() {
 }
 
 QCoro::Task<> LayoutController::signOut() {
-  co_await LocalStorage::clearAllPreferences();
-  AuthService::updateLoginStatus();
-  NavigationService::instance()->offAllNamed(QStringLiteral("/auth/login"));
+  AuthService::signOut();
+  co_return;
 }

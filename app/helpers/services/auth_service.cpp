@@ -6,7 +6,9 @@
 #include "helpers/services/localizations/translator.h"
 #include "helpers/services/push_messaging.h"
 #include "helpers/services/storage/local_storage.h"
+#include "helpers/utils/async.h"
 #include "route/auth_state.h"
+#include "route/navigation_service.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -24,8 +26,15 @@ namespace {
 
 const QString kPlatform = QStringLiteral("Windows");
 
-// One renewal shared by every caller that needs a token while it runs.
+quint64& generationCounter() {
+  static quint64 generation = 1;
+  return generation;
+}
+
+// One renewal shared by every caller of the same session that needs a token
+// while it runs.
 struct RefreshFlight {
+  quint64 generation = 0;
   bool done = false;
   std::optional<QString> token;
   std::exception_ptr error;
@@ -46,7 +55,7 @@ struct FlightAwaiter {
 
 void finishFlight(const std::shared_ptr<RefreshFlight>& flight) {
   flight->done = true;
-  currentFlight().reset();
+  if (currentFlight() == flight) currentFlight().reset();
   // Waiters resume from the event loop, not inside the renewal's own frame.
   for (std::coroutine_handle<> waiter : std::exchange(flight->waiters, {})) {
     QMetaObject::invokeMethod(QCoreApplication::instance(), [waiter] { waiter.resume(); }, Qt::QueuedConnection);
@@ -62,6 +71,24 @@ Utils::ResultMap refusal(const OrderedJsonObject& answer, int status, const QVar
   return Utils::parseErrors(answer, readAs, loginSuccessText(), extraFields);
 }
 
+// A sign-in answer whose tokens cannot be read would leave the user signed in
+// to nothing: it is refused with a message instead.
+Utils::ResultMap unreadableTokens(const QVariantMap& extraFields = {}) {
+  Utils::ResultMap result;
+  result.error = Translator::translate(QStringLiteral("session_token_unreadable"));
+  result.extraFields = extraFields;
+  return result;
+}
+
+// The page a session that ends on its own comes back to after sign-in: the one
+// shown, when it is a page behind the sign-in guard.
+QString pageToComeBackTo() {
+  const QString current = NavigationService::instance()->currentRoute();
+  const std::optional<NavigationService::Match> shown = NavigationService::match(current);
+  if (!shown || !shown->entry->guarded) return {};
+  return current;
+}
+
 QJsonObject withEntries(const QVariantMap& data) { return QJsonObject::fromVariantMap(data); }
 
 QUrl withLanguageQuery(const QString& address, const QString& code) {
@@ -72,20 +99,34 @@ QUrl withLanguageQuery(const QString& address, const QString& code) {
   return url;
 }
 
-QCoro::Task<std::optional<QString>> renewTokens() {
+// An answer's token: a text that reads as a JSON Web Token.
+std::optional<QString> readableToken(const QJsonValue& value) {
+  if (!value.isString() || !AuthService::isReadableToken(value.toString())) return std::nullopt;
+  return value.toString();
+}
+
+QCoro::Task<std::optional<QString>> renewTokens(quint64 generation) {
   const std::optional<QString> refresh = LocalStorage::getRefreshToken();
   if (refresh && !AuthService::isTokenExpired(*refresh)) {
     QJsonObject body;
     body.insert(QStringLiteral("refresh"), *refresh);
     const HttpResponse response =
         co_await HttpClient::postJson(QUrl(AppConstant::refreshTokenUrl()), Utils::buildHeaders(std::nullopt, true), body);
+    // Signed out (or in anew) while the answer was on its way: it belongs to
+    // a session that no longer exists.
+    if (generation != AuthService::sessionGeneration()) co_return std::nullopt;
     if (response.status == 200) {
       const QJsonObject answer = response.jsonObject();
-      const QString access = JsonField::requiredText(answer, QStringLiteral("access"));
-      const QString nextRefresh = JsonField::text(answer, QStringLiteral("refresh"), *refresh);
-      co_await LocalStorage::setTokens(access, nextRefresh);
-      AuthState::setLoggedIn(true);
-      co_return access;
+      const std::optional<QString> access = readableToken(answer.value(QStringLiteral("access")));
+      const QJsonValue rotated = answer.value(QStringLiteral("refresh"));
+      const std::optional<QString> nextRefresh =
+          (rotated.isUndefined() || rotated.isNull()) ? refresh : readableToken(rotated);
+      // Tokens that cannot be read end the session as a refusal does.
+      if (access && nextRefresh) {
+        co_await LocalStorage::setTokens(*access, *nextRefresh);
+        AuthState::setLoggedIn(true);
+        co_return access;
+      }
     }
   }
   co_await LocalStorage::clearTokens();
@@ -110,7 +151,20 @@ bool AuthService::isTokenExpired(const QString& token) {
   return static_cast<double>(QDateTime::currentMSecsSinceEpoch()) > expiresAt;
 }
 
+bool AuthService::isReadableToken(const QString& token) {
+  try {
+    (void)isTokenExpired(token);
+    return true;
+  } catch (const InvalidTokenException&) {
+    return false;
+  }
+}
+
+quint64 AuthService::sessionGeneration() { return generationCounter(); }
+
 QCoro::Task<std::optional<QString>> AuthService::getValidAccessToken() {
+  co_await LocalStorage::secretsLoaded();
+  const quint64 generation = sessionGeneration();
   const std::optional<QString> access = LocalStorage::getAccessToken();
   if (access) {
     if (!isTokenExpired(*access)) {
@@ -118,6 +172,8 @@ QCoro::Task<std::optional<QString>> AuthService::getValidAccessToken() {
       co_return access;
     }
     const std::optional<QString> renewed = co_await refreshAccessToken();
+    // The session ended meanwhile: there is nothing left to give or to clear.
+    if (generation != sessionGeneration()) co_return std::nullopt;
     if (renewed) {
       AuthState::setLoggedIn(true);
       co_return renewed;
@@ -129,7 +185,9 @@ QCoro::Task<std::optional<QString>> AuthService::getValidAccessToken() {
 }
 
 QCoro::Task<std::optional<QString>> AuthService::refreshAccessToken() {
-  if (std::shared_ptr<RefreshFlight> running = currentFlight()) {
+  co_await LocalStorage::secretsLoaded();
+  const quint64 generation = sessionGeneration();
+  if (std::shared_ptr<RefreshFlight> running = currentFlight(); running && running->generation == generation) {
     FlightAwaiter finished{running};  // a local: see the GCC note in http_client.h
     co_await finished;
     if (running->error) std::rethrow_exception(running->error);
@@ -138,15 +196,43 @@ QCoro::Task<std::optional<QString>> AuthService::refreshAccessToken() {
     co_return std::optional<QString>(running->token);
   }
   auto flight = std::make_shared<RefreshFlight>();
+  flight->generation = generation;
   currentFlight() = flight;
   try {
-    flight->token = co_await renewTokens();
+    flight->token = co_await renewTokens(generation);
   } catch (...) {
     flight->error = std::current_exception();
   }
   finishFlight(flight);
   if (flight->error) std::rethrow_exception(flight->error);
   co_return std::optional<QString>(flight->token);
+}
+
+QCoro::Task<std::optional<QString>> AuthService::renewRefusedToken(QString refusedToken, quint64 generation) {
+  if (!LocalStorage::isInitialized() || generation != sessionGeneration()) co_return std::nullopt;
+  co_await LocalStorage::secretsLoaded();
+  if (generation != sessionGeneration()) co_return std::nullopt;
+  const std::optional<QString> current = LocalStorage::getAccessToken();
+  if (!current) co_return std::nullopt;
+  // Another call renewed it while this one was under way.
+  if (*current != refusedToken) co_return current;
+  const std::optional<QString> renewed = co_await refreshAccessToken();
+  if (generation != sessionGeneration()) co_return std::nullopt;
+  if (renewed) co_return renewed;
+  // The gateway refuses the session (its keys changed, the account was
+  // closed ...): end it here rather than let every page fail on its own.
+  signOut(pageToComeBackTo());
+  throw AppException(Translator::translate(QStringLiteral("session_expired")));
+}
+
+void AuthService::signOut(const QString& next) {
+  ++generationCounter();
+  currentFlight().reset();
+  fireAndForget(LocalStorage::clearAllPreferences());
+  updateLoginStatus();
+  QString target = QStringLiteral("/auth/login");
+  if (!next.isEmpty()) target += QStringLiteral("?next=") + QString::fromLatin1(QUrl::toPercentEncoding(next));
+  NavigationService::instance()->offAllNamed(target);
 }
 
 void AuthService::updateLoginStatus() {
@@ -175,6 +261,8 @@ QCoro::Task<Utils::ResultMap> AuthService::loginUser(QVariantMap data) {
   if (response.status != 200) co_return refusal(answer, response.status, noChoice);
 
   const LoginResponse login = LoginResponse::fromJson(answer.toJsonObject());
+  if (!isReadableToken(login.access) || !isReadableToken(login.refresh)) co_return unreadableTokens(noChoice);
+  ++generationCounter();
   LocalStorage::setLoggedInUser(login);
   AuthState::setLoggedIn(true);
   Utils::ResultMap result;
@@ -203,6 +291,8 @@ QCoro::Task<Utils::ResultMap> AuthService::loginUser2(int userId, int businessUs
   if (response.status != 200) co_return refusal(answer, response.status);
 
   const LoginResponse2 choice = LoginResponse2::fromJson(answer.toJsonObject());
+  if (!isReadableToken(choice.access) || !isReadableToken(choice.refresh)) co_return unreadableTokens();
+  ++generationCounter();
   LocalStorage::setLoggedInUser2(choice);
   AuthState::setLoggedIn(true);
   Utils::ResultMap result;

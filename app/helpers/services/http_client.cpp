@@ -1,21 +1,68 @@
 #include "http_client.h"
 
+#include "helpers/services/auth_service.h"
+
 #include <QCoreApplication>
 #include <QCoroNetworkReply>
 #include <QFile>
 #include <QFileInfo>
-#include <QHttpMultiPart>
 #include <QJsonArray>
 #include <QLoggingCategory>
 #include <QMimeDatabase>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QRandomGenerator>
 
-// Quiet unless asked for (QT_LOGGING_RULES="app.http.debug=true").
-Q_LOGGING_CATEGORY(lcHttp, "app.http", QtInfoMsg)
+#include <cstring>
+#include <memory>
+#include <vector>
+
+Q_LOGGING_CATEGORY(lcHttp, "app.http")
 
 namespace {
+
+std::chrono::milliseconds& timeoutSetting() {
+  static std::chrono::milliseconds timeout{30000};
+  return timeout;
+}
+
+constexpr int kMaxRedirects = 10;
+
+bool isMultipart(const HttpRequest& request) { return !request.formFields.isEmpty() || !request.files.isEmpty(); }
+
+bool carriesBody(const HttpRequest& request) { return request.body.has_value() || isMultipart(request); }
+
+// Methods that may be sent twice without doing anything twice.
+bool isIdempotent(const QByteArray& method) {
+  return method == "GET" || method == "HEAD" || method == "PUT" || method == "DELETE" || method == "OPTIONS";
+}
+
+std::optional<QString> header(const HttpHeaders& headers, const QString& name) {
+  for (auto it = headers.constBegin(); it != headers.constEnd(); ++it) {
+    if (it.key().compare(name, Qt::CaseInsensitive) == 0) return it.value();
+  }
+  return std::nullopt;
+}
+
+void setHeader(HttpHeaders& headers, const QString& name, const QString& value) {
+  for (auto it = headers.begin(); it != headers.end();) {
+    it = it.key().compare(name, Qt::CaseInsensitive) == 0 ? headers.erase(it) : std::next(it);
+  }
+  headers.insert(name, value);
+}
+
+void removeHeader(HttpHeaders& headers, const QString& name) {
+  for (auto it = headers.begin(); it != headers.end();) {
+    it = it.key().compare(name, Qt::CaseInsensitive) == 0 ? headers.erase(it) : std::next(it);
+  }
+}
+
+std::optional<QString> bearerToken(const HttpHeaders& headers) {
+  const std::optional<QString> value = header(headers, QStringLiteral("Authorization"));
+  if (!value || !value->startsWith(QLatin1String("Bearer "))) return std::nullopt;
+  return value->mid(7);
+}
 
 // Keeps a form's name or file name inside its quotes: a name taken from a file
 // on disk may hold a quote or a line break.
@@ -27,13 +74,102 @@ QByteArray quotedParameter(const QString& text) {
   return '"' + bytes + '"';
 }
 
-QHttpMultiPart* buildMultipart(const HttpRequest& request) {
-  auto multipart = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
+// A request body read straight from its pieces (bytes, and files read as
+// they are sent). One that may not be sent twice refuses to rewind until the
+// gateway has answered: when a connection drops after the request went out
+// and before any answer, Qt then fails the request (ContentReSendError) where
+// it would otherwise quietly send it again on a new connection. (Qt also
+// rewinds after a 307 or 308 answer, which is harmless: the status is known by
+// then, as Qt hands the answer's headers over before it asks to rewind.)
+class RequestBody final : public QIODevice {
+ public:
+  struct Piece {
+    QByteArray bytes;
+    std::unique_ptr<QFile> file;
+  };
+
+  RequestBody(std::vector<Piece> pieces, bool rewindable) : m_pieces(std::move(pieces)), m_rewindable(rewindable) {
+    for (const Piece& piece : m_pieces) m_total += piece.file ? piece.file->size() : piece.bytes.size();
+    open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+  }
+
+  [[nodiscard]] bool isSequential() const override { return false; }
+  [[nodiscard]] qint64 size() const override { return m_total; }
+  [[nodiscard]] bool atEnd() const override { return m_position >= m_total; }
+  [[nodiscard]] qint64 bytesAvailable() const override { return m_total - m_position + QIODevice::bytesAvailable(); }
+
+  bool reset() override { return seek(0); }
+  bool seek(qint64 position) override {
+    if (position == m_position) return QIODevice::seek(position);
+    if (position != 0 || !(m_rewindable || answered())) return false;
+    for (Piece& piece : m_pieces) {
+      if (piece.file && !piece.file->seek(0)) return false;
+    }
+    m_piece = 0;
+    m_offset = 0;
+    m_position = 0;
+    return QIODevice::seek(0);
+  }
+
+ protected:
+  qint64 readData(char* data, qint64 maxSize) override {
+    qint64 done = 0;
+    while (done < maxSize && m_piece < m_pieces.size()) {
+      Piece& piece = m_pieces[m_piece];
+      qint64 read = 0;
+      if (piece.file) {
+        read = piece.file->read(data + done, maxSize - done);
+        if (read < 0) return done > 0 ? done : -1;
+      } else {
+        read = qMin(maxSize - done, piece.bytes.size() - m_offset);
+        std::memcpy(data + done, piece.bytes.constData() + m_offset, static_cast<size_t>(read));
+        m_offset += read;
+      }
+      done += read;
+      const bool finished = piece.file ? piece.file->atEnd() : m_offset >= piece.bytes.size();
+      if (finished) {
+        ++m_piece;
+        m_offset = 0;
+      } else if (read == 0) {
+        break;
+      }
+    }
+    m_position += done;
+    return done;
+  }
+  qint64 writeData(const char*, qint64) override { return -1; }
+
+ private:
+  // Whether the reply this body belongs to has its status: the gateway got
+  // the request and answered it.
+  [[nodiscard]] bool answered() const {
+    const auto* reply = qobject_cast<const QNetworkReply*>(parent());
+    return reply != nullptr && reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+  }
+
+  std::vector<Piece> m_pieces;
+  bool m_rewindable;
+  qint64 m_total = 0;
+  size_t m_piece = 0;
+  qint64 m_offset = 0;
+  qint64 m_position = 0;
+};
+
+struct Body {
+  std::unique_ptr<RequestBody> device;
+  QByteArray contentType;  ///< set for a multipart form only
+};
+
+// multipart/form-data, written out as the request is sent; the files are
+// opened now, so one that cannot be read fails before anything goes out.
+Body multipartBody(const HttpRequest& request, bool rewindable) {
+  QByteArray boundary = "norvia-";
+  for (int i = 0; i < 3; ++i) boundary += QByteArray::number(QRandomGenerator::system()->generate64(), 36);
+  std::vector<RequestBody::Piece> pieces;
   for (const HttpFormField& field : request.formFields) {
-    QHttpPart part;
-    part.setRawHeader("Content-Disposition", "form-data; name=" + quotedParameter(field.name));
-    part.setBody(field.value.toUtf8());
-    multipart->append(part);
+    pieces.push_back({"--" + boundary + "\r\nContent-Disposition: form-data; name=" + quotedParameter(field.name) +
+                          "\r\n\r\n" + field.value.toUtf8() + "\r\n",
+                      nullptr});
   }
   static const QMimeDatabase mimeTypes;
   for (const HttpFilePart& filePart : request.files) {
@@ -44,36 +180,165 @@ QHttpMultiPart* buildMultipart(const HttpRequest& request) {
     const QString fileName = filePart.fileName.isEmpty() ? QFileInfo(filePart.filePath).fileName() : filePart.fileName;
     const QString contentType =
         filePart.contentType.isEmpty() ? mimeTypes.mimeTypeForFile(filePart.filePath).name() : filePart.contentType;
-    QHttpPart part;
-    part.setRawHeader("Content-Disposition",
-                      "form-data; name=" + quotedParameter(filePart.name) + "; filename=" + quotedParameter(fileName));
-    part.setRawHeader("Content-Type", contentType.toUtf8());
-    part.setBodyDevice(file.get());
-    file.release()->setParent(multipart.get());
-    multipart->append(part);
+    pieces.push_back({"--" + boundary + "\r\nContent-Disposition: form-data; name=" + quotedParameter(filePart.name) +
+                          "; filename=" + quotedParameter(fileName) + "\r\nContent-Type: " + contentType.toUtf8() +
+                          "\r\n\r\n",
+                      nullptr});
+    pieces.push_back({QByteArray(), std::move(file)});
+    pieces.push_back({"\r\n", nullptr});
   }
-  return multipart.release();
+  pieces.push_back({"--" + boundary + "--\r\n", nullptr});
+  return {std::make_unique<RequestBody>(std::move(pieces), rewindable), "multipart/form-data; boundary=" + boundary};
 }
+
+Body requestBody(const HttpRequest& request) {
+  const bool rewindable = isIdempotent(request.method);
+  if (isMultipart(request)) return multipartBody(request, rewindable);
+  if (!request.body) return {};
+  std::vector<RequestBody::Piece> pieces;
+  pieces.push_back({*request.body, nullptr});
+  return {std::make_unique<RequestBody>(std::move(pieces), rewindable), QByteArray()};
+}
+
+// Failures of the connection itself, as opposed to the errors Qt derives from
+// an HTTP status (404, 500 ...), which the status already tells.
+bool isTransportError(QNetworkReply::NetworkError error) {
+  if (error == QNetworkReply::NoError) return false;
+  if (error < 100) return true;
+  if (error < 200) return error != QNetworkReply::ProxyAuthenticationRequiredError;
+  return error == QNetworkReply::ContentReSendError || error == QNetworkReply::ProtocolUnknownError ||
+         error == QNetworkReply::ProtocolFailure;
+}
+
+struct Answer {
+  HttpResponse response;
+  QByteArray location;
+};
+
+QCoro::Task<Answer> sendOnce(const HttpRequest& request) {
+  QNetworkRequest networkRequest(request.url);
+  networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+  networkRequest.setTransferTimeout(static_cast<int>(timeoutSetting().count()));
+  const bool multipart = isMultipart(request);
+  for (auto it = request.headers.constBegin(); it != request.headers.constEnd(); ++it) {
+    if (multipart && it.key().compare(QLatin1String("Content-Type"), Qt::CaseInsensitive) == 0) continue;
+    networkRequest.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
+  }
+
+  Body body = requestBody(request);
+  QNetworkReply* reply = nullptr;
+  if (body.device) {
+    if (!body.contentType.isEmpty()) networkRequest.setRawHeader("Content-Type", body.contentType);
+    networkRequest.setHeader(QNetworkRequest::ContentLengthHeader, body.device->size());
+    // Read from the body as it goes out rather than from a copy Qt keeps, so
+    // a body that may not go twice cannot be sent again behind our back.
+    networkRequest.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    reply = HttpClient::manager()->sendCustomRequest(networkRequest, request.method, body.device.get());
+    body.device.release()->setParent(reply);
+  } else {
+    reply = HttpClient::manager()->sendCustomRequest(networkRequest, request.method);
+  }
+  // The reply is ours: it goes once its answer has been read, on every path.
+  std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> owner(reply, [](QNetworkReply* r) { r->deleteLater(); });
+
+  co_await reply;
+
+  const QNetworkReply::NetworkError error = reply->error();
+  const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+  if (error == QNetworkReply::OperationCanceledError) {
+    // Nothing here aborts a request: it ran past the transfer timeout.
+    qCInfo(lcHttp).noquote() << request.method << request.url.path() << "timed out";
+    throw NetworkException(QNetworkReply::TimeoutError, QStringLiteral("Connection timed out"));
+  }
+  if (error == QNetworkReply::ContentReSendError) {
+    qCInfo(lcHttp).noquote() << request.method << request.url.path() << "connection lost, not sent again";
+    throw NetworkException(QNetworkReply::RemoteHostClosedError, QStringLiteral("Connection closed"));
+  }
+  if (!status.isValid() || isTransportError(error)) {
+    qCInfo(lcHttp).noquote() << request.method << request.url.path() << "failed:" << error;
+    throw NetworkException(error, reply->errorString());
+  }
+  Answer answer;
+  answer.response.status = status.toInt();
+  answer.response.reasonPhrase = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
+  answer.response.networkError = error;
+  answer.response.body = reply->readAll();
+  // Qt may take a connection that closed mid-body for the end of an answer
+  // without a length; the announced length tells. (Qt drops the header of an
+  // answer it decompresses, whose length would not be the body's.)
+  bool lengthKnown = false;
+  const qint64 announced = reply->rawHeader("Content-Length").trimmed().toLongLong(&lengthKnown);
+  const bool hasBody = request.method != "HEAD" && answer.response.status >= 200 && answer.response.status != 204 &&
+                       answer.response.status != 304;
+  if (lengthKnown && hasBody && answer.response.body.size() < announced) {
+    qCInfo(lcHttp).noquote() << request.method << request.url.path() << "answer cut short";
+    throw NetworkException(QNetworkReply::RemoteHostClosedError, QStringLiteral("Connection closed"));
+  }
+  answer.location = reply->rawHeader("Location");
+  qCDebug(lcHttp).noquote() << request.method << request.url.path() << answer.response.status;
+  co_return answer;
+}
+
+int portOf(const QUrl& url) {
+  const QString scheme = url.scheme().toLower();
+  return url.port(scheme == QLatin1String("https") ? 443 : scheme == QLatin1String("http") ? 80 : -1);
+}
+
+bool sameOrigin(const QUrl& a, const QUrl& b) {
+  return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0 &&
+         a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && portOf(a) == portOf(b);
+}
+
+// The request to send after a redirect, or none when it is not followed.
+std::optional<HttpRequest> redirected(const HttpRequest& request, int status, const QByteArray& location) {
+  if (location.isEmpty()) return std::nullopt;
+  const QUrl target = request.url.resolved(QUrl::fromEncoded(location));
+  const QString scheme = target.scheme().toLower();
+  if (!target.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) return std::nullopt;
+  if (!sameOrigin(request.url, target)) {
+    // Another origin gets nothing it was not meant to have: only a bare GET
+    // (a file download) goes on, and never from https down to http.
+    const bool bare = request.method == "GET" && !carriesBody(request) &&
+                      !header(request.headers, QStringLiteral("Authorization")) &&
+                      !header(request.headers, QStringLiteral("Cookie"));
+    if (!bare) return std::nullopt;
+    if (request.url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 && scheme != QLatin1String("https")) {
+      return std::nullopt;
+    }
+  }
+  HttpRequest next = request;
+  next.url = target;
+  if (status == 303 || ((status == 301 || status == 302) && request.method == "POST")) {
+    if (next.method != "HEAD") next.method = "GET";
+    next.body.reset();
+    next.formFields.clear();
+    next.files.clear();
+    removeHeader(next.headers, QStringLiteral("Content-Type"));
+  }
+  return next;
+}
+
+bool isRedirect(int status) { return status == 301 || status == 302 || status == 303 || status == 307 || status == 308; }
 
 }  // namespace
 
 std::optional<QJsonValue> HttpResponse::json() const {
   // Wrapping lets a bare scalar ("text", 12, null) decode as well.
   QJsonParseError error{};
-  const QJsonDocument document = QJsonDocument::fromJson('[' + body + ']', &error);
+  const QJsonDocument document = QJsonDocument::fromJson('[' + Utils::withoutByteOrderMark(body) + ']', &error);
   if (error.error != QJsonParseError::NoError || document.array().size() != 1) return std::nullopt;
   return document.array().at(0);
 }
 
 bool HttpResponse::isJsonObject() const {
   QJsonParseError error{};
-  const QJsonDocument document = QJsonDocument::fromJson(body, &error);
+  const QJsonDocument document = QJsonDocument::fromJson(Utils::withoutByteOrderMark(body), &error);
   return error.error == QJsonParseError::NoError && document.isObject();
 }
 
 QJsonObject HttpResponse::jsonObject() const {
   QJsonParseError error{};
-  const QJsonDocument document = QJsonDocument::fromJson(body, &error);
+  const QJsonDocument document = QJsonDocument::fromJson(Utils::withoutByteOrderMark(body), &error);
   if (error.error != QJsonParseError::NoError || !document.isObject()) return {};
   return document.object();
 }
@@ -88,6 +353,10 @@ QNetworkAccessManager* manager() {
   return instance;
 }
 
+std::chrono::milliseconds transferTimeout() { return timeoutSetting(); }
+
+void setTransferTimeout(std::chrono::milliseconds timeout) { timeoutSetting() = timeout; }
+
 QByteArray encodeJson(const QJsonValue& json) {
   if (json.isObject()) return QJsonDocument(json.toObject()).toJson(QJsonDocument::Compact);
   if (json.isArray()) return QJsonDocument(json.toArray()).toJson(QJsonDocument::Compact);
@@ -96,40 +365,35 @@ QByteArray encodeJson(const QJsonValue& json) {
 }
 
 QCoro::Task<HttpResponse> send(HttpRequest request) {
-  QNetworkRequest networkRequest(request.url);
-  const bool multipart = !request.formFields.isEmpty() || !request.files.isEmpty();
-  for (auto it = request.headers.constBegin(); it != request.headers.constEnd(); ++it) {
-    if (multipart && it.key().compare(QLatin1String("Content-Type"), Qt::CaseInsensitive) == 0) continue;
-    networkRequest.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
+  // The session the request was made in: its late 401 renews nothing once
+  // that session has ended.
+  const quint64 session = AuthService::sessionGeneration();
+  bool renewed = false;
+  int redirects = 0;
+  while (true) {
+    Answer answer = co_await sendOnce(request);
+    const int status = answer.response.status;
+    if (isRedirect(status)) {
+      std::optional<HttpRequest> next = redirected(request, status, answer.location);
+      if (!next) co_return answer.response;
+      if (++redirects > kMaxRedirects) {
+        throw NetworkException(QNetworkReply::TooManyRedirectsError, QStringLiteral("Too many redirects"));
+      }
+      request = std::move(*next);
+      continue;
+    }
+    if (status == 401 && !renewed) {
+      if (const std::optional<QString> refused = bearerToken(request.headers)) {
+        renewed = true;
+        const std::optional<QString> token = co_await AuthService::renewRefusedToken(*refused, session);
+        if (token) {
+          setHeader(request.headers, QStringLiteral("Authorization"), QStringLiteral("Bearer ") + *token);
+          continue;
+        }
+      }
+    }
+    co_return answer.response;
   }
-
-  QNetworkReply* reply = nullptr;
-  if (multipart) {
-    QHttpMultiPart* form = buildMultipart(request);
-    reply = manager()->sendCustomRequest(networkRequest, request.method, form);
-    form->setParent(reply);
-  } else if (request.body) {
-    reply = manager()->sendCustomRequest(networkRequest, request.method, *request.body);
-  } else {
-    reply = manager()->sendCustomRequest(networkRequest, request.method);
-  }
-  // The reply is ours: it goes once its answer has been read, on every path.
-  std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> owner(reply, [](QNetworkReply* r) { r->deleteLater(); });
-
-  co_await reply;
-
-  const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-  if (!status.isValid()) {
-    qCWarning(lcHttp).noquote() << request.method << request.url.path() << "failed:" << reply->error();
-    throw NetworkException(reply->error(), reply->errorString());
-  }
-  HttpResponse response;
-  response.status = status.toInt();
-  response.reasonPhrase = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
-  response.networkError = reply->error();
-  response.body = reply->readAll();
-  qCDebug(lcHttp).noquote() << request.method << request.url.path() << response.status;
-  co_return response;
 }
 
 // GCC 12 destroys an aggregate built inside a co_await expression twice, so

@@ -14,11 +14,35 @@
 // Every answer the gateway gives, whatever its status, comes back as an
 // HttpResponse: r.status, r.body (bytes), r.reasonPhrase, r.json(),
 // r.jsonObject() (empty when not an object), r.orderedObject() (keys in the
-// order they were written), r.isJsonObject().
-// A request that gets no HTTP answer at all (refused connection, DNS, TLS
-// failure, aborted transfer) raises NetworkException instead; services let it
-// reach their controller. A file part that cannot be read raises AppException
-// before anything is sent.
+// order they were written), r.isJsonObject(). A UTF-8 byte-order mark before
+// a JSON body is skipped.
+// A request that gets no whole HTTP answer raises NetworkException instead;
+// services let it reach their controller:
+// - no answer at all (refused connection, DNS, TLS failure);
+// - an answer cut short: a body shorter than its Content-Length, or any other
+//   transport error after the status (such an answer is never half-read as a
+//   success);
+// - no progress for transferTimeout() (30 s unless set): the same failure as a
+//   lost connection, with QNetworkReply::TimeoutError.
+// A file part that cannot be read raises AppException before anything is sent.
+//
+// What the client does on its own:
+// - Redirects are followed within the same origin (scheme, host and port),
+//   at most 10 in a row; 303, and 301/302 after a POST, go on as a GET without
+//   a body. A redirect to another origin is followed only by a request with
+//   no "Authorization" header and no body (a file download), never from https
+//   to http; otherwise the 3xx answer is what comes back.
+// - A POST or PATCH is never sent twice: when a connection drops after the
+//   request went out and before any answer, Qt would send it again on a new
+//   connection, which could create a second record; here the call fails
+//   instead (NetworkException, RemoteHostClosedError).
+// - A 401 answer to a request that carries "Authorization: Bearer <token>"
+//   counts as an expired access token: the session renews it once and the
+//   request goes again with the new token. When the renewal is refused, the
+//   session ends as sign-out does (the sign-in page opens, with "next" set to
+//   the page that was shown) and the call fails with the translation of
+//   "session_expired". A request of a session that has ended meanwhile is
+//   neither renewed nor sent again.
 //
 // Coroutine pitfalls of this toolchain (GCC 12, QCoro 0.8):
 // - never brace-initialise an aggregate inside a co_await expression
@@ -45,6 +69,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <chrono>
 #include <optional>
 
 class QNetworkAccessManager;
@@ -110,6 +135,11 @@ namespace HttpClient {
 /// The one network access manager of the application (created on first use,
 /// owned by the application object).
 [[nodiscard]] QNetworkAccessManager* manager();
+
+/// How long a request may go without any data moving before it fails.
+[[nodiscard]] std::chrono::milliseconds transferTimeout();
+/// 30 s by default; tests shorten it.
+void setTransferTimeout(std::chrono::milliseconds timeout);
 
 [[nodiscard]] QCoro::Task<HttpResponse> send(HttpRequest request);
 

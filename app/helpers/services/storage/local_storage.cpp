@@ -6,34 +6,137 @@
 #include "model/user.h"
 #include "route/auth_state.h"
 #include "helpers/utils/async.h"
+#include "helpers/utils/async_latch.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QSettings>
 
 namespace {
 
+struct SecretWrite {
+  QString key;
+  std::optional<QString> value;  ///< none removes the secret
+};
+
 struct StorageState {
   bool initialized = false;
   std::unique_ptr<QSettings> platform;
-  std::unique_ptr<SecretStore> secrets;
+  std::shared_ptr<SecretStore> secrets;
+  // The tokens as the application sees them; the credential store follows.
   std::optional<QString> access;
   std::optional<QString> refresh;
+  // The credential store is read once, on first need. A token written or
+  // cleared before its answer comes is not overwritten by it.
+  bool loadStarted = false;
+  bool accessSettled = false;
+  bool refreshSettled = false;
+  AsyncLatch loaded;
+  // Writes to the credential store, one at a time and in order; a newer
+  // value of a key replaces one still waiting.
+  QList<SecretWrite> pending;
+  bool writing = false;
+  AsyncLatch written;
+  bool quitHooked = false;
+  // Moves on at every reset, so work started before it stops touching the state.
+  quint64 epoch = 0;
 };
 
 StorageState& state() {
-  static StorageState s;
+  static StorageState s = [] {
+    StorageState fresh;
+    fresh.written.open();
+    return fresh;
+  }();
   return s;
 }
 
-// Tokens written but not yet confirmed by the credential store are still
-// served from memory; a store that refuses them keeps them for the run only.
-void startSecretWrite(const QString& key, const std::optional<QString>& value) {
-  if (value) {
-    fireAndForget(LocalStorage::secretStore().write(key, *value));
-  } else {
-    fireAndForget(LocalStorage::secretStore().remove(key));
+std::shared_ptr<SecretStore> sharedSecretStore() {
+  StorageState& s = state();
+  if (!s.secrets) s.secrets = std::make_shared<KeychainSecretStore>(QStringLiteral("norvia"));
+  return s.secrets;
+}
+
+QCoro::Task<> loadSecrets(quint64 epoch) {
+  std::shared_ptr<SecretStore> store = sharedSecretStore();
+  // Both reads run at once; each answers from the credential store or gives none.
+  auto accessRead = store->read(LocalStorage::accessKey);
+  auto refreshRead = store->read(LocalStorage::refreshKey);
+  const std::optional<QString> access = co_await std::move(accessRead);
+  const std::optional<QString> refresh = co_await std::move(refreshRead);
+  StorageState& s = state();
+  if (epoch != s.epoch) co_return;
+  if (!s.accessSettled) s.access = access;
+  if (!s.refreshSettled) s.refresh = refresh;
+  s.accessSettled = true;
+  s.refreshSettled = true;
+  s.loaded.open();
+}
+
+void startLoading() {
+  StorageState& s = state();
+  if (s.loadStarted || s.loaded.isOpen()) return;
+  s.loadStarted = true;
+  fireAndForget(loadSecrets(s.epoch));
+}
+
+QCoro::Task<> writeSecrets(quint64 epoch) {
+  StorageState& s = state();
+  s.writing = true;
+  s.written = AsyncLatch();
+  while (epoch == s.epoch && !s.pending.isEmpty()) {
+    const SecretWrite next = s.pending.takeFirst();
+    // Held for the write, so a store replaced meanwhile stays alive until it answers.
+    std::shared_ptr<SecretStore> store = sharedSecretStore();
+    try {
+      if (next.value) {
+        co_await store->write(next.key, *next.value);
+      } else {
+        co_await store->remove(next.key);
+      }
+    } catch (const std::exception&) {
+      // The store keeps what it keeps; the tokens in memory stay current.
+    }
   }
+  if (epoch != s.epoch) co_return;
+  s.writing = false;
+  s.written.open();
+}
+
+// A few seconds at quit for writes the store has not confirmed yet, so a token
+// received just before is there at the next start.
+void finishWritesAtQuit() {
+  QDeadlineTimer deadline(3000);
+  while (state().writing && !deadline.hasExpired()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  }
+}
+
+void queueSecretWrite(const QString& key, const std::optional<QString>& value) {
+  StorageState& s = state();
+  if (key == LocalStorage::accessKey) {
+    s.access = value;
+    s.accessSettled = true;
+  } else if (key == LocalStorage::refreshKey) {
+    s.refresh = value;
+    s.refreshSettled = true;
+  }
+  if (s.accessSettled && s.refreshSettled) s.loaded.open();
+  bool queued = false;
+  for (SecretWrite& waiting : s.pending) {
+    if (waiting.key == key) {
+      waiting.value = value;
+      queued = true;
+    }
+  }
+  if (!queued) s.pending.append({key, value});
+  if (!s.quitHooked && QCoreApplication::instance() != nullptr) {
+    s.quitHooked = true;
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &finishWritesAtQuit);
+  }
+  if (!s.writing) fireAndForget(writeSecrets(s.epoch));
 }
 
 }  // namespace
@@ -47,20 +150,26 @@ QSettings& LocalStorage::platformStore() {
   return *s.platform;
 }
 
-SecretStore& LocalStorage::secretStore() {
-  StorageState& s = state();
-  if (!s.secrets) s.secrets = std::make_unique<KeychainSecretStore>(QStringLiteral("norvia"));
-  return *s.secrets;
-}
+SecretStore& LocalStorage::secretStore() { return *sharedSecretStore(); }
 
 void LocalStorage::setSecretStore(std::unique_ptr<SecretStore> store) { state().secrets = std::move(store); }
 
 void LocalStorage::resetForTesting() {
   StorageState& s = state();
+  ++s.epoch;
   s.initialized = false;
   s.platform.reset();
   s.access.reset();
   s.refresh.reset();
+  s.loadStarted = false;
+  s.accessSettled = false;
+  s.refreshSettled = false;
+  // Whoever waits for the old state goes on, and finds the store closed.
+  s.loaded.open();
+  s.loaded = AsyncLatch();
+  s.pending.clear();
+  s.writing = false;
+  s.written.open();
 }
 
 bool LocalStorage::isInitialized() { return state().initialized; }
@@ -75,14 +184,23 @@ QCoro::Task<> LocalStorage::init() {
   if (store.status() == QSettings::AccessError) {
     throw AppException(QStringLiteral("The preference store cannot be opened"));
   }
-  StorageState& s = state();
-  // Both reads run at once; each answers from the credential store or gives none.
-  auto accessRead = secretStore().read(accessKey);
-  auto refreshRead = secretStore().read(refreshKey);
-  s.access = co_await std::move(accessRead);
-  s.refresh = co_await std::move(refreshRead);
-  s.initialized = true;
+  // The credential store is not asked here: its first answer can take a while
+  // (a keyring may ask for its password), and nothing before the first frame
+  // needs the tokens. The session waits for it (secretsLoaded).
+  state().initialized = true;
   co_await initData();
+}
+
+QCoro::Task<> LocalStorage::secretsLoaded() {
+  requireStore();
+  startLoading();
+  const AsyncLatch::Awaiter loaded = state().loaded.wait();
+  co_await loaded;
+}
+
+QCoro::Task<> LocalStorage::secretWritesDone() {
+  const AsyncLatch::Awaiter written = state().written.wait();
+  co_await written;
 }
 
 QCoro::Task<> LocalStorage::initData() {
@@ -165,33 +283,24 @@ std::optional<QString> LocalStorage::getRefreshToken() {
 
 QCoro::Task<> LocalStorage::setTokens(QString access, QString refresh) {
   requireStore();
-  state().access = access;
-  co_await secretStore().write(accessKey, access);
-  requireStore();
-  state().refresh = refresh;
-  co_await secretStore().write(refreshKey, refresh);
+  writeSecret(accessKey, access);
+  writeSecret(refreshKey, refresh);
+  co_return;
 }
 
 QCoro::Task<> LocalStorage::clearTokens() {
   requireStore();
-  state().access.reset();
-  co_await secretStore().remove(accessKey);
-  requireStore();
-  state().refresh.reset();
-  co_await secretStore().remove(refreshKey);
+  writeSecret(accessKey, std::nullopt);
+  writeSecret(refreshKey, std::nullopt);
+  co_return;
 }
 
 void LocalStorage::clearAccessToken() {
   requireStore();
-  state().access.reset();
-  startSecretWrite(accessKey, std::nullopt);
+  writeSecret(accessKey, std::nullopt);
 }
 
-void LocalStorage::writeSecret(const QString& key, const std::optional<QString>& value) {
-  if (key == accessKey) state().access = value;
-  if (key == refreshKey) state().refresh = value;
-  startSecretWrite(key, value);
-}
+void LocalStorage::writeSecret(const QString& key, const std::optional<QString>& value) { queueSecretWrite(key, value); }
 
 void LocalStorage::setLoggedInUser(const LoginResponse& response) {
   QSettings& store = requireStore();
@@ -238,8 +347,7 @@ QCoro::Task<> LocalStorage::clearAllPreferences() {
   QSettings& store = requireStore();
   store.clear();
   store.sync();
-  state().access.reset();
-  state().refresh.reset();
-  co_await secretStore().remove(accessKey);
-  co_await secretStore().remove(refreshKey);
+  writeSecret(accessKey, std::nullopt);
+  writeSecret(refreshKey, std::nullopt);
+  co_return;
 }

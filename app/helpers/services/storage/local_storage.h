@@ -28,6 +28,14 @@ class LocalStorageNotInitialized : public AppException {
 /// per user) and, for the two tokens, the credential store. Reads are served
 /// from memory, so a read that follows a started write sees the new value.
 ///
+/// The credential store is slow to answer at times (a keyring may first ask
+/// for its password) and may not answer at all, so nothing waits for it but
+/// the first read of the tokens: writes and removals go to it in the
+/// background, in order, while the tokens in memory are current at once. It
+/// is first read when the session asks for the tokens (secretsLoaded), never
+/// before the first frame; a token set or cleared before that read answers
+/// keeps its new value.
+///
 /// A value of the wrong type under a key is read as absent and removed, so one
 /// bad value can never break every start.
 class LocalStorage {
@@ -47,8 +55,14 @@ class LocalStorage {
   static inline const QString themeCustomizerKey = QStringLiteral("theme_customizer");
   static inline const QString untranslatedKey = QStringLiteral("test_tr");
 
-  /// Opens the store, loads the tokens from the credential store, then initData().
+  /// Opens the store, then initData(). The credential store is read later,
+  /// on first need.
   static QCoro::Task<> init();
+  /// Completes once the tokens are known: read from the credential store
+  /// (started by the first call), or both set or cleared since start.
+  static QCoro::Task<> secretsLoaded();
+  /// Completes once the credential store has answered every write started so far.
+  static QCoro::Task<> secretWritesDone();
   /// Restores loggedIn and ThemeCustomizer::instance from the store.
   static QCoro::Task<> initData();
   [[nodiscard]] static bool isInitialized();
@@ -56,8 +70,10 @@ class LocalStorage {
   [[nodiscard]] static std::optional<QString> getLanguage();
   static void setLanguage(const Language& language);
 
+  /// The tokens in memory; none until secretsLoaded() unless set meanwhile.
   [[nodiscard]] static std::optional<QString> getAccessToken();
   [[nodiscard]] static std::optional<QString> getRefreshToken();
+  /// Both tokens; in memory at once, the credential store in the background.
   static QCoro::Task<> setTokens(QString access, QString refresh);
   static QCoro::Task<> clearTokens();
   /// Removes the access token (not the refresh token) without waiting.
@@ -75,7 +91,8 @@ class LocalStorage {
 
   static void setCustomizer(const ThemeCustomizer& customizer);
 
-  /// Removes every key of the store and every secret.
+  /// Removes every key of the store and every secret (the credential store in
+  /// the background).
   static QCoro::Task<> clearAllPreferences();
 
   /// The platform store itself, independent of init(): the translator records
@@ -92,7 +109,8 @@ class LocalStorage {
   /// Replaces the credential store (tests use a MemorySecretStore).
   static void setSecretStore(std::unique_ptr<SecretStore> store);
   [[nodiscard]] static SecretStore& secretStore();
-  /// Forgets the open handle and the cached tokens (tests only).
+  /// Forgets the open handle, the cached tokens and the writes not yet
+  /// started (tests only).
   static void resetForTesting();
 
  private:

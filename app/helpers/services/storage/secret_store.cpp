@@ -14,9 +14,13 @@ QCoro::Task<bool> runJob(Job* job) {
   job->start();
   co_await qCoro(job, &QKeychain::Job::finished);
   const bool ok = job->error() == QKeychain::NoError;
-  // Only the kind of failure is logged; never the key's value.
-  if (!ok && job->error() != QKeychain::EntryNotFound) {
-    qCInfo(lcSecrets) << "credential store unavailable:" << job->error();
+  // Said once a run, with the kind of failure only (never a value): every
+  // later read and write fails the same way.
+  static bool told = false;
+  if (!ok && job->error() != QKeychain::EntryNotFound && !told) {
+    told = true;
+    qCWarning(lcSecrets).noquote() << "credential store unavailable (" << job->errorString()
+                                   << "): the session is kept for this run only";
   }
   co_return ok;
 }
