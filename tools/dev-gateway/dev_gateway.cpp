@@ -106,6 +106,14 @@ std::optional<DevSession> DevGateway::redeemRefresh(const QString& token) {
   return sessionOf(*claims);
 }
 
+void DevGateway::countWith(const QString& statistic, Count count) { m_counts.insert(statistic, std::move(count)); }
+
+std::optional<int> DevGateway::count(const QString& statistic, const DevSession& session) const {
+  const auto found = m_counts.constFind(statistic);
+  if (found == m_counts.constEnd()) return std::nullopt;
+  return (*found)(session);
+}
+
 FakeResponse DevGateway::unauthorized() {
   return FakeResponse::json(401, QJsonObject{{"detail", "Given token not valid for any token type"},
                                              {"code", "token_not_valid"}});
@@ -137,7 +145,7 @@ void addSampleAccounts(DevGateway& gateway) {
   };
   owner.rolePermissions.insert(21, {"projects.view", "projects.add", "projects.change", "projects.delete",
                                     "image_categories.view", "images.view", "models.view", "predictions.view",
-                                    "servers.view", "roles.view", "users.view"});
+                                    "processors.view", "roles.view", "users.view"});
   owner.rolePermissions.insert(22, {"projects.view", "models.view", "predictions.view"});
   gateway.addAccount(owner);
 }

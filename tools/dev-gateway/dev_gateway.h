@@ -13,7 +13,8 @@
 //   }
 //
 // Handlers run on the server's threads: keep an area's sample data in
-// file-local state behind its own mutex. Answers follow the gateway's habits:
+// file-local state behind its own mutex. An area whose records the home
+// dashboard counts registers the count (countWith). Answers follow the gateway's habits:
 // 401 {"detail": ...} without a valid token, 400 with field lists for bad input.
 
 #include "support/fake_gateway.h"
@@ -73,6 +74,14 @@ class DevGateway {
   /// The session of a refresh token, which can be used only once.
   [[nodiscard]] std::optional<DevSession> redeemRefresh(const QString& token);
 
+  using Count = std::function<int(const DevSession&)>;
+  /// An area that serves a list registers how many of its records the caller
+  /// sees, under the name the home dashboard's statistics give them
+  /// ("projects", "images" ...), so that the statistics agree with the list.
+  void countWith(const QString& statistic, Count count);
+  /// The caller's figure of a statistic, none when no area counts it.
+  [[nodiscard]] std::optional<int> count(const QString& statistic, const DevSession& session) const;
+
   [[nodiscard]] static FakeResponse unauthorized();
   [[nodiscard]] static FakeResponse fieldErrors(const QMap<QString, QString>& errors);
 
@@ -83,6 +92,8 @@ class DevGateway {
   mutable std::mutex m_mutex;
   QList<DevAccount> m_accounts;
   std::set<QString> m_redeemed;
+  // Registered while the route files run, read-only once the gateway serves.
+  QMap<QString, Count> m_counts;
   int m_nextTokenId = 1;
 };
 

@@ -1,8 +1,10 @@
 // dev-gateway [port] [--host address] [--access-seconds n]
 //
 // Serves the development gateway on http://127.0.0.1:<port>/api (8765 unless
-// given) until it is stopped. Point a build at it with
-//   tools/run -DNORVIA_API_BASE_URL=http://127.0.0.1:8765/api
+// given; 0 takes any free port) until it is stopped. Its first line names the
+// address. Point norvia at it with
+//   build/bin/norvia --gateway http://127.0.0.1:8765/api
+// or let tools/run --demo start both.
 
 #include "dev_gateway.h"
 
@@ -26,10 +28,12 @@ int main(int argc, char** argv) {
       std::printf("usage: dev-gateway [port] [--host address] [--access-seconds n]\n");
       return 0;
     } else {
-      port = argument.toInt();
+      bool number = false;
+      port = argument.toInt(&number);
+      if (!number) port = -1;
     }
   }
-  if (port <= 0 || accessSeconds <= 0) {
+  if (port < 0 || port > 65535 || accessSeconds <= 0) {
     std::fprintf(stderr, "dev-gateway: bad port or token lifetime\n");
     return 2;
   }

@@ -1,4 +1,4 @@
-// The session and the home dashboard's statistics.
+// The session.
 
 #include "dev_gateway.h"
 
@@ -112,20 +112,5 @@ DEV_GATEWAY_ROUTES(auth) {
 
   gateway.onAuthenticated("GET", "/api/auth/update-language/", [](const RecordedRequest& request, const DevSession&) {
     return FakeResponse::json(200, QJsonObject{{"lang_code", request.queryValue("lang_code")}});
-  });
-
-  gateway.onAuthenticated("POST", "/api/auth/stats/", [](const RecordedRequest&, const DevSession& session) {
-    const bool business = session.accountType == QLatin1String("business");
-    return FakeResponse::json(200, QJsonObject{{"projects", business ? 12 : 3},
-                                               {"image_categories", business ? 8 : 2},
-                                               {"task_applications", 4},
-                                               {"images", business ? 1234567 : 245},
-                                               {"models", business ? 9 : 2},
-                                               {"predictions", business ? 310 : 17},
-                                               {"donate_url", "https://norvia.ai/#pricing"},
-                                               {"subscribe_link", "https://norvia.ai/#pricing"},
-                                               {"credits", 40},
-                                               {"free_credits", 10},
-                                               {"total_credits", 50}});
   });
 }

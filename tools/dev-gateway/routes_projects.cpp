@@ -74,6 +74,11 @@ FakeResponse notFound() { return FakeResponse::json(404, QJsonObject{{"detail", 
 }  // namespace
 
 DEV_GATEWAY_ROUTES(projects) {
+  gateway.countWith("projects", [](const DevSession& session) {
+    std::lock_guard lock(projectsMutex);
+    return static_cast<int>(projectsOf(session).size());
+  });
+
   gateway.onAuthenticated("GET", "/api/projects/", [](const RecordedRequest&, const DevSession& session) {
     std::lock_guard lock(projectsMutex);
     QJsonArray list;

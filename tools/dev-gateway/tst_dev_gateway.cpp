@@ -4,12 +4,16 @@
 #include "app_constant.h"
 #include "dev_gateway.h"
 #include "helpers/services/auth_service.h"
+#include "helpers/services/project_service.h"
+#include "helpers/utils/permission_utils.h"
+#include "route/auth_middleware.h"
 #include "helpers/services/storage/local_storage.h"
 #include "model/user.h"
 #include "route/auth_state.h"
 #include "support/await_task.h"
 #include "support/test_environment.h"
 
+#include <QDateTime>
 #include <QTest>
 
 namespace {
@@ -25,6 +29,14 @@ struct Running {
 };
 
 QVariantMap demo() { return {{"email", "demo@norvia.ai"}, {"password", "demo1234"}}; }
+
+// Signs in as the owner and takes the first business account (the administrator's).
+void chooseOwnersShop() {
+  QVERIFY(awaitTask(AuthService::loginUser({{"email", "owner@norvia.ai"}, {"password", "demo1234"}})).success);
+  const std::optional<LoginResponse> accounts = awaitTask(AuthService::fetchLoginAccounts());
+  QVERIFY(accounts && !accounts->businessOptions.isEmpty());
+  QVERIFY(awaitTask(AuthService::loginUser2(accounts->userId, accounts->businessOptions.first().businessUserRoleId)).success);
+}
 }  // namespace
 
 class TestDevGateway : public QObject {
@@ -34,6 +46,9 @@ class TestDevGateway : public QObject {
   void individualSignsInAndReadsStatistics();
   void businessOwnerChoosesAnAccount();
   void tokensRenewOnceEach();
+  void administratorIsOfferedEveryGuardedPage();
+  void statisticsCountTheLists_data();
+  void statisticsCountTheLists();
   void refusalsLookLikeTheGateway();
 };
 
@@ -92,6 +107,45 @@ void TestDevGateway::tokensRenewOnceEach() {
   awaitTask(LocalStorage::setTokens(FakeGateway::jwt(-1), refresh));
   QCOMPARE(awaitTask(AuthService::getValidAccessToken()), std::nullopt);
   QVERIFY(!AuthState::loggedIn());
+}
+
+void TestDevGateway::administratorIsOfferedEveryGuardedPage() {
+  Running r;
+  chooseOwnersShop();
+  if (QTest::currentTestFailed()) return;
+  const QStringList permissions = LocalStorage::getPermissions().value_or(QStringList());
+  for (const QString path : {"/projects", "/image-categories", "/images", "/generated-images", "/models/text",
+                             "/predictions/text", "/processors", "/business/roles", "/business/users"}) {
+    QVERIFY2(Utils::checkPermission(permissions, AuthMiddleware::requiredPermissions(path), "business"), qPrintable(path));
+  }
+}
+
+void TestDevGateway::statisticsCountTheLists_data() {
+  QTest::addColumn<bool>("business");
+  QTest::newRow("individual") << false;
+  QTest::newRow("business") << true;
+}
+
+void TestDevGateway::statisticsCountTheLists() {
+  QFETCH(bool, business);
+  Running r;
+  if (business) {
+    chooseOwnersShop();
+    if (QTest::currentTestFailed()) return;
+  } else {
+    QVERIFY(awaitTask(AuthService::loginUser(demo())).success);
+  }
+  const qsizetype listed = awaitTask(ProjectService::fetchProjects()).size();
+  QVERIFY(listed > 0);
+  QCOMPARE(awaitTask(AuthService::dashboardStats()).projects, listed);
+
+  const QString name = QStringLiteral("Counted %1").arg(QDateTime::currentMSecsSinceEpoch());
+  QVERIFY(awaitTask(ProjectService::addProject({{"name", name}, {"description", ""}})).success);
+  QCOMPARE(awaitTask(AuthService::dashboardStats()).projects, listed + 1);
+  const QList<NewProjectModel> projects = awaitTask(ProjectService::fetchProjects());
+  QCOMPARE(projects.size(), listed + 1);
+  QVERIFY(awaitTask(ProjectService::deleteProject(projects.first().id)).success);
+  QCOMPARE(awaitTask(AuthService::dashboardStats()).projects, listed);
 }
 
 void TestDevGateway::refusalsLookLikeTheGateway() {
