@@ -2,8 +2,13 @@
 // sign-in page, and peak resident memory, for norvia (the engine and the
 // application library, loaded as the launcher does) beside a bare Qt Quick
 // Material window started the same way. Prints the median of several runs.
+// Memory is the peak at the first frame, and again one second later, once what
+// the page loads in the background (its picture) has arrived.
 //
 //   startup_bench [runs]          (default 7; offscreen unless QT_QPA_PLATFORM is set)
+//
+// Other work on the machine slows both alike, but not evenly: compare the
+// ratio of medians over several runs, or pin it to idle cores (taskset).
 #include "engine.h"
 
 #include <QCoreApplication>
@@ -31,10 +36,18 @@ long peakKilobytes() {
   return usage.ru_maxrss;
 }
 
-[[noreturn]] void report() {
+// The first frame: its peak memory at once, the settled peak a second later.
+void report() {
+  static bool reported = false;
+  if (reported) return;
+  reported = true;
   std::printf("frame %ld\n", peakKilobytes());
   std::fflush(stdout);
-  std::_Exit(0);
+  QTimer::singleShot(1000, [] {
+    std::printf("settled %ld\n", peakKilobytes());
+    std::fflush(stdout);
+    std::_Exit(0);
+  });
 }
 
 int runApplication(int argc, char** argv) {
@@ -75,6 +88,7 @@ ApplicationWindow {
 struct Sample {
   double milliseconds = 0;
   long kilobytes = 0;
+  long settledKilobytes = 0;
 };
 
 std::optional<Sample> measure(const QString& program, const QString& mode, const QString& configHome) {
@@ -95,11 +109,15 @@ std::optional<Sample> measure(const QString& program, const QString& mode, const
     output += process.readAllStandardOutput();
   }
   const double elapsed = timer.nsecsElapsed() / 1e6;
+  while (output.count('\n') < 2) {
+    if (!process.waitForReadyRead(20000)) break;
+    output += process.readAllStandardOutput();
+  }
   process.kill();
   process.waitForFinished(5000);
-  const QByteArray line = output.trimmed();
-  if (!line.startsWith("frame ")) return std::nullopt;
-  return Sample{elapsed, line.mid(6).toLong()};
+  const QList<QByteArray> lines = output.trimmed().split('\n');
+  if (lines.size() < 2 || !lines.at(0).startsWith("frame ") || !lines.at(1).startsWith("settled ")) return std::nullopt;
+  return Sample{elapsed, lines.at(0).mid(6).toLong(), lines.at(1).mid(8).toLong()};
 }
 
 template <typename T>
@@ -119,7 +137,7 @@ int main(int argc, char** argv) {
   const QString self = QCoreApplication::applicationFilePath();
   QTemporaryDir config;
   std::vector<double> appTimes, bareTimes;
-  std::vector<long> appMemory, bareMemory;
+  std::vector<long> appMemory, bareMemory, appSettled, bareSettled;
   for (int i = 0; i < runs; ++i) {
     // Alternate, so both see the same machine conditions.
     const auto bare = measure(self, "--bare", config.path());
@@ -130,14 +148,18 @@ int main(int argc, char** argv) {
     }
     bareTimes.push_back(bare->milliseconds);
     bareMemory.push_back(bare->kilobytes);
+    bareSettled.push_back(bare->settledKilobytes);
     appTimes.push_back(app->milliseconds);
     appMemory.push_back(app->kilobytes);
+    appSettled.push_back(app->settledKilobytes);
   }
   const double appMs = median(appTimes), bareMs = median(bareTimes);
   std::printf("runs: %d (median)\n", runs);
-  std::printf("%-28s %10s %12s\n", "", "first frame", "peak memory");
-  std::printf("%-28s %8.1f ms %9.1f MB\n", "bare Material window", bareMs, median(bareMemory) / 1024.0);
-  std::printf("%-28s %8.1f ms %9.1f MB\n", "norvia, /auth/login", appMs, median(appMemory) / 1024.0);
-  std::printf("ratio: %.2f (target at most 1.5); norvia peak memory target under 90 MB\n", appMs / bareMs);
+  std::printf("%-28s %10s %12s %14s\n", "", "first frame", "peak memory", "settled (1 s)");
+  std::printf("%-28s %8.1f ms %9.1f MB %11.1f MB\n", "bare Material window", bareMs, median(bareMemory) / 1024.0,
+              median(bareSettled) / 1024.0);
+  std::printf("%-28s %8.1f ms %9.1f MB %11.1f MB\n", "norvia, /auth/login", appMs, median(appMemory) / 1024.0,
+              median(appSettled) / 1024.0);
+  std::printf("ratio: %.2f (target at most 1.5); norvia peak memory target at most 60 MB\n", appMs / bareMs);
   return 0;
 }
