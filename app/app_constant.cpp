@@ -3,6 +3,7 @@
 #include "build_config.h"
 
 #include <QLocale>
+#include <QUrl>
 
 namespace {
 QString& apiBase() {
@@ -14,6 +15,17 @@ QString& apiBase() {
 QString AppConstant::apiBaseUrl() { return apiBase(); }
 QString AppConstant::websiteUrl() { return QStringLiteral(NORVIA_WEBSITE_URL); }
 void AppConstant::setApiBaseUrl(const QString& url) { apiBase() = url; }
+QString AppConstant::defaultApiBaseUrl() { return QStringLiteral(NORVIA_API_BASE_URL); }
+
+std::optional<QString> AppConstant::parseApiBaseUrl(const QString& text) {
+  const QUrl url(text.trimmed(), QUrl::StrictMode);
+  if (!url.isValid() || url.isRelative() || url.host().isEmpty()) return std::nullopt;
+  if (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")) return std::nullopt;
+  if (!url.userInfo().isEmpty() || url.hasQuery() || url.hasFragment()) return std::nullopt;
+  QString base = url.toString(QUrl::FullyEncoded);
+  while (base.endsWith(QLatin1Char('/'))) base.chop(1);
+  return base;
+}
 
 QString AppConstant::dataStudioUrl() { return apiBaseUrl() + QStringLiteral("/data-studio"); }
 QString AppConstant::modelHubUrl() { return apiBaseUrl() + QStringLiteral("/model-hub"); }

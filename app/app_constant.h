@@ -2,14 +2,24 @@
 
 #include <QString>
 
+#include <optional>
+
 /// Every gateway endpoint and web-site page, formed from the two settings of the
-/// build. Tests may point the gateway elsewhere with setApiBaseUrl.
+/// build. The gateway may be chosen at start-up instead (see Startup), and tests
+/// point it elsewhere with setApiBaseUrl.
 class AppConstant {
  public:
   [[nodiscard]] static QString apiBaseUrl();
   [[nodiscard]] static QString websiteUrl();
-  /// Points the gateway elsewhere (tests, the development gateway).
+  /// Points the gateway elsewhere (a gateway chosen at start-up, tests).
   static void setApiBaseUrl(const QString& url);
+  /// The gateway of the build (NORVIA_API_BASE_URL).
+  [[nodiscard]] static QString defaultApiBaseUrl();
+  /// `text` read as a gateway base URL: an absolute http or https URL with a
+  /// host and a path at most (no user, query or fragment), without its
+  /// trailing "/", so that every endpoint can be appended to it. None when the
+  /// text is not one.
+  [[nodiscard]] static std::optional<QString> parseApiBaseUrl(const QString& text);
 
   [[nodiscard]] static QString dataStudioUrl();
   [[nodiscard]] static QString modelHubUrl();

@@ -1,14 +1,19 @@
 // The application's entry point, called by the engine once it has loaded the
-// application library. The host's arguments are not read.
+// application library. Of the host's arguments only the gateway choice is read
+// ("--gateway URL"; see Startup::chooseGateway).
 #include "engine_binding.h"
 #include "helpers/assets/asset_bundle.h"
+#include "helpers/theme/app_fonts.h"
 #include "helpers/utils/async.h"
 #include "helpers/utils/log_rules.h"
 #include "startup.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
+#include <QStringList>
 #include <QtQml/qqmlextensionplugin.h>
+
+#include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(NorviaPlugin)
 
@@ -17,9 +22,14 @@ extern void qml_register_types_Norvia_Core();
 namespace {
 
 QCoro::Task<> start(EngineBinding binding) {
-  // 1. The engine binding: assets and QML types.
+  // 1. The engine binding: assets, fonts and QML types. The root view's QML
+  // starts loading here, on the engine's loader thread, while the stored state
+  // is restored; fonts are registered before any window or text exists.
   AssetBundle::setRoot(QString::fromUtf8(binding.assets_path));
   qml_register_types_Norvia_Core();
+  Startup::loadImageDecoders();
+  auto* root = new RootView;
+  AppFonts::load();
 
   // 2 to 4. Preference store, style, language. A store that cannot be opened
   // ends start-up here: the root view is never attached.
@@ -27,11 +37,11 @@ QCoro::Task<> start(EngineBinding binding) {
     co_await Startup::restore();
   } catch (const std::exception& error) {
     qCritical("start-up failed: %s", error.what());
+    delete root;
     co_return;
   }
 
   // 5. The root view.
-  auto* root = new RootView;
   QQuickItem* item = root->build();
   if (item == nullptr) {
     delete root;
@@ -43,10 +53,16 @@ QCoro::Task<> start(EngineBinding binding) {
 }  // namespace
 
 extern "C" Q_DECL_EXPORT int engine_main(const EngineBinding* binding, int argc, const char* const* argv) {
-  Q_UNUSED(argc);
-  Q_UNUSED(argv);
   if (binding == nullptr || binding->version != ENGINE_BINDING_VERSION) return 1;
   LogRules::install();
+  QStringList arguments;
+  for (int i = 0; i < argc && argv != nullptr; ++i) arguments.append(QString::fromUtf8(argv[i] != nullptr ? argv[i] : ""));
+  const Startup::GatewayChoice gateway = Startup::chooseGateway(arguments, qEnvironmentVariable("NORVIA_GATEWAY"));
+  if (!gateway.error.isEmpty()) {
+    std::fprintf(stderr, "norvia: %s\n", qPrintable(gateway.error));
+    return 2;
+  }
+  if (!gateway.apiBaseUrl.isEmpty()) Startup::useGateway(gateway.apiBaseUrl);
   fireAndForget(start(*binding));
   return 0;
 }

@@ -1,20 +1,32 @@
 #include "startup.h"
 
+#include "app_constant.h"
 #include "helpers/services/localizations/app_localizations_delegate.h"
 #include "helpers/services/localizations/translator.h"
 #include "helpers/services/storage/local_storage.h"
+#include "helpers/services/storage/secret_store.h"
 #include "helpers/theme/app_fonts.h"
 #include "helpers/theme/app_notifier.h"
 #include "helpers/theme/app_style.h"
 #include "helpers/theme/theme_customizer.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QImageReader>
 #include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickStyle>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QThreadPool>
 
 Q_LOGGING_CATEGORY(lcStartup, "app.startup")
+
+namespace {
+QUrl rootViewUrl() { return QUrl(QStringLiteral("qrc:/qt/qml/Norvia/view/Main.qml")); }
+}  // namespace
 
 namespace Startup {
 QCoro::Task<> restore() {
@@ -22,28 +34,91 @@ QCoro::Task<> restore() {
   AppStyle::init();
   co_await ThemeCustomizer::init();
 }
+
+GatewayChoice chooseGateway(const QStringList& arguments, const QString& environment) {
+  static const QString option = QStringLiteral("--gateway");
+  std::optional<QString> asked;
+  QString source;
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
+    if (arguments.at(i) == option) {
+      if (i + 1 == arguments.size()) return {QString(), QStringLiteral("--gateway needs a URL")};
+      asked = arguments.at(++i);
+      source = option;
+    } else if (arguments.at(i).startsWith(option + QLatin1Char('='))) {
+      asked = arguments.at(i).mid(option.size() + 1);
+      source = option;
+    }
+  }
+  if (!asked && !environment.isEmpty()) {
+    asked = environment;
+    source = QStringLiteral("NORVIA_GATEWAY");
+  }
+  if (!asked) return {};
+  const std::optional<QString> url = AppConstant::parseApiBaseUrl(*asked);
+  if (!url) {
+    return {QString(), QStringLiteral("the gateway \"%1\" (%2) is not an absolute http or https URL, such as "
+                                      "http://127.0.0.1:8765/api")
+                           .arg(*asked, source)};
+  }
+  return {*url, QString()};
+}
+
+GatewayProfile profileOf(const QString& apiBaseUrl) {
+  const std::optional<QString> url = AppConstant::parseApiBaseUrl(apiBaseUrl);
+  const std::optional<QString> builds = AppConstant::parseApiBaseUrl(AppConstant::defaultApiBaseUrl());
+  if (!url || url == builds) return {QString(), QStringLiteral("norvia")};
+  // Readable, and apart for every base URL.
+  const QUrl parsed(*url);
+  const int port = parsed.port(parsed.scheme() == QLatin1String("https") ? 443 : 80);
+  const QByteArray hash = QCryptographicHash::hash(url->toUtf8(), QCryptographicHash::Sha1).toHex().left(8);
+  const QString id = parsed.host() + QLatin1Char('-') + QString::number(port) + QLatin1Char('-') + QString::fromLatin1(hash);
+  const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  return {config + QStringLiteral("/norvia/gateways/") + id, QStringLiteral("norvia ") + *url};
+}
+
+void useGateway(const QString& apiBaseUrl) {
+  AppConstant::setApiBaseUrl(apiBaseUrl);
+  const GatewayProfile profile = profileOf(apiBaseUrl);
+  if (!profile.settingsFolder.isEmpty()) {
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, profile.settingsFolder);
+  }
+  LocalStorage::setSecretStore(std::make_unique<KeychainSecretStore>(profile.secretService));
+}
+
+void loadImageDecoders() {
+  QThreadPool::globalInstance()->start([] { (void)QImageReader::supportedImageFormats(); });
+}
+
 }  // namespace Startup
 
 RootView::RootView(QObject* parent) : QObject(parent) {
-  // The text face and the icon fonts come with the asset bundle.
-  AppFonts::load();
+  // Material alone: without a style chosen, the platform's default (Fusion,
+  // with Basic behind it) is loaded beside the Material controls the views import.
+  QQuickStyle::setStyle(QStringLiteral("Material"));
   m_engine = new QQmlEngine(this);
   m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-  m_translator = new TableTranslator(this);
-  QCoreApplication::installTranslator(m_translator);
-  m_delegate = new AppLocalizationsDelegate(this);
-  connect(AppNotifier::instance(), &AppNotifier::languageChanged, m_engine, &QQmlEngine::retranslate);
+  // Imports, plug-ins and compiled units are loaded on the engine's loader
+  // thread from now on; build() waits for them if they are not ready yet.
+  m_preload = new QQmlComponent(m_engine, rootViewUrl(), QQmlComponent::Asynchronous, this);
 }
 
 RootView::~RootView() {
   delete m_root;
   m_root = nullptr;
-  QCoreApplication::removeTranslator(m_translator);
+  if (m_translator != nullptr) QCoreApplication::removeTranslator(m_translator);
 }
 
 QQuickItem* RootView::build() {
-  QQmlComponent component(m_engine, QUrl(QStringLiteral("qrc:/qt/qml/Norvia/view/Main.qml")));
+  if (m_root != nullptr) return m_root;
+  m_translator = new TableTranslator(this);
+  QCoreApplication::installTranslator(m_translator);
+  m_delegate = new AppLocalizationsDelegate(this);
+  connect(AppNotifier::instance(), &AppNotifier::languageChanged, m_engine, &QQmlEngine::retranslate);
+
+  QQmlComponent component(m_engine, rootViewUrl());
   QObject* created = component.create();
+  delete m_preload;
+  m_preload = nullptr;
   if (created == nullptr) {
     for (const QQmlError& error : component.errors()) qCCritical(lcStartup) << error.toString();
     return nullptr;

@@ -170,8 +170,13 @@ EngineRef EngineCreate(const EngineProperties* properties) {
   argv.reserve(engine->arguments.size() + 1);
   for (const std::string& argument : engine->arguments) argv.push_back(argument.c_str());
   argv.push_back(nullptr);
-  entry(&engine->binding, static_cast<int>(engine->arguments.size()),
-        engine->arguments.empty() ? nullptr : argv.data());
+  const int status = entry(&engine->binding, static_cast<int>(engine->arguments.size()),
+                          engine->arguments.empty() ? nullptr : argv.data());
+  if (status != 0) {
+    // The application refused to start (it said why); it has attached nothing.
+    delete engine;
+    return nullptr;
+  }
   return engine;
 }
 

@@ -67,7 +67,8 @@ typedef struct {
 typedef void (*EngineFrameCallback)(void* user_data);
 
 /* Loads the application library and runs its entry point with the arguments.
- * NULL when the library or its entry point cannot be loaded. */
+ * NULL when the library or its entry point cannot be loaded, or when the entry
+ * point refuses to start (returns non-zero). */
 ENGINE_EXPORT EngineRef EngineCreate(const EngineProperties* properties);
 
 /* Creates the view (width and height in physical pixels). The view controller

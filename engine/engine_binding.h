@@ -3,8 +3,9 @@
  * Header only: the application does not link against the engine.
  *
  * The engine resolves the entry point by name in the application library and
- * calls it once, with the binding and the host's arguments. The application
- * hands its root back through run_app, now or later (start-up may await I/O).
+ * calls it once, with the binding and the host's arguments. It returns 0 when
+ * the application starts, and hands its root back through run_app, now or later
+ * (start-up may await I/O); any other value means it will not start.
  */
 #ifndef NORVIA_ENGINE_BINDING_H
 #define NORVIA_ENGINE_BINDING_H

@@ -77,6 +77,28 @@ class TestEngine : public QObject {
     QCOMPARE(launcher.exitCode(), 1);
   }
 
+  // A gateway that is not an absolute http(s) URL stops the launcher with 1
+  // before any window, saying why.
+  void launcherRefusesAWrongGateway_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("environment");
+    QTest::newRow("argument") << QStringList{"--gateway", "ftp://127.0.0.1/api"} << QString();
+    QTest::newRow("environment") << QStringList{} << QStringLiteral("127.0.0.1:8765");
+  }
+  void launcherRefusesAWrongGateway() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, environment);
+    QProcess launcher;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!environment.isEmpty()) env.insert("NORVIA_GATEWAY", environment);
+    launcher.setProcessEnvironment(env);
+    launcher.start(QFileInfo(kDataDir).absolutePath() + "/norvia", arguments);
+    QVERIFY(launcher.waitForFinished(20000));
+    QCOMPARE(launcher.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(launcher.exitCode(), 1);
+    QVERIFY(launcher.readAllStandardError().contains("not an absolute http or https URL"));
+  }
+
   void showsTheApplication() {
     std::vector<const char*> arguments{"a", "b c"};
     const EngineProperties props =

@@ -31,7 +31,11 @@ Item {
         anchors.fill: parent
         source: Assets.url("assets/images/dummy/bg-auth.jpg")
         fillMode: Image.PreserveAspectCrop
-        asynchronous: false
+        // Decoded on a loader thread, so that the first frame does not wait for
+        // it; while the window is at most 1280 × 800, at half size (libjpeg halves
+        // it as it decodes, at a quarter of the memory), whole beyond.
+        asynchronous: true
+        sourceSize.width: authLayout.width > 1280 || authLayout.height > 800 ? 1920 : 960
     }
 
     // The welcome block, in the first cell, against its right edge.
