@@ -14,6 +14,39 @@
 
 #include <cstdio>
 
+#include <netdb.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace {
+
+// cpp-httplib binds with SO_REUSEPORT: a second gateway started on a port in use
+// would share it and answer part of the requests with its own keys. Such a port
+// is refused instead (checked with a plain bind, which fails beside any listener).
+bool portInUse(const QString& host, int port) {
+  if (port == 0) return false;
+  addrinfo hints{};
+  hints.ai_socktype = SOCK_STREAM;
+  hints.ai_flags = AI_PASSIVE;
+  addrinfo* found = nullptr;
+  if (getaddrinfo(qPrintable(host), QByteArray::number(port).constData(), &hints, &found) != 0) return false;
+  bool inUse = false;
+  for (addrinfo* address = found; address != nullptr && !inUse; address = address->ai_next) {
+    const int probe = socket(address->ai_family, address->ai_socktype, address->ai_protocol);
+    if (probe < 0) continue;
+    const int yes = 1;
+    setsockopt(probe, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    inUse = bind(probe, address->ai_addr, address->ai_addrlen) != 0 && errno == EADDRINUSE;
+    close(probe);
+  }
+  freeaddrinfo(found);
+  return inUse;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   int port = 8765;
   int accessSeconds = 15 * 60;
@@ -38,6 +71,10 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  if (portInUse(host, port)) {
+    std::fprintf(stderr, "dev-gateway: %s:%d is in use\n", qPrintable(host), port);
+    return 1;
+  }
   FakeGateway server(host, port);
   if (!server.isListening()) {
     std::fprintf(stderr, "dev-gateway: cannot listen on %s:%d\n", qPrintable(host), port);
