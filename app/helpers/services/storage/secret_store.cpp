@@ -8,20 +8,23 @@ Q_LOGGING_CATEGORY(lcSecrets, "app.secrets")
 
 namespace {
 
+// Said once a run, with the kind of failure only (never a value): every later
+// read and write fails the same way.
+void reportUnavailable(const QString& why) {
+  static bool told = false;
+  if (told) return;
+  told = true;
+  qCWarning(lcSecrets).noquote() << QStringLiteral("credential store unavailable (%1): the session is kept for this run only")
+                                        .arg(why);
+}
+
 template <typename Job>
 QCoro::Task<bool> runJob(Job* job) {
   job->setAutoDelete(false);
   job->start();
   co_await qCoro(job, &QKeychain::Job::finished);
   const bool ok = job->error() == QKeychain::NoError;
-  // Said once a run, with the kind of failure only (never a value): every
-  // later read and write fails the same way.
-  static bool told = false;
-  if (!ok && job->error() != QKeychain::EntryNotFound && !told) {
-    told = true;
-    qCWarning(lcSecrets).noquote() << "credential store unavailable (" << job->errorString()
-                                   << "): the session is kept for this run only";
-  }
+  if (!ok && job->error() != QKeychain::EntryNotFound) reportUnavailable(job->errorString());
   co_return ok;
 }
 
