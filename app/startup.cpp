@@ -18,6 +18,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
+#include <QQuickWindow>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QThreadPool>
@@ -129,6 +130,20 @@ QQuickItem* RootView::build() {
     return nullptr;
   }
   AppNotifier::instance()->rootBuilt();
-  m_delegate->load();
+  // The localisation delegate applies the stored language again as soon as the
+  // first frame is up rather than before it: the texts are already that
+  // language's, and the theme it stores would otherwise reach the disk (a
+  // synchronous flush) ahead of the first frame.
+  connect(m_root, &QQuickItem::windowChanged, this, [this](QQuickWindow* window) {
+    if (window == nullptr || m_delegateLoaded) return;
+    connect(
+        window, &QQuickWindow::frameSwapped, this,
+        [this] {
+          if (m_delegateLoaded) return;
+          m_delegateLoaded = true;
+          m_delegate->load();
+        },
+        Qt::SingleShotConnection);
+  });
   return m_root;
 }

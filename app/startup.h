@@ -76,4 +76,5 @@ class RootView : public QObject {
   QQuickItem* m_root = nullptr;
   TableTranslator* m_translator = nullptr;
   AppLocalizationsDelegate* m_delegate = nullptr;
+  bool m_delegateLoaded = false;
 };
