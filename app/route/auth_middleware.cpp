@@ -3,36 +3,24 @@
 #include "auth_state.h"
 #include "helpers/services/storage/local_storage.h"
 #include "helpers/utils/permission_utils.h"
-
-#include <QHash>
+#include "navigation_service.h"
+#include "routes_name.h"
 
 QStringList AuthMiddleware::requiredPermissions(const QString& path) {
-  static const QHash<QString, QStringList> required{
-      {QStringLiteral("/projects"), {QStringLiteral("projects.view")}},
-      {QStringLiteral("/image-categories"), {QStringLiteral("image_categories.view")}},
-      {QStringLiteral("/images"), {QStringLiteral("images.view")}},
-      {QStringLiteral("/generated-images"), {QStringLiteral("images.view")}},
-      {QStringLiteral("/models/text"), {QStringLiteral("models.view")}},
-      {QStringLiteral("/models/image"), {QStringLiteral("models.view")}},
-      {QStringLiteral("/models/tabular"), {QStringLiteral("models.view")}},
-      {QStringLiteral("/predictions/text"), {QStringLiteral("predictions.view")}},
-      {QStringLiteral("/predictions/image"), {QStringLiteral("predictions.view")}},
-      {QStringLiteral("/predictions/tabular"), {QStringLiteral("predictions.view")}},
-      {QStringLiteral("/processors"), {QStringLiteral("processors.view")}},
-      {QStringLiteral("/business/roles"), {QStringLiteral("roles.view"), QStringLiteral("users.view")}},
-      {QStringLiteral("/business/users"), {QStringLiteral("roles.view"), QStringLiteral("users.view")}},
-  };
-  return required.value(path);
+  const std::optional<NavigationService::Match> found = NavigationService::match(path);
+  return found ? found->entry->permissions : QStringList();
 }
 
 std::optional<QString> AuthMiddleware::redirect(const QString& path) const {
-  if (!AuthState::loggedIn()) return QStringLiteral("/auth/login");
-  const QStringList required = requiredPermissions(path);
-  if (required.isEmpty() || !LocalStorage::isInitialized()) return std::nullopt;
-  // The gateway stays the authority; this only keeps a business member off
-  // pages the menu does not offer them.
+  if (!AuthState::loggedIn()) return RoutesName::authLogin();
+  const std::optional<NavigationService::Match> found = NavigationService::match(path);
+  if (!found || !LocalStorage::isInitialized()) return std::nullopt;
+  const RouteEntry& entry = *found->entry;
+  if (entry.permissions.isEmpty() && !entry.businessOnly) return std::nullopt;
+  // The gateway stays the authority; this only keeps a member off pages the
+  // menu does not offer them, by the same rule as the menu.
   const QString accountType = LocalStorage::getAccountType().value_or(QString());
   const QStringList permissions = LocalStorage::getPermissions().value_or(QStringList());
-  if (Utils::checkPermission(permissions, required, accountType)) return std::nullopt;
-  return QStringLiteral("/dashboard");
+  if (Utils::routeAllowed(entry.permissions, entry.businessOnly, accountType, permissions)) return std::nullopt;
+  return RoutesName::dashboard();
 }

@@ -11,8 +11,9 @@ struct RouteEntry;
 class AuthMiddleware {
  public:
   /// The route to open instead, or none. Signed out: "/auth/login" (without
-  /// "next"). Signed in to a business account that lacks the view permission
-  /// of the page's menu entry: "/dashboard".
+  /// "next"). Signed in to an account the route's descriptor does not admit
+  /// (a business account lacking its view permission, or any other account on
+  /// a business page): "/dashboard".
   [[nodiscard]] std::optional<QString> redirect(const QString& path) const;
 
   /// The view permissions of which one opens the path for a business account.

@@ -3,13 +3,14 @@
 #include "auth_middleware.h"
 #include "build_config.h"
 #include "controller/controller_registry.h"
+#include "routes_name.h"
 
 #include <QUrlQuery>
 #include <cmath>
 
 namespace {
 const QString kPagePrefix = QStringLiteral("qrc:/qt/qml/Norvia/");
-const QString kNotFound = QStringLiteral("/error404");
+const QString kNotFound = RoutesName::error404();
 }  // namespace
 
 NavigationService::NavigationService(QObject* parent) : QObject(parent) {}
@@ -46,7 +47,7 @@ std::optional<NavigationService::Match> NavigationService::match(const QString& 
     bool matches = true;
     for (qsizetype i = 0; i < pattern.size() && matches; ++i) {
       if (pattern.at(i).startsWith(QLatin1Char(':'))) {
-        parameters.insert(pattern.at(i).mid(1), segments.at(i));
+        parameters.insert(pattern.at(i).mid(1), QUrl::fromPercentEncoding(segments.at(i).toUtf8()));
       } else {
         matches = pattern.at(i) == segments.at(i);
       }
@@ -86,6 +87,11 @@ const NavigationService::ActiveRoute* NavigationService::topPage() const {
     if (!it->dialog) return &*it;
   }
   return nullptr;
+}
+
+PageFrame::Kind NavigationService::currentFrame() const {
+  const ActiveRoute* top = topPage();
+  return top != nullptr ? top->frame : PageFrame::Main;
 }
 
 QString NavigationService::currentRoute() const {
@@ -128,6 +134,7 @@ void NavigationService::open(int operation, const QString& name) {
   route.name = target.name;
   route.path = target.path;
   route.screen = target.entry->screen;
+  route.frame = target.entry->frame;
   route.pathParameters = target.pathParameters;
   route.query = target.query;
   m_stack.append(route);
@@ -201,6 +208,21 @@ QVariantMap NavigationService::parameters() const {
 }
 
 int NavigationService::routeId(const QString& key) const { return decodeRouteId(parameter(key)); }
+
+QStringList NavigationService::routeCompletions(const QString& text) {
+  const QString wanted = text.trimmed();
+  QStringList starting;
+  QStringList containing;
+  for (const RouteEntry& entry : table()) {
+    if (entry.path == RoutesName::home()) continue;
+    if (entry.path.startsWith(wanted, Qt::CaseInsensitive)) {
+      starting.append(entry.path);
+    } else if (entry.path.contains(wanted, Qt::CaseInsensitive)) {
+      containing.append(entry.path);
+    }
+  }
+  return starting + containing;
+}
 
 void NavigationService::resetForTesting() {
   const QList<ActiveRoute> removed = m_stack;

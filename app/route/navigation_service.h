@@ -24,6 +24,8 @@ class NavigationService : public QObject {
   Q_PROPERTY(QString currentPath READ currentPath NOTIFY currentRouteChanged)
   /// Routes on the stack, dialogs included.
   Q_PROPERTY(int depth READ depth NOTIFY currentRouteChanged)
+  /// The frame of the page being shown (PageFrame.Main until a page is shown).
+  Q_PROPERTY(PageFrame::Kind currentFrame READ currentFrame NOTIFY currentRouteChanged)
 
  public:
   enum Operation { Push, Replace, ReplaceAll };
@@ -44,6 +46,7 @@ class NavigationService : public QObject {
     QString name;
     QString path;
     QString screen;
+    PageFrame::Kind frame = PageFrame::Main;
     QVariantMap pathParameters;
     QVariantMap query;
   };
@@ -69,6 +72,7 @@ class NavigationService : public QObject {
   [[nodiscard]] QString currentRoute() const;
   [[nodiscard]] QString currentPath() const;
   [[nodiscard]] int depth() const { return static_cast<int>(m_stack.size()); }
+  [[nodiscard]] PageFrame::Kind currentFrame() const;
   [[nodiscard]] const QList<ActiveRoute>& stack() const { return m_stack; }
 
   /// Pushes a route; the page shown stays beneath it. Pushing the route already
@@ -92,6 +96,11 @@ class NavigationService : public QObject {
   Q_INVOKABLE QVariantMap parameters() const;
   /// The id carried in a query parameter ("s" by default), divided back.
   Q_INVOKABLE int routeId(const QString& key = QStringLiteral("s")) const;
+
+  /// The paths of the table that contain the text (in any case), for the
+  /// "Go to" field: those starting with it first, then the others, each in
+  /// table order. Every path for an empty text.
+  Q_INVOKABLE static QStringList routeCompletions(const QString& text);
 
   /// Forgets every route without telling the view (tests).
   void resetForTesting();

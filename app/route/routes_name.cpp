@@ -1,111 +1,34 @@
 #include "routes_name.h"
 
-QStringList RoutesName::all() const {
-  return {
-      authLogin,
-      authForgotPassword,
-      authRegisterAccount,
-      authLogOut,
-      authLock,
-      authConfirmMail,
-      dashboard,
-      secondDashboard,
-      calendar,
-      chat,
-      emailInbox,
-      emailReadEmail,
-      kanbanBoard,
-      pagesProfile,
-      pagesFaqs,
-      fileManager,
-      pagesPricing,
-      pagesMaintenance,
-      pagesStarter,
-      pagesWithPreloader,
-      pagesTimeLine,
-      pagesInvoice,
-      baseUiAccordion,
-      baseUiAlert,
-      baseUiAvatars,
-      baseUiBadges,
-      baseUiBreadcrumb,
-      baseUiButtons,
-      baseUiCards,
-      baseUiCarousel,
-      baseUiCollapse,
-      baseUiDropdowns,
-      baseUiEmbedVideo,
-      baseUiLinks,
-      baseUiListGroup,
-      baseUiModel,
-      baseUiNotification,
-      baseUiPlaceholder,
-      baseUiPagination,
-      baseUiProgress,
-      baseUiSpinners,
-      baseUiTabBar,
-      baseUiTooltip,
-      baseUiTypography,
-      baseUiUtilities,
-      extendedUiDragula,
-      extendedUiRangeSlider,
-      extendedUiRatings,
-      extendedUiScrollbar,
-      tableBasicTable,
-      charts,
-      formsBasicElement,
-      formsValidation,
-      formsWizard,
-      formsFileUpload,
-      formsEditor,
-      map,
-      icon,
-      widgets,
-      error404,
-      error404Alt,
-      error500,
-      projects,
-      imageCategories,
-      images,
-      projectsZip,
-      modelsImage,
-      modelsText,
-      modelsTabular,
-      predictionsImage,
-      predictionsText,
-      predictionsTabular,
-      publicModels,
-      modelPredictions,
-      processors,
-      selectAccount,
-      businessRoles,
-      businessUsers,
-      contact,
-      camerasPredictions,
-      taskApplications,
-      taskApplicationsPredictions,
-      exam,
-      links,
-      weather,
-      requestService,
-      education,
-      courses,
-      courseTopics,
-      suggestUpdate,
-      courseTopicsExams,
-      courseTopicsNotes,
-      todayNotesExams,
-      notifications,
-      generatedImages,
-      outfits,
-      expenses,
-      recipes,
-      todolist,
-      dataAnalytics,
-  };
+#include <QJSEngine>
+#include <QUrl>
+
+RoutesName::RoutesName(QObject* parent) : QObject(parent) {}
+
+RoutesName* RoutesName::instance() {
+  static RoutesName* names = [] {
+    auto* created = new RoutesName;
+    QJSEngine::setObjectOwnership(created, QJSEngine::CppOwnership);
+    return created;
+  }();
+  return names;
 }
 
-const RoutesName& RoutesName::route() {
-  static const RoutesName instance;
-  return instance;
+RoutesName* RoutesName::create(QQmlEngine*, QJSEngine*) { return instance(); }
+
+QStringList RoutesName::all() {
+#define NORVIA_ROUTE_PATH(name, path) QStringLiteral(path),
+  return {NORVIA_ROUTE_NAMES(NORVIA_ROUTE_PATH)};
+#undef NORVIA_ROUTE_PATH
+}
+
+QString RoutesName::withParameters(const QString& pattern, const QVariantMap& values) {
+  QStringList segments = pattern.split(QLatin1Char('/'));
+  for (QString& segment : segments) {
+    if (!segment.startsWith(QLatin1Char(':'))) continue;
+    const QString key = segment.mid(1);
+    if (!values.contains(key)) continue;
+    segment = QString::fromLatin1(QUrl::toPercentEncoding(values.value(key).toString()));
+  }
+  return segments.join(QLatin1Char('/'));
 }

@@ -1,115 +1,154 @@
 #pragma once
 
+#include <QObject>
+#include <QQmlEngine>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
-/// The route paths of the application (every path of the route table but "/"
-/// and the two with path parameters).
-struct RoutesName {
-  const QString authLogin = QStringLiteral("/auth/login");
-  const QString authForgotPassword = QStringLiteral("/auth/forgot_password");
-  const QString authRegisterAccount = QStringLiteral("/auth/register_account");
-  const QString authLogOut = QStringLiteral("/auth/log_out");
-  const QString authLock = QStringLiteral("/auth/lock");
-  const QString authConfirmMail = QStringLiteral("/auth/confirm_mail");
-  const QString dashboard = QStringLiteral("/dashboard");
-  const QString secondDashboard = QStringLiteral("/second_dashboard");
-  const QString calendar = QStringLiteral("/calendar");
-  const QString chat = QStringLiteral("/chat");
-  const QString emailInbox = QStringLiteral("/email/inbox");
-  const QString emailReadEmail = QStringLiteral("/email/readEmail");
-  const QString kanbanBoard = QStringLiteral("/kanbanBoard");
-  const QString pagesProfile = QStringLiteral("/pages/profile");
-  const QString pagesFaqs = QStringLiteral("/pages/faqs");
-  const QString fileManager = QStringLiteral("/file_manager");
-  const QString pagesPricing = QStringLiteral("/pages/pricing");
-  const QString pagesMaintenance = QStringLiteral("/pages/maintenance");
-  const QString pagesStarter = QStringLiteral("/pages/starter");
-  const QString pagesWithPreloader = QStringLiteral("/pages/with_preloader");
-  const QString pagesTimeLine = QStringLiteral("/pages/timeLine");
-  const QString pagesInvoice = QStringLiteral("/pages/invoice");
-  const QString baseUiAccordion = QStringLiteral("/base_ui/accordion");
-  const QString baseUiAlert = QStringLiteral("/base_ui/alert");
-  const QString baseUiAvatars = QStringLiteral("/base_ui/avatars");
-  const QString baseUiBadges = QStringLiteral("/base_ui/badges");
-  const QString baseUiBreadcrumb = QStringLiteral("/base_ui/breadcrumb");
-  const QString baseUiButtons = QStringLiteral("/base_ui/buttons");
-  const QString baseUiCards = QStringLiteral("/base_ui/cards");
-  const QString baseUiCarousel = QStringLiteral("/base_ui/carousel");
-  const QString baseUiCollapse = QStringLiteral("/base_ui/collapse");
-  const QString baseUiDropdowns = QStringLiteral("/base_ui/dropdowns");
-  const QString baseUiEmbedVideo = QStringLiteral("/base_ui/embed_video");
-  const QString baseUiLinks = QStringLiteral("/base_ui/links");
-  const QString baseUiListGroup = QStringLiteral("/base_ui/list_group");
-  const QString baseUiModel = QStringLiteral("/base_ui/model");
-  const QString baseUiNotification = QStringLiteral("/base_ui/notification");
-  const QString baseUiPlaceholder = QStringLiteral("/base_ui/placeholder");
-  const QString baseUiPagination = QStringLiteral("/base_ui/pagination");
-  const QString baseUiProgress = QStringLiteral("/base_ui/progress");
-  const QString baseUiSpinners = QStringLiteral("/base_ui/spinners");
-  const QString baseUiTabBar = QStringLiteral("/base_ui/tab_bar");
-  const QString baseUiTooltip = QStringLiteral("/base_ui/tooltip");
-  const QString baseUiTypography = QStringLiteral("/base_ui/typography");
-  const QString baseUiUtilities = QStringLiteral("/base_ui/utilities");
-  const QString extendedUiDragula = QStringLiteral("/extended_ui/dragula");
-  const QString extendedUiRangeSlider = QStringLiteral("/extended_ui/range_slider");
-  const QString extendedUiRatings = QStringLiteral("/extended_ui/ratings");
-  const QString extendedUiScrollbar = QStringLiteral("/extended_ui/scrollbar");
-  const QString tableBasicTable = QStringLiteral("/table/basic_table");
-  const QString charts = QStringLiteral("/charts");
-  const QString formsBasicElement = QStringLiteral("/forms/basic_element");
-  const QString formsValidation = QStringLiteral("/forms/validation");
-  const QString formsWizard = QStringLiteral("/forms/wizard");
-  const QString formsFileUpload = QStringLiteral("/forms/file_upload");
-  const QString formsEditor = QStringLiteral("/forms/editor");
-  const QString map = QStringLiteral("/map");
-  const QString icon = QStringLiteral("/icon");
-  const QString widgets = QStringLiteral("/widgets");
-  const QString error404 = QStringLiteral("/error404");
-  const QString error404Alt = QStringLiteral("/error404-alt");
-  const QString error500 = QStringLiteral("/error500");
-  const QString projects = QStringLiteral("/projects");
-  const QString imageCategories = QStringLiteral("/image-categories");
-  const QString images = QStringLiteral("/images");
-  const QString projectsZip = QStringLiteral("/projects/zip");
-  const QString modelsImage = QStringLiteral("/models/image");
-  const QString modelsText = QStringLiteral("/models/text");
-  const QString modelsTabular = QStringLiteral("/models/tabular");
-  const QString predictionsImage = QStringLiteral("/predictions/image");
-  const QString predictionsText = QStringLiteral("/predictions/text");
-  const QString predictionsTabular = QStringLiteral("/predictions/tabular");
-  const QString publicModels = QStringLiteral("/public-models");
-  const QString modelPredictions = QStringLiteral("/model-predictions");
-  const QString processors = QStringLiteral("/processors");
-  const QString selectAccount = QStringLiteral("/select-account");
-  const QString businessRoles = QStringLiteral("/business/roles");
-  const QString businessUsers = QStringLiteral("/business/users");
-  const QString contact = QStringLiteral("/contact");
-  const QString camerasPredictions = QStringLiteral("/cameras/predictions");
-  const QString taskApplications = QStringLiteral("/task/applications");
-  const QString taskApplicationsPredictions = QStringLiteral("/task/applications/predictions");
-  const QString exam = QStringLiteral("/exam");
-  const QString links = QStringLiteral("/links");
-  const QString weather = QStringLiteral("/weather");
-  const QString requestService = QStringLiteral("/request-service");
-  const QString education = QStringLiteral("/education");
-  const QString courses = QStringLiteral("/courses");
-  const QString courseTopics = QStringLiteral("/course/topics");
-  const QString suggestUpdate = QStringLiteral("/suggest-update");
-  const QString courseTopicsExams = QStringLiteral("/course/topics/exams");
-  const QString courseTopicsNotes = QStringLiteral("/course/topics/notes");
-  const QString todayNotesExams = QStringLiteral("/today-notes-exams");
-  const QString notifications = QStringLiteral("/notifications");
-  const QString generatedImages = QStringLiteral("/generated-images");
-  const QString outfits = QStringLiteral("/outfits");
-  const QString expenses = QStringLiteral("/expenses");
-  const QString recipes = QStringLiteral("/recipes");
-  const QString todolist = QStringLiteral("/todolist");
-  const QString dataAnalytics = QStringLiteral("/data-analytics");
+// Every route path of the application, by name. Code names a route through
+// RoutesName (RoutesName::projects() in C++, RoutesName.projects in QML),
+// never by a string literal; the route descriptors bind each name to its page.
+#define NORVIA_ROUTE_NAMES(X) \
+  X(authLogin, "/auth/login") \
+  X(authForgotPassword, "/auth/forgot_password") \
+  X(authRegisterAccount, "/auth/register_account") \
+  X(authLogOut, "/auth/log_out") \
+  X(authLock, "/auth/lock") \
+  X(authConfirmMail, "/auth/confirm_mail") \
+  X(dashboard, "/dashboard") \
+  X(secondDashboard, "/second_dashboard") \
+  X(calendar, "/calendar") \
+  X(chat, "/chat") \
+  X(emailInbox, "/email/inbox") \
+  X(emailReadEmail, "/email/readEmail") \
+  X(kanbanBoard, "/kanbanBoard") \
+  X(pagesProfile, "/pages/profile") \
+  X(pagesFaqs, "/pages/faqs") \
+  X(fileManager, "/file_manager") \
+  X(pagesPricing, "/pages/pricing") \
+  X(pagesMaintenance, "/pages/maintenance") \
+  X(pagesStarter, "/pages/starter") \
+  X(pagesWithPreloader, "/pages/with_preloader") \
+  X(pagesTimeLine, "/pages/timeLine") \
+  X(pagesInvoice, "/pages/invoice") \
+  X(baseUiAccordion, "/base_ui/accordion") \
+  X(baseUiAlert, "/base_ui/alert") \
+  X(baseUiAvatars, "/base_ui/avatars") \
+  X(baseUiBadges, "/base_ui/badges") \
+  X(baseUiBreadcrumb, "/base_ui/breadcrumb") \
+  X(baseUiButtons, "/base_ui/buttons") \
+  X(baseUiCards, "/base_ui/cards") \
+  X(baseUiCarousel, "/base_ui/carousel") \
+  X(baseUiCollapse, "/base_ui/collapse") \
+  X(baseUiDropdowns, "/base_ui/dropdowns") \
+  X(baseUiEmbedVideo, "/base_ui/embed_video") \
+  X(baseUiLinks, "/base_ui/links") \
+  X(baseUiListGroup, "/base_ui/list_group") \
+  X(baseUiModel, "/base_ui/model") \
+  X(baseUiNotification, "/base_ui/notification") \
+  X(baseUiPlaceholder, "/base_ui/placeholder") \
+  X(baseUiPagination, "/base_ui/pagination") \
+  X(baseUiProgress, "/base_ui/progress") \
+  X(baseUiSpinners, "/base_ui/spinners") \
+  X(baseUiTabBar, "/base_ui/tab_bar") \
+  X(baseUiTooltip, "/base_ui/tooltip") \
+  X(baseUiTypography, "/base_ui/typography") \
+  X(baseUiUtilities, "/base_ui/utilities") \
+  X(extendedUiDragula, "/extended_ui/dragula") \
+  X(extendedUiRangeSlider, "/extended_ui/range_slider") \
+  X(extendedUiRatings, "/extended_ui/ratings") \
+  X(extendedUiScrollbar, "/extended_ui/scrollbar") \
+  X(tableBasicTable, "/table/basic_table") \
+  X(charts, "/charts") \
+  X(formsBasicElement, "/forms/basic_element") \
+  X(formsValidation, "/forms/validation") \
+  X(formsWizard, "/forms/wizard") \
+  X(formsFileUpload, "/forms/file_upload") \
+  X(formsEditor, "/forms/editor") \
+  X(map, "/map") \
+  X(icon, "/icon") \
+  X(widgets, "/widgets") \
+  X(error404, "/error404") \
+  X(error404Alt, "/error404-alt") \
+  X(error500, "/error500") \
+  X(projects, "/projects") \
+  X(imageCategories, "/image-categories") \
+  X(images, "/images") \
+  X(projectsZip, "/projects/zip") \
+  X(modelsImage, "/models/image") \
+  X(modelsText, "/models/text") \
+  X(modelsTabular, "/models/tabular") \
+  X(predictionsImage, "/predictions/image") \
+  X(predictionsText, "/predictions/text") \
+  X(predictionsTabular, "/predictions/tabular") \
+  X(publicModels, "/public-models") \
+  X(modelPredictions, "/model-predictions") \
+  X(processors, "/processors") \
+  X(selectAccount, "/select-account") \
+  X(businessRoles, "/business/roles") \
+  X(businessUsers, "/business/users") \
+  X(contact, "/contact") \
+  X(camerasPredictions, "/cameras/predictions") \
+  X(taskApplications, "/task/applications") \
+  X(taskApplicationsPredictions, "/task/applications/predictions") \
+  X(exam, "/exam") \
+  X(links, "/links") \
+  X(weather, "/weather") \
+  X(requestService, "/request-service") \
+  X(education, "/education") \
+  X(courses, "/courses") \
+  X(courseTopics, "/course/topics") \
+  X(suggestUpdate, "/suggest-update") \
+  X(courseTopicsExams, "/course/topics/exams") \
+  X(courseTopicsNotes, "/course/topics/notes") \
+  X(todayNotesExams, "/today-notes-exams") \
+  X(notifications, "/notifications") \
+  X(generatedImages, "/generated-images") \
+  X(outfits, "/outfits") \
+  X(expenses, "/expenses") \
+  X(recipes, "/recipes") \
+  X(todolist, "/todolist") \
+  X(dataAnalytics, "/data-analytics")
 
-  /// Every path, in table order.
-  [[nodiscard]] QStringList all() const;
+/// The route paths of the application: every path of the route table but "/"
+/// and the two with path parameters, whose patterns are named apart.
+class RoutesName : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_SINGLETON
 
-  /// The shared instance.
-  [[nodiscard]] static const RoutesName& route();
+#define NORVIA_ROUTE_PROPERTY(name, path) \
+  Q_PROPERTY(QString name READ name CONSTANT) \
+ public: \
+  [[nodiscard]] static QString name() { return QStringLiteral(path); } \
+ private:
+  NORVIA_ROUTE_NAMES(NORVIA_ROUTE_PROPERTY)
+#undef NORVIA_ROUTE_PROPERTY
+
+  /// The home route ("/"), which opens the dashboard.
+  Q_PROPERTY(QString home READ home CONSTANT)
+  /// The pattern of a dataset's page: "/data-analytics/:datasetId".
+  Q_PROPERTY(QString dataAnalyticsDataset READ dataAnalyticsDataset CONSTANT)
+  /// The pattern of a dataset version's page: "/data-analytics/version/:id".
+  Q_PROPERTY(QString dataAnalyticsVersion READ dataAnalyticsVersion CONSTANT)
+
+ public:
+  [[nodiscard]] static QString home() { return QStringLiteral("/"); }
+  [[nodiscard]] static QString dataAnalyticsDataset() { return QStringLiteral("/data-analytics/:datasetId"); }
+  [[nodiscard]] static QString dataAnalyticsVersion() { return QStringLiteral("/data-analytics/version/:id"); }
+
+  [[nodiscard]] static RoutesName* instance();
+  static RoutesName* create(QQmlEngine*, QJSEngine*);
+
+  /// Every named path (the 100 above), in table order.
+  [[nodiscard]] static QStringList all();
+
+  /// A pattern with its ":name" segments filled from the values, each value
+  /// percent-encoded as one segment: withParameters(dataAnalyticsDataset, {datasetId: 3})
+  /// gives "/data-analytics/3". A segment without a value stays as written.
+  Q_INVOKABLE static QString withParameters(const QString& pattern, const QVariantMap& values);
+
+ private:
+  explicit RoutesName(QObject* parent = nullptr);
 };

@@ -13,7 +13,7 @@ QStringList shownKeys(const LeftMenuModel& model) {
   QStringList keys;
   for (int row = 0; row < model.rowCount(); ++row) {
     const QModelIndex index = model.index(row);
-    if (model.data(index, LeftMenuModel::KindRole).toString() != QLatin1String("label")) {
+    if (model.data(index, LeftMenuModel::KindRole).toInt() != LeftMenuModel::LabelEntry) {
       keys.append(model.data(index, LeftMenuModel::LabelKeyRole).toString());
     }
   }
@@ -94,7 +94,7 @@ class TestLeftMenu : public QObject {
     }
     QCOMPARE(shownKeys(model), expected);
     // The section label heads every menu.
-    QCOMPARE(model.data(model.index(0), LeftMenuModel::KindRole).toString(), QStringLiteral("label"));
+    QCOMPARE(model.data(model.index(0), LeftMenuModel::KindRole).toInt(), int(LeftMenuModel::LabelEntry));
   }
 
   void individualSeesTwentyEntries() {

@@ -3,6 +3,7 @@
 #include "helpers/services/storage/local_storage.h"
 #include "route/auth_middleware.h"
 #include "route/auth_state.h"
+#include "controller/layout/left_menu_model.h"
 #include "route/navigation_service.h"
 #include "route/routes_name.h"
 #include "support/test_environment.h"
@@ -23,9 +24,73 @@ class TestRoutes : public QObject {
     for (const RouteEntry& entry : table) paths.insert(entry.path);
     QCOMPARE(paths.size(), 103);
     for (int i = 0; i < table.size(); ++i) QCOMPARE(table.at(i).guarded, i >= 6);
-    QCOMPARE(RoutesName::route().all().size(), 100);
-    QCOMPARE(RoutesName::route().map, QStringLiteral("/map"));
-    for (const QString& path : RoutesName::route().all()) QVERIFY2(paths.contains(path), qPrintable(path));
+    QCOMPARE(RoutesName::all().size(), 100);
+    QCOMPARE(RoutesName::map(), QStringLiteral("/map"));
+    for (const QString& path : RoutesName::all()) QVERIFY2(paths.contains(path), qPrintable(path));
+    // The six open pages and the account choice stand in the sign-in frame.
+    for (const RouteEntry& entry : table) {
+      const bool signInFrame = !entry.guarded || entry.path == RoutesName::selectAccount();
+      QCOMPARE(entry.frame == PageFrame::SignIn, signInFrame);
+    }
+  }
+
+  // The guard and the left menu read one list: every menu row leads to a route
+  // of the table, and for every account a row is offered exactly when the
+  // guard lets its route open.
+  void menuAndGuardAgree_data() {
+    QTest::addColumn<QString>("accountType");
+    QTest::addColumn<QStringList>("permissions");
+    QTest::newRow("individual") << "individual" << QStringList{};
+    QTest::newRow("business, nothing") << "business" << QStringList{};
+    QTest::newRow("business, users and images") << "business" << QStringList{"users.view", "images.view"};
+    QTest::newRow("Business in capitals") << "Business" << QStringList{"roles.view", "projects.view"};
+  }
+  void menuAndGuardAgree() {
+    QFETCH(QString, accountType);
+    QFETCH(QStringList, permissions);
+    TestEnvironment env;
+    env.initStorage();
+    AuthState::setLoggedIn(true);
+    QSettings& store = LocalStorage::platformStore();
+    store.setValue(LocalStorage::accountTypeKey, accountType);
+    LocalStorage::writeStringList(store, LocalStorage::permissionsKey, permissions);
+
+    LeftMenuModel menu;
+    menu.load();
+    QStringList offered;
+    for (const LeftMenuEntry& entry : menu.visibleEntries()) {
+      if (entry.kind == LeftMenuEntry::Kind::Item) offered.append(entry.route);
+      for (const LeftMenuLink& link : entry.links) offered.append(link.route);
+    }
+    int placed = 0;
+    for (const RouteEntry& entry : NavigationService::table()) {
+      if (!entry.menu) continue;
+      ++placed;
+      const bool opens = NavigationService::resolve(entry.path).path == entry.path;
+      QVERIFY2(offered.contains(entry.path) == opens, qPrintable(entry.path));
+    }
+    QCOMPARE(placed, 32);
+    for (const QString& route : offered) QVERIFY2(NavigationService::match(route).has_value(), qPrintable(route));
+  }
+
+  void routeParametersTravelEncoded() {
+    const QString name = RoutesName::withParameters(RoutesName::dataAnalyticsDataset(), {{"datasetId", "a/b c"}});
+    QCOMPARE(name, QStringLiteral("/data-analytics/a%2Fb%20c"));
+    const auto match = NavigationService::match(name);
+    QVERIFY(match);
+    QCOMPARE(match->entry->path, RoutesName::dataAnalyticsDataset());
+    QCOMPARE(match->pathParameters.value("datasetId").toString(), QStringLiteral("a/b c"));
+    // A segment without a value stays as written.
+    QCOMPARE(RoutesName::withParameters(RoutesName::dataAnalyticsVersion(), {}), RoutesName::dataAnalyticsVersion());
+  }
+
+  void goToCompletions() {
+    const QStringList projects = NavigationService::routeCompletions(QStringLiteral("proj"));
+    QCOMPARE(projects, (QStringList{"/projects", "/projects/zip"}));
+    const QStringList models = NavigationService::routeCompletions(QStringLiteral("MODELS"));
+    QCOMPARE(models.first(), QStringLiteral("/models/image"));  // contained, in table order
+    QVERIFY(models.contains("/public-models"));
+    QCOMPARE(NavigationService::routeCompletions(QString()).size(), 102);  // every route but "/"
   }
 
   void entriesBuildTheirPages_data() {
@@ -133,6 +198,8 @@ class TestRoutes : public QObject {
     QTest::newRow("models need models.view") << "business" << QStringList{"projects.view"} << "/models/text"
                                              << "/dashboard";
     QTest::newRow("ungated page") << "business" << QStringList{} << "/weather" << "/weather";
+    QTest::newRow("business pages need a business account")
+        << "individual" << QStringList{"users.view"} << "/business/users" << "/dashboard";
   }
   void permissionRule() {
     QFETCH(QString, accountType);

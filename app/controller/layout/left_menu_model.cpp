@@ -1,85 +1,96 @@
 #include "left_menu_model.h"
 
 #include "helpers/services/storage/local_storage.h"
+#include "helpers/theme/app_icons.h"
 #include "helpers/utils/permission_utils.h"
+#include "route/navigation_service.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 using Kind = LeftMenuEntry::Kind;
-using Rule = LeftMenuEntry::Rule;
 
-LeftMenuEntry item(const char* key, int glyph, const char* route, Rule rule = Rule::Always,
-                   QStringList required = {}) {
-  return {Kind::Item, QString::fromLatin1(key), glyph, QString::fromLatin1(route), {}, rule, std::move(required)};
+int glyphOf(const QString& name) { return AppIcons::outline().value(name).toInt(); }
+
+/// The menu's rows from the route descriptors: the section label, then the
+/// items and groups by their order, each group's entries by theirs.
+QList<LeftMenuEntry> buildEntries() {
+  struct Placed {
+    int order;
+    LeftMenuEntry entry;
+  };
+  QList<Placed> rows;
+  QHash<QString, qsizetype> groupRow;
+  for (const MenuGroup& group : getMenuGroups()) {
+    LeftMenuEntry entry;
+    entry.kind = Kind::Group;
+    entry.labelKey = group.labelKey;
+    entry.glyphName = group.glyph;
+    entry.glyph = glyphOf(group.glyph);
+    groupRow.insert(group.key, rows.size());
+    rows.append({group.order, entry});
+  }
+  QHash<QString, QList<std::pair<int, LeftMenuLink>>> links;
+  for (const RouteEntry& route : NavigationService::table()) {
+    if (!route.menu) continue;
+    const MenuPlacement& place = *route.menu;
+    if (place.group.isEmpty()) {
+      LeftMenuEntry entry;
+      entry.kind = Kind::Item;
+      entry.labelKey = place.labelKey;
+      entry.glyphName = place.glyph;
+      entry.glyph = glyphOf(place.glyph);
+      entry.route = route.path;
+      entry.required = route.permissions;
+      entry.businessOnly = route.businessOnly;
+      rows.append({place.order, entry});
+    } else {
+      links[place.group].append({place.order, LeftMenuLink{place.labelKey, route.path, route.permissions, route.businessOnly}});
+    }
+  }
+  for (auto it = links.begin(); it != links.end(); ++it) {
+    std::stable_sort(it->begin(), it->end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (!groupRow.contains(it.key())) continue;
+    for (const auto& link : *it) rows[groupRow.value(it.key())].entry.links.append(link.second);
+  }
+  std::stable_sort(rows.begin(), rows.end(), [](const Placed& a, const Placed& b) { return a.order < b.order; });
+
+  QList<LeftMenuEntry> entries;
+  LeftMenuEntry label;
+  label.kind = Kind::Label;
+  label.labelKey = u"main"_s;
+  entries.append(label);
+  for (const Placed& row : rows) {
+    if (row.entry.kind == Kind::Group && row.entry.links.isEmpty()) continue;
+    entries.append(row.entry);
+  }
+  return entries;
 }
-
-LeftMenuEntry group(const char* key, int glyph, QList<LeftMenuLink> links, Rule rule = Rule::Always,
-                    QStringList required = {}) {
-  return {Kind::Group, QString::fromLatin1(key), glyph, {}, std::move(links), rule, std::move(required)};
-}
-
-LeftMenuLink entryLink(const char* key, const char* route) { return {QString::fromLatin1(key), QString::fromLatin1(route)}; }
 }  // namespace
 
 LeftMenuModel::LeftMenuModel(QObject* parent) : QAbstractListModel(parent) { rebuild(); }
 
 const QList<LeftMenuEntry>& LeftMenuModel::allEntries() {
-  static const QList<LeftMenuEntry> entries{
-      {Kind::Label, QStringLiteral("main"), 0, {}, {}, Rule::Always, {}},
-      item("dashboard", 57792, "/dashboard"),
-      group("business", 57611, {entryLink("roles", "/business/roles"), entryLink("users", "/business/users")},
-            Rule::BusinessGroup, {QStringLiteral("roles.view"), QStringLiteral("users.view")}),
-      group("learning", 57611,
-            {entryLink("study_tools", "/education"), entryLink("daily_tutor", "/courses"), entryLink("exam", "/exam")}),
-      group("person_ai_assistant", 58827,
-            {entryLink("todolist", "/todolist"), entryLink("expenses", "/expenses"), entryLink("recipes", "/recipes"),
-             entryLink("outfits", "/outfits")}),
-      item("projects", 58828, "/projects", Rule::Permitted, {QStringLiteral("projects.view")}),
-      item("image_categories", 58140, "/image-categories", Rule::Permitted, {QStringLiteral("image_categories.view")}),
-      group("images", 58140, {entryLink("model_images", "/images"), entryLink("generate", "/generated-images")},
-            Rule::Permitted, {QStringLiteral("images.view")}),
-      group("models", 57611,
-            {entryLink("text", "/models/text"), entryLink("image", "/models/image"), entryLink("tabular", "/models/tabular")},
-            Rule::Permitted, {QStringLiteral("models.view")}),
-      group("predictions", 58827,
-            {entryLink("text", "/predictions/text"), entryLink("image", "/predictions/image"),
-             entryLink("tabular", "/predictions/tabular")},
-            Rule::Permitted, {QStringLiteral("predictions.view")}),
-      group("data_studio", 57521, {entryLink("datasets", "/data-analytics")}),
-      item("task_apps", 58567, "/task/applications"),
-      item("weather", 57490, "/weather"),
-      item("my_servers", 58600, "/processors", Rule::Permitted, {QStringLiteral("processors.view")}),
-      item("cameras_cctv", 58824, "/cameras/predictions"),
-      item("links", 57608, "/links"),
-      item("request_service", 57918, "/request-service"),
-      item("notifications", 58732, "/notifications"),
-      item("profile", 57758, "/pages/profile"),
-      item("faqs", 58732, "/pages/faqs"),
-      item("suggest_update", 57504, "/suggest-update"),
-      item("contact_us", 57504, "/contact"),
-  };
+  static const QList<LeftMenuEntry> entries = buildEntries();
   return entries;
-}
-
-bool LeftMenuModel::isVisible(const LeftMenuEntry& entry, const QString& accountType, const QStringList& permissions) {
-  switch (entry.rule) {
-    case Rule::Always:
-      return true;
-    case Rule::Permitted:
-      return Utils::checkPermission(permissions, entry.required, accountType);
-    case Rule::BusinessGroup:
-      // The permission check compares the type in lower case; the group itself
-      // is only for the type exactly as the gateway writes it.
-      return Utils::checkPermission(permissions, entry.required, accountType) &&
-             accountType == QLatin1String("business");
-  }
-  return false;
 }
 
 void LeftMenuModel::rebuild() {
   beginResetModel();
   m_rows.clear();
-  for (const LeftMenuEntry& entry : allEntries()) {
-    if (isVisible(entry, m_accountType, m_permissions)) m_rows.append(entry);
+  for (LeftMenuEntry entry : allEntries()) {
+    if (entry.kind == Kind::Item && !Utils::routeAllowed(entry.required, entry.businessOnly, m_accountType, m_permissions)) {
+      continue;
+    }
+    if (entry.kind == Kind::Group) {
+      entry.links.removeIf([this](const LeftMenuLink& link) {
+        return !Utils::routeAllowed(link.required, link.businessOnly, m_accountType, m_permissions);
+      });
+      if (entry.links.isEmpty()) continue;
+    }
+    m_rows.append(entry);
   }
   endResetModel();
   emit filterChanged();
@@ -116,10 +127,8 @@ void LeftMenuModel::load() {
 bool LeftMenuModel::isActive(const LeftMenuEntry& entry) const {
   if (m_currentRoute.isEmpty()) return false;
   if (entry.kind == Kind::Item) return entry.route == m_currentRoute;
-  for (const LeftMenuLink& link : entry.links) {
-    if (link.route == m_currentRoute) return true;
-  }
-  return false;
+  return std::any_of(entry.links.cbegin(), entry.links.cend(),
+                     [this](const LeftMenuLink& link) { return link.route == m_currentRoute; });
 }
 
 int LeftMenuModel::rowCount(const QModelIndex& parent) const {
@@ -127,13 +136,11 @@ int LeftMenuModel::rowCount(const QModelIndex& parent) const {
 }
 
 QVariant LeftMenuModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || index.row() >= m_rows.size()) return {};
+  if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};
   const LeftMenuEntry& entry = m_rows.at(index.row());
   switch (role) {
     case KindRole:
-      return entry.kind == Kind::Label ? QStringLiteral("label")
-             : entry.kind == Kind::Group ? QStringLiteral("group")
-                                         : QStringLiteral("item");
+      return entry.kind == Kind::Label ? LabelEntry : entry.kind == Kind::Group ? GroupEntry : ItemEntry;
     case Qt::DisplayRole:
     case LabelKeyRole:
       return entry.labelKey;
@@ -144,9 +151,9 @@ QVariant LeftMenuModel::data(const QModelIndex& index, int role) const {
     case LinksRole: {
       QVariantList links;
       for (const LeftMenuLink& link : entry.links) {
-        links.append(QVariantMap{{QStringLiteral("labelKey"), link.labelKey},
-                                 {QStringLiteral("route"), link.route},
-                                 {QStringLiteral("active"), link.route == m_currentRoute}});
+        links.append(QVariantMap{{u"labelKey"_s, link.labelKey},
+                                 {u"route"_s, link.route},
+                                 {u"active"_s, link.route == m_currentRoute}});
       }
       return links;
     }

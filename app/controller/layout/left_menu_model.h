@@ -8,24 +8,28 @@
 struct LeftMenuLink {
   QString labelKey;
   QString route;
+  QStringList required;       ///< view permissions of which one suffices
+  bool businessOnly = false;  ///< for business accounts alone
 };
 
 /// One row of the left menu: the section label, a top-level item or a group.
 struct LeftMenuEntry {
   enum class Kind { Label, Item, Group };
-  enum class Rule { Always, Permitted, BusinessGroup };
 
   Kind kind = Kind::Item;
   QString labelKey;
-  int glyph = 0;         ///< outline-set code point; 0 for the label
-  QString route;         ///< items only
+  QString glyphName;          ///< AppIcons outline name; empty for the label
+  int glyph = 0;              ///< its code point
+  QString route;              ///< items only
   QList<LeftMenuLink> links;  ///< groups only
-  Rule rule = Rule::Always;
-  QStringList required;  ///< view permissions of which one suffices
+  QStringList required;       ///< items: view permissions of which one suffices
+  bool businessOnly = false;  ///< items: for business accounts alone
 };
 
-/// The left menu: every row, filtered by the signed-in account's type and
-/// permissions, with the entry of the page being shown marked active.
+/// The left menu: every row of the route descriptors' menu entries, filtered
+/// by the signed-in account's type and permissions, with the entry of the page
+/// being shown marked active. A group shows the entries the account may open,
+/// and shows at all only when there is one.
 class LeftMenuModel : public QAbstractListModel {
   Q_OBJECT
   QML_ELEMENT
@@ -40,8 +44,12 @@ class LeftMenuModel : public QAbstractListModel {
   Q_PROPERTY(int count READ rowCount NOTIFY filterChanged)
 
  public:
+  /// What a row is.
+  enum EntryKind { LabelEntry, ItemEntry, GroupEntry };
+  Q_ENUM(EntryKind)
+
   enum Roles {
-    KindRole = Qt::UserRole + 1,  ///< "label", "item" or "group"
+    KindRole = Qt::UserRole + 1,  ///< an EntryKind
     LabelKeyRole,                 ///< translation key of the title
     GlyphRole,                    ///< outline-set code point
     RouteRole,                    ///< an item's route; empty otherwise
@@ -66,11 +74,8 @@ class LeftMenuModel : public QAbstractListModel {
   /// Replaces the account type and permissions by the stored ones, where stored.
   Q_INVOKABLE void load();
 
-  /// Every row of the menu, in order.
+  /// Every row of the menu, in order, as the route descriptors place them.
   [[nodiscard]] static const QList<LeftMenuEntry>& allEntries();
-  /// Whether a row shows for this account.
-  [[nodiscard]] static bool isVisible(const LeftMenuEntry& entry, const QString& accountType,
-                                      const QStringList& permissions);
   [[nodiscard]] const QList<LeftMenuEntry>& visibleEntries() const { return m_rows; }
 
  signals:

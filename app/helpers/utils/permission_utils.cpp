@@ -9,4 +9,10 @@ bool checkPermission(const QStringList& userPermissions, const QStringList& requ
   }
   return false;
 }
+
+bool routeAllowed(const QStringList& required, bool businessOnly, const QString& accountType,
+                  const QStringList& userPermissions) {
+  if (!checkPermission(userPermissions, required, accountType)) return false;
+  return !businessOnly || accountType == QLatin1String("business");
+}
 }  // namespace Utils

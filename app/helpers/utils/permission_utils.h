@@ -9,4 +9,12 @@ namespace Utils {
 /// of the required codes is among the user's permissions.
 [[nodiscard]] bool checkPermission(const QStringList& userPermissions, const QStringList& required,
                                    const QString& accountType);
+
+/// Whether an account may open a route: checkPermission on the route's view
+/// permissions, and for a business-only route an account type of exactly
+/// "business" (the permission check compares the type in lower case; business
+/// pages are only for the type exactly as the gateway writes it). The guard
+/// and the left menu both decide by this.
+[[nodiscard]] bool routeAllowed(const QStringList& required, bool businessOnly, const QString& accountType,
+                                const QStringList& userPermissions);
 }  // namespace Utils
