@@ -29,31 +29,48 @@ QObject* ControllerRegistry::find(const QString& typeName, const QString& tag) c
   return it == m_entries.constEnd() ? nullptr : it->controller.data();
 }
 
+namespace {
+/// Creates a controller by its type name through the meta-type system (a
+/// Q_INVOKABLE constructor); null, with a warning, for a name that is not a
+/// controller type.
+QObject* createByName(const QString& typeName) {
+  const QMetaType type = QMetaType::fromName(QByteArray(typeName.toLatin1() + '*'));
+  const QMetaObject* meta = type.isValid() ? type.metaObject() : nullptr;
+  QObject* created = meta != nullptr && meta->inherits(&ReactiveController::staticMetaObject) ? meta->newInstance() : nullptr;
+  if (created == nullptr) qCWarning(lcRegistry) << "unknown controller type" << typeName;
+  return created;
+}
+}  // namespace
+
 QObject* ControllerRegistry::put(const QString& typeName, const QString& tag) {
-  return putWith(typeName, tag, [typeName]() -> QObject* {
-    const QMetaType type = QMetaType::fromName(QByteArray(typeName.toLatin1() + '*'));
-    const QMetaObject* meta = type.isValid() ? type.metaObject() : nullptr;
-    if (meta == nullptr) {
-      qCWarning(lcRegistry) << "unknown controller type" << typeName;
-      return nullptr;
-    }
-    return meta->newInstance();
-  });
+  return putWith(typeName, tag, [typeName] { return createByName(typeName); });
+}
+
+QObject* ControllerRegistry::putFor(QObject* owner, const QString& typeName, const QString& tag) {
+  if (owner == nullptr) return put(typeName, tag);
+  return putWith(typeName, tag, [typeName] { return createByName(typeName); }, owner);
 }
 
 QObject* ControllerRegistry::putWith(const QString& typeName, const QString& tag,
-                                     const std::function<QObject*()>& create) {
+                                     const std::function<QObject*()>& create, QObject* owner) {
   const QString key = keyOf(typeName, tag);
   auto it = m_entries.find(key);
   if (it != m_entries.end() && it->controller) {
-    if (!m_retiring.contains(it->routeId)) return it->controller.data();
+    // A frame built anew while its old self awaits deletion gets its own
+    // controller; the old one goes with the old frame.
+    const bool ownerLeaving = it->owner != nullptr && owner != nullptr && it->owner != owner;
+    const bool routeLeaving = it->owner == nullptr && m_retiring.contains(it->routeId);
+    if (!ownerLeaving && !routeLeaving) return it->controller.data();
     m_replaced.append(*it);
   }
 
   QObject* controller = create();
   if (controller == nullptr) return nullptr;
   QJSEngine::setObjectOwnership(controller, QJSEngine::CppOwnership);
-  m_entries.insert(key, Entry{controller, m_buildingRoute});
+  m_entries.insert(key, Entry{controller, owner != nullptr ? 0 : m_buildingRoute, owner});
+  if (owner != nullptr) {
+    connect(owner, &QObject::destroyed, this, [this, owner] { removeOwner(owner); });
+  }
   if (auto* reactive = qobject_cast<ReactiveController*>(controller)) reactive->onInit();
   return controller;
 }
@@ -68,7 +85,7 @@ void ControllerRegistry::dispose(QObject* controller) {
 void ControllerRegistry::removeRoute(int routeId) {
   QList<QObject*> removed;
   for (auto it = m_replaced.begin(); it != m_replaced.end();) {
-    if (it->routeId == routeId) {
+    if (it->owner == nullptr && it->routeId == routeId) {
       removed.append(it->controller.data());
       it = m_replaced.erase(it);
     } else {
@@ -77,7 +94,28 @@ void ControllerRegistry::removeRoute(int routeId) {
   }
   m_retiring.removeAll(routeId);
   for (auto it = m_entries.begin(); it != m_entries.end();) {
-    if (it->routeId == routeId) {
+    if (it->owner == nullptr && it->routeId == routeId) {
+      removed.append(it->controller.data());
+      it = m_entries.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (QObject* controller : removed) dispose(controller);
+}
+
+void ControllerRegistry::removeOwner(const QObject* owner) {
+  QList<QObject*> removed;
+  for (auto it = m_replaced.begin(); it != m_replaced.end();) {
+    if (it->owner == owner) {
+      removed.append(it->controller.data());
+      it = m_replaced.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = m_entries.begin(); it != m_entries.end();) {
+    if (it->owner == owner) {
       removed.append(it->controller.data());
       it = m_entries.erase(it);
     } else {
@@ -88,11 +126,24 @@ void ControllerRegistry::removeRoute(int routeId) {
 }
 
 void ControllerRegistry::clear() {
-  const auto entries = m_entries;
-  const auto replaced = m_replaced;
-  m_entries.clear();
-  m_replaced.clear();
+  // Controllers held by a frame stay with their frame.
+  QList<Entry> disposed;
+  for (auto it = m_replaced.begin(); it != m_replaced.end();) {
+    if (it->owner == nullptr) {
+      disposed.append(*it);
+      it = m_replaced.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = m_entries.begin(); it != m_entries.end();) {
+    if (it->owner == nullptr) {
+      disposed.append(*it);
+      it = m_entries.erase(it);
+    } else {
+      ++it;
+    }
+  }
   m_retiring.clear();
-  for (const Entry& entry : entries) dispose(entry.controller.data());
-  for (const Entry& entry : replaced) dispose(entry.controller.data());
+  for (const Entry& entry : disposed) dispose(entry.controller.data());
 }

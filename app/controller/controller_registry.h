@@ -25,6 +25,10 @@ class ControllerRegistry : public QObject {
   /// The controller of this type name and tag, created on first request. Types
   /// are created through the meta-type system (Q_INVOKABLE constructor).
   Q_INVOKABLE QObject* put(const QString& typeName, const QString& tag = QString());
+  /// The same, but the controller belongs to the owner instead of a route and
+  /// is deleted (after onClose) when the owner is destroyed: the frames around
+  /// the pages, which outlive any one route, hold their controllers so.
+  Q_INVOKABLE QObject* putFor(QObject* owner, const QString& typeName, const QString& tag = QString());
   /// The registered controller, or null.
   Q_INVOKABLE QObject* find(const QString& typeName, const QString& tag = QString()) const;
 
@@ -46,18 +50,23 @@ class ControllerRegistry : public QObject {
   void setRetiringRoutes(const QList<int>& routeIds) { m_retiring = routeIds; }
   /// Closes and deletes the controllers that belong to the route.
   void removeRoute(int routeId);
-  /// Closes and deletes every controller (sign-out, tests).
+  /// Closes and deletes every route's controller (sign-out, tests); those held
+  /// by a frame go with their frame.
   void clear();
   [[nodiscard]] int count() const { return static_cast<int>(m_entries.size()); }
 
  private:
   explicit ControllerRegistry(QObject* parent = nullptr);
-  QObject* putWith(const QString& typeName, const QString& tag, const std::function<QObject*()>& create);
+  QObject* putWith(const QString& typeName, const QString& tag, const std::function<QObject*()>& create,
+                   QObject* owner = nullptr);
+  void removeOwner(const QObject* owner);
   void dispose(QObject* controller);
 
   struct Entry {
     QPointer<QObject> controller;
     int routeId = 0;
+    /// The object the controller belongs to instead of a route; null for route controllers.
+    const QObject* owner = nullptr;
   };
   QHash<QString, Entry> m_entries;
   /// Entries replaced while their route was being removed, deleted with it.

@@ -6,7 +6,8 @@
 /// Base of every controller: views bind to its properties, and update()
 /// re-evaluates every binding that reads a property notified by `updated`.
 /// The registry runs onInit() once after creating it and onClose() before
-/// deleting it with its route.
+/// deleting it with its route. Every controller redraws when the language
+/// changes.
 class ReactiveController : public QObject {
   Q_OBJECT
   QML_ELEMENT

@@ -20,36 +20,15 @@ QString translated(const char* key) { return Translator::translate(QString::from
 
 }  // namespace
 
-/// Holds the page's spinner up while a load or a deletion runs, and takes it
-/// down on every way out, failures included. It outlives its controller
-/// safely: a coroutine resumed after the page has gone touches nothing.
-class ProjectController::BusyScope {
- public:
-  explicit BusyScope(ProjectController* controller) : m_controller(controller) {
-    ++controller->m_busy;
-    controller->update();
-  }
-  ~BusyScope() {
-    if (!m_controller) return;
-    --m_controller->m_busy;
-    m_controller->update();
-  }
-  BusyScope(const BusyScope&) = delete;
-  BusyScope& operator=(const BusyScope&) = delete;
-
- private:
-  QPointer<ProjectController> m_controller;
-};
-
 ProjectController::ProjectController(QObject* parent)
-    : ReactiveController(parent),
+    : ListController(parent),
       m_projects(new ProjectListModel(this)),
       m_validator(new MyFormValidator(this)),
       m_nameController(new TextFieldController(this)),
       m_descriptionController(new TextFieldController(this)) {}
 
 void ProjectController::onInit() {
-  ReactiveController::onInit();
+  ListController::onInit();
   MyFormFieldOptions name;
   name.required = true;
   name.label = QStringLiteral("Name");
@@ -59,21 +38,11 @@ void ProjectController::onInit() {
   fetchData();
 }
 
-void ProjectController::fetchData() { fireAndForget(fetchDataAsync()); }
-
 QCoro::Task<> ProjectController::fetchDataAsync() {
-  QPointer<ProjectController> guard(this);
-  const int ticket = ++m_fetchTicket;
-  BusyScope busy(this);
-  try {
-    QList<NewProjectModel> projects = co_await ProjectService::fetchProjects();
-    if (!guard || ticket != m_fetchTicket) co_return;
-    m_projects->setProjects(std::move(projects));
-  } catch (const std::exception& error) {
-    // A failure of a load that a newer one has replaced is no longer news.
-    if (!guard || ticket != m_fetchTicket) co_return;
-    Utils::showSnackBar(translated("failed_to_fetch_projects") + QStringLiteral(": ") + exceptionText(error));
-  }
+  co_await runLoad(
+      ProjectService::fetchProjects(),
+      [this](QList<NewProjectModel> projects) { m_projects->setProjects(std::move(projects)); },
+      translated("failed_to_fetch_projects"));
 }
 
 void ProjectController::resetFormMessages() {
@@ -109,7 +78,7 @@ bool ProjectController::prepareEditProject(const QString& projectId) {
 void ProjectController::submitProject() { fireAndForget(submitProjectAsync()); }
 
 QCoro::Task<> ProjectController::submitProjectAsync() {
-  if (m_submitting) co_return;
+  if (m_submitting.busy()) co_return;
   QPointer<ProjectController> guard(this);
 
   const QString name = m_validator->getData().value(kName).toString();
@@ -118,8 +87,7 @@ QCoro::Task<> ProjectController::submitProjectAsync() {
   update();
   if (!m_validator->validateForm()) co_return;
 
-  m_submitting = true;
-  update();
+  BusyScope submitting(this, m_submitting);
   const bool creating = !m_editingProject.has_value();
   try {
     const QJsonObject body{{kName, name.trimmed()}, {kDescription, m_descriptionController->text().trimmed()}};
@@ -163,8 +131,6 @@ QCoro::Task<> ProjectController::submitProjectAsync() {
     if (!guard) co_return;
     m_errorText = translated("an_error_occurred") + QStringLiteral(": ") + exceptionText(error);
   }
-  m_submitting = false;
-  update();
 }
 
 void ProjectController::deleteProject(const QString& projectId) { fireAndForget(deleteProjectAsync(projectId)); }
@@ -174,7 +140,7 @@ QCoro::Task<> ProjectController::deleteProjectAsync(QString projectId) {
   const bool confirmed = co_await Utils::showConfirmDialog(QStringLiteral("Are you sure you want to delete this project?"));
   if (!guard || !confirmed) co_return;
 
-  BusyScope busy(this);
+  BusyScope busy(this, listWork());
   try {
     const Utils::ResultMap result = co_await ProjectService::deleteProject(projectId);
     if (!guard) co_return;

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "controller/apps/projects/project_list_model.h"
-#include "controller/reactive_controller.h"
+#include "controller/kit/busy_scope.h"
+#include "controller/kit/list_controller.h"
 #include "helpers/forms/my_form_validator.h"
 #include "helpers/forms/text_field_controller.h"
 #include "model/new_project_model.h"
@@ -15,14 +16,12 @@
 /// and the save and delete flows. Every outcome is shown: failures in red
 /// snack bars or on the dialog's error line, successes in green once the
 /// gateway has answered.
-class ProjectController : public ReactiveController {
+class ProjectController : public ListController {
   Q_OBJECT
   QML_ELEMENT
 
-  /// The table's rows, in the gateway's order.
-  Q_PROPERTY(ProjectListModel* projects READ projects CONSTANT)
-  /// True while the list loads or a deletion runs.
-  Q_PROPERTY(bool loading READ loading NOTIFY updated)
+  /// The table's rows, in the gateway's order (see ProjectListModel).
+  Q_PROPERTY(RecordListModelBase* projects READ projectRows CONSTANT)
   /// True while the dialog's save runs.
   Q_PROPERTY(bool submitting READ submitting NOTIFY updated)
   /// The dialog's error line; empty when there is nothing to say.
@@ -43,8 +42,8 @@ class ProjectController : public ReactiveController {
   Q_INVOKABLE explicit ProjectController(QObject* parent = nullptr);
 
   [[nodiscard]] ProjectListModel* projects() const { return m_projects; }
-  [[nodiscard]] bool loading() const { return m_busy > 0; }
-  [[nodiscard]] bool submitting() const { return m_submitting; }
+  [[nodiscard]] RecordListModelBase* projectRows() const { return m_projects; }
+  [[nodiscard]] bool submitting() const { return m_submitting.busy(); }
   [[nodiscard]] const QString& errorText() const { return m_errorText; }
   [[nodiscard]] const QString& descriptionError() const { return m_descriptionError; }
   [[nodiscard]] MyFormValidator* validator() const { return m_validator; }
@@ -57,7 +56,7 @@ class ProjectController : public ReactiveController {
   void onInit() override;
 
   /// Loads the list (a newer load supersedes an older one still running).
-  Q_INVOKABLE void fetchData();
+  Q_INVOKABLE void fetchData() { reload(); }
   [[nodiscard]] QCoro::Task<> fetchDataAsync();
 
   /// The dialog edits this project: its name and description fill the form.
@@ -81,8 +80,10 @@ class ProjectController : public ReactiveController {
   /// A save succeeded and the list has been reloaded: the dialog closes.
   void closeDialogRequested();
 
+ protected:
+  QCoro::Task<> loadList() override { return fetchDataAsync(); }
+
  private:
-  class BusyScope;
   void resetFormMessages();
 
   ProjectListModel* m_projects;
@@ -92,9 +93,5 @@ class ProjectController : public ReactiveController {
   std::optional<NewProjectModel> m_editingProject;
   QString m_errorText;
   QString m_descriptionError;
-  bool m_submitting = false;
-  /// Loads and deletions under way; the page shows its spinner while any runs.
-  int m_busy = 0;
-  /// Grows with each load, so that only the newest answer fills the list.
-  int m_fetchTicket = 0;
+  BusyCounter m_submitting;
 };
