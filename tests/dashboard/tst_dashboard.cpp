@@ -313,7 +313,7 @@ void TestDashboard::languagePickerTellsTheGatewayOnly() {
   m_gateway->on("GET", "/api/auth/update-language/", FakeResponse::json(200, QJsonObject{}));
   DashboardController* controller = openDashboard();
   QSignalSpy updates(controller, &ReactiveController::updated);
-  awaitTask(controller->chooseLanguageAsync("es"));
+  awaitTask(AppNotifier::switchLanguage("es"));
 
   QCOMPARE(AppNotifier::instance()->languageCode(), QStringLiteral("es"));
   QCOMPARE(LocalStorage::getLanguage(), std::optional<QString>("es"));

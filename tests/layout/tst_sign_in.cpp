@@ -1,6 +1,7 @@
 // The sign-in road against the fake gateway: the sign-in page's controller,
 // the account choice, the language menu and sign-out.
 #include "app_constant.h"
+#include "helpers/theme/app_notifier.h"
 #include "controller/auth/login_controller.h"
 #include "controller/controller_registry.h"
 #include "controller/layout/layout_controller.h"
@@ -332,7 +333,7 @@ class TestSignIn : public QObject {
     m_gateway->on("GET", "/api/auth/update-language/", FakeResponse::json(200, QJsonObject{}));
     auto* topBar = ControllerRegistry::instance()->put<TopBarController>();
     const int before = topBar->revision();
-    awaitTask(topBar->changeLanguage(QStringLiteral("fr")));
+    awaitTask(AppNotifier::switchLanguage(QStringLiteral("fr")));
 
     QCOMPARE(Translator::translate("logout"), QStringLiteral("Se déconnecter"));
     QCOMPARE(LocalStorage::getLanguage().value_or(QString()), QStringLiteral("fr"));

@@ -179,15 +179,6 @@ QCoro::Task<> LoginController::fetchLoginAccountsTask() {
   }
 }
 
-void LoginController::chooseLanguage(const QString& code) { fireAndForget(chooseLanguageTask(code)); }
-
-QCoro::Task<> LoginController::chooseLanguageTask(QString code) {
-  QPointer<LoginController> guard(this);
-  co_await AppNotifier::instance()->changeLanguage(Language::getLanguageFromCode(code), true);
-  ThemeCustomizer::notify();
-  if (guard) update();
-}
-
 void LoginController::gotoForgotPasswordScreen() {
   NavigationService::instance()->toNamed(QStringLiteral("/auth/forgot_password"));
 }

@@ -55,9 +55,6 @@ class LoginController : public MyController {
   /// Loads the accounts the person may enter.
   Q_INVOKABLE void fetchLoginAccounts();
   QCoro::Task<> fetchLoginAccountsTask();
-  /// The language menu: reloads the texts, stores the code, tells the gateway.
-  Q_INVOKABLE void chooseLanguage(const QString& code);
-  QCoro::Task<> chooseLanguageTask(QString code);
 
   Q_INVOKABLE void gotoForgotPasswordScreen();
   Q_INVOKABLE void goToRegisterScreen();

@@ -116,11 +116,3 @@ void DashboardController::openDonateUrl() const {
 
 void DashboardController::openLink(const QString& url) { Utils::openWebPage(url); }
 
-void DashboardController::chooseLanguage(const QString& code) { fireAndForget(chooseLanguageAsync(code)); }
-
-QCoro::Task<> DashboardController::chooseLanguageAsync(QString code) {
-  QPointer<DashboardController> guard(this);
-  co_await AppNotifier::instance()->changeLanguage(Language::getLanguageFromCode(code), true);
-  ThemeCustomizer::notify();
-  if (guard) update();
-}

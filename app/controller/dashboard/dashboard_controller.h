@@ -51,10 +51,6 @@ class DashboardController : public MyController {
   /// Opens a page of the links page in the browser.
   Q_INVOKABLE static void openLink(const QString& url);
 
-  /// The dashboard's language menu: makes the language current, stores it and
-  /// tells the gateway, then redraws.
-  Q_INVOKABLE void chooseLanguage(const QString& code);
-  [[nodiscard]] QCoro::Task<> chooseLanguageAsync(QString code);
 
  private:
   std::optional<DashboardStatModel> m_statModel;

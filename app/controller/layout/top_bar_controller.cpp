@@ -31,17 +31,3 @@ void TopBarController::goFullScreen() {
   m_fullScreen = !m_fullScreen;
   update();
 }
-
-void TopBarController::chooseLanguage(const QString& code) { fireAndForget(changeLanguage(code)); }
-
-QCoro::Task<> TopBarController::changeLanguage(QString code) {
-  QPointer<TopBarController> guard(this);
-  co_await AppNotifier::instance()->changeLanguage(Language::getLanguageFromCode(code), true);
-  ThemeCustomizer::notify();
-  if (guard) update();
-}
-
-void TopBarController::logout() {
-  fireAndForget(LayoutController::signOut(),
-                [](const std::exception& error) { qCWarning(lcTopBar) << "sign-out failed:" << error.what(); });
-}

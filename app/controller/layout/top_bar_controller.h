@@ -5,8 +5,8 @@
 
 #include <QCoroTask>
 
-/// The top bar's controller: the signed-in user it shows, the full-screen
-/// flag, the language menu and the account menu's sign-out.
+/// The top bar's controller: the signed-in user it shows and the full-screen
+/// flag.
 class TopBarController : public MyController {
   Q_OBJECT
   QML_ELEMENT
@@ -31,12 +31,6 @@ class TopBarController : public MyController {
   Q_INVOKABLE void getProfileDetails();
   /// Flips the full-screen flag and redraws.
   Q_INVOKABLE void goFullScreen();
-  /// Makes the language current, stores it and tells the gateway, then tells
-  /// the theme listeners and redraws.
-  Q_INVOKABLE void chooseLanguage(const QString& code);
-  QCoro::Task<> changeLanguage(QString code);
-  /// Signs out as the main layout does.
-  Q_INVOKABLE void logout();
 
  private:
   bool m_fullScreen = false;

@@ -93,11 +93,12 @@ QVariant MyFormValidator::currentValue(const QString& name) const {
 }
 
 bool MyFormValidator::validateForm() {
-  if (!m_formKey) return false;
+  if (!anythingMounted()) return false;
   QVariantMap shown;
   // Copied: registering a field from a rule must not disturb the walk.
   const QStringList names = m_order;
   for (const QString& name : names) {
+    if (!m_formKey && !m_mounted.contains(name)) continue;
     if (std::optional<QString> message = runValidation(name, currentValue(name))) shown.insert(name, *message);
   }
   if (shown != m_fieldErrors) {
@@ -108,7 +109,7 @@ bool MyFormValidator::validateForm() {
 }
 
 void MyFormValidator::resetForm() {
-  if (!m_formKey) return;
+  if (!anythingMounted()) return;
   for (const QPointer<TextFieldController>& controller : std::as_const(m_controllers)) {
     if (controller) controller->clear();
   }
@@ -126,8 +127,12 @@ QVariantMap MyFormValidator::getData() const {
   return data;
 }
 
-void MyFormValidator::setFormKey(QObject* form) {
-  if (m_formKey == form) return;
-  m_formKey = form;
-  emit formKeyChanged();
+void MyFormValidator::setFormKey(QObject* form) { m_formKey = form; }
+
+void MyFormValidator::mountField(const QString& name) { ++m_mounted[name]; }
+
+void MyFormValidator::unmountField(const QString& name) {
+  const auto it = m_mounted.find(name);
+  if (it == m_mounted.end()) return;
+  if (--*it <= 0) m_mounted.erase(it);
 }

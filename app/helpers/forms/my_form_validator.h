@@ -31,16 +31,16 @@ struct MyFormFieldOptions {
 /// then "… is required", then each rule), keeps the gateway's field errors
 /// until the controller clears them, and collects the entered values.
 ///
-/// In QML a page binds each field to `getController(name)` (or reports its
-/// value with `setValue`), points `formKey` at the form's item, and shows
-/// `fieldErrors[name]` under the field after `validateForm()`.
+/// In QML each field of the shown form binds to `getController(name)` (or
+/// reports its value with `setValue`), mounts itself by name while it is shown
+/// (the kit's FormField does), and shows `fieldErrors[name]` under it after
+/// `validateForm()`. Only mounted fields are validated, as only they are on
+/// screen; no view item ever reaches the controller.
 class MyFormValidator : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Form controllers own their MyFormValidator")
 
-  /// The mounted form (any item); validateForm and resetForm need one.
-  Q_PROPERTY(QObject* formKey READ formKey WRITE setFormKey NOTIFY formKeyChanged)
   /// The message each field showed at the last validation, by field name.
   Q_PROPERTY(QVariantMap fieldErrors READ fieldErrors NOTIFY fieldErrorsChanged)
 
@@ -76,22 +76,30 @@ class MyFormValidator : public QObject {
   Q_INVOKABLE void clearErrors();
   [[nodiscard]] const QVariantMap& errors() const { return m_errors; }
 
-  /// Validates every field of the mounted form and shows the messages; false
-  /// when one fails or no form is mounted.
+  /// A field of the form is shown (counted: a field may be shown twice).
+  Q_INVOKABLE void mountField(const QString& name);
+  /// A shown field is gone.
+  Q_INVOKABLE void unmountField(const QString& name);
+
+  /// Validates every shown field (every field while a whole form is mounted
+  /// with setFormKey) and shows the messages; false when one fails or nothing
+  /// is mounted.
   Q_INVOKABLE bool validateForm();
-  /// Empties the fields' texts and their shown messages; nothing without a form.
+  /// Empties the fields' texts and their shown messages; nothing when nothing
+  /// is mounted.
   Q_INVOKABLE void resetForm();
 
   /// The values: those reported with setValue, then each controller's text.
   Q_INVOKABLE QVariantMap getData() const;
 
+  /// A form without views (a controller's own tests): every field counts as
+  /// shown while the object lives.
   [[nodiscard]] QObject* formKey() const { return m_formKey.data(); }
   void setFormKey(QObject* form);
   [[nodiscard]] const QVariantMap& fieldErrors() const { return m_fieldErrors; }
   Q_INVOKABLE QString fieldError(const QString& name) const { return m_fieldErrors.value(name).toString(); }
 
  signals:
-  void formKeyChanged();
   void fieldErrorsChanged();
 
  private:
@@ -103,6 +111,7 @@ class MyFormValidator : public QObject {
 
   std::optional<QString> runValidation(const QString& name, const QVariant& value);
   [[nodiscard]] QVariant currentValue(const QString& name) const;
+  [[nodiscard]] bool anythingMounted() const { return m_formKey || !m_mounted.isEmpty(); }
 
   QVariantMap m_errors;
   QHash<QString, Field> m_fields;
@@ -110,5 +119,6 @@ class MyFormValidator : public QObject {
   QHash<QString, QPointer<TextFieldController>> m_controllers;
   QVariantMap m_fieldValues;
   QPointer<QObject> m_formKey;
+  QHash<QString, int> m_mounted;
   QVariantMap m_fieldErrors;
 };

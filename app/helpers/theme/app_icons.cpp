@@ -190,3 +190,13 @@ QVariantMap AppIcons::line() {
   };
   return map;
 }
+
+int AppIcons::glyph(const QString& name, const QString& set) {
+  const QVariantMap& codes = set == QLatin1String("line") ? line() : outline();
+  const auto found = codes.constFind(name);
+  if (found == codes.constEnd()) {
+    qWarning("No glyph named \"%s\" in the %s set", qUtf8Printable(name), qUtf8Printable(set));
+    return 0;
+  }
+  return found->toInt();
+}

@@ -192,6 +192,9 @@ class AppIcons : public QObject {
   static AppIcons* create(QQmlEngine*, QJSEngine*);
   [[nodiscard]] static QVariantMap outline();
   [[nodiscard]] static QVariantMap line();
+  /// The code point of a glyph by its name in a set ("outline" or "line");
+  /// 0, with a warning, for a name the set does not have.
+  Q_INVOKABLE static int glyph(const QString& name, const QString& set = QStringLiteral("outline"));
 
  private:
   explicit AppIcons(QObject* parent = nullptr);

@@ -30,7 +30,17 @@ bool AppNotifier::appContextSet() { return s_appContext; }
 
 void AppNotifier::resetForTesting() { s_appContext = false; }
 
-QString AppNotifier::themeMode() const { return themeModeName(ThemeCustomizer::instance().theme); }
+AppNotifier::Mode AppNotifier::themeMode() const {
+  switch (ThemeCustomizer::instance().theme) {
+    case ThemeMode::dark:
+      return Dark;
+    case ThemeMode::system:
+      return System;
+    case ThemeMode::light:
+      break;
+  }
+  return Light;
+}
 
 bool AppNotifier::dark() const { return AppTheme::isDark(); }
 
@@ -75,21 +85,15 @@ void AppNotifier::updateTheme(const ThemeCustomizer& customizer) {
 
 void AppNotifier::rootBuilt() { s_appContext = true; }
 
-void AppNotifier::chooseLanguage(const QString& code) {
-  fireAndForget([](QString languageCode) -> QCoro::Task<> {
-    co_await AppNotifier::instance()->changeLanguage(Language::getLanguageFromCode(languageCode), true);
-    ThemeCustomizer::notify();
-  }(code));
+void AppNotifier::chooseLanguage(const QString& code) { fireAndForget(switchLanguage(code)); }
+
+QCoro::Task<> AppNotifier::switchLanguage(QString code) {
+  co_await AppNotifier::instance()->changeLanguage(Language::getLanguageFromCode(code), true);
+  ThemeCustomizer::notify();
 }
 
-void AppNotifier::setThemeMode(const QString& mode) {
-  if (mode == QLatin1String("dark")) {
-    ThemeCustomizer::setTheme(ThemeMode::dark);
-  } else if (mode == QLatin1String("system")) {
-    ThemeCustomizer::setTheme(ThemeMode::system);
-  } else {
-    ThemeCustomizer::setTheme(ThemeMode::light);
-  }
+void AppNotifier::setThemeMode(AppNotifier::Mode mode) {
+  ThemeCustomizer::setTheme(mode == Dark ? ThemeMode::dark : mode == System ? ThemeMode::system : ThemeMode::light);
 }
 
 void AppNotifier::toggleTheme() {

@@ -13,8 +13,8 @@ class AppNotifier : public QObject {
   QML_ELEMENT
   QML_SINGLETON
 
-  /// "light", "dark" or "system".
-  Q_PROPERTY(QString themeMode READ themeMode NOTIFY notified)
+  /// The theme mode the user chose.
+  Q_PROPERTY(Mode themeMode READ themeMode NOTIFY notified)
   /// True when the dark palettes are in use.
   Q_PROPERTY(bool dark READ dark NOTIFY notified)
   /// The current language code.
@@ -25,6 +25,10 @@ class AppNotifier : public QObject {
   Q_PROPERTY(int revision READ revision NOTIFY notified)
 
  public:
+  /// The theme modes, as the views name them.
+  enum Mode { Light, Dark, System };
+  Q_ENUM(Mode)
+
   [[nodiscard]] static AppNotifier* instance();
   static AppNotifier* create(QQmlEngine*, QJSEngine*);
 
@@ -32,7 +36,7 @@ class AppNotifier : public QObject {
   [[nodiscard]] static bool appContextSet();
   static void resetForTesting();
 
-  [[nodiscard]] QString themeMode() const;
+  [[nodiscard]] Mode themeMode() const;
   [[nodiscard]] bool dark() const;
   [[nodiscard]] QString languageCode() const;
   [[nodiscard]] QString languageName() const;
@@ -47,10 +51,11 @@ class AppNotifier : public QObject {
 
   /// Called by the root view on each build; the first call sets the context.
   Q_INVOKABLE void rootBuilt();
-  /// The language menus: change, store and tell the gateway, then notify listeners.
+  /// The one language switch of every language menu: makes the language
+  /// current, stores it and tells the gateway, then notifies the listeners.
   Q_INVOKABLE void chooseLanguage(const QString& code);
-  /// "light", "dark" or "system".
-  Q_INVOKABLE void setThemeMode(const QString& mode);
+  [[nodiscard]] static QCoro::Task<> switchLanguage(QString code);
+  Q_INVOKABLE void setThemeMode(AppNotifier::Mode mode);
   Q_INVOKABLE void toggleTheme();
   Q_INVOKABLE void toggleLeftBarCondensed();
 

@@ -1,5 +1,7 @@
 #include "my_kit.h"
 
+#include "shadow_image_provider.h"
+
 #include <QJSEngine>
 
 #include <cmath>
@@ -119,3 +121,7 @@ QVariantMap MyKit::starRating(double rating) const {
   return {{QStringLiteral("stars"), stars},
           {QStringLiteral("litColor"), data.litColor ? QVariant(*data.litColor) : QVariant()}};
 }
+
+int MyKit::shadowMargin(double blur) const { return ShadowImageProvider::margin(blur); }
+
+int MyKit::shadowBorder(double radius, double blur) const { return ShadowImageProvider::border(radius, blur); }

@@ -57,6 +57,10 @@ class MyKit : public QObject {
   Q_INVOKABLE QVariantMap shadow(double elevation, const QString& position) const;
   /// {stars: ["active" | "half" | "inactive", ×5], litColor: colour or null}.
   Q_INVOKABLE QVariantMap starRating(double rating) const;
+  /// The fade beyond a box's edge of a shadow with this blur (see ShadowImageProvider).
+  Q_INVOKABLE int shadowMargin(double blur) const;
+  /// The unstretched frame of the shadow image for this radius and blur.
+  Q_INVOKABLE int shadowBorder(double radius, double blur) const;
 
  private:
   explicit MyKit(QObject* parent = nullptr);
