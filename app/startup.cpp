@@ -9,6 +9,7 @@
 #include "helpers/theme/app_notifier.h"
 #include "helpers/theme/app_style.h"
 #include "helpers/theme/theme_customizer.h"
+#include "helpers/widgets/shadow_image_provider.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -98,6 +99,7 @@ RootView::RootView(QObject* parent) : QObject(parent) {
   QQuickStyle::setStyle(QStringLiteral("Material"));
   m_engine = new QQmlEngine(this);
   m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+  ShadowImageProvider::install(m_engine);
   // Imports, plug-ins and compiled units are loaded on the engine's loader
   // thread from now on; build() waits for them if they are not ready yet.
   m_preload = new QQmlComponent(m_engine, rootViewUrl(), QQmlComponent::Asynchronous, this);

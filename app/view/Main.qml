@@ -4,13 +4,17 @@ import QtQuick.Controls.Material
 import Norvia
 import Norvia.Core
 
-// The root view: the theme, and the one stack of pages the navigator drives.
+// The root view: the theme, the two page frames, and the one stack of pages
+// the navigator drives. The frames live outside the stack: the stack sits in
+// the content area of the frame its top page asks for.
 Item {
     id: root
     objectName: "appRoot"
 
-    Material.theme: AppNotifier.themeMode === "dark" ? Material.Dark
-                  : AppNotifier.themeMode === "system" ? Material.System : Material.Light
+    readonly property bool signInFrame: NavigationService.currentFrame === PageFrame.SignIn
+
+    Material.theme: AppNotifier.themeMode === AppNotifier.Dark ? Material.Dark
+                  : AppNotifier.themeMode === AppNotifier.System ? Material.System : Material.Light
     Material.primary: Theme.primaryColor
     Material.accent: Theme.primaryColor
     // The toolkit resolves the system mode itself; its pages take the
@@ -20,21 +24,46 @@ Item {
     LayoutMirroring.enabled: false
     LayoutMirroring.childrenInherit: true
 
+    Binding {
+        target: Frame
+        property: "large"
+        value: root.width >= Frame.breakpoint
+    }
+
     Rectangle {
         anchors.fill: parent
         color: root.Material.backgroundColor
     }
 
+    AuthFrame {
+        id: authFrame
+        anchors.fill: parent
+        active: root.signInFrame && NavigationService.depth > 0
+    }
+
     StackView {
         id: stack
         objectName: "pageStack"
-        anchors.fill: parent
+        x: root.signInFrame ? authFrame.contentX : mainFrame.contentX
+        y: root.signInFrame ? authFrame.contentY : mainFrame.contentY
+        width: root.signInFrame ? authFrame.contentWidth : root.width - mainFrame.contentX
+        height: root.signInFrame ? authFrame.contentHeight : root.height - mainFrame.contentY
         focus: true
+    }
+
+    MainFrame {
+        id: mainFrame
+        anchors.fill: parent
+        active: !root.signInFrame && NavigationService.depth > 0
     }
 
     // Snack bars and the shared dialogs asked for from C++.
     AppOverlays {
         anchors.fill: parent
+    }
+
+    GoToRoute {
+        id: goTo
     }
 
     Connections {
@@ -54,10 +83,21 @@ Item {
         }
     }
 
+    // Back closes the top route: the open dialog, or the page.
+    // Shortcuts register with the window they find when enabled: the root is
+    // built before the engine puts it into its window.
     Shortcut {
-        sequences: [StandardKey.Back]
+        sequences: ["Alt+Left", "Back"]
+        enabled: root.Window.window !== null
         onActivated: NavigationService.back()
     }
 
-    Component.onCompleted: NavigationService.offAllNamed("/auth/login")
+    // A desktop window has no address bar: Ctrl+L asks for a route by name.
+    Shortcut {
+        sequence: "Ctrl+L"
+        enabled: root.Window.window !== null
+        onActivated: goTo.openField()
+    }
+
+    Component.onCompleted: NavigationService.offAllNamed(RoutesName.authLogin)
 }

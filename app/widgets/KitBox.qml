@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Norvia.Core
 
@@ -91,16 +92,19 @@ Item {
             border.width: root._borderWidth
             border.color: root._borderColor
         }
-        CornerBox {
+        // Corners of different radii need a painted item: built only for them.
+        LazyLoader {
             anchors.fill: parent
-            visible: !root._uniform
-            color: root.color
-            borderWidth: root._borderWidth
-            borderColor: root._borderColor
-            topLeftRadius: root._corners ? root._corners.topLeft : 0
-            topRightRadius: root._corners ? root._corners.topRight : 0
-            bottomLeftRadius: root._corners ? root._corners.bottomLeft : 0
-            bottomRightRadius: root._corners ? root._corners.bottomRight : 0
+            active: !root._uniform
+            component: CornerBox {
+                color: root.color
+                borderWidth: root._borderWidth
+                borderColor: root._borderColor
+                topLeftRadius: root._corners ? root._corners.topLeft : 0
+                topRightRadius: root._corners ? root._corners.topRight : 0
+                bottomLeftRadius: root._corners ? root._corners.bottomLeft : 0
+                bottomRightRadius: root._corners ? root._corners.bottomRight : 0
+            }
         }
 
         Item {

@@ -1,16 +1,18 @@
 import QtQuick
 import Norvia.Core
 
-// MyIcon: one glyph of the bundled icon fonts, by code point.
-//   code    the code point (see app/helpers/theme/app_icons.h, e.g. 0xE17B)
+// MyIcon: one glyph of the bundled icon fonts, by name.
+//   name    the glyph's name in its set (see app/helpers/theme/app_icons.h, e.g. "sun")
 //   set     "outline" (the outline set, default) or "line" (the line set)
+//   code    the code point, when a value carries one (the menu's rows); taken from name otherwise
 //   size    the glyph's size in pixels (default 20)
 //   color   default: the theme's on-surface colour
 Text {
     id: root
 
-    property int code: 0
+    property string name: ""
     property string set: "outline"
+    property int code: root.name.length > 0 ? AppIcons.glyph(root.name, root.set) : 0
     property real size: 20
 
     text: root.code > 0 ? String.fromCodePoint(root.code) : ""
@@ -21,4 +23,5 @@ Text {
     verticalAlignment: Text.AlignVCenter
     width: root.size
     height: root.size
+    Accessible.ignored: true
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Norvia.Core
 
@@ -15,9 +16,9 @@ Row {
 
     property real rating: 0
     property real size: 20
-    property int activeIcon: AppIcons.line.starFill
-    property int halfIcon: AppIcons.line.starHalfLine
-    property int inactiveIcon: AppIcons.line.starLine
+    property int activeIcon: AppIcons.glyph("starFill", "line")
+    property int halfIcon: AppIcons.glyph("starHalfLine", "line")
+    property int inactiveIcon: AppIcons.glyph("starLine", "line")
     property string iconSet: "line"
 
     readonly property var _data: MyKit.starRating(root.rating)
@@ -27,11 +28,12 @@ Row {
     Repeater {
         model: root._data.stars
         MyIcon {
+            id: star
             required property string modelData
             set: root.iconSet
             size: root.size
-            code: modelData === "active" ? root.activeIcon : modelData === "half" ? root.halfIcon : root.inactiveIcon
-            color: modelData === "inactive" ? "black"
+            code: star.modelData === "active" ? root.activeIcon : star.modelData === "half" ? root.halfIcon : root.inactiveIcon
+            color: star.modelData === "inactive" ? "black"
                  : (root._data.litColor !== undefined && root._data.litColor !== null ? root._data.litColor
                                                                                        : Theme.theme.colorScheme.onSurface)
         }

@@ -62,6 +62,9 @@ bool ViewHarness::start(int width, int height) {
   item->setParentItem(m_window->contentItem());
   item->setSize(QSizeF(width, height));
   m_window->show();
+  // Shortcuts answer only in the active window.
+  m_window->requestActivate();
+  (void)QTest::qWaitForWindowActive(m_window.get(), 1000);
   settle(50);
   return true;
 }
@@ -88,6 +91,65 @@ QQuickItem* findItem(QQuickItem* item, const QString& objectName) {
 QQuickItem* ViewHarness::find(const QString& objectName) const {
   if (!m_window) return nullptr;
   return findItem(m_window->contentItem(), objectName);
+}
+
+QQuickItem* ViewHarness::findInPage(const QString& objectName) const { return findItem(currentPage(), objectName); }
+
+bool ViewHarness::shown(const QQuickItem* item) {
+  return item != nullptr && item->isVisible() && item->width() > 0;
+}
+
+QString ViewHarness::textOf(const QQuickItem* item) {
+  return item != nullptr ? item->property("text").toString() : QString();
+}
+
+bool ViewHarness::click(QQuickItem* item) {
+  if (!shown(item) || !m_window) return false;
+  const QPointF center = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+  QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, center.toPoint());
+  settle(30);
+  return true;
+}
+
+void ViewHarness::typeText(const QString& text) {
+  for (const QChar c : text) QTest::keyClick(m_window.get(), c.toLatin1());
+  settle(10);
+}
+
+bool ViewHarness::typeInto(const QString& objectName, const QString& text) {
+  if (!click(objectName) || !find(objectName)->hasActiveFocus()) return false;
+  typeText(text);
+  return true;
+}
+
+void ViewHarness::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QTest::keyClick(m_window.get(), key, modifiers);
+  settle(20);
+}
+
+QList<QObject*> ViewHarness::popups(const QString& objectName) const {
+  if (!m_window) return {};
+  QList<QObject*> found = m_window->contentItem()->findChildren<QObject*>(objectName);
+  if (QQuickItem* rootItem = root()) found += rootItem->findChildren<QObject*>(objectName);
+  return found;
+}
+
+bool ViewHarness::popupOpen(const QString& objectName) const {
+  for (QObject* popup : popups(objectName)) {
+    if (popup->property("opened").toBool()) return true;
+  }
+  return false;
+}
+
+bool ViewHarness::popupGone(const QString& objectName) const {
+  for (QObject* popup : popups(objectName)) {
+    if (popup->property("visible").toBool()) return false;
+  }
+  return true;
+}
+
+bool ViewHarness::waitForPopup(const QString& objectName, int timeoutMs) const {
+  return QTest::qWaitFor([&] { return popupOpen(objectName); }, timeoutMs);
 }
 
 void ViewHarness::settle(int milliseconds) {

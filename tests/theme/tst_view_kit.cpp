@@ -16,6 +16,8 @@
 #include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
+
+#include "helpers/widgets/shadow_image_provider.h"
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRawFont>
@@ -33,6 +35,7 @@ struct KitPage {
 
   bool open(int width = 1280, int height = 980) {
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    ShadowImageProvider::install(&engine);
     QQmlComponent component(&engine, QUrl::fromLocalFile(samplePath()));
     QObject* created = component.create();
     if (created == nullptr) {

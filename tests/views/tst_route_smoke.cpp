@@ -1,11 +1,13 @@
 // Every route of the table opens in the real root view without a QML warning.
 #include "app_constant.h"
+#include "helpers/services/storage/local_storage.h"
 #include "route/auth_state.h"
 #include "route/navigation_service.h"
 #include "support/test_environment.h"
 #include "support/view_harness.h"
 
 #include <QQuickItem>
+#include <QSettings>
 #include <QTest>
 
 class TestRouteSmoke : public QObject {
@@ -34,6 +36,11 @@ class TestRouteSmoke : public QObject {
     // Pages that load on opening get no answer, and nothing leaves the machine.
     AppConstant::setApiBaseUrl(QStringLiteral("http://127.0.0.1:9/api"));
     ViewHarness::clearMessages();
+    // A business member holding every view permission may open every page.
+    QStringList permissions;
+    for (const RouteEntry& entry : NavigationService::table()) permissions += entry.permissions;
+    LocalStorage::platformStore().setValue(LocalStorage::accountTypeKey, QStringLiteral("business"));
+    LocalStorage::writeStringList(LocalStorage::platformStore(), LocalStorage::permissionsKey, permissions);
     for (const RouteEntry& entry : NavigationService::table()) {
       // The sign-in page signs the session out when it finds no token.
       AuthState::setLoggedIn(true);

@@ -22,37 +22,7 @@
 #include <memory>
 
 namespace {
-bool shown(QQuickItem* item) { return item != nullptr && item->isVisible() && item->width() > 0; }
-
-void click(ViewHarness& view, QQuickItem* item) {
-  QVERIFY(item != nullptr);
-  const QPointF center = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-  QTest::mouseClick(view.window(), Qt::LeftButton, {}, center.toPoint());
-  ViewHarness::settle(30);
-}
-
-void type(ViewHarness& view, const char* text) {
-  for (const char* c = text; *c != '\0'; ++c) QTest::keyClick(view.window(), *c);
-}
-
-/// The first item of this objectName in the visual tree under `root`
-/// (delegates and pop-ups have no object parent to search).
-QQuickItem* findItem(QQuickItem* root, const QString& name) {
-  if (root == nullptr) return nullptr;
-  if (root->objectName() == name) return root;
-  for (QQuickItem* child : root->childItems()) {
-    if (QQuickItem* found = findItem(child, name)) return found;
-  }
-  return nullptr;
-}
-
-/// The item with this objectName inside the page shown on top.
-QQuickItem* inPage(ViewHarness& view, const QString& name) { return findItem(view.currentPage(), name); }
-
-/// The item with this objectName anywhere in the window (pop-ups included).
-QQuickItem* anywhere(ViewHarness& view, const QString& name) {
-  return findItem(view.window()->contentItem(), name);
-}
+bool shown(const QQuickItem* item) { return ViewHarness::shown(item); }
 }  // namespace
 
 class TestViewLayout : public QObject {
@@ -101,51 +71,51 @@ class TestViewLayout : public QObject {
     QFETCH(int, width);
     QFETCH(bool, large);
     startSignedIn(width, 800);
-    QCOMPARE(shown(inPage(*m_view, "topBar")), large);
-    QCOMPARE(shown(inPage(*m_view, "leftBar")), large);
-    QCOMPARE(shown(inPage(*m_view, "smallAppBar")), !large);
+    QCOMPARE(shown(m_view->find("topBar")), large);
+    QCOMPARE(shown(m_view->find("leftBar")), large);
+    QCOMPARE(shown(m_view->find("smallAppBar")), !large);
     QVERIFY2(ViewHarness::messages().isEmpty(), qPrintable(ViewHarness::messages().join('\n')));
   }
 
   void smallLayoutMenuIsADrawer() {
     startSignedIn(600, 800);
-    QObject* drawer = m_view->currentPage()->findChild<QObject*>("leftDrawer");
+    QObject* drawer = m_view->popups("leftDrawer").value(0);
     QVERIFY(drawer != nullptr);
-    click(*m_view, inPage(*m_view, "drawerButton"));
+    QVERIFY(m_view->click(m_view->find("drawerButton")));
     QTRY_VERIFY(drawer->property("opened").toBool());
-    QQuickItem* weather = findItem(drawer->property("contentItem").value<QQuickItem*>(), "menu:/weather");
+    QQuickItem* weather = m_view->find("menu:/weather");
     QVERIFY(shown(weather));
-    click(*m_view, weather);
+    QVERIFY(m_view->click(weather));
     QCOMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/weather"));
     QTRY_VERIFY(!drawer->property("visible").toBool());
   }
 
   void condensedMenuMovesTheContent() {
     startSignedIn();
-    QQuickItem* content = inPage(*m_view, "layoutContent");
+    QQuickItem* content = m_view->find("pageStack");
     QCOMPARE(content->x(), 250.0);
-    click(*m_view, inPage(*m_view, "menuSwitch"));
+    QVERIFY(m_view->click(m_view->find("menuSwitch")));
     QVERIFY(AppNotifier::instance()->leftBarCondensed());
     QTRY_COMPARE(content->x(), 60.0);
-    QTRY_COMPARE(inPage(*m_view, "leftBar")->width(), 60.0);
+    QTRY_COMPARE(m_view->find("leftBar")->width(), 60.0);
   }
 
   void condensedGroupOpensItsEntriesToTheRight() {
     startSignedIn();
-    click(*m_view, inPage(*m_view, "menuSwitch"));
-    QTRY_COMPARE(inPage(*m_view, "leftBar")->width(), 60.0);
-    QQuickItem* anchor = inPage(*m_view, "groupPopup:learning");
+    QVERIFY(m_view->click(m_view->find("menuSwitch")));
+    QTRY_COMPARE(m_view->find("leftBar")->width(), 60.0);
+    QQuickItem* anchor = m_view->find("groupPopup:learning");
     QVERIFY(shown(anchor));
-    click(*m_view, anchor);
+    QVERIFY(m_view->click(anchor));
     QTRY_VERIFY(anchor->property("open").toBool());
     // The entries open beside the glyph, the first at the anchor's top.
     QQuickItem* entry = nullptr;
-    QTRY_VERIFY((entry = anywhere(*m_view, "popupEntry:/courses")) != nullptr && shown(entry));
+    QTRY_VERIFY((entry = m_view->find("popupEntry:/courses")) != nullptr && shown(entry));
     const QPointF anchorCorner = anchor->mapToScene(QPointF(0, 0));
     QVERIFY(entry->mapToScene(QPointF(0, 0)).x() >= anchorCorner.x() + anchor->width());
-    click(*m_view, entry);
+    QVERIFY(m_view->click(entry));
     QCOMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/courses"));
-    QVERIFY(!shown(anywhere(*m_view, "popupEntry:/courses")));
+    QVERIFY(!shown(m_view->find("popupEntry:/courses")));
   }
 
   void popupMenuPlacement() {
@@ -157,17 +127,17 @@ class TestViewLayout : public QObject {
       return at.toPointF();
     };
     // To the right of a 40 by 40 anchor at (10, 100), without offsets.
-    QCOMPARE(positionFor(inPage(*m_view, "groupPopup:learning")), QPointF(50, 100));
+    QCOMPARE(positionFor(m_view->find("groupPopup:learning")), QPointF(50, 100));
     // Below it, shifted 36 to the left (the top bar's language menu).
-    QCOMPARE(positionFor(inPage(*m_view, "languageMenu")), QPointF(-26, 140));
+    QCOMPARE(positionFor(m_view->find("languageMenu")), QPointF(-26, 140));
 
     // A tap on the barrier closes the menu; the anchor opens it again.
-    QQuickItem* menu = inPage(*m_view, "accountMenu");
-    click(*m_view, menu);
+    QQuickItem* menu = m_view->find("accountMenu");
+    QVERIFY(m_view->click(menu));
     QVERIFY(menu->property("open").toBool());
     QTest::mouseClick(m_view->window(), Qt::LeftButton, {}, QPoint(600, 500));
     QTRY_VERIFY(!menu->property("open").toBool());
-    click(*m_view, menu);
+    QVERIFY(m_view->click(menu));
     QVERIFY(menu->property("open").toBool());
   }
 
@@ -175,42 +145,43 @@ class TestViewLayout : public QObject {
     startSignedIn();
     ThemeCustomizer::setTheme(ThemeMode::system);
     ViewHarness::settle();
-    click(*m_view, inPage(*m_view, "themeToggle"));
-    QCOMPARE(AppNotifier::instance()->themeMode(), QStringLiteral("dark"));
+    QVERIFY(m_view->click(m_view->find("themeToggle")));
+    QCOMPARE(AppNotifier::instance()->themeMode(), AppNotifier::Dark);
     QVERIFY(AppNotifier::instance()->dark());
     QVERIFY(LocalStorage::platformStore().value(LocalStorage::themeCustomizerKey).toString().contains("dark"));
-    click(*m_view, inPage(*m_view, "themeToggle"));
-    QCOMPARE(AppNotifier::instance()->themeMode(), QStringLiteral("light"));
+    QVERIFY(m_view->click(m_view->find("themeToggle")));
+    QCOMPARE(AppNotifier::instance()->themeMode(), AppNotifier::Light);
     QVERIFY(LocalStorage::platformStore().value(LocalStorage::themeCustomizerKey).toString().contains("light"));
   }
 
   void themePanelChoosesAndCloses() {
     startSignedIn();
-    QObject* panel = m_view->currentPage()->findChild<QObject*>("themePanel");
+    QObject* panel = m_view->popups("themePanel").value(0);
     QVERIFY(panel != nullptr);
     QMetaObject::invokeMethod(panel, "open");
     QTRY_VERIFY(panel->property("opened").toBool());
-    QQuickItem* darkSwitch = anywhere(*m_view, "darkSwitch");
-    QQuickItem* lightSwitch = anywhere(*m_view, "lightSwitch");
+    QQuickItem* darkSwitch = m_view->find("darkSwitch");
+    QQuickItem* lightSwitch = m_view->find("lightSwitch");
     QVERIFY(lightSwitch->property("value").toBool());
     QVERIFY(!darkSwitch->property("value").toBool());
 
-    click(*m_view, darkSwitch);
-    QCOMPARE(AppNotifier::instance()->themeMode(), QStringLiteral("dark"));
+    QVERIFY(m_view->click(darkSwitch));
+    QCOMPARE(AppNotifier::instance()->themeMode(), AppNotifier::Dark);
     QTRY_VERIFY(!panel->property("visible").toBool());
 
     // Choosing the mode already in use tells the listeners all the same: the panel closes.
     QMetaObject::invokeMethod(panel, "open");
     QTRY_VERIFY(panel->property("opened").toBool());
+    darkSwitch = m_view->find("darkSwitch");  // the panel's content is built anew at each opening
     QVERIFY(darkSwitch->property("value").toBool());
-    click(*m_view, darkSwitch);
+    QVERIFY(m_view->click(darkSwitch));
     QTRY_VERIFY(!panel->property("visible").toBool());
-    QCOMPARE(AppNotifier::instance()->themeMode(), QStringLiteral("dark"));
+    QCOMPARE(AppNotifier::instance()->themeMode(), AppNotifier::Dark);
   }
 
   void mouseDragFromTheRightEdgeOpensTheThemePanel() {
     startSignedIn();
-    QObject* panel = m_view->currentPage()->findChild<QObject*>("themePanel");
+    QObject* panel = m_view->popups("themePanel").value(0);
     QVERIFY(panel != nullptr);
     QQuickWindow* window = m_view->window();
     const int y = window->height() / 2;
@@ -223,36 +194,36 @@ class TestViewLayout : public QObject {
   void languageMenuChangesTheTexts() {
     m_gateway->on("GET", "/api/auth/update-language/", FakeResponse::json(200, QJsonObject{}));
     startSignedIn();
-    click(*m_view, inPage(*m_view, "languageMenu"));
-    QQuickItem* french = anywhere(*m_view, "language:fr");
+    QVERIFY(m_view->click(m_view->find("languageMenu")));
+    QQuickItem* french = m_view->find("language:fr");
     QVERIFY(shown(french));
-    click(*m_view, french);
+    QVERIFY(m_view->click(french));
     QTRY_COMPARE(AppNotifier::instance()->languageCode(), QStringLiteral("fr"));
     QCOMPARE(LocalStorage::getLanguage().value_or(QString()), QStringLiteral("fr"));
     QTRY_COMPARE(m_gateway->count("GET", "/api/auth/update-language/"), 1);
-    QTRY_VERIFY(!shown(anywhere(*m_view, "language:fr")));
+    QTRY_VERIFY(!shown(m_view->find("language:fr")));
     // The menu follows: "Dashboard" is "Tableau de bord" in French.
     QCOMPARE(Translator::translate("logout"), QStringLiteral("Se déconnecter"));
   }
 
   void menuOpensPagesAndHighlightsThem() {
     startSignedIn();
-    QQuickItem* weather = inPage(*m_view, "menu:/weather");
-    click(*m_view, weather);
+    QQuickItem* weather = m_view->find("menu:/weather");
+    QVERIFY(m_view->click(weather));
     QCOMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/weather"));
     QCOMPARE(NavigationService::instance()->depth(), 2);  // the dashboard stays beneath
-    QVERIFY(inPage(*m_view, "menu:/weather")->property("active").toBool());
+    QVERIFY(m_view->find("menu:/weather")->property("active").toBool());
     // Choosing the page shown changes nothing.
-    click(*m_view, inPage(*m_view, "menu:/weather"));
+    QVERIFY(m_view->click(m_view->find("menu:/weather")));
     QCOMPARE(NavigationService::instance()->depth(), 2);
 
     // The group holding the page opens by itself; only its own entry is highlighted.
     NavigationService::instance()->toNamed(QStringLiteral("/models/image"));
     ViewHarness::settle(50);
-    QVERIFY(inPage(*m_view, "menuGroup:models")->property("expanded").toBool());
-    QVERIFY(!inPage(*m_view, "menuGroup:predictions")->property("expanded").toBool());
-    QVERIFY(shown(inPage(*m_view, "menu:/models/image")));
-    QVERIFY(!shown(inPage(*m_view, "menu:/predictions/image")));
+    QVERIFY(m_view->find("menuGroup:models")->property("expanded").toBool());
+    QVERIFY(!m_view->find("menuGroup:predictions")->property("expanded").toBool());
+    QVERIFY(shown(m_view->find("menu:/models/image")));
+    QVERIFY(!shown(m_view->find("menu:/predictions/image")));
     QVERIFY2(ViewHarness::messages().isEmpty(), qPrintable(ViewHarness::messages().join('\n')));
   }
 
@@ -260,11 +231,11 @@ class TestViewLayout : public QObject {
     startSignedIn();
     NavigationService::instance()->toNamed(QStringLiteral("/weather"));
     ViewHarness::settle(50);
-    QCOMPARE(inPage(*m_view, "topBarUserName")->property("text").toString(), QStringLiteral("Ada Lovelace"));
-    click(*m_view, inPage(*m_view, "accountMenu"));
-    QQuickItem* logout = anywhere(*m_view, "accountMenu:logout");
+    QCOMPARE(m_view->find("topBarUserName")->property("text").toString(), QStringLiteral("Ada Lovelace"));
+    QVERIFY(m_view->click(m_view->find("accountMenu")));
+    QQuickItem* logout = m_view->find("accountMenu:logout");
     QVERIFY(shown(logout));
-    click(*m_view, logout);
+    QVERIFY(m_view->click(logout));
 
     QTRY_COMPARE(NavigationService::instance()->currentRoute(), QStringLiteral("/auth/login"));
     QCOMPARE(NavigationService::instance()->depth(), 1);
@@ -272,9 +243,58 @@ class TestViewLayout : public QObject {
     QVERIFY(!AuthState::loggedIn());
     QVERIFY(LocalStorage::platformStore().allKeys().isEmpty());
     QVERIFY(m_env->secrets()->values().isEmpty());
-    QVERIFY(!shown(anywhere(*m_view, "accountMenu:logout")));
+    QVERIFY(!shown(m_view->find("accountMenu:logout")));
     NavigationService::instance()->back();
     QCOMPARE(NavigationService::instance()->currentRoute(), QStringLiteral("/auth/login"));
+  }
+
+  // The small window's account menu signs out from a real page, not only
+  // from a placeholder.
+  void smallWindowSignsOutFromTheDashboard() {
+    startSignedIn(600, 800);
+    QCOMPARE(m_view->currentPage()->objectName(), QStringLiteral("DashboardScreen"));
+    QVERIFY(m_view->click("smallAccountMenu"));
+    QTRY_VERIFY(shown(m_view->find("accountMenu:logout")));
+    QVERIFY(m_view->click("accountMenu:logout"));
+    QTRY_COMPARE(NavigationService::instance()->currentRoute(), QStringLiteral("/auth/login"));
+    QVERIFY(!AuthState::loggedIn());
+    QVERIFY2(ViewHarness::messages().isEmpty(), qPrintable(ViewHarness::messages().join('\n')));
+  }
+
+  // Ctrl+L asks for a route by name; it opens through the navigator.
+  void goToARouteByName() {
+    startSignedIn();
+    m_view->pressKey(Qt::Key_L, Qt::ControlModifier);
+    QVERIFY(m_view->waitForPopup("goToRoute"));
+    QTRY_VERIFY(m_view->find("goToField")->hasActiveFocus());
+    m_view->typeText(QStringLiteral("weath"));
+    m_view->pressKey(Qt::Key_Return);
+    QCOMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/weather"));
+    QTRY_VERIFY(m_view->popupGone("goToRoute"));
+
+    // A typed path that no completion holds opens the "not found" page.
+    m_view->pressKey(Qt::Key_L, Qt::ControlModifier);
+    QVERIFY(m_view->waitForPopup("goToRoute"));
+    m_view->typeText(QStringLiteral("/nowhere"));
+    m_view->pressKey(Qt::Key_Return);
+    QCOMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/error404"));
+    QTRY_VERIFY(m_view->popupGone("goToRoute"));
+
+    // The guard applies: signed out, a page leads to the sign-in page.
+    awaitTask(LocalStorage::clearAllPreferences());
+    AuthState::setLoggedIn(false);
+    m_view->pressKey(Qt::Key_L, Qt::ControlModifier);
+    QVERIFY(m_view->waitForPopup("goToRoute"));
+    m_view->typeText(QStringLiteral("/projects"));
+    m_view->pressKey(Qt::Key_Escape);
+    QTRY_VERIFY(m_view->popupGone("goToRoute"));
+    QCOMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/error404"));
+    m_view->pressKey(Qt::Key_L, Qt::ControlModifier);
+    QVERIFY(m_view->waitForPopup("goToRoute"));
+    m_view->typeText(QStringLiteral("/projects"));
+    m_view->pressKey(Qt::Key_Return);
+    QCOMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/auth/login"));
+    QVERIFY2(ViewHarness::messages().isEmpty(), qPrintable(ViewHarness::messages().join('\n')));
   }
 
   void signInThroughThePage() {
@@ -289,33 +309,33 @@ class TestViewLayout : public QObject {
     m_view = std::make_unique<ViewHarness>();
     QVERIFY(m_view->start(1280, 800));
     QCOMPARE(m_view->currentPage()->objectName(), QStringLiteral("LoginScreen"));
-    QVERIFY(shown(inPage(*m_view, "authBackground")));
+    QVERIFY(shown(m_view->find("authBackground")));
 
-    click(*m_view, inPage(*m_view, "loginBtn"));
+    QVERIFY(m_view->click(m_view->find("loginBtn")));
     QCOMPARE(m_gateway->requests().size(), 0);  // empty fields
-    QVERIFY(shown(inPage(*m_view, "emailError")));
+    QVERIFY(shown(m_view->find("emailError")));
 
-    click(*m_view, inPage(*m_view, "emailField"));
-    type(*m_view, "ada@norvia.ai");
-    click(*m_view, inPage(*m_view, "passwordField"));
-    type(*m_view, "secret-1");
-    click(*m_view, inPage(*m_view, "loginBtn"));
+    QVERIFY(m_view->click(m_view->find("emailField")));
+    m_view->typeText(QStringLiteral("ada@norvia.ai"));
+    QVERIFY(m_view->click(m_view->find("passwordField")));
+    m_view->typeText(QStringLiteral("secret-1"));
+    QVERIFY(m_view->click(m_view->find("loginBtn")));
 
     QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/dashboard"));
     QCOMPARE(m_gateway->requestsTo("POST", "/api/auth/login/check/").first().json().value("email").toString(),
              QStringLiteral("ada@norvia.ai"));
-    QTRY_COMPARE(inPage(*m_view, "topBarUserName")->property("text").toString(), QStringLiteral("Ada"));
+    QTRY_COMPARE(m_view->find("topBarUserName")->property("text").toString(), QStringLiteral("Ada"));
   }
 
   void smallSignInLayoutShowsThePageAlone() {
     m_view = std::make_unique<ViewHarness>();
     QVERIFY(m_view->start(575, 800));
-    QVERIFY(!shown(inPage(*m_view, "authBackground")));
-    QVERIFY(shown(inPage(*m_view, "loginBtn")));
+    QVERIFY(!shown(m_view->find("authBackground")));
+    QVERIFY(shown(m_view->find("loginBtn")));
     m_view.reset();
     m_view = std::make_unique<ViewHarness>();
     QVERIFY(m_view->start(576, 800));
-    QVERIFY(shown(inPage(*m_view, "authBackground")));
+    QVERIFY(shown(m_view->find("authBackground")));
   }
 };
 

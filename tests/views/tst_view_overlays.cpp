@@ -70,11 +70,6 @@ class TestViewOverlays : public QObject {
     }
     return own;
   }
-  void click(QQuickItem* item) const {
-    QVERIFY(item);
-    const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-    QTest::mouseClick(m_view->window(), Qt::LeftButton, {}, centre);
-  }
 
  private slots:
   void init() {
@@ -144,7 +139,7 @@ class TestViewOverlays : public QObject {
     } else if (how == QLatin1String("escape")) {
       QTest::keyClick(m_view->window(), Qt::Key_Escape);
     } else {
-      click(shownItem(how));
+      QVERIFY(m_view->click(shownItem(how)));
     }
     QTRY_VERIFY(pending.answer.has_value());
     QCOMPARE(*pending.answer, answer);
@@ -169,7 +164,7 @@ class TestViewOverlays : public QObject {
     QCOMPARE(shownItem(QStringLiteral("textDialogCopy"))->property("text").toString(), QStringLiteral("Copy"));
     QCOMPARE(NavigationService::instance()->depth(), depth + 1);
 
-    click(shownItem(QStringLiteral("textDialogCopy")));
+    QVERIFY(m_view->click(shownItem(QStringLiteral("textDialogCopy"))));
     QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("A linen shirt,\nchinos and loafers."));
     QTRY_COMPARE(m_view->find(QStringLiteral("snackBarText"))->property("text").toString(),
                  QStringLiteral("Copied to clipboard"));
@@ -188,7 +183,7 @@ class TestViewOverlays : public QObject {
 
     Utils::showTextDialog(QStringLiteral("Recipe"), QStringLiteral("Boil water."));
     QTRY_VERIFY(openPopup(QStringLiteral("textDialog")));
-    click(shownItem(QStringLiteral("textDialogClose")));
+    QVERIFY(m_view->click(shownItem(QStringLiteral("textDialogClose"))));
     QTRY_VERIFY(!openPopup(QStringLiteral("textDialog")));
     QTRY_COMPARE(NavigationService::instance()->depth(), depth);
     QCOMPARE(overlayWarnings(), QStringList());
@@ -204,7 +199,7 @@ class TestViewOverlays : public QObject {
     QVERIFY(mark);
     QVERIFY(mark->isEnabled());
     QVERIFY(!shownItem(QStringLiteral("textDialogMarkBusy")));
-    click(mark);
+    QVERIFY(m_view->click(mark));
     QTRY_COMPARE(marker.marked, (QList<std::pair<int, int>>{{3, 12}}));
     QVERIFY(openPopup(QStringLiteral("textDialog")));  // marking leaves it open
     NavigationService::instance()->back();

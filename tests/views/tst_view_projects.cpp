@@ -24,23 +24,8 @@ namespace {
 
 const QString kProjects = QStringLiteral("/api/projects/");
 
-QQuickItem* findItem(QQuickItem* root, const QString& name) {
-  if (root == nullptr) return nullptr;
-  if (root->objectName() == name) return root;
-  for (QQuickItem* child : root->childItems()) {
-    if (QQuickItem* found = findItem(child, name)) return found;
-  }
-  return nullptr;
-}
-
-bool shown(QQuickItem* item) {
-  for (QQuickItem* it = item; it != nullptr; it = it->parentItem()) {
-    if (!it->isVisible()) return false;
-  }
-  return item != nullptr && item->width() > 0;
-}
-
-QString textOf(QQuickItem* item) { return item != nullptr ? item->property("text").toString() : QString(); }
+bool shown(const QQuickItem* item) { return ViewHarness::shown(item); }
+QString textOf(const QQuickItem* item) { return ViewHarness::textOf(item); }
 
 /// The gateway's projects, shared with its handler threads.
 class ProjectStore {
@@ -99,28 +84,9 @@ class TestViewProjects : public QObject {
   void deleteAsksFirst();
 
  private:
-  QQuickItem* anywhere(const QString& name) const { return findItem(m_view->window()->contentItem(), name); }
-  /// Pop-ups (dialogs) of this objectName; they live outside the page tree.
-  QList<QObject*> popups(const QString& name) const {
-    return m_view->window()->contentItem()->findChildren<QObject*>(name) + m_view->root()->findChildren<QObject*>(name);
-  }
-  /// Whether such a dialog is open, its opening transition done.
-  bool popupOpen(const QString& name) const {
-    for (QObject* popup : popups(name)) {
-      if (popup->property("opened").toBool()) return true;
-    }
-    return false;
-  }
-  /// Whether such a dialog is gone, its closing transition done: until then
-  /// its modal shade still takes the clicks.
-  bool popupGone(const QString& name) const {
-    for (QObject* popup : popups(name)) {
-      if (popup->property("visible").toBool()) return false;
-    }
-    return true;
-  }
-  void click(const QString& name);
-  void typeInto(const QString& name, const QString& text);
+  QQuickItem* anywhere(const QString& name) const { return m_view->find(name); }
+  bool popupOpen(const QString& name) const { return m_view->popupOpen(name); }
+  bool popupGone(const QString& name) const { return m_view->popupGone(name); }
   void openProjectsPage();
 
   std::unique_ptr<TestEnvironment> m_env;
@@ -136,10 +102,18 @@ void TestViewProjects::init() {
   AppConstant::setApiBaseUrl(m_gateway->apiBaseUrl());
   m_store = std::make_unique<ProjectStore>();
   m_store->install(*m_gateway);
+  m_gateway->on("POST", "/api/auth/stats/",
+                FakeResponse::json(200, QJsonObject{{"projects", 1}, {"image_categories", 0}, {"task_applications", 0},
+                                                    {"images", 0}, {"models", 0}, {"predictions", 0},
+                                                    {"donate_url", QJsonValue::Null}, {"subscribe_link", ""},
+                                                    {"credits", 0}, {"free_credits", 0}, {"total_credits", 0}}));
   awaitTask(LocalStorage::setTokens(FakeGateway::jwt(3600), FakeGateway::jwt(86400)));
   AuthState::setLoggedIn(true);
   m_view = std::make_unique<ViewHarness>();
   QVERIFY(m_view->start(1280, 800));
+  // The sign-in page forwards the session to the dashboard first.
+  QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/dashboard"));
+  ViewHarness::settle(100);
   ViewHarness::clearMessages();
 }
 
@@ -152,21 +126,6 @@ void TestViewProjects::cleanup() {
   QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
 }
 
-void TestViewProjects::click(const QString& name) {
-  QQuickItem* item = anywhere(name);
-  QVERIFY2(shown(item), qPrintable(name));
-  const QPointF center = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-  QTest::mouseClick(m_view->window(), Qt::LeftButton, {}, center.toPoint());
-  ViewHarness::settle(30);
-}
-
-void TestViewProjects::typeInto(const QString& name, const QString& text) {
-  click(name);
-  QVERIFY(anywhere(name)->hasActiveFocus());
-  for (const QChar c : text) QTest::keyClick(m_view->window(), c.toLatin1());
-  ViewHarness::settle(10);
-}
-
 void TestViewProjects::openProjectsPage() {
   NavigationService::instance()->offAllNamed("/projects");
   QTRY_VERIFY(shown(anywhere("projectsCard")));
@@ -177,12 +136,12 @@ void TestViewProjects::createFromTheDialog() {
   openProjectsPage();
   QTRY_VERIFY(shown(anywhere("editProject:p1")));
 
-  click("createProjectButton");
+  QVERIFY(m_view->click("createProjectButton"));
   QTRY_VERIFY(popupOpen("projectDialog"));
   QCOMPARE(textOf(anywhere("projectDialogTitle")), Translator::translate("add_project"));
-  typeInto("projectNameField", "Fish counts");
-  typeInto("projectDescriptionField", "Weekly river samples");
-  click("projectDialogSave");
+  QVERIFY(m_view->typeInto("projectNameField", "Fish counts"));
+  QVERIFY(m_view->typeInto("projectDescriptionField", "Weekly river samples"));
+  QVERIFY(m_view->click("projectDialogSave"));
 
   QTRY_VERIFY(popupGone("projectDialog"));
   QTRY_VERIFY(shown(anywhere("editProject:p2")));
@@ -193,7 +152,7 @@ void TestViewProjects::createFromTheDialog() {
   QVERIFY(!shown(anywhere("noProjects")));
 
   // Opened again, the dialog is empty.
-  click("createProjectButton");
+  QVERIFY(m_view->click("createProjectButton"));
   QTRY_VERIFY(popupOpen("projectDialog"));
   QCOMPARE(textOf(anywhere("projectNameField")), QString());
   QCOMPARE(textOf(anywhere("projectDescriptionField")), QString());
@@ -204,23 +163,23 @@ void TestViewProjects::dialogShowsTheFormsMessages() {
   openProjectsPage();
   QTRY_VERIFY(shown(anywhere("editProject:p1")));
 
-  click("createProjectButton");
+  QVERIFY(m_view->click("createProjectButton"));
   QTRY_VERIFY(popupOpen("projectDialog"));
-  click("projectDialogSave");
+  QVERIFY(m_view->click("projectDialogSave"));
   QTRY_COMPARE(textOf(anywhere("projectNameError")), QStringLiteral("Name is required"));
   QCOMPARE(m_gateway->count("POST", kProjects), 0);
 
   // The gateway's word on the name shows under the field; the dialog stays.
-  typeInto("projectNameField", "Crop scouting");
-  click("projectDialogSave");
+  QVERIFY(m_view->typeInto("projectNameField", "Crop scouting"));
+  QVERIFY(m_view->click("projectDialogSave"));
   QTRY_COMPARE(textOf(anywhere("projectNameError")), QStringLiteral("A project with this name already exists."));
   QVERIFY(popupOpen("projectDialog"));
-  QVERIFY(!shown(anywhere("projectErrorLine")));
+  QVERIFY(!shown(anywhere("projectDialogErrorLine")));
 
   // Escape closes it, and the next opening starts clean.
-  QTest::keyClick(m_view->window(), Qt::Key_Escape);
+  m_view->pressKey(Qt::Key_Escape);
   QTRY_VERIFY(popupGone("projectDialog"));
-  click("editProject:p1");
+  QVERIFY(m_view->click("editProject:p1"));
   QTRY_VERIFY(popupOpen("projectDialog"));
   QCOMPARE(textOf(anywhere("projectDialogTitle")), Translator::translate("edit_project"));
   QCOMPARE(textOf(anywhere("projectNameField")), QStringLiteral("Crop scouting"));
@@ -233,15 +192,15 @@ void TestViewProjects::deleteAsksFirst() {
   openProjectsPage();
   QTRY_VERIFY(shown(anywhere("deleteProject:p1")));
 
-  click("deleteProject:p1");
+  QVERIFY(m_view->click("deleteProject:p1"));
   QTRY_VERIFY(popupOpen("confirmDialog"));
-  click("confirmCancel");
+  QVERIFY(m_view->click("confirmCancel"));
   QTRY_VERIFY(popupGone("confirmDialog"));
   QCOMPARE(m_gateway->count("DELETE", kProjects + "p1/"), 0);
 
-  click("deleteProject:p1");
+  QVERIFY(m_view->click("deleteProject:p1"));
   QTRY_VERIFY(popupOpen("confirmDialog"));
-  click("confirmYes");
+  QVERIFY(m_view->click("confirmYes"));
   QTRY_VERIFY(anywhere("editProject:p1") == nullptr);
   QTRY_VERIFY(shown(anywhere("editProject:p2")));
   QCOMPARE(m_gateway->count("DELETE", kProjects + "p1/"), 1);

@@ -1,6 +1,6 @@
 import QtQuick
 import Norvia
 
-PlaceholderPage {
+SignInPlaceholderPage {
     screenName: "LockScreen"
 }

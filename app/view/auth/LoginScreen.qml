@@ -7,50 +7,21 @@ import Norvia
 import Norvia.Core
 
 // The sign-in page: language, e-mail and password, links to password reset
-// and registration. A holder of a valid token is forwarded at once.
+// and registration. A holder of a valid token is forwarded at once. The
+// e-mail field has the focus when the page opens.
 AuthLayout {
     id: screen
     objectName: "LoginScreen"
 
-    readonly property LoginController controller: ControllerRegistry.put("LoginController", "login_controller")
-    readonly property MyFormValidator validator: controller.validator
+    readonly property LoginController controller:
+        ControllerRegistry.put("LoginController", "login_controller") as LoginController
 
     Component.onCompleted: {
-        validator.formKey = form
-        controller.checkLogin()
-    }
-
-    component FieldLabel: MyText {
-        type: "labelLarge"
-        fontWeight: 600
-    }
-
-    component FormField: TextField {
-        id: field
-        property string fieldName
-        readonly property TextFieldController textController: screen.validator.getController(fieldName)
-        readonly property string error: screen.validator.fieldErrors[fieldName] ?? ""
-
-        Layout.fillWidth: true
-        text: textController ? textController.text : ""
-        onTextEdited: if (textController) textController.text = text
-        font.pixelSize: 14
-        selectByMouse: true
-        Keys.onReturnPressed: screen.controller.onLogin()
-        Keys.onEnterPressed: screen.controller.onLogin()
-    }
-
-    component FieldError: MyText {
-        property string message
-        visible: message.length > 0
-        text: message
-        type: "bodySmall"
-        color: Theme.contentTheme.danger
-        Layout.fillWidth: true
+        screen.controller.checkLogin()
+        emailField.input.forceActiveFocus()
     }
 
     ColumnLayout {
-        id: form
         width: parent.width
         height: Math.max(implicitHeight, parent.height)
         spacing: 0
@@ -59,37 +30,17 @@ AuthLayout {
             Layout.fillWidth: true
             Image {
                 objectName: "loginLogo"
-                source: Assets.url(AppNotifier.themeMode === "light" ? "assets/images/dummy/logo-dark.png"
-                                                                       : "assets/images/dummy/logo.png")
+                source: Assets.url(AppNotifier.themeMode === AppNotifier.Light ? "assets/images/dummy/logo-dark.png"
+                                                                               : "assets/images/dummy/logo.png")
                 sourceSize.height: 64
                 Layout.preferredHeight: 32
                 Layout.preferredWidth: 32 * 396 / 120
                 fillMode: Image.PreserveAspectFit
             }
             Item { Layout.fillWidth: true }
-            CustomPopupMenu {
-                id: languageMenu
+            LanguageMenu {
                 objectName: "loginLanguageMenu"
-                RowLayout {
-                    spacing: 6
-                    MyText { text: qsTrId("language"); type: "labelMedium"; muted: true }
-                    Image {
-                        Layout.preferredWidth: 20
-                        Layout.preferredHeight: 15
-                        source: Assets.url("assets/lang/" + AppNotifier.languageCode + ".jpg")
-                        sourceSize: Qt.size(40, 30)
-                        fillMode: Image.PreserveAspectCrop
-                    }
-                    MyIcon { code: 57457; size: 14; color: Theme.contentTheme.muted }
-                }
-                menuBuilder: Component {
-                    LanguageSelector {
-                        onChosen: code => {
-                            languageMenu.close()
-                            screen.controller.chooseLanguage(code)
-                        }
-                    }
-                }
+                labelled: true
             }
         }
 
@@ -109,45 +60,48 @@ AuthLayout {
             Layout.topMargin: 6
         }
 
-        FieldLabel {
-            text: qsTrId("email_address")
-            Layout.topMargin: 28
-            Layout.bottomMargin: 8
-        }
         FormField {
             id: emailField
-            objectName: "emailField"
+            objectName: "email"
+            Layout.topMargin: 28
+            validator: screen.controller.validator
             fieldName: "email"
+            label: qsTrId("email_address")
             placeholderText: qsTrId("enter_your_email")
             inputMethodHints: Qt.ImhEmailCharactersOnly
+            onSubmitted: screen.controller.onLogin()
         }
-        FieldError { objectName: "emailError"; message: emailField.error; Layout.topMargin: 4 }
 
+        // The password's label shares its row with the reset link.
         RowLayout {
             Layout.fillWidth: true
             Layout.topMargin: 20
-            Layout.bottomMargin: 8
-            FieldLabel { text: qsTrId("password"); Layout.fillWidth: true }
+            spacing: 8
             MyText {
+                text: qsTrId("password")
+                type: "labelLarge"
+                fontWeight: 600
+                Layout.fillWidth: true
+            }
+            TextLink {
                 objectName: "forgotButton"
                 text: qsTrId("forgot_password") + "?"
                 type: "labelMedium"
-                color: Theme.primaryColor
-                MouseArea {
-                    anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: screen.controller.gotoForgotPasswordScreen()
-                }
+                textAlign: "end"
+                Layout.maximumWidth: screen.width * 0.6
+                onActivated: screen.controller.gotoForgotPasswordScreen()
             }
         }
         FormField {
             id: passwordField
-            objectName: "passwordField"
+            objectName: "password"
+            Layout.topMargin: 6
+            validator: screen.controller.validator
             fieldName: "password"
             placeholderText: qsTrId("enter_your_password")
-            echoMode: TextInput.Password
+            password: true
+            onSubmitted: screen.controller.onLogin()
         }
-        FieldError { objectName: "passwordError"; message: passwordField.error; Layout.topMargin: 4 }
 
         MyButton {
             objectName: "loginBtn"
@@ -164,41 +118,51 @@ AuthLayout {
                     running: visible
                     Layout.preferredWidth: 20
                     Layout.preferredHeight: 20
-                    Material.accent: "#FFFFFF"
+                    Material.accent: Theme.contentTheme.onPrimary
                 }
                 MyIcon {
                     visible: !screen.controller.loading
                     set: "line"
-                    code: 0xEED4
+                    name: "loginBoxLine"
                     size: 16
-                    color: "#FFFFFF"
+                    color: Theme.contentTheme.onPrimary
                 }
                 MyText {
                     visible: !screen.controller.loading
                     text: qsTrId("login")
                     type: "labelLarge"
-                    color: "#FFFFFF"
+                    color: Theme.contentTheme.onPrimary
                 }
             }
         }
 
         Item { Layout.fillHeight: true; Layout.minimumHeight: 24 }
 
-        Row {
+        // On two lines where the words are too long for one.
+        GridLayout {
             Layout.alignment: Qt.AlignHCenter
-            MyText { text: qsTrId("dont_have_account") + "? "; type: "bodySmall"; muted: true }
+            Layout.maximumWidth: screen.width
+            columns: noAccount.implicitWidth + signUp.implicitWidth + 4 <= screen.width ? 2 : 1
+            columnSpacing: 4
+            rowSpacing: 2
             MyText {
+                id: noAccount
+                Layout.alignment: Qt.AlignHCenter
+                Layout.maximumWidth: screen.width
+                text: qsTrId("dont_have_account") + "?"
+                type: "bodySmall"
+                textAlign: "center"
+                muted: true
+            }
+            TextLink {
+                id: signUp
+                Layout.alignment: Qt.AlignHCenter
                 objectName: "signUpLink"
                 text: qsTrId("sign_up")
                 type: "bodySmall"
                 fontWeight: 600
                 decoration: "underline"
-                color: Theme.primaryColor
-                MouseArea {
-                    anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: screen.controller.goToRegisterScreen()
-                }
+                onActivated: screen.controller.goToRegisterScreen()
             }
         }
     }

@@ -12,7 +12,8 @@ AuthLayout {
     id: screen
     objectName: "SelectAccountScreen"
 
-    readonly property LoginController controller: ControllerRegistry.put("LoginController", "select_account_controller")
+    readonly property LoginController controller:
+        ControllerRegistry.put("LoginController", "select_account_controller") as LoginController
     readonly property var offers: controller.businessOptions
     readonly property color accent: "#275AC5"
 
@@ -41,7 +42,7 @@ AuthLayout {
         id: card
         property int roleId
         property string title
-        property int glyph
+        property string glyph
         readonly property bool enabledCard: screen.controller.accountsLoaded && !screen.controller.loading
 
         Layout.fillWidth: true
@@ -64,7 +65,7 @@ AuthLayout {
                 MyIcon {
                     anchors.centerIn: parent
                     set: "line"
-                    code: card.glyph
+                    name: card.glyph
                     size: 22
                     color: card.enabledCard ? screen.accent : Theme.contentTheme.secondary
                 }
@@ -78,13 +79,33 @@ AuthLayout {
                 maxLines: 2
                 Layout.fillWidth: true
             }
-            MyIcon { set: "line"; code: 0xEA6E; size: 20; color: Theme.contentTheme.secondary }
+            MyIcon { set: "line"; name: "arrowRightSLine"; size: 20; color: Theme.contentTheme.secondary }
+        }
+        // A focus ring for the keyboard: Tab reaches each card, Enter or Space chooses it.
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -3
+            visible: card.activeFocus
+            color: "transparent"
+            radius: card.radius + 3
+            border.width: 2
+            border.color: screen.accent
+        }
+        activeFocusOnTab: card.enabledCard
+        Accessible.role: Accessible.Button
+        Accessible.name: card.title
+        Keys.onReturnPressed: card.choose()
+        Keys.onEnterPressed: card.choose()
+        Keys.onSpacePressed: card.choose()
+        function choose(): void {
+            if (card.enabledCard)
+                screen.controller.onLogin2(screen.controller.userId, card.roleId)
         }
         MouseArea {
             anchors.fill: parent
             enabled: card.enabledCard
             cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
-            onClicked: screen.controller.onLogin2(screen.controller.userId, card.roleId)
+            onClicked: card.choose()
         }
     }
 
@@ -97,7 +118,7 @@ AuthLayout {
             Layout.preferredHeight: 40
             Layout.preferredWidth: 40 * 396 / 120
             Layout.topMargin: 8
-            source: Assets.url(AppNotifier.themeMode === "light" ? "assets/images/dummy/logo-dark.png"
+            source: Assets.url(AppNotifier.themeMode === AppNotifier.Light ? "assets/images/dummy/logo-dark.png"
                                                                    : "assets/images/dummy/logo.png")
             sourceSize.height: 80
             fillMode: Image.PreserveAspectFit
@@ -118,7 +139,7 @@ AuthLayout {
             objectName: "individualCard"
             roleId: 0
             title: "Login as Individual"
-            glyph: 0xF256
+            glyph: "user3Line"
             Layout.topMargin: 8
         }
         MyText {
@@ -134,16 +155,16 @@ AuthLayout {
                 id: businessCard
                 required property var modelData
                 required property int index
-                objectName: "businessCard:" + modelData.businessUserRoleId
-                roleId: modelData.businessUserRoleId
-                title: modelData.businessName
-                glyph: 0xEB09
+                objectName: "businessCard:" + businessCard.modelData.businessUserRoleId
+                roleId: businessCard.modelData.businessUserRoleId
+                title: businessCard.modelData.businessName
+                glyph: "building2Line"
                 // Card i runs from i × 0.1 of the entrance to its end, on an
                 // ease-out-cubic curve; cards from the tenth on start at 0.9.
-                readonly property real start: Math.min(index * 0.1, 0.9)
-                readonly property real local: Math.max(0, Math.min(1, (screen.progress - start) / (1 - start)))
-                readonly property real eased: 1 - Math.pow(1 - local, 3)
-                opacity: eased
+                readonly property real start: Math.min(businessCard.index * 0.1, 0.9)
+                readonly property real local: Math.max(0, Math.min(1, (screen.progress - businessCard.start) / (1 - businessCard.start)))
+                readonly property real eased: 1 - Math.pow(1 - businessCard.local, 3)
+                opacity: businessCard.eased
                 transform: Translate { y: (1 - businessCard.eased) * 0.2 * businessCard.height }
             }
         }

@@ -1,18 +1,19 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Norvia
 import Norvia.Core
 
 // The account menu's content: profile, FAQs and sign-out.
 //   greeting: show the "welc!" line on top (the top bar's form)
-//   signal chosen(string action): a route to open, or "logout"
+//   signal routeChosen(string route): an entry that opens a page
+//   signal signOutChosen()
 Rectangle {
     id: menu
 
     property bool greeting: false
-    signal chosen(string action)
+    signal routeChosen(string route)
+    signal signOutChosen()
 
     implicitWidth: 150
     implicitHeight: column.implicitHeight + 16
@@ -22,7 +23,7 @@ Rectangle {
 
     component MenuButton: Rectangle {
         id: button
-        property int glyph
+        property string glyph
         property color tint: LayoutColors.contentOnBackground
         property string label
         signal clicked()
@@ -36,7 +37,7 @@ Rectangle {
             anchors.leftMargin: 8
             anchors.rightMargin: 8
             spacing: 8
-            MyIcon { code: button.glyph; size: 14; color: button.tint }
+            MyIcon { name: button.glyph; size: 14; color: button.tint }
             MyText {
                 text: button.label
                 type: "labelMedium"
@@ -73,17 +74,17 @@ Rectangle {
         }
         MenuButton {
             objectName: "accountMenu:profile"
-            glyph: 57758
+            glyph: "user"
             label: qsTrId("my_account")
             Layout.fillWidth: true
-            onClicked: menu.chosen("/pages/profile")
+            onClicked: menu.routeChosen(RoutesName.pagesProfile)
         }
         MenuButton {
             objectName: "accountMenu:faqs"
-            glyph: menu.greeting ? 58732 : 57687
+            glyph: menu.greeting ? "messageCircleQuestion" : "settings"
             label: qsTrId("faqs")
             Layout.fillWidth: true
-            onClicked: menu.chosen("/pages/faqs")
+            onClicked: menu.routeChosen(RoutesName.pagesFaqs)
         }
         Rectangle {
             visible: !menu.greeting
@@ -93,11 +94,11 @@ Rectangle {
         }
         MenuButton {
             objectName: "accountMenu:logout"
-            glyph: 57617
+            glyph: "logOut"
             tint: LayoutColors.danger
             label: qsTrId("logout")
             Layout.fillWidth: true
-            onClicked: menu.chosen("logout")
+            onClicked: menu.signOutChosen()
         }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -273,12 +274,17 @@ Item {
                     text: qsTrId("mark_as_read")
                     onClicked: MessageHub.markAsRead(textDialog.topicId, textDialog.noteId)
 
+                    TextMetrics {
+                        id: markMetrics
+                        font: markButton.font
+                        text: markButton.text
+                    }
+
                     contentItem: Item {
-                        implicitWidth: textDialog.markLoading ? 20 : markLabel.implicitWidth
-                        implicitHeight: Math.max(20, markLabel.implicitHeight)
+                        implicitWidth: textDialog.markLoading ? 20 : Math.ceil(markMetrics.advanceWidth)
+                        implicitHeight: Math.max(20, Math.ceil(markMetrics.height))
 
                         Label {
-                            id: markLabel
                             anchors.centerIn: parent
                             visible: !textDialog.markLoading
                             text: markButton.text
@@ -361,19 +367,19 @@ Item {
         target: MessageHub
 
         function onConfirmRequested(requestId: int, question: string) {
-            confirmDialogComponent.createObject(overlays, { requestId: requestId, question: question }).open()
+            (confirmDialogComponent.createObject(overlays, { requestId: requestId, question: question }) as Dialog).open()
         }
 
         function onTextDialogRequested(title: string, text: string, markAsRead: bool, topicId: int, noteId: int,
                                        markLoading: bool) {
-            textDialogComponent.createObject(overlays, {
+            (textDialogComponent.createObject(overlays, {
                 dialogTitle: title,
                 bodyText: text,
                 markAsRead: markAsRead,
                 topicId: topicId,
                 noteId: noteId,
                 markLoading: markLoading
-            }).open()
+            }) as Dialog).open()
         }
     }
 }

@@ -1,7 +1,7 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import Norvia.Core
 
 // An anchored pop-up menu: a tap on the anchor (the children) opens the menu
 // built from `menuBuilder` next to it, above a faint barrier that closes it
@@ -96,7 +96,7 @@ Item {
             }
         }
 
-        contentItem: Item {
+        Item {
             id: holder
             implicitWidth: popup.menu ? popup.menu.implicitWidth : 0
             implicitHeight: popup.menu ? popup.menu.implicitHeight : 0

@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Material
-import Norvia.Core
 
 // A small on/off switch that keeps no flag of its own: it shows `value`, and a
 // tap reports the opposite through switched(newValue).
@@ -32,7 +30,7 @@ Item {
         radius: width / 2
         y: (customSwitch.height - height) / 2
         x: customSwitch.value ? customSwitch.width - width - customSwitch.padding : customSwitch.padding
-        color: customSwitch.value ? LayoutColors.onPrimary : LayoutColors.rightBarOnBackground
+        color: customSwitch.value ? LayoutColors.primaryForeground : LayoutColors.rightBarOnBackground
         Behavior on x { NumberAnimation { duration: 120 } }
     }
 

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Norvia
 import Norvia.Core
@@ -43,7 +42,8 @@ Rectangle {
                         Layout.preferredWidth: 18
                         Layout.preferredHeight: 14
                         source: Assets.url("assets/lang/" + entry.modelData.code + ".jpg")
-                        sourceSize: Qt.size(36, 28)
+                        sourceSize.width: 36
+            sourceSize.height: 28
                         fillMode: Image.PreserveAspectCrop
                     }
                     MyText {

@@ -6,7 +6,7 @@ import Norvia.Core
 // bar, top bar, theme panel and content, and the toolkit theme).
 QtObject {
     readonly property color primary: Theme.primaryColor
-    readonly property color onPrimary: Theme.theme.colorScheme.onPrimary
+    readonly property color primaryForeground: Theme.theme.colorScheme.onPrimary
     readonly property color danger: "#D4526E"
 
     readonly property color leftBarBackground: Theme.leftBarTheme.background
@@ -29,9 +29,9 @@ QtObject {
     readonly property color scaffold: Theme.theme.scaffoldBackgroundColor
     readonly property color card: Theme.theme.cardColor
     readonly property color surface: Theme.theme.colorScheme.surface
-    readonly property color onSurface: Theme.theme.colorScheme.onSurface
+    readonly property color surfaceForeground: Theme.theme.colorScheme.onSurface
     readonly property color primaryContainer: Theme.theme.colorScheme.primaryContainer
-    readonly property color onPrimaryContainer: Theme.theme.colorScheme.onPrimaryContainer
+    readonly property color primaryContainerForeground: Theme.theme.colorScheme.onPrimaryContainer
     readonly property color divider: Theme.theme.dividerColor
     readonly property color border: Theme.theme.dividerColor
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -7,20 +8,25 @@ import Norvia.Core
 
 // The navigation menu of every signed-in page: items and expandable groups,
 // filtered for the signed-in account, with the entry of the page highlighted.
+// Every entry takes the keyboard focus (Tab) and opens with Enter or Space.
 //   condensed: icons only (groups open their entries in a pop-up)
-//   currentRoute: the path of the page the menu belongs to
+//   menu: the frame's menu model (filtered rows, the active entry marked)
 Rectangle {
     id: leftBar
 
     property bool condensed: false
-    property string currentRoute
+    required property LeftMenuModel menu
 
-    implicitWidth: condensed ? 60 : 240
+    implicitWidth: leftBar.condensed ? Frame.condensedLeftBarWidth : Frame.leftBarWidth
     width: implicitWidth
     color: LayoutColors.leftBarBackground
     clip: true
 
     Behavior on width { NumberAnimation { duration: 400; easing.type: Easing.InQuad } }
+
+    function open(route: string): void {
+        NavigationService.toNamed(route)
+    }
 
     // A light shadow to the right.
     Rectangle {
@@ -34,14 +40,77 @@ Rectangle {
         }
     }
 
-    LeftMenuModel {
-        id: menu
-        currentRoute: leftBar.currentRoute
-        Component.onCompleted: load()
+    // An entry's highlight: the page shown, the pointer over it, or the focus.
+    component EntryBackground: Rectangle {
+        property bool highlighted
+        property bool focused
+        color: highlighted ? LayoutColors.leftBarActiveBackground : "transparent"
+        radius: 4
+        border.width: focused ? 2 : 0
+        border.color: LayoutColors.leftBarActive
     }
 
-    function open(route: string) {
-        NavigationService.toNamed(route)
+    // One pressable entry: a tap or Enter/Space activates it. The press is
+    // taken here, so nothing under the menu (a page behind the drawer) sees it.
+    component Entry: FocusScope {
+        id: entry
+        signal activated()
+        readonly property bool hovered: entryArea.containsMouse
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Button
+        Keys.onReturnPressed: entry.activated()
+        Keys.onEnterPressed: entry.activated()
+        Keys.onSpacePressed: entry.activated()
+        MouseArea {
+            id: entryArea
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: entry.activated()
+        }
+    }
+
+    component EntryText: MyText {
+        required property bool highlighted
+        type: "titleSmall"
+        fontWeight: 600
+        color: highlighted ? LayoutColors.leftBarActive : LayoutColors.leftBarOnBackground
+        maxLines: 1
+        softWrap: false
+        overflow: "ellipsis"
+    }
+
+    component MenuLinkItem: Entry {
+        id: link
+        required property var entry
+        readonly property bool highlighted: link.entry.active || link.hovered
+
+        objectName: "menu:" + link.entry.route
+        implicitHeight: 36
+        Accessible.name: qsTrId(link.entry.labelKey)
+
+        EntryBackground {
+            anchors.fill: parent
+            anchors.topMargin: 1
+            anchors.bottomMargin: 1
+            highlighted: link.highlighted
+            focused: link.activeFocus
+        }
+        MyText {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: 14
+            anchors.rightMargin: 4
+            anchors.verticalCenter: parent.verticalCenter
+            text: (leftBar.condensed ? "  " : "-  ") + qsTrId(link.entry.labelKey)
+            type: "bodySmall"
+            fontSize: 12.5
+            fontWeight: 600
+            color: link.highlighted ? LayoutColors.leftBarActive : LayoutColors.leftBarOnBackground
+            maxLines: 1
+            softWrap: false
+            overflow: "ellipsis"
+        }
     }
 
     Flickable {
@@ -57,10 +126,10 @@ Rectangle {
             width: scroller.width
 
             Repeater {
-                model: menu
-                delegate: Loader {
+                model: leftBar.menu
+                delegate: LazyLoader {
                     id: row
-                    required property string kind
+                    required property int kind
                     required property string labelKey
                     required property int glyph
                     required property string route
@@ -68,242 +137,194 @@ Rectangle {
                     required property bool active
 
                     width: entries.width
-                    sourceComponent: kind === "label" ? sectionLabel : kind === "group" ? menuWidget : navigationItem
-                }
-            }
-        }
-    }
+                    component: row.kind === LeftMenuModel.LabelEntry ? sectionLabel
+                                   : row.kind === LeftMenuModel.GroupEntry ? menuWidget : navigationItem
 
-    component EntryBackground: Rectangle {
-        property bool highlighted
-        color: highlighted ? LayoutColors.leftBarActiveBackground : "transparent"
-        radius: 4
-    }
-
-    Component {
-        id: sectionLabel
-        Item {
-            readonly property string labelKey: parent ? parent.labelKey : ""
-            implicitHeight: leftBar.condensed ? 0 : 30
-            MyText {
-                visible: !leftBar.condensed
-                anchors.left: parent.left
-                anchors.leftMargin: 20
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTrId(parent.labelKey).toUpperCase()
-                type: "labelSmall"
-                fontWeight: 700
-                muted: true
-                color: LayoutColors.leftBarLabel
-                maxLines: 1
-                softWrap: false
-            }
-        }
-    }
-
-    Component {
-        id: navigationItem
-        Item {
-            id: item
-            readonly property string labelKey: parent ? parent.labelKey : ""
-            readonly property int glyph: parent ? parent.glyph : 0
-            readonly property string route: parent ? parent.route : ""
-            readonly property bool active: parent ? parent.active : false
-            readonly property bool highlighted: active || hover.hovered
-
-            objectName: "menu:" + route
-            implicitHeight: 42
-
-            EntryBackground {
-                anchors.fill: parent
-                anchors.leftMargin: 10
-                anchors.rightMargin: 10
-                anchors.topMargin: 2
-                anchors.bottomMargin: 2
-                highlighted: item.highlighted
-            }
-            RowLayout {
-                anchors.fill: parent
-                anchors.leftMargin: leftBar.condensed ? 0 : 20
-                anchors.rightMargin: leftBar.condensed ? 0 : 16
-                spacing: 16
-                MyIcon {
-                    code: item.glyph
-                    size: 20
-                    color: item.highlighted ? LayoutColors.leftBarActive : LayoutColors.leftBarOnBackground
-                    Layout.alignment: leftBar.condensed ? Qt.AlignHCenter : Qt.AlignLeft
-                    Layout.fillWidth: leftBar.condensed
-                }
-                MyText {
-                    visible: !leftBar.condensed
-                    text: qsTrId(item.labelKey)
-                    type: "titleSmall"
-                    fontWeight: 600
-                    color: item.highlighted ? LayoutColors.leftBarActive : LayoutColors.leftBarOnBackground
-                    maxLines: 1
-                    softWrap: false
-                    Layout.fillWidth: true
-                }
-            }
-            HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
-            TapHandler { onTapped: leftBar.open(item.route) }
-        }
-    }
-
-    component MenuLinkItem: Item {
-        id: link
-        required property var entry
-        signal chosen()
-        readonly property bool highlighted: entry.active || linkHover.hovered
-
-        objectName: "menu:" + entry.route
-        implicitHeight: 36
-
-        EntryBackground {
-            anchors.fill: parent
-            anchors.topMargin: 1
-            anchors.bottomMargin: 1
-            highlighted: link.highlighted
-        }
-        MyText {
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.leftMargin: 14
-            anchors.verticalCenter: parent.verticalCenter
-            text: (leftBar.condensed ? "  " : "-  ") + qsTrId(link.entry.labelKey)
-            type: "bodySmall"
-            fontSize: 12.5
-            fontWeight: 600
-            color: link.highlighted ? LayoutColors.leftBarActive : LayoutColors.leftBarOnBackground
-            maxLines: 1
-            softWrap: false
-        }
-        HoverHandler { id: linkHover; cursorShape: Qt.PointingHandCursor }
-        TapHandler { onTapped: link.chosen() }
-    }
-
-    Component {
-        id: menuWidget
-        Column {
-            id: group
-            readonly property string labelKey: parent ? parent.labelKey : ""
-            readonly property int glyph: parent ? parent.glyph : 0
-            readonly property var links: parent ? parent.links : []
-            readonly property bool active: parent ? parent.active : false
-            // The group holding the page being shown opens by itself.
-            property bool expanded: active
-            readonly property bool highlighted: expanded || groupHover.hovered
-
-            objectName: "menuGroup:" + labelKey
-
-            Item {
-                id: header
-                width: group.width
-                height: 42
-
-                EntryBackground {
-                    anchors.fill: parent
-                    anchors.leftMargin: 10
-                    anchors.rightMargin: 10
-                    anchors.topMargin: 2
-                    anchors.bottomMargin: 2
-                    highlighted: leftBar.condensed && group.highlighted
-                }
-
-                RowLayout {
-                    visible: !leftBar.condensed
-                    anchors.fill: parent
-                    anchors.leftMargin: 20
-                    anchors.rightMargin: 16
-                    spacing: 18
-                    MyIcon {
-                        code: group.glyph
-                        size: 20
-                        color: group.highlighted ? LayoutColors.leftBarActive : LayoutColors.leftBarOnBackground
+                    Component {
+                        id: sectionLabel
+                        Item {
+                            implicitHeight: leftBar.condensed ? 0 : 30
+                            MyText {
+                                visible: !leftBar.condensed
+                                anchors.left: parent.left
+                                anchors.leftMargin: 20
+                                anchors.right: parent.right
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: qsTrId(row.labelKey).toUpperCase()
+                                type: "labelSmall"
+                                fontWeight: 700
+                                muted: true
+                                color: LayoutColors.leftBarLabel
+                                maxLines: 1
+                                softWrap: false
+                                overflow: "ellipsis"
+                            }
+                        }
                     }
-                    MyText {
-                        text: qsTrId(group.labelKey)
-                        type: "titleSmall"
-                        fontWeight: 600
-                        color: group.highlighted ? LayoutColors.leftBarActive : LayoutColors.leftBarOnBackground
-                        maxLines: 1
-                        softWrap: false
-                        overflow: "ellipsis"
-                        Layout.fillWidth: true
-                    }
-                    MyIcon {
-                        code: 57457
-                        size: 18
-                        color: LayoutColors.leftBarOnBackground
-                        rotation: group.expanded ? 180 : 0
-                        Behavior on rotation { NumberAnimation { duration: 200; easing.type: Easing.InQuad } }
-                    }
-                }
 
-                HoverHandler { id: groupHover; cursorShape: Qt.PointingHandCursor }
-                TapHandler {
-                    enabled: !leftBar.condensed
-                    onTapped: group.expanded = !group.expanded
-                }
+                    Component {
+                        id: navigationItem
+                        Entry {
+                            id: item
+                            readonly property bool active: row.active
+                            readonly property bool highlighted: row.active || item.hovered
 
-                // Condensed: the glyph anchors a pop-up of the group's entries.
-                CustomPopupMenu {
-                    id: groupPopup
-                    objectName: "groupPopup:" + group.labelKey
-                    visible: leftBar.condensed
-                    anchors.fill: parent
-                    placement: "right"
-                    MyIcon {
-                        width: header.width
-                        height: header.height
-                        code: group.glyph
-                        size: 20
-                        color: group.highlighted ? LayoutColors.leftBarActive : LayoutColors.leftBarOnBackground
-                    }
-                    menuBuilder: Component {
-                        Rectangle {
-                            implicitWidth: 190
-                            implicitHeight: popupColumn.implicitHeight + 16
-                            color: LayoutColors.leftBarBackground
-                            border.color: LayoutColors.border
-                            radius: 4
-                            Column {
-                                id: popupColumn
-                                x: 8
-                                y: 8
-                                width: parent.width - 16
-                                Repeater {
-                                    model: group.links
-                                    delegate: MenuLinkItem {
-                                        required property var modelData
-                                        entry: modelData
-                                        objectName: "popupEntry:" + modelData.route
-                                        width: popupColumn.width
-                                        onChosen: {
-                                            groupPopup.close()
-                                            leftBar.open(entry.route)
-                                        }
-                                    }
+                            objectName: "menu:" + row.route
+                            implicitHeight: 42
+                            Accessible.name: qsTrId(row.labelKey)
+                            onActivated: leftBar.open(row.route)
+
+                            EntryBackground {
+                                anchors.fill: parent
+                                anchors.leftMargin: 10
+                                anchors.rightMargin: 10
+                                anchors.topMargin: 2
+                                anchors.bottomMargin: 2
+                                highlighted: item.highlighted
+                                focused: item.activeFocus
+                            }
+                            RowLayout {
+                                anchors.fill: parent
+                                anchors.leftMargin: leftBar.condensed ? 0 : 20
+                                anchors.rightMargin: leftBar.condensed ? 0 : 16
+                                spacing: 16
+                                MyIcon {
+                                    code: row.glyph
+                                    size: 20
+                                    color: item.highlighted ? LayoutColors.leftBarActive : LayoutColors.leftBarOnBackground
+                                    Layout.alignment: leftBar.condensed ? Qt.AlignHCenter : Qt.AlignLeft
+                                    Layout.fillWidth: leftBar.condensed
+                                }
+                                EntryText {
+                                    visible: !leftBar.condensed
+                                    text: qsTrId(row.labelKey)
+                                    highlighted: item.highlighted
+                                    Layout.fillWidth: true
                                 }
                             }
                         }
                     }
-                }
-            }
 
-            Column {
-                id: linkColumn
-                visible: group.expanded && !leftBar.condensed
-                x: 12 + 10
-                width: group.width - 24 - 10
-                Repeater {
-                    model: group.links
-                    delegate: MenuLinkItem {
-                        required property var modelData
-                        entry: modelData
-                        width: linkColumn.width
-                        onChosen: leftBar.open(entry.route)
+                    Component {
+                        id: menuWidget
+                        Column {
+                            id: group
+                            // The group holding the page being shown opens by itself.
+                            property bool expanded: row.active
+                            readonly property bool highlighted: group.expanded || header.hovered
+
+                            objectName: "menuGroup:" + row.labelKey
+
+                            Entry {
+                                id: header
+                                width: group.width
+                                height: 42
+                                Accessible.name: qsTrId(row.labelKey)
+                                onActivated: {
+                                    if (leftBar.condensed)
+                                        groupPopup.show()
+                                    else
+                                        group.expanded = !group.expanded
+                                }
+
+                                EntryBackground {
+                                    anchors.fill: parent
+                                    anchors.leftMargin: 10
+                                    anchors.rightMargin: 10
+                                    anchors.topMargin: 2
+                                    anchors.bottomMargin: 2
+                                    highlighted: leftBar.condensed && group.highlighted
+                                    focused: header.activeFocus
+                                }
+
+                                RowLayout {
+                                    visible: !leftBar.condensed
+                                    anchors.fill: parent
+                                    anchors.leftMargin: 20
+                                    anchors.rightMargin: 16
+                                    spacing: 18
+                                    MyIcon {
+                                        code: row.glyph
+                                        size: 20
+                                        color: group.highlighted ? LayoutColors.leftBarActive : LayoutColors.leftBarOnBackground
+                                    }
+                                    EntryText {
+                                        text: qsTrId(row.labelKey)
+                                        highlighted: group.highlighted
+                                        Layout.fillWidth: true
+                                    }
+                                    MyIcon {
+                                        name: "chevronDown"
+                                        size: 18
+                                        color: LayoutColors.leftBarOnBackground
+                                        rotation: group.expanded ? 180 : 0
+                                        Behavior on rotation { NumberAnimation { duration: 200; easing.type: Easing.InQuad } }
+                                    }
+                                }
+
+                                // Condensed: the glyph anchors a pop-up of the group's entries.
+                                CustomPopupMenu {
+                                    id: groupPopup
+                                    objectName: "groupPopup:" + row.labelKey
+                                    visible: leftBar.condensed
+                                    anchors.fill: parent
+                                    placement: "right"
+                                    MyIcon {
+                                        width: header.width
+                                        height: header.height
+                                        code: row.glyph
+                                        size: 20
+                                        color: group.highlighted ? LayoutColors.leftBarActive : LayoutColors.leftBarOnBackground
+                                    }
+                                    menuBuilder: Component {
+                                        Rectangle {
+                                            implicitWidth: 190
+                                            implicitHeight: popupColumn.implicitHeight + 16
+                                            color: LayoutColors.leftBarBackground
+                                            border.color: LayoutColors.border
+                                            radius: 4
+                                            Column {
+                                                id: popupColumn
+                                                x: 8
+                                                y: 8
+                                                width: parent.width - 16
+                                                Repeater {
+                                                    model: row.links
+                                                    delegate: MenuLinkItem {
+                                                        id: popupLink
+                                                        required property var modelData
+                                                        entry: popupLink.modelData
+                                                        objectName: "popupEntry:" + popupLink.modelData.route
+                                                        width: popupColumn.width
+                                                        onActivated: {
+                                                            groupPopup.close()
+                                                            leftBar.open(popupLink.modelData.route)
+                                                        }
+                                                    }
+                                                }
+                                            }
+                                        }
+                                    }
+                                }
+                            }
+
+                            Column {
+                                id: linkColumn
+                                visible: group.expanded && !leftBar.condensed
+                                x: 12 + 10
+                                width: group.width - 24 - 10
+                                Repeater {
+                                    model: row.links
+                                    delegate: MenuLinkItem {
+                                        id: groupLink
+                                        required property var modelData
+                                        entry: groupLink.modelData
+                                        width: linkColumn.width
+                                        onActivated: leftBar.open(groupLink.modelData.route)
+                                    }
+                                }
+                            }
+                        }
                     }
                 }
             }

@@ -1,7 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
 import Norvia
 import Norvia.Core
 
@@ -44,7 +42,7 @@ Row {
             }
             MyIcon {
                 visible: step.index < breadcrumb.trail.length - 1
-                code: 57459
+                name: "chevronRight"
                 size: 14
                 color: LayoutColors.muted
                 anchors.verticalCenter: parent.verticalCenter

@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Norvia
 import Norvia.Core
@@ -32,14 +30,14 @@ Rectangle {
                 MyText {
                     text: "Settings"
                     type: "labelLarge"
-                    color: LayoutColors.onPrimaryContainer
+                    color: LayoutColors.primaryContainerForeground
                     Layout.fillWidth: true
                 }
                 MyIcon {
                     objectName: "rightBarClose"
-                    code: 57777
+                    name: "x"
                     size: 18
-                    color: LayoutColors.onPrimaryContainer
+                    color: LayoutColors.primaryContainerForeground
                     MouseArea {
                         anchors.fill: parent
                         anchors.margins: -6
@@ -65,8 +63,8 @@ Rectangle {
                 spacing: 12
                 CustomSwitch {
                     objectName: "lightSwitch"
-                    value: AppNotifier.themeMode === "light"
-                    onSwitched: AppNotifier.setThemeMode("light")
+                    value: AppNotifier.themeMode === AppNotifier.Light
+                    onSwitched: AppNotifier.setThemeMode(AppNotifier.Light)
                 }
                 MyText {
                     text: "Light"
@@ -80,8 +78,8 @@ Rectangle {
                 spacing: 12
                 CustomSwitch {
                     objectName: "darkSwitch"
-                    value: AppNotifier.themeMode === "dark"
-                    onSwitched: AppNotifier.setThemeMode("dark")
+                    value: AppNotifier.themeMode === AppNotifier.Dark
+                    onSwitched: AppNotifier.setThemeMode(AppNotifier.Dark)
                 }
                 MyText {
                     text: "Dark"

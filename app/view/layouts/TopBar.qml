@@ -1,7 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Norvia
 import Norvia.Core
@@ -12,7 +10,10 @@ import Norvia.Core
 Rectangle {
     id: topBar
 
-    readonly property TopBarController controller: ControllerRegistry.put("TopBarController", "")
+    readonly property TopBarController controller:
+        ControllerRegistry.putFor(topBar, "TopBarController", "") as TopBarController
+
+    signal signOutChosen()
 
     implicitHeight: 70
     color: LayoutColors.topBarBackground
@@ -44,7 +45,7 @@ Rectangle {
             MouseArea {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
-                onClicked: NavigationService.toNamed("/dashboard")
+                onClicked: NavigationService.toNamed(RoutesName.dashboard)
             }
         }
         Item { Layout.preferredWidth: 24 }
@@ -62,45 +63,21 @@ Rectangle {
         Item { Layout.preferredWidth: 24 }
         Item { Layout.fillWidth: true }
 
-        CustomPopupMenu {
-            id: languageMenu
+        LanguageMenu {
             objectName: "languageMenu"
-            horizontalOffset: -36
             Layout.alignment: Qt.AlignVCenter
-            Image {
-                width: 24
-                height: 18
-                source: Assets.url("assets/lang/" + AppNotifier.languageCode + ".jpg")
-                sourceSize: Qt.size(48, 36)
-                fillMode: Image.PreserveAspectCrop
-            }
-            menuBuilder: Component {
-                LanguageSelector {
-                    onChosen: code => {
-                        languageMenu.close()
-                        topBar.controller.chooseLanguage(code)
-                    }
-                }
-            }
         }
         Item { Layout.preferredWidth: 6 }
-        MyIcon {
+        ThemeToggle {
             objectName: "themeToggle"
-            code: AppNotifier.themeMode === "dark" ? 57723 : 57633
             size: 20
-            color: LayoutColors.topBarOnBackground
             Layout.preferredWidth: 36
             Layout.preferredHeight: 36
-            MouseArea {
-                anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onClicked: AppNotifier.toggleTheme()
-            }
         }
         Item { Layout.preferredWidth: 14 }
         MyIcon {
             objectName: "fullScreenButton"
-            code: topBar.controller.fullScreen ? 57629 : 57621
+            name: topBar.controller.fullScreen ? "minimize" : "maximize"
             size: 20
             color: LayoutColors.topBarOnBackground
             Layout.preferredWidth: 36
@@ -147,12 +124,13 @@ Rectangle {
             menuBuilder: Component {
                 AccountMenu {
                     greeting: true
-                    onChosen: action => {
+                    onRouteChosen: route => {
                         accountMenu.close()
-                        if (action === "logout")
-                            topBar.controller.logout()
-                        else
-                            NavigationService.toNamed(action)
+                        NavigationService.toNamed(route)
+                    }
+                    onSignOutChosen: {
+                        accountMenu.close()
+                        topBar.signOutChosen()
                     }
                 }
             }

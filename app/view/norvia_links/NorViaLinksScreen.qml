@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
 import Norvia
 import Norvia.Core
 
@@ -8,53 +7,32 @@ import Norvia.Core
 // led by the subscribe and top-up button when the account's statistics carry
 // one. It shows the dashboard's controller, so it needs no request of its own
 // while the dashboard is beneath it.
-MainLayout {
+PageScaffold {
     id: screen
     objectName: "NorViaLinksScreen"
 
-    readonly property DashboardController controller: ControllerRegistry.put("DashboardController", "")
+    readonly property DashboardController controller:
+        ControllerRegistry.put("DashboardController", "") as DashboardController
 
-    ColumnLayout {
-        width: parent.width
-        spacing: 0
+    title: qsTrId("links")
+    breadcrumb: [{ "name": qsTrId("apps") }, { "name": qsTrId("links") }]
 
-        RowLayout {
-            Layout.fillWidth: true
-            Layout.leftMargin: Theme.flexSpacing
-            Layout.rightMargin: Theme.flexSpacing
-            spacing: 12
+    Flow {
+        objectName: "linkButtons"
+        x: Theme.flexSpacing
+        width: parent.width - 2 * Theme.flexSpacing
+        spacing: 12
 
-            MyText {
-                Layout.fillWidth: true
-                text: qsTrId("links")
-                fontSize: 18
-                fontWeight: 600
-                softWrap: false
-            }
-            MyBreadcrumb {
-                Layout.alignment: Qt.AlignVCenter
-                items: [{ "name": qsTrId("apps") }, { "name": qsTrId("links") }]
-            }
-        }
+        Repeater {
+            model: screen.controller.links
 
-        Flow {
-            objectName: "linkButtons"
-            Layout.fillWidth: true
-            Layout.topMargin: Theme.flexSpacing
-            Layout.leftMargin: Theme.flexSpacing
-            Layout.rightMargin: Theme.flexSpacing
-            spacing: 12
-
-            Repeater {
-                model: screen.controller.links
-
-                LinkButton {
-                    required property var modelData
-                    objectName: "link:" + modelData.label
-                    glyph: modelData.glyph
-                    label: qsTrId(modelData.label)
-                    onClicked: screen.controller.openLink(modelData.url)
-                }
+            LinkButton {
+                id: link
+                required property var modelData
+                objectName: "link:" + link.modelData.label
+                glyph: link.modelData.glyph
+                label: qsTrId(link.modelData.label)
+                onClicked: screen.controller.openLink(link.modelData.url)
             }
         }
     }

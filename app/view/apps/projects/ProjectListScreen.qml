@@ -1,118 +1,100 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Norvia
 import Norvia.Core
 
 // The projects page: the user's projects in a table with edit and delete
 // buttons, and the create button that opens the project dialog.
-MainLayout {
+PageScaffold {
     id: screen
     objectName: "ProjectListScreen"
 
-    readonly property ProjectController controller: ControllerRegistry.put("ProjectController", "")
+    readonly property ProjectController controller: ControllerRegistry.put("ProjectController", "") as ProjectController
 
-    ColumnLayout {
-        width: parent.width
-        spacing: 0
+    title: "Projects"
+    breadcrumb: [{ "name": qsTrId("apps") }, { "name": qsTrId("projects") }]
+    list: screen.controller
+    fill: true
 
-        RowLayout {
-            Layout.fillWidth: true
-            Layout.leftMargin: Theme.flexSpacing
-            Layout.rightMargin: Theme.flexSpacing
-            spacing: 12
+    MyCard {
+        objectName: "projectsCard"
+        anchors.fill: parent
+        anchors.leftMargin: Theme.flexSpacing
+        anchors.rightMargin: Theme.flexSpacing
+        paddingAll: 24
 
-            MyText {
+        ColumnLayout {
+            width: parent.width
+            height: parent.height
+            spacing: 20
+
+            // The introduction and the create button share a row while there
+            // is room, and stack on narrow windows.
+            GridLayout {
                 Layout.fillWidth: true
-                text: "Projects"
-                type: "titleMedium"
-                fontSize: 18
-                fontWeight: 600
-                softWrap: false
-            }
-            MyBreadcrumb {
-                Layout.alignment: Qt.AlignVCenter
-                items: [{ "name": qsTrId("apps") }, { "name": qsTrId("projects") }]
-            }
-        }
+                columns: screen.width >= 576 ? 2 : 1
+                columnSpacing: 16
+                rowSpacing: 12
 
-        // While the list loads or a project is deleted, a spinner stands in
-        // for the whole card.
-        BusyIndicator {
-            objectName: "projectsSpinner"
-            Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: Theme.flexSpacing * 2
-            visible: screen.controller.loading
-            running: visible
-        }
-
-        MyCard {
-            objectName: "projectsCard"
-            Layout.fillWidth: true
-            Layout.topMargin: Theme.flexSpacing
-            Layout.leftMargin: Theme.flexSpacing
-            Layout.rightMargin: Theme.flexSpacing
-            Layout.preferredHeight: implicitHeight
-            visible: !screen.controller.loading
-            paddingAll: 24
-
-            ColumnLayout {
-                id: content
-                width: parent.width
-                spacing: 20
-
-                RowLayout {
+                MyText {
                     Layout.fillWidth: true
-                    spacing: 16
+                    text: qsTrId("project_h1")
+                    fontWeight: 600
+                }
+                MyButton {
+                    objectName: "createProjectButton"
+                    form: "rounded"
+                    borderRadiusAll: 8
+                    backgroundColor: Theme.primaryColor
+                    Layout.alignment: Qt.AlignTop
+                    onClicked: projectDialog.openCreate()
 
-                    MyText {
-                        Layout.fillWidth: true
-                        Layout.maximumWidth: screen.width * 0.65
-                        text: qsTrId("project_h1")
-                        fontWeight: 600
-                    }
-                    Item { Layout.fillWidth: true }
-                    MyButton {
-                        id: createButton
-                        objectName: "createProjectButton"
-                        form: "rounded"
-                        borderRadiusAll: 8
-                        backgroundColor: Theme.primaryColor
-                        Layout.alignment: Qt.AlignTop
-                        onClicked: projectDialog.openCreate()
-
-                        RowLayout {
-                            spacing: 8
-                            MyIcon { code: 57664; size: 16; color: "white" }
-                            MyText {
-                                text: qsTrId("create_project")
-                                fontWeight: 600
-                                color: "white"
-                                softWrap: false
-                            }
+                    RowLayout {
+                        spacing: 8
+                        MyIcon { name: "plus"; size: 16; color: Theme.contentTheme.onPrimary }
+                        MyText {
+                            text: qsTrId("create_project")
+                            fontWeight: 600
+                            color: Theme.contentTheme.onPrimary
+                            softWrap: false
                         }
                     }
                 }
+            }
 
-                MyText {
-                    objectName: "noProjects"
-                    Layout.fillWidth: true
-                    Layout.topMargin: 12
-                    Layout.bottomMargin: 12
-                    visible: screen.controller.projects.count === 0
-                    text: qsTrId("no_projects")
-                    textAlign: "center"
-                    muted: true
-                }
+            MyText {
+                objectName: "noProjects"
+                Layout.fillWidth: true
+                Layout.topMargin: 12
+                Layout.bottomMargin: 12
+                visible: screen.controller.projects.count === 0
+                text: qsTrId("no_projects")
+                textAlign: "center"
+                muted: true
+            }
 
-                ProjectTable {
-                    objectName: "projectTable"
-                    Layout.fillWidth: true
-                    visible: screen.controller.projects.count > 0
-                    model: screen.controller.projects
-                    onEditRequested: projectId => projectDialog.openEdit(projectId)
-                    onDeleteRequested: projectId => screen.controller.deleteProject(projectId)
+            DataTable {
+                objectName: "projectTable"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.minimumHeight: 180
+                visible: screen.controller.projects.count > 0
+                model: screen.controller.projects
+                columns: [
+                    { "role": "name", "title": qsTrId("name"), "width": 220 },
+                    { "role": "description", "title": qsTrId("description") },
+                    { "role": "createdAtText", "title": qsTrId("created_at"), "width": 170 }
+                ]
+                actions: [
+                    { "name": "editProject", "glyph": "squarePen", "color": Theme.contentTheme.success },
+                    { "name": "deleteProject", "glyph": "trash2", "color": Theme.contentTheme.danger }
+                ]
+                onActionTriggered: (name, row, recordId) => {
+                    if (name === "editProject")
+                        projectDialog.openEdit(recordId)
+                    else
+                        screen.controller.deleteProject(recordId)
                 }
             }
         }

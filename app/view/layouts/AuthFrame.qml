@@ -1,0 +1,128 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Norvia
+import Norvia.Core
+
+// The frame of the pages shown without a session: on windows from 576 wide a
+// background picture with a welcome text and the page on a card at the right;
+// on smaller ones the page alone on the card colour. It lives outside the page
+// stack and is built only while such a page is shown; the root view places the
+// page in its content area.
+Item {
+    id: frame
+    objectName: "authLayout"
+
+    /// A page of this frame is shown.
+    property bool active: false
+    readonly property bool small: width < 576
+    // Columns of the two cells: 9 and 3 from lg on, 6 and 6 below.
+    readonly property real cardColumns: width >= 1200 ? 3 : 6
+    readonly property real cellPadding: 12
+    readonly property real cardWidth: small ? width : width * cardColumns / 12
+    readonly property real cardHeight: small ? height : height * 0.93
+    readonly property real cardX: small ? 0 : width - cardWidth
+    readonly property real cardY: small ? 0 : (height - cardHeight) / 2
+    // The sheet inside the card, and the page inside the sheet.
+    readonly property real sheetX: small ? 0 : cellPadding
+    readonly property real sheetY: small ? 0 : 4
+    readonly property real contentX: cardX + sheetX + 16
+    readonly property real contentY: cardY + sheetY + (small ? 20 : 16)
+    readonly property real contentWidth: cardWidth - 2 * sheetX - 32
+    readonly property real contentHeight: cardHeight - sheetY - (small ? 20 : 16) - 16
+
+    visible: active
+
+    LazyLoader {
+        anchors.fill: parent
+        active: frame.active
+        component: Item {
+            id: chrome
+            // The slide timer of the sign-in layout runs while the frame is shown.
+            readonly property AuthLayoutController controller:
+                ControllerRegistry.putFor(chrome, "AuthLayoutController", "") as AuthLayoutController
+
+            Rectangle {
+                anchors.fill: parent
+                color: LayoutColors.card
+            }
+
+            Image {
+                objectName: "authBackground"
+                visible: !frame.small
+                anchors.fill: parent
+                source: Assets.url("assets/images/dummy/bg-auth.jpg")
+                fillMode: Image.PreserveAspectCrop
+                // Decoded on a loader thread, so that the first frame does not wait for
+                // it; while the window is at most 1280 × 800, at half size (libjpeg halves
+                // it as it decodes, at a quarter of the memory), whole beyond.
+                asynchronous: true
+                sourceSize.width: frame.width > 1280 || frame.height > 800 ? 1920 : 960
+            }
+
+            // The welcome block, in the first cell, against its right edge.
+            Item {
+                visible: !frame.small
+                width: frame.width * (12 - frame.cardColumns) / 12
+                height: frame.height
+                Column {
+                    anchors.right: parent.right
+                    anchors.rightMargin: frame.cellPadding
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: frame.width / 4
+                    height: 120
+                    spacing: 12
+                    MyText {
+                        width: parent.width
+                        text: qsTrId("welcome")
+                        type: "displaySmall"
+                        fontWeight: 600
+                        color: "#FFFFFF"
+                        textAlign: "center"
+                    }
+                    MyText {
+                        width: parent.width
+                        text: qsTrId("welcome_desc")
+                        type: "bodyMedium"
+                        fontWeight: 600
+                        color: "#FFFFFF"
+                        textAlign: "center"
+                    }
+                }
+            }
+
+            // The form card, in the second cell, centred on the right edge.
+            Item {
+                objectName: "authCard"
+                x: frame.cardX
+                y: frame.cardY
+                width: frame.cardWidth
+                height: frame.cardHeight
+
+                Rectangle {
+                    visible: !frame.small
+                    x: frame.cellPadding + 2
+                    width: parent.width - 2 * frame.cellPadding - 4
+                    height: 32
+                    radius: 20
+                    color: Theme.primaryColor
+                    // Square bottom corners.
+                    Rectangle {
+                        anchors.bottom: parent.bottom
+                        width: parent.width
+                        height: parent.height / 2
+                        color: parent.color
+                    }
+                }
+
+                Rectangle {
+                    x: frame.sheetX
+                    y: frame.sheetY
+                    width: parent.width - 2 * x
+                    height: parent.height - y
+                    radius: frame.small ? 0 : 20
+                    color: LayoutColors.card
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,98 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Norvia
+import Norvia.Core
+
+// The "Go to" field (Ctrl+L): a route of the table by name, with completion.
+// The route opens through the navigator, so the sign-in guard applies.
+Popup {
+    id: goTo
+    objectName: "goToRoute"
+
+    property var matches: NavigationService.routeCompletions(field.text)
+
+    function openField(): void {
+        field.text = ""
+        list.currentIndex = 0
+        goTo.open()
+    }
+
+    function go(): void {
+        const chosen = list.currentIndex >= 0 && list.currentIndex < goTo.matches.length
+                ? goTo.matches[list.currentIndex] : field.text.trim()
+        if (chosen.length === 0)
+            return
+        goTo.close()
+        NavigationService.toNamed(chosen)
+    }
+
+    // Shown in the window's overlay, which does not inherit the root's theme.
+    Material.theme: Theme.dark ? Material.Dark : Material.Light
+    Material.primary: Theme.primaryColor
+    Material.accent: Theme.primaryColor
+    parent: Overlay.overlay
+    x: Math.round(((parent ? parent.width : 480) - width) / 2)
+    y: 72
+    width: Math.min(480, (parent ? parent.width : 480) - 32)
+    padding: 12
+    modal: true
+    focus: true
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    onOpened: field.forceActiveFocus()
+
+    background: Rectangle {
+        radius: 8
+        color: Theme.theme.colorScheme.surface
+        border.color: Theme.theme.dividerColor
+    }
+
+    contentData: ColumnLayout {
+        anchors.fill: parent
+        spacing: 8
+
+        TextField {
+            id: field
+            objectName: "goToField"
+            Layout.fillWidth: true
+            placeholderText: qsTrId("go_to_route")
+            selectByMouse: true
+            onTextEdited: list.currentIndex = 0
+            Keys.onDownPressed: list.incrementCurrentIndex()
+            Keys.onUpPressed: list.decrementCurrentIndex()
+            Keys.onReturnPressed: goTo.go()
+            Keys.onEnterPressed: goTo.go()
+        }
+
+        ListView {
+            id: list
+            objectName: "goToMatches"
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.min(contentHeight, 320)
+            clip: true
+            model: goTo.matches
+            highlightMoveDuration: 0
+            delegate: ItemDelegate {
+                id: match
+                required property string modelData
+                required property int index
+                width: list.width
+                height: 34
+                highlighted: ListView.isCurrentItem
+                contentItem: MyText {
+                    text: match.modelData
+                    type: "bodyMedium"
+                    maxLines: 1
+                    overflow: "ellipsis"
+                }
+                onClicked: {
+                    list.currentIndex = match.index
+                    goTo.go()
+                }
+            }
+            ScrollBar.vertical: ScrollBar {}
+        }
+    }
+}

@@ -1,0 +1,171 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Norvia
+import Norvia.Core
+
+// The signed-in frame's parts (see MainFrame): built while a signed-in page is
+// shown. One menu model serves the left bar and the drawer; the form of the
+// frame that the window's width does not use, and the drawers' contents, are
+// built only when needed.
+Item {
+    id: chrome
+    objectName: "layout"
+
+    required property bool large
+    required property bool condensed
+    readonly property LayoutController controller:
+        ControllerRegistry.putFor(chrome, "LayoutController", "") as LayoutController
+
+    function openThemePanel(): void { rightDrawer.open() }
+
+    Component.onCompleted: chrome.controller.onReady()
+
+    Connections {
+        target: chrome.controller
+        function onCloseEndDrawer() { rightDrawer.close() }
+    }
+    // A new page closes the drawers that covered the old one.
+    Connections {
+        target: NavigationService
+        function onCurrentRouteChanged() {
+            leftDrawer.close()
+            rightDrawer.close()
+        }
+    }
+
+    LeftMenuModel {
+        id: menuModel
+        currentRoute: NavigationService.currentPath
+        Component.onCompleted: menuModel.load()
+    }
+
+    // Small form: the compact bar.
+    LazyLoader {
+        objectName: "smallAppBar"
+        active: !chrome.large
+        visible: active
+        width: chrome.width
+        height: Frame.smallBarHeight
+        z: 2
+        component: Rectangle {
+            color: LayoutColors.scaffold
+
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: 8
+                spacing: 0
+
+                ToolButton {
+                    objectName: "drawerButton"
+                    contentItem: MenuGlyph { size: 24; color: LayoutColors.topBarOnBackground }
+                    onClicked: leftDrawer.open()
+                }
+                Item { Layout.fillWidth: true }
+                ThemeToggle {
+                    objectName: "smallThemeToggle"
+                    size: 18
+                }
+                Item { Layout.preferredWidth: 8 }
+                CustomPopupMenu {
+                    id: smallAccountMenu
+                    objectName: "smallAccountMenu"
+                    horizontalOffset: -90
+                    verticalOffset: 4
+                    Avatar { size: 28 }
+                    menuBuilder: Component {
+                        AccountMenu {
+                            onRouteChosen: route => {
+                                smallAccountMenu.close()
+                                NavigationService.toNamed(route)
+                            }
+                            onSignOutChosen: {
+                                smallAccountMenu.close()
+                                chrome.controller.logout()
+                            }
+                        }
+                    }
+                }
+                Item { Layout.preferredWidth: 20 }
+            }
+        }
+    }
+
+    // Large form: the left menu, 60 below the top (the top bar covers its first 10).
+    LazyLoader {
+        active: chrome.large
+        visible: active
+        y: 60
+        height: chrome.height - 60
+        component: LeftBar {
+            objectName: "leftBar"
+            condensed: chrome.condensed
+            menu: menuModel
+        }
+    }
+
+    LazyLoader {
+        active: chrome.large
+        visible: active
+        width: chrome.width
+        z: 3
+        component: TopBar {
+            objectName: "topBar"
+            onSignOutChosen: chrome.controller.logout()
+        }
+    }
+
+    Drawer {
+        id: leftDrawer
+        objectName: "leftDrawer"
+        edge: Qt.LeftEdge
+        height: chrome.height
+        width: Frame.leftBarWidth
+        interactive: !chrome.large
+        LazyLoader {
+            anchors.fill: parent
+            active: leftDrawer.visible
+            component: LeftBar {
+                condensed: false
+                menu: menuModel
+            }
+        }
+    }
+
+    // The theme panel slides in from the right edge. Qt's drawer follows only
+    // touch drags from its edge, so a mouse drag from the edge opens it too.
+    MouseArea {
+        id: themePanelEdge
+        objectName: "themePanelEdge"
+        property real pressX: 0
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.right: parent.right
+        width: 8
+        z: 4
+        enabled: !rightDrawer.visible
+        cursorShape: Qt.SizeHorCursor
+        onPressed: mouse => themePanelEdge.pressX = mouse.x
+        onPositionChanged: mouse => {
+            if (themePanelEdge.pressX - mouse.x > 12)
+                rightDrawer.open()
+        }
+    }
+
+    Drawer {
+        id: rightDrawer
+        objectName: "themePanel"
+        edge: Qt.RightEdge
+        height: chrome.height
+        width: 280
+        LazyLoader {
+            anchors.fill: parent
+            active: rightDrawer.visible
+            component: RightBar {
+                onCloseRequested: rightDrawer.close()
+            }
+        }
+    }
+}

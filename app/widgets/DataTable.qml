@@ -1,0 +1,187 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Norvia.Core
+
+// A table over a list model whose rows are made only as they scroll into view,
+// so a list of any length opens at once. Its heading stays put; it scrolls
+// down by itself and sideways (also with Shift and the wheel) when its columns
+// are wider than it. Texts longer than their column end in an ellipsis.
+//   model     the rows (a RecordListModelBase: roles by field name)
+//   columns   [{ role, title, width }]: a fixed width, or none for the column
+//             that takes what is left (at least `minimumFill`)
+//   actions   [{ name, glyph, color }]: buttons at the end of each row; a tap
+//             emits actionTriggered(name, row, recordId). Each button's
+//             objectName is name + ":" + the row's recordId
+//   rowHeight, headingHeight, minimumFill
+Item {
+    id: table
+
+    property RecordListModelBase model
+    property var columns: []
+    property var actions: []
+    property real rowHeight: 60
+    property real headingHeight: 56
+    property real minimumFill: 140
+    readonly property real edgeMargin: 24
+    readonly property real columnSpacing: 32
+    readonly property real actionsWidth: table.actions.length > 0 ? table.actions.length * 40 - 8 : 0
+    readonly property real fixedWidth: {
+        let sum = 2 * table.edgeMargin + table.actionsWidth
+        let count = table.actions.length > 0 ? 1 : 0
+        for (const column of table.columns) {
+            sum += column.width ?? 0
+            ++count
+        }
+        return sum + Math.max(0, count - 1) * table.columnSpacing
+    }
+    readonly property real fillWidth: Math.max(table.minimumFill, table.width - table.fixedWidth)
+    readonly property real contentWidth: table.fixedWidth + table.fillWidth
+
+    signal actionTriggered(string name, int row, var recordId)
+
+    function widthOf(column: var): real {
+        return column.width ?? table.fillWidth
+    }
+
+    implicitHeight: table.headingHeight + (table.model ? table.model.count : 0) * table.rowHeight
+                    + (scrollBar.visible ? scrollBar.height : 0)
+
+    Flickable {
+        id: sideways
+        anchors.fill: parent
+        anchors.bottomMargin: scrollBar.visible ? scrollBar.height : 0
+        contentWidth: table.contentWidth
+        contentHeight: height
+        flickableDirection: Flickable.HorizontalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollBar.horizontal: ScrollBar {
+            id: scrollBar
+            parent: table
+            y: table.height - height
+            width: table.width
+            visible: sideways.contentWidth > sideways.width
+            policy: ScrollBar.AlwaysOn
+        }
+
+        Rectangle {
+            objectName: "tableHeading"
+            width: table.contentWidth
+            height: table.headingHeight
+            color: Theme.withAlpha(Theme.contentTheme.secondary, 40)
+
+            Row {
+                x: table.edgeMargin
+                height: parent.height
+                spacing: table.columnSpacing
+                Repeater {
+                    model: table.columns
+                    MyText {
+                        id: headingCell
+                        required property var modelData
+                        width: table.widthOf(headingCell.modelData)
+                        y: (table.headingHeight - headingCell.height) / 2
+                        text: headingCell.modelData.title
+                        type: "labelLarge"
+                        fontWeight: 600
+                        maxLines: 1
+                        softWrap: false
+                        overflow: "ellipsis"
+                    }
+                }
+                MyText {
+                    id: actionHeading
+                    visible: table.actions.length > 0
+                    width: Math.max(table.actionsWidth, implicitWidth)
+                    y: (table.headingHeight - actionHeading.height) / 2
+                    text: qsTrId("action")
+                    type: "labelLarge"
+                    fontWeight: 600
+                    softWrap: false
+                }
+            }
+        }
+
+        ListView {
+            id: rows
+            objectName: "tableRows"
+            y: table.headingHeight
+            width: table.contentWidth
+            height: sideways.height - table.headingHeight
+            clip: true
+            model: table.model
+            boundsBehavior: Flickable.StopAtBounds
+
+            ScrollBar.vertical: ScrollBar {
+                parent: rows.parent
+                x: sideways.contentX + sideways.width - width
+                y: rows.y
+                height: rows.height
+            }
+
+            delegate: Item {
+                id: row
+                required property var model
+                required property int index
+                width: rows.width
+                height: table.rowHeight
+
+                Row {
+                    x: table.edgeMargin
+                    height: parent.height
+                    spacing: table.columnSpacing
+                    Repeater {
+                        model: table.columns
+                        MyText {
+                            id: cell
+                            required property var modelData
+                            width: table.widthOf(cell.modelData)
+                            y: (table.rowHeight - cell.height) / 2
+                            text: row.model[cell.modelData.role] ?? ""
+                            type: "bodyMedium"
+                            maxLines: 2
+                            overflow: "ellipsis"
+                        }
+                    }
+                    Row {
+                        id: actionRow
+                        visible: table.actions.length > 0
+                        y: (table.rowHeight - actionRow.height) / 2
+                        spacing: 8
+                        Repeater {
+                            model: table.actions
+                            SquareButton {
+                                id: action
+                                required property var modelData
+                                objectName: action.modelData.name + ":" + row.model.recordId
+                                glyph: action.modelData.glyph
+                                accent: action.modelData.color
+                                Accessible.name: action.modelData.name
+                                onTap: table.actionTriggered(action.modelData.name, row.index, row.model.recordId)
+                            }
+                        }
+                    }
+                }
+
+                Rectangle {
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: 1
+                    color: Theme.theme.dividerColor
+                }
+            }
+        }
+    }
+
+    // Shift and the wheel scroll sideways.
+    WheelHandler {
+        acceptedModifiers: Qt.ShiftModifier
+        onWheel: event => {
+            const delta = event.angleDelta.y !== 0 ? event.angleDelta.y : event.angleDelta.x
+            const limit = Math.max(0, sideways.contentWidth - sideways.width)
+            sideways.contentX = Math.max(0, Math.min(limit, sideways.contentX - delta))
+            event.accepted = true
+        }
+    }
+}

@@ -1,0 +1,62 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Norvia.Core
+
+// A form's multi-line text box (exactly `lines` lines high, scrolling beyond),
+// with its message: the text lives in a TextFieldController of the form.
+//   textController   holds the text
+//   placeholderText, lines (default 4)
+//   message          shown under the box when not empty
+ColumnLayout {
+    id: formArea
+
+    property TextFieldController textController
+    property alias placeholderText: area.placeholderText
+    property int lines: 4
+    property string message
+    property alias area: area
+
+    spacing: 6
+    Layout.fillWidth: true
+
+    ScrollView {
+        id: scroller
+        Layout.fillWidth: true
+        Layout.preferredHeight: area.topPadding + area.bottomPadding + formArea.lines * metrics.height
+        enabled: formArea.enabled
+
+        TextArea {
+            id: area
+            objectName: formArea.objectName.length > 0 ? formArea.objectName + "Field" : ""
+            text: formArea.textController ? formArea.textController.text : ""
+            onTextChanged: if (formArea.textController && area.text !== formArea.textController.text)
+                               formArea.textController.text = area.text
+            wrapMode: TextEdit.Wrap
+            selectByMouse: true
+            leftPadding: 14
+            rightPadding: 14
+            topPadding: 12
+            bottomPadding: 12
+            // Tab moves on instead of typing a tab.
+            Keys.onTabPressed: event => {
+                area.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+                event.accepted = true
+            }
+            background: FieldOutline {
+                focused: area.activeFocus
+                failed: formArea.message.length > 0
+            }
+        }
+    }
+
+    FontMetrics {
+        id: metrics
+        font: area.font
+    }
+
+    FieldMessage {
+        objectName: formArea.objectName.length > 0 ? formArea.objectName + "Error" : ""
+        message: formArea.message
+    }
+}

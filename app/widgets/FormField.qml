@@ -1,0 +1,72 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Norvia.Core
+
+// A form's text field with its label and its message, bound to the form's
+// validator by the field's name: the text lives in the validator's
+// TextFieldController, the message is the validator's for the field (or
+// `message` when set), and the field counts as shown for validateForm while it
+// exists. No view item reaches the controller.
+//   message                a message of the page's own (the gateway's, say)
+//   validator, fieldName   the form and the field
+//   label                  the title above the field (none when empty)
+//   placeholderText, password, inputMethodHints
+//   signal submitted()     Enter in the field
+ColumnLayout {
+    id: formField
+
+    property MyFormValidator validator
+    property string fieldName
+    property string label
+    property alias placeholderText: input.placeholderText
+    property bool password: false
+    property alias inputMethodHints: input.inputMethodHints
+    property alias input: input
+    /// A message of the page's own; the validator's for the field otherwise.
+    property string message: ""
+    readonly property string shownMessage: formField.message.length > 0 ? formField.message
+        : formField.validator ? formField.validator.fieldErrors[formField.fieldName] ?? "" : ""
+    readonly property TextFieldController textController:
+        formField.validator ? formField.validator.getController(formField.fieldName) : null
+
+    signal submitted()
+
+    spacing: 6
+    Layout.fillWidth: true
+
+    Component.onCompleted: if (formField.validator) formField.validator.mountField(formField.fieldName)
+    Component.onDestruction: if (formField.validator) formField.validator.unmountField(formField.fieldName)
+
+    MyText {
+        visible: formField.label.length > 0
+        text: formField.label
+        type: "labelLarge"
+        fontWeight: 600
+        Layout.fillWidth: true
+    }
+
+    TextField {
+        id: input
+        objectName: formField.objectName.length > 0 ? formField.objectName + "Field" : ""
+        Layout.fillWidth: true
+        text: formField.textController ? formField.textController.text : ""
+        onTextEdited: if (formField.textController) formField.textController.text = input.text
+        echoMode: formField.password ? TextInput.Password : TextInput.Normal
+        font.pixelSize: 14
+        selectByMouse: true
+        leftPadding: 14
+        rightPadding: 14
+        background: FieldOutline {
+            focused: input.activeFocus
+            failed: formField.shownMessage.length > 0
+        }
+        Keys.onReturnPressed: formField.submitted()
+        Keys.onEnterPressed: formField.submitted()
+    }
+
+    FieldMessage {
+        objectName: formField.objectName.length > 0 ? formField.objectName + "Error" : ""
+        message: formField.shownMessage
+    }
+}

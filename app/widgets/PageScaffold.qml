@@ -1,0 +1,154 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Norvia
+import Norvia.Core
+
+// A signed-in page's scaffold: the title row (title, the page's tools, the
+// breadcrumb), then one of four states: loading (a spinner), failed (the
+// failure and a Retry button), empty (a text in a card) or the content (the
+// children). With a list controller, loading and failure come from it, Retry
+// reloads, and opening the page again reloads a list whose load failed.
+//   title, breadcrumb     the title and the trail after the root ([{name, route}])
+//   list                  the page's ListController (optional)
+//   loading, failureText  the states, when not taken from `list`
+//   empty, emptyText      the empty state
+//   tools                 items placed in the title row
+//   fill                  the content fills the page's height (a table that
+//                         scrolls by itself) instead of scrolling with the page
+MainLayout {
+    id: scaffold
+
+    property string title
+    property var breadcrumb: []
+    property ListController list: null
+    property bool loading: scaffold.list ? scaffold.list.loading : false
+    // A failure that leaves nothing to show; a failed reload of a shown list
+    // keeps the list (the snack bar has said it).
+    property string failureText: scaffold.list && !scaffold.list.loaded ? scaffold.list.failureText : ""
+    property bool empty: false
+    property string emptyText
+    property bool fill: false
+    default property alias body: bodyHolder.data
+    property alias tools: toolRow.data
+
+    readonly property int state_: scaffold.loading ? 1 : scaffold.failureText.length > 0 ? 2 : scaffold.empty ? 3 : 0
+
+    interactive: !scaffold.fill || contentHeight > height
+
+    Component.onCompleted: if (scaffold.list) scaffold.list.pageOpened()
+
+    ColumnLayout {
+        id: page
+        width: scaffold.width
+        height: scaffold.fill ? Math.max(scaffold.height - scaffold.topMargin - scaffold.bottomMargin, 360)
+                              : implicitHeight
+        spacing: Theme.flexSpacing
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.flexSpacing
+            Layout.rightMargin: Theme.flexSpacing
+            spacing: 12
+
+            MyText {
+                objectName: "pageTitle"
+                Layout.fillWidth: true
+                text: scaffold.title
+                type: "titleMedium"
+                fontSize: 18
+                fontWeight: 600
+                maxLines: 1
+                softWrap: false
+                overflow: "ellipsis"
+            }
+            RowLayout {
+                id: toolRow
+                spacing: 8
+            }
+            MyBreadcrumb {
+                Layout.alignment: Qt.AlignVCenter
+                items: scaffold.breadcrumb
+            }
+        }
+
+        // The states' pieces are built only while their state is shown.
+        LazyLoader {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: Theme.flexSpacing
+            active: scaffold.state_ === 1
+            visible: active
+            component: BusyIndicator {
+                objectName: "pageSpinner"
+                running: true
+            }
+        }
+
+        LazyLoader {
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.flexSpacing
+            Layout.rightMargin: Theme.flexSpacing
+            Layout.preferredHeight: implicitHeight
+            active: scaffold.state_ === 2
+            visible: active
+            component: MyCard {
+                objectName: "pageFailure"
+                paddingAll: 24
+
+                ColumnLayout {
+                    width: parent.width
+                    spacing: 16
+                    MyText {
+                        Layout.fillWidth: true
+                        text: scaffold.failureText
+                        textAlign: "center"
+                        color: Theme.contentTheme.danger
+                    }
+                    MyButton {
+                        objectName: "pageRetry"
+                        Layout.alignment: Qt.AlignHCenter
+                        form: "rounded"
+                        backgroundColor: Theme.primaryColor
+                        onClicked: if (scaffold.list) scaffold.list.reload()
+                        MyText {
+                            text: qsTrId("retry")
+                            fontWeight: 600
+                            color: Theme.contentTheme.onPrimary
+                            softWrap: false
+                        }
+                    }
+                }
+            }
+        }
+
+        LazyLoader {
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.flexSpacing
+            Layout.rightMargin: Theme.flexSpacing
+            Layout.preferredHeight: implicitHeight
+            active: scaffold.state_ === 3
+            visible: active
+            component: MyCard {
+                objectName: "pageEmpty"
+                paddingAll: 24
+                MyText {
+                    width: parent.width
+                    text: scaffold.emptyText
+                    textAlign: "center"
+                    muted: true
+                }
+            }
+        }
+
+        Item {
+            id: bodyHolder
+            objectName: "pageBody"
+            visible: scaffold.state_ === 0
+            Layout.fillWidth: true
+            Layout.fillHeight: scaffold.fill
+            Layout.preferredHeight: scaffold.fill ? -1 : childrenRect.height
+            implicitHeight: childrenRect.height
+        }
+    }
+}

@@ -1,0 +1,184 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Norvia.Core
+
+// A modal dialog opened as a route: while it is open it is the navigator's top
+// route (so "close the top route" closes it), in the current theme, centred,
+// with a title row and its close glyph, the content (the children), an error
+// line and the action row. It closes itself only while it is still open.
+//   heading           the title
+//   busy              a save runs: the action shows a spinner and sends nothing more
+//   errorText         the error line under the content
+//   actionText        the main action's label (none: no action button)
+//   closeText         the other button's label (default "close")
+//   signal actionTriggered()   the main action (button, or Enter in a field that asks for it)
+//   finish()          closes it if it is still open (after a save, say)
+Dialog {
+    id: dialog
+
+    property string heading
+    property bool busy: false
+    property string errorText
+    property string actionText
+    property string closeText: qsTrId("close")
+    property int routeId: 0
+    default property alias body: content.data
+
+    signal actionTriggered()
+
+    function finish(): void {
+        if (dialog.visible)
+            dialog.close()
+    }
+
+    function trigger(): void {
+        if (!dialog.busy)
+            dialog.actionTriggered()
+    }
+
+    // Shown in the window's overlay, which lies outside the root view and so
+    // does not inherit its theme.
+    Material.theme: Theme.dark ? Material.Dark : Material.Light
+    Material.primary: Theme.primaryColor
+    Material.accent: Theme.primaryColor
+    parent: Overlay.overlay
+    anchors.centerIn: Overlay.overlay
+    width: Math.max(250, Math.min(450, Overlay.overlay ? Overlay.overlay.width - 48 : 450))
+    height: Math.min(implicitHeight, Overlay.overlay ? Overlay.overlay.height - 48 : implicitHeight)
+    modal: true
+    focus: true
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    padding: 24
+    topPadding: 20
+
+    background: Rectangle {
+        radius: 8
+        color: Theme.theme.colorScheme.surface
+    }
+    Overlay.modal: Rectangle {
+        color: Qt.rgba(0, 0, 0, 0.45)
+    }
+
+    onAboutToShow: dialog.routeId = NavigationService.dialogOpened()
+    onClosed: NavigationService.dialogClosed(dialog.routeId)
+
+    Connections {
+        target: NavigationService
+        function onDialogCloseRequested(routeId: int) {
+            if (routeId === dialog.routeId)
+                dialog.finish()
+        }
+    }
+
+    contentData: ScrollView {
+        id: scroller
+        anchors.fill: parent
+        clip: true
+        contentWidth: availableWidth
+        implicitHeight: form.implicitHeight
+
+        ColumnLayout {
+            id: form
+            width: scroller.availableWidth
+            spacing: 12
+
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.bottomMargin: 4
+
+                MyText {
+                    objectName: dialog.objectName + "Title"
+                    Layout.fillWidth: true
+                    text: dialog.heading
+                    type: "titleMedium"
+                    fontWeight: 600
+                }
+                MyIcon {
+                    objectName: dialog.objectName + "Close"
+                    name: "x"
+                    size: 18
+                    Accessible.role: Accessible.Button
+                    Accessible.ignored: false
+                    MouseArea {
+                        anchors.fill: parent
+                        anchors.margins: -6
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: dialog.close()
+                    }
+                }
+            }
+
+            ColumnLayout {
+                id: content
+                Layout.fillWidth: true
+                spacing: 12
+            }
+
+            FieldMessage {
+                objectName: dialog.objectName + "ErrorLine"
+                type: "labelMedium"
+                message: dialog.errorText
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.topMargin: 8
+                spacing: 12
+
+                Item { Layout.fillWidth: true }
+                MyButton {
+                    objectName: dialog.objectName + "Cancel"
+                    form: "rounded"
+                    borderRadiusAll: 12
+                    backgroundColor: Theme.withAlpha(Theme.contentTheme.muted, 36)
+                    onClicked: dialog.close()
+
+                    MyText {
+                        text: dialog.closeText
+                        fontWeight: 600
+                        color: Theme.contentTheme.muted
+                        softWrap: false
+                    }
+                }
+                MyButton {
+                    objectName: dialog.objectName + "Save"
+                    visible: dialog.actionText.length > 0
+                    form: "rounded"
+                    borderRadiusAll: 12
+                    backgroundColor: Theme.primaryColor
+                    onClicked: dialog.trigger()
+
+                    Item {
+                        implicitWidth: Math.max(actionLabel.implicitWidth, 16)
+                        implicitHeight: Math.max(actionLabel.implicitHeight, 16)
+                        width: implicitWidth
+                        height: implicitHeight
+
+                        BusyIndicator {
+                            objectName: dialog.objectName + "Spinner"
+                            anchors.centerIn: parent
+                            width: 16
+                            height: 16
+                            padding: 0
+                            visible: dialog.busy
+                            running: visible
+                            Material.accent: Theme.contentTheme.onPrimary
+                        }
+                        MyText {
+                            id: actionLabel
+                            anchors.centerIn: parent
+                            visible: !dialog.busy
+                            text: dialog.actionText
+                            fontWeight: 600
+                            color: Theme.contentTheme.onPrimary
+                            softWrap: false
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,23 @@
+import QtQuick
+import Norvia.Core
+
+// A small square glyph button on a faint tint of its accent (a table row's
+// edit or delete). It takes the keyboard focus; Enter or Space taps it.
+//   glyph    the outline glyph's name
+//   accent   the glyph's colour (the tint is the same at low alpha)
+MyContainer {
+    id: square
+
+    property string glyph
+    property color accent: Theme.contentTheme.primary
+
+    paddingAll: 8
+    borderRadiusAll: 8
+    color: Theme.withAlpha(square.accent, square.activeFocus ? 72 : 36)
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Keys.onReturnPressed: square.tap()
+    Keys.onSpacePressed: square.tap()
+    HoverHandler { cursorShape: Qt.PointingHandCursor }
+    MyIcon { name: square.glyph; size: 16; color: square.accent }
+}
