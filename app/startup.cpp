@@ -96,7 +96,11 @@ void loadImageDecoders() {
 RootView::RootView(QObject* parent) : QObject(parent) {
   // Material alone: without a style chosen, the platform's default (Fusion,
   // with Basic behind it) is loaded beside the Material controls the views import.
-  QQuickStyle::setStyle(QStringLiteral("Material"));
+  static const bool styled = [] {
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    return true;
+  }();
+  (void)styled;
   m_engine = new QQmlEngine(this);
   m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
   ShadowImageProvider::install(m_engine);

@@ -1,5 +1,6 @@
 #include "view_harness.h"
 
+#include "helpers/theme/app_fonts.h"
 #include "startup.h"
 
 #include <QCoreApplication>
@@ -54,6 +55,8 @@ ViewHarness::~ViewHarness() {
 }
 
 bool ViewHarness::start(int width, int height) {
+  // The bundled faces, as the application loads them before its window.
+  AppFonts::load();
   m_window = std::make_unique<QQuickWindow>();
   m_window->resize(width, height);
   m_root = new RootView;

@@ -213,6 +213,26 @@ class TestFormValidator : public QObject {
     QCOMPARE(seen.value(QStringLiteral("password")).toString(), QStringLiteral("secret1"));
   }
 
+  // A form validates the fields it shows: a field registered but not shown
+  // (a step of the form not on screen) neither fails nor shows a message.
+  void onlyShownFieldsAreValidated() {
+    MyFormValidator form;
+    form.addField(QStringLiteral("email"), {.required = true, .validators = {email()}});
+    form.addField(QStringLiteral("name"), {.required = true});
+    QVERIFY(!form.validateForm());  // nothing shown
+    form.mountField(QStringLiteral("email"));
+    form.setValue(QStringLiteral("email"), QStringLiteral("ada@example.com"));
+    QVERIFY(form.validateForm());
+    QVERIFY(form.fieldError(QStringLiteral("name")).isEmpty());
+    form.mountField(QStringLiteral("name"));
+    form.mountField(QStringLiteral("name"));  // shown twice, gone once: still shown
+    form.unmountField(QStringLiteral("name"));
+    QVERIFY(!form.validateForm());
+    QCOMPARE(form.fieldError(QStringLiteral("name")), QStringLiteral("Name is required"));
+    form.unmountField(QStringLiteral("name"));
+    QVERIFY(form.validateForm());
+  }
+
   void validateFormNeedsAMountedForm() {
     MyFormValidator form;
     TextFieldController emailText;

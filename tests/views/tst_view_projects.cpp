@@ -82,12 +82,14 @@ class TestViewProjects : public QObject {
   void createFromTheDialog();
   void dialogShowsTheFormsMessages();
   void deleteAsksFirst();
+  void failedLoadShowsRetryAndReloadsWhenOpenedAgain();
 
  private:
   QQuickItem* anywhere(const QString& name) const { return m_view->find(name); }
   bool popupOpen(const QString& name) const { return m_view->popupOpen(name); }
   bool popupGone(const QString& name) const { return m_view->popupGone(name); }
   void openProjectsPage();
+  void openProjectsPageExpectingFailure() { NavigationService::instance()->offAllNamed("/projects"); }
 
   std::unique_ptr<TestEnvironment> m_env;
   std::unique_ptr<FakeGateway> m_gateway;
@@ -204,6 +206,31 @@ void TestViewProjects::deleteAsksFirst() {
   QTRY_VERIFY(anywhere("editProject:p1") == nullptr);
   QTRY_VERIFY(shown(anywhere("editProject:p2")));
   QCOMPARE(m_gateway->count("DELETE", kProjects + "p1/"), 1);
+}
+
+void TestViewProjects::failedLoadShowsRetryAndReloadsWhenOpenedAgain() {
+  m_store->add("p1", "Crop scouting");
+  m_gateway->on("GET", kProjects, FakeResponse::json(500, QJsonObject{{"detail", "Down"}}));
+  openProjectsPageExpectingFailure();
+  QTRY_VERIFY(shown(anywhere("pageRetry")));
+
+  // Retry reloads in place.
+  m_store->install(*m_gateway);
+  QVERIFY(m_view->click("pageRetry"));
+  QTRY_VERIFY(shown(anywhere("editProject:p1")));
+
+  // The same page, its load failed again, opened anew over another page:
+  // its controller is kept and loads once more.
+  m_gateway->on("GET", kProjects, FakeResponse::json(500, QJsonObject{{"detail", "Down"}}));
+  NavigationService::instance()->offAllNamed("/dashboard");
+  NavigationService::instance()->toNamed("/projects");
+  QTRY_VERIFY(shown(m_view->findInPage("pageRetry")));
+  NavigationService::instance()->toNamed("/links");
+  m_store->install(*m_gateway);
+  const int loads = m_gateway->count("GET", kProjects);
+  NavigationService::instance()->toNamed("/projects");
+  QTRY_VERIFY(shown(m_view->findInPage("editProject:p1")));
+  QCOMPARE(m_gateway->count("GET", kProjects), loads + 1);
 }
 
 QTEST_MAIN(TestViewProjects)

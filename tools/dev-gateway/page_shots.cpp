@@ -1,0 +1,103 @@
+// Saves pictures of pages as a signed-in user sees them, against the
+// development gateway's sample data (in process), offscreen with the software
+// renderer: every route asked for, at each width, in each language and theme.
+//
+//   page_shots [--out DIR] [--routes /dashboard,/projects] [--widths 1280,390]
+//              [--langs en,fr] [--themes light,dark] [--height 800]
+//              [--account demo|owner] [--wait MS]
+//
+// A route "login" (or any sign-in page) is shot signed out. Pictures are named
+// <route>-<width>-<lang>-<theme>.png with the route's slashes as "_".
+#include "app_constant.h"
+#include "dev_gateway.h"
+#include "helpers/services/auth_service.h"
+#include "helpers/services/storage/local_storage.h"
+#include "helpers/theme/app_notifier.h"
+#include "helpers/theme/theme_customizer.h"
+#include "route/auth_state.h"
+#include "route/navigation_service.h"
+#include "support/await_task.h"
+#include "support/test_environment.h"
+#include "support/view_harness.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <cstdio>
+
+namespace {
+QStringList option(const QStringList& args, const QString& name, const QString& fallback) {
+  const qsizetype at = args.indexOf(name);
+  const QString value = at >= 0 && at + 1 < args.size() ? args.at(at + 1) : fallback;
+  return value.split(QLatin1Char(','), Qt::SkipEmptyParts);
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_QUICK_BACKEND", "software");
+  QApplication app(argc, argv);
+  const QStringList args = app.arguments();
+  const QString out = option(args, "--out", "/tmp/norvia-shots").value(0);
+  const QStringList routes = option(args, "--routes", "/dashboard,/projects");
+  const QStringList widths = option(args, "--widths", "1280,390");
+  const QStringList langs = option(args, "--langs", "en");
+  const QStringList themes = option(args, "--themes", "light,dark");
+  const int height = option(args, "--height", "800").value(0).toInt();
+  const int wait = option(args, "--wait", "600").value(0).toInt();
+  const bool owner = option(args, "--account", "demo").value(0) == QStringLiteral("owner");
+  QDir().mkpath(out);
+
+  TestEnvironment env;
+  env.initStorage();
+  FakeGateway server;
+  DevGateway gateway(server, 3600);
+  startDevGateway(gateway);
+  AppConstant::setApiBaseUrl(server.apiBaseUrl());
+
+  for (const QString& widthText : widths) {
+    const int width = widthText.toInt();
+    for (const QString& lang : langs) {
+      for (const QString& theme : themes) {
+        for (const QString& route : routes) {
+          const bool signIn = route == QStringLiteral("login") || route.startsWith(QStringLiteral("/auth/"));
+          if (signIn) {
+            awaitTask(LocalStorage::clearAllPreferences());
+            AuthState::setLoggedIn(false);
+          } else if (!AuthState::loggedIn()) {
+            const QVariantMap account{{"email", owner ? "owner@norvia.ai" : "demo@norvia.ai"}, {"password", "demo1234"}};
+            if (!awaitTask(AuthService::loginUser(account)).success) {
+              std::fprintf(stderr, "sign-in refused\n");
+              return 1;
+            }
+            if (owner) {
+              const std::optional<LoginResponse> accounts = awaitTask(AuthService::fetchLoginAccounts());
+              if (accounts && !accounts->businessOptions.isEmpty()) {
+                awaitTask(AuthService::loginUser2(accounts->userId, accounts->businessOptions.first().businessUserRoleId));
+              }
+            }
+          }
+          ViewHarness view;
+          if (!view.start(width, height)) return 1;
+          awaitTask(AppNotifier::switchLanguage(lang));
+          ThemeCustomizer::setTheme(theme == QStringLiteral("dark") ? ThemeMode::dark : ThemeMode::light);
+          const QString target = route == QStringLiteral("login") ? QStringLiteral("/auth/login") : route;
+          if (!signIn) NavigationService::instance()->offAllNamed(target);
+          ViewHarness::settle(wait);
+          const QImage image = view.window()->grabWindow();
+          QString name = target;
+          name.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char('?'), QLatin1Char('-'));
+          const QString file = QStringLiteral("%1/%2-%3-%4-%5.png").arg(out, name.mid(1), widthText, lang, theme);
+          image.save(file);
+          std::printf("%s\n", qPrintable(file));
+          for (const QString& message : ViewHarness::messages()) std::fprintf(stderr, "  %s\n", qPrintable(message));
+          ViewHarness::clearMessages();
+        }
+      }
+    }
+  }
+  return 0;
+}
