@@ -82,68 +82,45 @@ void ControllerRegistry::dispose(QObject* controller) {
   controller->deleteLater();
 }
 
+namespace {
+/// Takes the entries the predicate accepts out of a list or a hash, keeping
+/// their controllers for disposal.
+template <typename Container, typename Predicate>
+void takeControllers(Container& entries, Predicate accept, QList<QObject*>& taken) {
+  for (auto it = entries.begin(); it != entries.end();) {
+    if (accept(*it)) {
+      taken.append(it->controller.data());
+      it = entries.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+}  // namespace
+
 void ControllerRegistry::removeRoute(int routeId) {
+  const auto ofRoute = [routeId](const Entry& entry) { return entry.owner == nullptr && entry.routeId == routeId; };
   QList<QObject*> removed;
-  for (auto it = m_replaced.begin(); it != m_replaced.end();) {
-    if (it->owner == nullptr && it->routeId == routeId) {
-      removed.append(it->controller.data());
-      it = m_replaced.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  takeControllers(m_replaced, ofRoute, removed);
   m_retiring.removeAll(routeId);
-  for (auto it = m_entries.begin(); it != m_entries.end();) {
-    if (it->owner == nullptr && it->routeId == routeId) {
-      removed.append(it->controller.data());
-      it = m_entries.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  takeControllers(m_entries, ofRoute, removed);
   for (QObject* controller : removed) dispose(controller);
 }
 
 void ControllerRegistry::removeOwner(const QObject* owner) {
+  const auto ofOwner = [owner](const Entry& entry) { return entry.owner == owner; };
   QList<QObject*> removed;
-  for (auto it = m_replaced.begin(); it != m_replaced.end();) {
-    if (it->owner == owner) {
-      removed.append(it->controller.data());
-      it = m_replaced.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  for (auto it = m_entries.begin(); it != m_entries.end();) {
-    if (it->owner == owner) {
-      removed.append(it->controller.data());
-      it = m_entries.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  takeControllers(m_replaced, ofOwner, removed);
+  takeControllers(m_entries, ofOwner, removed);
   for (QObject* controller : removed) dispose(controller);
 }
 
 void ControllerRegistry::clear() {
   // Controllers held by a frame stay with their frame.
-  QList<Entry> disposed;
-  for (auto it = m_replaced.begin(); it != m_replaced.end();) {
-    if (it->owner == nullptr) {
-      disposed.append(*it);
-      it = m_replaced.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  for (auto it = m_entries.begin(); it != m_entries.end();) {
-    if (it->owner == nullptr) {
-      disposed.append(*it);
-      it = m_entries.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  const auto ofAnyRoute = [](const Entry& entry) { return entry.owner == nullptr; };
+  QList<QObject*> removed;
+  takeControllers(m_replaced, ofAnyRoute, removed);
+  takeControllers(m_entries, ofAnyRoute, removed);
   m_retiring.clear();
-  for (const Entry& entry : disposed) dispose(entry.controller.data());
+  for (QObject* controller : removed) dispose(controller);
 }
