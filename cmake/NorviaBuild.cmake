@@ -1,0 +1,47 @@
+# Build speed: the compiler cache, debug information, link jobs and the
+# precompiled headers shared by the targets. Included by the top-level list.
+
+# The compiler cache. Depend mode takes the included files from the
+# compiler's dependency output instead of running the preprocessor a second
+# time, so a cold cache costs almost nothing; the sloppiness lets it cache the
+# files built with a precompiled header.
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+  set(CMAKE_CXX_COMPILER_LAUNCHER
+    "${CMAKE_COMMAND}" -E env
+    CCACHE_DEPEND=true
+    "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
+    "${CCACHE_PROGRAM}")
+endif()
+
+# Links take memory: with Ninja at most one per 2 GB of memory, and never
+# more than the cores.
+if(CMAKE_GENERATOR MATCHES "Ninja")
+  cmake_host_system_information(RESULT _norvia_memory_mb QUERY TOTAL_PHYSICAL_MEMORY)
+  cmake_host_system_information(RESULT _norvia_cores QUERY NUMBER_OF_LOGICAL_CORES)
+  math(EXPR _norvia_link_jobs "${_norvia_memory_mb} / 2048")
+  if(_norvia_link_jobs GREATER _norvia_cores)
+    set(_norvia_link_jobs ${_norvia_cores})
+  endif()
+  if(_norvia_link_jobs LESS 1)
+    set(_norvia_link_jobs 1)
+  endif()
+  set_property(GLOBAL APPEND PROPERTY JOB_POOLS norvia_link=${_norvia_link_jobs})
+  set(CMAKE_JOB_POOL_LINK norvia_link)
+endif()
+
+option(NORVIA_PRECOMPILED_HEADERS "Precompile the Qt headers shared by the sources" ON)
+
+# norvia_precompile_headers(<target> <header>): <header> precompiled for
+# <target>, or, with REUSE_FROM <other>, the precompiled header of <other>.
+function(norvia_precompile_headers target)
+  if(NOT NORVIA_PRECOMPILED_HEADERS)
+    return()
+  endif()
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "REUSE_FROM" "")
+  if(arg_REUSE_FROM)
+    target_precompile_headers(${target} REUSE_FROM ${arg_REUSE_FROM})
+  else()
+    target_precompile_headers(${target} PRIVATE ${arg_UNPARSED_ARGUMENTS})
+  endif()
+endfunction()
