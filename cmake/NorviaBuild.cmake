@@ -30,6 +30,25 @@ if(CMAKE_GENERATOR MATCHES "Ninja")
   set(CMAKE_JOB_POOL_LINK norvia_link)
 endif()
 
+# Debug information. Line tables are enough for a backtrace with files and
+# lines, and cost a fifth less compile time and far less link time than full
+# information (locals and types, for a debugger): NORVIA_DEBUG_INFO=full.
+set(NORVIA_DEBUG_INFO "lines" CACHE STRING "Debug information of RelWithDebInfo builds: lines (-g1) or full (-g)")
+set_property(CACHE NORVIA_DEBUG_INFO PROPERTY STRINGS lines full)
+if(NORVIA_DEBUG_INFO STREQUAL "lines")
+  add_compile_options($<$<CONFIG:RelWithDebInfo>:-g1>)
+endif()
+
+# A test shares no process with another: a rebuilt data/app.so needs no relink.
+set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
+
+# norvia_test_target(<target>): a test program's own code (or test support)
+# is compiled for build speed (-Og); the application it tests is the one in
+# data/app.so, built as shipped.
+function(norvia_test_target target)
+  target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Og>)
+endfunction()
+
 option(NORVIA_PRECOMPILED_HEADERS "Precompile the Qt headers shared by the sources" ON)
 
 # norvia_precompile_headers(<target> <header>): <header> precompiled for
