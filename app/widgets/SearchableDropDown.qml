@@ -1,0 +1,348 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Norvia.Core
+
+// A form's drop-down field: a label above, the chosen entry (or the
+// placeholder) in an outlined box, and the message under it, as FormField
+// draws them. It opens a list of the choices under the box (above it when
+// there is no room below), with a filter box on top: typing narrows the list
+// to the entries whose text contains the typed text, in any case. The list is
+// virtualised, so long lists (every country) open at once.
+//
+// The value has one owner, the page's controller: bind `value` to it and store
+// the choice in onActivated; the drop-down never writes `value` itself.
+//
+// Keyboard: Tab reaches the box; Space, Enter or Down opens the list; typing
+// a letter on the box opens it filtered by that letter; Up and Down move
+// through the list, Enter chooses, Escape closes it (and the box keeps the
+// focus), Tab closes it.
+//   choices               texts, or {text, value} objects, in the order shown
+//   value                 the chosen value (undefined or "" for none)
+//   label                 the title above the box (none when empty)
+//   placeholderText       shown while no entry is chosen
+//   searchable            with the filter box (default true)
+//   searchPlaceholderText the filter box's hint
+//   showsUnlistedValue    a value the choices lack is shown as its text
+//                         (default false: the placeholder shows instead)
+//   message               a message of the page's own under the box
+//   validator, fieldName  optional: the form and field whose message shows
+//                         under the box (the field counts as shown while this
+//                         exists, and its value is reported to the form)
+//   popupMaxHeight        the open list's height at most (default 350)
+//   popupOpen (read-only), displayText (read-only: what the box shows)
+//   signal activated(value)   an entry was chosen (by tap or Enter)
+//   openPopup(filterText), closePopup(), focusField() (gives the box the focus)
+// objectNames (when the drop-down has one, "x"): "xField" (the box),
+// "xFilter", "xList", "xPopup", "xError"; each entry "xChoice:" + its text.
+ColumnLayout {
+    id: dropDown
+
+    property var choices: []
+    property var value
+    property string label
+    property string placeholderText
+    property bool searchable: true
+    property string searchPlaceholderText
+    property bool showsUnlistedValue: false
+    property string message: ""
+    property MyFormValidator validator
+    property string fieldName
+    property real popupMaxHeight: 350
+
+    readonly property bool popupOpen: popup.visible
+    readonly property var entries: {
+        const list = []
+        const source = dropDown.choices ?? []
+        for (let i = 0; i < source.length; ++i) {
+            const choice = source[i]
+            if (choice !== null && typeof choice === "object")
+                list.push({ "text": String(choice.text ?? ""), "value": choice.value })
+            else
+                list.push({ "text": String(choice ?? ""), "value": choice })
+        }
+        return list
+    }
+    readonly property int chosenIndex: dropDown.indexOfValue(dropDown.entries, dropDown.value)
+    readonly property bool hasValue: dropDown.value !== undefined && dropDown.value !== null
+                                     && String(dropDown.value).length > 0
+    readonly property string displayText: dropDown.chosenIndex >= 0 ? dropDown.entries[dropDown.chosenIndex].text
+                                        : dropDown.showsUnlistedValue && dropDown.hasValue ? String(dropDown.value) : ""
+    readonly property string shownMessage: dropDown.message.length > 0 ? dropDown.message
+        : dropDown.validator ? dropDown.validator.fieldErrors[dropDown.fieldName] ?? "" : ""
+    readonly property var filtered: {
+        const wanted = filter.text.trim().toLowerCase()
+        if (!dropDown.searchable || wanted.length === 0)
+            return dropDown.entries
+        return dropDown.entries.filter(entry => entry.text.toLowerCase().includes(wanted))
+    }
+    readonly property string _prefix: dropDown.objectName.length > 0 ? dropDown.objectName : ""
+
+    signal activated(var value)
+
+    function indexOfValue(list: var, wanted: var): int {
+        if (wanted === undefined || wanted === null)
+            return -1
+        for (let i = 0; i < list.length; ++i) {
+            if (list[i].value === wanted)
+                return i
+        }
+        return -1
+    }
+
+    function openPopup(filterText: string): void {
+        filter.text = dropDown.searchable ? filterText : ""
+        const chosen = dropDown.indexOfValue(dropDown.filtered, dropDown.value)
+        list.currentIndex = chosen >= 0 ? chosen : dropDown.filtered.length > 0 ? 0 : -1
+        // Below the box when the list fits there, above it otherwise.
+        const overlay = popup.Overlay.overlay
+        const boxBottom = overlay ? box.mapToItem(overlay, 0, box.height).y : 0
+        const room = overlay ? overlay.height - boxBottom : dropDown.popupMaxHeight
+        const above = overlay ? box.mapToItem(overlay, 0, 0).y : 0
+        popup.below = room >= dropDown.popupMaxHeight + 8 || room >= above
+        popup.open()
+    }
+
+    function focusField(): void {
+        box.forceActiveFocus()
+    }
+
+    function closePopup(): void {
+        if (popup.visible)
+            popup.close()
+        box.forceActiveFocus()
+    }
+
+    function choose(index: int): void {
+        if (index < 0 || index >= dropDown.filtered.length)
+            return
+        const chosen = dropDown.filtered[index].value
+        dropDown.closePopup()
+        dropDown.activated(chosen)
+    }
+
+    // Keys of the open list, wherever its focus is (filter box or list).
+    function listKey(event: var): void {
+        if (event.key === Qt.Key_Down) {
+            list.incrementCurrentIndex()
+        } else if (event.key === Qt.Key_Up) {
+            list.decrementCurrentIndex()
+        } else if (event.key === Qt.Key_PageDown) {
+            list.currentIndex = Math.min(dropDown.filtered.length - 1, list.currentIndex + 8)
+        } else if (event.key === Qt.Key_PageUp) {
+            list.currentIndex = Math.max(0, list.currentIndex - 8)
+        } else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            dropDown.choose(list.currentIndex)
+        } else if (event.key === Qt.Key_Escape) {
+            dropDown.closePopup()
+        } else if (event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab) {
+            popup.close()
+            box.forceActiveFocus()
+            box.nextItemInFocusChain(event.key === Qt.Key_Tab).forceActiveFocus(Qt.TabFocusReason)
+        } else {
+            return
+        }
+        event.accepted = true
+    }
+
+    spacing: 6
+    Layout.fillWidth: true
+
+    Component.onCompleted: {
+        if (dropDown.validator) {
+            dropDown.validator.mountField(dropDown.fieldName)
+            dropDown.validator.setValue(dropDown.fieldName, dropDown.value ?? "")
+        }
+    }
+    Component.onDestruction: if (dropDown.validator) dropDown.validator.unmountField(dropDown.fieldName)
+    onValueChanged: if (dropDown.validator) dropDown.validator.setValue(dropDown.fieldName, dropDown.value ?? "")
+
+    MyText {
+        visible: dropDown.label.length > 0
+        text: dropDown.label
+        type: "labelLarge"
+        fontWeight: 600
+        Layout.fillWidth: true
+    }
+
+    Item {
+        id: box
+        objectName: dropDown._prefix.length > 0 ? dropDown._prefix + "Field" : ""
+        Layout.fillWidth: true
+        implicitHeight: 48
+        implicitWidth: 200
+        activeFocusOnTab: true
+        Accessible.role: Accessible.ComboBox
+        Accessible.name: dropDown.label.length > 0 ? dropDown.label : dropDown.placeholderText
+        Accessible.description: dropDown.displayText
+
+        Keys.onPressed: event => {
+            if (event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier))
+                return
+            if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter
+                    || event.key === Qt.Key_Down) {
+                dropDown.openPopup("")
+                event.accepted = true
+            } else if (dropDown.searchable && event.text.length === 1 && event.text.charCodeAt(0) > 32) {
+                dropDown.openPopup(event.text)
+                event.accepted = true
+            }
+        }
+
+        FieldOutline {
+            anchors.fill: parent
+            focused: box.activeFocus || popup.visible
+            failed: dropDown.shownMessage.length > 0
+        }
+
+        MyText {
+            objectName: dropDown._prefix.length > 0 ? dropDown._prefix + "Text" : ""
+            anchors.left: parent.left
+            anchors.right: chevron.left
+            anchors.leftMargin: 14
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            text: dropDown.displayText.length > 0 ? dropDown.displayText : dropDown.placeholderText
+            muted: dropDown.displayText.length === 0
+            fontSize: 14
+            maxLines: 1
+            softWrap: false
+            overflow: "ellipsis"
+        }
+
+        MyIcon {
+            id: chevron
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            name: "chevronDown"
+            size: 18
+            rotation: popup.visible ? 180 : 0
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: {
+                box.forceActiveFocus()
+                if (popup.visible)
+                    dropDown.closePopup()
+                else
+                    dropDown.openPopup("")
+            }
+        }
+
+        Popup {
+            id: popup
+            objectName: dropDown._prefix.length > 0 ? dropDown._prefix + "Popup" : ""
+
+            property bool below: true
+
+            // Popups draw in the window's overlay, outside the page's theme.
+            Material.theme: Theme.dark ? Material.Dark : Material.Light
+            Material.primary: Theme.primaryColor
+            Material.accent: Theme.primaryColor
+            x: 0
+            y: popup.below ? box.height + 4 : -popup.height - 4
+            width: box.width
+            height: Math.min(implicitHeight, dropDown.popupMaxHeight)
+            margins: 8
+            padding: 6
+            focus: true
+            closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+            enter: null
+            exit: null
+            onOpened: {
+                if (dropDown.searchable)
+                    filter.forceActiveFocus()
+                else
+                    list.forceActiveFocus()
+                if (list.currentIndex >= 0)
+                    list.positionViewAtIndex(list.currentIndex, ListView.Contain)
+            }
+
+            background: Rectangle {
+                radius: 8
+                color: Theme.theme.colorScheme.surface
+                border.color: Theme.theme.dividerColor
+            }
+
+            contentData: ColumnLayout {
+                anchors.fill: parent
+                spacing: 4
+
+                TextField {
+                    id: filter
+                    objectName: dropDown._prefix.length > 0 ? dropDown._prefix + "Filter" : ""
+                    Layout.fillWidth: true
+                    visible: dropDown.searchable
+                    placeholderText: dropDown.searchPlaceholderText
+                    font.pixelSize: 14
+                    selectByMouse: true
+                    leftPadding: 12
+                    rightPadding: 12
+                    background: FieldOutline {
+                        implicitHeight: 40
+                        focused: filter.activeFocus
+                    }
+                    onTextEdited: list.currentIndex = dropDown.filtered.length > 0 ? 0 : -1
+                    Keys.onPressed: event => dropDown.listKey(event)
+                }
+
+                ListView {
+                    id: list
+                    objectName: dropDown._prefix.length > 0 ? dropDown._prefix + "List" : ""
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: Math.min(list.contentHeight,
+                                                     dropDown.popupMaxHeight - popup.topPadding - popup.bottomPadding
+                                                     - (filter.visible ? filter.implicitHeight + 4 : 0))
+                    clip: true
+                    model: dropDown.filtered
+                    highlightMoveDuration: 0
+                    keyNavigationEnabled: false
+                    boundsBehavior: Flickable.StopAtBounds
+                    Keys.onPressed: event => dropDown.listKey(event)
+                    ScrollBar.vertical: ScrollBar {}
+
+                    delegate: ItemDelegate {
+                        id: entry
+                        required property var modelData
+                        required property int index
+                        objectName: dropDown._prefix.length > 0 ? dropDown._prefix + "Choice:" + entry.modelData.text : ""
+                        width: list.width
+                        height: 40
+                        focusPolicy: Qt.NoFocus
+                        highlighted: ListView.isCurrentItem
+                        onClicked: dropDown.choose(entry.index)
+
+                        contentItem: RowLayout {
+                            spacing: 8
+                            MyText {
+                                Layout.fillWidth: true
+                                text: entry.modelData.text
+                                type: "bodyMedium"
+                                fontWeight: entry.modelData.value === dropDown.value ? 600 : undefined
+                                maxLines: 1
+                                softWrap: false
+                                overflow: "ellipsis"
+                            }
+                            MyIcon {
+                                visible: entry.modelData.value === dropDown.value
+                                name: "check"
+                                size: 16
+                                color: Theme.primaryColor
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    FieldMessage {
+        objectName: dropDown._prefix.length > 0 ? dropDown._prefix + "Error" : ""
+        message: dropDown.shownMessage
+    }
+}

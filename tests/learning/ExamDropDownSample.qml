@@ -1,0 +1,51 @@
+import QtQuick
+import QtQuick.Layouts
+import Norvia
+import Norvia.Core
+
+// Two drop-downs of the kit for the keyboard test: a searchable one over texts
+// whose value may be one the list lacks, and a plain one over {text, value}
+// entries. The page owns both values, as a controller would.
+Rectangle {
+    id: page
+    width: 640
+    height: 720
+    color: Theme.contentTheme.background
+
+    property var country: "Kenya"
+    property var level
+    property var chosen: []
+
+    ColumnLayout {
+        x: 24
+        y: 24
+        width: 360
+        spacing: 16
+
+        SearchableDropDown {
+            id: countries
+            objectName: "country"
+            label: "Country"
+            placeholderText: "Country"
+            searchPlaceholderText: "Search country..."
+            showsUnlistedValue: true
+            choices: ["Ghana", "Kenya", "Rwanda", "Tanzania", "Uganda", "Zambia"]
+            value: page.country
+            onActivated: value => {
+                page.country = value
+                page.chosen = page.chosen.concat([value])
+            }
+        }
+
+        SearchableDropDown {
+            objectName: "level"
+            label: "Level"
+            placeholderText: "Education level"
+            searchable: false
+            message: page.level === undefined ? "Choose a level" : ""
+            choices: [{ "text": "Primary", "value": 1 }, { "text": "Secondary", "value": 2 }, { "text": "University", "value": 3 }]
+            value: page.level
+            onActivated: value => page.level = value
+        }
+    }
+}

@@ -1,0 +1,217 @@
+// The kit's searchable drop-down (the exam generation's country field) driven
+// by the keyboard and the mouse in an offscreen window: type to filter, Up and
+// Down, Enter chooses, Escape closes without choosing, Tab moves on; the page
+// owns the value; a value the list lacks; the plain (unsearchable) form.
+// Set NORVIA_EXAM_SHOTS to a folder to keep a picture of the open list.
+#include "helpers/theme/app_fonts.h"
+#include "helpers/theme/app_notifier.h"
+#include "helpers/theme/app_style.h"
+#include "support/test_environment.h"
+#include "support/view_harness.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QString samplePath() { return QStringLiteral(NORVIA_SOURCE_DIR "/tests/learning/ExamDropDownSample.qml"); }
+
+QQuickItem* findIn(QQuickItem* item, const QString& name) {
+  if (item == nullptr) return nullptr;
+  if (item->objectName() == name) return item;
+  for (QQuickItem* child : item->childItems()) {
+    if (QQuickItem* found = findIn(child, name)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+class TestViewExamDropDown : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Registers the QML modules and collects warnings, once the test runner has
+  // installed its own message handler.
+  void initTestCase() { m_harness = std::make_unique<ViewHarness>(); }
+  void cleanupTestCase() { m_harness.reset(); }
+  void init();
+  void cleanup();
+  void keyboardFiltersMovesAndChooses();
+  void escapeAndTabCloseWithoutChoosing();
+  void plainDropDownOpensWithDownOnly();
+  void mouseChoosesAndUnlistedValues();
+
+ private:
+  /// Anywhere in the window: the open list lives in its overlay.
+  [[nodiscard]] QQuickItem* find(const QString& name) const { return findIn(m_window->contentItem(), name); }
+  [[nodiscard]] QString shownText(const QString& name) const { return find(name)->property("text").toString(); }
+  [[nodiscard]] bool popupOpen(const QString& name) const {
+    QObject* popup = m_page->findChild<QObject*>(name);
+    return popup != nullptr && popup->property("opened").toBool();
+  }
+  [[nodiscard]] bool popupClosed(const QString& name) const {
+    QObject* popup = m_page->findChild<QObject*>(name);
+    return popup != nullptr && !popup->property("visible").toBool();
+  }
+  void key(Qt::Key k) {
+    QTest::keyClick(m_window.get(), k);
+    ViewHarness::settle(20);
+  }
+  void type(const char* text) {
+    for (const char* c = text; *c != 0; ++c) QTest::keyClick(m_window.get(), *c);
+    ViewHarness::settle(20);
+  }
+  [[nodiscard]] int current(const QString& list) const { return find(list)->property("currentIndex").toInt(); }
+  [[nodiscard]] QVariantList chosen() const { return m_page->property("chosen").toList(); }
+
+  std::unique_ptr<ViewHarness> m_harness;
+  std::unique_ptr<TestEnvironment> m_env;
+  std::unique_ptr<QQmlEngine> m_engine;
+  std::unique_ptr<QQuickWindow> m_window;
+  QQuickItem* m_page = nullptr;
+};
+
+void TestViewExamDropDown::init() {
+  m_env = std::make_unique<TestEnvironment>();
+  m_env->initStorage();
+  AppStyle::init();
+  AppFonts::load();
+  AppNotifier::instance()->rootBuilt();
+  ViewHarness::clearMessages();
+  m_engine = std::make_unique<QQmlEngine>();
+  m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+  QQmlComponent component(m_engine.get(), QUrl::fromLocalFile(samplePath()));
+  m_page = qobject_cast<QQuickItem*>(component.create());
+  QVERIFY2(m_page != nullptr, qPrintable(component.errorString()));
+  m_window = std::make_unique<QQuickWindow>();
+  m_window->resize(640, 720);
+  m_page->setParentItem(m_window->contentItem());
+  m_window->show();
+  m_window->requestActivate();
+  QVERIFY(QTest::qWaitForWindowActive(m_window.get(), 2000));
+  ViewHarness::settle(50);
+  // Tab from nowhere reaches the first drop-down's box.
+  m_window->contentItem()->forceActiveFocus();
+  key(Qt::Key_Tab);
+  QTRY_VERIFY(find("countryField")->hasActiveFocus());
+}
+
+void TestViewExamDropDown::cleanup() {
+  delete m_page;
+  m_page = nullptr;
+  m_window.reset();
+  m_engine.reset();
+  m_env.reset();
+  const QStringList messages = ViewHarness::messages();
+  ViewHarness::clearMessages();
+  QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+}
+
+void TestViewExamDropDown::keyboardFiltersMovesAndChooses() {
+  QCOMPARE(shownText("countryText"), QStringLiteral("Kenya"));
+
+  // A letter on the box opens the list filtered by it; the filter takes the rest.
+  type("a");
+  QTRY_VERIFY(popupOpen("countryPopup"));
+  QVERIFY(find("countryFilter")->hasActiveFocus());
+  QCOMPARE(shownText("countryFilter"), QStringLiteral("a"));
+  type("N");
+  QCOMPARE(find("countryList")->property("count").toInt(), 4);  // Ghana, Rwanda, Tanzania, Uganda
+  QCOMPARE(current("countryList"), 0);
+
+  key(Qt::Key_Down);
+  key(Qt::Key_Down);
+  key(Qt::Key_Up);
+  QCOMPARE(current("countryList"), 1);
+  key(Qt::Key_Return);
+
+  QTRY_VERIFY(popupClosed("countryPopup"));
+  QCOMPARE(chosen(), QVariantList{QStringLiteral("Rwanda")});
+  QCOMPARE(shownText("countryText"), QStringLiteral("Rwanda"));
+  QVERIFY(find("countryField")->hasActiveFocus());
+
+  // Opened again, the list stands on the chosen entry, unfiltered.
+  key(Qt::Key_Space);
+  QTRY_VERIFY(popupOpen("countryPopup"));
+  QCOMPARE(shownText("countryFilter"), QString());
+  QCOMPARE(current("countryList"), 2);
+  // A filter that matches nothing: Enter chooses nothing.
+  type("zz");
+  QCOMPARE(find("countryList")->property("count").toInt(), 0);
+  key(Qt::Key_Enter);
+  QVERIFY(popupOpen("countryPopup"));
+  QCOMPARE(chosen().size(), 1);
+}
+
+void TestViewExamDropDown::escapeAndTabCloseWithoutChoosing() {
+  key(Qt::Key_Down);
+  QTRY_VERIFY(popupOpen("countryPopup"));
+  QCOMPARE(current("countryList"), 1);  // Kenya
+  key(Qt::Key_Down);
+  key(Qt::Key_Escape);
+  QTRY_VERIFY(popupClosed("countryPopup"));
+  QVERIFY(chosen().isEmpty());
+  QCOMPARE(shownText("countryText"), QStringLiteral("Kenya"));
+  QVERIFY(find("countryField")->hasActiveFocus());
+
+  // Tab in the open list closes it and moves on to the next field.
+  key(Qt::Key_Return);
+  QTRY_VERIFY(popupOpen("countryPopup"));
+  key(Qt::Key_Tab);
+  QTRY_VERIFY(popupClosed("countryPopup"));
+  QVERIFY(chosen().isEmpty());
+  QTRY_VERIFY(find("levelField")->hasActiveFocus());
+}
+
+void TestViewExamDropDown::plainDropDownOpensWithDownOnly() {
+  key(Qt::Key_Tab);
+  QTRY_VERIFY(find("levelField")->hasActiveFocus());
+  QCOMPARE(shownText("levelText"), QStringLiteral("Education level"));
+  QCOMPARE(shownText("levelError"), QStringLiteral("Choose a level"));
+  QVERIFY(ViewHarness::shown(find("levelError")));
+
+  // Without a filter box, letters do not open it.
+  type("u");
+  QVERIFY(popupClosed("levelPopup"));
+  key(Qt::Key_Down);
+  QTRY_VERIFY(popupOpen("levelPopup"));
+  QVERIFY(!ViewHarness::shown(find("levelFilter")));
+  QVERIFY(find("levelList")->hasActiveFocus());
+  QCOMPARE(current("levelList"), 0);
+  key(Qt::Key_Down);
+  key(Qt::Key_Enter);
+  QTRY_VERIFY(popupClosed("levelPopup"));
+  QCOMPARE(m_page->property("level").toInt(), 2);
+  QCOMPARE(shownText("levelText"), QStringLiteral("Secondary"));
+  QTRY_VERIFY(!ViewHarness::shown(find("levelError")));
+}
+
+void TestViewExamDropDown::mouseChoosesAndUnlistedValues() {
+  QTest::mouseClick(m_window.get(), Qt::LeftButton, {},
+                    find("countryField")->mapToScene(QPointF(40, 24)).toPoint());
+  QTRY_VERIFY(popupOpen("countryPopup"));
+  QTRY_VERIFY(ViewHarness::shown(find("countryChoice:Zambia")));
+  QQuickItem* zambia = find("countryChoice:Zambia");
+  const QString shots = qEnvironmentVariable("NORVIA_EXAM_SHOTS");
+  if (!shots.isEmpty()) QVERIFY(m_window->grabWindow().save(shots + QStringLiteral("/dropdown-open.png")));
+  QTest::mouseClick(m_window.get(), Qt::LeftButton, {},
+                    zambia->mapToScene(QPointF(zambia->width() / 2, zambia->height() / 2)).toPoint());
+  QTRY_VERIFY(popupClosed("countryPopup"));
+  QCOMPARE(chosen(), QVariantList{QStringLiteral("Zambia")});
+
+  // A value the list lacks: shown as it is where asked, else the placeholder.
+  m_page->setProperty("country", QStringLiteral("Atlantis"));
+  m_page->setProperty("level", 9);
+  ViewHarness::settle(20);
+  QCOMPARE(shownText("countryText"), QStringLiteral("Atlantis"));
+  QCOMPARE(shownText("levelText"), QStringLiteral("Education level"));
+}
+
+QTEST_MAIN(TestViewExamDropDown)
+#include "tst_view_exam_dropdown.moc"
