@@ -1,8 +1,8 @@
-// The kit's searchable drop-down (the exam generation's country field) driven
+// The kit's searchable drop-down (a country field) driven
 // by the keyboard and the mouse in an offscreen window: type to filter, Up and
 // Down, Enter chooses, Escape closes without choosing, Tab moves on; the page
 // owns the value; a value the list lacks; the plain (unsearchable) form.
-// Set NORVIA_EXAM_SHOTS to a folder to keep a picture of the open list.
+// Set NORVIA_DROPDOWN_SHOTS to a folder to keep a picture of the open list.
 #include "helpers/theme/app_fonts.h"
 #include "helpers/theme/app_notifier.h"
 #include "helpers/theme/app_style.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-QString samplePath() { return QStringLiteral(NORVIA_SOURCE_DIR "/tests/learning/ExamDropDownSample.qml"); }
+QString samplePath() { return QStringLiteral(NORVIA_SOURCE_DIR "/tests/kit/SearchableDropDownSample.qml"); }
 
 QQuickItem* findIn(QQuickItem* item, const QString& name) {
   if (item == nullptr) return nullptr;
@@ -32,7 +32,7 @@ QQuickItem* findIn(QQuickItem* item, const QString& name) {
 
 }  // namespace
 
-class TestViewExamDropDown : public QObject {
+class TestViewSearchableDropDown : public QObject {
   Q_OBJECT
 
  private slots:
@@ -77,7 +77,7 @@ class TestViewExamDropDown : public QObject {
   QQuickItem* m_page = nullptr;
 };
 
-void TestViewExamDropDown::init() {
+void TestViewSearchableDropDown::init() {
   m_env = std::make_unique<TestEnvironment>();
   m_env->initStorage();
   AppStyle::init();
@@ -102,7 +102,7 @@ void TestViewExamDropDown::init() {
   QTRY_VERIFY(find("countryField")->hasActiveFocus());
 }
 
-void TestViewExamDropDown::cleanup() {
+void TestViewSearchableDropDown::cleanup() {
   delete m_page;
   m_page = nullptr;
   m_window.reset();
@@ -113,7 +113,7 @@ void TestViewExamDropDown::cleanup() {
   QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
 }
 
-void TestViewExamDropDown::keyboardFiltersMovesAndChooses() {
+void TestViewSearchableDropDown::keyboardFiltersMovesAndChooses() {
   QCOMPARE(shownText("countryText"), QStringLiteral("Kenya"));
 
   // A letter on the box opens the list filtered by it; the filter takes the rest.
@@ -149,7 +149,7 @@ void TestViewExamDropDown::keyboardFiltersMovesAndChooses() {
   QCOMPARE(chosen().size(), 1);
 }
 
-void TestViewExamDropDown::escapeAndTabCloseWithoutChoosing() {
+void TestViewSearchableDropDown::escapeAndTabCloseWithoutChoosing() {
   key(Qt::Key_Down);
   QTRY_VERIFY(popupOpen("countryPopup"));
   QCOMPARE(current("countryList"), 1);  // Kenya
@@ -169,7 +169,7 @@ void TestViewExamDropDown::escapeAndTabCloseWithoutChoosing() {
   QTRY_VERIFY(find("levelField")->hasActiveFocus());
 }
 
-void TestViewExamDropDown::plainDropDownOpensWithDownOnly() {
+void TestViewSearchableDropDown::plainDropDownOpensWithDownOnly() {
   key(Qt::Key_Tab);
   QTRY_VERIFY(find("levelField")->hasActiveFocus());
   QCOMPARE(shownText("levelText"), QStringLiteral("Education level"));
@@ -192,13 +192,13 @@ void TestViewExamDropDown::plainDropDownOpensWithDownOnly() {
   QTRY_VERIFY(!ViewHarness::shown(find("levelError")));
 }
 
-void TestViewExamDropDown::mouseChoosesAndUnlistedValues() {
+void TestViewSearchableDropDown::mouseChoosesAndUnlistedValues() {
   QTest::mouseClick(m_window.get(), Qt::LeftButton, {},
                     find("countryField")->mapToScene(QPointF(40, 24)).toPoint());
   QTRY_VERIFY(popupOpen("countryPopup"));
   QTRY_VERIFY(ViewHarness::shown(find("countryChoice:Zambia")));
   QQuickItem* zambia = find("countryChoice:Zambia");
-  const QString shots = qEnvironmentVariable("NORVIA_EXAM_SHOTS");
+  const QString shots = qEnvironmentVariable("NORVIA_DROPDOWN_SHOTS");
   if (!shots.isEmpty()) QVERIFY(m_window->grabWindow().save(shots + QStringLiteral("/dropdown-open.png")));
   QTest::mouseClick(m_window.get(), Qt::LeftButton, {},
                     zambia->mapToScene(QPointF(zambia->width() / 2, zambia->height() / 2)).toPoint());
@@ -213,5 +213,5 @@ void TestViewExamDropDown::mouseChoosesAndUnlistedValues() {
   QCOMPARE(shownText("levelText"), QStringLiteral("Education level"));
 }
 
-QTEST_MAIN(TestViewExamDropDown)
-#include "tst_view_exam_dropdown.moc"
+QTEST_MAIN(TestViewSearchableDropDown)
+#include "tst_view_searchable_dropdown.moc"
