@@ -145,7 +145,8 @@ void addSampleAccounts(DevGateway& gateway) {
   };
   owner.rolePermissions.insert(21, {"projects.view", "projects.add", "projects.change", "projects.delete",
                                     "image_categories.view", "images.view", "models.view", "predictions.view",
-                                    "processors.view", "roles.view", "users.view"});
+                                    "processors.view", "roles.view", "roles.add", "roles.change", "roles.delete",
+                                    "users.view", "users.add", "users.change", "users.delete"});
   owner.rolePermissions.insert(22, {"projects.view", "models.view", "predictions.view"});
   gateway.addAccount(owner);
 }

@@ -4,7 +4,10 @@
 //
 //   page_shots [--out DIR] [--routes /dashboard,/projects] [--widths 1280,390]
 //              [--langs en,fr] [--themes light,dark] [--height 800]
-//              [--account demo|owner] [--wait MS]
+//              [--account demo|owner] [--wait MS] [--click name,name]
+//
+// --click clicks the items of these objectNames, in order, once the page has
+// settled (a create button, say), to look at the dialog it opens.
 //
 // A route "login" (or any sign-in page) is shot signed out. Pictures are named
 // <route>-<width>-<lang>-<theme>.png with the route's slashes as "_".
@@ -49,6 +52,7 @@ int main(int argc, char** argv) {
   const int height = option(args, "--height", "800").value(0).toInt();
   const int wait = option(args, "--wait", "600").value(0).toInt();
   const bool owner = option(args, "--account", "demo").value(0) == QStringLiteral("owner");
+  const QStringList clicks = option(args, "--click", "");
   QDir().mkpath(out);
 
   TestEnvironment env;
@@ -87,6 +91,10 @@ int main(int argc, char** argv) {
           const QString target = route == QStringLiteral("login") ? QStringLiteral("/auth/login") : route;
           if (!signIn) NavigationService::instance()->offAllNamed(target);
           ViewHarness::settle(wait);
+          for (const QString& click : clicks) {
+            if (!view.click(click)) std::fprintf(stderr, "  no %s to click\n", qPrintable(click));
+            ViewHarness::settle(wait);
+          }
           const QImage image = view.window()->grabWindow();
           QString name = target;
           name.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char('?'), QLatin1Char('-'));

@@ -48,8 +48,9 @@ class ListController : public ReactiveController {
   [[nodiscard]] virtual QCoro::Task<> loadList() = 0;
 
   /// Awaits a load and hands its value to `apply` when it is still the newest
-  /// and the controller still exists; a failure becomes "prefix: message" in a
-  /// red snack bar and in failureText. True when the value was applied.
+  /// and the controller still exists; a failure becomes "prefix: message" (the
+  /// message alone without a prefix) in a red snack bar and in failureText.
+  /// True when the value was applied.
   template <typename T, typename Apply>
   QCoro::Task<bool> runLoad(QCoro::Task<T> request, Apply apply, QString failurePrefix) {
     QPointer<ListController> guard(this);
@@ -64,7 +65,8 @@ class ListController : public ReactiveController {
       m_failureText.clear();
       co_return true;
     } catch (const std::exception& error) {
-      failure = failurePrefix + QStringLiteral(": ") + exceptionText(error);
+      failure = failurePrefix.isEmpty() ? exceptionText(error)
+                                        : failurePrefix + QStringLiteral(": ") + exceptionText(error);
     }
     // A failure of a load that a newer one has replaced is no longer news.
     if (!guard || ticket != m_loadTicket) co_return false;

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "controller/apps/business/business_list_models.h"
+#include "controller/kit/busy_scope.h"
+#include "controller/kit/list_controller.h"
+#include "controller/kit/side_load.h"
+#include "helpers/forms/my_form_validator.h"
+#include "helpers/forms/text_field_controller.h"
+#include "model/user_model.h"
+
+#include <QCoroTask>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+/// The business's users page and its create/edit dialog: the users, the roles
+/// the dialog offers, the dialog's form with its chosen role, and the save and
+/// remove flows. Every outcome is shown: failures in red snack bars or on the
+/// dialog's error line, successes in green once the gateway has answered.
+class UserController : public ListController {
+  Q_OBJECT
+  QML_ELEMENT
+
+  /// The table's rows, in the gateway's order (see UserListModel).
+  Q_PROPERTY(RecordListModelBase* users READ userRows CONSTANT)
+  /// The roles the dialog's drop-down offers, in the gateway's order.
+  Q_PROPERTY(RecordListModelBase* roles READ roleRows CONSTANT)
+  /// The id of the role chosen in the dialog; null while none is.
+  Q_PROPERTY(QVariant selectedRoleId READ selectedRoleIdValue NOTIFY updated)
+  /// True while the dialog's save runs.
+  Q_PROPERTY(bool submitting READ submitting NOTIFY updated)
+  /// The dialog's error line; empty when there is nothing to say.
+  Q_PROPERTY(QString errorText READ errorText NOTIFY updated)
+  /// The dialog's form: "name" (3 to 100 characters), "email", "password" (6
+  /// to 100 characters), all required, and "role" (one must be chosen).
+  Q_PROPERTY(MyFormValidator* validator READ validator CONSTANT)
+  /// True when the dialog edits a user, false when it creates one.
+  Q_PROPERTY(bool editing READ editing NOTIFY updated)
+
+ public:
+  Q_INVOKABLE explicit UserController(QObject* parent = nullptr);
+
+  [[nodiscard]] UserListModel* users() const { return m_users; }
+  [[nodiscard]] RecordListModelBase* userRows() const { return m_users; }
+  [[nodiscard]] RoleListModel* roles() const { return m_roles; }
+  [[nodiscard]] RecordListModelBase* roleRows() const { return m_roles; }
+  [[nodiscard]] std::optional<int> selectedRoleId() const { return m_selectedRoleId; }
+  [[nodiscard]] QVariant selectedRoleIdValue() const;
+  [[nodiscard]] bool submitting() const { return m_submitting.busy(); }
+  [[nodiscard]] const QString& errorText() const { return m_errorText; }
+  [[nodiscard]] MyFormValidator* validator() const { return m_validator; }
+  [[nodiscard]] TextFieldController* nameController() const { return m_nameController; }
+  [[nodiscard]] TextFieldController* emailController() const { return m_emailController; }
+  [[nodiscard]] TextFieldController* passwordController() const { return m_passwordController; }
+  [[nodiscard]] bool editing() const { return m_editingUser.has_value(); }
+  [[nodiscard]] const std::optional<UserModel>& editingUser() const { return m_editingUser; }
+
+  /// Sets up the dialog's form and starts loading the users.
+  void onInit() override;
+
+  /// Loads the users (a newer load supersedes an older one still running).
+  Q_INVOKABLE void fetchData() { reload(); }
+  [[nodiscard]] QCoro::Task<> fetchDataAsync();
+  /// Loads the roles the dialog offers; the page asks for them each time it opens.
+  Q_INVOKABLE void fetchRoles();
+  [[nodiscard]] QCoro::Task<> fetchRolesAsync();
+
+  /// The administrator chose this role in the drop-down.
+  Q_INVOKABLE void updateRole(int roleId);
+
+  /// The create button: an empty form and no role chosen.
+  Q_INVOKABLE void prepareCreateUser();
+  /// An edit button: the form filled from the listed user with this id;
+  /// false when the list holds no such user.
+  Q_INVOKABLE bool prepareEditUser(int userId);
+  /// The dialog edits this user: name and e-mail fill the form, the password
+  /// starts empty and the user's own role is chosen when it can be told (by
+  /// its id, else by a name that only one listed role has).
+  void startEditUser(const UserModel& user);
+
+  /// Validates and saves the dialog; ignored while a save runs. On success
+  /// the list is reloaded before closeDialogRequested is emitted.
+  Q_INVOKABLE void submitUser();
+  [[nodiscard]] QCoro::Task<> submitUserAsync();
+
+  /// Asks first, then removes the user from the business and drops the row.
+  Q_INVOKABLE void removeUserFromBusiness(int userId);
+  [[nodiscard]] QCoro::Task<> removeUserFromBusinessAsync(int userId);
+
+ signals:
+  /// A save succeeded and the list has been reloaded: the dialog closes.
+  void closeDialogRequested();
+
+ protected:
+  /// The users, and the roles too while their last load failed.
+  QCoro::Task<> loadList() override;
+
+ private:
+  void resetFormMessages();
+  void setSelectedRole(std::optional<int> roleId);
+  /// The edited user's own role among the loaded ones, when it can be told.
+  [[nodiscard]] std::optional<int> roleOf(const UserModel& user) const;
+
+  UserListModel* m_users;
+  RoleListModel* m_roles;
+  MyFormValidator* m_validator;
+  TextFieldController* m_nameController;
+  TextFieldController* m_emailController;
+  TextFieldController* m_passwordController;
+  std::optional<int> m_selectedRoleId;
+  std::optional<UserModel> m_editingUser;
+  QString m_errorText;
+  BusyCounter m_submitting;
+  SideLoad m_roleLoad;
+};

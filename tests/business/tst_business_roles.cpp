@@ -1,0 +1,574 @@
+// Business roles: the records, the service against the fake gateway, and the
+// page's controller (roles and permissions loaded side by side, the dialog
+// with its chosen permissions, deletion, failures).
+
+#include "app_constant.h"
+#include "controller/apps/business/role_controller.h"
+#include "controller/controller_registry.h"
+#include "helpers/services/json_decoder.h"
+#include "helpers/services/localizations/language.h"
+#include "helpers/services/localizations/translator.h"
+#include "helpers/services/role_service.h"
+#include "helpers/services/storage/local_storage.h"
+#include "helpers/utils/dialogs.h"
+#include "helpers/utils/formatters.h"
+#include "support/await_task.h"
+#include "support/fake_gateway.h"
+#include "support/message_spies.h"
+#include "support/test_environment.h"
+
+#include <QAbstractItemModelTester>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <atomic>
+#include <memory>
+
+namespace {
+
+const QString kRoles = QStringLiteral("/api/auth/business-roles/");
+const QString kPermissions = QStringLiteral("/api/auth/business-permissions/");
+const QString kFallback = QStringLiteral("Error occured, try again latter");
+
+QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
+
+QJsonObject permission(int id, const QString& name) {
+  return {{"id", id}, {"name", name}, {"code", name.toLower() + ".view"}, {"description", QJsonValue::Null},
+          {"created_at", "2024-01-15T08:00:00Z"}};
+}
+
+QJsonObject role(int id, const QString& name, const QJsonArray& permissions = {},
+                 const QJsonValue& description = QStringLiteral("About it")) {
+  return {{"id", id}, {"name", name}, {"description", description}, {"permissions", permissions},
+          {"created_at", "2024-03-05T14:07:00Z"}};
+}
+
+const QJsonArray kCatalogue{permission(2, "Projects"), permission(5, "Images"), permission(9, "Models")};
+
+QStringList names(const RoleListModel* model) {
+  QStringList out;
+  for (const RoleModel& r : model->records()) out.append(r.name);
+  return out;
+}
+
+}  // namespace
+
+class TestBusinessRoles : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void recordsFromJson_data();
+  void recordsFromJson();
+
+  void fetchesSendTheSessionHeaders();
+  void fetchFailures_data();
+  void fetchFailures();
+  void writesSendTheirRequests();
+  void withoutSessionNothingIsSent();
+
+  void pageLoadsRolesAndPermissionsSideBySide();
+  void failedLoadsKeepWhatWasThere();
+  void retryAlsoMendsTheCatalogue();
+
+  void createSendsPermissionsInTheOrderChosen();
+  void editChoosesTheRolesPermissions();
+  void createAfterAnEditStartsEmpty();
+  void nameTooShortSendsNothing();
+  void refusedSave_data();
+  void refusedSave();
+  void secondRefusalShowsOnlyItsOwnMessages();
+  void unreachableGatewayOnSave();
+
+  void deleteConfirmedDropsTheRow();
+  void deleteCancelledSendsNothing();
+  void refusedDelete_data();
+  void refusedDelete();
+
+ private:
+  RoleController* openPage();
+
+  std::unique_ptr<TestEnvironment> m_env;
+  std::unique_ptr<FakeGateway> m_gateway;
+  std::unique_ptr<QObject> m_form;
+};
+
+void TestBusinessRoles::init() {
+  m_env = std::make_unique<TestEnvironment>();
+  m_env->initStorage();
+  m_gateway = std::make_unique<FakeGateway>();
+  AppConstant::setApiBaseUrl(m_gateway->apiBaseUrl());
+  awaitTask(LocalStorage::setTokens(FakeGateway::jwt(3600), FakeGateway::jwt(86400)));
+  m_form = std::make_unique<QObject>();
+  m_gateway->on("GET", kPermissions, FakeResponse::json(200, kCatalogue));
+}
+
+void TestBusinessRoles::cleanup() {
+  ControllerRegistry::instance()->clear();
+  m_form.reset();
+  m_gateway.reset();
+  m_env.reset();
+}
+
+RoleController* TestBusinessRoles::openPage() {
+  auto* controller = ControllerRegistry::instance()->put<RoleController>();
+  // The dialog's form is mounted: validation goes through it.
+  controller->validator()->setFormKey(m_form.get());
+  [[maybe_unused]] const bool loaded = QTest::qWaitFor([controller] { return !controller->loading(); }, 5000);
+  return controller;
+}
+
+// ---- the records -------------------------------------------------------------
+
+void TestBusinessRoles::recordsFromJson_data() {
+  QTest::addColumn<QByteArray>("json");
+  QTest::addColumn<bool>("valid");
+  QTest::addColumn<QString>("description");
+  QTest::addColumn<QList<int>>("permissionIds");
+
+  const QByteArray full = R"({"id":1,"name":"P","code":"p.view","description":"d","created_at":"2024-01-01T00:00:00Z"})";
+  QTest::newRow("complete") << QByteArray(R"({"id":3,"name":"Admin","description":"Runs it","permissions":[)" + full +
+                                          R"(],"created_at":"2024-01-02T03:04:05Z"})")
+                            << true << "Runs it" << QList<int>{1};
+  QTest::newRow("no permissions key, null description")
+      << QByteArray(R"({"id":3,"name":"Admin","description":null})") << true << "" << QList<int>{};
+  QTest::newRow("permission without a description")
+      << QByteArray(R"({"id":3,"name":"A","permissions":[{"id":4,"name":"P","code":"c","created_at":"t"}]})") << true
+      << "" << QList<int>{4};
+  QTest::newRow("permission without code") << QByteArray(R"({"id":3,"name":"A","permissions":[{"id":4,"name":"P","created_at":"t"}]})")
+                                           << false << "" << QList<int>{};
+  QTest::newRow("permission without created_at")
+      << QByteArray(R"({"id":3,"name":"A","permissions":[{"id":4,"name":"P","code":"c"}]})") << false << "" << QList<int>{};
+  QTest::newRow("permission description a number")
+      << QByteArray(R"({"id":3,"name":"A","permissions":[{"id":4,"name":"P","code":"c","created_at":"t","description":7}]})")
+      << false << "" << QList<int>{};
+  QTest::newRow("text id") << QByteArray(R"({"id":"3","name":"A"})") << false << "" << QList<int>{};
+  QTest::newRow("no name") << QByteArray(R"({"id":3})") << false << "" << QList<int>{};
+  QTest::newRow("permissions not a list") << QByteArray(R"({"id":3,"name":"A","permissions":{}})") << false << ""
+                                          << QList<int>{};
+}
+
+void TestBusinessRoles::recordsFromJson() {
+  QFETCH(QByteArray, json);
+  QFETCH(bool, valid);
+  const QJsonObject object = QJsonDocument::fromJson(json).object();
+  if (!valid) {
+    QVERIFY_THROWS_EXCEPTION(JsonTypeError, RoleModel::fromJson(object));
+    return;
+  }
+  const RoleModel parsed = RoleModel::fromJson(object);
+  QCOMPARE(parsed.id, 3);
+  QTEST(parsed.description, "description");
+  QTEST(parsed.permissionIds(), "permissionIds");
+}
+
+// ---- the service -------------------------------------------------------------
+
+void TestBusinessRoles::fetchesSendTheSessionHeaders() {
+  m_gateway->on("GET", kRoles, FakeResponse::json(200, QJsonArray{role(7, "Viewer"), role(3, "Admin", kCatalogue)}));
+  LocalStorage::setLanguage(Language::getLanguageFromCode("sw"));
+  const QList<RoleModel> roles = awaitTask(RoleService::fetchRoles());
+  QCOMPARE(roles.size(), 2);
+  QCOMPARE(roles.at(0).name, QStringLiteral("Viewer"));  // the gateway's order
+  QCOMPARE(roles.at(1).permissions.at(1), (PermissionModel{5, "Images"}));
+  const RecordedRequest sent = m_gateway->last();
+  QCOMPARE(sent.method, QStringLiteral("GET"));
+  QCOMPARE(sent.header("Content-Type"), QStringLiteral("application/json"));
+  QCOMPARE(sent.bearerToken(), *LocalStorage::getAccessToken());
+  QCOMPARE(sent.header("Accept-Language"), QStringLiteral("sw"));
+
+  const QList<PermissionModel> permissions = awaitTask(RoleService::fetchPermissions());
+  QCOMPARE(permissions.size(), 3);
+  QCOMPARE(permissions.at(2), (PermissionModel{9, "Models"}));
+  QCOMPARE(m_gateway->last().path, kPermissions);
+  QCOMPARE(m_gateway->last().header("Accept-Language"), QStringLiteral("sw"));
+}
+
+void TestBusinessRoles::fetchFailures_data() {
+  QTest::addColumn<QString>("path");
+  QTest::addColumn<int>("status");
+  QTest::addColumn<QByteArray>("body");
+  QTest::addColumn<QString>("message");
+
+  QTest::newRow("roles refused") << kRoles << 403 << QByteArray(R"({"detail":"No"})") << translated("failed_to_load_roles");
+  QTest::newRow("roles 201") << kRoles << 201 << QByteArray("[]") << translated("failed_to_load_roles");
+  QTest::newRow("roles not a list") << kRoles << 200 << QByteArray(R"({"results":[]})") << "The role list is not a list";
+  QTest::newRow("a role's permission incomplete")
+      << kRoles << 200 << QByteArray(R"([{"id":1,"name":"A","permissions":[{"id":2,"name":"P","code":"c"}]}])")
+      << R"(Unexpected value for "created_at")";
+  QTest::newRow("permissions down") << kPermissions << 500 << QByteArray("<html/>")
+                                    << translated("failed_to_load_permissions");
+  QTest::newRow("permission without id") << kPermissions << 200 << QByteArray(R"([{"name":"P","code":"c","created_at":"t"}])")
+                                         << R"(Unexpected value for "id")";
+}
+
+void TestBusinessRoles::fetchFailures() {
+  QFETCH(QString, path);
+  QFETCH(int, status);
+  QFETCH(QByteArray, body);
+  QFETCH(QString, message);
+  m_gateway->on("GET", path, FakeResponse::text(status, body, "application/json"));
+  try {
+    if (path == kRoles) {
+      awaitTask(RoleService::fetchRoles());
+    } else {
+      awaitTask(RoleService::fetchPermissions());
+    }
+    QFAIL("no failure");
+  } catch (const AppException& error) {
+    QCOMPARE(error.message(), message);
+  }
+}
+
+void TestBusinessRoles::writesSendTheirRequests() {
+  m_gateway->on("POST", kRoles, FakeResponse::json(201, QJsonObject{{"id", 8}}));
+  m_gateway->on("PUT", kRoles + ":id/", FakeResponse::json(200, QJsonObject{{"message", "Saved"}}));
+  m_gateway->on("DELETE", kRoles + ":id/", FakeResponse::empty(204));
+  const QJsonObject body{{"name", "Viewer"}, {"description", " "}, {"permission_ids", QJsonArray{5, 2}}};
+
+  const Utils::ResultMap added = awaitTask(RoleService::addRole(body));
+  QVERIFY(added.success);
+  QCOMPARE(added.successMessage, translated("role_added_successfully"));
+  QCOMPARE(m_gateway->last().json(), body);
+
+  const Utils::ResultMap updated = awaitTask(RoleService::updateRole(8, body));
+  QCOMPARE(updated.successMessage, QStringLiteral("Saved"));
+  QCOMPARE(m_gateway->last().method, QStringLiteral("PUT"));
+  QCOMPARE(m_gateway->last().path, kRoles + "8/");
+  QCOMPARE(m_gateway->last().json(), body);
+
+  const Utils::ResultMap deleted = awaitTask(RoleService::deleteRole(8));
+  QCOMPARE(deleted.toVariantMap(),
+           (QVariantMap{{"success", true}, {"successMessage", translated("role_deleted_successfully")}}));
+  QCOMPARE(m_gateway->last().method, QStringLiteral("DELETE"));
+  QCOMPARE(m_gateway->last().path, kRoles + "8/");
+
+  m_gateway->on("POST", kRoles, FakeResponse::json(400, QJsonObject{{"name", QJsonArray{"Taken"}}}));
+  const Utils::ResultMap refused = awaitTask(RoleService::addRole(body));
+  QVERIFY(!refused.success);
+  QCOMPARE(refused.fieldError("name"), QStringLiteral("Taken"));
+}
+
+void TestBusinessRoles::withoutSessionNothingIsSent() {
+  awaitTask(LocalStorage::clearTokens());
+  m_gateway->clearRequests();
+  const QString expired = translated("session_expired");
+  const auto expectExpired = [&](auto&& task) {
+    try {
+      awaitTask(std::move(task));
+      QFAIL("no failure");
+    } catch (const AppException& error) {
+      QCOMPARE(error.message(), expired);
+    }
+  };
+  expectExpired(RoleService::fetchRoles());
+  expectExpired(RoleService::fetchPermissions());
+  expectExpired(RoleService::addRole(QJsonObject{}));
+  expectExpired(RoleService::updateRole(1, QJsonObject{}));
+  expectExpired(RoleService::deleteRole(1));
+  QCOMPARE(m_gateway->requests().size(), 0);
+}
+
+// ---- the page's loads ------------------------------------------------------------
+
+void TestBusinessRoles::pageLoadsRolesAndPermissionsSideBySide() {
+  // The catalogue is held back: the roles land first, the page stays busy.
+  auto gate = std::make_shared<FakeGate>();
+  m_gateway->on("GET", kPermissions, FakeResponse::json(200, kCatalogue).heldBy(gate));
+  m_gateway->on("GET", kRoles, FakeResponse::json(200, QJsonArray{role(3, "Admin"), role(6, "Viewer")}));
+  auto* controller = ControllerRegistry::instance()->put<RoleController>();
+  QAbstractItemModelTester rolesTester(controller->roles());
+  QAbstractItemModelTester permissionsTester(controller->permissions());
+  QTRY_COMPARE(names(controller->roles()), (QStringList{"Admin", "Viewer"}));
+  QVERIFY(controller->loading());
+  gate->open();
+  QTRY_VERIFY(!controller->loading());
+  QCOMPARE(controller->permissions()->count(), 3);
+  QCOMPARE(controller->permissions()->get(1).value("name").toString(), QStringLiteral("Images"));
+  QCOMPARE(controller->roles()->get(0).value("createdAtText").toString(),
+           Utils::formatDjangoDateTime(QStringLiteral("2024-03-05T14:07:00Z")));
+  QCOMPARE(m_gateway->count("GET", kRoles), 1);
+  QCOMPARE(m_gateway->count("GET", kPermissions), 1);
+
+  // The same page opened again shares the controller: nothing loads twice.
+  QCOMPARE(ControllerRegistry::instance()->put<RoleController>(), controller);
+  controller->pageOpened();
+  QCOMPARE(m_gateway->count("GET", kRoles), 1);
+}
+
+void TestBusinessRoles::failedLoadsKeepWhatWasThere() {
+  m_gateway->on("GET", kRoles, FakeResponse::json(200, QJsonArray{role(3, "Admin")}));
+  RoleController* controller = openPage();
+  SnackBarSpy snacks;
+  m_gateway->on("GET", kRoles, FakeResponse::json(500, QJsonObject{{"detail", "Down"}}));
+  awaitTask(controller->fetchDataAsync());
+  QCOMPARE(names(controller->roles()), QStringList{"Admin"});
+  QCOMPARE(snacks.messages, QStringList{"Exception: " + translated("failed_to_load_roles")});
+  QCOMPARE(snacks.colors.first(), Utils::kErrorColor);
+
+  snacks.messages.clear();
+  MessageHub::instance()->resetForTesting();
+  m_gateway->on("GET", kPermissions, FakeResponse::json(403, QJsonObject{{"detail", "No"}}));
+  awaitTask(controller->fetchPermissionsAsync());
+  QCOMPARE(controller->permissions()->count(), 3);
+  QCOMPARE(snacks.messages, QStringList{"Exception: " + translated("failed_to_load_permissions")});
+  QVERIFY(!controller->loading());
+}
+
+void TestBusinessRoles::retryAlsoMendsTheCatalogue() {
+  m_gateway->on("GET", kPermissions, FakeResponse::json(500, QJsonObject{}));
+  m_gateway->on("GET", kRoles, FakeResponse::json(500, QJsonObject{}));
+  RoleController* controller = openPage();
+  QCOMPARE(controller->failureText(), "Exception: " + translated("failed_to_load_roles"));
+  QCOMPARE(controller->permissions()->count(), 0);
+
+  m_gateway->on("GET", kPermissions, FakeResponse::json(200, kCatalogue));
+  m_gateway->on("GET", kRoles, FakeResponse::json(200, QJsonArray{role(3, "Admin")}));
+  controller->reload();
+  QTRY_VERIFY(controller->loaded() && !controller->loading());
+  QCOMPARE(controller->permissions()->count(), 3);
+
+  // Once the catalogue is in, a reload asks for the roles alone.
+  controller->reload();
+  QTRY_VERIFY(!controller->loading());
+  QCOMPARE(m_gateway->count("GET", kPermissions), 2);
+  QCOMPARE(m_gateway->count("GET", kRoles), 3);
+}
+
+// ---- the dialog --------------------------------------------------------------
+
+void TestBusinessRoles::createSendsPermissionsInTheOrderChosen() {
+  m_gateway->on("GET", kRoles, FakeResponse::json(200, QJsonArray{}));
+  RoleController* controller = openPage();
+  m_gateway->on("POST", kRoles, FakeResponse::json(201, QJsonObject{{"id", 8}}));
+  m_gateway->on("GET", kRoles, FakeResponse::json(200, QJsonArray{role(8, "Steward")}));
+
+  SnackBarSpy snacks;
+  int rowsWhenClosed = -1;
+  QObject listening;
+  connect(controller, &RoleController::closeDialogRequested, &listening,
+          [&] { rowsWhenClosed = controller->roles()->count(); });
+  controller->prepareCreateRole();
+  controller->nameController()->setText("  Steward ");
+  controller->descriptionController()->setText("  ");
+  controller->togglePermission(5);
+  controller->togglePermission(2);
+  controller->togglePermission(9);
+  controller->togglePermission(2);
+  QCOMPARE(controller->selectedPermissionIdList(), (QVariantList{5, 9}));
+  awaitTask(controller->submitRoleAsync());
+
+  // The name is trimmed, the description goes as typed.
+  QCOMPARE(m_gateway->requestsTo("POST", kRoles).value(0).json(),
+           (QJsonObject{{"name", "Steward"}, {"description", "  "}, {"permission_ids", QJsonArray{5, 9}}}));
+  QCOMPARE(rowsWhenClosed, 1);  // closed once the reloaded list was in place
+  QCOMPARE(snacks.messages, QStringList{translated("role_added_successfully")});
+  QCOMPARE(snacks.colors.first(), Utils::kSuccessColor);
+  QCOMPARE(controller->nameController()->text(), QString());
+  QCOMPARE(controller->descriptionController()->text(), QString());
+  QVERIFY(controller->selectedPermissionIds().isEmpty());
+  QVERIFY(!controller->submitting());
+}
+
+void TestBusinessRoles::editChoosesTheRolesPermissions() {
+  // Permission 40 is not in the catalogue: it stays chosen and goes back.
+  m_gateway->on("GET", kRoles, FakeResponse::json(200, QJsonArray{role(3, "Admin", {permission(9, "Models"), permission(40, "Old")}),
+                                                                   QJsonObject{{"id", 6}, {"name", "Viewer"}}}));
+  RoleController* controller = openPage();
+  m_gateway->on("PUT", kRoles + ":id/", FakeResponse::json(200, QJsonObject{{"id", 3}}));
+
+  QVERIFY(!controller->prepareEditRole(99));
+  QVERIFY(controller->prepareEditRole(3));
+  QVERIFY(controller->editing());
+  QCOMPARE(controller->nameController()->text(), QStringLiteral("Admin"));
+  QCOMPARE(controller->descriptionController()->text(), QStringLiteral("About it"));
+  QCOMPARE(controller->selectedPermissionIds(), (QList<int>{9, 40}));
+  controller->togglePermission(2);
+  awaitTask(controller->submitRoleAsync());
+  QCOMPARE(m_gateway->requestsTo("PUT", kRoles + "3/").value(0).json().value("permission_ids").toArray(),
+           (QJsonArray{9, 40, 2}));
+  QVERIFY(!controller->editing());
+
+  // A role without permissions opens with none chosen and sends none.
+  QVERIFY(controller->prepareEditRole(6));
+  QCOMPARE(controller->descriptionController()->text(), QString());
+  QVERIFY(controller->selectedPermissionIds().isEmpty());
+  awaitTask(controller->submitRoleAsync());
+  QCOMPARE(m_gateway->requestsTo("PUT", kRoles + "6/").value(0).json(),
+           (QJsonObject{{"name", "Viewer"}, {"description", ""}, {"permission_ids", QJsonArray{}}}));
+}
+
+void TestBusinessRoles::createAfterAnEditStartsEmpty() {
+  m_gateway->on("GET", kRoles, FakeResponse::json(200, QJsonArray{role(3, "Admin", kCatalogue)}));
+  RoleController* controller = openPage();
+  QVERIFY(controller->prepareEditRole(3));
+  QCOMPARE(controller->selectedPermissionIds().size(), 3);
+  // Closed without saving, then "Create role".
+  controller->prepareCreateRole();
+  QVERIFY(!controller->editing());
+  QVERIFY(controller->selectedPermissionIds().isEmpty());
+  QCOMPARE(controller->nameController()->text(), QString());
+  QCOMPARE(controller->descriptionController()->text(), QString());
+}
+
+void TestBusinessRoles::nameTooShortSendsNothing() {
+  m_gateway->on("GET", kRoles, FakeResponse::json(200, QJsonArray{}));
+  RoleController* controller = openPage();
+  controller->prepareCreateRole();
+  controller->nameController()->setText("ab");
+  awaitTask(controller->submitRoleAsync());
+  QCOMPARE(controller->validator()->fieldError("name"), QStringLiteral("Name should be at least 3 characters long"));
+  QCOMPARE(m_gateway->count("POST", kRoles), 0);
+  QVERIFY(!controller->submitting());
+}
+
+void TestBusinessRoles::refusedSave_data() {
+  QTest::addColumn<int>("status");
+  QTest::addColumn<QByteArray>("body");
+  QTest::addColumn<QString>("nameError");
+  QTest::addColumn<QString>("descriptionError");
+  QTest::addColumn<QString>("errorText");
+
+  QTest::newRow("name and description both under their fields")
+      << 400 << QByteArray(R"({"name":["Taken","Other"],"description":["Too long."]})") << "Taken" << "Too long." << "";
+  QTest::newRow("permission_ids on the error line")
+      << 400 << QByteArray(R"({"permission_ids":["Invalid pk \"99\"."],"owner":"No owner."})") << "" << ""
+      << "Invalid pk \"99\".No owner.";
+  QTest::newRow("detail") << 400 << QByteArray(R"({"detail":"Quota reached","name":["x"]})") << "" << "" << "Quota reached";
+  QTest::newRow("error") << 403 << QByteArray(R"({"error":"Not allowed"})") << "" << "" << "Not allowed";
+  QTest::newRow("not json") << 500 << QByteArray("<html>Server Error</html>") << "" << "" << kFallback;
+}
+
+void TestBusinessRoles::refusedSave() {
+  QFETCH(int, status);
+  QFETCH(QByteArray, body);
+  m_gateway->on("GET", kRoles, FakeResponse::json(200, QJsonArray{}));
+  RoleController* controller = openPage();
+  m_gateway->on("POST", kRoles, FakeResponse::text(status, body, "application/json"));
+
+  SnackBarSpy snacks;
+  QSignalSpy closed(controller, &RoleController::closeDialogRequested);
+  controller->prepareCreateRole();
+  controller->nameController()->setText("Steward");
+  controller->descriptionController()->setText("Keeps order");
+  controller->togglePermission(5);
+  awaitTask(controller->submitRoleAsync());
+
+  QTEST(controller->validator()->fieldError("name"), "nameError");
+  QTEST(controller->validator()->fieldError("description"), "descriptionError");
+  QTEST(controller->errorText(), "errorText");
+  QCOMPARE(closed.count(), 0);
+  QVERIFY(snacks.messages.isEmpty());
+  QVERIFY(!controller->submitting());
+  // Everything typed and chosen stays.
+  QCOMPARE(controller->nameController()->text(), QStringLiteral("Steward"));
+  QCOMPARE(controller->descriptionController()->text(), QStringLiteral("Keeps order"));
+  QCOMPARE(controller->selectedPermissionIds(), QList<int>{5});
+  // The gateway's field messages were shown once; the next validation checks the fields themselves.
+  QVERIFY(controller->validator()->errors().isEmpty());
+}
+
+void TestBusinessRoles::secondRefusalShowsOnlyItsOwnMessages() {
+  m_gateway->on("GET", kRoles, FakeResponse::json(200, QJsonArray{}));
+  RoleController* controller = openPage();
+  m_gateway->on("POST", kRoles, FakeResponse::json(400, QJsonObject{{"permission_ids", QJsonArray{"First"}}}));
+  controller->nameController()->setText("Steward");
+  awaitTask(controller->submitRoleAsync());
+  QCOMPARE(controller->errorText(), QStringLiteral("First"));
+  m_gateway->on("POST", kRoles, FakeResponse::json(400, QJsonObject{{"permission_ids", QJsonArray{"Second"}}}));
+  awaitTask(controller->submitRoleAsync());
+  QCOMPARE(controller->errorText(), QStringLiteral("Second"));
+}
+
+void TestBusinessRoles::unreachableGatewayOnSave() {
+  m_gateway->on("GET", kRoles, FakeResponse::json(200, QJsonArray{role(3, "Admin")}));
+  RoleController* controller = openPage();
+  const QString base = m_gateway->apiBaseUrl();
+  m_gateway.reset();
+  AppConstant::setApiBaseUrl(base);
+
+  controller->nameController()->setText("Steward");
+  awaitTask(controller->submitRoleAsync());
+  QCOMPARE(controller->errorText(), translated("an_error_occurred"));
+  QVERIFY(!controller->submitting());
+  QCOMPARE(names(controller->roles()), QStringList{"Admin"});
+}
+
+// ---- deletion ----------------------------------------------------------------
+
+void TestBusinessRoles::deleteConfirmedDropsTheRow() {
+  m_gateway->on("GET", kRoles, FakeResponse::json(200, QJsonArray{role(3, "Admin"), role(6, "Viewer"), role(7, "Guest")}));
+  RoleController* controller = openPage();
+  m_gateway->on("DELETE", kRoles + ":id/", FakeResponse::empty(204));
+
+  ConfirmAnswerer yes(true);
+  SnackBarSpy snacks;
+  awaitTask(controller->deleteRoleAsync(6));
+
+  QCOMPARE(yes.questions, QStringList{translated("are_you_sure_you_want_to_delete_this_role")});
+  QCOMPARE(m_gateway->count("DELETE", kRoles + "6/"), 1);
+  QCOMPARE(names(controller->roles()), (QStringList{"Admin", "Guest"}));
+  QCOMPARE(m_gateway->count("GET", kRoles), 1);  // dropped, not reloaded
+  QCOMPARE(snacks.messages, QStringList{translated("role_deleted_successfully")});
+  QCOMPARE(snacks.colors.first(), Utils::kSuccessColor);
+  QVERIFY(!controller->loading());
+}
+
+void TestBusinessRoles::deleteCancelledSendsNothing() {
+  m_gateway->on("GET", kRoles, FakeResponse::json(200, QJsonArray{role(3, "Admin")}));
+  RoleController* controller = openPage();
+  ConfirmAnswerer no(false);
+  QSignalSpy updates(controller, &ReactiveController::updated);
+  awaitTask(controller->deleteRoleAsync(3));
+  QCOMPARE(no.questions.size(), 1);
+  QCOMPARE(m_gateway->count("DELETE", kRoles + "3/"), 0);
+  QCOMPARE(updates.count(), 0);
+  QCOMPARE(names(controller->roles()), QStringList{"Admin"});
+}
+
+void TestBusinessRoles::refusedDelete_data() {
+  QTest::addColumn<int>("status");
+  QTest::addColumn<QByteArray>("body");
+  QTest::addColumn<bool>("reachable");
+  QTest::addColumn<QString>("message");
+
+  QTest::newRow("detail") << 400 << QByteArray(R"({"detail":"2 users hold this role."})") << true
+                          << "2 users hold this role.";
+  QTest::newRow("field errors only") << 400 << QByteArray(R"({"id":["In use"]})") << true
+                                     << translated("failed_to_delete_role");
+  QTest::newRow("empty 500") << 500 << QByteArray() << true << kFallback;
+  QTest::newRow("unreachable") << 0 << QByteArray() << false
+                               << translated("failed_to_delete_role") + ": Exception: ";
+}
+
+void TestBusinessRoles::refusedDelete() {
+  QFETCH(int, status);
+  QFETCH(QByteArray, body);
+  QFETCH(bool, reachable);
+  QFETCH(QString, message);
+  m_gateway->on("GET", kRoles, FakeResponse::json(200, QJsonArray{role(3, "Admin")}));
+  RoleController* controller = openPage();
+  if (reachable) {
+    m_gateway->on("DELETE", kRoles + ":id/", FakeResponse::text(status, body, "application/json"));
+  } else {
+    const QString base = m_gateway->apiBaseUrl();
+    m_gateway.reset();
+    AppConstant::setApiBaseUrl(base);
+  }
+
+  ConfirmAnswerer yes(true);
+  SnackBarSpy snacks;
+  awaitTask(controller->deleteRoleAsync(3));
+  QCOMPARE(snacks.messages.size(), 1);
+  QVERIFY2(snacks.messages.first().startsWith(message), qPrintable(snacks.messages.first()));
+  QCOMPARE(snacks.colors.first(), Utils::kErrorColor);
+  QCOMPARE(names(controller->roles()), QStringList{"Admin"});
+  QVERIFY(!controller->loading());
+}
+
+QTEST_MAIN(TestBusinessRoles)
+#include "tst_business_roles.moc"

@@ -1,0 +1,49 @@
+#pragma once
+
+// Listeners on the messages controllers show: the snack bars shown, in order,
+// and the confirmations asked, answered at once with a fixed answer.
+
+#include "helpers/utils/message_hub.h"
+
+#include <QColor>
+#include <QList>
+#include <QMetaObject>
+#include <QObject>
+#include <QStringList>
+#include <QVariantMap>
+
+/// The snack bars shown, in order (the first of a queue shows at once). The
+/// hub is reset before and after, so no earlier message stands in the queue.
+class SnackBarSpy : public QObject {
+ public:
+  SnackBarSpy() {
+    MessageHub::instance()->resetForTesting();
+    connect(MessageHub::instance(), &MessageHub::snackBarChanged, this, [this] {
+      const QVariantMap state = MessageHub::instance()->snackBar();
+      if (state.value("visible").toBool()) {
+        messages.append(state.value("message").toString());
+        colors.append(state.value("color").value<QColor>());
+      }
+    });
+  }
+  ~SnackBarSpy() override { MessageHub::instance()->resetForTesting(); }
+
+  QStringList messages;
+  QList<QColor> colors;
+};
+
+/// Answers every confirmation with the given answer, and keeps the questions.
+class ConfirmAnswerer : public QObject {
+ public:
+  explicit ConfirmAnswerer(bool answer) {
+    connect(MessageHub::instance(), &MessageHub::confirmRequested, this,
+            [this, answer](int requestId, const QString& question) {
+              questions.append(question);
+              QMetaObject::invokeMethod(
+                  MessageHub::instance(), [requestId, answer] { MessageHub::instance()->answerConfirm(requestId, answer); },
+                  Qt::QueuedConnection);
+            });
+  }
+
+  QStringList questions;
+};
