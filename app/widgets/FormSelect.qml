@@ -99,20 +99,58 @@ ColumnLayout {
             size: 18
             color: Theme.contentTheme.muted
         }
-        // The choices in the text face of the page.
+        // The choices, drawn from the theme: the window's overlay, where the
+        // list opens, does not carry the dialog's light or dark.
         delegate: ItemDelegate {
             id: option
             required property var model
             required property int index
-            width: combo.width
+            width: combo.width - 8
             highlighted: combo.highlightedIndex === option.index
-            contentItem: MyText {
-                text: option.model[combo.textRole] ?? ""
-                color: option.index === combo.currentIndex ? Theme.primaryColor : Theme.theme.colorScheme.onSurface
-                fontWeight: option.index === combo.currentIndex ? 600 : 500
-                maxLines: 1
-                softWrap: false
-                overflow: "ellipsis"
+            // The chosen one in bold with a check mark.
+            contentItem: Item {
+                implicitHeight: 24
+                MyText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width - 26
+                    text: option.model[combo.textRole] ?? ""
+                    fontWeight: option.index === combo.currentIndex ? 600 : 500
+                    maxLines: 1
+                    softWrap: false
+                    overflow: "ellipsis"
+                }
+                MyIcon {
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: option.index === combo.currentIndex
+                    name: "check"
+                    size: 16
+                }
+            }
+            background: Rectangle {
+                radius: 4
+                color: option.highlighted ? Theme.withAlpha(Theme.primaryColor, 40)
+                     : option.hovered ? Theme.withAlpha(Theme.primaryColor, 18) : "transparent"
+            }
+        }
+        popup: Popup {
+            y: combo.height + 4
+            width: combo.width
+            height: Math.min(implicitHeight, 320)
+            padding: 4
+            contentItem: ListView {
+                clip: true
+                implicitHeight: contentHeight
+                model: combo.popup.visible ? combo.delegateModel : null
+                currentIndex: combo.highlightedIndex
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollIndicator.vertical: ScrollIndicator { }
+            }
+            background: Rectangle {
+                radius: 8
+                color: Theme.theme.colorScheme.surface
+                border.width: 1
+                border.color: Theme.theme.dividerColor
             }
         }
         background: FieldOutline {
