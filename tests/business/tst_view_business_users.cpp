@@ -1,0 +1,173 @@
+// The users page in the real root view, as a business administrator, against
+// the fake gateway: a user added with a role chosen by the keyboard (no save
+// without one), then another user edited, whose own role the drop-down shows
+// and the save sends although another role was chosen last.
+#include "app_constant.h"
+#include "helpers/services/localizations/translator.h"
+#include "helpers/services/storage/local_storage.h"
+#include "route/auth_state.h"
+#include "route/navigation_service.h"
+#include "support/await_task.h"
+#include "support/fake_gateway.h"
+#include "support/test_environment.h"
+#include "support/view_harness.h"
+
+#include <QJsonArray>
+#include <QMutex>
+#include <QQuickItem>
+#include <QSettings>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString kUsers = QStringLiteral("/api/auth/business-users/");
+const QString kRoles = QStringLiteral("/api/auth/business-roles/");
+
+bool shown(const QQuickItem* item) { return ViewHarness::shown(item); }
+QString textOf(const QQuickItem* item) { return ViewHarness::textOf(item); }
+
+QJsonObject role(int id, const QString& name) {
+  return {{"id", id}, {"name", name}, {"description", QJsonValue::Null}, {"created_at", "2024-03-05T14:07:00Z"}};
+}
+
+/// The gateway's users, shared with its handler threads.
+class UserStore {
+ public:
+  void install(FakeGateway& gateway) {
+    gateway.on("GET", kRoles, FakeResponse::json(200, QJsonArray{role(3, "Administrator"), role(6, "Viewer")}));
+    gateway.on("GET", kUsers, [this](const RecordedRequest&) {
+      QMutexLocker lock(&m_mutex);
+      return FakeResponse::json(200, m_users);
+    });
+    gateway.on("POST", kUsers, [this](const RecordedRequest& request) {
+      QMutexLocker lock(&m_mutex);
+      const int roleId = request.json().value("role_id").toInt();
+      const QJsonObject created{{"id", 40 + m_users.size()},
+                                {"name", request.json().value("name")},
+                                {"email", request.json().value("email")},
+                                {"role_name", roleId == 3 ? "Administrator" : "Viewer"},
+                                {"date_joined", "2024-05-01T09:30:00Z"}};
+      m_users.append(created);
+      return FakeResponse::json(201, created);
+    });
+    gateway.on("PUT", kUsers + ":id/", [](const RecordedRequest& request) {
+      return FakeResponse::json(200, request.json());
+    });
+  }
+  void add(int id, const QString& name, const QString& roleName) {
+    QMutexLocker lock(&m_mutex);
+    m_users.append(QJsonObject{{"id", id},
+                               {"name", name},
+                               {"email", name.toLower() + "@example.com"},
+                               {"role_name", roleName},
+                               {"date_joined", "2024-03-05T14:07:00Z"}});
+  }
+
+ private:
+  QMutex m_mutex;
+  QJsonArray m_users;
+};
+
+}  // namespace
+
+class TestViewBusinessUsers : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+  void addThenEditUsers();
+
+ private:
+  QQuickItem* anywhere(const QString& name) const { return m_view->find(name); }
+
+  std::unique_ptr<TestEnvironment> m_env;
+  std::unique_ptr<FakeGateway> m_gateway;
+  std::unique_ptr<UserStore> m_store;
+  std::unique_ptr<ViewHarness> m_view;
+};
+
+void TestViewBusinessUsers::init() {
+  m_env = std::make_unique<TestEnvironment>();
+  m_env->initStorage();
+  m_gateway = std::make_unique<FakeGateway>();
+  AppConstant::setApiBaseUrl(m_gateway->apiBaseUrl());
+  m_store = std::make_unique<UserStore>();
+  m_store->install(*m_gateway);
+  m_gateway->on("POST", "/api/auth/stats/",
+                FakeResponse::json(200, QJsonObject{{"projects", 0}, {"image_categories", 0}, {"task_applications", 0},
+                                                    {"images", 0}, {"models", 0}, {"predictions", 0},
+                                                    {"donate_url", QJsonValue::Null}, {"subscribe_link", ""},
+                                                    {"credits", 0}, {"free_credits", 0}, {"total_credits", 0}}));
+  awaitTask(LocalStorage::setTokens(FakeGateway::jwt(3600), FakeGateway::jwt(86400)));
+  QSettings& store = LocalStorage::platformStore();
+  store.setValue(LocalStorage::accountTypeKey, QStringLiteral("business"));
+  LocalStorage::writeStringList(store, LocalStorage::permissionsKey, {QStringLiteral("users.view")});
+  AuthState::setLoggedIn(true);
+  m_view = std::make_unique<ViewHarness>();
+  QVERIFY(m_view->start(1280, 800));
+  QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/dashboard"));
+  ViewHarness::settle(100);
+  ViewHarness::clearMessages();
+}
+
+void TestViewBusinessUsers::cleanup() {
+  const QStringList messages = ViewHarness::messages();
+  m_view.reset();
+  m_gateway.reset();
+  m_store.reset();
+  m_env.reset();
+  QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+}
+
+void TestViewBusinessUsers::addThenEditUsers() {
+  m_store->add(11, "Neema", "Administrator");
+  NavigationService::instance()->offAllNamed("/business/users");
+  QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/business/users"));
+  QTRY_VERIFY(shown(anywhere("editUser:11")));
+  QTRY_COMPARE(m_gateway->count("GET", kRoles), 1);
+
+  QVERIFY(m_view->click("createUserButton"));
+  QVERIFY(m_view->waitForPopup("userDialog"));
+  QCOMPARE(textOf(anywhere("userDialogTitle")), Translator::translate("add_user"));
+  QCOMPARE(anywhere("userRoleCombo")->property("currentIndex").toInt(), -1);
+  QVERIFY(m_view->typeInto("userNameField", "  Amani Juma "));
+  QVERIFY(m_view->typeInto("userEmailField", "amani@example.com"));
+  QVERIFY(m_view->typeInto("userPasswordField", " pass word "));
+
+  // No role yet: nothing goes out and the drop-down says why.
+  QVERIFY(m_view->click("userDialogSave"));
+  QTRY_COMPARE(anywhere("userRole")->property("shownMessage").toString(), Translator::translate("please_select_a_role"));
+  QCOMPARE(m_gateway->count("POST", kUsers), 0);
+
+  // The keyboard reaches the drop-down and chooses without opening it.
+  QVERIFY(m_view->click("userPasswordField"));
+  m_view->pressKey(Qt::Key_Tab);
+  QTRY_VERIFY(anywhere("userRoleCombo")->hasActiveFocus());
+  m_view->pressKey(Qt::Key_Down);
+  m_view->pressKey(Qt::Key_Down);
+  QTRY_COMPARE(anywhere("userRoleCombo")->property("currentText").toString(), QStringLiteral("Viewer"));
+  QVERIFY(m_view->click("userDialogSave"));
+
+  QTRY_VERIFY(m_view->popupGone("userDialog"));
+  QCOMPARE(m_gateway->requestsTo("POST", kUsers).value(0).json(),
+           (QJsonObject{{"name", "Amani Juma"}, {"role_id", 6}, {"email", "amani@example.com"}, {"password", " pass word "}}));
+  QTRY_VERIFY(shown(anywhere("editUser:41")));
+
+  // Neema's own role shows, not the one chosen last, and goes back unchanged.
+  QVERIFY(m_view->click("editUser:11"));
+  QVERIFY(m_view->waitForPopup("userDialog"));
+  QCOMPARE(textOf(anywhere("userDialogTitle")), Translator::translate("edit_user"));
+  QCOMPARE(textOf(anywhere("userNameField")), QStringLiteral("Neema"));
+  QCOMPARE(textOf(anywhere("userPasswordField")), QString());
+  QTRY_COMPARE(anywhere("userRoleCombo")->property("currentText").toString(), QStringLiteral("Administrator"));
+  QVERIFY(m_view->typeInto("userPasswordField", "secret12"));
+  QVERIFY(m_view->click("userDialogSave"));
+  QTRY_VERIFY(m_view->popupGone("userDialog"));
+  QCOMPARE(m_gateway->requestsTo("PUT", kUsers + "11/").value(0).json().value("role_id").toInt(), 3);
+}
+
+QTEST_MAIN(TestViewBusinessUsers)
+#include "tst_view_business_users.moc"
