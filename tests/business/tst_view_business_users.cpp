@@ -132,7 +132,7 @@ void TestViewBusinessUsers::addThenEditUsers() {
   QVERIFY(m_view->click("createUserButton"));
   QVERIFY(m_view->waitForPopup("userDialog"));
   QCOMPARE(textOf(anywhere("userDialogTitle")), Translator::translate("add_user"));
-  QCOMPARE(anywhere("userRoleCombo")->property("currentIndex").toInt(), -1);
+  QCOMPARE(anywhere("userRole")->property("displayText").toString(), QString());
   QVERIFY(m_view->typeInto("userNameField", "  Amani Juma "));
   QVERIFY(m_view->typeInto("userEmailField", "amani@example.com"));
   QVERIFY(m_view->typeInto("userPasswordField", " pass word "));
@@ -142,13 +142,15 @@ void TestViewBusinessUsers::addThenEditUsers() {
   QTRY_COMPARE(anywhere("userRole")->property("shownMessage").toString(), Translator::translate("please_select_a_role"));
   QCOMPARE(m_gateway->count("POST", kUsers), 0);
 
-  // The keyboard reaches the drop-down and chooses without opening it.
+  // The keyboard reaches the drop-down, opens it and chooses the second role.
   QVERIFY(m_view->click("userPasswordField"));
   m_view->pressKey(Qt::Key_Tab);
-  QTRY_VERIFY(anywhere("userRoleCombo")->hasActiveFocus());
+  QTRY_VERIFY(anywhere("userRoleField")->hasActiveFocus());
   m_view->pressKey(Qt::Key_Down);
+  QTRY_VERIFY(anywhere("userRole")->property("popupOpen").toBool());
   m_view->pressKey(Qt::Key_Down);
-  QTRY_COMPARE(anywhere("userRoleCombo")->property("currentText").toString(), QStringLiteral("Viewer"));
+  m_view->pressKey(Qt::Key_Return);
+  QTRY_COMPARE(anywhere("userRole")->property("displayText").toString(), QStringLiteral("Viewer"));
   QVERIFY(m_view->click("userDialogSave"));
 
   QTRY_VERIFY(m_view->popupGone("userDialog"));
@@ -162,7 +164,7 @@ void TestViewBusinessUsers::addThenEditUsers() {
   QCOMPARE(textOf(anywhere("userDialogTitle")), Translator::translate("edit_user"));
   QCOMPARE(textOf(anywhere("userNameField")), QStringLiteral("Neema"));
   QCOMPARE(textOf(anywhere("userPasswordField")), QString());
-  QTRY_COMPARE(anywhere("userRoleCombo")->property("currentText").toString(), QStringLiteral("Administrator"));
+  QTRY_COMPARE(anywhere("userRole")->property("displayText").toString(), QStringLiteral("Administrator"));
   QVERIFY(m_view->typeInto("userPasswordField", "secret12"));
   QVERIFY(m_view->click("userDialogSave"));
   QTRY_VERIFY(m_view->popupGone("userDialog"));

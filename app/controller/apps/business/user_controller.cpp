@@ -43,6 +43,15 @@ UserController::UserController(QObject* parent)
       m_emailController(new TextFieldController(this)),
       m_passwordController(new TextFieldController(this)) {}
 
+QVariantList UserController::roleChoices() const {
+  QVariantList choices;
+  choices.reserve(m_roles->records().size());
+  for (const RoleModel& role : m_roles->records()) {
+    choices.append(QVariantMap{{QStringLiteral("text"), role.name}, {QStringLiteral("value"), role.id}});
+  }
+  return choices;
+}
+
 QVariant UserController::selectedRoleIdValue() const {
   return m_selectedRoleId ? QVariant(*m_selectedRoleId) : QVariant();
 }

@@ -26,6 +26,8 @@ class UserController : public ListController {
   Q_PROPERTY(RecordListModelBase* users READ userRows CONSTANT)
   /// The roles the dialog's drop-down offers, in the gateway's order.
   Q_PROPERTY(RecordListModelBase* roles READ roleRows CONSTANT)
+  /// The same roles as the drop-down's choices: {"text": name, "value": id}.
+  Q_PROPERTY(QVariantList roleChoices READ roleChoices NOTIFY updated)
   /// The id of the role chosen in the dialog; null while none is.
   Q_PROPERTY(QVariant selectedRoleId READ selectedRoleIdValue NOTIFY updated)
   /// True while the dialog's save runs.
@@ -45,6 +47,7 @@ class UserController : public ListController {
   [[nodiscard]] RecordListModelBase* userRows() const { return m_users; }
   [[nodiscard]] RoleListModel* roles() const { return m_roles; }
   [[nodiscard]] RecordListModelBase* roleRows() const { return m_roles; }
+  [[nodiscard]] QVariantList roleChoices() const;
   [[nodiscard]] std::optional<int> selectedRoleId() const { return m_selectedRoleId; }
   [[nodiscard]] QVariant selectedRoleIdValue() const;
   [[nodiscard]] bool submitting() const { return m_submitting.busy(); }

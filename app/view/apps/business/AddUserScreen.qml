@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Norvia
 import Norvia.Core
 
@@ -67,14 +68,16 @@ RouteDialog {
         onSubmitted: dialog.trigger()
     }
 
-    FormSelect {
+    SearchableDropDown {
         objectName: "userRole"
+        Layout.fillWidth: true
         validator: dialog.controller.validator
         fieldName: "role"
-        model: dialog.controller.roles
+        searchable: false
+        choices: dialog.controller.roleChoices
         value: dialog.controller.selectedRoleId
         placeholderText: qsTrId("select_role")
         enabled: !dialog.controller.submitting
-        onChosen: value => dialog.controller.updateRole(value)
+        onActivated: value => dialog.controller.updateRole(value)
     }
 }
