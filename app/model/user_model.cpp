@@ -2,6 +2,8 @@
 
 #include "helpers/services/json_decoder.h"
 
+#include <QJsonValue>
+
 UserModel UserModel::fromJson(const QJsonObject& json) {
   UserModel user;
   user.id = static_cast<int>(JsonField::requiredInteger(json, QStringLiteral("id")));
@@ -10,8 +12,12 @@ UserModel UserModel::fromJson(const QJsonObject& json) {
   user.roleName = JsonField::text(json, QStringLiteral("role_name"));
   (void)JsonField::textOrNone(json, QStringLiteral("phone"));
   user.dateJoined = JsonField::text(json, QStringLiteral("date_joined"));
-  if (const std::optional<qint64> roleId = JsonField::integerOrNone(json, QStringLiteral("role_id"))) {
-    user.roleId = static_cast<int>(*roleId);
+  // The role's id is a help for the edit dialog, not part of the record: one
+  // that is not a whole number is passed over (the name still tells the role)
+  // rather than failing the whole list.
+  const QJsonValue roleId = json.value(QStringLiteral("role_id"));
+  if (roleId.isDouble() && roleId.toDouble() == static_cast<double>(roleId.toInteger())) {
+    user.roleId = static_cast<int>(roleId.toInteger());
   }
   return user;
 }

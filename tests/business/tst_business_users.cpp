@@ -147,6 +147,8 @@ void TestBusinessUsers::recordFromJson_data() {
   QTest::newRow("role null, no date") << QByteArray(R"({"id":4,"name":"A","email":"a@b.c","role_name":null})") << true << ""
                                       << "-" << -1;
   QTest::newRow("with a role id") << QByteArray(R"({"id":4,"name":"A","email":"a@b.c","role_id":6})") << true << "" << "-" << 6;
+  QTest::newRow("role id of another type") << QByteArray(R"({"id":4,"name":"A","email":"a@b.c","role_name":"Viewer","role_id":"6"})")
+                                          << true << "Viewer" << "-" << -1;
   QTest::newRow("no name") << QByteArray(R"({"id":4,"email":"a@b.c"})") << false << "" << "" << -1;
   QTest::newRow("no email") << QByteArray(R"({"id":4,"name":"A"})") << false << "" << "" << -1;
   QTest::newRow("phone a number") << QByteArray(R"({"id":4,"name":"A","email":"a@b.c","phone":255})") << false << "" << ""
