@@ -1,0 +1,92 @@
+#include "file_picker.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QWindow>
+
+#include <QCoroSignal>
+
+Q_LOGGING_CATEGORY(lcFilePicker, "app.files")
+
+namespace {
+
+FilePicker* installedPicker = nullptr;
+
+}  // namespace
+
+bool FilePickOptions::accepts(const QString& fileName) const {
+  if (extensions.isEmpty()) return true;
+  const QString suffix = QFileInfo(fileName).suffix();
+  for (const QString& extension : extensions) {
+    if (suffix.compare(extension, Qt::CaseInsensitive) == 0) return true;
+  }
+  return false;
+}
+
+FilePicker::~FilePicker() {
+  if (installedPicker == this) installedPicker = nullptr;
+}
+
+FilePicker* FilePicker::current() {
+  if (installedPicker != nullptr) return installedPicker;
+  static NativeFilePicker* native = new NativeFilePicker;  // lives as long as the process
+  return native;
+}
+
+void FilePicker::install(FilePicker* picker) { installedPicker = picker; }
+
+QString NativeFilePicker::nameFilter(const QStringList& extensions) {
+  QStringList patterns;
+  for (const QString& extension : extensions) {
+    const QString plain = extension.startsWith(QLatin1Char('.')) ? extension.mid(1) : extension;
+    if (plain.isEmpty()) continue;
+    // File systems that tell cases apart show both spellings.
+    for (const QString& spelling : {plain.toLower(), plain.toUpper()}) {
+      const QString pattern = QStringLiteral("*.") + spelling;
+      if (!patterns.contains(pattern)) patterns.append(pattern);
+    }
+  }
+  if (patterns.isEmpty()) return {};
+  return QStringLiteral("Files (%1)").arg(patterns.join(QLatin1Char(' ')));
+}
+
+QCoro::Task<std::optional<PickedFiles>> NativeFilePicker::pick(FilePickOptions options) {
+  if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
+    qCWarning(lcFilePicker, "The file dialog needs a QApplication");
+    co_return std::nullopt;
+  }
+  if (m_open) co_return std::nullopt;
+  m_open = true;
+
+  QPointer<QFileDialog> dialog = new QFileDialog(nullptr, options.title);
+  dialog->setAcceptMode(QFileDialog::AcceptOpen);
+  dialog->setFileMode(options.multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+  const QString filter = nameFilter(options.extensions);
+  if (!filter.isEmpty()) dialog->setNameFilter(filter);
+  dialog->setWindowModality(Qt::ApplicationModal);
+  // Over the application's window, which is no widget.
+  if (QWindow* window = QGuiApplication::focusWindow()) {
+    (void)dialog->winId();
+    if (dialog->windowHandle() != nullptr) dialog->windowHandle()->setTransientParent(window);
+  }
+  dialog->open();
+  const int result = co_await qCoro(dialog.data(), &QFileDialog::finished);
+  m_open = false;
+  if (!dialog) co_return std::nullopt;
+  const QStringList paths = dialog->selectedFiles();
+  dialog->deleteLater();
+  if (result != QDialog::Accepted) co_return std::nullopt;
+
+  PickedFiles files;
+  for (const QString& path : paths) {
+    // A name typed into the dialog can name another type.
+    if (QFileInfo(path).isFile() && options.accepts(path)) files.append(PickedFile::fromPath(path));
+  }
+  if (files.isEmpty()) co_return std::nullopt;
+  if (!options.multiple) files = files.mid(0, 1);
+  co_return files;
+}

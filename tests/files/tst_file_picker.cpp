@@ -1,0 +1,290 @@
+// The file picker: what a picked file says and reads, the type filter, the
+// platform's dialog driven as a user would, the scripted picker of the tests,
+// and the QML element pages use.
+#include "helpers/exceptions/app_exception.h"
+#include "helpers/files/file_chooser.h"
+#include "helpers/files/file_picker.h"
+#include "helpers/utils/async.h"
+#include "support/await_task.h"
+#include "support/scripted_file_picker.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+extern void qml_register_types_Norvia_Core();
+
+namespace {
+
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& content) {
+  const QString path = dir.filePath(name);
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return {};
+  file.write(content);
+  return path;
+}
+
+/// The platform's dialog once it is showing.
+QFileDialog* openDialog() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog != nullptr && dialog->isVisible()) return dialog;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+class TestFilePicker : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void acceptsByExtension_data();
+  void acceptsByExtension();
+  void nameFilter_data();
+  void nameFilter();
+  void pickedFileFromPath();
+  void uploadNameNeverCarriesAFolder_data();
+  void uploadNameNeverCarriesAFolder();
+  void pickedFileAsQmlValue();
+
+  void nativeDialogPicksAndCancels();
+  void nativeDialogKeepsOnlyOfferedTypes();
+
+  void scriptedPickerAnswersInOrder();
+  void chooserElementInQml();
+};
+
+void TestFilePicker::acceptsByExtension_data() {
+  QTest::addColumn<QStringList>("extensions");
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<bool>("accepted");
+
+  QTest::newRow("same") << QStringList{"csv"} << "sales.csv" << true;
+  QTest::newRow("other case") << QStringList{"csv"} << "SALES.CSV" << true;
+  QTest::newRow("one of several") << QStringList{"xls", "xlsx"} << "/data/q1.xlsx" << true;
+  QTest::newRow("other type") << QStringList{"csv"} << "sales.json" << false;
+  QTest::newRow("type only inside the name") << QStringList{"csv"} << "sales.csv.exe" << false;
+  QTest::newRow("no extension") << QStringList{"csv"} << "csv" << false;
+  QTest::newRow("any type") << QStringList{} << "notes" << true;
+}
+
+void TestFilePicker::acceptsByExtension() {
+  QFETCH(QStringList, extensions);
+  QFETCH(QString, name);
+  FilePickOptions options;
+  options.extensions = extensions;
+  QTEST(options.accepts(name), "accepted");
+}
+
+void TestFilePicker::nameFilter_data() {
+  QTest::addColumn<QStringList>("extensions");
+  QTest::addColumn<QString>("filter");
+
+  QTest::newRow("one") << QStringList{"csv"} << "Files (*.csv *.CSV)";
+  QTest::newRow("dot and case given") << QStringList{".JSON", "json"} << "Files (*.json *.JSON)";
+  QTest::newRow("several") << QStringList{"xls", "xlsx"} << "Files (*.xls *.XLS *.xlsx *.XLSX)";
+  QTest::newRow("any type") << QStringList{} << "";
+}
+
+void TestFilePicker::nameFilter() {
+  QFETCH(QStringList, extensions);
+  QTEST(NativeFilePicker::nameFilter(extensions), "filter");
+}
+
+void TestFilePicker::pickedFileFromPath() {
+  QTemporaryDir dir;
+  const QString path = writeFile(dir, "rain fall.csv", "day,mm\n1,4\n");
+  const PickedFile file = PickedFile::fromPath(path);
+  QCOMPARE(file.path, path);
+  QCOMPARE(file.name, QStringLiteral("rain fall.csv"));
+  QCOMPARE(file.size, 11);
+  QCOMPARE(file.readAll(), QByteArray("day,mm\n1,4\n"));
+
+  const PickedFile gone = PickedFile::fromPath(dir.filePath("gone.csv"));
+  QCOMPARE(gone.size, -1);
+  try {
+    (void)gone.readAll();
+    QFAIL("read a missing file");
+  } catch (const AppException& error) {
+    QVERIFY2(error.message().contains("gone.csv") && !error.message().contains(dir.path()), qPrintable(error.message()));
+  }
+}
+
+void TestFilePicker::uploadNameNeverCarriesAFolder_data() {
+  QTest::addColumn<QString>("path");
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("uploadName");
+
+  QTest::newRow("plain") << "/home/amina/data/sales.csv" << "sales.csv" << "sales.csv";
+  QTest::newRow("name with a folder") << "/home/amina/data/sales.csv" << "/home/amina/data/sales.csv" << "sales.csv";
+  QTest::newRow("windows folder") << "C:/Users/amina/sales.csv" << "C:\\Users\\amina\\sales.csv" << "sales.csv";
+  QTest::newRow("no name") << "/home/amina/data/sales.csv" << "" << "sales.csv";
+}
+
+void TestFilePicker::uploadNameNeverCarriesAFolder() {
+  QFETCH(QString, path);
+  QFETCH(QString, name);
+  QTEST((PickedFile{path, name, 10}.uploadName()), "uploadName");
+}
+
+void TestFilePicker::pickedFileAsQmlValue() {
+  const PickedFile file{"/tmp/a/b.csv", "b.csv", 42};
+  const QVariantMap map = file.toVariantMap();
+  QCOMPARE(map.value("name").toString(), QStringLiteral("b.csv"));
+  QCOMPARE(PickedFile::fromVariant(map), file);
+  QCOMPARE(PickedFile::fromVariant(QVariantMap{{"path", "/tmp/a/c.json"}})->name, QStringLiteral("c.json"));
+  QVERIFY(!PickedFile::fromVariant(QVariantMap{{"name", "b.csv"}}).has_value());
+  QVERIFY(!PickedFile::fromVariant(QVariant()).has_value());
+}
+
+void TestFilePicker::nativeDialogPicksAndCancels() {
+  QTemporaryDir dir;
+  const QString path = writeFile(dir, "sales.csv", "a,b\n");
+  writeFile(dir, "notes.txt", "x");
+  QVERIFY(dynamic_cast<NativeFilePicker*>(FilePicker::current()) != nullptr);
+
+  FilePickOptions options;
+  options.title = QStringLiteral("Pick a dataset");
+  options.extensions = {"csv"};
+  std::optional<std::optional<PickedFiles>> answer;
+  auto picking = [](FilePickOptions chosen, auto* out) -> QCoro::Task<> {
+    out->emplace(co_await FilePicker::current()->pick(chosen));
+  };
+  fireAndForget(picking(options, &answer));
+  QTRY_VERIFY(openDialog() != nullptr);
+  QFileDialog* dialog = openDialog();
+  QCOMPARE(dialog->windowTitle(), options.title);
+  QCOMPARE(dialog->nameFilters(), QStringList{"Files (*.csv *.CSV)"});
+  QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFile);
+  // A second pick while it is open is cancelled at once.
+  QVERIFY(!awaitTask(FilePicker::current()->pick(options)).has_value());
+  dialog->setDirectory(dir.path());
+  dialog->selectFile(path);
+  static_cast<QDialog*>(dialog)->accept();
+  QTRY_VERIFY(answer.has_value());
+  QVERIFY(answer->has_value());
+  QCOMPARE(answer->value(), (PickedFiles{PickedFile{path, "sales.csv", 4}}));
+
+  answer.reset();
+  fireAndForget(picking(options, &answer));
+  QTRY_VERIFY(openDialog() != nullptr);
+  openDialog()->reject();
+  QTRY_VERIFY(answer.has_value());
+  QVERIFY(!answer->has_value());
+}
+
+void TestFilePicker::nativeDialogKeepsOnlyOfferedTypes() {
+  QTemporaryDir dir;
+  const QString csv = writeFile(dir, "a.csv", "1");
+  const QString json = writeFile(dir, "b.json", "{}");
+  FilePickOptions options;
+  options.extensions = {"csv"};
+  options.multiple = true;
+  std::optional<std::optional<PickedFiles>> answer;
+  auto picking = [](FilePickOptions chosen, auto* out) -> QCoro::Task<> {
+    out->emplace(co_await FilePicker::current()->pick(chosen));
+  };
+
+  fireAndForget(picking(options, &answer));
+  QTRY_VERIFY(openDialog() != nullptr);
+  QCOMPARE(openDialog()->fileMode(), QFileDialog::ExistingFiles);
+  openDialog()->setDirectory(dir.path());
+  // As if both names were typed in: the other type is dropped.
+  openDialog()->selectFile(QStringLiteral("\"a.csv\" \"b.json\""));
+  static_cast<QDialog*>(openDialog())->accept();
+  QTRY_VERIFY(answer.has_value());
+  QVERIFY(answer->has_value());
+  QCOMPARE(answer->value().size(), 1);
+  QCOMPARE(answer->value().first().path, csv);
+
+  // Nothing of the offered types is no pick at all.
+  answer.reset();
+  options.multiple = false;
+  fireAndForget(picking(options, &answer));
+  QTRY_VERIFY(openDialog() != nullptr);
+  openDialog()->setDirectory(dir.path());
+  openDialog()->selectFile(json);
+  static_cast<QDialog*>(openDialog())->accept();
+  QTRY_VERIFY(answer.has_value());
+  QVERIFY(!answer->has_value());
+}
+
+void TestFilePicker::scriptedPickerAnswersInOrder() {
+  QTemporaryDir dir;
+  const QString path = writeFile(dir, "sales.csv", "a,b\n");
+  {
+    ScriptedFilePicker picker;
+    QCOMPARE(FilePicker::current(), &picker);
+    picker.pickNext(path);
+    picker.cancelNext();
+    FilePickOptions options;
+    options.extensions = {"csv"};
+    const std::optional<PickedFiles> first = awaitTask(FilePicker::current()->pick(options));
+    QVERIFY(first.has_value());
+    QCOMPARE(first->first().name, QStringLiteral("sales.csv"));
+    QVERIFY(!awaitTask(FilePicker::current()->pick(options)).has_value());
+    QVERIFY(!awaitTask(FilePicker::current()->pick(options)).has_value());  // nothing scripted
+    QCOMPARE(picker.requests().size(), 3);
+    QCOMPARE(picker.requests().first().extensions, QStringList{"csv"});
+  }
+  QVERIFY(dynamic_cast<NativeFilePicker*>(FilePicker::current()) != nullptr);
+}
+
+void TestFilePicker::chooserElementInQml() {
+  QTemporaryDir dir;
+  const QString first = writeFile(dir, "a.csv", "1");
+  const QString second = writeFile(dir, "b.csv", "22");
+  ScriptedFilePicker picker;
+
+  qml_register_types_Norvia_Core();
+  QQmlEngine engine;
+  QQmlComponent component(&engine);
+  component.setData(R"(
+    import QtQuick
+    import Norvia.Core
+    FileChooser {
+        property var files: []
+        property int cancels: 0
+        title: "Pick"
+        extensions: ["csv"]
+        multiple: true
+        onPicked: files => this.files = files
+        onCancelled: ++this.cancels
+    })", QUrl());
+  std::unique_ptr<QObject> chooser(component.create());
+  QVERIFY2(chooser, qPrintable(component.errorString()));
+  auto* element = qobject_cast<FileChooser*>(chooser.get());
+  QVERIFY(element != nullptr);
+
+  picker.holdNext();
+  picker.pickNext(PickedFiles{PickedFile::fromPath(first), PickedFile::fromPath(second)});
+  element->open();
+  QTRY_COMPARE(picker.open(), 1);
+  QVERIFY(element->busy());
+  element->open();  // ignored while open
+  picker.release();
+  QTRY_VERIFY(!element->busy());
+  QCOMPARE(picker.requests().size(), 1);
+  QCOMPARE(picker.requests().first().title, QStringLiteral("Pick"));
+  QVERIFY(picker.requests().first().multiple);
+  const QVariantList files = chooser->property("files").toList();
+  QCOMPARE(files.size(), 2);
+  QCOMPARE(files.at(1).toMap().value("name").toString(), QStringLiteral("b.csv"));
+  QCOMPARE(files.at(1).toMap().value("size").toLongLong(), 2);
+  QCOMPARE(PickedFile::fromVariant(files.at(0))->path, first);
+
+  picker.cancelNext();
+  element->open();
+  QTRY_COMPARE(chooser->property("cancels").toInt(), 1);
+  QCOMPARE(chooser->property("files").toList().size(), 2);
+}
+
+QTEST_MAIN(TestFilePicker)
+#include "tst_file_picker.moc"
