@@ -1,0 +1,117 @@
+#include "contact_controller.h"
+
+#include "helpers/exceptions/exception_text.h"
+#include "helpers/services/contact_service.h"
+#include "helpers/services/localizations/translator.h"
+#include "helpers/services/storage/local_storage.h"
+#include "helpers/utils/async.h"
+#include "helpers/utils/dialogs.h"
+#include "route/navigation_service.h"
+#include "route/routes_name.h"
+
+#include <QPointer>
+
+#include <memory>
+
+namespace {
+
+const QString kName = QStringLiteral("name");
+const QString kEmail = QStringLiteral("email");
+const QString kMessage = QStringLiteral("message");
+const QString kSubject = QStringLiteral("subject");
+
+QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
+
+MyFormFieldOptions requiredField(const QString& label, MyFieldValidatorRulePtr rule, QObject* parent) {
+  MyFormFieldOptions options;
+  options.required = true;
+  options.label = label;
+  options.validators = {std::move(rule)};
+  options.controller = new TextFieldController(parent);
+  return options;
+}
+
+}  // namespace
+
+ContactController::ContactController(QObject* parent)
+    : ReactiveController(parent), m_validator(new MyFormValidator(this)) {}
+
+void ContactController::onInit() {
+  ReactiveController::onInit();
+  m_validator->addField(kName, requiredField(QStringLiteral("Name"), std::make_shared<MyNameValidator>(3, 100), this));
+  m_validator->addField(kEmail, requiredField(QStringLiteral("Email"), std::make_shared<MyEmailValidator>(), this));
+  m_validator->addField(kMessage,
+                        requiredField(QStringLiteral("message"), std::make_shared<MyNameValidator>(3, 200), this));
+  m_validator->addField(kSubject,
+                        requiredField(QStringLiteral("subject"), std::make_shared<MyNameValidator>(3, 100), this));
+  getProfileDetails();
+}
+
+void ContactController::getProfileDetails() {
+  m_user = LocalStorage::getLoggedInUser();
+  m_validator->getController(kName)->setText(m_user.name);
+  m_validator->getController(kEmail)->setText(m_user.email);
+  update();
+}
+
+void ContactController::startUpdateSuggestion() {
+  m_suggestion = true;
+  m_validator->getController(kSubject)->setText(updateSuggestionSubject());
+  update();
+}
+
+QStringList ContactController::shownFields() const {
+  if (m_suggestion) return {kMessage};
+  return {kName, kEmail, kMessage, kSubject};
+}
+
+void ContactController::submitContact() { fireAndForget(submitContactAsync()); }
+
+QCoro::Task<> ContactController::submitContactAsync() {
+  if (m_submitting.busy()) co_return;
+  QPointer<ContactController> guard(this);
+
+  const QVariantMap data = m_validator->getData();
+  if (!m_validator->validateForm()) {
+    Utils::showSnackBar(translated("please_fix_form_errors_before_proceeding"));
+    co_return;
+  }
+
+  BusyScope submitting(this, m_submitting);
+  try {
+    ContactMessage message;
+    message.name = data.value(kName).toString().trimmed();
+    // The subject goes as typed; the other values without surrounding blanks.
+    message.subject = data.value(kSubject).toString();
+    message.email = data.value(kEmail).toString().trimmed();
+    message.message = data.value(kMessage).toString().trimmed();
+    const Utils::ResultMap result = co_await ContactService::sendContact(message);
+    if (!guard) co_return;
+
+    if (result.success) {
+      Utils::showSnackBar(result.successMessage.isEmpty() ? translated("message_sent") : result.successMessage,
+                          Utils::kSuccessColor);
+      for (const QString& field : {kName, kEmail, kMessage, kSubject}) m_validator->getController(field)->clear();
+      NavigationService::instance()->offNamed(RoutesName::dashboard());
+      co_return;
+    }
+
+    if (!result.error.isEmpty()) Utils::showSnackBar(result.error);
+    if (!result.errors.isEmpty()) {
+      // Each message shows under its field until the form is checked again;
+      // a message about a field this page does not show would otherwise be
+      // lost, so it goes to the snack bar.
+      QStringList unshown;
+      for (const auto& [field, text] : result.errors) {
+        if (!shownFields().contains(field)) unshown.append(text);
+      }
+      m_validator->addErrors(result.errorsMap());
+      m_validator->validateForm();
+      m_validator->clearErrors();
+      if (!unshown.isEmpty()) Utils::showSnackBar(unshown.join(QLatin1Char('\n')));
+    }
+  } catch (const std::exception& error) {
+    if (!guard) co_return;
+    Utils::showSnackBar(translated("an_error_occurred") + QLatin1Char(' ') + exceptionText(error));
+  }
+}

@@ -1,0 +1,32 @@
+#include "notification_service.h"
+
+#include "app_constant.h"
+#include "helpers/services/http_client.h"
+#include "helpers/services/json_decoder.h"
+#include "helpers/services/localizations/translator.h"
+#include "helpers/utils/request_utils.h"
+
+#include <QJsonArray>
+#include <QUrl>
+
+namespace NotificationService {
+
+QCoro::Task<QList<NotificationModel>> fetchNotifications() {
+  const Utils::Headers headers = co_await Utils::sessionHeaders();
+  const HttpResponse response = co_await HttpClient::get(QUrl(AppConstant::notificationsUrl()), headers);
+  if (response.status != 200) {
+    throw AppException(Translator::translate(QStringLiteral("failed_to_load_notifications")));
+  }
+
+  const std::optional<QJsonValue> answer = response.json();
+  if (!answer || !answer->isArray()) throw JsonTypeError(QStringLiteral("The notification list is not a list"));
+  const QJsonArray items = answer->toArray();
+  QList<NotificationModel> notifications;
+  notifications.reserve(items.size());
+  for (const QJsonValue& item : items) {
+    notifications.append(NotificationModel::fromJson(JsonField::requiredObject(item, QStringLiteral("notification"))));
+  }
+  co_return notifications;
+}
+
+}  // namespace NotificationService

@@ -1,0 +1,173 @@
+#include "gateway_images.h"
+
+#include "app_constant.h"
+#include "helpers/exceptions/exception_text.h"
+#include "helpers/utils/async.h"
+#include "helpers/utils/request_utils.h"
+
+#include <QCache>
+#include <QCoreApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QQuickAsyncImageProvider>
+#include <QQuickImageResponse>
+#include <QQuickTextureFactory>
+#include <QThread>
+
+namespace {
+
+const QString kProvider = QStringLiteral("gateway");
+
+/// Recently fetched pictures by address (main thread only), so that a picture
+/// asked for again at another size (a window being resized) is not fetched
+/// again.
+QCache<QString, QByteArray>& recentBodies() {
+  static QCache<QString, QByteArray> cache(16 * 1024);  // in KiB
+  return cache;
+}
+
+/// One fetch, run on the main thread (where the HTTP client lives); it says
+/// what came back and goes.
+class GatewayImageFetch : public QObject {
+  Q_OBJECT
+
+ public:
+  void start(const QUrl& url) { fireAndForget(run(url)); }
+
+ signals:
+  void done(const QByteArray& body, const QString& error);
+
+ private:
+  QCoro::Task<> run(QUrl url) {
+    QPointer<GatewayImageFetch> guard(this);
+    const QString key = url.toString(QUrl::FullyEncoded);
+    QByteArray body;
+    QString error;
+    if (const QByteArray* cached = recentBodies().object(key)) {
+      body = *cached;
+    } else {
+      try {
+        const HttpResponse response = co_await GatewayImages::fetch(url);
+        if (response.status == 200) {
+          body = response.body;
+          recentBodies().insert(key, new QByteArray(body), static_cast<qsizetype>(std::max<qsizetype>(1, body.size() / 1024)));
+        } else {
+          error = QStringLiteral("HTTP %1").arg(response.status);
+        }
+      } catch (const std::exception& failure) {
+        error = exceptionText(failure);
+      }
+    }
+    if (!guard) co_return;
+    emit done(body, error);
+    deleteLater();
+  }
+};
+
+/// The answer to one image request; it lives on the provider's loading thread.
+class GatewayImageResponse : public QQuickImageResponse {
+  Q_OBJECT
+
+ public:
+  GatewayImageResponse(QSize size, qreal radius) : m_size(size), m_radius(radius) {}
+
+  [[nodiscard]] QQuickTextureFactory* textureFactory() const override {
+    return QQuickTextureFactory::textureFactoryForImage(m_image);
+  }
+  [[nodiscard]] QString errorString() const override { return m_error; }
+
+  void deliver(const QByteArray& body, const QString& error) {
+    if (error.isEmpty()) {
+      const QImage decoded = QImage::fromData(body);
+      if (decoded.isNull()) {
+        m_error = QStringLiteral("The picture cannot be read");
+      } else {
+        m_image = GatewayImages::shape(decoded, m_size, m_radius);
+      }
+    } else {
+      m_error = error;
+    }
+    emit finished();
+  }
+
+ private:
+  QSize m_size;
+  qreal m_radius;
+  QImage m_image;
+  QString m_error;
+};
+
+class GatewayImageProvider : public QQuickAsyncImageProvider {
+ public:
+  QQuickImageResponse* requestImageResponse(const QString& id, const QSize& requestedSize) override {
+    // id: "<radius>/<percent-encoded address>"
+    const qsizetype slash = id.indexOf(QLatin1Char('/'));
+    const qreal radius = std::max(0.0, id.left(slash).toDouble());
+    const QUrl url(QUrl::fromPercentEncoding(id.mid(slash + 1).toUtf8()), QUrl::StrictMode);
+
+    auto* response = new GatewayImageResponse(requestedSize, radius);
+    auto* fetch = new GatewayImageFetch;
+    fetch->moveToThread(QCoreApplication::instance()->thread());
+    // The answer is queued to the response's thread; a response dropped
+    // meanwhile takes the connection with it.
+    QObject::connect(fetch, &GatewayImageFetch::done, response, &GatewayImageResponse::deliver);
+    QMetaObject::invokeMethod(fetch, [fetch, url] { fetch->start(url); }, Qt::QueuedConnection);
+    return response;
+  }
+};
+
+bool isWebAddress(const QUrl& url) {
+  return url.isValid() && !url.host().isEmpty() &&
+         (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
+}
+
+int portOf(const QUrl& url) { return url.port(url.scheme() == QLatin1String("https") ? 443 : 80); }
+
+}  // namespace
+
+GatewayImages* GatewayImages::create(QQmlEngine* engine, QJSEngine*) {
+  if (engine->imageProvider(kProvider) == nullptr) engine->addImageProvider(kProvider, new GatewayImageProvider);
+  return new GatewayImages;
+}
+
+QString GatewayImages::source(const QString& url, qreal radius) {
+  const QUrl address(url, QUrl::StrictMode);
+  if (!isWebAddress(address)) return {};
+  return QStringLiteral("image://gateway/%1/%2")
+      .arg(QString::number(std::max(0.0, radius), 'f', 1),
+           QString::fromLatin1(QUrl::toPercentEncoding(address.toString(QUrl::FullyEncoded))));
+}
+
+bool GatewayImages::isGatewayOrigin(const QUrl& url) {
+  const QUrl gateway(AppConstant::apiBaseUrl());
+  return isWebAddress(url) && url.scheme() == gateway.scheme() &&
+         url.host().compare(gateway.host(), Qt::CaseInsensitive) == 0 && portOf(url) == portOf(gateway);
+}
+
+QCoro::Task<HttpResponse> GatewayImages::fetch(QUrl url) {
+  if (!isWebAddress(url)) throw AppException(QStringLiteral("Not a web address"));
+  HttpHeaders headers;
+  if (isGatewayOrigin(url)) headers = co_await Utils::sessionHeaders(false);
+  co_return co_await HttpClient::get(std::move(url), std::move(headers));
+}
+
+QImage GatewayImages::shape(const QImage& image, const QSize& size, qreal radius) {
+  if (image.isNull() || size.isEmpty()) return image;
+  const QImage scaled = image.scaled(size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+  const QRect middle((scaled.width() - size.width()) / 2, (scaled.height() - size.height()) / 2, size.width(),
+                     size.height());
+  if (radius <= 0) return scaled.copy(middle);
+
+  QImage shaped(size, QImage::Format_ARGB32_Premultiplied);
+  shaped.fill(Qt::transparent);
+  QPainter painter(&shaped);
+  painter.setRenderHint(QPainter::Antialiasing);
+  QPainterPath outline;
+  outline.addRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)), radius, radius);
+  painter.setClipPath(outline);
+  painter.drawImage(QPoint(0, 0), scaled, middle);
+  return shaped;
+}
+
+#include "gateway_images.moc"

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "helpers/services/http_client.h"
+
+#include <QCoroTask>
+#include <QImage>
+#include <QObject>
+#include <QQmlEngine>
+#include <QSize>
+#include <QString>
+#include <QUrl>
+
+/// Pictures at addresses the gateway names (notification images, plots,
+/// predictions …), for QML's Image through the "image://gateway/" provider:
+///
+///   Image { source: GatewayImages.source(url, radius * Screen.devicePixelRatio)
+///           sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio) }
+///
+/// (the kit's GatewayImage does this). Only absolute http and https addresses
+/// are loaded, through the application's HTTP client (its time-out and
+/// redirect rules). The session's "Authorization" header goes only to the
+/// gateway's own origin (scheme, host and port of the API base URL); any other
+/// host gets the request without a header. With a source size the picture
+/// comes back covering exactly that size (scaled, centred, the rest cut off)
+/// with its corners rounded to the radius.
+class GatewayImages : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_SINGLETON
+
+ public:
+  /// The object QML reads; installs the image provider on the engine once.
+  static GatewayImages* create(QQmlEngine* engine, QJSEngine*);
+
+  /// The provider's source for an address and a corner radius in device
+  /// pixels; empty when the address is not absolute http or https.
+  Q_INVOKABLE static QString source(const QString& url, qreal radius = 0);
+
+  /// Whether the address shares the API base URL's scheme, host and port.
+  [[nodiscard]] static bool isGatewayOrigin(const QUrl& url);
+  /// GETs the picture: with the session's headers from the gateway's origin
+  /// (failing as the services do without a token), without any header from
+  /// elsewhere. Throws AppException for an address that is not http or https.
+  [[nodiscard]] static QCoro::Task<HttpResponse> fetch(QUrl url);
+  /// The picture scaled to cover `size` (centred, the rest cut off) with
+  /// transparent rounded corners; as it is when the size is empty.
+  [[nodiscard]] static QImage shape(const QImage& image, const QSize& size, qreal radius);
+
+ private:
+  explicit GatewayImages(QObject* parent = nullptr) : QObject(parent) {}
+};

@@ -1,0 +1,213 @@
+// The FAQ, notifications, contact and update-suggestion pages in the real root
+// view against the fake gateway, driven by mouse and keys.
+
+#include "app_constant.h"
+#include "helpers/services/localizations/translator.h"
+#include "helpers/services/storage/local_storage.h"
+#include "helpers/utils/message_hub.h"
+#include "route/auth_state.h"
+#include "route/navigation_service.h"
+#include "support/await_task.h"
+#include "support/fake_gateway.h"
+#include "support/test_environment.h"
+#include "support/view_harness.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QJsonArray>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString kFaq = QStringLiteral("/api/faq/");
+const QString kNotifications = QStringLiteral("/api/notifications/");
+const QString kContact = QStringLiteral("/api/contact/");
+
+bool shown(const QQuickItem* item) { return ViewHarness::shown(item); }
+QString textOf(const QQuickItem* item) { return ViewHarness::textOf(item); }
+
+// A small picture as a gateway would send it.
+QByteArray png() {
+  QImage image(40, 20, QImage::Format_RGB32);
+  image.fill(Qt::darkGreen);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes;
+}
+
+}  // namespace
+
+class TestViewSupport : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+  void faqAnswersOpenByPointerAndKeys();
+  void notificationCardsWithTheirPictures();
+  void noNotifications();
+  void contactFormSendsAndLeaves();
+  void updateSuggestionShowsTheMessageAlone();
+
+ private:
+  QQuickItem* anywhere(const QString& name) const { return m_view->find(name); }
+  void open(const QString& route, const QString& ready);
+
+  std::unique_ptr<TestEnvironment> m_env;
+  std::unique_ptr<FakeGateway> m_gateway;
+  std::unique_ptr<ViewHarness> m_view;
+};
+
+void TestViewSupport::init() {
+  m_env = std::make_unique<TestEnvironment>();
+  m_env->initStorage();
+  m_gateway = std::make_unique<FakeGateway>();
+  AppConstant::setApiBaseUrl(m_gateway->apiBaseUrl());
+  m_gateway->on("POST", "/api/auth/stats/",
+                FakeResponse::json(200, QJsonObject{{"projects", 1}, {"image_categories", 0}, {"task_applications", 0},
+                                                    {"images", 0}, {"models", 0}, {"predictions", 0},
+                                                    {"donate_url", QJsonValue::Null}, {"subscribe_link", ""},
+                                                    {"credits", 0}, {"free_credits", 0}, {"total_credits", 0}}));
+  awaitTask(LocalStorage::setTokens(FakeGateway::jwt(3600), FakeGateway::jwt(86400)));
+  LocalStorage::platformStore().setValue(LocalStorage::nameKey, "Amina Njeri");
+  LocalStorage::platformStore().setValue(LocalStorage::emailKey, "amina@example.org");
+  AuthState::setLoggedIn(true);
+  m_view = std::make_unique<ViewHarness>();
+  QVERIFY(m_view->start(1280, 800));
+  QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/dashboard"));
+  ViewHarness::settle(100);
+  ViewHarness::clearMessages();
+  MessageHub::instance()->resetForTesting();
+}
+
+void TestViewSupport::cleanup() {
+  const QStringList messages = ViewHarness::messages();
+  m_view.reset();
+  m_gateway.reset();
+  m_env.reset();
+  QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+}
+
+void TestViewSupport::open(const QString& route, const QString& ready) {
+  NavigationService::instance()->toNamed(route);
+  QTRY_VERIFY(shown(m_view->findInPage(ready)));
+}
+
+void TestViewSupport::faqAnswersOpenByPointerAndKeys() {
+  m_gateway->on("GET", kFaq, FakeResponse::json(200, QJsonArray{QJsonObject{{"question", "Q one"}, {"answer", "A one"}},
+                                                                QJsonObject{{"question", "Q two"}, {"answer", "A two"}}}));
+  open("/pages/faqs", "faqHeader:1");
+  QCOMPARE(textOf(m_view->findInPage("pageTitle")), Translator::translate("faqs"));
+  QCOMPARE(textOf(anywhere("faqsHeading")), Translator::translate("frequently_asked_questions"));
+  QCOMPARE(textOf(anywhere("faqQuestion:0")), QStringLiteral("Q one"));
+  QVERIFY(!shown(anywhere("faqAnswer:0")));
+
+  QVERIFY(m_view->click("faqHeader:0"));
+  QTRY_VERIFY(shown(anywhere("faqAnswer:0")));
+  QCOMPARE(textOf(anywhere("faqAnswer:0")), QStringLiteral("A one"));
+  QVERIFY(m_view->click("faqHeader:1"));
+  QTRY_VERIFY(shown(anywhere("faqAnswer:1")));
+  QVERIFY(shown(anywhere("faqAnswer:0")));  // the first stays open
+  QVERIFY(m_view->click("faqHeader:0"));
+  QTRY_VERIFY(!shown(anywhere("faqAnswer:0")));
+
+  // From the keyboard: the list takes the focus, arrows move, Enter and Space toggle.
+  anywhere("faqList")->forceActiveFocus(Qt::TabFocusReason);
+  m_view->pressKey(Qt::Key_Up);
+  m_view->pressKey(Qt::Key_Return);
+  QTRY_VERIFY(shown(anywhere("faqAnswer:0")));
+  m_view->pressKey(Qt::Key_Down);
+  m_view->pressKey(Qt::Key_Space);
+  QTRY_VERIFY(!shown(anywhere("faqAnswer:1")));
+  QCOMPARE(m_gateway->count("GET", kFaq), 1);
+}
+
+void TestViewSupport::notificationCardsWithTheirPictures() {
+  const QString picture = QStringLiteral("http://127.0.0.1:%1/media/n.png").arg(m_gateway->port());
+  m_gateway->on("GET", "/media/n.png", FakeResponse::text(200, png(), "image/png"));
+  m_gateway->on("GET", kNotifications,
+                FakeResponse::json(200, QJsonArray{QJsonObject{{"id", 2}, {"title", "Maintenance"}, {"message", "Sunday"},
+                                                               {"image", picture}, {"is_broadcast", true},
+                                                               {"sent_at", "2024-03-05T14:07:00Z"}},
+                                                   QJsonObject{{"id", 1}, {"title", "Trained"}, {"image", ""},
+                                                               {"sent_at", "2024-03-04T09:00:00Z"}}}));
+  open("/notifications", "notification:1");
+
+  QCOMPARE(textOf(anywhere("notificationTitle:2")), QStringLiteral("Maintenance"));
+  QCOMPARE(textOf(anywhere("notificationMessage:2")), QStringLiteral("Sunday"));
+  QVERIFY(shown(anywhere("notificationBroadcast:2")));
+  QCOMPARE(textOf(anywhere("notificationBroadcast:2")), Translator::translate("broadcast"));
+  QVERIFY(!shown(anywhere("notificationBroadcast:1")));
+  QVERIFY(!shown(anywhere("notificationImage:1")));
+  QCOMPARE(textOf(anywhere("notificationMessage:1")), QString());
+
+  // The picture comes through the gateway's provider, with the session's token.
+  QQuickItem* image = anywhere("notificationImage:2");
+  QVERIFY(shown(image));
+  QCOMPARE(image->height(), 120.0);
+  QTRY_COMPARE(image->property("status").toInt(), 1);  // Image.Ready
+  QCOMPARE(m_gateway->requestsTo("GET", "/media/n.png").value(0).bearerToken(), *LocalStorage::getAccessToken());
+
+  // Refresh loads again; a failed refresh keeps the cards.
+  m_gateway->on("GET", kNotifications, FakeResponse::json(500, QJsonObject{}));
+  QVERIFY(m_view->click("refreshNotifications"));
+  QTRY_COMPARE(m_gateway->count("GET", kNotifications), 2);
+  QTRY_VERIFY(shown(anywhere("notification:1")));
+  QCOMPARE(MessageHub::instance()->snackBar().value("message").toString(),
+           Translator::translate("error_occurred_while_fetching_notifications") + ": Exception: " +
+               Translator::translate("failed_to_load_notifications"));
+}
+
+void TestViewSupport::noNotifications() {
+  m_gateway->on("GET", kNotifications, FakeResponse::json(200, QJsonArray{}));
+  open("/notifications", "pageEmpty");
+  QVERIFY(!shown(m_view->findInPage("notificationList")));
+}
+
+void TestViewSupport::contactFormSendsAndLeaves() {
+  m_gateway->on("POST", kContact, FakeResponse::json(201, QJsonObject{{"id", 1}}));
+  open("/contact", "contact:nameField");
+  QCOMPARE(textOf(anywhere("contact:nameField")), QStringLiteral("Amina Njeri"));
+  QCOMPARE(textOf(anywhere("contact:emailField")), QStringLiteral("amina@example.org"));
+
+  // Sent without a subject or a message: the messages show under the fields.
+  QVERIFY(m_view->click("contactSubmit"));
+  QTRY_COMPARE(textOf(anywhere("contact:subjectError")), QStringLiteral("subject is required"));
+  QCOMPARE(textOf(anywhere("contact:messageError")), QStringLiteral("message is required"));
+  QCOMPARE(m_gateway->count("POST", kContact), 0);
+  MessageHub::instance()->resetForTesting();
+
+  QVERIFY(m_view->typeInto("contact:subjectField", "Billing"));
+  QVERIFY(m_view->typeInto("contact:messageField", "Two invoices arrived."));
+  // Enter in a one-line field sends.
+  QVERIFY(m_view->typeInto("contact:nameField", " N."));
+  m_view->pressKey(Qt::Key_Return);
+  QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/dashboard"));
+  QCOMPARE(m_gateway->last().body, QByteArray(R"({"name":"Amina Njeri N.","subject":"Billing",)"
+                                              R"("email":"amina@example.org","message":"Two invoices arrived."})"));
+  QCOMPARE(MessageHub::instance()->snackBar().value("message").toString(), Translator::translate("inquiry_send"));
+}
+
+void TestViewSupport::updateSuggestionShowsTheMessageAlone() {
+  m_gateway->on("POST", kContact, FakeResponse::json(201, QJsonObject{{"id", 1}}));
+  open("/suggest-update", "contact:messageField");
+  QCOMPARE(textOf(m_view->findInPage("pageTitle")), Translator::translate("app_update"));
+  QCOMPARE(m_view->findInPage("contact:nameField"), nullptr);
+  QCOMPARE(m_view->findInPage("contact:subjectField"), nullptr);
+
+  QVERIFY(m_view->typeInto("contact:messageField", "Offline mode, please."));
+  QVERIFY(m_view->click("contactSubmit"));
+  QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/dashboard"));
+  QCOMPARE(m_gateway->last().json().value("subject").toString(), QStringLiteral("App Update Suggestion"));
+  QCOMPARE(m_gateway->last().json().value("name").toString(), QStringLiteral("Amina Njeri"));
+}
+
+QTEST_MAIN(TestViewSupport)
+#include "tst_view_support.moc"
