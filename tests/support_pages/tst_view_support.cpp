@@ -155,6 +155,13 @@ void TestViewSupport::notificationCardsWithTheirPictures() {
   QTRY_COMPARE(image->property("status").toInt(), 1);  // Image.Ready
   QCOMPARE(m_gateway->requestsTo("GET", "/media/n.png").value(0).bearerToken(), *LocalStorage::getAccessToken());
 
+  // The keyboard walks the cards from the first.
+  QQuickItem* list = anywhere("notificationList");
+  list->forceActiveFocus(Qt::TabFocusReason);
+  QCOMPARE(list->property("currentIndex").toInt(), 0);
+  m_view->pressKey(Qt::Key_Down);
+  QCOMPARE(list->property("currentIndex").toInt(), 1);
+
   // Refresh loads again; a failed refresh keeps the cards.
   m_gateway->on("GET", kNotifications, FakeResponse::json(500, QJsonObject{}));
   QVERIFY(m_view->click("refreshNotifications"));
@@ -184,11 +191,16 @@ void TestViewSupport::contactFormSendsAndLeaves() {
   QCOMPARE(m_gateway->count("POST", kContact), 0);
   MessageHub::instance()->resetForTesting();
 
-  QVERIFY(m_view->typeInto("contact:subjectField", "Billing"));
-  QVERIFY(m_view->typeInto("contact:messageField", "Two invoices arrived."));
-  // Enter in a one-line field sends.
+  // Tab moves through the form, also out of the message box; Space on the button sends.
   QVERIFY(m_view->typeInto("contact:nameField", " N."));
-  m_view->pressKey(Qt::Key_Return);
+  m_view->pressKey(Qt::Key_Tab);
+  m_view->pressKey(Qt::Key_Tab);
+  m_view->typeText("Billing");
+  m_view->pressKey(Qt::Key_Tab);
+  m_view->typeText("Two invoices arrived.");
+  m_view->pressKey(Qt::Key_Tab);
+  QVERIFY(anywhere("contactSubmit")->hasActiveFocus());
+  m_view->pressKey(Qt::Key_Space);
   QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/dashboard"));
   QCOMPARE(m_gateway->last().body, QByteArray(R"({"name":"Amina Njeri N.","subject":"Billing",)"
                                               R"("email":"amina@example.org","message":"Two invoices arrived."})"));

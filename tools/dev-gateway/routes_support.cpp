@@ -268,7 +268,9 @@ DEV_GATEWAY_ROUTES(support) {
     stored.insert("user_id", session.userId);
     stored.insert("created_at", QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
     contactMessages.append(stored);
-    // No "message": the application says the message went in its own words.
-    return FakeResponse::json(201, stored);
+    // Only the id: an answer's "message" is what the application shows as
+    // its success text (here it would be the user's own message), so without
+    // one it says the message went in its own words.
+    return FakeResponse::json(201, QJsonObject{{"id", stored.value("id")}});
   });
 }

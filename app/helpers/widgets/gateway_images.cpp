@@ -5,7 +5,6 @@
 #include "helpers/utils/async.h"
 #include "helpers/utils/request_utils.h"
 
-#include <QCache>
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
@@ -18,14 +17,6 @@
 namespace {
 
 const QString kProvider = QStringLiteral("gateway");
-
-/// Recently fetched pictures by address (main thread only), so that a picture
-/// asked for again at another size (a window being resized) is not fetched
-/// again.
-QCache<QString, QByteArray>& recentBodies() {
-  static QCache<QString, QByteArray> cache(16 * 1024);  // in KiB
-  return cache;
-}
 
 /// One fetch, run on the main thread (where the HTTP client lives); it says
 /// what came back and goes.
@@ -41,23 +32,17 @@ class GatewayImageFetch : public QObject {
  private:
   QCoro::Task<> run(QUrl url) {
     QPointer<GatewayImageFetch> guard(this);
-    const QString key = url.toString(QUrl::FullyEncoded);
     QByteArray body;
     QString error;
-    if (const QByteArray* cached = recentBodies().object(key)) {
-      body = *cached;
-    } else {
-      try {
-        const HttpResponse response = co_await GatewayImages::fetch(url);
-        if (response.status == 200) {
-          body = response.body;
-          recentBodies().insert(key, new QByteArray(body), static_cast<qsizetype>(std::max<qsizetype>(1, body.size() / 1024)));
-        } else {
-          error = QStringLiteral("HTTP %1").arg(response.status);
-        }
-      } catch (const std::exception& failure) {
-        error = exceptionText(failure);
+    try {
+      const HttpResponse response = co_await GatewayImages::fetch(std::move(url));
+      if (response.status == 200) {
+        body = response.body;
+      } else {
+        error = QStringLiteral("HTTP %1").arg(response.status);
       }
+    } catch (const std::exception& failure) {
+      error = exceptionText(failure);
     }
     if (!guard) co_return;
     emit done(body, error);

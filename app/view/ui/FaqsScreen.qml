@@ -59,6 +59,9 @@ PageScaffold {
                 keyNavigationEnabled: true
                 highlightMoveDuration: 0
                 ScrollBar.vertical: ScrollBar {}
+                // A reloaded list has no current question: the focus starts at the first.
+                onActiveFocusChanged: if (questions.activeFocus && questions.currentIndex < 0 && questions.count > 0)
+                                          questions.currentIndex = 0
                 Keys.onReturnPressed: screen.controller.toggleExpand(questions.currentIndex)
                 Keys.onEnterPressed: screen.controller.toggleExpand(questions.currentIndex)
                 Keys.onSpacePressed: screen.controller.toggleExpand(questions.currentIndex)

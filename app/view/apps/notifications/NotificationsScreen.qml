@@ -59,6 +59,8 @@ PageScaffold {
         keyNavigationEnabled: true
         highlightMoveDuration: 0
         ScrollBar.vertical: ScrollBar {}
+        // A reloaded list has no current card: the focus starts at the first.
+        onActiveFocusChanged: if (cards.activeFocus && cards.currentIndex < 0 && cards.count > 0) cards.currentIndex = 0
 
         delegate: Rectangle {
             id: card

@@ -139,6 +139,8 @@ MyFlex {
                         textController: contactForm.validator.getController(messageArea.fieldName)
                         placeholderText: contactForm.suggestion ? qsTrId("update_details") : qsTrId("enter_message")
                         lines: Math.min(5, Math.max(3, messageArea.area.lineCount))
+                        // The size of the one-line fields' text.
+                        area.font.pixelSize: 14
                         message: contactForm.validator.fieldErrors[messageArea.fieldName] ?? ""
                         enabled: !contactForm.controller.submitting
                         Component.onCompleted: contactForm.validator.mountField(messageArea.fieldName)
