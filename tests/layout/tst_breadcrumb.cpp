@@ -18,7 +18,7 @@ class TestBreadcrumb : public QObject {
     const QList<MyBreadcrumbItem> trail = MyBreadcrumb::withRoot(items);
     QCOMPARE(trail.size(), 3);
     QCOMPARE(trail.at(0).name, QStringLiteral("norvia"));
-    QCOMPARE(trail.at(0).route, QStringLiteral("/client/home"));
+    QCOMPARE(trail.at(0).route, QStringLiteral("/dashboard"));
     QCOMPARE(trail.at(1).name, QStringLiteral("Base UI"));
     QCOMPARE(trail.at(2).name, QStringLiteral("Accordion"));
     QCOMPARE(items, copy);
@@ -60,6 +60,10 @@ class TestBreadcrumb : public QObject {
                QStringLiteral("RouteException{message: '/client/home' Route is not implemented}"));
     }
     QCOMPARE(MyRouter::getSecuredRouteFromRouteName(QStringLiteral("/client/home?x=1")), nullptr);
+    // The root's own destination is known, its query ignored.
+    const MyRoute* dashboard = MyRouter::getSecuredRouteFromRouteName(QStringLiteral("/dashboard?x=1"));
+    QVERIFY(dashboard != nullptr);
+    QCOMPARE(dashboard->target, QStringLiteral("/dashboard"));
   }
 };
 

@@ -3,6 +3,7 @@
 #include "my_router.h"
 
 #include "helpers/utils/async.h"
+#include "route/routes_name.h"
 
 #include <QLoggingCategory>
 
@@ -27,9 +28,7 @@ std::optional<MyBreadcrumbItem>& MyBreadcrumb::rootItem() {
   return root;
 }
 
-MyBreadcrumbItem MyBreadcrumb::defaultRootItem() {
-  return {QStringLiteral("norvia"), QStringLiteral("/client/home"), false};
-}
+MyBreadcrumbItem MyBreadcrumb::defaultRootItem() { return {QStringLiteral("norvia"), RoutesName::dashboard(), false}; }
 
 QList<MyBreadcrumbItem> MyBreadcrumb::withRoot(const QList<MyBreadcrumbItem>& children) {
   QList<MyBreadcrumbItem> trail;

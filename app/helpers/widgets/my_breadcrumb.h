@@ -28,7 +28,7 @@ class MyBreadcrumb {
   /// The item put in front of every trail (the standard root from the start);
   /// when reset to none, nothing is put in front.
   [[nodiscard]] static std::optional<MyBreadcrumbItem>& rootItem();
-  /// The standard root: "norvia", leading to "/client/home".
+  /// The standard root: "norvia", leading to the dashboard.
   [[nodiscard]] static MyBreadcrumbItem defaultRootItem();
 
   /// A new list: the root item (when set) followed by the page's items. The

@@ -1,11 +1,13 @@
 #include "my_router.h"
 
 #include "route/navigation_service.h"
+#include "route/routes_name.h"
 
 #include <QUrl>
 
 QList<MyRoute>& MyRoutes::routes() {
-  static QList<MyRoute> list;
+  // The breadcrumb root's destination, the one route a trail links to.
+  static QList<MyRoute> list{{RoutesName::dashboard(), RoutesName::dashboard()}};
   return list;
 }
 

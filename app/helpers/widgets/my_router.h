@@ -13,8 +13,8 @@ struct MyRoute {
   QString target;
 };
 
-/// The kit router's route list, separate from the application's route table.
-/// Nothing registers routes in it, so every lookup comes back empty.
+/// The kit router's route list, separate from the application's route table:
+/// the dashboard, where the breadcrumb root leads.
 class MyRoutes {
  public:
   [[nodiscard]] static QList<MyRoute>& routes();
