@@ -75,6 +75,16 @@ class RecordListModel : public RecordListModelBase {
     if (m_records.size() != before) emit countChanged();
   }
 
+  /// Adds a row at the end (the rows before it stay as they are, so a view
+  /// keeps its place).
+  void append(T record) {
+    const int row = static_cast<int>(m_records.size());
+    beginInsertRows(QModelIndex(), row, row);
+    m_records.append(std::move(record));
+    endInsertRows();
+    emit countChanged();
+  }
+
   /// The first record the predicate accepts, or none.
   template <typename Predicate>
   [[nodiscard]] std::optional<T> findIf(Predicate predicate) const {

@@ -1,0 +1,175 @@
+// The chat and profile pages in the real root view: searching and sending as
+// a user does, the message still there after leaving and coming back, the
+// list scrolled to it, nothing left ticking after leaving; the profile's card
+// for a business owner and an individual; the breadcrumb root.
+#include "controller/apps/chat/chat_controller.h"
+#include "controller/controller_registry.h"
+#include "app_constant.h"
+#include "helpers/services/storage/local_storage.h"
+#include "route/auth_state.h"
+#include "route/navigation_service.h"
+#include "support/await_task.h"
+#include "support/fake_gateway.h"
+#include "support/test_environment.h"
+#include "support/view_harness.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QJsonObject>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+bool shown(const QQuickItem* item) { return ViewHarness::shown(item); }
+QString textOf(const QQuickItem* item) { return ViewHarness::textOf(item); }
+
+}  // namespace
+
+class TestViewSamples : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<TestEnvironment> m_env;
+  std::unique_ptr<FakeGateway> m_gateway;
+  std::unique_ptr<ViewHarness> m_view;
+
+  void start(const QVariantMap& stored = {}) {
+    m_env = std::make_unique<TestEnvironment>();
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it) TestEnvironment::writeRaw(it.key(), it.value());
+    m_env->initStorage();
+    // The dashboard, which the breadcrumb and the sign-in page lead to.
+    m_gateway = std::make_unique<FakeGateway>();
+    AppConstant::setApiBaseUrl(m_gateway->apiBaseUrl());
+    m_gateway->on("POST", "/api/auth/stats/",
+                  FakeResponse::json(200, QJsonObject{{"projects", 1}, {"image_categories", 0}, {"task_applications", 0},
+                                                      {"images", 0}, {"models", 0}, {"predictions", 0},
+                                                      {"donate_url", QJsonValue::Null}, {"subscribe_link", ""},
+                                                      {"credits", 0}, {"free_credits", 0}, {"total_credits", 0}}));
+    awaitTask(LocalStorage::setTokens(FakeGateway::jwt(3600), FakeGateway::jwt(86400)));
+    AuthState::setLoggedIn(true);
+    m_view = std::make_unique<ViewHarness>();
+    QVERIFY(m_view->start(1280, 1100));
+    QVERIFY(QTest::qWaitForWindowActive(m_view->window()));
+    // The sign-in page forwards the session to the dashboard first.
+    QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/dashboard"));
+    ViewHarness::settle(100);
+    ViewHarness::clearMessages();
+  }
+  void open(const QString& route, const QString& ready) {
+    NavigationService::instance()->offAllNamed(route);
+    QTRY_VERIFY(shown(m_view->find(ready)));
+  }
+  ChatController* chat() const { return ControllerRegistry::instance()->find<ChatController>(); }
+  int visibleContacts() const {
+    const QQuickItem* list = m_view->find("contactList");
+    return list ? list->property("count").toInt() : -1;
+  }
+
+ private slots:
+  void cleanup() {
+    const QStringList messages = ViewHarness::messages();
+    m_view.reset();
+    m_gateway.reset();
+    m_env.reset();
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+  }
+
+  void searchByNameOrLastMessage() {
+    start();
+    open("/chat", "contact:Annette");
+    const int all = visibleContacts();
+    QVERIFY(all >= 4);
+    QVERIFY(m_view->typeInto("chatSearch", "ANN"));
+    // Annette and Joanna by name, Amina by her last message (the annual review).
+    QTRY_COMPARE(visibleContacts(), 3);
+    QVERIFY(shown(m_view->find("contact:Joanna")));
+    QVERIFY(shown(m_view->find("contact:Amina")));
+    QVERIFY(!shown(m_view->find("noContacts")));
+
+    m_view->typeText("zzz");
+    QTRY_COMPARE(visibleContacts(), 0);
+    QVERIFY(shown(m_view->find("noContacts")));
+    QCOMPARE(textOf(m_view->find("noContacts")), QStringLiteral("Not User Found"));
+
+    m_view->pressKey(Qt::Key_A, Qt::ControlModifier);
+    m_view->pressKey(Qt::Key_Backspace);
+    QTRY_COMPARE(visibleContacts(), all);
+  }
+
+  void sentMessagesStayAndTheListEndsOnThem() {
+    start();
+    open("/chat", "contact:Tomas");
+    QVERIFY(m_view->click("contact:Tomas"));
+    QTRY_COMPARE(textOf(m_view->find("chatPartnerName")), QStringLiteral("Tomas"));
+
+    QQuickItem* list = m_view->find("messageList");
+    const int before = list->property("count").toInt();
+    // An empty composer sends nothing.
+    QVERIFY(m_view->click("chatSend"));
+    QCOMPARE(list->property("count").toInt(), before);
+
+    // Enough messages to overflow the list; the last is three blanks.
+    const QStringList sent{"One", "Two", "Three", "Four", "Five", "Six", "Seven", "   "};
+    for (const QString& text : sent) {
+      QVERIFY(m_view->typeInto("chatComposer", text));
+      QVERIFY(m_view->click("chatSend"));
+      QCOMPARE(textOf(m_view->find("chatComposer")), QString());
+    }
+    QCOMPARE(list->property("count").toInt(), before + sent.size());
+    QCOMPARE(chat()->messages()->records().constLast().message, QStringLiteral("   "));
+    QTRY_VERIFY_WITH_TIMEOUT(list->property("atYEnd").toBool() && list->property("contentY").toReal() > 0, 3000);
+    QCOMPARE(textOf(m_view->find("lastMessage:Tomas")), QStringLiteral("   "));
+
+    // Leaving stops the page's timers; nothing of it runs on later.
+    QPointer<ChatController> controller = chat();
+    open("/dashboard", "DashboardScreen");
+    QTRY_VERIFY(controller.isNull());
+    QTest::qWait(1300);
+
+    open("/chat", "contact:Tomas");
+    QVERIFY(m_view->click("contact:Tomas"));
+    QTRY_COMPARE(m_view->find("messageList")->property("count").toInt(), before + sent.size());
+    QCOMPARE(chat()->messages()->records().constLast().message, QStringLiteral("   "));
+  }
+
+  void breadcrumbRootOpensTheDashboard() {
+    start();
+    open("/chat", "contact:Annette");
+    const int depth = NavigationService::instance()->depth();
+    QVERIFY(m_view->click("breadcrumb:norvia"));
+    QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/dashboard"));
+    QCOMPARE(NavigationService::instance()->depth(), depth);  // in place of the chat
+  }
+
+  void businessProfileCopiesItsId() {
+    start({{"name", "Neema Owino"}, {"email", "owner@norvia.ai"}, {"account_type", "business"},
+           {"phone", "+255 700 000 001"}, {"business_id", "biz-7f3a"}});
+    open("/pages/profile", "profileDetails");
+    QVERIFY(!shown(m_view->find("profilePlaceholder")));
+    QCOMPARE(textOf(m_view->find("profileName")), QStringLiteral("Neema Owino"));
+    QCOMPARE(textOf(m_view->find("profileAccountType")), QStringLiteral("business Account"));
+    QCOMPARE(m_view->find("profileValue:Mobile")->property("value").toString(), QStringLiteral("+255 700 000 001"));
+    QVERIFY(shown(m_view->find("businessIdRow")));
+
+    QGuiApplication::clipboard()->clear();
+    QVERIFY(m_view->click("businessIdText"));
+    m_view->pressKey(Qt::Key_A, Qt::ControlModifier);
+    m_view->pressKey(Qt::Key_C, Qt::ControlModifier);
+    QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("biz-7f3a"));
+  }
+
+  void individualProfileHasThreeRows() {
+    start({{"name", "Juma"}, {"email", "demo@norvia.ai"}, {"account_type", "individual"}});
+    open("/pages/profile", "profileDetails");
+    QCOMPARE(textOf(m_view->find("profileAccountType")), QStringLiteral("individual Account"));
+    QCOMPARE(m_view->find("profileValue:Mobile")->property("value").toString(), QString());
+    QVERIFY(!shown(m_view->find("businessIdRow")));
+  }
+};
+
+QTEST_MAIN(TestViewSamples)
+#include "tst_view_samples.moc"
