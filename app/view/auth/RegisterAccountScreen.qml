@@ -1,6 +1,199 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Norvia
+import Norvia.Core
 
-SignInPlaceholderPage {
-    screenName: "RegisterAccountScreen"
+// Registration: an individual or a business account (the business's name and
+// e-mail address only for a business), the person's name, e-mail address and
+// password, the terms to accept, and the sign-up request.
+AuthLayout {
+    id: screen
+    objectName: "RegisterAccountScreen"
+
+    readonly property RegisterAccountController controller:
+        ControllerRegistry.put("RegisterAccountController", "register-account_controller") as RegisterAccountController
+    readonly property bool business: screen.controller.selectedAccountType === "business"
+
+    // "Enter" and the texts of the keys, joined by spaces.
+    function enterHint(key: string): string {
+        return qsTrId("enter") + " " + qsTrId(key)
+    }
+
+    ColumnLayout {
+        width: parent.width
+        height: Math.max(implicitHeight, parent.height)
+        spacing: 0
+
+        RowLayout {
+            Layout.fillWidth: true
+            AuthPageLogo {
+                objectName: "registerLogo"
+            }
+            Item { Layout.fillWidth: true }
+            LanguageMenu {
+                objectName: "registerLanguageMenu"
+                labelled: true
+            }
+        }
+
+        Item { Layout.fillHeight: true; Layout.minimumHeight: 20 }
+
+        MyText {
+            text: qsTrId("free_sign_up")
+            type: "titleMedium"
+            fontWeight: 600
+            Layout.fillWidth: true
+        }
+        MyText {
+            text: qsTrId("sign_up_desc")
+            type: "bodySmall"
+            muted: true
+            Layout.fillWidth: true
+            Layout.topMargin: 4
+        }
+
+        MyText {
+            text: qsTrId("select_account_type")
+            type: "labelLarge"
+            fontWeight: 600
+            Layout.fillWidth: true
+            Layout.topMargin: 20
+        }
+        ComboBox {
+            id: accountType
+            objectName: "accountTypeBox"
+            Layout.fillWidth: true
+            Layout.topMargin: 6
+            model: screen.controller.accountTypes
+            currentIndex: accountType.count > 0 ? accountType.indexOfValue(screen.controller.selectedAccountType) : -1
+            font.pixelSize: 14
+            // The box's own text inset brings the word in line with the fields' texts.
+            leftPadding: 2
+            background: FieldOutline {
+                implicitHeight: 48
+                focused: accountType.activeFocus
+            }
+            Accessible.name: qsTrId("select_account_type")
+            // The entries in the box's own type size.
+            delegate: ItemDelegate {
+                id: typeEntry
+                required property string modelData
+                required property int index
+                width: accountType.width
+                text: typeEntry.modelData
+                font: accountType.font
+                highlighted: accountType.highlightedIndex === typeEntry.index
+            }
+            onActivated: index => screen.controller.setSelectedAccountType(screen.controller.accountTypes[index])
+        }
+
+        // Only a business account has these; built only while they are shown,
+        // so that only they take part in the form's checks.
+        LazyLoader {
+            objectName: "businessFields"
+            Layout.fillWidth: true
+            Layout.topMargin: 16
+            visible: screen.business
+            active: screen.business
+            component: ColumnLayout {
+                spacing: 16
+                FormField {
+                    objectName: "business_name"
+                    validator: screen.controller.validator
+                    fieldName: "business_name"
+                    label: qsTrId("business") + " " + qsTrId("name")
+                    placeholderText: screen.enterHint("business") + " " + qsTrId("name")
+                    onSubmitted: screen.controller.onRegsiter()
+                }
+                FormField {
+                    objectName: "business_email"
+                    validator: screen.controller.validator
+                    fieldName: "business_email"
+                    label: qsTrId("business") + " " + qsTrId("email_address")
+                    placeholderText: screen.enterHint("business") + " " + qsTrId("address")
+                    inputMethodHints: Qt.ImhEmailCharactersOnly
+                    onSubmitted: screen.controller.onRegsiter()
+                }
+                MyText {
+                    text: qsTrId("business_admin_user_details")
+                    fontSize: 18
+                    fontWeight: 600
+                    Layout.fillWidth: true
+                    Layout.topMargin: 4
+                }
+            }
+        }
+
+        FormField {
+            id: nameField
+            objectName: "name"
+            Layout.topMargin: 16
+            validator: screen.controller.validator
+            fieldName: "name"
+            label: qsTrId("name")
+            placeholderText: screen.enterHint("name")
+            onSubmitted: screen.controller.onRegsiter()
+        }
+        FormField {
+            objectName: "email"
+            Layout.topMargin: 16
+            validator: screen.controller.validator
+            fieldName: "email"
+            label: qsTrId("email_address")
+            placeholderText: screen.enterHint("email_address")
+            inputMethodHints: Qt.ImhEmailCharactersOnly
+            onSubmitted: screen.controller.onRegsiter()
+        }
+        FormField {
+            objectName: "password"
+            Layout.topMargin: 16
+            validator: screen.controller.validator
+            fieldName: "password"
+            label: qsTrId("password")
+            placeholderText: screen.enterHint("password")
+            password: true
+            onSubmitted: screen.controller.onRegsiter()
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.topMargin: 12
+            spacing: 2
+            CheckBox {
+                objectName: "termsBox"
+                checked: screen.controller.termsAccepted
+                Accessible.name: qsTrId("accept_terms_and_conditions")
+                Layout.leftMargin: -8
+                onClicked: screen.controller.termAndConditionsToggle()
+            }
+            TextLink {
+                objectName: "termsLink"
+                text: qsTrId("accept_terms_and_conditions")
+                type: "bodySmall"
+                fontWeight: 600
+                Layout.fillWidth: true
+                onActivated: screen.controller.openTerms()
+            }
+        }
+
+        AuthSubmitButton {
+            objectName: "signUpBtn"
+            Layout.topMargin: 12
+            text: qsTrId("sign_up")
+            loading: screen.controller.loading
+            onActivated: screen.controller.onRegsiter()
+        }
+
+        Item { Layout.fillHeight: true; Layout.minimumHeight: 20 }
+
+        AuthFooterLink {
+            availableWidth: screen.width
+            text: qsTrId("already_have_account")
+            linkText: qsTrId("login")
+            linkName: "loginLink"
+            onActivated: screen.controller.gotoLogIn()
+        }
+    }
 }
