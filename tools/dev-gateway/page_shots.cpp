@@ -89,7 +89,8 @@ int main(int argc, char** argv) {
           awaitTask(AppNotifier::switchLanguage(lang));
           ThemeCustomizer::setTheme(theme == QStringLiteral("dark") ? ThemeMode::dark : ThemeMode::light);
           const QString target = route == QStringLiteral("login") ? QStringLiteral("/auth/login") : route;
-          if (!signIn) NavigationService::instance()->offAllNamed(target);
+          // The root view opens on the sign-in page; every other page is opened.
+          if (target != QStringLiteral("/auth/login")) NavigationService::instance()->offAllNamed(target);
           ViewHarness::settle(wait);
           for (const QString& click : clicks) {
             if (!view.click(click)) std::fprintf(stderr, "  no %s to click\n", qPrintable(click));

@@ -4,6 +4,8 @@
 
 #include <QJsonDocument>
 
+#include <atomic>
+
 namespace {
 
 const QString kLoginSuccess = QStringLiteral("Login successful");
@@ -84,9 +86,15 @@ DEV_GATEWAY_ROUTES(auth) {
 
   gateway.on("POST", "/api/auth/register/", [&gateway](const RecordedRequest& request) {
     const QJsonObject body = request.json();
-    QMap<QString, QString> errors = missingFields(body, {"name", "email", "password"});
-    if (!errors.contains("email") && !body.value("email").toString().contains('@')) {
-      errors.insert("email", "Enter a valid email address.");
+    const bool business = body.value("account_type").toString() == QLatin1String("business");
+    QMap<QString, QString> errors = missingFields(
+        body, business ? QStringList{"name", "email", "password", "business_name", "business_email"}
+                       : QStringList{"name", "email", "password"});
+    for (const char* field : {"email", "business_email"}) {
+      if (!errors.contains(field) && body.contains(field) && !body.value(field).toString().isEmpty() &&
+          !body.value(field).toString().contains('@')) {
+        errors.insert(field, "Enter a valid email address.");
+      }
     }
     if (!errors.contains("password") && body.value("password").toString().size() < 8) {
       errors.insert("password", "This password is too short. It must contain at least 8 characters.");
@@ -97,8 +105,22 @@ DEV_GATEWAY_ROUTES(auth) {
     account.password = body.value("password").toString();
     account.name = body.value("name").toString();
     account.phone = body.value("phone").toString();
+    if (business) {
+      // The person who registers a business administers it: after signing in
+      // they choose between it and their individual account.
+      static std::atomic<int> nextRole{100};
+      const int roleId = nextRole++;
+      account.businessOptions = {QJsonObject{{"business_user_role_id", roleId},
+                                             {"business_id", QStringLiteral("b-new-%1").arg(roleId)},
+                                             {"business_name", body.value("business_name").toString()},
+                                             {"role_id", 3},
+                                             {"role_name", "Administrator"}}};
+      account.rolePermissions.insert(roleId, {"projects.view", "projects.add", "projects.change", "projects.delete",
+                                              "image_categories.view", "images.view", "models.view",
+                                              "predictions.view", "processors.view", "roles.view", "users.view"});
+    }
     if (!gateway.addAccount(account)) return DevGateway::fieldErrors({{"email", "user with this email already exists."}});
-    return FakeResponse::json(201, QJsonObject{{"email", account.email}});
+    return FakeResponse::json(201, QJsonObject{{"email", account.email}, {"account_type", business ? "business" : "individual"}});
   });
 
   gateway.on("POST", "/api/auth/password_reset/", [&gateway](const RecordedRequest& request) {

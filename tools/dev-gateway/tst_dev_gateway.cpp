@@ -50,6 +50,7 @@ class TestDevGateway : public QObject {
   void statisticsCountTheLists_data();
   void statisticsCountTheLists();
   void refusalsLookLikeTheGateway();
+  void registeredBusinessIsOfferedAfterSignIn();
 };
 
 void TestDevGateway::individualSignsInAndReadsStatistics() {
@@ -169,6 +170,27 @@ void TestDevGateway::refusalsLookLikeTheGateway() {
   // A token signed elsewhere is refused, and the statistics call fails.
   awaitTask(LocalStorage::setTokens(FakeGateway::jwt(300), FakeGateway::jwt(3600)));
   QVERIFY_THROWS_EXCEPTION(AppException, awaitTask(AuthService::dashboardStats()));
+}
+
+void TestDevGateway::registeredBusinessIsOfferedAfterSignIn() {
+  Running r;
+  QVariantMap newcomer{{"name", "Neema"}, {"email", "neema@example.com"}, {"password", "longenough"},
+                       {"business_name", ""}, {"business_email", ""}, {"account_type", "business"}};
+  const Utils::ResultMap missing = awaitTask(AuthService::registerUser(newcomer));
+  QVERIFY(!missing.fieldError("business_name").isEmpty());
+  QVERIFY(!missing.fieldError("business_email").isEmpty());
+
+  newcomer.insert("business_name", "Duka Langu");
+  newcomer.insert("business_email", "duka@example.com");
+  QVERIFY(awaitTask(AuthService::registerUser(newcomer)).success);
+  const Utils::ResultMap signedIn =
+      awaitTask(AuthService::loginUser({{"email", "neema@example.com"}, {"password", "longenough"}}));
+  QCOMPARE(signedIn.toVariantMap().value("select_account").toBool(), true);
+  const std::optional<LoginResponse> accounts = awaitTask(AuthService::fetchLoginAccounts());
+  QVERIFY(accounts && accounts->businessOptions.size() == 1);
+  QCOMPARE(accounts->businessOptions.first().businessName, QStringLiteral("Duka Langu"));
+  QVERIFY(awaitTask(AuthService::loginUser2(accounts->userId, accounts->businessOptions.first().businessUserRoleId)).success);
+  QVERIFY(LocalStorage::getPermissions()->contains("users.view"));
 }
 
 QTEST_MAIN(TestDevGateway)
