@@ -43,8 +43,10 @@ AuthLayout {
 
         Item { Layout.fillHeight: true; Layout.minimumHeight: 20 }
 
-        LockAvatar {
+        CircleImage {
             objectName: "lockAvatar"
+            source: "assets/images/users/avatar-1.jpg"
+            size: 52
             Layout.alignment: Qt.AlignHCenter
         }
         MyText {
