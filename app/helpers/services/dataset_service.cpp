@@ -1,0 +1,157 @@
+#include "dataset_service.h"
+
+#include "app_constant.h"
+#include "helpers/services/http_client.h"
+#include "helpers/services/json_decoder.h"
+#include "helpers/services/localizations/translator.h"
+
+#include <QJsonArray>
+#include <QUrl>
+
+namespace {
+
+QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
+
+// The longest part of an answer's text a failure message quotes: an error
+// page's whole HTML would not fit a snack bar.
+constexpr qsizetype kQuotedLength = 300;
+
+/// The failure of a read: the call's text, ": " and what the gateway said.
+/// A 404 is the gateway not knowing the id.
+[[noreturn]] void failRead(const char* key, const HttpResponse& response) {
+  QString said = QString::fromUtf8(response.body).simplified();
+  if (said.size() > kQuotedLength) said = said.left(kQuotedLength) + QChar(0x2026);
+  const QString message = translated(key) + QStringLiteral(": ") + said;
+  if (response.status == 404) throw DatasetService::NotFound(message);
+  throw AppException(message);
+}
+
+QJsonObject answerObject(const HttpResponse& response, const char* what) {
+  if (!response.isJsonObject()) throw JsonTypeError(QStringLiteral("The %1 answer is not an object").arg(QLatin1String(what)));
+  return response.jsonObject();
+}
+
+QString versionUrl(const QString& versionId) {
+  return Utils::resourceUrl(AppConstant::datasetUrl() + QStringLiteral("versions/"), versionId);
+}
+
+}  // namespace
+
+namespace DatasetService {
+
+QCoro::Task<QList<Dataset>> fetchDatasets() {
+  const Utils::Headers headers = co_await Utils::sessionHeaders();
+  const HttpResponse response = co_await HttpClient::get(QUrl(AppConstant::datasetUrl()), headers);
+  if (response.status != 200) failRead("failed_to_fetch_datasets", response);
+
+  const std::optional<QJsonValue> answer = response.json();
+  if (!answer || !answer->isArray()) throw JsonTypeError(QStringLiteral("The dataset list is not a list"));
+  QList<Dataset> datasets;
+  for (const QJsonValue& item : answer->toArray()) {
+    datasets.append(Dataset::fromJson(JsonField::requiredObject(item, QStringLiteral("dataset"))));
+  }
+  co_return datasets;
+}
+
+QCoro::Task<DatasetDetails> fetchDatasetVersions(QString datasetId) {
+  // Built before the token is asked for: an id that cannot name a dataset
+  // sends nothing at all.
+  const QUrl url(Utils::resourceUrl(AppConstant::datasetUrl(), datasetId) + QStringLiteral("versions/"));
+  const Utils::Headers headers = co_await Utils::sessionHeaders();
+  const HttpResponse response = co_await HttpClient::get(url, headers);
+  if (response.status != 200) failRead("failed_to_fetch_dataset_versions", response);
+
+  const QJsonObject answer = answerObject(response, "versions");
+  DatasetDetails details;
+  details.dataset = Dataset::fromJson(JsonField::requiredObject(answer.value(QStringLiteral("dataset")), QStringLiteral("dataset")));
+  for (const QJsonValue& item : JsonField::list(answer, QStringLiteral("versions"))) {
+    details.versions.append(DatasetVersion::fromJson(JsonField::requiredObject(item, QStringLiteral("version"))));
+  }
+  co_return details;
+}
+
+QCoro::Task<VersionDetails> fetchVersionDetails(QString versionId) {
+  const QUrl url(versionUrl(versionId));
+  const Utils::Headers headers = co_await Utils::sessionHeaders();
+  const HttpResponse response = co_await HttpClient::get(url, headers);
+  if (response.status != 200) failRead("failed_to_fetch_version_details", response);
+
+  const QJsonObject answer = answerObject(response, "version");
+  VersionDetails details;
+  details.version =
+      DatasetVersion::fromJson(JsonField::requiredObject(answer.value(QStringLiteral("version")), QStringLiteral("version")));
+  const QJsonObject preview = JsonField::requiredObject(answer.value(QStringLiteral("preview")), QStringLiteral("preview"));
+  for (const QJsonValue& column : JsonField::list(preview, QStringLiteral("columns"))) {
+    if (!column.isString()) throw JsonTypeError(QStringLiteral("A preview column is not a text"));
+    details.columns.append(column.toString());
+  }
+  for (const QJsonValue& row : JsonField::list(preview, QStringLiteral("rows"))) {
+    details.rows.append(JsonField::requiredObject(row, QStringLiteral("preview row")).toVariantMap());
+  }
+  co_return details;
+}
+
+QCoro::Task<Utils::ResultMap> deleteDataset(QString datasetId) {
+  const QUrl url(Utils::resourceUrl(AppConstant::datasetUrl(), datasetId));
+  const Utils::Headers headers = co_await Utils::sessionHeaders();
+  const HttpResponse response = co_await HttpClient::deleteResource(url, headers);
+  co_return Utils::deleteResult(response, translated("data_deleted_successfully"));
+}
+
+QCoro::Task<Utils::ResultMap> uploadDataset(PickedFile file, QString sourceType) {
+  // The multipart body announces its own content type.
+  const Utils::Headers headers = co_await Utils::sessionHeaders(false);
+  const QList<HttpFormField> fields{{QStringLiteral("source_type"), sourceType}};
+  const QList<HttpFilePart> files{HttpFilePart{QStringLiteral("file"), file.path, file.uploadName(), QString()}};
+  const HttpResponse response =
+      co_await HttpClient::postMultipart(QUrl(AppConstant::uploadDatasetUrl()), headers, fields, files);
+  co_return Utils::writeResult(response, translated("dataset_uploaded"));
+}
+
+QCoro::Task<QString> downloadVersion(QString versionId) {
+  const QUrl url(versionUrl(versionId) + QStringLiteral("download-link/"));
+  const Utils::Headers headers = co_await Utils::sessionHeaders(false);
+  const HttpResponse response = co_await HttpClient::get(url, headers);
+  if (response.status != 200) failRead("failed_to_download_version", response);
+  const QJsonValue link = answerObject(response, "download link").value(QStringLiteral("url"));
+  if (!link.isString()) throw JsonTypeError(QStringLiteral("The download link has no \"url\""));
+  co_return link.toString();
+}
+
+QCoro::Task<QJsonObject> fetchAnalytics(QString versionId) {
+  const QUrl url(Utils::resourceUrl(AppConstant::analyticsUrl(), versionId));
+  const Utils::Headers headers = co_await Utils::sessionHeaders(false);
+  const HttpResponse response = co_await HttpClient::get(url, headers);
+  if (response.status != 200) failRead("failed_to_fetch_analytics", response);
+  co_return answerObject(response, "analytics");
+}
+
+QByteArray plotBody(const QString& field, const QStringList& groupBy, const QString& operation, const QString& versionId,
+                    const QString& x, const QString& y) {
+  const QList<std::pair<QString, QJsonValue>> entries{
+      {QStringLiteral("version_id"), versionId}, {QStringLiteral("group_by"), QJsonArray::fromStringList(groupBy)},
+      {QStringLiteral("field"), field},          {QStringLiteral("op"), operation},
+      {QStringLiteral("x"), x},                  {QStringLiteral("y"), y},
+  };
+  QByteArray body("{");
+  for (const auto& [key, value] : entries) {
+    if (body.size() > 1) body.append(',');
+    body.append(HttpClient::encodeJson(key)).append(':').append(HttpClient::encodeJson(value));
+  }
+  return body.append('}');
+}
+
+QCoro::Task<QJsonObject> generatePlot(QString field, QStringList groupBy, QString operation, QString versionId, QString x,
+                                      QString y) {
+  const Utils::Headers headers = co_await Utils::sessionHeaders();
+  HttpRequest request;
+  request.method = "POST";
+  request.url = QUrl(AppConstant::plotUrl());
+  request.headers = headers;
+  request.body = plotBody(field, groupBy, operation, versionId, x, y);
+  const HttpResponse response = co_await HttpClient::send(request);
+  if (response.status != 200) failRead("failed_to_generate_plot", response);
+  co_return answerObject(response, "plot");
+}
+
+}  // namespace DatasetService
