@@ -1,6 +1,216 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Norvia
+import Norvia.Core
 
-PlaceholderPage {
-    screenName: "ExamScreen"
+// The generated exams: the list (every exam, or the one a course page named by
+// "?s="), the generation dialog, taking an exam in a paged dialog, its graded
+// result, the attempts of an exam, and deletion. The state lives in the
+// page's ExamController; the dialogs open when the controller says its load
+// has come.
+PageScaffold {
+    id: screen
+    objectName: "ExamScreen"
+
+    readonly property ExamController controller: ControllerRegistry.put("ExamController", "") as ExamController
+    readonly property real listHeight: Math.max(260, screen.height - 250)
+
+    title: qsTrId("exam")
+    breadcrumb: [{ "name": qsTrId("apps") }, { "name": qsTrId("exam") }]
+    tools: [
+        MyIcon {
+            objectName: "refreshExams"
+            name: "refreshLine"
+            set: "line"
+            size: 20
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTrId("refresh")
+            Accessible.ignored: false
+            Keys.onSpacePressed: screen.controller.fetchExams(0)
+            Keys.onReturnPressed: screen.controller.fetchExams(0)
+            MouseArea {
+                anchors.fill: parent
+                anchors.margins: -8
+                cursorShape: Qt.PointingHandCursor
+                onClicked: screen.controller.fetchExams(0)
+            }
+        }
+    ]
+
+    Component.onCompleted: screen.controller.fetchExams(screen.controller.examIdFromRoute(NavigationService.parameter("s")))
+
+    Connections {
+        target: screen.controller
+        function onQuestionsLoaded(examId: int) {
+            examDialog.examId = examId
+            examDialog.open()
+        }
+        function onSubmitted() {
+            examDialog.finish()
+            resultDialog.open()
+        }
+        function onAttemptsFinished() { attemptsDialog.open() }
+    }
+
+    ColumnLayout {
+        width: parent.width
+        spacing: Theme.flexSpacing
+
+        MyButton {
+            objectName: "generateExamButton"
+            Layout.leftMargin: Theme.flexSpacing
+            form: "rounded"
+            borderRadiusAll: 8
+            backgroundColor: Theme.primaryColor
+            onClicked: generateDialog.open()
+
+            RowLayout {
+                spacing: 8
+                MyIcon { name: "aiGenerate"; set: "line"; size: 16; color: Theme.contentTheme.onPrimary }
+                MyText {
+                    text: qsTrId("generate_exam")
+                    fontWeight: 600
+                    color: Theme.contentTheme.onPrimary
+                    softWrap: false
+                }
+            }
+        }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.flexSpacing
+            Layout.rightMargin: Theme.flexSpacing
+            Layout.preferredHeight: screen.listHeight
+
+            BusyIndicator {
+                objectName: "examsSpinner"
+                anchors.centerIn: parent
+                visible: screen.controller.isLoading
+                running: visible
+            }
+
+            MyText {
+                objectName: "noExams"
+                anchors.centerIn: parent
+                width: parent.width
+                visible: !screen.controller.isLoading && screen.controller.exams.count === 0
+                text: qsTrId("no_exams")
+                textAlign: "center"
+                muted: true
+            }
+
+            ListView {
+                id: examList
+                objectName: "examList"
+                anchors.fill: parent
+                visible: !screen.controller.isLoading && screen.controller.exams.count > 0
+                clip: true
+                spacing: 12
+                model: screen.controller.exams
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar {}
+
+                delegate: MyCard {
+                    id: card
+                    required property int recordId
+                    required property string title
+                    required property string stageText
+                    objectName: "exam:" + card.recordId
+                    width: examList.width
+                    paddingAll: 16
+
+                    Flow {
+                        width: parent.width
+                        spacing: 10
+
+                        ColumnLayout {
+                            // Beside the buttons while there is room, above them otherwise.
+                            width: parent.width - actions.implicitWidth - 10 >= 240
+                                   ? parent.width - actions.implicitWidth - 10 : parent.width
+                            spacing: 4
+                            MyText {
+                                Layout.fillWidth: true
+                                text: card.title
+                                fontWeight: 600
+                                maxLines: 2
+                                overflow: "ellipsis"
+                            }
+                            MyText {
+                                Layout.fillWidth: true
+                                text: qsTrId("stage") + ": " + card.stageText
+                                muted: true
+                                maxLines: 2
+                                overflow: "ellipsis"
+                            }
+                        }
+
+                        Row {
+                        id: actions
+                        spacing: 10
+
+                        MyButton {
+                            objectName: "doExam:" + card.recordId
+                            form: "rounded"
+                            borderRadiusAll: 8
+                            backgroundColor: Theme.contentTheme.success
+                            onClicked: screen.controller.fetchExamQuestions(card.recordId)
+                            MyText {
+                                text: qsTrId("do_exam")
+                                fontWeight: 600
+                                color: Theme.contentTheme.onSuccess
+                                softWrap: false
+                            }
+                        }
+                        MyButton {
+                            objectName: "attempts:" + card.recordId
+                            form: "rounded"
+                            borderRadiusAll: 8
+                            backgroundColor: Theme.contentTheme.warning
+                            onClicked: screen.controller.fetchExamAttempts(card.recordId)
+                            MyText {
+                                text: qsTrId("attempts")
+                                fontWeight: 600
+                                color: Theme.contentTheme.onWarning
+                                softWrap: false
+                            }
+                        }
+                        MyButton {
+                            objectName: "deleteExam:" + card.recordId
+                            form: "text"
+                            elevation: 0
+                            backgroundColor: Theme.contentTheme.danger
+                            Accessible.name: qsTrId("delete")
+                            onClicked: screen.controller.deleteExam(card.recordId)
+                            MyIcon { name: "deleteBinLine"; set: "line"; size: 20; color: Theme.contentTheme.danger }
+                        }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    GenerateExamScreen {
+        id: generateDialog
+        controller: screen.controller
+    }
+
+    ExamDialog {
+        id: examDialog
+        controller: screen.controller
+    }
+
+    ExamResultDialog {
+        id: resultDialog
+        controller: screen.controller
+    }
+
+    ExamAttemptsDialog {
+        id: attemptsDialog
+        controller: screen.controller
+        onAttemptChosen: resultDialog.open()
+    }
 }

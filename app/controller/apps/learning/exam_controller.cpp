@@ -1,0 +1,376 @@
+#include "exam_controller.h"
+
+#include "helpers/exceptions/exception_text.h"
+#include "helpers/forms/my_validators.h"
+#include "helpers/services/exam_service.h"
+#include "helpers/services/localizations/translator.h"
+#include "helpers/utils/async.h"
+#include "helpers/utils/dialogs.h"
+#include "route/navigation_service.h"
+
+#include <QLocale>
+#include <QLoggingCategory>
+#include <QPointer>
+
+#include <cmath>
+#include <memory>
+
+Q_LOGGING_CATEGORY(lcExams, "app.exams")
+
+namespace {
+
+const QString kCountry = QStringLiteral("country");
+
+QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
+
+void showError(const QString& message) { Utils::showTitledSnackBar(QStringLiteral("Error"), message, Utils::kErrorColor); }
+void showSuccess(const QString& message) {
+  Utils::showTitledSnackBar(QStringLiteral("Success"), message, Utils::kSuccessColor);
+}
+
+/// The generation form's one check: a country is chosen.
+class CountryChosen final : public MyFieldValidatorRule {
+ public:
+  [[nodiscard]] std::optional<QString> validate(const std::optional<QString>& value, bool,
+                                                const QVariantMap&) const override {
+    if (!value || value->trimmed().isEmpty()) return translated("select_country");
+    return std::nullopt;
+  }
+};
+
+QVariantMap questionMap(const ExamQuestion& q) {
+  return {{QStringLiteral("id"), q.id},
+          {QStringLiteral("question"), q.question},
+          {QStringLiteral("choices"), q.choices},
+          {QStringLiteral("correctAnswer"), q.correctAnswer},
+          {QStringLiteral("type"), q.type}};
+}
+
+}  // namespace
+
+ExamListModel::ExamListModel(QObject* parent) : RecordListModel<Exam>(parent) {
+  addRole("title", [](const Exam& exam) { return QVariant(exam.subject + QStringLiteral(" - ") + exam.topic); });
+  addRole("stageText", [](const Exam& exam) {
+    const QString type = exam.stageType.value_or(exam.educationLevel.value_or(QString()));
+    const QString value = exam.stageValue ? QString::number(*exam.stageValue) : QString();
+    return QVariant(type + QLatin1Char(' ') + value);
+  });
+}
+
+ExamController::ExamController(QObject* parent)
+    : ReactiveController(parent),
+      m_exams(new ExamListModel(this)),
+      m_validator(new MyFormValidator(this)),
+      m_subjectController(new TextFieldController(this)),
+      m_topicController(new TextFieldController(this)),
+      m_stageValueController(new TextFieldController(this)),
+      m_questionCountController(new TextFieldController(this)) {
+  // The number fields keep their bounds as the user types.
+  connect(m_stageValueController, &TextFieldController::textChanged, this, &ExamController::boundStageValue);
+  connect(m_questionCountController, &TextFieldController::textChanged, this, &ExamController::boundQuestionCount);
+}
+
+void ExamController::onInit() {
+  ReactiveController::onInit();
+  MyFormFieldOptions country;
+  country.label = translated("country");
+  country.validators = {std::make_shared<CountryChosen>()};
+  m_validator->addField(kCountry, country);
+  m_validator->setValue(kCountry, m_selectedCountry);
+  // The other fields only hold their texts.
+  const std::pair<const char*, TextFieldController*> texts[] = {{"subject", m_subjectController},
+                                                                {"topic", m_topicController},
+                                                                {"stage_value", m_stageValueController},
+                                                                {"question_count", m_questionCountController}};
+  for (const auto& [name, controller] : texts) {
+    MyFormFieldOptions field;
+    field.controller = controller;
+    m_validator->addField(QString::fromLatin1(name), field);
+  }
+  fetchMetaData();
+}
+
+qint64 ExamController::examIdFromRoute(const QString& s) {
+  bool ok = false;
+  const qint64 number = s.trimmed().toLongLong(&ok);
+  if (!ok) return 0;
+  const auto id = static_cast<qint64>(std::trunc(static_cast<double>(number) / NavigationService::routeIdFactor()));
+  return id < 1 ? 0 : id;
+}
+
+// ---- reading ---------------------------------------------------------------
+
+QVariantList ExamController::questionList() const {
+  QVariantList out;
+  out.reserve(m_questions.size());
+  for (const ExamQuestion& q : m_questions) out.append(questionMap(q));
+  return out;
+}
+
+QVariantMap ExamController::examResultMap() const {
+  if (!m_examResult) return {};
+  QVariantList answers;
+  for (const ExamAnswer& a : m_examResult->answers) {
+    answers.append(QVariantMap{{QStringLiteral("question"), a.question.question},
+                               {QStringLiteral("userAnswer"), a.userAnswer},
+                               {QStringLiteral("isCorrect"), a.isCorrect},
+                               {QStringLiteral("correctAnswer"), a.question.correctAnswer}});
+  }
+  return {{QStringLiteral("score"), m_examResult->score},
+          {QStringLiteral("total"), m_examResult->total},
+          {QStringLiteral("answers"), answers}};
+}
+
+QVariantList ExamController::attemptList() const {
+  QVariantList out;
+  for (const ExamAttempt& attempt : m_attempts) {
+    out.append(QVariantMap{
+        {QStringLiteral("score"), attempt.score},
+        {QStringLiteral("total"), attempt.total},
+        {QStringLiteral("submittedText"),
+         QLocale::c().toString(attempt.submittedAt.toLocalTime(), QStringLiteral("dd MMM yyyy, h:mm AP"))}});
+  }
+  return out;
+}
+
+void ExamController::setSelectedCountry(const QString& value) {
+  if (value == m_selectedCountry) return;
+  m_selectedCountry = value;
+  m_validator->setValue(kCountry, value);
+  update();
+}
+
+void ExamController::setSelectedEducationLevel(const QString& value) {
+  if (value == m_selectedEducationLevel) return;
+  m_selectedEducationLevel = value;
+  update();
+}
+
+void ExamController::setSelectedStageType(const QString& value) {
+  if (value == m_selectedStageType) return;
+  m_selectedStageType = value;
+  update();
+}
+
+void ExamController::setSelectedQuestionType(const QString& value) {
+  if (value == m_selectedQuestionType) return;
+  m_selectedQuestionType = value;
+  update();
+}
+
+// ---- loads -----------------------------------------------------------------
+
+void ExamController::fetchMetaData() { fireAndForget(fetchMetaDataAsync()); }
+
+QCoro::Task<> ExamController::fetchMetaDataAsync() {
+  QPointer<ExamController> guard(this);
+  BusyScope busy(this, m_loading);
+  try {
+    ExamMetaData meta = co_await ExamService::fetchExamMetaData();
+    if (!guard) co_return;
+    m_metaData = std::move(meta);
+  } catch (const std::exception& error) {
+    if (!guard) co_return;
+    Utils::showSnackBar(translated("failed_to_fetch_metadata") + QStringLiteral(": ") + exceptionText(error));
+  }
+}
+
+void ExamController::fetchExams(qint64 examId) { fireAndForget(fetchExamsAsync(examId)); }
+
+QCoro::Task<> ExamController::fetchExamsAsync(qint64 examId) {
+  QPointer<ExamController> guard(this);
+  const int ticket = ++m_examsTicket;
+  BusyScope busy(this, m_loading);
+  try {
+    QList<Exam> exams = co_await ExamService::fetchExams(examId);
+    // A load that a newer one has replaced changes nothing, nor says anything.
+    if (!guard || ticket != m_examsTicket) co_return;
+    m_exams->setRecords(std::move(exams));
+  } catch (const std::exception& error) {
+    if (!guard || ticket != m_examsTicket) co_return;
+    showError(exceptionText(error));
+  }
+}
+
+// ---- generation ------------------------------------------------------------
+
+void ExamController::boundStageValue() {
+  bool ok = false;
+  const int value = m_stageValueController->text().toInt(&ok);
+  const int read = ok ? value : 1;
+  if (read < 1) m_stageValueController->setText(QStringLiteral("1"));
+  else if (read > 12) m_stageValueController->setText(QStringLiteral("12"));
+}
+
+void ExamController::boundQuestionCount() {
+  bool ok = false;
+  const int value = m_questionCountController->text().toInt(&ok);
+  if ((ok ? value : 10) > 60) m_questionCountController->setText(QStringLiteral("60"));
+}
+
+void ExamController::generateExam() { fireAndForget(generateExamAsync()); }
+
+QCoro::Task<std::optional<qint64>> ExamController::generateExamAsync() {
+  if (m_generating.busy()) co_return std::nullopt;
+  QPointer<ExamController> guard(this);
+  if (!m_validator->validateForm()) {
+    showError(translated("fill_required_fi"));
+    co_return std::nullopt;
+  }
+  BusyScope generating(this, m_generating);
+  BusyScope busy(this, m_loading);
+  const ExamService::OrderedTexts fields{
+      {QStringLiteral("subject"), m_subjectController->text()},
+      {QStringLiteral("topic"), m_topicController->text()},
+      {QStringLiteral("education_level"), m_selectedEducationLevel},
+      {QStringLiteral("country"), m_selectedCountry},
+      {QStringLiteral("question_count"), m_questionCountController->text()},
+      {QStringLiteral("question_type"), m_selectedQuestionType},
+      {QStringLiteral("stage_type"), m_selectedStageType},
+      {QStringLiteral("stage_value"), m_stageValueController->text()},
+  };
+  std::optional<qint64> id;
+  try {
+    Exam exam = co_await ExamService::generateExam(fields);
+    if (!guard) co_return std::nullopt;
+    id = exam.id;
+    QList<Exam> exams = m_exams->records();
+    exams.prepend(std::move(exam));
+    m_exams->setRecords(std::move(exams));
+    showSuccess(translated("exam_generated_successfully"));
+  } catch (const std::exception& error) {
+    if (!guard) co_return std::nullopt;
+    showError(exceptionText(error));
+  }
+  emit generationFinished();
+  co_return id;
+}
+
+// ---- taking an exam --------------------------------------------------------
+
+void ExamController::fetchExamQuestions(qint64 examId) { fireAndForget(fetchExamQuestionsAsync(examId)); }
+
+QCoro::Task<bool> ExamController::fetchExamQuestionsAsync(qint64 examId) {
+  QPointer<ExamController> guard(this);
+  const int ticket = ++m_questionsTicket;
+  // Nothing of the exam taken before stays to be answered or submitted.
+  m_questions.clear();
+  m_answers.clear();
+  m_questionsExamId = 0;
+  m_currentQuestionIndex = 0;
+  BusyScope busy(this, m_loading);
+  try {
+    QList<ExamQuestion> questions = co_await ExamService::fetchExamQuestions(examId);
+    if (!guard || ticket != m_questionsTicket) co_return false;
+    m_answers = QStringList(questions.size(), QString());
+    m_questions = std::move(questions);
+    m_questionsExamId = examId;
+    m_currentQuestionIndex = 0;
+    update();
+    emit questionsLoaded(examId);
+    co_return true;
+  } catch (const std::exception& error) {
+    if (!guard || ticket != m_questionsTicket) co_return false;
+    showError(exceptionText(error));
+  }
+  co_return false;
+}
+
+void ExamController::setAnswer(int position, const QString& text) {
+  if (position < 0 || position >= m_answers.size() || m_answers.at(position) == text) return;
+  m_answers[position] = text;
+  update();
+}
+
+void ExamController::nextQuestion() {
+  if (m_currentQuestionIndex >= m_questions.size() - 1) return;
+  ++m_currentQuestionIndex;
+  update();
+}
+
+void ExamController::previousQuestion() {
+  if (m_currentQuestionIndex <= 0) return;
+  --m_currentQuestionIndex;
+  update();
+}
+
+void ExamController::submitExam(qint64 examId) { fireAndForget(submitExamAsync(examId)); }
+
+QCoro::Task<bool> ExamController::submitExamAsync(qint64 examId) {
+  if (m_submitting.busy()) co_return false;
+  QPointer<ExamController> guard(this);
+  BusyScope submitting(this, m_submitting);
+  BusyScope busy(this, m_loading);
+  QList<std::pair<qint64, QString>> answers;
+  answers.reserve(m_questions.size());
+  for (qsizetype i = 0; i < m_questions.size(); ++i) answers.append({m_questions.at(i).id, m_answers.value(i)});
+  try {
+    ExamAttempt attempt = co_await ExamService::submitExam(examId, answers);
+    if (!guard) co_return false;
+    m_examResult = std::move(attempt);
+    showSuccess(translated("exam_submitted_successfully"));
+    update();
+    emit submitted();
+    co_return true;
+  } catch (const std::exception& error) {
+    if (!guard) co_return false;
+    const QString text = exceptionText(error);
+    qCInfo(lcExams).noquote() << "Exam submission failed:" << text;
+    showError(text);
+  }
+  co_return false;
+}
+
+// ---- attempts and deletion -------------------------------------------------
+
+void ExamController::fetchExamAttempts(qint64 examId) {
+  fireAndForget([](QPointer<ExamController> self, qint64 id) -> QCoro::Task<> {
+    QList<ExamAttempt> attempts = co_await self->fetchExamAttemptsAsync(id);
+    if (!self) co_return;
+    self->m_attempts = std::move(attempts);
+    self->update();
+    emit self->attemptsFinished();
+  }(this, examId));
+}
+
+QCoro::Task<QList<ExamAttempt>> ExamController::fetchExamAttemptsAsync(qint64 examId) {
+  QPointer<ExamController> guard(this);
+  BusyScope busy(this, m_loading);
+  try {
+    QList<ExamAttempt> attempts = co_await ExamService::fetchExamAttempts(examId);
+    co_return attempts;
+  } catch (const std::exception& error) {
+    if (guard) showError(exceptionText(error));
+  }
+  co_return {};
+}
+
+void ExamController::showAttempt(int index) {
+  if (index < 0 || index >= m_attempts.size()) return;
+  m_examResult = m_attempts.at(index);
+  update();
+}
+
+void ExamController::deleteExam(qint64 examId) { fireAndForget(deleteExamAsync(examId)); }
+
+QCoro::Task<> ExamController::deleteExamAsync(qint64 examId) {
+  QPointer<ExamController> guard(this);
+  const bool confirmed = co_await Utils::showConfirmDialog(translated("are_you_sure_you_want_to_delete_this_exam"));
+  if (!guard || !confirmed) co_return;
+  BusyScope busy(this, m_loading);
+  try {
+    const Utils::ResultMap result = co_await ExamService::deleteExam(examId);
+    if (!guard) co_return;
+    if (result.success) {
+      QList<Exam> exams = m_exams->records();
+      exams.removeIf([examId](const Exam& exam) { return exam.id == examId; });
+      m_exams->setRecords(std::move(exams));
+      Utils::showSnackBar(translated("exam_deleted_successfully"), Utils::kSuccessColor);
+    } else {
+      Utils::showSnackBar(result.error.isEmpty() ? translated("failed_to_delete_exam") : result.error);
+    }
+  } catch (const std::exception& error) {
+    if (!guard) co_return;
+    Utils::showSnackBar(translated("failed_to_delete_exam") + QStringLiteral(": ") + exceptionText(error));
+  }
+}

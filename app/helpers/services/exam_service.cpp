@@ -1,0 +1,127 @@
+#include "exam_service.h"
+
+#include "app_constant.h"
+#include "helpers/services/http_client.h"
+#include "helpers/services/json_decoder.h"
+#include "helpers/services/localizations/translator.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QUrl>
+#include <QUrlQuery>
+
+namespace {
+
+QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
+
+/// The answer's JSON list, each element an object read by `read`.
+template <typename T, typename Read>
+QList<T> listOf(const HttpResponse& response, const QString& what, Read read) {
+  const std::optional<QJsonValue> answer = response.json();
+  if (!answer || !answer->isArray()) throw JsonTypeError(QStringLiteral("The ") + what + QStringLiteral(" list is not a list"));
+  QList<T> out;
+  const QJsonArray items = answer->toArray();
+  out.reserve(items.size());
+  for (const QJsonValue& item : items) out.append(read(JsonField::requiredObject(item, what)));
+  return out;
+}
+
+QJsonObject objectOf(const HttpResponse& response, const QString& what) {
+  const std::optional<QJsonValue> answer = response.json();
+  if (!answer || !answer->isObject()) throw JsonTypeError(QStringLiteral("The ") + what + QStringLiteral(" is not an object"));
+  return answer->toObject();
+}
+
+/// A JSON text literal of the value ("\"a\\\"b\"").
+QByteArray quoted(const QString& text) {
+  const QByteArray list = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+  return list.mid(1, list.size() - 2);
+}
+
+QCoro::Task<HttpResponse> postOrdered(QString url, QByteArray body) {
+  const Utils::Headers headers = co_await Utils::sessionHeaders();
+  HttpRequest request;
+  request.method = "POST";
+  request.url = QUrl(url);
+  request.headers = headers;
+  request.body = std::move(body);
+  co_return co_await HttpClient::send(std::move(request));
+}
+
+}  // namespace
+
+namespace ExamService {
+
+QByteArray orderedJson(const OrderedTexts& fields) {
+  QByteArray out("{");
+  for (qsizetype i = 0; i < fields.size(); ++i) {
+    if (i > 0) out += ',';
+    out += quoted(fields.at(i).first) + ':' + quoted(fields.at(i).second);
+  }
+  out += '}';
+  return out;
+}
+
+QCoro::Task<QList<Exam>> fetchExams(std::optional<qint64> examId) {
+  QUrl url(AppConstant::examsUrl());
+  if (examId && *examId != 0) {
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("examId"), QString::number(*examId));
+    url.setQuery(query);
+  }
+  const Utils::Headers headers = co_await Utils::sessionHeaders();
+  const HttpResponse response = co_await HttpClient::get(url, headers);
+  if (response.status != 200) throw AppException(translated("failed_to_fetch_exams"));
+  co_return listOf<Exam>(response, QStringLiteral("exam"), &Exam::fromJson);
+}
+
+QCoro::Task<ExamMetaData> fetchExamMetaData() {
+  const QUrl url(AppConstant::examsUrl() + QStringLiteral("metadata/"));
+  const Utils::Headers headers = co_await Utils::sessionHeaders();
+  const HttpResponse response = co_await HttpClient::get(url, headers);
+  if (response.status != 200) throw AppException(translated("failed_to_load_countries_and_exam_levels"));
+  co_return ExamMetaData::fromJson(objectOf(response, QStringLiteral("exam metadata")));
+}
+
+QCoro::Task<Exam> generateExam(OrderedTexts fields) {
+  const HttpResponse response =
+      co_await postOrdered(AppConstant::examsUrl() + QStringLiteral("generate/"), orderedJson(fields));
+  if (response.status != 201) throw AppException(translated("failed_to_generate_exam"));
+  co_return Exam::fromJson(objectOf(response, QStringLiteral("exam")));
+}
+
+QCoro::Task<QList<ExamQuestion>> fetchExamQuestions(qint64 examId) {
+  const QUrl url(Utils::resourceUrl(AppConstant::examsUrl(), examId) + QStringLiteral("questions/"));
+  const Utils::Headers headers = co_await Utils::sessionHeaders();
+  const HttpResponse response = co_await HttpClient::get(url, headers);
+  if (response.status != 200) throw AppException(translated("failed_to_fetch_exam_questions"));
+  co_return listOf<ExamQuestion>(response, QStringLiteral("question"), &ExamQuestion::fromJson);
+}
+
+QCoro::Task<ExamAttempt> submitExam(qint64 examId, QList<std::pair<qint64, QString>> answers) {
+  OrderedTexts byId;
+  byId.reserve(answers.size());
+  for (const auto& [questionId, text] : answers) byId.append({QString::number(questionId), text});
+  const QByteArray body = QByteArrayLiteral("{\"answers\":") + orderedJson(byId) + '}';
+  const HttpResponse response =
+      co_await postOrdered(Utils::resourceUrl(AppConstant::examsUrl(), examId) + QStringLiteral("submit/"), body);
+  if (response.status != 200) throw AppException(translated("failed_to_submit_exam"));
+  co_return ExamAttempt::fromJson(objectOf(response, QStringLiteral("attempt")));
+}
+
+QCoro::Task<QList<ExamAttempt>> fetchExamAttempts(qint64 examId) {
+  const QUrl url(Utils::resourceUrl(AppConstant::examsUrl(), examId) + QStringLiteral("attempts/"));
+  const Utils::Headers headers = co_await Utils::sessionHeaders();
+  const HttpResponse response = co_await HttpClient::get(url, headers);
+  if (response.status != 200) throw AppException(translated("failed_to_fetch_exam_attempts"));
+  co_return listOf<ExamAttempt>(response, QStringLiteral("attempt"), &ExamAttempt::fromJson);
+}
+
+QCoro::Task<Utils::ResultMap> deleteExam(qint64 examId) {
+  const QUrl url(Utils::resourceUrl(AppConstant::examsUrl(), examId) + QStringLiteral("delete/"));
+  const Utils::Headers headers = co_await Utils::sessionHeaders();
+  const HttpResponse response = co_await HttpClient::deleteResource(url, headers);
+  co_return Utils::deleteResult(response, translated("exam_deleted_successfully"));
+}
+
+}  // namespace ExamService

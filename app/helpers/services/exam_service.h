@@ -1,0 +1,48 @@
+#pragma once
+
+#include "helpers/utils/request_utils.h"
+#include "model/exam.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QString>
+
+#include <optional>
+#include <utility>
+
+/// The gateway's generated exams under AppConstant::examsUrl(). Every call
+/// first obtains a valid access token and fails with the translation of
+/// "session_expired" (sending nothing) when there is none, then sends exactly
+/// "Content-Type", "Authorization" and "Accept-Language". A reading call fails
+/// with its own translated phrase on any status but its success status (the
+/// body of such an answer is not read); an answer that does not decode fails
+/// with JsonTypeError; a request without an answer with NetworkException.
+namespace ExamService {
+
+/// Texts sent in the order given (the gateway reads the generation form's
+/// fields in order).
+using OrderedTexts = QList<std::pair<QString, QString>>;
+
+/// GET "exam/", with the query "examId" when an id other than 0 is given: a
+/// JSON list of exams (200).
+[[nodiscard]] QCoro::Task<QList<Exam>> fetchExams(std::optional<qint64> examId = std::nullopt);
+/// GET "exam/metadata/": the generation form's choices (200).
+[[nodiscard]] QCoro::Task<ExamMetaData> fetchExamMetaData();
+/// POST "exam/generate/" with the fields as a JSON object of texts, in their
+/// order: the new exam (201 only).
+[[nodiscard]] QCoro::Task<Exam> generateExam(OrderedTexts fields);
+/// GET "exam/<id>/questions/": the exam's questions (200).
+[[nodiscard]] QCoro::Task<QList<ExamQuestion>> fetchExamQuestions(qint64 examId);
+/// POST "exam/<id>/submit/" with {"answers": {"<question id>": text, ...}} in
+/// the order given: the graded attempt (200).
+[[nodiscard]] QCoro::Task<ExamAttempt> submitExam(qint64 examId, QList<std::pair<qint64, QString>> answers);
+/// GET "exam/<id>/attempts/": the exam's graded attempts (200).
+[[nodiscard]] QCoro::Task<QList<ExamAttempt>> fetchExamAttempts(qint64 examId);
+/// DELETE "exam/<id>/delete/": 204 is success with the translated
+/// "exam_deleted_successfully"; any other answer through Utils::parseErrors.
+[[nodiscard]] QCoro::Task<Utils::ResultMap> deleteExam(qint64 examId);
+
+/// The compact JSON text of an object of texts, keys in the order given.
+[[nodiscard]] QByteArray orderedJson(const OrderedTexts& fields);
+
+}  // namespace ExamService

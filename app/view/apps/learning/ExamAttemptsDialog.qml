@@ -1,0 +1,79 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Norvia
+import Norvia.Core
+
+// The graded attempts of an exam, as the last load gave them ("No attempts
+// yet" when there are none or the load failed). Choosing one shows its result
+// above this dialog.
+//   controller              the page's ExamController
+//   signal attemptChosen()  the controller now holds the chosen attempt
+RouteDialog {
+    id: dialog
+    objectName: "attemptsDialog"
+
+    required property ExamController controller
+
+    signal attemptChosen()
+
+    heading: "Exam Attempts"
+
+    MyText {
+        objectName: "noAttempts"
+        Layout.fillWidth: true
+        visible: dialog.controller.attempts.length === 0
+        text: "No attempts yet"
+        textAlign: "center"
+        muted: true
+    }
+
+    ListView {
+        id: attempts
+        objectName: "attemptList"
+        Layout.fillWidth: true
+        Layout.preferredHeight: Math.min(attempts.contentHeight,
+                                         Math.max(160, (dialog.parent ? dialog.parent.height : 600) - 260))
+        visible: dialog.controller.attempts.length > 0
+        clip: true
+        spacing: 8
+        boundsBehavior: Flickable.StopAtBounds
+        model: dialog.controller.attempts
+        ScrollBar.vertical: ScrollBar {}
+
+        delegate: ItemDelegate {
+            id: row
+            required property var modelData
+            required property int index
+            objectName: "attempt:" + row.index
+            width: attempts.width
+            padding: 12
+            onClicked: {
+                dialog.controller.showAttempt(row.index)
+                dialog.attemptChosen()
+            }
+            background: Rectangle {
+                radius: 8
+                color: row.hovered || row.visualFocus ? Theme.withAlpha(Theme.primaryColor, 24) : "transparent"
+                border.color: Theme.theme.dividerColor
+            }
+            contentItem: ColumnLayout {
+                spacing: 2
+                MyText {
+                    Layout.fillWidth: true
+                    text: qsTrId("attempt") + " " + (row.index + 1) + " - " + qsTrId("score") + ": "
+                          + row.modelData.score + "/" + row.modelData.total
+                    fontWeight: 600
+                }
+                MyText {
+                    objectName: "attemptTime:" + row.index
+                    Layout.fillWidth: true
+                    text: qsTrId("submitted_at") + ": " + row.modelData.submittedText
+                    type: "bodySmall"
+                    muted: true
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,166 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Norvia
+import Norvia.Core
+
+// Taking an exam: one question per page (the pages change only through the
+// buttons, sliding over 300 ms), radio rows for the choice questions and a
+// one-line answer field for the written ones, and "submit" on the last page.
+// A failed submission keeps the dialog open with the answers given.
+//   controller   the page's ExamController (its questions are loaded)
+//   examId       the exam the questions belong to
+RouteDialog {
+    id: dialog
+    objectName: "examDialog"
+
+    required property ExamController controller
+    property int examId: 0
+    readonly property int count: dialog.controller.questions.length
+    readonly property bool onLast: dialog.count > 0 && dialog.controller.currentQuestionIndex === dialog.count - 1
+
+    heading: qsTrId("take_exam")
+    busy: dialog.controller.submitting
+    actionText: dialog.onLast ? qsTrId("submit") : ""
+    onActionTriggered: dialog.controller.submitExam(dialog.examId)
+    onAboutToShow: {
+        slide.stop()
+        pager.contentX = 0
+    }
+
+    Connections {
+        target: dialog.controller
+        function onUpdated() {
+            const wanted = dialog.controller.currentQuestionIndex * pager.width
+            if (Math.abs(pager.contentX - wanted) < 1 || (slide.running && slide.to === wanted))
+                return
+            slide.stop()
+            slide.from = pager.contentX
+            slide.to = wanted
+            slide.start()
+        }
+    }
+
+    NumberAnimation {
+        id: slide
+        target: pager
+        property: "contentX"
+        duration: 300
+        easing.type: Easing.InQuad
+    }
+
+    ListView {
+        id: pager
+        objectName: "examPager"
+        Layout.fillWidth: true
+        Layout.preferredHeight: Math.min(380, Math.max(220, (dialog.parent ? dialog.parent.height : 600) - 300))
+        orientation: ListView.Horizontal
+        interactive: false
+        clip: true
+        cacheBuffer: 0
+        model: dialog.controller.questions
+
+        delegate: Flickable {
+            id: page
+            required property var modelData
+            required property int index
+            width: pager.width
+            height: pager.height
+            contentHeight: body.implicitHeight
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {}
+
+            ColumnLayout {
+                id: body
+                width: page.width
+                spacing: 10
+
+                MyText {
+                    objectName: "questionLabel:" + page.index
+                    Layout.fillWidth: true
+                    text: qsTrId("question") + " " + (page.index + 1)
+                    type: "labelLarge"
+                    fontWeight: 600
+                    muted: true
+                }
+                MyText {
+                    Layout.fillWidth: true
+                    text: page.modelData.question
+                    fontWeight: 600
+                }
+
+                Repeater {
+                    // A question's few choices.
+                    model: page.modelData.type === "multiple_choice" || page.modelData.type === "true_false"
+                           ? page.modelData.choices : []
+                    delegate: RadioButton {
+                        id: choice
+                        required property string modelData
+                        objectName: "choice:" + page.index + ":" + choice.modelData
+                        Layout.fillWidth: true
+                        checked: dialog.controller.answers[page.index] === choice.modelData
+                        onClicked: dialog.controller.setAnswer(page.index, choice.modelData)
+                        text: choice.modelData
+                        font.pixelSize: 14
+                    }
+                }
+
+                TextField {
+                    id: answerField
+                    objectName: "answer:" + page.index
+                    visible: page.modelData.type === "short_answer" || page.modelData.type === "open_ended"
+                    Layout.fillWidth: true
+                    placeholderText: qsTrId("your_answer")
+                    font.pixelSize: 14
+                    selectByMouse: true
+                    leftPadding: 14
+                    rightPadding: 14
+                    text: dialog.controller.answers[page.index] ?? ""
+                    onTextEdited: dialog.controller.setAnswer(page.index, answerField.text)
+                    background: FieldOutline {
+                        focused: answerField.activeFocus
+                    }
+                    Keys.onReturnPressed: if (dialog.onLast) dialog.trigger()
+                    Keys.onEnterPressed: if (dialog.onLast) dialog.trigger()
+                }
+            }
+        }
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 12
+
+        MyButton {
+            objectName: "previousQuestion"
+            visible: dialog.controller.currentQuestionIndex > 0
+            form: "rounded"
+            borderRadiusAll: 8
+            backgroundColor: Theme.contentTheme.secondary
+            onClicked: dialog.controller.previousQuestion()
+            MyText {
+                text: qsTrId("previous")
+                fontWeight: 600
+                color: Theme.contentTheme.onSecondary
+                softWrap: false
+            }
+        }
+        Item { Layout.fillWidth: true }
+        MyButton {
+            objectName: "nextQuestion"
+            visible: dialog.controller.currentQuestionIndex < dialog.count - 1
+            form: "rounded"
+            borderRadiusAll: 8
+            backgroundColor: Theme.contentTheme.info
+            onClicked: dialog.controller.nextQuestion()
+            MyText {
+                text: qsTrId("next")
+                fontWeight: 600
+                color: Theme.contentTheme.onInfo
+                softWrap: false
+            }
+        }
+    }
+}
