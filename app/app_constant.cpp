@@ -91,4 +91,15 @@ QString AppConstant::cameraAppUrl() { return QStringLiteral(NORVIA_CAMERA_APP_UR
 QString AppConstant::sampleVideoUrl() { return QStringLiteral(NORVIA_SAMPLE_VIDEO_URL); }
 
 QString AppConstant::dateFormatter() { return QStringLiteral("dd/MM/yyyy"); }
-QString AppConstant::timeFormatter() { return QLocale().timeFormat(QLocale::LongFormat); }
+QString AppConstant::timeFormatter() {
+  // The long form with its time-zone fields ("t") taken out, quoted literals kept.
+  const QString format = QLocale().timeFormat(QLocale::LongFormat);
+  QString result;
+  bool quoted = false;
+  for (const QChar c : format) {
+    if (c == QLatin1Char('\'')) quoted = !quoted;
+    if (!quoted && c == QLatin1Char('t')) continue;
+    result += c;
+  }
+  return result.simplified();
+}

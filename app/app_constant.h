@@ -83,6 +83,6 @@ class AppConstant {
 
   /// "dd/MM/yyyy".
   [[nodiscard]] static QString dateFormatter();
-  /// The locale's hour, minutes and seconds.
+  /// The locale's hour, minutes and seconds (without the time zone).
   [[nodiscard]] static QString timeFormatter();
 };

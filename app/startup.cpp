@@ -2,6 +2,7 @@
 
 #include "app_constant.h"
 #include "helpers/services/localizations/app_localizations_delegate.h"
+#include "helpers/services/localizations/qt_translations.h"
 #include "helpers/services/localizations/translator.h"
 #include "helpers/services/storage/local_storage.h"
 #include "helpers/services/storage/secret_store.h"
@@ -117,6 +118,12 @@ RootView::~RootView() {
 
 QQuickItem* RootView::build() {
   if (m_root != nullptr) return m_root;
+  // The toolkit's own texts first: the translator installed last is asked
+  // first, so the application's table comes before them.
+  auto* qtTexts = new QtTranslations(this);
+  qtTexts->load(AppNotifier::instance()->languageCode());
+  connect(AppNotifier::instance(), &AppNotifier::languageChanged, qtTexts,
+          [qtTexts] { qtTexts->load(AppNotifier::instance()->languageCode()); });
   m_translator = new TableTranslator(this);
   QCoreApplication::installTranslator(m_translator);
   m_delegate = new AppLocalizationsDelegate(this);

@@ -19,6 +19,12 @@ import Norvia.Core
 //   tapTargetSize    "padded" (at least 48 high, default) or "shrinkWrap"
 //   splashColor      the pressed overlay (default on-primary at alpha 36 for
 //                    elevated buttons, the background colour at alpha 40 else)
+//   foregroundColor  (read-only) the colour of the content the button itself
+//                    colours (a glyph that takes it): on-primary on elevated
+//                    buttons, the border colour at alpha 40 on outlined ones,
+//                    the background colour on text buttons
+// The keyboard focus (Tab) shows a ring around the button; Enter or Space
+// presses it.
 Item {
     id: root
 
@@ -35,6 +41,9 @@ Item {
     property string tapTargetSize: "padded"
     property color splashColor: root.type === "elevated" ? Theme.withAlpha(Theme.theme.colorScheme.onPrimary, 36)
                                                          : Theme.withAlpha(root.backgroundColor, 40)
+    readonly property color foregroundColor: root.type === "outlined" ? Theme.withAlpha(root.borderColor, 40)
+                                           : root.type === "text" ? root.backgroundColor
+                                           : Theme.theme.colorScheme.onPrimary
     readonly property bool pressed: area.pressed
     readonly property bool hovered: area.containsMouse
 
@@ -56,6 +65,7 @@ Item {
     Accessible.role: Accessible.Button
     Keys.onSpacePressed: if (root.enabled) root.clicked()
     Keys.onReturnPressed: if (root.enabled) root.clicked()
+    Keys.onEnterPressed: if (root.enabled) root.clicked()
 
     Item {
         id: visual
@@ -87,7 +97,12 @@ Item {
             anchors.fill: parent
             radius: root.borderRadiusAll
             color: root.splashColor
-            visible: root.pressed || root.activeFocus
+            visible: root.pressed
+        }
+
+        FocusRing {
+            shown: root.activeFocus
+            radius: root.borderRadiusAll + 3
         }
 
         Item {

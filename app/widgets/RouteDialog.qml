@@ -97,11 +97,17 @@ Dialog {
                     fontWeight: 600
                 }
                 MyIcon {
+                    id: closeGlyph
                     objectName: dialog.objectName + "Close"
                     name: "x"
                     size: 18
                     Accessible.role: Accessible.Button
                     Accessible.ignored: false
+                    activeFocusOnTab: true
+                    Keys.onReturnPressed: dialog.close()
+                    Keys.onEnterPressed: dialog.close()
+                    Keys.onSpacePressed: dialog.close()
+                    FocusRing {}
                     MouseArea {
                         anchors.fill: parent
                         anchors.margins: -6

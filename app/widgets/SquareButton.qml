@@ -20,4 +20,5 @@ MyContainer {
     Keys.onSpacePressed: square.tap()
     HoverHandler { cursorShape: Qt.PointingHandCursor }
     MyIcon { name: square.glyph; size: 16; color: square.accent }
+    FocusRing { parent: square; shown: square.activeFocus; radius: square.borderRadiusAll + 3 }
 }

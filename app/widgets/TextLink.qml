@@ -9,7 +9,7 @@ MyText {
 
     signal activated()
 
-    color: Theme.primaryColor
+    color: Theme.primaryText
     activeFocusOnTab: true
     Accessible.role: Accessible.Link
     Accessible.name: link.text
@@ -17,15 +17,7 @@ MyText {
     Keys.onEnterPressed: link.activated()
     Keys.onSpacePressed: link.activated()
 
-    Rectangle {
-        anchors.fill: parent
-        anchors.margins: -3
-        visible: link.activeFocus
-        color: "transparent"
-        radius: 3
-        border.width: 2
-        border.color: Theme.primaryColor
-    }
+    FocusRing { radius: 3 }
 
     MouseArea {
         anchors.fill: parent

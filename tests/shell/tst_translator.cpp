@@ -1,10 +1,12 @@
 // Languages, text lookup with its fallback words, and the record of missing keys.
 #include "helpers/services/localizations/language.h"
+#include "helpers/services/localizations/qt_translations.h"
 #include "helpers/services/localizations/translator.h"
 #include "helpers/services/storage/local_storage.h"
 #include "support/await_task.h"
 #include "support/test_environment.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -56,11 +58,13 @@ class TestTranslator : public QObject {
     QDir().mkpath(dir.path() + "/assets/lang");
     QFile file(dir.path() + "/assets/lang/en.json");
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(R"({"count": 5, "flag": true, "nothing": null, "hello": "Hello"})");
+    file.write(R"({"count": 5, "ratio": 2.1, "tiny": 0.1, "flag": true, "nothing": null, "hello": "Hello"})");
     file.close();
     AssetBundle::setRoot(dir.path());
     QVERIFY(awaitTask(Translator::changeLanguage(Language::getLanguageFromCode("en"), false)));
     QCOMPARE(Translator::translate("count"), QStringLiteral("5"));
+    QCOMPARE(Translator::translate("ratio"), QStringLiteral("2.1"));
+    QCOMPARE(Translator::translate("tiny"), QStringLiteral("0.1"));
     QCOMPARE(Translator::translate("flag"), QStringLiteral("true"));
     QCOMPARE(Translator::translate("nothing"), QStringLiteral("null"));
     QCOMPARE(Translator::translate("hello"), QStringLiteral("Hello"));
@@ -107,6 +111,21 @@ class TestTranslator : public QObject {
     QCOMPARE(LocalStorage::getLanguage().value_or(QString()), QStringLiteral("sw"));
     QVERIFY(awaitTask(Translator::changeLanguage(Language::getLanguageFromCode("es"), false)));
     QCOMPARE(LocalStorage::getLanguage().value_or(QString()), QStringLiteral("sw"));
+  }
+
+  // The toolkit's own texts come in the language too, after the table's.
+  void toolkitTextsFollowTheLanguage() {
+    QtTranslations qtTexts;
+    TableTranslator table;
+    QCoreApplication::installTranslator(&table);
+    QVERIFY(qtTexts.load(QStringLiteral("fr")));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annuler"));
+    QVERIFY(qtTexts.load(QStringLiteral("es")));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
+    // A language the toolkit has no texts for leaves its English ones.
+    (void)qtTexts.load(QStringLiteral("sw"));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    QCoreApplication::removeTranslator(&table);
   }
 
   void languages() {

@@ -4,11 +4,15 @@
 #include "startup.h"
 
 #include <QCoreApplication>
+#include <QFont>
 #include <QMutex>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
+
+#include <algorithm>
+#include <cmath>
 
 Q_IMPORT_QML_PLUGIN(NorviaPlugin)
 
@@ -72,6 +76,13 @@ bool ViewHarness::start(int width, int height) {
   return true;
 }
 
+void ViewHarness::resize(int width, int height) {
+  if (!m_window) return;
+  m_window->resize(width, height);
+  if (QQuickItem* item = root()) item->setSize(QSizeF(width, height));
+  settle(30);
+}
+
 QQuickItem* ViewHarness::root() const { return m_root != nullptr ? m_root->rootItem() : nullptr; }
 
 QQuickItem* ViewHarness::currentPage() const {
@@ -130,6 +141,42 @@ void ViewHarness::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
   settle(20);
 }
 
+namespace {
+bool hasShownRing(const QQuickItem* item, int depth = 0) {
+  if (item == nullptr || depth > 6) return false;
+  if (QByteArray(item->metaObject()->className()).startsWith("FocusRing_QMLTYPE") && item->isVisible()) return true;
+  for (const QQuickItem* child : item->childItems()) {
+    if (hasShownRing(child, depth + 1)) return true;
+  }
+  return false;
+}
+}  // namespace
+
+bool ViewHarness::showsFocus(const QQuickItem* item) {
+  if (item == nullptr) return false;
+  if (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit")) return true;
+  if (item->inherits("QQuickControl") && item->property("visualFocus").toBool()) return true;
+  return hasShownRing(item);
+}
+
+bool ViewHarness::tabTo(const QString& objectName, int maxPresses, QStringList* unmarked) {
+  if (!m_window) return false;
+  for (int i = 0; i < maxPresses; ++i) {
+    pressKey(Qt::Key_Tab);
+    QQuickItem* focused = m_window->activeFocusItem();
+    if (focused != nullptr && unmarked != nullptr && !showsFocus(focused)) {
+      QString name;
+      for (const QQuickItem* at = focused; at != nullptr && name.isEmpty(); at = at->parentItem())
+        name = at->objectName();
+      *unmarked << (name.isEmpty() ? QString::fromLatin1(focused->metaObject()->className()) : name);
+    }
+    for (const QQuickItem* at = focused; at != nullptr; at = at->parentItem()) {
+      if (at->objectName() == objectName) return true;
+    }
+  }
+  return false;
+}
+
 QList<QObject*> ViewHarness::popups(const QString& objectName) const {
   if (!m_window) return {};
   QList<QObject*> found = m_window->contentItem()->findChildren<QObject*>(objectName);
@@ -163,3 +210,228 @@ void ViewHarness::settle(int milliseconds) {
 QStringList ViewHarness::messages() { return collected(); }
 
 void ViewHarness::clearMessages() { collected().clear(); }
+
+namespace {
+
+bool isText(const QQuickItem* item) { return item->inherits("QQuickText"); }
+
+bool kitType(const QObject* object, const char* name) {
+  return QByteArray(object->metaObject()->className()).startsWith(QByteArray(name) + "_QMLTYPE");
+}
+
+/// The item's opacity times its ancestors'.
+qreal effectiveOpacity(const QQuickItem* item) {
+  qreal opacity = 1;
+  for (const QQuickItem* at = item; at != nullptr; at = at->parentItem()) opacity *= at->opacity();
+  return opacity;
+}
+
+bool effectivelyEnabled(const QQuickItem* item) { return item->isEnabled(); }
+
+/// Where an item is, for a fault's line: its objectName or type, and those of
+/// the named items around it.
+QString describe(const QQuickItem* item) {
+  QStringList path;
+  for (const QQuickItem* at = item; at != nullptr && path.size() < 4; at = at->parentItem()) {
+    if (!at->objectName().isEmpty())
+      path.prepend(at->objectName());
+    else if (at == item)
+      path.prepend(QString::fromLatin1(at->metaObject()->className()).section(QLatin1Char('_'), 0, 0));
+  }
+  return path.join(QLatin1Char('/'));
+}
+
+/// The rectangle a text draws in its own coordinates (clipped to its box when it clips).
+QRectF drawnRect(const QQuickItem* text) {
+  const qreal w = text->width();
+  const qreal h = text->height();
+  const qreal cw = text->property("contentWidth").toReal();
+  const qreal ch = text->property("contentHeight").toReal();
+  const int hAlign = text->property("effectiveHorizontalAlignment").isValid()
+                         ? text->property("effectiveHorizontalAlignment").toInt()
+                         : text->property("horizontalAlignment").toInt();
+  const int vAlign = text->property("verticalAlignment").toInt();
+  qreal x = 0;
+  if (hAlign & Qt::AlignRight)
+    x = w - cw;
+  else if (hAlign & Qt::AlignHCenter)
+    x = (w - cw) / 2;
+  qreal y = 0;
+  if (vAlign & Qt::AlignBottom)
+    y = h - ch;
+  else if (vAlign & Qt::AlignVCenter)
+    y = (h - ch) / 2;
+  QRectF drawn(x, y, cw, ch);
+  if (text->clip()) drawn = drawn.intersected(QRectF(0, 0, w, h));
+  return drawn;
+}
+
+bool flickableContent(const QQuickItem* item) {
+  const QQuickItem* parent = item->parentItem();
+  return parent != nullptr && parent->inherits("QQuickFlickable");
+}
+
+void collectTexts(QQuickItem* item, QList<QQuickItem*>& texts) {
+  if (item == nullptr || !item->isVisible() || item->opacity() <= 0.01) return;
+  if (isText(item)) texts.append(item);
+  for (QQuickItem* child : item->childItems()) collectTexts(child, texts);
+}
+
+constexpr qreal kSlack = 1.0;
+
+}  // namespace
+
+QStringList ViewHarness::textFitFaults() const {
+  QStringList faults;
+  if (!m_window) return faults;
+  QList<QQuickItem*> texts;
+  collectTexts(m_window->contentItem(), texts);
+  for (QQuickItem* text : texts) {
+    const QString shownText = text->property("text").toString().trimmed();
+    if (shownText.isEmpty() || effectiveOpacity(text) <= 0.01) continue;
+    // Glyphs are drawn in their own box on purpose.
+    if (kitType(text, "MyIcon")) continue;
+    const QString where = QLatin1Char('"') + shownText.left(60) + QLatin1String("\" (") + describe(text) + QLatin1Char(')');
+    const bool elided = text->property("elide").toInt() != Qt::ElideNone;
+    const bool truncated = text->property("truncated").toBool();
+    const qreal w = text->width();
+    const qreal h = text->height();
+    const qreal cw = text->property("contentWidth").toReal();
+    const qreal ch = text->property("contentHeight").toReal();
+    if (truncated && !elided) {
+      faults << QStringLiteral("cut (lines dropped without an ellipsis): ") + where;
+      continue;
+    }
+    if (!elided && text->clip() && (cw > w + kSlack || ch > h + kSlack)) {
+      faults << QStringLiteral("cut at its edge (%1×%2 drawn in %3×%4): ").arg(cw).arg(ch).arg(w).arg(h) + where;
+      continue;
+    }
+    // Drawn outside its parent: the text in its parent, and a kit text (the
+    // MyText around the drawn text) in the item that holds it.
+    const QRectF drawn = drawnRect(text);
+    QQuickItem* holder = text->parentItem();
+    for (int level = 0; level < 2 && holder != nullptr; ++level) {
+      if (holder->width() > 0 && holder->height() > 0 && !flickableContent(holder) &&
+          holder != m_window->contentItem()) {
+        const QRectF inHolder = text->mapRectToItem(holder, drawn);
+        const QRectF bounds(0, 0, holder->width(), holder->height());
+        if (inHolder.left() < bounds.left() - kSlack || inHolder.top() < bounds.top() - kSlack ||
+            inHolder.right() > bounds.right() + kSlack || inHolder.bottom() > bounds.bottom() + kSlack) {
+          faults << QStringLiteral("drawn outside its parent (%1,%2 %3×%4 in %5×%6 %7): ")
+                        .arg(inHolder.x())
+                        .arg(inHolder.y())
+                        .arg(inHolder.width())
+                        .arg(inHolder.height())
+                        .arg(holder->width())
+                        .arg(holder->height())
+                        .arg(describe(holder)) +
+                        where;
+          break;
+        }
+      }
+      // Past a kit text's own item, one level more.
+      if (!kitType(holder, "MyText")) break;
+      holder = holder->parentItem();
+    }
+  }
+  return faults;
+}
+
+double ViewHarness::contrast(QRgb a, QRgb b) {
+  const auto luminance = [](QRgb rgb) {
+    const auto channel = [](int value) {
+      const double c = value / 255.0;
+      return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
+  };
+  const double la = luminance(a);
+  const double lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+namespace {
+
+/// Every shown item in the order it is painted: for each item, its children
+/// below it (negative z), the item, then its other children, by z.
+void paintOrder(QQuickItem* item, QList<QQuickItem*>& order) {
+  if (item == nullptr || !item->isVisible() || item->opacity() <= 0.01) return;
+  QList<QQuickItem*> children = item->childItems();
+  std::stable_sort(children.begin(), children.end(),
+                   [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
+  for (QQuickItem* child : children)
+    if (child->z() < 0) paintOrder(child, order);
+  order.append(item);
+  for (QQuickItem* child : children)
+    if (child->z() >= 0) paintOrder(child, order);
+}
+
+QRgb over(QRgb top, qreal alpha, QRgb below) {
+  const auto mix = [alpha](int a, int b) { return qRound(a * alpha + b * (1 - alpha)); };
+  return qRgb(mix(qRed(top), qRed(below)), mix(qGreen(top), qGreen(below)), mix(qBlue(top), qBlue(below)));
+}
+
+}  // namespace
+
+QStringList ViewHarness::contrastFaults(const QList<ColourPair>& allowed) const {
+  QStringList faults;
+  if (!m_window) return faults;
+  QList<QQuickItem*> order;
+  paintOrder(m_window->contentItem(), order);
+  for (qsizetype i = 0; i < order.size(); ++i) {
+    QQuickItem* text = order.at(i);
+    if (!isText(text)) continue;
+    const bool glyph = kitType(text, "MyIcon");
+    const bool kitText = text->parentItem() != nullptr && kitType(text->parentItem(), "MyText");
+    if (!glyph && !kitText) continue;
+    if (text->property("text").toString().trimmed().isEmpty() || !effectivelyEnabled(text)) continue;
+    const QColor colour = text->property("color").value<QColor>();
+    const qreal textAlpha = colour.alphaF() * effectiveOpacity(text);
+    if (textAlpha <= 0.01) continue;
+    // What lies under the text's middle: the rectangles painted before it,
+    // the last opaque one and the translucent ones over it.
+    const QPointF centre = text->mapToScene(drawnRect(text).center());
+    QList<std::pair<QRgb, qreal>> layers;
+    bool unknown = false;
+    for (qsizetype j = i - 1; j >= 0; --j) {
+      QQuickItem* under = order.at(j);
+      if (!under->contains(under->mapFromScene(centre))) continue;
+      if (under->inherits("QQuickImage") || under->inherits("QQuickShaderEffectSource")) {
+        // A picture under the text: nothing to measure against.
+        if (under->width() > text->width()) {
+          unknown = true;
+          break;
+        }
+        continue;
+      }
+      if (!under->inherits("QQuickRectangle")) continue;
+      const QColor fill = under->property("color").value<QColor>();
+      const qreal alpha = fill.alphaF() * effectiveOpacity(under);
+      if (alpha <= 0.01) continue;
+      layers.prepend({fill.rgb(), alpha});
+      if (alpha >= 0.99) break;
+    }
+    if (unknown || layers.isEmpty() || layers.first().second < 0.99) continue;
+    QRgb background = layers.first().first;
+    for (qsizetype k = 1; k < layers.size(); ++k) background = over(layers.at(k).first, layers.at(k).second, background);
+    const QRgb foreground = over(colour.rgb(), textAlpha, background);
+    const QFont font = text->property("font").value<QFont>();
+    const bool large = font.pixelSize() >= 24 || (font.pixelSize() >= 18.5 && font.weight() >= QFont::DemiBold);
+    const double needed = glyph || large ? 3.0 : 4.5;
+    const double ratio = contrast(foreground, background);
+    if (ratio + 1e-6 >= needed) continue;
+    if (allowed.contains(ColourPair{colour.rgb() | 0xFF000000u, background}) ||
+        allowed.contains(ColourPair{foreground, background}))
+      continue;
+    faults << QStringLiteral("%1 %2 on %3: %4:1 (needs %5): \"%6\" (%7)")
+                  .arg(glyph ? QStringLiteral("glyph") : QStringLiteral("text"),
+                       QColor(foreground).name().toUpper(), QColor(background).name().toUpper())
+                  .arg(ratio, 0, 'f', 2)
+                  .arg(needed, 0, 'f', 1)
+                  .arg(glyph ? QStringLiteral("U+%1").arg(text->property("text").toString().at(0).unicode(), 4, 16,
+                                                          QLatin1Char('0'))
+                             : text->property("text").toString().left(40),
+                       describe(text));
+  }
+  return faults;
+}

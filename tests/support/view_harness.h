@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QColor>
 #include <QObject>
 #include <Qt>
 #include <QString>
@@ -23,6 +24,8 @@ class ViewHarness {
   /// Builds the root view (as start-up step 5 does) into a window of this size.
   bool start(int width = 1280, int height = 800);
   [[nodiscard]] QQuickWindow* window() const { return m_window.get(); }
+  /// Gives the window and the root view another size.
+  void resize(int width, int height);
   [[nodiscard]] QQuickItem* root() const;
   /// The page shown on top of the stack.
   [[nodiscard]] QQuickItem* currentPage() const;
@@ -46,6 +49,15 @@ class ViewHarness {
   /// Presses a key (with modifiers) in the window.
   void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
+  /// Presses Tab until the keyboard focus is on the item of this objectName
+  /// (or inside it); false when it is not reached within `maxPresses`. Every
+  /// item the focus passes that shows no focus (no focus ring, no caret, no
+  /// focus look of its own) is added to `unmarked`.
+  bool tabTo(const QString& objectName, int maxPresses = 80, QStringList* unmarked = nullptr);
+  /// Whether an item with the keyboard focus shows it: a kit focus ring shown
+  /// in it, a text field's caret, or a toolkit control's own focus look.
+  [[nodiscard]] static bool showsFocus(const QQuickItem* item);
+
   /// Pop-ups (dialogs, menus) of this objectName, open or not.
   [[nodiscard]] QList<QObject*> popups(const QString& objectName) const;
   /// Whether such a pop-up is open, its opening transition done.
@@ -57,6 +69,27 @@ class ViewHarness {
   bool waitForPopup(const QString& objectName, int timeoutMs = 3000) const;
   /// Processes events for a moment so bindings and deferred deletes settle.
   static void settle(int milliseconds = 30);
+
+  /// Texts that do not fit, in everything shown in the window (the frame, the
+  /// page and the open pop-ups): a text cut without an ellipsis (lines dropped,
+  /// or clipped at its box's edge), and a text drawn outside its parent (a
+  /// MyText's drawn text outside the MyText, or the MyText outside the item
+  /// that holds it). One line per fault, naming the text and its items.
+  [[nodiscard]] QStringList textFitFaults() const;
+
+  /// A colour pair drawn by the kit: a text or glyph on what lies under it.
+  struct ColourPair {
+    QRgb foreground;
+    QRgb background;
+    bool operator==(const ColourPair&) const = default;
+  };
+  /// The kit's texts (MyText) and glyphs (MyIcon) shown in the window whose
+  /// contrast with what is painted under them is below 4.5:1 for text (3:1
+  /// for large text) and 3:1 for glyphs, apart from the `allowed` pairs.
+  /// Texts of disabled items are not counted.
+  [[nodiscard]] QStringList contrastFaults(const QList<ColourPair>& allowed = {}) const;
+  /// The contrast ratio of two opaque colours (1 to 21).
+  [[nodiscard]] static double contrast(QRgb a, QRgb b);
 
   /// QML warnings and errors seen since start (or the last clear).
   [[nodiscard]] static QStringList messages();

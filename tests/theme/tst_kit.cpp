@@ -89,6 +89,11 @@ class TestKit : public QObject {
     QCOMPARE(hidden.value(Type::lg), MyDisplayType::none);
     QCOMPARE(hidden.value(Type::xl), MyDisplayType::block);
     QCOMPARE(hidden.value(Type::xxl), MyDisplayType::block);
+    // "xxl-none" hides the widest class only, not xl (whose name it holds).
+    const auto widest = MyScreenMedia::getDisplayDataFromString(QStringLiteral("xxl-none"));
+    QCOMPARE(widest.value(Type::xxl), MyDisplayType::none);
+    QCOMPARE(widest.value(Type::xl), MyDisplayType::block);
+
     const auto none = MyScreenMedia::getDisplayDataFromString({});
     QCOMPARE(none.size(), 6);
     QVERIFY(std::all_of(none.cbegin(), none.cend(), [](MyDisplayType d) { return d == MyDisplayType::block; }));

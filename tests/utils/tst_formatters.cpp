@@ -1,4 +1,5 @@
 // The date, time and size texts of the lists, and the small text and date helpers.
+#include "app_constant.h"
 #include "helpers/exceptions/app_exception.h"
 #include "helpers/extensions/date_time_extension.h"
 #include "helpers/extensions/list_extension.h"
@@ -25,6 +26,31 @@ class TestFormatters : public QObject {
   void initTestCase() {
     QCOMPARE(QDateTime(QDate(2024, 3, 5), QTime(12, 0)).offsetFromUtc(), 3 * 3600);
     QCOMPARE(QDateTime(QDate(2024, 7, 5), QTime(12, 0)).offsetFromUtc(), 3 * 3600);
+  }
+
+  // The shared time pattern: hour, minutes and seconds in the locale's form,
+  // without the time zone's name.
+  void timeFormatterHasNoZone_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("en_US") << "en_US" << "2:07:09 PM";
+    QTest::newRow("fr_FR") << "fr_FR" << "14:07:09";
+    QTest::newRow("sw_KE") << "sw_KE" << "";
+  }
+  void timeFormatterHasNoZone() {
+    QFETCH(QString, locale);
+    QFETCH(QString, expected);
+    const QLocale previous;
+    QLocale::setDefault(QLocale(locale));
+    const QString pattern = AppConstant::timeFormatter();
+    const QString shown = QLocale().toString(QTime(14, 7, 9), pattern);
+    QLocale::setDefault(previous);
+    QVERIFY2(!shown.contains(QLatin1String("EAT")) && !shown.contains(QLatin1String("GMT")) &&
+                 !shown.contains(QLatin1String("UTC")),
+             qPrintable(shown));
+    QVERIFY2(shown.contains(QLatin1String("07")) && shown.contains(QLatin1String("09")), qPrintable(shown));
+    // Some locales put a narrow no-break space before AM/PM.
+    if (!expected.isEmpty()) QCOMPARE(QString(shown).replace(QChar(0x202F), QLatin1Char(' ')), expected);
   }
 
   void djangoDateTime_data() {

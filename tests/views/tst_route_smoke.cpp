@@ -1,8 +1,15 @@
-// Every route of the table opens in the real root view without a QML warning.
+// Every route of the table opens in the real root view without a QML warning,
+// and what it shows fits: in the four languages, at 1280 and at 390 pixels,
+// no text is cut without an ellipsis or drawn outside its parent; in the light
+// and the dark theme the kit's texts and glyphs stand out from what is under
+// them.
 #include "app_constant.h"
+#include "helpers/services/localizations/language.h"
 #include "helpers/services/storage/local_storage.h"
+#include "helpers/theme/app_notifier.h"
 #include "route/auth_state.h"
 #include "route/navigation_service.h"
+#include "support/await_task.h"
 #include "support/test_environment.h"
 #include "support/view_harness.h"
 
@@ -10,8 +17,59 @@
 #include <QSettings>
 #include <QTest>
 
+namespace {
+
+/// Colour pairs whose two colours the design system fixes itself: white on
+/// its success, danger, info and pink accents, and the sign-in frame's white
+/// welcome text (drawn on its picture).
+const QList<ViewHarness::ColourPair> kPaletteFixedPairs = {
+    {0xFFFFFFFF, 0xFF17A497},  // on success
+    {0xFFFFFFFF, 0xFFD4526E},  // on danger
+    {0xFFFFFFFF, 0xFF33B2DF},  // on info
+    {0xFFFFFFFF, 0xFFFF679B},  // on pink
+};
+
+QString routeName(const RouteEntry& entry) {
+  QString name = entry.path;
+  return name.replace(QLatin1String(":datasetId"), QLatin1String("3")).replace(QLatin1String(":id"), QLatin1String("4"));
+}
+
+}  // namespace
+
 class TestRouteSmoke : public QObject {
   Q_OBJECT
+
+  /// Opens every route; for each, `check` gives the faults of what it shows.
+  template <typename Check>
+  QStringList openEveryRoute(ViewHarness& view, Check check) {
+    QStringList faults;
+    for (const RouteEntry& entry : NavigationService::table()) {
+      // The sign-in page signs the session out when it finds no token.
+      AuthState::setLoggedIn(true);
+      const QString name = routeName(entry);
+      NavigationService::instance()->offAllNamed(name);
+      ViewHarness::settle(10);
+      if (view.currentPage() == nullptr || NavigationService::instance()->currentPath() != name) {
+        faults << name + QLatin1String(": not opened");
+        continue;
+      }
+      const QStringList messages = ViewHarness::messages();
+      if (!messages.isEmpty()) faults << name + QLatin1String(": ") + messages.join(QLatin1Char('\n'));
+      ViewHarness::clearMessages();
+      for (const QString& fault : check()) faults << name + QLatin1String(": ") + fault;
+    }
+    return faults;
+  }
+
+  static void signInAsBusinessWithEveryPermission() {
+    // Pages that load on opening get no answer, and nothing leaves the machine.
+    AppConstant::setApiBaseUrl(QStringLiteral("http://127.0.0.1:9/api"));
+    // A business member holding every view permission may open every page.
+    QStringList permissions;
+    for (const RouteEntry& entry : NavigationService::table()) permissions += entry.permissions;
+    LocalStorage::platformStore().setValue(LocalStorage::accountTypeKey, QStringLiteral("business"));
+    LocalStorage::writeStringList(LocalStorage::platformStore(), LocalStorage::permissionsKey, permissions);
+  }
 
  private slots:
   void startsOnTheSignInRoute() {
@@ -28,31 +86,44 @@ class TestRouteSmoke : public QObject {
     QCOMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/auth/login"));
   }
 
-  void everyRouteOpens() {
+  void everyRouteOpensAndItsTextsFit_data() {
+    QTest::addColumn<int>("width");
+    for (const int width : {1280, 390}) QTest::addRow("%d", width) << width;
+  }
+  void everyRouteOpensAndItsTextsFit() {
+    QFETCH(int, width);
+    TestEnvironment env;
+    env.initStorage();
+    ViewHarness view;
+    QVERIFY(view.start(width, 800));
+    signInAsBusinessWithEveryPermission();
+    ViewHarness::clearMessages();
+    QStringList faults;
+    for (const QString code : {QStringLiteral("en"), QStringLiteral("sw"), QStringLiteral("es"), QStringLiteral("fr")}) {
+      awaitTask(AppNotifier::instance()->changeLanguage(Language::getLanguageFromCode(code)));
+      for (const QString& fault : openEveryRoute(view, [&view] { return view.textFitFaults(); }))
+        faults << code + QLatin1Char(' ') + fault;
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+  }
+
+  void kitColoursContrastInBothThemes_data() {
+    QTest::addColumn<int>("mode");
+    QTest::newRow("light") << int(AppNotifier::Light);
+    QTest::newRow("dark") << int(AppNotifier::Dark);
+  }
+  void kitColoursContrastInBothThemes() {
+    QFETCH(int, mode);
     TestEnvironment env;
     env.initStorage();
     ViewHarness view;
     QVERIFY(view.start());
-    // Pages that load on opening get no answer, and nothing leaves the machine.
-    AppConstant::setApiBaseUrl(QStringLiteral("http://127.0.0.1:9/api"));
+    signInAsBusinessWithEveryPermission();
+    AppNotifier::instance()->setThemeMode(AppNotifier::Mode(mode));
     ViewHarness::clearMessages();
-    // A business member holding every view permission may open every page.
-    QStringList permissions;
-    for (const RouteEntry& entry : NavigationService::table()) permissions += entry.permissions;
-    LocalStorage::platformStore().setValue(LocalStorage::accountTypeKey, QStringLiteral("business"));
-    LocalStorage::writeStringList(LocalStorage::platformStore(), LocalStorage::permissionsKey, permissions);
-    for (const RouteEntry& entry : NavigationService::table()) {
-      // The sign-in page signs the session out when it finds no token.
-      AuthState::setLoggedIn(true);
-      QString name = entry.path;
-      name.replace(QLatin1String(":datasetId"), QLatin1String("3")).replace(QLatin1String(":id"), QLatin1String("4"));
-      NavigationService::instance()->offAllNamed(name);
-      ViewHarness::settle(10);
-      QVERIFY2(view.currentPage() != nullptr, qPrintable(name));
-      QCOMPARE(NavigationService::instance()->currentPath(), name);
-      const QStringList messages = ViewHarness::messages();
-      QVERIFY2(messages.isEmpty(), qPrintable(name + QLatin1String(": ") + messages.join(QLatin1Char('\n'))));
-    }
+    const QStringList faults =
+        openEveryRoute(view, [&view] { return view.contrastFaults(kPaletteFixedPairs); });
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
   }
 };
 

@@ -90,6 +90,31 @@ class TestViewLayout : public QObject {
     QTRY_VERIFY(!drawer->property("visible").toBool());
   }
 
+  // A tap on a drawer entry opens that entry's page and nothing else: the
+  // dashboard's cards under the drawer never see it.
+  void drawerTapDoesNotReachThePageBehind() {
+    startSignedIn(390, 800);
+    QObject* drawer = m_view->popups("leftDrawer").value(0);
+    QVERIFY(m_view->click(m_view->find("drawerButton")));
+    QTRY_VERIFY(drawer->property("opened").toBool());
+    ViewHarness::settle(100);
+    for (const QString route : {QStringLiteral("/links"), QStringLiteral("/weather"), QStringLiteral("/projects")}) {
+      QQuickItem* entry = m_view->find("menu:" + route);
+      if (!shown(entry)) continue;
+      // Something of the page lies under the entry.
+      const QPointF centre = entry->mapToScene(QPointF(entry->width() / 2, entry->height() / 2));
+      QQuickItem* page = m_view->currentPage();
+      QVERIFY(page->contains(page->mapFromScene(centre)));
+      QVERIFY(m_view->click(entry));
+      ViewHarness::settle(100);
+      QCOMPARE(NavigationService::instance()->currentPath(), route);
+      QCOMPARE(NavigationService::instance()->depth(), 2);
+      QTRY_VERIFY(!drawer->property("visible").toBool());
+      return;
+    }
+    QFAIL("no drawer entry over the page");
+  }
+
   void condensedMenuMovesTheContent() {
     startSignedIn();
     QQuickItem* content = m_view->find("pageStack");
@@ -325,6 +350,148 @@ class TestViewLayout : public QObject {
     QCOMPARE(m_gateway->requestsTo("POST", "/api/auth/login/check/").first().json().value("email").toString(),
              QStringLiteral("ada@norvia.ai"));
     QTRY_COMPARE(m_view->find("topBarUserName")->property("text").toString(), QStringLiteral("Ada"));
+  }
+
+  // Signing in and opening the projects dialog with the keyboard alone, the
+  // focus shown on everything it passes.
+  void keyboardWalkToTheProjectsDialog() {
+    m_gateway->on("POST", "/api/auth/login/check/",
+                  FakeResponse::json(200, QJsonObject{{"refresh", FakeGateway::jwt(7200)},
+                                                      {"access", FakeGateway::jwt(3600)},
+                                                      {"user_id", 7},
+                                                      {"email", "ada@norvia.ai"},
+                                                      {"name", "Ada"},
+                                                      {"account_type", "individual"},
+                                                      {"business_options", QJsonArray{}}}));
+    m_gateway->on("GET", "/api/projects/", FakeResponse::json(200, QJsonArray{}));
+    m_view = std::make_unique<ViewHarness>();
+    QVERIFY(m_view->start(1280, 800));
+    QStringList unmarked;
+
+    // The e-mail field has the focus when the page opens.
+    QTRY_VERIFY(m_view->find("emailField")->hasActiveFocus());
+    m_view->typeText(QStringLiteral("ada@norvia.ai"));
+    // The language menu, "Forgot password?" and "Sign up" are on the way round.
+    QVERIFY(m_view->tabTo("forgotButton", 10, &unmarked));
+    QVERIFY(m_view->tabTo("passwordField", 10, &unmarked));
+    m_view->typeText(QStringLiteral("secret-1"));
+    QVERIFY(m_view->tabTo("signUpLink", 10, &unmarked));
+    QVERIFY(m_view->tabTo("loginLanguageMenu", 10, &unmarked));
+    QVERIFY(m_view->tabTo("passwordField", 10, &unmarked));
+    m_view->pressKey(Qt::Key_Return);
+    QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/dashboard"));
+    ViewHarness::settle(50);
+
+    // The top bar's controls, then the menu.
+    for (const char* control : {"topBarLogo", "menuSwitch", "languageMenu", "themeToggle", "fullScreenButton",
+                                "accountMenu", "menu:/projects"}) {
+      QVERIFY2(m_view->tabTo(QString::fromLatin1(control), 60, &unmarked), control);
+    }
+    m_view->pressKey(Qt::Key_Return);
+    QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/projects"));
+    QTRY_VERIFY(shown(m_view->find("createProjectButton")));
+    QVERIFY(m_view->tabTo("createProjectButton", 60, &unmarked));
+    m_view->pressKey(Qt::Key_Space);
+    QVERIFY(m_view->waitForPopup("projectDialog"));
+    QTRY_VERIFY(m_view->find("projectNameField")->hasActiveFocus());
+    m_view->typeText(QStringLiteral("Roads"));
+    QVERIFY(m_view->tabTo("projectDialogClose", 10, &unmarked));
+    m_view->pressKey(Qt::Key_Escape);
+    QTRY_VERIFY(m_view->popupGone("projectDialog"));
+    QCOMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/projects"));
+    QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QLatin1Char('\n'))));
+    QVERIFY2(ViewHarness::messages().isEmpty(), qPrintable(ViewHarness::messages().join('\n')));
+  }
+
+  // Escape closes the pop-up menus, and the focus goes back to their anchor.
+  void escapeClosesThePopupMenus() {
+    startSignedIn();
+    for (const char* menu : {"accountMenu", "languageMenu"}) {
+      QQuickItem* anchor = m_view->find(QString::fromLatin1(menu));
+      QVERIFY(m_view->click(anchor));
+      QTRY_VERIFY(anchor->property("open").toBool());
+      m_view->pressKey(Qt::Key_Escape);
+      QTRY_VERIFY2(!anchor->property("open").toBool(), menu);
+    }
+    // Opened from the keyboard, the menu's first entry takes the focus.
+    QVERIFY(m_view->tabTo("accountMenu", 40));
+    m_view->pressKey(Qt::Key_Return);
+    QTRY_VERIFY(m_view->find("accountMenu")->property("open").toBool());
+    QTRY_COMPARE(m_view->window()->activeFocusItem()->objectName(), QStringLiteral("accountMenu:profile"));
+    m_view->pressKey(Qt::Key_Escape);
+    QTRY_VERIFY(!m_view->find("accountMenu")->property("open").toBool());
+    QCOMPARE(m_view->window()->activeFocusItem()->objectName(), QStringLiteral("popup-button"));
+  }
+
+  // The full-screen button takes the window into full screen and back.
+  void fullScreenButtonTakesTheWindowInAndOut() {
+    startSignedIn();
+    QQuickWindow* window = m_view->window();
+    QVERIFY(!window->windowStates().testFlag(Qt::WindowFullScreen));
+    QVERIFY(m_view->click(m_view->find("fullScreenButton")));
+    QTRY_VERIFY(window->windowStates().testFlag(Qt::WindowFullScreen));
+    QQuickItem* topBar = m_view->find("topBar");
+    QTRY_VERIFY(topBar->property("controller").value<QObject*>()->property("fullScreen").toBool());
+    QVERIFY(m_view->click(m_view->find("fullScreenButton")));
+    QTRY_VERIFY(!window->windowStates().testFlag(Qt::WindowFullScreen));
+    QTRY_VERIFY(!topBar->property("controller").value<QObject*>()->property("fullScreen").toBool());
+    // Left another way, the button follows.
+    QVERIFY(m_view->click(m_view->find("fullScreenButton")));
+    QTRY_VERIFY(window->windowStates().testFlag(Qt::WindowFullScreen));
+    window->showNormal();
+    QTRY_VERIFY(!topBar->property("controller").value<QObject*>()->property("fullScreen").toBool());
+  }
+
+  // The frame's pop-ups fit their texts in every language and read in both
+  // themes: the account and language menus, the theme panel, the drawer.
+  void framePopupsFitAndContrast_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<int>("mode");
+    for (const char* lang : {"en", "sw", "es", "fr"}) {
+      QTest::addRow("1280 %s light", lang) << 1280 << QString::fromLatin1(lang) << int(AppNotifier::Light);
+      QTest::addRow("390 %s dark", lang) << 390 << QString::fromLatin1(lang) << int(AppNotifier::Dark);
+    }
+    QTest::addRow("1280 en dark") << 1280 << QStringLiteral("en") << int(AppNotifier::Dark);
+    QTest::addRow("390 en light") << 390 << QStringLiteral("en") << int(AppNotifier::Light);
+  }
+  void framePopupsFitAndContrast() {
+    QFETCH(int, width);
+    QFETCH(QString, lang);
+    QFETCH(int, mode);
+    startSignedIn(width, 800);
+    awaitTask(AppNotifier::switchLanguage(lang));
+    AppNotifier::instance()->setThemeMode(AppNotifier::Mode(mode));
+    ViewHarness::settle(50);
+    const bool large = width >= 769;
+    QStringList faults;
+    const auto check = [&](const QString& what) {
+      for (const QString& fault : m_view->textFitFaults() + m_view->contrastFaults()) faults << what + ": " + fault;
+    };
+    const QStringList menus = large ? QStringList{"accountMenu", "languageMenu", "dashboardLanguageMenu"}
+                                    : QStringList{"smallAccountMenu", "dashboardLanguageMenu"};
+    for (const QString& menu : menus) {
+      QQuickItem* anchor = m_view->find(menu);
+      QVERIFY2(m_view->click(anchor), qPrintable(menu));
+      QTRY_VERIFY(anchor->property("open").toBool());
+      ViewHarness::settle(30);
+      check(menu);
+      m_view->pressKey(Qt::Key_Escape);
+      QTRY_VERIFY(!anchor->property("open").toBool());
+    }
+    QMetaObject::invokeMethod(m_view->find("layout"), "openThemePanel");
+    QVERIFY(m_view->waitForPopup("themePanel"));
+    check("themePanel");
+    m_view->pressKey(Qt::Key_Escape);
+    QTRY_VERIFY(m_view->popupGone("themePanel"));
+    if (!large) {
+      QVERIFY(m_view->click(m_view->find("drawerButton")));
+      QVERIFY(m_view->waitForPopup("leftDrawer"));
+      check("leftDrawer");
+    }
+    awaitTask(AppNotifier::switchLanguage(QStringLiteral("en")));
+    AppNotifier::instance()->setThemeMode(AppNotifier::Light);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
   }
 
   void smallSignInLayoutShowsThePageAlone() {

@@ -60,11 +60,23 @@ class TestViewOverlays : public QObject {
     }
     return nullptr;
   }
+  /// The text drawn inside a kit button (its first descendant with a text).
+  static QString labelOf(QQuickItem* item) {
+    if (item == nullptr) return {};
+    for (QQuickItem* child : item->childItems()) {
+      const QString text = child->property("text").toString();
+      if (!text.isEmpty()) return text;
+      const QString inner = labelOf(child);
+      if (!inner.isEmpty()) return inner;
+    }
+    return {};
+  }
   /// Warnings of the overlays' own QML (pages of other areas may still be in the making).
   static QStringList overlayWarnings() {
     QStringList own;
     for (const QString& message : ViewHarness::messages()) {
-      if (message.contains(QLatin1String("AppOverlays"))) {
+      if (message.contains(QLatin1String("AppOverlays")) || message.contains(QLatin1String("SnackBars")) ||
+          message.contains(QLatin1String("ConfirmDialog")) || message.contains(QLatin1String("TextDialog"))) {
         own.append(message);
       }
     }
@@ -88,15 +100,15 @@ class TestViewOverlays : public QObject {
   }
 
   void snackBarAppearsInItsColour() {
-    QQuickItem* bar = m_view->find(QStringLiteral("snackBar"));
-    QVERIFY(bar);
-    QVERIFY(!bar->isVisible());
+    // Nothing of the snack bars is built before the first one is shown.
+    QVERIFY(!m_view->find(QStringLiteral("snackBar")));
     Utils::showSnackBar(QStringLiteral("Project deleted successfully"), Utils::kSuccessColor);
-    QTRY_VERIFY(bar->isVisible());
+    QQuickItem* bar = nullptr;
+    QTRY_VERIFY((bar = m_view->find(QStringLiteral("snackBar"))) != nullptr && bar->isVisible());
     QCOMPARE(bar->property("color").value<QColor>(), QColor(0x4C, 0xAF, 0x50));
     QQuickItem* text = m_view->find(QStringLiteral("snackBarText"));
     QCOMPARE(text->property("text").toString(), QStringLiteral("Project deleted successfully"));
-    QCOMPARE(text->property("color").value<QColor>(), QColor(Qt::white));
+    QCOMPARE(text->property("label").value<QQuickItem*>()->property("color").value<QColor>(), QColor(Qt::white));
     QVERIFY(bar->y() + bar->height() <= m_view->window()->height());
 
     Utils::showTitledSnackBar(QStringLiteral("Error"), QStringLiteral("Could not save the expense"));
@@ -114,6 +126,7 @@ class TestViewOverlays : public QObject {
     QTest::newRow("cancel") << "confirmCancel" << false;
     QTest::newRow("back key") << "back" << false;
     QTest::newRow("escape") << "escape" << false;
+    QTest::newRow("enter") << "enter" << true;
   }
   void confirmationAnswers() {
     QFETCH(QString, how);
@@ -123,8 +136,8 @@ class TestViewOverlays : public QObject {
     QTRY_VERIFY(openPopup(QStringLiteral("confirmDialog")));
     QCOMPARE(shownItem(QStringLiteral("confirmQuestion"))->property("text").toString(),
              QStringLiteral("Are you sure you want to delete this project?"));
-    QCOMPARE(shownItem(QStringLiteral("confirmYes"))->property("text").toString(), QStringLiteral("Yes"));
-    QCOMPARE(shownItem(QStringLiteral("confirmCancel"))->property("text").toString(), QStringLiteral("Cancel"));
+    QCOMPARE(labelOf(shownItem(QStringLiteral("confirmYes"))), QStringLiteral("Yes"));
+    QCOMPARE(labelOf(shownItem(QStringLiteral("confirmCancel"))), QStringLiteral("Cancel"));
     // The dialog is a route: the back key closes it rather than the page.
     QCOMPARE(NavigationService::instance()->depth(), depth + 1);
 
@@ -138,6 +151,8 @@ class TestViewOverlays : public QObject {
       NavigationService::instance()->back();
     } else if (how == QLatin1String("escape")) {
       QTest::keyClick(m_view->window(), Qt::Key_Escape);
+    } else if (how == QLatin1String("enter")) {
+      QTest::keyClick(m_view->window(), Qt::Key_Return);
     } else {
       QVERIFY(m_view->click(shownItem(how)));
     }

@@ -4,6 +4,7 @@
 #include "app_constant.h"
 #include "helpers/services/localizations/translator.h"
 #include "helpers/services/storage/local_storage.h"
+#include "helpers/theme/app_notifier.h"
 #include "helpers/utils/message_hub.h"
 #include "route/auth_state.h"
 #include "route/navigation_service.h"
@@ -83,6 +84,7 @@ class TestViewProjects : public QObject {
   void dialogShowsTheFormsMessages();
   void deleteAsksFirst();
   void failedLoadShowsRetryAndReloadsWhenOpenedAgain();
+  void dialogsFitAndReadInTheDarkTheme();
 
  private:
   QQuickItem* anywhere(const QString& name) const { return m_view->find(name); }
@@ -117,6 +119,33 @@ void TestViewProjects::init() {
   QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/dashboard"));
   ViewHarness::settle(100);
   ViewHarness::clearMessages();
+}
+
+// The project dialog and the confirmation, in the dark theme and at 390:
+// their texts fit, and the kit's texts and glyphs on them read.
+void TestViewProjects::dialogsFitAndReadInTheDarkTheme() {
+  m_store->add("p1", "Road signs");
+  AppNotifier::instance()->setThemeMode(AppNotifier::Dark);
+  for (const int width : {1280, 390}) {
+    m_view->resize(width, 800);
+    openProjectsPage();
+    QVERIFY(m_view->click(anywhere("createProjectButton")));
+    QVERIFY(m_view->waitForPopup("projectDialog"));
+    QStringList faults = m_view->textFitFaults() + m_view->contrastFaults();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    m_view->pressKey(Qt::Key_Escape);
+    QTRY_VERIFY(popupGone("projectDialog"));
+    if (width < 1280) continue;
+
+    QTRY_VERIFY(shown(anywhere("deleteProject:p1")));
+    QVERIFY(m_view->click(anywhere("deleteProject:p1")));
+    QVERIFY(m_view->waitForPopup("confirmDialog"));
+    faults = m_view->textFitFaults() + m_view->contrastFaults();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    m_view->pressKey(Qt::Key_Escape);
+    QTRY_VERIFY(popupGone("confirmDialog"));
+  }
+  AppNotifier::instance()->setThemeMode(AppNotifier::Light);
 }
 
 void TestViewProjects::cleanup() {

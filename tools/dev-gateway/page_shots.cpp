@@ -10,7 +10,8 @@
 // settled (a create button, say), to look at the dialog it opens.
 //
 // A route "login" (or any sign-in page) is shot signed out. Pictures are named
-// <route>-<width>-<lang>-<theme>.png with the route's slashes as "_".
+// <route>-<width>-<lang>-<theme>.png with the route's slashes as "_"; with
+// --click the name ends in "-" and the last clicked item's name.
 #include "app_constant.h"
 #include "dev_gateway.h"
 #include "helpers/services/auth_service.h"
@@ -99,6 +100,7 @@ int main(int argc, char** argv) {
           const QImage image = view.window()->grabWindow();
           QString name = target;
           name.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char('?'), QLatin1Char('-'));
+          if (!clicks.isEmpty()) name += QLatin1Char('-') + QString(clicks.last()).replace(QLatin1Char(':'), QLatin1Char('_'));
           const QString file = QStringLiteral("%1/%2-%3-%4-%5.png").arg(out, name.mid(1), widthText, lang, theme);
           image.save(file);
           std::printf("%s\n", qPrintable(file));

@@ -27,7 +27,34 @@ void TopBarController::getProfileDetails() {
   update();
 }
 
-void TopBarController::goFullScreen() {
-  m_fullScreen = !m_fullScreen;
+void TopBarController::goFullScreen(QWindow* window) {
+  if (window == nullptr) {
+    m_fullScreen = !m_fullScreen;
+    update();
+    return;
+  }
+  follow(window);
+  if (window->windowStates().testFlag(Qt::WindowFullScreen)) {
+    if (m_wasMaximized)
+      window->showMaximized();
+    else
+      window->showNormal();
+  } else {
+    m_wasMaximized = window->windowStates().testFlag(Qt::WindowMaximized);
+    window->showFullScreen();
+  }
+  m_fullScreen = window->windowStates().testFlag(Qt::WindowFullScreen);
   update();
+}
+
+void TopBarController::follow(QWindow* window) {
+  if (m_window == window) return;
+  if (m_window != nullptr) disconnect(m_window, nullptr, this, nullptr);
+  m_window = window;
+  connect(window, &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
+    const bool fullScreen = state == Qt::WindowFullScreen;
+    if (fullScreen == m_fullScreen) return;
+    m_fullScreen = fullScreen;
+    update();
+  });
 }

@@ -4,9 +4,11 @@
 #include "model/user.h"
 
 #include <QCoroTask>
+#include <QPointer>
+#include <QWindow>
 
 /// The top bar's controller: the signed-in user it shows and the full-screen
-/// flag.
+/// flag, which follows the window it takes into and out of full screen.
 class TopBarController : public MyController {
   Q_OBJECT
   QML_ELEMENT
@@ -29,10 +31,16 @@ class TopBarController : public MyController {
   void onInit() override;
   /// Reads the signed-in user from the preference store and redraws.
   Q_INVOKABLE void getProfileDetails();
-  /// Flips the full-screen flag and redraws.
-  Q_INVOKABLE void goFullScreen();
+  /// Flips the full-screen flag and redraws; with a window, takes it into
+  /// full-screen display or back to the state it had before (maximised or
+  /// normal). The flag then follows the window, however it leaves full screen.
+  Q_INVOKABLE void goFullScreen(QWindow* window = nullptr);
 
  private:
+  void follow(QWindow* window);
+
   bool m_fullScreen = false;
+  bool m_wasMaximized = false;
+  QPointer<QWindow> m_window;
   std::optional<User> m_user;
 };

@@ -2,7 +2,9 @@
 
 #include "helpers/assets/asset_bundle.h"
 
+#include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QMap>
 
@@ -54,6 +56,13 @@ void load() {
   }
   addFont(QStringLiteral("assets/fonts/lucide.ttf"));
   addFont(QStringLiteral("assets/fonts/remixicon.ttf"));
+  // One typeface everywhere: the toolkit's own texts (labels, buttons and
+  // fields of the controls, snack bars, dialogs) draw in Poppins too.
+  if (!s.poppins.isEmpty() && qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+    QFont font = QGuiApplication::font();
+    font.setFamilies({poppinsFamily(400)});
+    QGuiApplication::setFont(font);
+  }
 }
 
 QString poppinsFamily(int weight) {

@@ -6,8 +6,10 @@
 /// outline set and the line set, whose glyphs are addressed by code point.
 namespace AppFonts {
 
-/// Registers every bundled font from the asset bundle ("assets/fonts/…").
-/// Safe to call again: fonts already registered are not added twice.
+/// Registers every bundled font from the asset bundle ("assets/fonts/…") and
+/// makes Poppins the application's default font, so the toolkit's controls
+/// draw in it too. Safe to call again: fonts already registered are not added
+/// twice.
 void load();
 
 /// The registered family that draws Poppins at this drawn weight (100 to 900),

@@ -30,6 +30,14 @@ class ThemeBridge : public QObject {
   Q_PROPERTY(ContentTheme contentTheme READ contentTheme NOTIFY changed)
   /// 0xFF275AC5.
   Q_PROPERTY(QColor primaryColor READ primaryColor CONSTANT)
+  /// The primary colour as texts and glyphs draw it on the page (links, the
+  /// selected entry): the primary colour on the light theme, a lighter blue on
+  /// the dark one, where the primary colour itself reads at about 2:1.
+  Q_PROPERTY(QColor primaryText READ primaryText NOTIFY changed)
+  /// The same for the dark palettes (the menus of the dark mode).
+  Q_PROPERTY(QColor palettePrimaryText READ palettePrimaryText NOTIFY changed)
+  /// The keyboard focus ring.
+  Q_PROPERTY(QColor focusColor READ focusColor NOTIFY changed)
   /// Default corner radii of MyContainer, MyCard and MyButton (4).
   Q_PROPERTY(qreal containerRadius READ containerRadius CONSTANT)
   Q_PROPERTY(qreal cardRadius READ cardRadius CONSTANT)
@@ -51,6 +59,13 @@ class ThemeBridge : public QObject {
   [[nodiscard]] RightBarTheme rightBarTheme() const { return AdminTheme::theme().rightBarTheme; }
   [[nodiscard]] ContentTheme contentTheme() const { return AdminTheme::theme().contentTheme; }
   [[nodiscard]] QColor primaryColor() const { return QColor::fromRgba(AppTheme::primaryColor); }
+  /// The lighter blue that stands for the primary colour on dark backgrounds.
+  static constexpr QRgb darkPrimaryText = 0xFF8AB4F8;
+  [[nodiscard]] QColor primaryText() const { return QColor::fromRgba(dark() ? darkPrimaryText : AppTheme::primaryColor); }
+  [[nodiscard]] QColor palettePrimaryText() const {
+    return QColor::fromRgba(darkPalettes() ? darkPrimaryText : AppTheme::primaryColor);
+  }
+  [[nodiscard]] QColor focusColor() const { return primaryText(); }
   [[nodiscard]] qreal containerRadius() const;
   [[nodiscard]] qreal cardRadius() const;
   [[nodiscard]] qreal buttonRadius() const;

@@ -50,13 +50,15 @@ std::optional<MyScreenMediaType> fromClassName(const QString& name) {
 namespace {
 
 // The class a token names, and the rest of the token once every
-// "<class>-" is taken out. The classes are tried in list order; "xl" also
-// occurs inside "xxl", which is why a token that names a class but whose
-// rest is no number lets the walk go on.
+// "<class>-" is taken out. "xl" also occurs inside "xxl", so the classes are
+// tried from the widest down: "xxl-none" names xxl, not xl. A token that
+// names a class but whose rest the caller refuses lets the walk go on.
 template <typename Accept>
 void walkTokens(const QString& text, Accept accept) {
+  const auto& classes = MyScreenMediaTypes::list();
   for (const QString& token : text.split(QLatin1Char(' '))) {
-    for (MyScreenMediaType type : MyScreenMediaTypes::list()) {
+    for (auto it = classes.rbegin(); it != classes.rend(); ++it) {
+      const MyScreenMediaType type = *it;
       const QString name = MyScreenMediaTypes::className(type);
       if (!token.contains(name)) continue;
       QString rest = token;

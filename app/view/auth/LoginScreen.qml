@@ -88,7 +88,7 @@ AuthLayout {
                 text: qsTrId("forgot_password") + "?"
                 type: "labelMedium"
                 textAlign: "end"
-                Layout.maximumWidth: screen.width * 0.6
+                Layout.maximumWidth: screen.pageWidth * 0.6
                 onActivated: screen.controller.gotoForgotPasswordScreen()
             }
         }
@@ -141,14 +141,14 @@ AuthLayout {
         // On two lines where the words are too long for one.
         GridLayout {
             Layout.alignment: Qt.AlignHCenter
-            Layout.maximumWidth: screen.width
-            columns: noAccount.implicitWidth + signUp.implicitWidth + 4 <= screen.width ? 2 : 1
+            Layout.maximumWidth: screen.pageWidth
+            columns: noAccount.implicitWidth + signUp.implicitWidth + 4 <= screen.pageWidth ? 2 : 1
             columnSpacing: 4
             rowSpacing: 2
             MyText {
                 id: noAccount
                 Layout.alignment: Qt.AlignHCenter
-                Layout.maximumWidth: screen.width
+                Layout.maximumWidth: screen.pageWidth
                 text: qsTrId("dont_have_account") + "?"
                 type: "bodySmall"
                 textAlign: "center"

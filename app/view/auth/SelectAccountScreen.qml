@@ -82,15 +82,7 @@ AuthLayout {
             MyIcon { set: "line"; name: "arrowRightSLine"; size: 20; color: Theme.contentTheme.secondary }
         }
         // A focus ring for the keyboard: Tab reaches each card, Enter or Space chooses it.
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: -3
-            visible: card.activeFocus
-            color: "transparent"
-            radius: card.radius + 3
-            border.width: 2
-            border.color: screen.accent
-        }
+        FocusRing { radius: card.radius + 3 }
         activeFocusOnTab: card.enabledCard
         Accessible.role: Accessible.Button
         Accessible.name: card.title

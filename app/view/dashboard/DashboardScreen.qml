@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Norvia
 import Norvia.Core
@@ -19,19 +18,20 @@ PageScaffold {
     breadcrumb: [{ "name": qsTrId("apps") }, { "name": qsTrId("dashboard") }]
 
     tools: [
-        ToolButton {
+        MyButton {
             objectName: "refreshStats"
-            Layout.preferredWidth: 36
-            Layout.preferredHeight: 36
-            padding: 0
+            form: "text"
+            padding: 9
+            tapTargetSize: "shrinkWrap"
+            backgroundColor: Theme.contentTheme.onBackground
             Accessible.name: qsTrId("refresh")
-            contentItem: MyIcon {
+            onClicked: screen.controller.fetchStats()
+            MyIcon {
                 set: "line"
                 name: "refreshLine"
                 size: 18
-                color: Theme.contentTheme.onBackground
+                color: Theme.theme.colorScheme.onSurface
             }
-            onClicked: screen.controller.fetchStats()
         },
         LanguageMenu {
             objectName: "dashboardLanguageMenu"

@@ -3,8 +3,8 @@ import QtQuick.Layouts
 import Norvia
 import Norvia.Core
 
-// One statistic of the home dashboard: its name above its count, its icon on
-// a tinted square; a tap anywhere opens the statistic's page.
+// One statistic of the home dashboard: its name and its icon on a tinted
+// square, its count below them; a tap anywhere opens the statistic's page.
 //   label, value    the texts shown
 //   iconSet, glyph  the icon ("outline" or "line", code point)
 //   accent          the icon's colour, and its square's at 10 %
@@ -24,51 +24,58 @@ MyCard {
 
     HoverHandler { cursorShape: Qt.PointingHandCursor }
 
-    RowLayout {
+    // The name beside the icon (on two lines when it needs them), the count
+    // under both, across the whole card, so that long counts show whole.
+    ColumnLayout {
         width: parent.width
         height: parent.height
-        spacing: 12
+        spacing: 8
 
-        ColumnLayout {
+        RowLayout {
             Layout.fillWidth: true
-            Layout.alignment: Qt.AlignVCenter
-            spacing: 8
+            spacing: 12
 
             MyText {
+                objectName: "statLabel"
                 Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
                 text: card.label
                 type: "bodySmall"
                 fontWeight: 600
                 muted: true
-                maxLines: 1
+                maxLines: 2
                 overflow: "ellipsis"
             }
-            MyText {
-                objectName: "statValue"
-                Layout.fillWidth: true
-                text: card.value
-                type: "titleLarge"
-                fontWeight: 700
-                xMuted: true
-                maxLines: 1
-                overflow: "ellipsis"
+
+            Rectangle {
+                Layout.preferredWidth: 40
+                Layout.preferredHeight: 40
+                Layout.alignment: Qt.AlignTop
+                radius: 8
+                color: Theme.withAlpha(card.accent, 26)
+
+                MyIcon {
+                    anchors.centerIn: parent
+                    set: card.iconSet
+                    code: card.glyph
+                    size: 20
+                    color: card.accent
+                }
             }
         }
 
-        Rectangle {
-            Layout.preferredWidth: 40
-            Layout.preferredHeight: 40
-            Layout.alignment: Qt.AlignVCenter
-            radius: 8
-            color: Theme.withAlpha(card.accent, 26)
+        Item { Layout.fillHeight: true }
 
-            MyIcon {
-                anchors.centerIn: parent
-                set: card.iconSet
-                code: card.glyph
-                size: 20
-                color: card.accent
-            }
+        MyText {
+            objectName: "statValue"
+            Layout.fillWidth: true
+            text: card.value
+            type: "titleLarge"
+            fontWeight: 700
+            xMuted: true
+            maxLines: 1
+            softWrap: false
+            overflow: "ellipsis"
         }
     }
 }

@@ -4,7 +4,9 @@ import QtQuick.Layouts
 import Norvia
 import Norvia.Core
 
-// The account menu's content: profile, FAQs and sign-out.
+// The account menu's content: profile, FAQs and sign-out. Its rows grow with
+// their labels (a long translation wraps instead of running into the next
+// row); each takes the keyboard focus and opens with Enter or Space.
 //   greeting: show the "welc!" line on top (the top bar's form)
 //   signal routeChosen(string route): an entry that opens a page
 //   signal signOutChosen()
@@ -19,7 +21,8 @@ Rectangle {
     implicitHeight: column.implicitHeight + 16
     color: LayoutColors.card
     border.color: LayoutColors.border
-    radius: 4
+    // The top bar's menu has rounder corners than the small window's.
+    radius: menu.greeting ? 8 : Theme.buttonRadius
 
     component MenuButton: Rectangle {
         id: button
@@ -28,16 +31,25 @@ Rectangle {
         property string label
         signal clicked()
 
-        implicitHeight: 32
+        implicitHeight: Math.max(32, row.implicitHeight + 12)
         radius: Theme.buttonRadius
-        color: area.containsMouse ? Theme.withAlpha(button.tint, area.pressed ? 40 : 20) : "transparent"
+        color: area.containsMouse || button.activeFocus ? Theme.withAlpha(button.tint, area.pressed ? 40 : 20) : "transparent"
+        activeFocusOnTab: true
+        Accessible.role: Accessible.MenuItem
+        Accessible.name: button.label
+        Keys.onReturnPressed: button.clicked()
+        Keys.onEnterPressed: button.clicked()
+        Keys.onSpacePressed: button.clicked()
 
         RowLayout {
-            anchors.fill: parent
+            id: row
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
             anchors.leftMargin: 8
             anchors.rightMargin: 8
             spacing: 8
-            MyIcon { name: button.glyph; size: 14; color: button.tint }
+            MyIcon { name: button.glyph; size: 14; color: button.tint; Layout.alignment: Qt.AlignVCenter }
             MyText {
                 text: button.label
                 type: "labelMedium"
@@ -46,6 +58,7 @@ Rectangle {
                 Layout.fillWidth: true
             }
         }
+        FocusRing { gap: 0 }
         MouseArea {
             id: area
             anchors.fill: parent
@@ -60,7 +73,7 @@ Rectangle {
         x: 8
         y: 8
         width: parent.width - 16
-        spacing: 4
+        spacing: menu.greeting ? 8 : 4
 
         MyText {
             visible: menu.greeting
@@ -68,9 +81,11 @@ Rectangle {
             type: "labelMedium"
             fontWeight: 600
             color: LayoutColors.contentOnBackground
+            Layout.fillWidth: true
             Layout.leftMargin: 8
             Layout.topMargin: 4
-            Layout.bottomMargin: 8
+            // 12 after the greeting: the column's 8 and 4 more.
+            Layout.bottomMargin: 4
         }
         MenuButton {
             objectName: "accountMenu:profile"

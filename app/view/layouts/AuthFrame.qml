@@ -5,7 +5,7 @@ import Norvia.Core
 
 // The frame of the pages shown without a session: on windows from 576 wide a
 // background picture with a welcome text and the page on a card at the right;
-// on smaller ones the page alone on the card colour. It lives outside the page
+// on smaller ones the page alone on the card colour, 20 below the top. It lives outside the page
 // stack and is built only while such a page is shown; the root view places the
 // page in its content area.
 Item {
@@ -25,10 +25,16 @@ Item {
     // The sheet inside the card, and the page inside the sheet.
     readonly property real sheetX: small ? 0 : cellPadding
     readonly property real sheetY: small ? 0 : 4
-    readonly property real contentX: cardX + sheetX + 16
-    readonly property real contentY: cardY + sheetY + (small ? 20 : 16)
-    readonly property real contentWidth: cardWidth - 2 * sheetX - 32
-    readonly property real contentHeight: cardHeight - sheetY - (small ? 20 : 16) - 16
+    // The sheet's padding: 16 around the page on the card; on the smallest
+    // windows 20 at the top and none elsewhere (the pages keep their own
+    // distance from the window's edges).
+    readonly property real padTop: small ? 20 : 16
+    readonly property real padSide: small ? 0 : 16
+    readonly property real padBottom: small ? 0 : 16
+    readonly property real contentX: cardX + sheetX + padSide
+    readonly property real contentY: cardY + sheetY + padTop
+    readonly property real contentWidth: cardWidth - 2 * sheetX - 2 * padSide
+    readonly property real contentHeight: cardHeight - sheetY - padTop - padBottom
 
     visible: active
 
@@ -59,34 +65,35 @@ Item {
                 sourceSize.width: frame.width > 1280 || frame.height > 800 ? 1920 : 960
             }
 
-            // The welcome block, in the first cell, against its right edge.
-            Item {
+            // The welcome block, in the first cell at the top of the row: a
+            // quarter of the window wide and 120 high (taller only when its
+            // texts need it), the greeting at its top and the line under it at
+            // its bottom.
+            Column {
+                objectName: "welcomeBlock"
                 visible: !frame.small
-                width: frame.width * (12 - frame.cardColumns) / 12
-                height: frame.height
-                Column {
-                    anchors.right: parent.right
-                    anchors.rightMargin: frame.cellPadding
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: frame.width / 4
-                    height: 120
-                    spacing: 12
-                    MyText {
-                        width: parent.width
-                        text: qsTrId("welcome")
-                        type: "displaySmall"
-                        fontWeight: 600
-                        color: "#FFFFFF"
-                        textAlign: "center"
-                    }
-                    MyText {
-                        width: parent.width
-                        text: qsTrId("welcome_desc")
-                        type: "bodyMedium"
-                        fontWeight: 600
-                        color: "#FFFFFF"
-                        textAlign: "center"
-                    }
+                x: frame.cellPadding
+                y: frame.cardY
+                width: frame.width / 4
+                height: Math.max(120, implicitHeight)
+                spacing: Math.max(8, height - welcomeTitle.height - welcomeText.height)
+                MyText {
+                    id: welcomeTitle
+                    width: parent.width
+                    text: qsTrId("welcome")
+                    type: "displaySmall"
+                    fontWeight: 600
+                    color: "#FFFFFF"
+                    textAlign: "center"
+                }
+                MyText {
+                    id: welcomeText
+                    width: parent.width
+                    text: qsTrId("welcome_desc")
+                    type: "bodyMedium"
+                    fontWeight: 600
+                    color: "#FFFFFF"
+                    textAlign: "center"
                 }
             }
 

@@ -6,6 +6,9 @@ import QtQuick.Controls.Material
 // An anchored pop-up menu: a tap on the anchor (the children) opens the menu
 // built from `menuBuilder` next to it, above a faint barrier that closes it
 // when tapped. The owner closes it with close() before carrying out an entry.
+// The anchor takes the keyboard focus (Tab) and opens the menu with Enter or
+// Space; the open menu has the focus (its first entry when it has one), and
+// Escape closes it, giving the focus back to the anchor.
 //   menuBuilder: Component     the menu's content, built each time it opens
 //   placement: "bottom"|"right"
 //   horizontalOffset, verticalOffset: added to the menu's left and top edges
@@ -32,6 +35,16 @@ Item {
         return Qt.point(anchorX + horizontalOffset, anchorY + anchorHeight + verticalOffset)
     }
 
+    function toggle(): void {
+        if (popup.visible) {
+            popupMenu.close()
+            popupMenu.toggled(false)
+        } else {
+            popupMenu.show()
+            popupMenu.toggled(true)
+        }
+    }
+
     function show() {
         const corner = anchorBox.mapToItem(null, 0, 0)
         const at = menuPosition(corner.x, corner.y, anchorBox.width, anchorBox.height)
@@ -50,20 +63,19 @@ Item {
         objectName: "popup-button"
         width: popupMenu.width
         height: popupMenu.height
+        activeFocusOnTab: popupMenu.visible && popupMenu.enabled
+        Accessible.role: Accessible.ButtonMenu
+        Keys.onReturnPressed: popupMenu.toggle()
+        Keys.onEnterPressed: popupMenu.toggle()
+        Keys.onSpacePressed: popupMenu.toggle()
+
+        FocusRing {}
 
         MouseArea {
             anchors.fill: parent
             z: 10
             cursorShape: Qt.PointingHandCursor
-            onClicked: {
-                if (popup.visible) {
-                    popupMenu.close()
-                    popupMenu.toggled(false)
-                } else {
-                    popupMenu.show()
-                    popupMenu.toggled(true)
-                }
-            }
+            onClicked: popupMenu.toggle()
         }
     }
 
@@ -74,6 +86,9 @@ Item {
         modal: true
         dim: true
         closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+        // The open menu takes the keyboard, so Escape reaches it.
+        focus: true
+        property bool anchorHadFocus: false
         enter: null
         exit: null
         background: null
@@ -86,14 +101,27 @@ Item {
         // declared in files with bound components work too.
         property Item menu: null
         onAboutToShow: {
+            popup.anchorHadFocus = anchorBox.activeFocus
             if (menu === null && popupMenu.menuBuilder !== null)
                 menu = popupMenu.menuBuilder.createObject(holder)
+        }
+        onOpened: {
+            // The first entry takes the focus, when the menu has entries that take it.
+            const first = holder.nextItemInFocusChain(true)
+            for (let item = first; item !== null; item = item.parent) {
+                if (item === holder) {
+                    first.forceActiveFocus(Qt.TabFocusReason)
+                    break
+                }
+            }
         }
         onClosed: {
             if (menu !== null) {
                 menu.destroy()
                 menu = null
             }
+            if (popup.anchorHadFocus)
+                anchorBox.forceActiveFocus(Qt.OtherFocusReason)
         }
 
         Item {

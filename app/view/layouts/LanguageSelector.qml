@@ -30,9 +30,16 @@ Rectangle {
                 required property var modelData
                 objectName: "language:" + modelData.code
                 width: column.width
-                height: 34
+                height: Math.max(34, entryName.implicitHeight + 12)
                 radius: Theme.buttonRadius
-                color: area.containsMouse ? Theme.withAlpha(Theme.primaryColor, area.pressed ? 40 : 20) : "transparent"
+                color: area.containsMouse || entry.activeFocus ? Theme.withAlpha(Theme.primaryColor, area.pressed ? 40 : 20) : "transparent"
+                activeFocusOnTab: true
+                Accessible.role: Accessible.MenuItem
+                Accessible.name: entry.modelData.name
+                Keys.onReturnPressed: selector.chosen(entry.modelData.code)
+                Keys.onEnterPressed: selector.chosen(entry.modelData.code)
+                Keys.onSpacePressed: selector.chosen(entry.modelData.code)
+                FocusRing { gap: 0 }
 
                 RowLayout {
                     anchors.fill: parent
@@ -43,10 +50,11 @@ Rectangle {
                         Layout.preferredHeight: 14
                         source: Assets.url("assets/lang/" + entry.modelData.code + ".jpg")
                         sourceSize.width: 36
-            sourceSize.height: 28
+                        sourceSize.height: 28
                         fillMode: Image.PreserveAspectCrop
                     }
                     MyText {
+                        id: entryName
                         text: entry.modelData.name
                         type: "labelMedium"
                         color: LayoutColors.contentOnBackground

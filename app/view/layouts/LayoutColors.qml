@@ -6,13 +6,17 @@ import Norvia.Core
 // bar, top bar, theme panel and content, and the toolkit theme).
 QtObject {
     readonly property color primary: Theme.primaryColor
+    /// Links and selected texts on the page, readable in either theme.
+    readonly property color primaryText: Theme.primaryText
     readonly property color primaryForeground: Theme.theme.colorScheme.onPrimary
     readonly property color danger: "#D4526E"
 
     readonly property color leftBarBackground: Theme.leftBarTheme.background
     readonly property color leftBarOnBackground: Theme.leftBarTheme.onBackground
     readonly property color leftBarLabel: Theme.leftBarTheme.labelColor
-    readonly property color leftBarActive: Theme.leftBarTheme.activeItemColor
+    // The selected entry's text and glyph: the palette's colour, but a lighter
+    // blue on the dark palette, where the primary colour reads at 2:1.
+    readonly property color leftBarActive: Theme.darkPalettes ? Theme.palettePrimaryText : Theme.leftBarTheme.activeItemColor
     readonly property color leftBarActiveBackground: Theme.withAlpha(Theme.leftBarTheme.activeItemBackground, 36)
 
     readonly property color topBarBackground: Theme.withAlpha(Theme.topBarTheme.background, 246)

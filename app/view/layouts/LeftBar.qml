@@ -42,12 +42,16 @@ Rectangle {
 
     // An entry's highlight: the page shown, the pointer over it, or the focus.
     component EntryBackground: Rectangle {
+        id: entryBackground
         property bool highlighted
         property bool focused
-        color: highlighted ? LayoutColors.leftBarActiveBackground : "transparent"
+        color: entryBackground.highlighted ? LayoutColors.leftBarActiveBackground : "transparent"
         radius: 4
-        border.width: focused ? 2 : 0
-        border.color: LayoutColors.leftBarActive
+        FocusRing {
+            shown: entryBackground.focused
+            gap: 0
+            border.color: Theme.palettePrimaryText
+        }
     }
 
     // One pressable entry: a tap or Enter/Space activates it. The press is

@@ -124,6 +124,8 @@ Item {
         height: chrome.height
         width: Frame.leftBarWidth
         interactive: !chrome.large
+        // The page behind darkens, in either theme.
+        Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.45) }
         LazyLoader {
             anchors.fill: parent
             active: leftDrawer.visible
@@ -160,6 +162,7 @@ Item {
         edge: Qt.RightEdge
         height: chrome.height
         width: 280
+        Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.45) }
         LazyLoader {
             anchors.fill: parent
             active: rightDrawer.visible

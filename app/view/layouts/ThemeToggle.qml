@@ -15,6 +15,9 @@ MyIcon {
     activeFocusOnTab: true
     Keys.onSpacePressed: AppNotifier.toggleTheme()
     Keys.onReturnPressed: AppNotifier.toggleTheme()
+    Keys.onEnterPressed: AppNotifier.toggleTheme()
+
+    FocusRing { gap: 0 }
 
     MouseArea {
         anchors.fill: parent

@@ -6,7 +6,8 @@ import Norvia.Core
 
 // The bar across the top of every signed-in page in the large layout: home
 // logo, menu width switch, language menu, theme toggle, full-screen button and
-// the account menu with sign-out.
+// the account menu with sign-out. Every control takes the keyboard focus (Tab)
+// and answers Enter or Space.
 Rectangle {
     id: topBar
 
@@ -17,6 +18,23 @@ Rectangle {
 
     implicitHeight: 70
     color: LayoutColors.topBarBackground
+
+    // A control of the bar: a tap, Enter or Space activates it.
+    component BarControl: Item {
+        id: control
+        signal activated()
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Button
+        Keys.onReturnPressed: control.activated()
+        Keys.onEnterPressed: control.activated()
+        Keys.onSpacePressed: control.activated()
+        FocusRing {}
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: control.activated()
+        }
+    }
 
     // A light shadow to the bottom right.
     Rectangle {
@@ -35,29 +53,30 @@ Rectangle {
         anchors.rightMargin: 24
         spacing: 0
 
-        Image {
+        BarControl {
             objectName: "topBarLogo"
-            source: Assets.url(AppNotifier.dark ? "assets/images/dummy/logo.png" : "assets/images/dummy/logo-dark.png")
-            sourceSize.height: 52
             Layout.preferredHeight: 26
             Layout.preferredWidth: 26 * 396 / 120
-            fillMode: Image.PreserveAspectFit
-            MouseArea {
+            Accessible.name: qsTrId("dashboard")
+            onActivated: NavigationService.toNamed(RoutesName.dashboard)
+            Image {
                 anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onClicked: NavigationService.toNamed(RoutesName.dashboard)
+                source: Assets.url(AppNotifier.dark ? "assets/images/dummy/logo.png" : "assets/images/dummy/logo-dark.png")
+                sourceSize.height: 52
+                fillMode: Image.PreserveAspectFit
             }
         }
         Item { Layout.preferredWidth: 24 }
-        MenuGlyph {
+        BarControl {
             objectName: "menuSwitch"
-            size: 24
-            color: LayoutColors.topBarOnBackground
-            MouseArea {
+            Layout.preferredWidth: 24
+            Layout.preferredHeight: 24
+            Accessible.name: "menu"
+            onActivated: AppNotifier.toggleLeftBarCondensed()
+            MenuGlyph {
                 anchors.fill: parent
-                anchors.margins: -6
-                cursorShape: Qt.PointingHandCursor
-                onClicked: AppNotifier.toggleLeftBarCondensed()
+                size: 24
+                color: LayoutColors.topBarOnBackground
             }
         }
         Item { Layout.preferredWidth: 24 }
@@ -75,17 +94,17 @@ Rectangle {
             Layout.preferredHeight: 36
         }
         Item { Layout.preferredWidth: 14 }
-        MyIcon {
+        BarControl {
             objectName: "fullScreenButton"
-            name: topBar.controller.fullScreen ? "minimize" : "maximize"
-            size: 20
-            color: LayoutColors.topBarOnBackground
             Layout.preferredWidth: 36
             Layout.preferredHeight: 36
-            MouseArea {
+            Accessible.name: "full screen"
+            onActivated: topBar.controller.goFullScreen(topBar.Window.window)
+            MyIcon {
                 anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onClicked: topBar.controller.goFullScreen()
+                name: topBar.controller.fullScreen ? "minimize" : "maximize"
+                size: 20
+                color: LayoutColors.topBarOnBackground
             }
         }
         Item { Layout.preferredWidth: 12 }
@@ -111,6 +130,10 @@ Rectangle {
                         type: "labelLarge"
                         fontWeight: 600
                         color: LayoutColors.topBarOnBackground
+                        maxLines: 1
+                        softWrap: false
+                        overflow: "ellipsis"
+                        Layout.maximumWidth: 220
                     }
                     MyText {
                         text: topBar.controller.userAccountType
@@ -118,6 +141,10 @@ Rectangle {
                         fontWeight: 600
                         muted: true
                         color: LayoutColors.topBarOnBackground
+                        maxLines: 1
+                        softWrap: false
+                        overflow: "ellipsis"
+                        Layout.maximumWidth: 220
                     }
                 }
             }

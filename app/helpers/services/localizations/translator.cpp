@@ -8,8 +8,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QLoggingCategory>
 #include <QSettings>
+
+#include <cmath>
 
 Q_LOGGING_CATEGORY(lcTranslation, "app.translation")
 
@@ -77,7 +80,11 @@ QCoro::Task<bool> Translator::changeLanguage(Language language, bool updateStora
     } else if (value.isBool()) {
       text = value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     } else if (value.isDouble()) {
-      text = QString::number(value.toDouble(), 'g', 17);
+      // As the number is written: 5 as "5", 2.5 as "2.5" (not 17 digits).
+      const double number = value.toDouble();
+      text = std::trunc(number) == number && std::abs(number) < 1e15
+                 ? QString::number(static_cast<qint64>(number))
+                 : QString::number(number, 'g', QLocale::FloatingPointShortest);
     } else if (value.isNull()) {
       text = QStringLiteral("null");
     } else {

@@ -1,0 +1,181 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Norvia
+import Norvia.Core
+
+// The dialog that shows a long text (a prediction, a recipe, a topic note):
+// selectable and scrolling, with close, mark-as-read, copy and the exports to
+// a text, PDF or Word file. A tap outside or Escape closes it; it is a route
+// while it is open.
+Dialog {
+    id: textDialog
+    objectName: "textDialog"
+
+    required property string dialogTitle
+    required property string bodyText
+    required property bool markAsRead
+    required property int topicId
+    required property int noteId
+    // The course controller's state when the dialog opened.
+    required property bool markLoading
+    property int routeId: 0
+
+    // Popups take their style from the window, not from the root item: the
+    // theme is set here. The buttons' text reads on the dark theme too.
+    anchors.centerIn: parent
+    Material.theme: Theme.dark ? Material.Dark : Material.Light
+    Material.primary: Theme.primaryColor
+    Material.accent: Theme.primaryText
+    width: Math.min(textDialog.parent ? textDialog.parent.width - 48 : 760, 760)
+    modal: true
+    focus: true
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    title: textDialog.dialogTitle
+    // The page behind darkens, in either theme.
+    Overlay.modal: Rectangle {
+        color: Qt.rgba(0, 0, 0, 0.45)
+    }
+
+    ScrollView {
+        // The text scrolls once the dialog would outgrow the window.
+        implicitWidth: textDialog.availableWidth
+        implicitHeight: Math.min(bodyArea.implicitHeight,
+                                 textDialog.parent.height - 48 - textDialog.topPadding - textDialog.bottomPadding
+                                 - textDialog.implicitHeaderHeight - textDialog.implicitFooterHeight)
+        clip: true
+
+        TextArea {
+            id: bodyArea
+            objectName: "textDialogBody"
+            text: textDialog.bodyText
+            readOnly: true
+            selectByMouse: true
+            persistentSelection: true
+            wrapMode: TextEdit.Wrap
+            background: null
+            padding: 0
+        }
+    }
+
+    // Actions 8 apart in a row that wraps, rows 4 apart: the flow keeps
+    // 4 and each button adds 2 on either side.
+    footer: Flow {
+        spacing: 4
+        leftPadding: 14
+        rightPadding: 14
+        bottomPadding: 8
+
+        Button {
+            objectName: "textDialogClose"
+            text: qsTrId("close")
+            flat: true
+            topInset: 0
+            bottomInset: 0
+            leftInset: 2
+            rightInset: 2
+            highlighted: true
+            onClicked: textDialog.close()
+        }
+        Button {
+            id: markButton
+            objectName: "textDialogMarkAsRead"
+            visible: textDialog.markAsRead
+            enabled: !textDialog.markLoading
+            flat: true
+            topInset: 0
+            bottomInset: 0
+            leftInset: 2
+            rightInset: 2
+            highlighted: true
+            text: qsTrId("mark_as_read")
+            onClicked: MessageHub.markAsRead(textDialog.topicId, textDialog.noteId)
+
+            TextMetrics {
+                id: markMetrics
+                font: markButton.font
+                text: markButton.text
+            }
+
+            contentItem: Item {
+                implicitWidth: textDialog.markLoading ? 20 : Math.ceil(markMetrics.advanceWidth)
+                implicitHeight: Math.max(20, Math.ceil(markMetrics.height))
+
+                Label {
+                    anchors.centerIn: parent
+                    visible: !textDialog.markLoading
+                    text: markButton.text
+                    font: markButton.font
+                    color: markButton.Material.accentColor
+                }
+                BusyIndicator {
+                    objectName: "textDialogMarkBusy"
+                    anchors.centerIn: parent
+                    width: 20
+                    height: 20
+                    padding: 0
+                    visible: textDialog.markLoading
+                    running: visible
+                }
+            }
+        }
+        Button {
+            objectName: "textDialogCopy"
+            text: qsTrId("copy")
+            flat: true
+            topInset: 0
+            bottomInset: 0
+            leftInset: 2
+            rightInset: 2
+            highlighted: true
+            onClicked: MessageHub.copyText(textDialog.bodyText)
+        }
+        Button {
+            objectName: "textDialogTxt"
+            text: qsTrId("txt")
+            flat: true
+            topInset: 0
+            bottomInset: 0
+            leftInset: 2
+            rightInset: 2
+            highlighted: true
+            onClicked: MessageHub.exportText("txt", textDialog.bodyText)
+        }
+        Button {
+            objectName: "textDialogPdf"
+            text: qsTrId("pdf")
+            flat: true
+            topInset: 0
+            bottomInset: 0
+            leftInset: 2
+            rightInset: 2
+            highlighted: true
+            onClicked: MessageHub.exportText("pdf", textDialog.bodyText)
+        }
+        Button {
+            objectName: "textDialogWord"
+            text: qsTrId("word")
+            flat: true
+            topInset: 0
+            bottomInset: 0
+            leftInset: 2
+            rightInset: 2
+            highlighted: true
+            onClicked: MessageHub.exportText("word", textDialog.bodyText)
+        }
+    }
+
+    onAboutToShow: textDialog.routeId = NavigationService.dialogOpened()
+    onAboutToHide: NavigationService.dialogClosed(textDialog.routeId)
+    onClosed: textDialog.destroy()
+    Component.onDestruction: NavigationService.dialogClosed(textDialog.routeId)
+
+    Connections {
+        target: NavigationService
+        function onDialogCloseRequested(routeId: int) {
+            if (routeId === textDialog.routeId)
+                textDialog.close()
+        }
+    }
+}
