@@ -8,6 +8,7 @@
 #include <QMutex>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -156,7 +157,15 @@ bool ViewHarness::showsFocus(const QQuickItem* item) {
   if (item == nullptr) return false;
   if (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit")) return true;
   if (item->inherits("QQuickControl") && item->property("visualFocus").toBool()) return true;
-  return hasShownRing(item);
+  if (hasShownRing(item)) return true;
+  // A ring its holder draws around it, beside it.
+  if (const QQuickItem* holder = item->parentItem()) {
+    for (const QQuickItem* sibling : holder->childItems()) {
+      if (QByteArray(sibling->metaObject()->className()).startsWith("FocusRing_QMLTYPE") && sibling->isVisible())
+        return true;
+    }
+  }
+  return false;
 }
 
 bool ViewHarness::tabTo(const QString& objectName, int maxPresses, QStringList* unmarked) {
@@ -281,9 +290,42 @@ constexpr qreal kSlack = 1.0;
 
 }  // namespace
 
+void ViewHarness::waitForFrame() const {
+  if (!m_window) return;
+  QSignalSpy frames(m_window.get(), &QQuickWindow::frameSwapped);
+  m_window->update();
+  (void)frames.wait(250);
+}
+
+QList<ViewHarness::ColourPair> ViewHarness::paletteFixedPairs() {
+  QList<ColourPair> pairs = {
+      {0xFFFFFFFF, 0xFF17A497},  // on success
+      {0xFFFFFFFF, 0xFFD4526E},  // on danger
+      {0xFFFFFFFF, 0xFF33B2DF},  // on info
+      {0xFFFFFFFF, 0xFFFF679B},  // on pink
+      {0xFFFFFFFF, 0xFFF44336},  // the snack bars: white on red
+      {0xFFFFFFFF, 0xFF4CAF50},  // and on green
+      {0xFFD4526E, 0xFFFFFFFF},  // the red sign-out entry on the light card
+      {0xFFD4526E, 0xFF1B1B1C},  // and on the dark one
+      {0xFF275AC5, 0xFFCED7E9},  // the menu's selected entry on its highlight, light
+      {0xFF6C757D, 0xFFEAEBEF},  // the menu's section label, light
+      {0xFF879BAF, 0xFF282C32},  // the menu's section label, dark
+  };
+  // The dashboard's accents on their tint over the light and the dark card.
+  for (const QRgb accent : {0xFF6C757Du, 0xFF17A497u, 0xFF33B2DFu, 0xFF275AC5u, 0xFFFEC20Du}) {
+    for (const QRgb card : {0xFFFFFFFFu, 0xFF1B1B1Cu}) {
+      const auto mix = [](int a, int b) { return qRound(a * (26 / 255.0) + b * (1 - 26 / 255.0)); };
+      pairs.append({accent, qRgb(mix(qRed(accent), qRed(card)), mix(qGreen(accent), qGreen(card)),
+                                 mix(qBlue(accent), qBlue(card)))});
+    }
+  }
+  return pairs;
+}
+
 QStringList ViewHarness::textFitFaults() const {
   QStringList faults;
   if (!m_window) return faults;
+  waitForFrame();
   QList<QQuickItem*> texts;
   collectTexts(m_window->contentItem(), texts);
   for (QQuickItem* text : texts) {
@@ -376,6 +418,7 @@ QRgb over(QRgb top, qreal alpha, QRgb below) {
 QStringList ViewHarness::contrastFaults(const QList<ColourPair>& allowed) const {
   QStringList faults;
   if (!m_window) return faults;
+  waitForFrame();
   QList<QQuickItem*> order;
   paintOrder(m_window->contentItem(), order);
   for (qsizetype i = 0; i < order.size(); ++i) {

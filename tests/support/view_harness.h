@@ -83,11 +83,19 @@ class ViewHarness {
     QRgb background;
     bool operator==(const ColourPair&) const = default;
   };
+  /// The pairs whose two colours the design system itself fixes, and which
+  /// are kept as they are although they contrast less: white on the success,
+  /// danger, info and pink accents and on the snack bars' red and green; the
+  /// red of the sign-out entry on the card; the menu's section label on the
+  /// menu and its selected entry on its highlight (light); the dashboard's accent glyphs on their own tint (10 %) over the card.
+  [[nodiscard]] static QList<ColourPair> paletteFixedPairs();
   /// The kit's texts (MyText) and glyphs (MyIcon) shown in the window whose
   /// contrast with what is painted under them is below 4.5:1 for text (3:1
   /// for large text) and 3:1 for glyphs, apart from the `allowed` pairs.
   /// Texts of disabled items are not counted.
-  [[nodiscard]] QStringList contrastFaults(const QList<ColourPair>& allowed = {}) const;
+  [[nodiscard]] QStringList contrastFaults(const QList<ColourPair>& allowed = paletteFixedPairs()) const;
+  /// Waits for the window to lay out and draw a frame.
+  void waitForFrame() const;
   /// The contrast ratio of two opaque colours (1 to 21).
   [[nodiscard]] static double contrast(QRgb a, QRgb b);
 

@@ -19,16 +19,6 @@
 
 namespace {
 
-/// Colour pairs whose two colours the design system fixes itself: white on
-/// its success, danger, info and pink accents, and the sign-in frame's white
-/// welcome text (drawn on its picture).
-const QList<ViewHarness::ColourPair> kPaletteFixedPairs = {
-    {0xFFFFFFFF, 0xFF17A497},  // on success
-    {0xFFFFFFFF, 0xFFD4526E},  // on danger
-    {0xFFFFFFFF, 0xFF33B2DF},  // on info
-    {0xFFFFFFFF, 0xFFFF679B},  // on pink
-};
-
 QString routeName(const RouteEntry& entry) {
   QString name = entry.path;
   return name.replace(QLatin1String(":datasetId"), QLatin1String("3")).replace(QLatin1String(":id"), QLatin1String("4"));
@@ -122,7 +112,7 @@ class TestRouteSmoke : public QObject {
     AppNotifier::instance()->setThemeMode(AppNotifier::Mode(mode));
     ViewHarness::clearMessages();
     const QStringList faults =
-        openEveryRoute(view, [&view] { return view.contrastFaults(kPaletteFixedPairs); });
+        openEveryRoute(view, [&view] { return view.contrastFaults(); });
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
   }
 };

@@ -57,6 +57,8 @@ class TestViewLayout : public QObject {
   }
   void cleanup() {
     m_view.reset();
+    awaitTask(AppNotifier::switchLanguage(QStringLiteral("en")));
+    AppNotifier::instance()->setThemeMode(AppNotifier::Light);
     m_gateway.reset();
     m_env.reset();
   }
@@ -369,7 +371,11 @@ class TestViewLayout : public QObject {
     QStringList unmarked;
 
     // The e-mail field has the focus when the page opens.
-    QTRY_VERIFY(m_view->find("emailField")->hasActiveFocus());
+    const auto focusName = [this] {
+      QQuickItem* item = m_view->window()->activeFocusItem();
+      return item == nullptr ? QStringLiteral("none") : item->objectName() + QLatin1Char(' ') + item->metaObject()->className();
+    };
+    QTRY_VERIFY2(m_view->find("emailField")->hasActiveFocus(), qPrintable(focusName()));
     m_view->typeText(QStringLiteral("ada@norvia.ai"));
     // The language menu, "Forgot password?" and "Sign up" are on the way round.
     QVERIFY(m_view->tabTo("forgotButton", 10, &unmarked));
@@ -489,8 +495,6 @@ class TestViewLayout : public QObject {
       QVERIFY(m_view->waitForPopup("leftDrawer"));
       check("leftDrawer");
     }
-    awaitTask(AppNotifier::switchLanguage(QStringLiteral("en")));
-    AppNotifier::instance()->setThemeMode(AppNotifier::Light);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
   }
 

@@ -20,6 +20,8 @@ AuthLayout {
         screen.controller.checkLogin()
         emailField.input.forceActiveFocus()
     }
+    // The page stack gives the focus to the page itself: it hands it on.
+    onActiveFocusChanged: if (screen.activeFocus) emailField.input.forceActiveFocus()
 
     ColumnLayout {
         width: parent.width

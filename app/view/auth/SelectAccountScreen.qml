@@ -83,6 +83,8 @@ AuthLayout {
         }
         // A focus ring for the keyboard: Tab reaches each card, Enter or Space chooses it.
         FocusRing { radius: card.radius + 3 }
+        // Drawn in greys and out of reach until the account list has arrived.
+        enabled: card.enabledCard
         activeFocusOnTab: card.enabledCard
         Accessible.role: Accessible.Button
         Accessible.name: card.title

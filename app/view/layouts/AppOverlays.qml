@@ -43,7 +43,7 @@ Item {
         function onConfirmRequested(requestId: int, question: string) {
             if (overlays.confirmDialog === null)
                 overlays.confirmDialog = overlays.dialog("ConfirmDialog.qml")
-            const shown = overlays.confirmDialog.createObject(overlays, { requestId: requestId, question: question }) as Popup
+            const shown = overlays.confirmDialog.createObject(overlays, { requestId: requestId, question: question }) as Dialog
             if (shown !== null)
                 shown.open()
             else
@@ -61,7 +61,7 @@ Item {
                 topicId: topicId,
                 noteId: noteId,
                 markLoading: markLoading
-            }) as Popup
+            }) as Dialog
             if (shown !== null)
                 shown.open()
         }

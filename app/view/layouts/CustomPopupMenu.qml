@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Norvia
 
 // An anchored pop-up menu: a tap on the anchor (the children) opens the menu
 // built from `menuBuilder` next to it, above a faint barrier that closes it
@@ -69,14 +70,18 @@ Item {
         Keys.onEnterPressed: popupMenu.toggle()
         Keys.onSpacePressed: popupMenu.toggle()
 
-        FocusRing {}
-
         MouseArea {
             anchors.fill: parent
             z: 10
             cursorShape: Qt.PointingHandCursor
             onClicked: popupMenu.toggle()
         }
+    }
+
+    // Beside the anchor's box, so that it does not size the anchor.
+    FocusRing {
+        anchors.fill: anchorBox
+        shown: anchorBox.activeFocus
     }
 
     Popup {

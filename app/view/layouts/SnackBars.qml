@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Norvia
 import Norvia.Core
 
 // The snack bars: the floating one at the bottom (the shared messages) and the
