@@ -349,8 +349,22 @@ QStringList ViewHarness::textFitFaults() const {
       continue;
     }
     // Drawn outside its parent: the text in its parent, and a kit text (the
-    // MyText around the drawn text) in the item that holds it.
+    // MyText around the drawn text) in the item that holds it. A pop-up's text
+    // also inside the window.
     const QRectF drawn = drawnRect(text);
+    // (Not a text of a list that scrolls: it may lie outside while scrolled away.)
+    bool inPopup = false;
+    for (const QQuickItem* at = text; at != nullptr && !inPopup; at = at->parentItem()) {
+      if (at->inherits("QQuickFlickable")) break;
+      inPopup = at->inherits("QQuickPopupItem");
+    }
+    if (inPopup) {
+      const QRectF inWindow = text->mapRectToScene(drawn);
+      if (!QRectF(0, 0, m_window->width(), m_window->height()).adjusted(-kSlack, -kSlack, kSlack, kSlack).contains(inWindow)) {
+        faults << QStringLiteral("drawn outside the window: ") + where;
+        continue;
+      }
+    }
     QQuickItem* holder = text->parentItem();
     for (int level = 0; level < 2 && holder != nullptr; ++level) {
       if (holder->width() > 0 && holder->height() > 0 && !flickableContent(holder) &&

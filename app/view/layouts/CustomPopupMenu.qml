@@ -36,11 +36,12 @@ Item {
         return Qt.point(anchorX + horizontalOffset, anchorY + anchorHeight + verticalOffset)
     }
 
-    function toggle(): void {
+    function toggle(fromKeyboard: bool): void {
         if (popup.visible) {
             popupMenu.close()
             popupMenu.toggled(false)
         } else {
+            popup.fromKeyboard = fromKeyboard
             popupMenu.show()
             popupMenu.toggled(true)
         }
@@ -66,15 +67,15 @@ Item {
         height: popupMenu.height
         activeFocusOnTab: popupMenu.visible && popupMenu.enabled
         Accessible.role: Accessible.ButtonMenu
-        Keys.onReturnPressed: popupMenu.toggle()
-        Keys.onEnterPressed: popupMenu.toggle()
-        Keys.onSpacePressed: popupMenu.toggle()
+        Keys.onReturnPressed: popupMenu.toggle(true)
+        Keys.onEnterPressed: popupMenu.toggle(true)
+        Keys.onSpacePressed: popupMenu.toggle(true)
 
         MouseArea {
             anchors.fill: parent
             z: 10
             cursorShape: Qt.PointingHandCursor
-            onClicked: popupMenu.toggle()
+            onClicked: popupMenu.toggle(false)
         }
     }
 
@@ -93,7 +94,10 @@ Item {
         closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
         // The open menu takes the keyboard, so Escape reaches it.
         focus: true
+        // It stays inside the window, whatever its placement asks.
+        margins: 4
         property bool anchorHadFocus: false
+        property bool fromKeyboard: false
         enter: null
         exit: null
         background: null
@@ -111,7 +115,10 @@ Item {
                 menu = popupMenu.menuBuilder.createObject(holder)
         }
         onOpened: {
-            // The first entry takes the focus, when the menu has entries that take it.
+            // Opened from the keyboard, the first entry takes the focus, when
+            // the menu has entries that take it.
+            if (!popup.fromKeyboard)
+                return
             const first = holder.nextItemInFocusChain(true)
             for (let item = first; item !== null; item = item.parent) {
                 if (item === holder) {
