@@ -104,9 +104,10 @@ AuthLayout {
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 12
             spacing: 12
-            SocialButton { glyph: "facebookCircleFill"; tint: Theme.contentTheme.primary }
+            SocialButton { glyph: "facebookCircleFill"; tint: Theme.primaryText }
             SocialButton { glyph: "googleFill"; tint: Theme.contentTheme.danger }
-            SocialButton { glyph: "twitterFill"; tint: Theme.contentTheme.info }
+            // The light blue reads too faintly on the light card: a deeper shade there.
+            SocialButton { glyph: "twitterFill"; tint: Theme.dark ? Theme.contentTheme.info : Qt.darker(Theme.contentTheme.info, 1.5) }
             SocialButton { glyph: "githubFill"; tint: Theme.contentTheme.secondary }
         }
 

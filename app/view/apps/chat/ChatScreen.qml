@@ -459,7 +459,7 @@ PageScaffold {
                             contentItem: MyIcon {
                                 name: "send"
                                 size: 20
-                                color: Theme.primaryColor
+                                color: Theme.primaryText
                             }
                             onClicked: screen.controller.sendMessage()
                         }
