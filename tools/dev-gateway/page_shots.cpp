@@ -6,12 +6,11 @@
 //              [--langs en,fr] [--themes light,dark] [--height 800]
 //              [--account demo|owner] [--wait MS] [--click name,name]
 //
-// --click clicks the items of these objectNames, in order, once the page has
-// settled (a create button, say), to look at the dialog it opens.
-//
+// --click clicks the items of these objectNames in order once the page is up
+// (scrolled into view first; pop-ups too), to shoot an open dialog, say.
 // A route "login" (or any sign-in page) is shot signed out. Pictures are named
-// <route>-<width>-<lang>-<theme>.png with the route's slashes as "_"; with
-// --click the name ends in "-" and the last clicked item's name.
+// <route>-<width>-<lang>-<theme>.png with the route's slashes as "_" (and
+// "+<last click>" after the route).
 #include "app_constant.h"
 #include "dev_gateway.h"
 #include "helpers/services/auth_service.h"
@@ -27,9 +26,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -93,14 +94,23 @@ int main(int argc, char** argv) {
           // The root view opens on the sign-in page; every other page is opened.
           if (target != QStringLiteral("/auth/login")) NavigationService::instance()->offAllNamed(target);
           ViewHarness::settle(wait);
-          for (const QString& click : clicks) {
-            if (!view.click(click)) std::fprintf(stderr, "  no %s to click\n", qPrintable(click));
-            ViewHarness::settle(wait);
+          for (const QString& name : clicks) {
+            QQuickItem* item = view.find(name);
+            QQuickItem* page = view.currentPage();
+            if (item != nullptr && page != nullptr && page->isAncestorOf(item)) {
+              const qreal y = item->mapToItem(page->property("contentItem").value<QQuickItem*>(), QPointF()).y();
+              const qreal maxY = std::max(0.0, page->property("contentHeight").toReal() - page->height());
+              page->setProperty("contentY", std::clamp(y - 80, 0.0, maxY));
+              ViewHarness::settle(50);
+            }
+            if (!view.click(item)) std::fprintf(stderr, "  no %s to click\n", qPrintable(name));
+            ViewHarness::settle(300);
           }
           const QImage image = view.window()->grabWindow();
           QString name = target;
-          name.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char('?'), QLatin1Char('-'));
-          if (!clicks.isEmpty()) name += QLatin1Char('-') + QString(clicks.last()).replace(QLatin1Char(':'), QLatin1Char('_'));
+          if (!clicks.isEmpty()) name += QLatin1Char('+') + clicks.last();
+          name.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char('?'), QLatin1Char('-'))
+              .replace(QLatin1Char(':'), QLatin1Char('-')).replace(QLatin1Char(' '), QLatin1Char('-'));
           const QString file = QStringLiteral("%1/%2-%3-%4-%5.png").arg(out, name.mid(1), widthText, lang, theme);
           image.save(file);
           std::printf("%s\n", qPrintable(file));

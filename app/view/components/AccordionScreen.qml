@@ -1,6 +1,13 @@
 import QtQuick
 import Norvia
 
-PlaceholderPage {
-    screenName: "AccordionScreen"
+// Not built yet: the gallery frame with a placeholder card.
+GalleryPage {
+    objectName: "AccordionScreen"
+    title: "Accordion"
+    contentPadding: false
+
+    GalleryPlaceholder {
+        screenName: "AccordionScreen"
+    }
 }

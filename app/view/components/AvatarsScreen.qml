@@ -1,6 +1,12 @@
 import QtQuick
 import Norvia
 
-PlaceholderPage {
-    screenName: "AvatarsScreen"
+// Not built yet: the gallery frame with a placeholder card.
+GalleryPage {
+    objectName: "AvatarsScreen"
+    title: "Avatars"
+
+    GalleryPlaceholder {
+        screenName: "AvatarsScreen"
+    }
 }

@@ -1,6 +1,12 @@
 import QtQuick
 import Norvia
 
-PlaceholderPage {
-    screenName: "BadgesScreen"
+// Not built yet: the gallery frame with a placeholder card.
+GalleryPage {
+    objectName: "BadgesScreen"
+    title: "Badges"
+
+    GalleryPlaceholder {
+        screenName: "BadgesScreen"
+    }
 }

@@ -1,6 +1,13 @@
 import QtQuick
 import Norvia
 
-PlaceholderPage {
-    screenName: "BasicElementScreen"
+// Not built yet: the gallery frame with a placeholder card.
+GalleryPage {
+    objectName: "BasicElementScreen"
+    title: "Form Elements"
+    section: "Forms"
+
+    GalleryPlaceholder {
+        screenName: "BasicElementScreen"
+    }
 }

@@ -1,6 +1,14 @@
 import QtQuick
 import Norvia
 
-PlaceholderPage {
-    screenName: "BasicTableScreen"
+// Not built yet: the gallery frame with a placeholder card.
+GalleryPage {
+    objectName: "BasicTableScreen"
+    title: "Basic Tables"
+    section: "Tables"
+    crumb: "Basic Table"
+
+    GalleryPlaceholder {
+        screenName: "BasicTableScreen"
+    }
 }

@@ -1,6 +1,12 @@
 import QtQuick
 import Norvia
 
-PlaceholderPage {
-    screenName: "BreadcrumbScreen"
+// Not built yet: the gallery frame with a placeholder card.
+GalleryPage {
+    objectName: "BreadcrumbScreen"
+    title: "Breadcrumb"
+
+    GalleryPlaceholder {
+        screenName: "BreadcrumbScreen"
+    }
 }

@@ -1,6 +1,13 @@
 import QtQuick
 import Norvia
 
-PlaceholderPage {
-    screenName: "ButtonsScreen"
+// Not built yet: the gallery frame with a placeholder card.
+GalleryPage {
+    objectName: "ButtonsScreen"
+    title: "Buttons"
+    crumbActive: true
+
+    GalleryPlaceholder {
+        screenName: "ButtonsScreen"
+    }
 }

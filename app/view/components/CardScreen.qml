@@ -1,6 +1,13 @@
 import QtQuick
 import Norvia
 
-PlaceholderPage {
-    screenName: "CardScreen"
+// Not built yet: the gallery frame with a placeholder card.
+GalleryPage {
+    objectName: "CardScreen"
+    title: "Cards"
+    crumbActive: true
+
+    GalleryPlaceholder {
+        screenName: "CardScreen"
+    }
 }

@@ -1,6 +1,12 @@
 import QtQuick
 import Norvia
 
-PlaceholderPage {
-    screenName: "CarouselScreen"
+// Not built yet: the gallery frame with a placeholder card.
+GalleryPage {
+    objectName: "CarouselScreen"
+    title: "Carousel"
+
+    GalleryPlaceholder {
+        screenName: "CarouselScreen"
+    }
 }

@@ -1,6 +1,13 @@
 import QtQuick
 import Norvia
 
-PlaceholderPage {
-    screenName: "ChartScreen"
+// Not built yet: the gallery frame with a placeholder card.
+GalleryPage {
+    objectName: "ChartScreen"
+    title: "Charts"
+    section: ""
+
+    GalleryPlaceholder {
+        screenName: "ChartScreen"
+    }
 }

@@ -1,6 +1,12 @@
 import QtQuick
 import Norvia
 
-PlaceholderPage {
-    screenName: "CollapseScreen"
+// Not built yet: the gallery frame with a placeholder card.
+GalleryPage {
+    objectName: "CollapseScreen"
+    title: "Collapse"
+
+    GalleryPlaceholder {
+        screenName: "CollapseScreen"
+    }
 }

@@ -1,6 +1,14 @@
 import QtQuick
 import Norvia
 
-PlaceholderPage {
-    screenName: "DragulaScreen"
+// Not built yet: the gallery frame with a placeholder card.
+GalleryPage {
+    objectName: "DragulaScreen"
+    title: "Dragula"
+    section: "Extended UI"
+    panels: true
+
+    GalleryPlaceholder {
+        screenName: "DragulaScreen"
+    }
 }

@@ -1,6 +1,12 @@
 import QtQuick
 import Norvia
 
-PlaceholderPage {
-    screenName: "DropdownsScreen"
+// Not built yet: the gallery frame with a placeholder card.
+GalleryPage {
+    objectName: "DropdownsScreen"
+    title: "Dropdowns"
+
+    GalleryPlaceholder {
+        screenName: "DropdownsScreen"
+    }
 }

@@ -1,6 +1,14 @@
 import QtQuick
 import Norvia
 
-PlaceholderPage {
-    screenName: "EditorScreen"
+// Not built yet: the gallery frame with a placeholder card.
+GalleryPage {
+    objectName: "EditorScreen"
+    title: "Editors"
+    section: "Forms"
+    panels: true
+
+    GalleryPlaceholder {
+        screenName: "EditorScreen"
+    }
 }

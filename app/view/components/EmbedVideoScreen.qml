@@ -1,6 +1,12 @@
 import QtQuick
 import Norvia
 
-PlaceholderPage {
-    screenName: "EmbedVideoScreen"
+// Not built yet: the gallery frame with a placeholder card.
+GalleryPage {
+    objectName: "EmbedVideoScreen"
+    title: "Embed Video"
+
+    GalleryPlaceholder {
+        screenName: "EmbedVideoScreen"
+    }
 }

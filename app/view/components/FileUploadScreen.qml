@@ -1,6 +1,14 @@
 import QtQuick
 import Norvia
 
-PlaceholderPage {
-    screenName: "FileUploadScreen"
+// Not built yet: the gallery frame with a placeholder card.
+GalleryPage {
+    objectName: "FileUploadScreen"
+    title: "File Uploads"
+    section: "Forms"
+    panels: true
+
+    GalleryPlaceholder {
+        screenName: "FileUploadScreen"
+    }
 }

@@ -1,6 +1,14 @@
 import QtQuick
 import Norvia
 
-PlaceholderPage {
-    screenName: "IconsScreen"
+// Not built yet: the gallery frame with a placeholder card.
+GalleryPage {
+    objectName: "IconsScreen"
+    title: "Icons"
+    section: ""
+    panels: true
+
+    GalleryPlaceholder {
+        screenName: "IconsScreen"
+    }
 }

@@ -1,6 +1,12 @@
 import QtQuick
 import Norvia
 
-PlaceholderPage {
-    screenName: "LinksScreen"
+// Not built yet: the gallery frame with a placeholder card.
+GalleryPage {
+    objectName: "LinksScreen"
+    title: "Links"
+
+    GalleryPlaceholder {
+        screenName: "LinksScreen"
+    }
 }

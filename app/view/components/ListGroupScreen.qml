@@ -1,6 +1,12 @@
 import QtQuick
 import Norvia
 
-PlaceholderPage {
-    screenName: "ListGroupScreen"
+// Not built yet: the gallery frame with a placeholder card.
+GalleryPage {
+    objectName: "ListGroupScreen"
+    title: "List Group"
+
+    GalleryPlaceholder {
+        screenName: "ListGroupScreen"
+    }
 }

@@ -1,6 +1,13 @@
 import QtQuick
 import Norvia
 
-PlaceholderPage {
-    screenName: "MapScreen"
+// Not built yet: the gallery frame with a placeholder card.
+GalleryPage {
+    objectName: "MapScreen"
+    title: "Vector Maps"
+    section: "Maps"
+
+    GalleryPlaceholder {
+        screenName: "MapScreen"
+    }
 }

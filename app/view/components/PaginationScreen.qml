@@ -1,6 +1,12 @@
 import QtQuick
 import Norvia
 
-PlaceholderPage {
-    screenName: "PaginationScreen"
+// Not built yet: the gallery frame with a placeholder card.
+GalleryPage {
+    objectName: "PaginationScreen"
+    title: "Pagination"
+
+    GalleryPlaceholder {
+        screenName: "PaginationScreen"
+    }
 }

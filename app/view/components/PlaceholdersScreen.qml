@@ -1,6 +1,12 @@
 import QtQuick
 import Norvia
 
-PlaceholderPage {
-    screenName: "PlaceholdersScreen"
+// Not built yet: the gallery frame with a placeholder card.
+GalleryPage {
+    objectName: "PlaceholdersScreen"
+    title: "Placeholders"
+
+    GalleryPlaceholder {
+        screenName: "PlaceholdersScreen"
+    }
 }

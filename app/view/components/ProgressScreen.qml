@@ -1,6 +1,12 @@
 import QtQuick
 import Norvia
 
-PlaceholderPage {
-    screenName: "ProgressScreen"
+// Not built yet: the gallery frame with a placeholder card.
+GalleryPage {
+    objectName: "ProgressScreen"
+    title: "Progress"
+
+    GalleryPlaceholder {
+        screenName: "ProgressScreen"
+    }
 }

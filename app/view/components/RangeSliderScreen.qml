@@ -1,6 +1,13 @@
 import QtQuick
 import Norvia
 
-PlaceholderPage {
-    screenName: "RangeSliderScreen"
+// Not built yet: the gallery frame with a placeholder card.
+GalleryPage {
+    objectName: "RangeSliderScreen"
+    title: "Range Slider"
+    section: "Extended UI"
+
+    GalleryPlaceholder {
+        screenName: "RangeSliderScreen"
+    }
 }

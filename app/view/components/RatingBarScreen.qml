@@ -1,6 +1,13 @@
 import QtQuick
 import Norvia
 
-PlaceholderPage {
-    screenName: "RatingBarScreen"
+// Not built yet: the gallery frame with a placeholder card.
+GalleryPage {
+    objectName: "RatingBarScreen"
+    title: "Ratings"
+    section: "Extended UI"
+
+    GalleryPlaceholder {
+        screenName: "RatingBarScreen"
+    }
 }

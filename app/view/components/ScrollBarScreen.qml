@@ -1,6 +1,13 @@
 import QtQuick
 import Norvia
 
-PlaceholderPage {
-    screenName: "ScrollBarScreen"
+// Not built yet: the gallery frame with a placeholder card.
+GalleryPage {
+    objectName: "ScrollBarScreen"
+    title: "Scrollbar"
+    section: "Extended UI"
+
+    GalleryPlaceholder {
+        screenName: "ScrollBarScreen"
+    }
 }

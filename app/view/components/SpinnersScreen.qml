@@ -1,6 +1,12 @@
 import QtQuick
 import Norvia
 
-PlaceholderPage {
-    screenName: "SpinnersScreen"
+// Not built yet: the gallery frame with a placeholder card.
+GalleryPage {
+    objectName: "SpinnersScreen"
+    title: "Spinners"
+
+    GalleryPlaceholder {
+        screenName: "SpinnersScreen"
+    }
 }

@@ -1,6 +1,12 @@
 import QtQuick
 import Norvia
 
-PlaceholderPage {
-    screenName: "TabScreen"
+// Not built yet: the gallery frame with a placeholder card.
+GalleryPage {
+    objectName: "TabScreen"
+    title: "Tabs"
+
+    GalleryPlaceholder {
+        screenName: "TabScreen"
+    }
 }

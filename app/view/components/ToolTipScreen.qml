@@ -1,6 +1,12 @@
 import QtQuick
 import Norvia
 
-PlaceholderPage {
-    screenName: "ToolTipScreen"
+// Not built yet: the gallery frame with a placeholder card.
+GalleryPage {
+    objectName: "ToolTipScreen"
+    title: "Tooltips"
+
+    GalleryPlaceholder {
+        screenName: "ToolTipScreen"
+    }
 }

@@ -1,6 +1,12 @@
 import QtQuick
 import Norvia
 
-PlaceholderPage {
-    screenName: "TypographyScreen"
+// Not built yet: the gallery frame with a placeholder card.
+GalleryPage {
+    objectName: "TypographyScreen"
+    title: "Typography"
+
+    GalleryPlaceholder {
+        screenName: "TypographyScreen"
+    }
 }

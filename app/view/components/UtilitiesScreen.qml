@@ -1,6 +1,12 @@
 import QtQuick
 import Norvia
 
-PlaceholderPage {
-    screenName: "UtilitiesScreen"
+// Not built yet: the gallery frame with a placeholder card.
+GalleryPage {
+    objectName: "UtilitiesScreen"
+    title: "Utilities"
+
+    GalleryPlaceholder {
+        screenName: "UtilitiesScreen"
+    }
 }

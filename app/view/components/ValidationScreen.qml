@@ -1,6 +1,13 @@
 import QtQuick
 import Norvia
 
-PlaceholderPage {
-    screenName: "ValidationScreen"
+// Not built yet: the gallery frame with a placeholder card.
+GalleryPage {
+    objectName: "ValidationScreen"
+    title: "Form Validation"
+    section: "Forms"
+
+    GalleryPlaceholder {
+        screenName: "ValidationScreen"
+    }
 }

@@ -1,6 +1,13 @@
 import QtQuick
 import Norvia
 
-PlaceholderPage {
-    screenName: "WidgetsScreen"
+// Not built yet: the gallery frame with a placeholder card.
+GalleryPage {
+    objectName: "WidgetsScreen"
+    title: "Widgets"
+    section: ""
+
+    GalleryPlaceholder {
+        screenName: "WidgetsScreen"
+    }
 }

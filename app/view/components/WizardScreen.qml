@@ -1,6 +1,13 @@
 import QtQuick
 import Norvia
 
-PlaceholderPage {
-    screenName: "WizardScreen"
+// Not built yet: the gallery frame with a placeholder card.
+GalleryPage {
+    objectName: "WizardScreen"
+    title: "Form Wizard"
+    section: "Forms"
+
+    GalleryPlaceholder {
+        screenName: "WizardScreen"
+    }
 }

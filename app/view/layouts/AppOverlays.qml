@@ -29,6 +29,13 @@ Item {
         }
     }
 
+    // The snack bar and the banner that pages compose (MessageArea), above
+    // the application's own snack bar while it shows.
+    MessageAreaBars {
+        anchors.fill: parent
+        lift: (snackBars.item as SnackBars)?.bottomLift ?? 0
+    }
+
     // A dialog's component, compiled the first time one is asked for.
     function dialog(file: string): Component {
         const component = Qt.createComponent(Qt.resolvedUrl(file))

@@ -8,6 +8,9 @@ import Norvia.Core
 Item {
     id: snackBars
 
+    // How far the floating snack bar reaches up from the bottom while it shows.
+    readonly property real bottomLift: snackBar.visible ? snackBar.height + 10 : 0
+
     // The floating snack bar at the bottom.
     Rectangle {
         id: snackBar

@@ -1,0 +1,51 @@
+import QtQuick
+import Norvia
+import Norvia.Core
+
+// A dialog's action drawn as a small box with corners of 4: a tap, Enter or
+// Space calls clicked.
+//   label
+//   look      "soft" (the tint at alpha 36 behind text in the tint),
+//             "filled" (the tint behind the colour drawn on it),
+//             "chip" (the card colour behind `ink`), "outline" (a 1-wide
+//             border and text in `ink`, nothing behind)
+//   tintName  a palette name (default "secondary")
+//   ink       the chip's and the outline's colour (default the theme's
+//             text colour)
+MyContainer {
+    id: action
+
+    property string label
+    property string look: "soft"
+    property string tintName: "secondary"
+    property color ink: Theme.theme.colorScheme.onSurface
+    readonly property color tint: Theme.color(action.tintName)
+
+    signal clicked()
+
+    padding: MySpacing.xy(14, 8)
+    borderRadiusAll: 4
+    color: action.look === "soft" ? Theme.withAlpha(action.tint, 36)
+         : action.look === "filled" ? action.tint
+         : action.look === "chip" ? Theme.theme.cardColor : "transparent"
+    bordered: action.look === "outline" || action.activeFocus
+    borderColor: action.ink
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: action.label
+    Keys.onSpacePressed: action.clicked()
+    Keys.onReturnPressed: action.clicked()
+    onTap: action.clicked()
+
+    MyText {
+        text: action.label
+        fontWeight: 600
+        softWrap: false
+        color: action.look === "soft" ? action.tint
+             : action.look === "filled" ? Theme.onColor(action.tintName)
+             : action.ink
+    }
+    HoverHandler {
+        cursorShape: Qt.PointingHandCursor
+    }
+}

@@ -1,0 +1,47 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Norvia
+import Norvia.Core
+
+// A labelled single-line field of the form dialogs: the label, 12 below it an
+// outlined field (corners of 4, 12 inside). What is typed is never read.
+//   label, hint
+//   secret   hides what is typed
+ColumnLayout {
+    id: field
+
+    property string label
+    property string hint
+    property bool secret: false
+    readonly property alias input: input
+
+    Layout.fillWidth: true
+    spacing: 12
+
+    MyText {
+        Layout.fillWidth: true
+        text: field.label
+        fontWeight: 600
+    }
+    TextField {
+        id: input
+        objectName: "modalField:" + field.label
+        Layout.fillWidth: true
+        placeholderText: field.hint
+        echoMode: field.secret ? TextInput.Password : TextInput.Normal
+        padding: 12
+        font.family: "Poppins"
+        font.pixelSize: 14
+        color: Theme.theme.colorScheme.onSurface
+        placeholderTextColor: Theme.withAlpha(Theme.theme.colorScheme.onSurface, 140)
+        Accessible.name: field.label
+        background: Rectangle {
+            radius: 4
+            color: "transparent"
+            border.width: input.activeFocus ? 2 : 1
+            border.color: input.activeFocus ? Theme.primaryColor
+                                             : Theme.withAlpha(Theme.theme.colorScheme.onSurface, 80)
+        }
+    }
+}

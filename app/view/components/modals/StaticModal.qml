@@ -1,0 +1,83 @@
+import QtQuick
+import QtQuick.Layouts
+import Norvia
+import Norvia.Core
+
+// The static dialog: 400 wide, not closed by a tap outside; its close glyph,
+// "Close" and "Save" close it (the page's own dialog).
+//   filler   the filler text
+GalleryModal {
+    id: modal
+
+    property string filler
+
+    dismissible: false
+    minWidth: 400
+    maxWidth: 400
+
+    ColumnLayout {
+        width: modal.availableWidth
+        spacing: 0
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.margins: 20
+            spacing: 12
+            MyText {
+                Layout.fillWidth: true
+                text: "Static Modal"
+                type: "titleMedium"
+                fontWeight: 600
+            }
+            ModalCloseIcon {
+                objectName: "staticModalCloseIcon"
+                size: 20
+                color: Theme.withAlpha(Theme.theme.colorScheme.onSurface, 128)
+                onClicked: modal.popOwnContext()
+            }
+        }
+        MyDivider {
+            Layout.fillWidth: true
+            implicitHeight: 1
+        }
+        MyText {
+            Layout.fillWidth: true
+            Layout.margins: 20
+            text: modal.filler
+            muted: true
+        }
+        MyDivider {
+            Layout.fillWidth: true
+            implicitHeight: 0
+        }
+        RowLayout {
+            Layout.alignment: Qt.AlignRight
+            Layout.margins: 12
+            spacing: 16
+            MyButton {
+                objectName: "modalClose"
+                form: "rounded"
+                backgroundColor: Theme.withAlpha(Theme.color("secondary"), 36)
+                onClicked: modal.popOwnContext()
+                MyText {
+                    text: "Close"
+                    fontWeight: 600
+                    color: Theme.color("secondary")
+                    softWrap: false
+                }
+            }
+            MyButton {
+                objectName: "modalSave"
+                form: "rounded"
+                backgroundColor: Theme.color("primary")
+                onClicked: modal.popOwnContext()
+                MyText {
+                    text: "Save"
+                    fontWeight: 600
+                    color: Theme.onColor("primary")
+                    softWrap: false
+                }
+            }
+        }
+    }
+}

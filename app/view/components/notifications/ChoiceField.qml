@@ -1,0 +1,80 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Norvia
+import Norvia.Core
+
+// A choice of the notification customizer: its label, 12 below it a filled
+// drop-down 150 wide with the outlined border, "Select Type" while nothing is
+// chosen.
+//   label
+//   options   [{ value, label }]
+//   value     the value shown
+//   signal chosen(value)   a choice was made (never an empty one)
+ColumnLayout {
+    id: field
+
+    property string label
+    property var options: []
+    property var value
+
+    // The input borders of the theme in use.
+    readonly property var outline: UIMixin.outlineInputBorder
+    readonly property var focusedOutline: UIMixin.focusedInputBorder
+
+    signal chosen(var value)
+
+    spacing: 12
+
+    MyText {
+        Layout.preferredWidth: 150
+        text: field.label
+        type: "bodyMedium"
+        fontWeight: 600
+        maxLines: 1
+        overflow: "ellipsis"
+    }
+    ComboBox {
+        id: box
+        objectName: "choice:" + field.label
+        Layout.preferredWidth: 150
+        implicitHeight: 44
+        model: field.options
+        textRole: "label"
+        valueRole: "value"
+        currentIndex: {
+            for (let i = 0; i < field.options.length; ++i) {
+                if (field.options[i].value === field.value)
+                    return i
+            }
+            return -1
+        }
+        displayText: currentIndex >= 0 ? currentText : "Select Type"
+        font.family: "Poppins"
+        font.pixelSize: 14
+        leftPadding: 12
+        Accessible.name: field.label
+        onActivated: index => {
+            if (index >= 0)
+                field.chosen(field.options[index].value)
+        }
+        delegate: ItemDelegate {
+            id: option
+            required property var modelData
+            required property int index
+            objectName: "option:" + option.modelData.label
+            width: box.width
+            text: option.modelData.label
+            font.family: "Poppins"
+            font.pixelSize: 14
+            highlighted: box.highlightedIndex === option.index
+        }
+        background: Rectangle {
+            radius: field.outline.radius
+            color: Theme.withAlpha(Theme.theme.colorScheme.onSurface, 10)
+            border.width: box.activeFocus ? 2 : 1
+            border.color: box.activeFocus ? field.focusedOutline.color : field.outline.color
+        }
+    }
+}

@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Layouts
+import Norvia
+import Norvia.Core
+
+// A sample toast: a box in its colour holding the message and a small close
+// glyph; closing it leaves an empty box until the page is opened again.
+//   tint   its colour (default the palette's secondary)
+Item {
+    id: toast
+
+    property color tint: Theme.color("secondary")
+    property bool hidden: false
+
+    function onShowBasicNotification(): void {
+        toast.hidden = !toast.hidden
+    }
+
+    Layout.fillWidth: true
+    implicitHeight: toast.hidden ? 0 : box.implicitHeight
+    visible: !toast.hidden
+
+    MyContainer {
+        id: box
+        width: toast.width
+        padding: MySpacing.xy(12, 4)
+        color: toast.tint
+
+        RowLayout {
+            width: parent.width
+            spacing: 8
+            MyText {
+                Layout.fillWidth: true
+                text: "Hello, world! This is a toast message."
+                type: "bodySmall"
+                fontWeight: 600
+                muted: true
+                color: "white"
+            }
+            MyButton {
+                objectName: "toastOneClose"
+                form: "text"
+                tapTargetSize: "shrinkWrap"
+                padding: 6
+                splashColor: Theme.withAlpha("white", 40)
+                Accessible.name: "Close"
+                onClicked: toast.onShowBasicNotification()
+                MyIcon {
+                    name: "x"
+                    size: 12
+                    color: "white"
+                }
+            }
+        }
+    }
+}

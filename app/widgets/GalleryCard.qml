@@ -1,0 +1,54 @@
+import QtQuick
+import QtQuick.Layouts
+
+// The section card of a gallery page: a MyCard (padding 24, the light
+// elevation-0.7 shadow) holding a column: the heading, a gap, then the
+// children (the section's samples), each laid out by a ColumnLayout.
+//   heading       the section title ("" for none: no heading and no gap)
+//   headingType   "titleMedium" (default) or "bodyMedium"; weight 600
+//   headingGap    the gap under the heading (default 20)
+//   spacing       between the children (default 0: they set their gaps)
+//   paddingAll, padding, elevation, borderRadiusAll, color, clipBehavior
+//                 as MyCard's (padding 24, elevation 0.7 by default)
+//   body          the column of the children
+// Children take the card's inner width with `Layout.fillWidth: true`.
+MyCard {
+    id: card
+
+    property string heading
+    property string headingType: "titleMedium"
+    property real headingGap: 20
+    property alias spacing: body.spacing
+    property real elevation: 0.7
+    readonly property alias body: body
+    default property alias content: body.data
+
+    paddingAll: 24
+    shadow: MyShadow { elevation: card.elevation }
+
+    ColumnLayout {
+        width: parent.width
+        spacing: 0
+
+        MyText {
+            objectName: "sectionHeading"
+            Layout.fillWidth: true
+            visible: card.heading.length > 0
+            text: card.heading
+            type: card.headingType
+            fontWeight: 600
+        }
+        Item {
+            visible: card.heading.length > 0
+            implicitHeight: card.headingGap
+        }
+        ColumnLayout {
+            id: body
+            Layout.fillWidth: true
+            // Qt 6.4's layouts keep their last height when a Repeater takes
+            // away every child: an empty body takes none.
+            Layout.preferredHeight: body.childrenRect.height > 0 ? -1 : 0
+            spacing: 0
+        }
+    }
+}

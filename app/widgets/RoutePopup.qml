@@ -1,0 +1,84 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Norvia.Core
+
+// A modal dialog that draws everything itself: like RouteDialog it is a route
+// while it is open (the navigator's back step closes it), in the current
+// theme, over a shade; unlike it, it brings no title row, error line or
+// actions: the children are its whole content.
+//   dismissible      a tap outside closes it (default true); Escape and the
+//                    back step always do
+//   fillColor        the background (default the theme's surface colour)
+//   radius           its corners (default 4)
+//   insets           the dialog area, as {left, top, right, bottom} inside the
+//                    window (default 40 at the sides, 24 above and below); it
+//                    is centred in that area and never outgrows it
+//   minWidth, maxWidth   its width: as wide as the area allows up to maxWidth
+//                    (default 450), and not narrower than minWidth (default
+//                    250) unless the area is
+//   finish()         closes it if it is still open
+//   destroyOnClose   the dialog deletes itself once closed (dialogs made on
+//                    demand); default false
+Popup {
+    id: popup
+
+    property bool dismissible: true
+    property color fillColor: Theme.theme.colorScheme.surface
+    property real radius: 4
+    property var insets: ({ left: 40, top: 24, right: 40, bottom: 24 })
+    property real minWidth: 250
+    property real maxWidth: 450
+    property bool destroyOnClose: false
+    property int routeId: 0
+
+    readonly property var _insets: MySpacing.insets(popup.insets, MySpacing.xy(40, 24))
+    readonly property real areaWidth: Math.max(0, (popup.parent ? popup.parent.width : 0) - popup._insets.left - popup._insets.right)
+    readonly property real areaHeight: Math.max(0, (popup.parent ? popup.parent.height : 0) - popup._insets.top - popup._insets.bottom)
+
+    function finish(): void {
+        if (popup.visible)
+            popup.close()
+    }
+
+    // Shown in the window's overlay, which lies outside the root view and so
+    // does not inherit its theme.
+    Material.theme: Theme.dark ? Material.Dark : Material.Light
+    Material.primary: Theme.primaryColor
+    Material.accent: Theme.primaryColor
+    parent: Overlay.overlay
+    modal: true
+    focus: true
+    closePolicy: popup.dismissible ? Popup.CloseOnEscape | Popup.CloseOnPressOutside : Popup.CloseOnEscape
+    padding: 0
+    width: Math.min(popup.areaWidth, Math.max(popup.minWidth, Math.min(popup.maxWidth, popup.areaWidth)))
+    height: Math.min(popup.implicitHeight, popup.areaHeight)
+    x: popup._insets.left + Math.round((popup.areaWidth - popup.width) / 2)
+    y: popup._insets.top + Math.round((popup.areaHeight - popup.height) / 2)
+
+    background: Rectangle {
+        radius: popup.radius
+        color: popup.fillColor
+    }
+    Overlay.modal: Rectangle {
+        color: Qt.rgba(0, 0, 0, 0.45)
+    }
+
+    onAboutToShow: popup.routeId = NavigationService.dialogOpened()
+    onClosed: {
+        NavigationService.dialogClosed(popup.routeId)
+        popup.routeId = 0
+        if (popup.destroyOnClose)
+            popup.destroy()
+    }
+    Component.onDestruction: if (popup.routeId !== 0) NavigationService.dialogClosed(popup.routeId)
+
+    Connections {
+        target: NavigationService
+        function onDialogCloseRequested(routeId: int) {
+            if (routeId === popup.routeId)
+                popup.finish()
+        }
+    }
+}

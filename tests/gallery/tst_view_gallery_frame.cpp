@@ -1,0 +1,191 @@
+// The component gallery's frame: every gallery route opens in it with its title
+// and breadcrumb, and the grid keeps cards 24 apart and 24 inside the content
+// area in both of its padding forms.
+#include "route/auth_state.h"
+#include "route/navigation_service.h"
+#include "route/routes_name.h"
+#include "support/test_environment.h"
+#include "support/view_harness.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QList<QQuickItem*> itemsNamed(QQuickItem* item, const QString& name) {
+  QList<QQuickItem*> found;
+  if (item == nullptr) return found;
+  if (item->objectName() == name) found.append(item);
+  for (QQuickItem* child : item->childItems()) found += itemsNamed(child, name);
+  return found;
+}
+
+}  // namespace
+
+class TestViewGalleryFrame : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TestEnvironment> m_env;
+  std::unique_ptr<ViewHarness> m_view;
+
+  void open(const QString& route, int width = 1280, int height = 800) {
+    m_env = std::make_unique<TestEnvironment>();
+    m_env->initStorage();
+    m_view = std::make_unique<ViewHarness>();
+    QVERIFY(m_view->start(width, height));
+    AuthState::setLoggedIn(true);
+    ViewHarness::clearMessages();
+    NavigationService::instance()->offAllNamed(route);
+    ViewHarness::settle(60);
+    QCOMPARE(NavigationService::instance()->currentPath(), route);
+  }
+
+ private slots:
+  void cleanup() {
+    m_view.reset();
+    m_env.reset();
+  }
+
+  void routeOpensWithTitleAndBreadcrumb_data() {
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("trail");
+    const QString base = QStringLiteral("Base UI");
+    const auto row = [](const QString& route, const QString& title, const QStringList& trail) {
+      QTest::newRow(qPrintable(route)) << route << title << trail;
+    };
+    row(RoutesName::baseUiModel(), "Modals", {base, "Modals"});
+    row(RoutesName::baseUiAlert(), "Alerts", {base, "Alerts"});
+    row(RoutesName::baseUiNotification(), "Notifications", {base, "Notifications"});
+    row(RoutesName::baseUiCarousel(), "Carousel", {base, "Carousel"});
+    row(RoutesName::baseUiTabBar(), "Tabs", {base, "Tabs"});
+    row(RoutesName::baseUiDropdowns(), "Dropdowns", {base, "Dropdowns"});
+    row(RoutesName::baseUiPagination(), "Pagination", {base, "Pagination"});
+    row(RoutesName::baseUiAccordion(), "Accordion", {base, "Accordion"});
+    row(RoutesName::baseUiCollapse(), "Collapse", {base, "Collapse"});
+    row(RoutesName::baseUiTooltip(), "Tooltips", {base, "Tooltips"});
+    row(RoutesName::baseUiBreadcrumb(), "Breadcrumb", {base, "Breadcrumb"});
+    row(RoutesName::baseUiSpinners(), "Spinners", {base, "Spinners"});
+    row(RoutesName::baseUiProgress(), "Progress", {base, "Progress"});
+    row(RoutesName::baseUiPlaceholder(), "Placeholders", {base, "Placeholders"});
+    row(RoutesName::baseUiUtilities(), "Utilities", {base, "Utilities"});
+    row(RoutesName::baseUiCards(), "Cards", {base, "Cards"});
+    row(RoutesName::baseUiListGroup(), "List Group", {base, "List Group"});
+    row(RoutesName::baseUiBadges(), "Badges", {base, "Badges"});
+    row(RoutesName::baseUiTypography(), "Typography", {base, "Typography"});
+    row(RoutesName::baseUiButtons(), "Buttons", {base, "Buttons"});
+    row(RoutesName::baseUiLinks(), "Links", {base, "Links"});
+    row(RoutesName::baseUiAvatars(), "Avatars", {base, "Avatars"});
+    row(RoutesName::baseUiEmbedVideo(), "Embed Video", {base, "Embed Video"});
+    row(RoutesName::formsBasicElement(), "Form Elements", {"Forms", "Form Elements"});
+    row(RoutesName::formsEditor(), "Editors", {"Forms", "Editors"});
+    row(RoutesName::formsFileUpload(), "File Uploads", {"Forms", "File Uploads"});
+    row(RoutesName::formsValidation(), "Form Validation", {"Forms", "Form Validation"});
+    row(RoutesName::formsWizard(), "Form Wizard", {"Forms", "Form Wizard"});
+    row(RoutesName::extendedUiDragula(), "Dragula", {"Extended UI", "Dragula"});
+    row(RoutesName::extendedUiRangeSlider(), "Range Slider", {"Extended UI", "Range Slider"});
+    row(RoutesName::extendedUiRatings(), "Ratings", {"Extended UI", "Ratings"});
+    row(RoutesName::extendedUiScrollbar(), "Scrollbar", {"Extended UI", "Scrollbar"});
+    row(RoutesName::tableBasicTable(), "Basic Tables", {"Tables", "Basic Table"});
+    row(RoutesName::charts(), "Charts", {"Charts"});
+    row(RoutesName::map(), "Vector Maps", {"Maps", "Vector Maps"});
+    row(RoutesName::icon(), "Icons", {"Icons"});
+    row(RoutesName::widgets(), "Widgets", {"Widgets"});
+  }
+  void routeOpensWithTitleAndBreadcrumb() {
+    QFETCH(QString, route);
+    QFETCH(QString, title);
+    QFETCH(QStringList, trail);
+    open(route);
+    QQuickItem* heading = m_view->findInPage(QStringLiteral("pageTitle"));
+    QVERIFY(ViewHarness::shown(heading));
+    QCOMPARE(ViewHarness::textOf(heading), title);
+    // The root item, then the page's own items, left to right, in one row
+    // right of the title.
+    const QStringList expected = QStringList{QStringLiteral("norvia")} + trail;
+    qreal lastX = heading->mapToScene(QPointF(0, 0)).x();
+    for (const QString& name : expected) {
+      QQuickItem* crumb = m_view->findInPage(QStringLiteral("breadcrumb:") + name);
+      QVERIFY2(ViewHarness::shown(crumb), qPrintable(name));
+      const qreal x = crumb->mapToScene(QPointF(0, 0)).x();
+      QVERIFY2(x > lastX, qPrintable(name));
+      lastX = x;
+    }
+    QVERIFY(m_view->findInPage(QStringLiteral("galleryGrid")));
+    QCOMPARE(ViewHarness::messages(), QStringList());
+  }
+
+  void smallestWindowShowsTheTitleAlone() {
+    open(RoutesName::baseUiAlert(), 390, 700);
+    QVERIFY(ViewHarness::shown(m_view->findInPage(QStringLiteral("pageTitle"))));
+    QQuickItem* crumb = m_view->findInPage(QStringLiteral("breadcrumb:Base UI"));
+    QVERIFY(crumb == nullptr || !crumb->isVisible() || !crumb->parentItem()->isVisible() ||
+            !crumb->parentItem()->parentItem()->isVisible());
+  }
+
+  // Cards of a three-cell grid ("lg-6" twice, then a full row) in both padding
+  // forms: 24 apart across and down, the outer edges 24 inside the page.
+  void cardsStand24Apart_data() {
+    QTest::addColumn<bool>("contentPadding");
+    QTest::addColumn<int>("width");
+    QTest::newRow("padding on, 1280") << true << 1280;
+    QTest::newRow("padding off, 1280") << false << 1280;
+    QTest::newRow("padding on, 1501") << true << 1501;
+    QTest::newRow("padding off, 1501") << false << 1501;
+  }
+  void cardsStand24Apart() {
+    QFETCH(bool, contentPadding);
+    QFETCH(int, width);
+    open(RoutesName::baseUiCarousel(), width, 800);
+    QQmlEngine* engine = qmlEngine(m_view->root());
+    QVERIFY(engine);
+    QQmlComponent component(engine);
+    component.setData(QByteArrayLiteral(
+                          "import QtQuick\nimport Norvia\n"
+                          "GalleryPage {\n"
+                          "  GallerySection { objectName: 'cellA'; sizes: 'lg-6'; heading: 'A' }\n"
+                          "  GallerySection { objectName: 'cellB'; sizes: 'lg-6'; heading: 'B'\n"
+                          "    Item { implicitHeight: 60 } }\n"
+                          "  GallerySection { objectName: 'cellC'; heading: 'C' }\n"
+                          "}\n"),
+                      QUrl(QStringLiteral("qrc:/test/Frame.qml")));
+    std::unique_ptr<QObject> object(component.createWithInitialProperties({{"contentPadding", contentPadding}}));
+    QVERIFY2(object, qPrintable(component.errorString()));
+    auto* page = qobject_cast<QQuickItem*>(object.get());
+    QQuickItem* area = m_view->currentPage();
+    page->setParentItem(area->parentItem());
+    page->setPosition(area->position());
+    page->setSize(area->size());
+    ViewHarness::settle(60);
+
+    const auto card = [&](const QString& name) {
+      const QList<QQuickItem*> cells = itemsNamed(page, name);
+      QQuickItem* cell = cells.value(0);
+      QQuickItem* inner = cell ? cell->property("card").value<QQuickItem*>() : nullptr;
+      return inner ? inner->mapRectToItem(page, QRectF(0, 0, inner->width(), inner->height())) : QRectF();
+    };
+    const QRectF a = card(QStringLiteral("cellA"));
+    const QRectF b = card(QStringLiteral("cellB"));
+    const QRectF c = card(QStringLiteral("cellC"));
+    QVERIFY(!a.isEmpty() && !b.isEmpty() && !c.isEmpty());
+    QCOMPARE(a.left(), 24.0);
+    QCOMPARE(b.left() - a.right(), 24.0);
+    QCOMPARE(a.top(), b.top());
+    // Widths are whole pixels rounded down: the last edge may fall one short.
+    QVERIFY2(page->width() - b.right() >= 24 && page->width() - b.right() <= 25, qPrintable(QString::number(b.right())));
+    QCOMPARE(c.left(), 24.0);
+    QCOMPARE(page->width() - c.right(), 24.0);
+    QCOMPARE(c.top() - std::max(a.bottom(), b.bottom()), 24.0);
+    QCOMPARE(a.width(), b.width());
+    QCOMPARE(ViewHarness::messages(), QStringList());
+  }
+};
+
+QTEST_MAIN(TestViewGalleryFrame)
+#include "tst_view_gallery_frame.moc"

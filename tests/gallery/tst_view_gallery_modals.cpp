@@ -1,0 +1,220 @@
+// The gallery's modals page: each of the 29 triggers opens its dialog, which
+// is a route while open and closes by one of its own controls; a tap outside
+// closes every dialog but the static one; the positioned dialogs keep to
+// their band; the form dialogs' check boxes start unticked.
+#include "route/auth_state.h"
+#include "route/navigation_service.h"
+#include "route/routes_name.h"
+#include "support/test_environment.h"
+#include "support/view_harness.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <memory>
+
+class TestViewGalleryModals : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TestEnvironment> m_env;
+  std::unique_ptr<ViewHarness> m_view;
+  int m_pageDepth = 0;
+
+  void openPage(int width, int height) {
+    m_view.reset();
+    m_env = std::make_unique<TestEnvironment>();
+    m_env->initStorage();
+    m_view = std::make_unique<ViewHarness>();
+    QVERIFY(m_view->start(width, height));
+    AuthState::setLoggedIn(true);
+    NavigationService::instance()->offAllNamed(RoutesName::baseUiModel());
+    ViewHarness::settle(60);
+    QCOMPARE(NavigationService::instance()->currentPath(), RoutesName::baseUiModel());
+    m_pageDepth = NavigationService::instance()->depth();
+    ViewHarness::clearMessages();
+  }
+
+  /// Scrolls the page so the item shows, then clicks it.
+  bool clickInPage(QQuickItem* item) {
+    auto* page = m_view->currentPage();
+    if (item == nullptr || page == nullptr) return false;
+    const QPointF inContent = item->mapToItem(page->property("contentItem").value<QQuickItem*>(), QPointF(0, 0));
+    const qreal maxY = std::max(0.0, page->property("contentHeight").toReal() - page->height());
+    page->setProperty("contentY", std::clamp(inContent.y() - 80, 0.0, maxY));
+    ViewHarness::settle(20);
+    return m_view->click(item);
+  }
+
+  QObject* popup(const QString& name) const {
+    for (QObject* candidate : m_view->popups(name)) {
+      if (candidate->property("visible").toBool()) return candidate;
+    }
+    return nullptr;
+  }
+
+  bool openByTrigger(const QString& builder) {
+    if (!clickInPage(m_view->findInPage(QStringLiteral("trigger:") + builder))) return false;
+    return m_view->waitForPopup(builder);
+  }
+
+  void tapOutside() {
+    QTest::mouseClick(m_view->window(), Qt::LeftButton, {}, QPoint(4, 4));
+    ViewHarness::settle(30);
+  }
+
+ private slots:
+  void initTestCase() { openPage(1280, 1400); }
+  void cleanupTestCase() {
+    m_view.reset();
+    m_env.reset();
+  }
+
+  void eachTriggerOpensItsDialog_data() {
+    QTest::addColumn<QString>("builder");
+    QTest::addColumn<QString>("closer");
+    QTest::addColumn<bool>("dismissible");
+    const auto row = [](const char* builder, const char* closer, bool dismissible = true) {
+      QTest::newRow(builder) << QString::fromLatin1(builder) << QString::fromLatin1(closer) << dismissible;
+    };
+    row("standardModal", "modalClose");
+    row("largeModal", "modalHeadingClose");
+    row("smallModal", "modalHeadingClose");
+    row("fullWidthModal", "modalSave");
+    row("scrollableModal", "modalClose");
+    row("signUpModal", "escape");
+    row("loginModal", "back");
+    row("successModal", "modalContinue");
+    row("infoModal", "modalContinue");
+    row("warningModal", "modalContinue");
+    row("dangerModal", "modalContinue");
+    row("pinkModal", "modalContinue");
+    row("purpleModal", "modalContinue");
+    row("topModal", "modalClose");
+    row("bottomModal", "modalSave");
+    row("centerModal", "modalHeadingClose");
+    row("rightModal", "modalClose");
+    row("leftModal", "modalSave");
+    row("staticModal", "staticModalCloseIcon", false);
+    row("primaryHeading", "colorHeadingClose");
+    row("successHeader", "modalSave");
+    row("infoHeader", "modalClose");
+    row("warningHeader", "colorHeadingClose");
+    row("dangerHeader", "modalSave");
+    row("primaryFill", "modalClose");
+    row("successFill", "colorHeadingClose");
+    row("infoFill", "modalSave");
+    row("warningFill", "modalClose");
+    row("dangerFill", "colorHeadingClose");
+  }
+  void eachTriggerOpensItsDialog() {
+    QFETCH(QString, builder);
+    QFETCH(QString, closer);
+    QFETCH(bool, dismissible);
+    auto* navigation = NavigationService::instance();
+
+    QVERIFY2(openByTrigger(builder), qPrintable(builder));
+    // The open dialog is the top route.
+    QCOMPARE(navigation->depth(), m_pageDepth + 1);
+    if (closer == QLatin1String("escape")) {
+      m_view->pressKey(Qt::Key_Escape);
+    } else if (closer == QLatin1String("back")) {
+      navigation->back();
+    } else {
+      QVERIFY2(m_view->click(closer), qPrintable(closer));
+    }
+    QTRY_VERIFY(m_view->popupGone(builder));
+    QCOMPARE(navigation->depth(), m_pageDepth);
+    QCOMPARE(navigation->currentPath(), RoutesName::baseUiModel());
+
+    // A tap outside closes it, but for the static dialog.
+    QVERIFY(openByTrigger(builder));
+    tapOutside();
+    if (dismissible) {
+      QTRY_VERIFY(m_view->popupGone(builder));
+    } else {
+      QVERIFY(popup(builder) != nullptr);
+      QVERIFY(m_view->click(QStringLiteral("modalClose")));
+      QTRY_VERIFY(m_view->popupGone(builder));
+    }
+    QCOMPARE(navigation->depth(), m_pageDepth);
+    QCOMPARE(ViewHarness::messages(), QStringList());
+  }
+
+  void formCheckBoxesStartUntickedAndFlipOnce_data() {
+    QTest::addColumn<QString>("builder");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("flag");
+    QTest::newRow("sign up") << "signUpModal" << "acceptTermsBox" << "acceptTerms";
+    QTest::newRow("login") << "loginModal" << "rememberMeBox" << "rememberMe";
+  }
+  void formCheckBoxesStartUntickedAndFlipOnce() {
+    QFETCH(QString, builder);
+    QFETCH(QString, box);
+    QFETCH(QString, flag);
+    for (int opening = 0; opening < 2; ++opening) {
+      QVERIFY(openByTrigger(builder));
+      QObject* dialog = popup(builder);
+      QCOMPARE(dialog->property(qPrintable(flag)).toBool(), false);
+      QCOMPARE(m_view->find(box)->property("checked").toBool(), false);
+      QVERIFY(m_view->click(box));
+      QCOMPARE(dialog->property(qPrintable(flag)).toBool(), true);
+      QCOMPARE(m_view->find(box)->property("checked").toBool(), true);
+      QVERIFY(m_view->click(box));
+      QCOMPARE(dialog->property(qPrintable(flag)).toBool(), false);
+      QVERIFY(m_view->click(box));
+      // The form's own button leaves it open.
+      QVERIFY(m_view->click(builder == QLatin1String("signUpModal") ? QStringLiteral("signUpFree")
+                                                                     : QStringLiteral("signIn")));
+      QVERIFY(popup(builder) != nullptr);
+      m_view->pressKey(Qt::Key_Escape);
+      QTRY_VERIFY(m_view->popupGone(builder));
+    }
+  }
+
+  void positionedDialogsKeepToTheirBand_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("1280 x 720") << 1280 << 720;
+    QTest::newRow("300 x 300") << 300 << 300;
+  }
+  void positionedDialogsKeepToTheirBand() {
+    QFETCH(int, width);
+    QFETCH(int, height);
+    openPage(width, height);
+    QQuickItem* page = m_view->currentPage();
+    for (const QString& builder : {QStringLiteral("topModal"), QStringLiteral("leftModal"),
+                                   QStringLiteral("bottomModal"), QStringLiteral("rightModal")}) {
+      QMetaObject::invokeMethod(page, "show", Q_ARG(QString, builder));
+      QVERIFY(m_view->waitForPopup(builder));
+      QObject* dialog = popup(builder);
+      const QRectF box(dialog->property("x").toReal(), dialog->property("y").toReal(),
+                       dialog->property("width").toReal(), dialog->property("height").toReal());
+      const QVariantMap insets = dialog->property("insets").toMap();
+      if (width == 1280) {
+        if (builder == QLatin1String("topModal")) {
+          QCOMPARE(insets.value("bottom").toDouble(), 370.0);
+          QVERIFY2(box.top() >= 0 && box.bottom() <= 350, qPrintable(builder));
+        } else if (builder == QLatin1String("leftModal")) {
+          QCOMPARE(insets.value("right").toDouble(), 930.0);
+          QVERIFY2(box.left() >= 0 && box.right() <= 350, qPrintable(builder));
+        } else if (builder == QLatin1String("bottomModal")) {
+          QVERIFY(box.top() >= 720 - 350 && box.bottom() <= 720);
+        } else {
+          QVERIFY(box.left() >= 1280 - 350 && box.right() <= 1280);
+        }
+        QCOMPARE(box.width(), 300.0);
+      } else {
+        for (const char* side : {"left", "top", "right", "bottom"}) QCOMPARE(insets.value(side).toDouble(), 0.0);
+        QVERIFY(box.left() >= 0 && box.right() <= 300 && box.top() >= 0 && box.bottom() <= 300);
+      }
+      NavigationService::instance()->back();
+      QTRY_VERIFY(m_view->popupGone(builder));
+    }
+    QCOMPARE(ViewHarness::messages(), QStringList());
+  }
+};
+
+QTEST_MAIN(TestViewGalleryModals)
+#include "tst_view_gallery_modals.moc"
