@@ -29,7 +29,11 @@ GalleryPage {
     function textColor(label: string, color: color): color {
         if (Theme.dark && (label === "Light" || label === "Dark"))
             return Theme.color("light")
-        return label === "Light" ? Theme.color("dark") : color
+        if (label === "Light")
+            return Theme.color("dark")
+        // The accents themselves read faintly on their own tint: a deeper
+        // shade on the light theme, a brighter one on the dark.
+        return Theme.dark ? Qt.lighter(color, 1.7) : Qt.darker(color, 2.0)
     }
 
     function _showAlertDialog(): void {
@@ -71,7 +75,6 @@ GalleryPage {
                         Layout.fillWidth: true
                         text: "A Simple " + defaultAlert.modelData.label + " alert--Check it out!"
                         type: "bodySmall"
-                        muted: true
                         color: defaultAlert.ink
                         maxLines: 1
                         softWrap: false
@@ -116,7 +119,6 @@ GalleryPage {
                         Layout.fillWidth: true
                         text: "A Simple " + dismissible.modelData.colorName + " alert--Check it out!"
                         type: "bodySmall"
-                        muted: true
                         color: dismissible.ink
                         maxLines: 1
                         softWrap: false
@@ -170,7 +172,6 @@ GalleryPage {
                     MyText {
                         text: "This is a "
                         type: "bodySmall"
-                        muted: true
                         color: customAlert.ink
                         softWrap: false
                     }
@@ -184,7 +185,6 @@ GalleryPage {
                     MyText {
                         text: "alert--Check it out!"
                         type: "bodySmall"
-                        muted: true
                         color: customAlert.ink
                         softWrap: false
                     }
@@ -223,7 +223,6 @@ GalleryPage {
                         Layout.maximumWidth: implicitWidth
                         text: "A simple " + linkAlert.modelData.label + " alert with"
                         type: "bodySmall"
-                        muted: true
                         color: linkAlert.ink
                         maxLines: 1
                         softWrap: false
@@ -250,7 +249,6 @@ GalleryPage {
                         Layout.preferredWidth: 0
                         text: "Give it a click if you like"
                         type: "bodySmall"
-                        muted: true
                         color: linkAlert.ink
                         maxLines: 1
                         softWrap: false
