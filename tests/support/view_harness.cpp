@@ -292,9 +292,13 @@ constexpr qreal kSlack = 1.0;
 
 void ViewHarness::waitForFrame() const {
   if (!m_window) return;
-  QSignalSpy frames(m_window.get(), &QQuickWindow::frameSwapped);
-  m_window->update();
-  (void)frames.wait(250);
+  // Two frames: a size that changes while one frame is laid out (a text
+  // wrapping to a second line in a column) is laid out again for the next.
+  for (int frame = 0; frame < 2; ++frame) {
+    QSignalSpy frames(m_window.get(), &QQuickWindow::frameSwapped);
+    m_window->update();
+    (void)frames.wait(250);
+  }
 }
 
 QList<ViewHarness::ColourPair> ViewHarness::paletteFixedPairs() {
@@ -311,6 +315,10 @@ QList<ViewHarness::ColourPair> ViewHarness::paletteFixedPairs() {
       {0xFF6C757D, 0xFFEAEBEF},  // the menu's section label, light
       {0xFF879BAF, 0xFF282C32},  // the menu's section label, dark
   };
+  // The component gallery's dismissible alerts: white on their fixed colours.
+  for (const QRgb variant : {0xFF007BFFu, 0xFF6C757Du, 0xFF28A745u, 0xFFDC3545u, 0xFFFFC107u, 0xFF17A2B8u,
+                             0xFFE83E8Cu, 0xFF6F42C1u, 0xFF343A40u})
+    pairs.append({0xFFFFFFFFu, variant});
   // The dashboard's accents on their tint over the light and the dark card.
   for (const QRgb accent : {0xFF6C757Du, 0xFF17A497u, 0xFF33B2DFu, 0xFF275AC5u, 0xFFFEC20Du}) {
     for (const QRgb card : {0xFFFFFFFFu, 0xFF1B1B1Cu}) {

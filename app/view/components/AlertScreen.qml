@@ -290,7 +290,7 @@ GalleryPage {
                     MyIcon {
                         name: iconAlert.modelData.glyph
                         size: 16
-                        color: iconAlert.tint
+                        color: screen.textColor(iconAlert.modelData.label, iconAlert.tint)
                     }
                     Flow {
                         Layout.fillWidth: true
@@ -328,6 +328,7 @@ GalleryPage {
         MyContainer {
             id: wellDone
             readonly property color tint: Theme.color("info")
+            readonly property color ink: screen.textColor("Info", wellDone.tint)
             Layout.fillWidth: true
             color: Theme.withAlpha(wellDone.tint, 51)
             bordered: true
@@ -356,7 +357,7 @@ GalleryPage {
                     type: "titleMedium"
                     fontWeight: 600
                     textAlign: "center"
-                    color: wellDone.tint
+                    color: wellDone.ink
                 }
                 MyText {
                     Layout.fillWidth: true
@@ -364,8 +365,7 @@ GalleryPage {
                     text: "Aww yeah, you successfully read this important alert message. This example text is going to run a bit longer so that you can see how spacing within an alert works with this kind of content."
                     type: "bodySmall"
                     textAlign: "center"
-                    muted: true
-                    color: wellDone.tint
+                    color: wellDone.ink
                 }
                 MyDivider {
                     Layout.fillWidth: true
@@ -378,8 +378,7 @@ GalleryPage {
                     text: "Whenever you need to, be sure to use margin utilities to keep things nice and tidy."
                     type: "bodySmall"
                     textAlign: "center"
-                    muted: true
-                    color: wellDone.tint
+                    color: wellDone.ink
                 }
             }
         }

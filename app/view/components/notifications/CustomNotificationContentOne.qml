@@ -34,7 +34,6 @@ Item {
                 text: "Hello, world! This is a toast message."
                 type: "bodySmall"
                 fontWeight: 600
-                muted: true
                 color: "white"
             }
             MyButton {
