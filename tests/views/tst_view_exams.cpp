@@ -1,0 +1,189 @@
+// The exam page in the real root view, against the fake gateway: a
+// three-question exam taken end to end (a choice, a written answer, a
+// true-or-false), submitted once however fast the button is tapped twice,
+// and its graded result; the attempts of an exam and one of them opened.
+#include "app_constant.h"
+#include "helpers/services/localizations/translator.h"
+#include "helpers/services/storage/local_storage.h"
+#include "route/auth_state.h"
+#include "route/navigation_service.h"
+#include "support/await_task.h"
+#include "support/fake_gateway.h"
+#include "support/test_environment.h"
+#include "support/view_harness.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString kExams = QStringLiteral("/api/exam/");
+
+bool shown(const QQuickItem* item) { return ViewHarness::shown(item); }
+QString textOf(const QQuickItem* item) { return ViewHarness::textOf(item); }
+// The texts as the pages show them.
+QString tr(const char* key) { return qtTrId(key); }
+
+QJsonObject question(qint64 id, const QString& text, const QString& type, const QStringList& choices,
+                     const QString& correct) {
+  return {{"id", id}, {"question", text}, {"choices", QJsonArray::fromStringList(choices)},
+          {"correct_answer", correct}, {"type", type}};
+}
+
+}  // namespace
+
+class TestViewExams : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+  void takeAThreeQuestionExam();
+  void attemptsOpenTheirResult();
+  void generationDialogShowsTheForm();
+
+ private:
+  QQuickItem* anywhere(const QString& name) const { return m_view->find(name); }
+  bool popupOpen(const QString& name) const { return m_view->popupOpen(name); }
+  bool popupGone(const QString& name) const { return m_view->popupGone(name); }
+  /// With NORVIA_EXAM_SHOTS set to a folder, keeps a picture of the window.
+  void shot(const QString& name) const {
+    const QString folder = qEnvironmentVariable("NORVIA_EXAM_SHOTS");
+    if (folder.isEmpty()) return;
+    ViewHarness::settle(400);
+    m_view->window()->grabWindow().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+  }
+
+  std::unique_ptr<TestEnvironment> m_env;
+  std::unique_ptr<FakeGateway> m_gateway;
+  std::unique_ptr<ViewHarness> m_view;
+  QJsonArray m_questions;
+};
+
+void TestViewExams::init() {
+  m_env = std::make_unique<TestEnvironment>();
+  m_env->initStorage();
+  m_gateway = std::make_unique<FakeGateway>();
+  AppConstant::setApiBaseUrl(m_gateway->apiBaseUrl());
+  m_gateway->on("POST", "/api/auth/stats/",
+                FakeResponse::json(200, QJsonObject{{"projects", 0}, {"image_categories", 0}, {"task_applications", 0},
+                                                    {"images", 0}, {"models", 0}, {"predictions", 0},
+                                                    {"donate_url", QJsonValue::Null}, {"subscribe_link", ""},
+                                                    {"credits", 0}, {"free_credits", 0}, {"total_credits", 0}}));
+  m_gateway->on("GET", kExams + "metadata/",
+                FakeResponse::json(200, QJsonObject{{"countries", QJsonArray{"Kenya"}}}));
+  m_gateway->on("GET", kExams,
+                FakeResponse::json(200, QJsonArray{QJsonObject{{"id", 5}, {"subject", "Geography"},
+                                                               {"topic", "Rivers"}, {"stage_type", "Class"},
+                                                               {"stage_value", 6},
+                                                               {"created_at", "2026-12-01T08:00:00Z"}}}));
+  m_questions = {question(51, "Which river is the longest?", "multiple_choice", {"Nile", "Congo"}, "Nile"),
+                 question(52, "Where does a river begin?", "short_answer", {}, "Source"),
+                 question(53, "Rivers flow downhill.", "true_false", {"True", "False"}, "True")};
+  m_gateway->on("GET", kExams + "5/questions/", FakeResponse::json(200, m_questions));
+  awaitTask(LocalStorage::setTokens(FakeGateway::jwt(3600), FakeGateway::jwt(86400)));
+  AuthState::setLoggedIn(true);
+  m_view = std::make_unique<ViewHarness>();
+  QVERIFY(m_view->start(1280, 800));
+  QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/dashboard"));
+  ViewHarness::settle(100);
+  ViewHarness::clearMessages();
+  NavigationService::instance()->offAllNamed("/exam");
+  QTRY_VERIFY(shown(anywhere("doExam:5")));
+}
+
+void TestViewExams::cleanup() {
+  const QStringList messages = ViewHarness::messages();
+  m_view.reset();
+  m_gateway.reset();
+  m_env.reset();
+  QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+}
+
+void TestViewExams::takeAThreeQuestionExam() {
+  auto gate = std::make_shared<FakeGate>();
+  QJsonArray graded;
+  const QStringList given{"Congo", "Source", "True"};
+  for (int i = 0; i < 3; ++i) {
+    graded.append(QJsonObject{{"question", m_questions.at(i)}, {"user_answer", given.at(i)}, {"is_correct", i != 0}});
+  }
+  m_gateway->on("POST", kExams + "5/submit/",
+                FakeResponse::json(200, QJsonObject{{"id", 8}, {"score", 2}, {"total", 3},
+                                                    {"submitted_at", "2026-12-14T09:00:00Z"}, {"answers", graded}})
+                    .heldBy(gate));
+
+  QVERIFY(m_view->click("doExam:5"));
+  QVERIFY(m_view->waitForPopup("examDialog"));
+  QCOMPARE(textOf(anywhere("examDialogTitle")), tr("take_exam"));
+  QVERIFY(!shown(anywhere("previousQuestion")));
+  QVERIFY(!shown(anywhere("examDialogSave")));
+
+  shot("exam-dialog");
+  QVERIFY(m_view->click("choice:0:Congo"));
+  QVERIFY(m_view->click("nextQuestion"));
+  QTRY_VERIFY(shown(anywhere("answer:1")));
+  QVERIFY(m_view->typeInto("answer:1", "Source"));
+  QVERIFY(m_view->click("nextQuestion"));
+  QTRY_VERIFY(shown(anywhere("choice:2:True")));
+  ViewHarness::settle(350);  // the page has slid into place
+  QVERIFY(m_view->click("choice:2:True"));
+  QVERIFY(!shown(anywhere("nextQuestion")));
+  QVERIFY(shown(anywhere("previousQuestion")));
+
+  // Back one page: the written answer is still there.
+  QVERIFY(m_view->click("previousQuestion"));
+  ViewHarness::settle(350);
+  QCOMPARE(textOf(anywhere("answer:1")), QStringLiteral("Source"));
+  QVERIFY(m_view->click("nextQuestion"));
+  ViewHarness::settle(350);
+
+  // Two taps on submit while the first is under way: one submission.
+  QQuickItem* submit = anywhere("examDialogSave");
+  QVERIFY(m_view->click(submit));
+  QTRY_COMPARE(gate->waiting(), 1);
+  m_view->click(submit);
+  ViewHarness::settle(50);
+  gate->open();
+
+  QTRY_VERIFY(popupGone("examDialog"));
+  QVERIFY(m_view->waitForPopup("resultDialog"));
+  QCOMPARE(m_gateway->count("POST", kExams + "5/submit/"), 1);
+  QCOMPARE(m_gateway->requestsTo("POST", kExams + "5/submit/").value(0).body,
+           QByteArray(R"({"answers":{"51":"Congo","52":"Source","53":"True"}})"));
+  QCOMPARE(textOf(anywhere("resultScore")), tr("score") + ": 2 / 3");
+  QTRY_VERIFY(shown(anywhere("resultAnswer:0")));
+  QVERIFY(textOf(anywhere("resultAnswer:0")).contains(tr("correct_answer") + ": Nile"));
+  shot("result-dialog");
+}
+
+void TestViewExams::generationDialogShowsTheForm() {
+  QVERIFY(m_view->click("generateExamButton"));
+  QVERIFY(m_view->waitForPopup("generateDialog"));
+  QTRY_VERIFY(shown(anywhere("examCountryField")));
+  QCOMPARE(textOf(anywhere("examCountryText")), QStringLiteral("Kenya"));
+  QCOMPARE(textOf(anywhere("examEducationLevelText")), tr("education_level"));
+  shot("generate-dialog");
+}
+
+void TestViewExams::attemptsOpenTheirResult() {
+  m_gateway->on("GET", kExams + "5/attempts/",
+                FakeResponse::json(200, QJsonArray{QJsonObject{{"id", 3}, {"score", 1}, {"total", 3},
+                                                               {"submitted_at", "2026-12-14T09:05:00"},
+                                                               {"answers", QJsonArray{}}}}));
+  QVERIFY(m_view->click("attempts:5"));
+  QVERIFY(m_view->waitForPopup("attemptsDialog"));
+  QTRY_VERIFY(shown(anywhere("attempt:0")));
+  QCOMPARE(textOf(anywhere("attemptTime:0")), tr("submitted_at") + ": 14 Dec 2026, 9:05 AM");
+  QVERIFY(m_view->click("attempt:0"));
+  QVERIFY(m_view->waitForPopup("resultDialog"));
+  QVERIFY(popupOpen("attemptsDialog"));  // the result opens above the list
+  QCOMPARE(textOf(anywhere("resultScore")), tr("score") + ": 1 / 3");
+}
+
+QTEST_MAIN(TestViewExams)
+#include "tst_view_exams.moc"
