@@ -27,7 +27,7 @@ const QString kExams = QStringLiteral("/api/exam/");
 bool shown(const QQuickItem* item) { return ViewHarness::shown(item); }
 QString textOf(const QQuickItem* item) { return ViewHarness::textOf(item); }
 // The texts as the pages show them.
-QString tr(const char* key) { return qtTrId(key); }
+QString text(const char* key) { return Translator::translate(key); }
 
 QJsonObject question(qint64 id, const QString& text, const QString& type, const QStringList& choices,
                      const QString& correct) {
@@ -119,7 +119,7 @@ void TestViewExams::takeAThreeQuestionExam() {
 
   QVERIFY(m_view->click("doExam:5"));
   QVERIFY(m_view->waitForPopup("examDialog"));
-  QCOMPARE(textOf(anywhere("examDialogTitle")), tr("take_exam"));
+  QCOMPARE(textOf(anywhere("examDialogTitle")), text("take_exam"));
   QVERIFY(!shown(anywhere("previousQuestion")));
   QVERIFY(!shown(anywhere("examDialogSave")));
 
@@ -127,6 +127,7 @@ void TestViewExams::takeAThreeQuestionExam() {
   QVERIFY(m_view->click("choice:0:Congo"));
   QVERIFY(m_view->click("nextQuestion"));
   QTRY_VERIFY(shown(anywhere("answer:1")));
+  ViewHarness::settle(350);  // the page has slid into place
   QVERIFY(m_view->typeInto("answer:1", "Source"));
   QVERIFY(m_view->click("nextQuestion"));
   QTRY_VERIFY(shown(anywhere("choice:2:True")));
@@ -155,9 +156,9 @@ void TestViewExams::takeAThreeQuestionExam() {
   QCOMPARE(m_gateway->count("POST", kExams + "5/submit/"), 1);
   QCOMPARE(m_gateway->requestsTo("POST", kExams + "5/submit/").value(0).body,
            QByteArray(R"({"answers":{"51":"Congo","52":"Source","53":"True"}})"));
-  QCOMPARE(textOf(anywhere("resultScore")), tr("score") + ": 2 / 3");
+  QCOMPARE(textOf(anywhere("resultScore")), text("score") + ": 2 / 3");
   QTRY_VERIFY(shown(anywhere("resultAnswer:0")));
-  QVERIFY(textOf(anywhere("resultAnswer:0")).contains(tr("correct_answer") + ": Nile"));
+  QVERIFY(textOf(anywhere("resultAnswer:0")).contains(text("correct_answer") + ": Nile"));
   shot("result-dialog");
 }
 
@@ -166,7 +167,7 @@ void TestViewExams::generationDialogShowsTheForm() {
   QVERIFY(m_view->waitForPopup("generateDialog"));
   QTRY_VERIFY(shown(anywhere("examCountryField")));
   QCOMPARE(textOf(anywhere("examCountryText")), QStringLiteral("Kenya"));
-  QCOMPARE(textOf(anywhere("examEducationLevelText")), tr("education_level"));
+  QCOMPARE(textOf(anywhere("examEducationLevelText")), text("education_level"));
   shot("generate-dialog");
 }
 
@@ -178,11 +179,11 @@ void TestViewExams::attemptsOpenTheirResult() {
   QVERIFY(m_view->click("attempts:5"));
   QVERIFY(m_view->waitForPopup("attemptsDialog"));
   QTRY_VERIFY(shown(anywhere("attempt:0")));
-  QCOMPARE(textOf(anywhere("attemptTime:0")), tr("submitted_at") + ": 14 Dec 2026, 9:05 AM");
+  QCOMPARE(textOf(anywhere("attemptTime:0")), text("submitted_at") + ": 14 Dec 2026, 9:05 AM");
   QVERIFY(m_view->click("attempt:0"));
   QVERIFY(m_view->waitForPopup("resultDialog"));
   QVERIFY(popupOpen("attemptsDialog"));  // the result opens above the list
-  QCOMPARE(textOf(anywhere("resultScore")), tr("score") + ": 1 / 3");
+  QCOMPARE(textOf(anywhere("resultScore")), text("score") + ": 1 / 3");
 }
 
 QTEST_MAIN(TestViewExams)
