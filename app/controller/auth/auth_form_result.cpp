@@ -8,9 +8,7 @@ namespace AuthForm {
 
 void showRefusal(MyFormValidator* validator, const Utils::ResultMap& result, const QStringList& shownFields) {
   if (!result.errors.isEmpty()) {
-    validator->addErrors(result.errorsMap());
-    validator->validateForm();
-    validator->clearErrors();
+    validator->showErrorsOnce(result.errorsMap());
     QStringList unplaced;
     for (const auto& [field, message] : result.errors) {
       if (!shownFields.contains(field)) unplaced.append(message);

@@ -82,9 +82,7 @@ void LoginController::showFailure(const std::exception& error) {
 
 void LoginController::showServerErrors(const Utils::ResultMap& result) {
   if (!result.errors.isEmpty()) {
-    m_validator->addErrors(result.errorsMap());
-    m_validator->validateForm();
-    m_validator->clearErrors();
+    m_validator->showErrorsOnce(result.errorsMap());
   }
   if (!result.error.isEmpty()) Utils::showSnackBar(result.error);
 }

@@ -87,6 +87,12 @@ QString MyFormValidator::getError(const QString& name) const {
 
 void MyFormValidator::clearErrors() { m_errors.clear(); }
 
+void MyFormValidator::showErrorsOnce(const QVariantMap& errors) {
+  addErrors(errors);
+  validateForm();
+  clearErrors();
+}
+
 QVariant MyFormValidator::currentValue(const QString& name) const {
   if (const TextFieldController* controller = m_controllers.value(name).data()) return controller->text();
   return m_fieldValues.value(name);

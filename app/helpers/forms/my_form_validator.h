@@ -74,6 +74,9 @@ class MyFormValidator : public QObject {
   /// The gateway's message for the field, or a null text.
   Q_INVOKABLE QString getError(const QString& name) const;
   Q_INVOKABLE void clearErrors();
+  /// Shows the gateway's field errors under their fields by one validation;
+  /// the next validation checks what the user has typed since.
+  void showErrorsOnce(const QVariantMap& errors);
   [[nodiscard]] const QVariantMap& errors() const { return m_errors; }
 
   /// A field of the form is shown (counted: a field may be shown twice).

@@ -216,11 +216,7 @@ QCoro::Task<> UserController::submitUserAsync() {
         }
       }
       if (!fieldErrors.isEmpty()) {
-        // Every field's message shows under it at once; the next validation
-        // checks what the administrator has entered since.
-        m_validator->addErrors(fieldErrors);
-        m_validator->validateForm();
-        m_validator->clearErrors();
+        m_validator->showErrorsOnce(fieldErrors);
       }
     }
   } catch (const std::exception&) {

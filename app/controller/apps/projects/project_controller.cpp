@@ -115,11 +115,7 @@ QCoro::Task<> ProjectController::submitProjectAsync() {
       if (!result.error.isEmpty()) m_errorText = result.error;
       for (const auto& [field, message] : result.errors) {
         if (field == kName) {
-          // Shown under the field by this validation only: the next one
-          // checks what the user has typed since.
-          m_validator->addErrors({{kName, message}});
-          m_validator->validateForm();
-          m_validator->clearErrors();
+          m_validator->showErrorsOnce({{kName, message}});
         } else if (field == kDescription) {
           m_descriptionError = message;
         } else {

@@ -105,9 +105,7 @@ QCoro::Task<> ContactController::submitContactAsync() {
       for (const auto& [field, text] : result.errors) {
         if (!shownFields().contains(field)) unshown.append(text);
       }
-      m_validator->addErrors(result.errorsMap());
-      m_validator->validateForm();
-      m_validator->clearErrors();
+      m_validator->showErrorsOnce(result.errorsMap());
       if (!unshown.isEmpty()) Utils::showSnackBar(unshown.join(QLatin1Char('\n')));
     }
   } catch (const std::exception& error) {
