@@ -280,6 +280,13 @@ bool flickableContent(const QQuickItem* item) {
   return parent != nullptr && parent->inherits("QQuickFlickable");
 }
 
+/// Lays out what still waits for its layout (a column whose text has just
+/// wrapped to another line), inner items first.
+void ensureLaidOut(QQuickItem* item) {
+  for (QQuickItem* child : item->childItems()) ensureLaidOut(child);
+  item->ensurePolished();
+}
+
 void collectTexts(QQuickItem* item, QList<QQuickItem*>& texts) {
   if (item == nullptr || !item->isVisible() || item->opacity() <= 0.01) return;
   if (isText(item)) texts.append(item);
@@ -334,6 +341,7 @@ QStringList ViewHarness::textFitFaults() const {
   QStringList faults;
   if (!m_window) return faults;
   waitForFrame();
+  ensureLaidOut(m_window->contentItem());
   QList<QQuickItem*> texts;
   collectTexts(m_window->contentItem(), texts);
   for (QQuickItem* text : texts) {
