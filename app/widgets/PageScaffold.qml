@@ -15,6 +15,7 @@ import Norvia.Core
 //   loading, failureText  the states, when not taken from `list`
 //   empty, emptyText      the empty state
 //   tools                 items placed in the title row
+//   signal retryRequested() Retry on a page without a list controller
 //   fill                  the content fills the page's height (a table that
 //                         scrolls by itself) instead of scrolling with the page
 MainLayout {
@@ -32,6 +33,8 @@ MainLayout {
     property bool fill: false
     default property alias body: bodyHolder.data
     property alias tools: toolRow.data
+
+    signal retryRequested()
 
     readonly property int state_: scaffold.loading ? 1 : scaffold.failureText.length > 0 ? 2 : scaffold.empty ? 3 : 0
 
@@ -110,7 +113,7 @@ MainLayout {
                         Layout.alignment: Qt.AlignHCenter
                         form: "rounded"
                         backgroundColor: Theme.primaryColor
-                        onClicked: if (scaffold.list) scaffold.list.reload()
+                        onClicked: scaffold.list ? scaffold.list.reload() : scaffold.retryRequested()
                         MyText {
                             text: qsTrId("retry")
                             fontWeight: 600

@@ -1,6 +1,91 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Layouts
 import Norvia
+import Norvia.Core
 
-PlaceholderPage {
-    screenName: "DatasetDetailScreen"
+// One dataset: its versions, each opening its own page, and the plot made
+// last on a version page.
+PageScaffold {
+    id: screen
+    objectName: "DatasetDetailScreen"
+
+    readonly property DatasetController controller: ControllerRegistry.put("DatasetController", "") as DatasetController
+    readonly property string datasetId: NavigationService.parameter("datasetId")
+
+    title: screen.controller.datasetName
+    breadcrumb: [{ "name": qsTrId("datasets") }, { "name": qsTrId("versions") }]
+    loading: screen.controller.loading
+    failureText: screen.controller.datasetFailure
+    empty: !screen.controller.hasDataset
+    emptyText: qsTrId("dataset_not_found")
+
+    Component.onCompleted: screen.controller.fetchDatasetDetails(screen.datasetId)
+    onRetryRequested: screen.controller.fetchDatasetDetails(screen.datasetId)
+
+    MyCard {
+        objectName: "versionsCard"
+        x: Theme.flexSpacing
+        width: parent.width - 2 * Theme.flexSpacing
+        height: versionsBody.implicitHeight + 48
+        paddingAll: 24
+
+        ColumnLayout {
+            id: versionsBody
+            width: parent.width
+            spacing: 16
+
+            MyText {
+                Layout.fillWidth: true
+                text: qsTrId("dataset_versions")
+                fontWeight: 600
+            }
+
+            MyText {
+                objectName: "noVersions"
+                Layout.fillWidth: true
+                Layout.topMargin: 12
+                Layout.bottomMargin: 12
+                visible: screen.controller.versions.count === 0
+                text: qsTrId("no_versions")
+                textAlign: "center"
+                muted: true
+            }
+
+            DataTable {
+                id: versionTable
+                objectName: "versionTable"
+                Layout.fillWidth: true
+                Layout.preferredHeight: Math.min(versionTable.implicitHeight, 480)
+                visible: screen.controller.versions.count > 0
+                model: screen.controller.versions
+                columns: [
+                    { "role": "version", "title": qsTrId("version"), "width": 90 },
+                    { "role": "rowCount", "title": qsTrId("rows"), "width": 80 },
+                    { "role": "columnCount", "title": qsTrId("columns"), "width": 90 },
+                    { "role": "createdAtText", "title": qsTrId("created_at") }
+                ]
+                actions: [{ "name": "openVersion", "glyph": "eye", "color": Theme.contentTheme.success }]
+                onActionTriggered: (name, row, recordId) =>
+                    NavigationService.toNamed(RoutesName.withParameters(RoutesName.dataAnalyticsVersion, { "id": recordId }))
+            }
+
+            MyText {
+                Layout.fillWidth: true
+                visible: screen.controller.plotImage.toString().length > 0
+                text: qsTrId("generated_plot")
+                fontWeight: 600
+            }
+            Image {
+                objectName: "datasetPlot"
+                Layout.fillWidth: true
+                Layout.preferredHeight: status === Image.Ready ? Math.min(implicitHeight, width * implicitHeight / Math.max(1, implicitWidth)) : 0
+                visible: screen.controller.plotImage.toString().length > 0
+                source: screen.controller.plotImage
+                fillMode: Image.PreserveAspectFit
+                horizontalAlignment: Image.AlignLeft
+                asynchronous: true
+            }
+        }
+    }
 }

@@ -1,6 +1,191 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Layouts
 import Norvia
+import Norvia.Core
 
-PlaceholderPage {
-    screenName: "DatasetVersionScreen"
+// One version of a dataset: its figures, its first rows, and three actions:
+// the analytics of its columns, a plot drawn from chosen columns, and its
+// download through the browser.
+PageScaffold {
+    id: screen
+    objectName: "DatasetVersionScreen"
+
+    readonly property DatasetController controller: ControllerRegistry.put("DatasetController", "") as DatasetController
+    readonly property string versionId: NavigationService.parameter("id")
+    readonly property string versionTitle: qsTrId("version") + " " + screen.controller.versionNumber
+
+    title: screen.versionTitle
+    breadcrumb: [{ "name": qsTrId("data_studio") }, { "name": qsTrId("datasets") }, { "name": screen.versionTitle }]
+    loading: screen.controller.loading
+    failureText: screen.controller.versionFailure
+    empty: !screen.controller.hasVersion
+    emptyText: qsTrId("dataset_version_no_found")
+
+    Component.onCompleted: screen.controller.fetchVersionDetails(screen.versionId)
+    onRetryRequested: screen.controller.fetchVersionDetails(screen.versionId)
+
+    ColumnLayout {
+        x: Theme.flexSpacing
+        width: parent.width - 2 * Theme.flexSpacing
+        spacing: Theme.flexSpacing
+
+        MyCard {
+            objectName: "versionInfo"
+            Layout.fillWidth: true
+            Layout.preferredHeight: figures.implicitHeight + 48
+            paddingAll: 24
+
+            Flow {
+                id: figures
+                width: parent.width
+                spacing: 24
+                MyText {
+                    objectName: "versionRows"
+                    text: qsTrId("rows") + ": " + screen.controller.versionRowCount
+                }
+                MyText {
+                    objectName: "versionColumns"
+                    text: qsTrId("columns") + ": " + screen.controller.versionColumnCount
+                }
+                MyText {
+                    objectName: "versionCreatedAt"
+                    text: qsTrId("created_at") + ": " + screen.controller.versionCreatedAt
+                }
+            }
+        }
+
+        Flow {
+            Layout.fillWidth: true
+            spacing: 12
+
+            MyButton {
+                objectName: "runAnalytics"
+                form: "rounded"
+                borderRadiusAll: 8
+                backgroundColor: Theme.contentTheme.success
+                onClicked: {
+                    analyticsDialog.open()
+                    screen.controller.runAnalytics(screen.versionId)
+                }
+                MyText {
+                    text: qsTrId("run_analytics")
+                    fontWeight: 600
+                    color: Theme.contentTheme.onPrimary
+                    softWrap: false
+                }
+            }
+            MyButton {
+                objectName: "generatePlot"
+                form: "rounded"
+                borderRadiusAll: 8
+                backgroundColor: Theme.primaryColor
+                onClicked: plotDialog.open()
+                MyText {
+                    text: qsTrId("generate_plot")
+                    fontWeight: 600
+                    color: Theme.contentTheme.onPrimary
+                    softWrap: false
+                }
+            }
+            MyButton {
+                objectName: "downloadVersion"
+                form: "rounded"
+                borderRadiusAll: 8
+                backgroundColor: Theme.contentTheme.secondary
+                onClicked: screen.controller.downloadVersion(screen.versionId)
+                RowLayout {
+                    spacing: 8
+                    MyIcon { name: "download"; size: 16; color: Theme.contentTheme.onPrimary }
+                    MyText {
+                        text: qsTrId("download")
+                        fontWeight: 600
+                        color: Theme.contentTheme.onPrimary
+                        softWrap: false
+                    }
+                }
+            }
+        }
+
+        MyCard {
+            objectName: "plotCard"
+            Layout.fillWidth: true
+            Layout.preferredHeight: plotBody.implicitHeight + 48
+            visible: screen.controller.plotImage.toString().length > 0
+            paddingAll: 24
+
+            ColumnLayout {
+                id: plotBody
+                width: parent.width
+                spacing: 12
+                MyText {
+                    Layout.fillWidth: true
+                    text: qsTrId("generate_plot")
+                    fontWeight: 600
+                }
+                Image {
+                    id: plot
+                    objectName: "versionPlot"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: plot.status === Image.Ready
+                                            ? Math.min(plot.implicitHeight, plot.width * plot.implicitHeight / Math.max(1, plot.implicitWidth)) : 0
+                    source: screen.controller.plotImage
+                    fillMode: Image.PreserveAspectFit
+                    horizontalAlignment: Image.AlignLeft
+                    asynchronous: true
+                }
+            }
+        }
+
+        MyCard {
+            objectName: "previewCard"
+            Layout.fillWidth: true
+            Layout.preferredHeight: previewBody.implicitHeight + 48
+            paddingAll: 24
+
+            ColumnLayout {
+                id: previewBody
+                width: parent.width
+                spacing: 16
+
+                MyText {
+                    Layout.fillWidth: true
+                    text: qsTrId("data_preview")
+                    fontWeight: 600
+                }
+                MyText {
+                    objectName: "noPreview"
+                    Layout.fillWidth: true
+                    Layout.topMargin: 12
+                    Layout.bottomMargin: 12
+                    visible: screen.controller.preview.count === 0
+                    text: qsTrId("no_preview")
+                    textAlign: "center"
+                    muted: true
+                }
+                DataTable {
+                    id: previewTable
+                    objectName: "previewTable"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: Math.min(previewTable.implicitHeight, 560)
+                    visible: screen.controller.preview.count > 0
+                    model: screen.controller.preview
+                    columns: screen.controller.columns.map((name, index) => ({ "role": "c" + index, "title": name, "width": 130 }))
+                }
+            }
+        }
+    }
+
+    VersionAnalyticsDialog {
+        id: analyticsDialog
+        objectName: "analyticsDialog"
+        controller: screen.controller
+    }
+
+    VersionPlotDialog {
+        id: plotDialog
+        objectName: "plotDialog"
+        controller: screen.controller
+        versionId: screen.versionId
+    }
 }
