@@ -82,10 +82,12 @@ QList<Dataset>& datasetsOf(const DevSession& session) {
                                {"max_temp", 21 + day % 4}});
   }
 
+  // The sample datasets keep fixed ids, so their pages can be opened by address.
   QList<Dataset> seed{
-      {newId(), "Market sales, November", "csv", daysAgo(2),
-       {{newId(), 1, salesColumns, sales, daysAgo(2)}, {newId(), 2, salesColumns, salesV2, daysAgo(1)}}},
-      {newId(), "Highland weather stations 2026", "json", daysAgo(9), {{newId(), 1, weatherColumns, weather, daysAgo(9)}}},
+      {"market-sales", "Market sales, November", "csv", daysAgo(2),
+       {{"market-sales-v1", 1, salesColumns, sales, daysAgo(2)}, {"market-sales-v2", 2, salesColumns, salesV2, daysAgo(1)}}},
+      {"highland-weather", "Highland weather stations 2026", "json", daysAgo(9),
+       {{"highland-weather-v1", 1, weatherColumns, weather, daysAgo(9)}}},
   };
   return *datasetsByOwner.insert(ownerOf(session), seed);
 }

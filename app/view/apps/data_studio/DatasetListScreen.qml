@@ -22,7 +22,7 @@ PageScaffold {
             padding: 6
             Accessible.name: qsTrId("refresh")
             onClicked: screen.controller.fetchDatasets()
-            MyIcon { name: "refreshLine"; set: "line"; size: 22; color: Theme.primaryColor }
+            MyIcon { name: "refreshLine"; set: "line"; size: 22; color: Theme.primaryText }
         }
     ]
 
@@ -104,7 +104,7 @@ PageScaffold {
                                 anchors.rightMargin: 8
                                 anchors.verticalCenter: parent.verticalCenter
                                 glyph: "paperclip"
-                                accent: Theme.primaryColor
+                                accent: Theme.primaryText
                                 Accessible.name: qsTrId("pick_file")
                                 onTap: screen.controller.attachFile()
                             }
@@ -216,7 +216,7 @@ PageScaffold {
                         { "role": "createdOn", "title": qsTrId("created_on"), "width": 110 }
                     ]
                     actions: [
-                        { "name": "viewVersions", "glyph": "table", "color": Theme.primaryColor },
+                        { "name": "viewVersions", "glyph": "table", "color": Theme.primaryText },
                         { "name": "deleteDataset", "glyph": "trash2", "color": Theme.contentTheme.danger }
                     ]
                     onActionTriggered: (name, row, recordId) => {

@@ -85,11 +85,9 @@ RouteDialog {
             cellHeight: 140
             delegate: Item {
                 id: cell
-                required property string column
-                required property string unique
-                required property string top
-                required property string topCount
-                required property string nulls
+                // The row's roles: "top" cannot be declared on an Item (a
+                // final property of its own), so all are read from `model`.
+                required property var model
                 width: categorical.cellWidth
                 height: categorical.cellHeight
 
@@ -105,15 +103,15 @@ RouteDialog {
                         spacing: 2
                         MyText {
                             Layout.fillWidth: true
-                            text: cell.column
+                            text: cell.model.column
                             fontWeight: 600
                             maxLines: 1
                             overflow: "ellipsis"
                         }
-                        MyText { Layout.fillWidth: true; type: "bodySmall"; maxLines: 1; overflow: "ellipsis"; text: qsTrId("unique") + ": " + cell.unique }
-                        MyText { Layout.fillWidth: true; type: "bodySmall"; maxLines: 1; overflow: "ellipsis"; text: qsTrId("top") + ": " + cell.top }
-                        MyText { Layout.fillWidth: true; type: "bodySmall"; maxLines: 1; overflow: "ellipsis"; text: qsTrId("count") + ": " + cell.topCount }
-                        MyText { Layout.fillWidth: true; type: "bodySmall"; maxLines: 1; overflow: "ellipsis"; text: qsTrId("nulls") + ": " + cell.nulls }
+                        MyText { Layout.fillWidth: true; type: "bodySmall"; maxLines: 1; overflow: "ellipsis"; text: qsTrId("unique") + ": " + cell.model.unique }
+                        MyText { Layout.fillWidth: true; type: "bodySmall"; maxLines: 1; overflow: "ellipsis"; text: qsTrId("top") + ": " + cell.model.top }
+                        MyText { Layout.fillWidth: true; type: "bodySmall"; maxLines: 1; overflow: "ellipsis"; text: qsTrId("count") + ": " + cell.model.topCount }
+                        MyText { Layout.fillWidth: true; type: "bodySmall"; maxLines: 1; overflow: "ellipsis"; text: qsTrId("nulls") + ": " + cell.model.nulls }
                         Item { Layout.fillHeight: true }
                     }
                 }
