@@ -72,7 +72,7 @@ PageScaffold {
 
             MyText {
                 Layout.fillWidth: true
-                visible: screen.controller.plotImage.toString().length > 0
+                visible: String(screen.controller.plotImage).length > 0
                 text: qsTrId("generated_plot")
                 fontWeight: 600
             }
@@ -80,7 +80,7 @@ PageScaffold {
                 objectName: "datasetPlot"
                 Layout.fillWidth: true
                 Layout.preferredHeight: status === Image.Ready ? Math.min(implicitHeight, width * implicitHeight / Math.max(1, implicitWidth)) : 0
-                visible: screen.controller.plotImage.toString().length > 0
+                visible: String(screen.controller.plotImage).length > 0
                 source: screen.controller.plotImage
                 fillMode: Image.PreserveAspectFit
                 horizontalAlignment: Image.AlignLeft

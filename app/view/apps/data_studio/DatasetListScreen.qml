@@ -63,7 +63,7 @@ PageScaffold {
                         Layout.alignment: Qt.AlignTop
                         label: qsTrId("source_type")
                         searchable: false
-                        choices: screen.controller.sourceTypes.map(type => ({ "text": type.toUpperCase(), "value": type }))
+                        choices: Array.from(screen.controller.sourceTypes).map(type => ({ "text": type.toUpperCase(), "value": type }))
                         value: screen.controller.sourceType
                         message: screen.controller.sourceTypeError
                         onActivated: value => screen.controller.sourceType = value

@@ -111,7 +111,7 @@ PageScaffold {
             objectName: "plotCard"
             Layout.fillWidth: true
             Layout.preferredHeight: plotBody.implicitHeight + 48
-            visible: screen.controller.plotImage.toString().length > 0
+            visible: String(screen.controller.plotImage).length > 0
             paddingAll: 24
 
             ColumnLayout {
@@ -170,7 +170,7 @@ PageScaffold {
                     Layout.preferredHeight: Math.min(previewTable.implicitHeight, 560)
                     visible: screen.controller.preview.count > 0
                     model: screen.controller.preview
-                    columns: screen.controller.columns.map((name, index) => ({ "role": "c" + index, "title": name, "width": 130 }))
+                    columns: Array.from(screen.controller.columns).map((name, index) => ({ "role": "c" + index, "title": name, "width": 130 }))
                 }
             }
         }

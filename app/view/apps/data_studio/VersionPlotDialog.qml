@@ -56,7 +56,7 @@ RouteDialog {
         Layout.fillWidth: true
         label: qsTrId("operation")
         searchable: false
-        choices: dialog.controller ? dialog.controller.plotOperations.map(op => ({ "text": op.toUpperCase(), "value": op })) : []
+        choices: dialog.controller ? Array.from(dialog.controller.plotOperations).map(op => ({ "text": op.toUpperCase(), "value": op })) : []
         value: dialog.operationValue
         onActivated: value => dialog.operationValue = value
     }
