@@ -3,6 +3,8 @@
 #include "await_task.h"
 #include "controller/controller_registry.h"
 #include "helpers/assets/asset_bundle.h"
+#include "helpers/location/position_source.h"
+#include "helpers/map/tile_source.h"
 #include "helpers/services/localizations/translator.h"
 #include "helpers/services/storage/local_storage.h"
 #include "helpers/theme/app_notifier.h"
@@ -27,6 +29,11 @@ TestEnvironment::TestEnvironment() {
   NavigationService::instance()->resetForTesting();
   ControllerRegistry::instance()->clear();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  // No test reaches the network for map tiles or asks the machine where it is.
+  static NoTileSource noTiles;
+  static NoPositionSource noPosition;
+  TileSource::install(&noTiles);
+  PositionSource::install(&noPosition);
 }
 
 TestEnvironment::~TestEnvironment() {

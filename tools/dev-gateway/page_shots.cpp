@@ -4,15 +4,18 @@
 //
 //   page_shots [--out DIR] [--routes /dashboard,/projects] [--widths 1280,390]
 //              [--langs en,fr] [--themes light,dark] [--height 800]
-//              [--account demo|owner] [--wait MS] [--click name,name]
+//              [--account demo|owner] [--wait MS] [--click name,name] [--tiles]
 //
 // --click clicks the items of these objectNames in order once the page is up
 // (scrolled into view first; pop-ups too), to shoot an open dialog, say.
+// --tiles draws maps with the development gateway's made-up tiles (without it
+// they show their empty grid, as with no network).
 // A route "login" (or any sign-in page) is shot signed out. Pictures are named
 // <route>-<width>-<lang>-<theme>.png with the route's slashes as "_" (and
 // "+<last click>" after the route).
 #include "app_constant.h"
 #include "dev_gateway.h"
+#include "helpers/map/tile_source.h"
 #include "helpers/services/auth_service.h"
 #include "helpers/services/storage/local_storage.h"
 #include "helpers/theme/app_notifier.h"
@@ -63,6 +66,8 @@ int main(int argc, char** argv) {
   DevGateway gateway(server, 3600);
   startDevGateway(gateway);
   AppConstant::setApiBaseUrl(server.apiBaseUrl());
+  NetworkTileSource devTiles(server.baseUrl() + QStringLiteral("/tiles/{z}/{x}/{y}.png"), QStringLiteral("development tiles"));
+  if (args.contains(QStringLiteral("--tiles"))) TileSource::install(&devTiles);
 
   for (const QString& widthText : widths) {
     const int width = widthText.toInt();

@@ -1,0 +1,199 @@
+// The weather page in the real root view, against the fake gateway: a point
+// typed and tapped on the map, the weather asked for, a log's hourly forecast
+// opened; the red marker of an out-of-range latitude; fit and contrast.
+
+#include "app_constant.h"
+#include "controller/apps/weather/weather_controller.h"
+#include "controller/controller_registry.h"
+#include "helpers/services/localizations/translator.h"
+#include "helpers/services/storage/local_storage.h"
+#include "helpers/theme/app_notifier.h"
+#include "route/auth_state.h"
+#include "route/navigation_service.h"
+#include "support/await_task.h"
+#include "support/fake_gateway.h"
+#include "support/test_environment.h"
+#include "support/view_harness.h"
+
+#include <QJsonArray>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString kLogs = QStringLiteral("/api/weather/logs/");
+const QString kCurrent = QStringLiteral("/api/weather/current/");
+
+bool shown(const QQuickItem* item) { return ViewHarness::shown(item); }
+QString textOf(const QQuickItem* item) { return ViewHarness::textOf(item); }
+
+QJsonObject log(qint64 id, const QJsonArray& hours) {
+  QJsonObject object{{"id", id},           {"location", "-1.29, 36.82"}, {"latitude", -1.2921}, {"longitude", 36.8219},
+                     {"temperature", 21.5}, {"humidity", 80},             {"windspeed", 3.4},    {"winddirection", 120},
+                     {"cloudcover", 40},    {"weathercode", 3},           {"weather_description", "Overcast"},
+                     {"created_at", "2024-03-05T14:07:00"}};
+  if (!hours.isEmpty()) object.insert("hourly_forecast", hours);
+  return object;
+}
+
+}  // namespace
+
+class TestViewWeather : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+  void typedPointTapAndWeather();
+  void outOfRangeLatitudeTurnsTheMarkerRed();
+  void hourlyForecastDialog();
+  void fitsAndReadsInBothThemes();
+
+ private:
+  QQuickItem* anywhere(const QString& name) const { return m_view->find(name); }
+  WeatherController* openWeatherPage();
+
+  std::unique_ptr<TestEnvironment> m_env;
+  std::unique_ptr<FakeGateway> m_gateway;
+  std::unique_ptr<ViewHarness> m_view;
+};
+
+void TestViewWeather::init() {
+  m_env = std::make_unique<TestEnvironment>();
+  m_env->initStorage();
+  m_gateway = std::make_unique<FakeGateway>();
+  AppConstant::setApiBaseUrl(m_gateway->apiBaseUrl());
+  QJsonArray hours;
+  for (int h = 0; h < 30; ++h) {
+    hours.append(QJsonObject{{"time", QString("2024-03-05T%1:00").arg(h % 24, 2, 10, QChar('0'))},
+                             {"temperature", 18 + h % 6},
+                             {"humidity", 70.5},
+                             {"windspeed", 2.5},
+                             {"weather_description", "Partly cloudy"}});
+  }
+  m_gateway->on("GET", kLogs,
+                FakeResponse::json(200, QJsonObject{{"count", 12}, {"results", QJsonArray{log(1, hours), log(2, {})}}}));
+  m_gateway->on("GET", kCurrent, FakeResponse::json(200, QJsonObject{{"temperature", 23.4}, {"humidity", 61}}));
+  m_gateway->on("POST", "/api/auth/stats/",
+                FakeResponse::json(200, QJsonObject{{"projects", 0}, {"image_categories", 0}, {"task_applications", 0},
+                                                    {"images", 0}, {"models", 0}, {"predictions", 0},
+                                                    {"donate_url", QJsonValue::Null}, {"subscribe_link", ""},
+                                                    {"credits", 0}, {"free_credits", 0}, {"total_credits", 0}}));
+  awaitTask(LocalStorage::setTokens(FakeGateway::jwt(3600), FakeGateway::jwt(86400)));
+  AuthState::setLoggedIn(true);
+  m_view = std::make_unique<ViewHarness>();
+  QVERIFY(m_view->start(1280, 800));
+  QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/dashboard"));
+  ViewHarness::settle(100);
+  ViewHarness::clearMessages();
+}
+
+void TestViewWeather::cleanup() {
+  const QStringList messages = ViewHarness::messages();
+  m_view.reset();
+  m_gateway.reset();
+  m_env.reset();
+  QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+}
+
+WeatherController* TestViewWeather::openWeatherPage() {
+  NavigationService::instance()->offAllNamed("/weather");
+  [[maybe_unused]] const bool shownPage = QTest::qWaitFor([this] { return shown(anywhere("weatherLogTable")); }, 5000);
+  return ControllerRegistry::instance()->put<WeatherController>();
+}
+
+void TestViewWeather::typedPointTapAndWeather() {
+  WeatherController* controller = openWeatherPage();
+  QVERIFY(shown(anywhere("weatherLogTable")));
+  QCOMPARE(textOf(anywhere("logsCount")), QStringLiteral("2 of 12"));
+  QQuickItem* map = anywhere("weatherMap");
+  QVERIFY(shown(map));
+  // The device has no position source here: nothing is selected, no marker.
+  QVERIFY(!map->property("markerVisible").toBool());
+  QCOMPARE(map->property("centerLatitude").toDouble(), 48.8566);
+
+  QVERIFY(m_view->typeInto("latitudeField", "45"));
+  QVERIFY(m_view->typeInto("longitudeField", "36.8"));
+  QTRY_VERIFY(controller->hasSelection());
+  QCOMPARE(controller->placeName(), QStringLiteral("45.00, 36.80"));
+  QVERIFY(map->property("markerVisible").toBool());
+  // The camera flies to the typed point.
+  QTRY_VERIFY(std::abs(map->property("centerLatitude").toDouble() - 45.0) < 1e-6);
+
+  QVERIFY(m_view->click("getWeather"));
+  QTRY_COMPARE(textOf(anywhere("temperatureText")), QStringLiteral("🌡 23.4 °C"));
+  QCOMPARE(textOf(anywhere("humidityText")), QStringLiteral("💧 61.0 %"));
+  QCOMPARE(m_gateway->requestsTo("GET", kCurrent).value(0).queryValue("location"), QStringLiteral("45.00, 36.80"));
+
+  // A tap on the map selects its point, and leaves the typed texts alone.
+  QVERIFY(m_view->click(map));
+  QTRY_VERIFY(controller->selectedLatitude() != 45.0);
+  QCOMPARE(textOf(anywhere("latitudeField")), QStringLiteral("45"));
+  QVERIFY(std::abs(controller->selectedLatitude() - map->property("centerLatitude").toDouble()) < 0.01);
+}
+
+void TestViewWeather::outOfRangeLatitudeTurnsTheMarkerRed() {
+  WeatherController* controller = openWeatherPage();
+  QQuickItem* map = anywhere("weatherMap");
+  QVERIFY(m_view->click(map));
+  QTRY_VERIFY(controller->hasSelection());
+  const double selected = controller->selectedLatitude();
+  QCOMPARE(map->property("markerHue").toDouble(), -1.0);
+
+  QVERIFY(m_view->typeInto("latitudeField", "95"));
+  QVERIFY(m_view->typeInto("longitudeField", "10"));
+  QTRY_COMPARE(textOf(anywhere("latitudeError")), Translator::translate("invalid_latitude"));
+  QCOMPARE(map->property("markerHue").toDouble(), 0.0);
+  QCOMPARE(controller->selectedLatitude(), selected);
+
+  // Corrected: the standard marker on the typed point.
+  QQuickItem* field = anywhere("latitudeField");
+  QVERIFY(m_view->click(field));
+  m_view->pressKey(Qt::Key_Backspace);
+  m_view->pressKey(Qt::Key_Backspace);
+  m_view->typeText("45");
+  QTRY_COMPARE(controller->selectedLatitude(), 45.0);
+  QCOMPARE(map->property("markerHue").toDouble(), -1.0);
+  QVERIFY(!shown(anywhere("latitudeError")) || textOf(anywhere("latitudeError")).isEmpty());
+}
+
+void TestViewWeather::hourlyForecastDialog() {
+  openWeatherPage();
+  QVERIFY(m_view->click("hourlyForecast:1"));
+  QVERIFY(m_view->waitForPopup("hourlyForecastDialog"));
+  QCOMPARE(textOf(anywhere("hourlyLocation")), QStringLiteral("-1.29, 36.82"));
+  QTRY_VERIFY(shown(anywhere("hourlyRows")));
+  QVERIFY(!shown(anywhere("noHourlyData")));
+  const QStringList faults = m_view->textFitFaults();
+  QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+  m_view->pressKey(Qt::Key_Escape);
+  QTRY_VERIFY(m_view->popupGone("hourlyForecastDialog"));
+
+  QVERIFY(m_view->click("hourlyForecast:2"));
+  QVERIFY(m_view->waitForPopup("hourlyForecastDialog"));
+  QVERIFY(shown(anywhere("noHourlyData")));
+  QCOMPARE(textOf(anywhere("noHourlyData")), Translator::translate("no_hourly_data"));
+  QVERIFY(!shown(anywhere("hourlyTable")));
+}
+
+void TestViewWeather::fitsAndReadsInBothThemes() {
+  for (const auto mode : {AppNotifier::Light, AppNotifier::Dark}) {
+    AppNotifier::instance()->setThemeMode(mode);
+    for (const int width : {1280, 390}) {
+      m_view->resize(width, 800);
+      WeatherController* controller = openWeatherPage();
+      controller->onMapTap(-1.2921, 36.8219);
+      awaitTask(controller->submitWeatherAsync());
+      m_view->waitForFrame();
+      const QStringList faults = m_view->textFitFaults() + m_view->contrastFaults();
+      QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+  }
+  AppNotifier::instance()->setThemeMode(AppNotifier::Light);
+}
+
+QTEST_MAIN(TestViewWeather)
+#include "tst_view_weather.moc"
