@@ -201,11 +201,15 @@ void TestTileMap::withoutTilesAGridAndTheMarkerAreDrawn() {
   painter.end();
   int gridPixels = 0;
   for (int x = 0; x < 400; ++x) {
-    for (int y = 0; y < 300; y += 7) gridPixels += image.pixelColor(x, y) == QColor(255, 0, 255) ? 1 : 0;
+    for (int y = 0; y < 300; ++y) {
+      const QColor c = image.pixelColor(x, y);
+      gridPixels += c.red() > 160 && c.blue() > 160 && c.green() < 100 ? 1 : 0;
+    }
   }
-  QVERIFY2(gridPixels > 40, qPrintable(QString::number(gridPixels)));
-  // The pin stands on its point: red just above the tip.
-  const QColor pin = image.pixelColor(200, 150 - 30);
+  // At least two lines across the view.
+  QVERIFY2(gridPixels > 600, qPrintable(QString::number(gridPixels)));
+  // The pin stands on its point: red in its head, 26 above the tip.
+  const QColor pin = image.pixelColor(200 - 9, 150 - 26);
   QVERIFY2(pin.red() > 180 && pin.green() < 90 && pin.blue() < 90, qPrintable(pin.name()));
   QCOMPARE(view->loadedTiles(), 0);
 

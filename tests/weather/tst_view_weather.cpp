@@ -20,6 +20,7 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -30,7 +31,22 @@ const QString kCurrent = QStringLiteral("/api/weather/current/");
 bool shown(const QQuickItem* item) { return ViewHarness::shown(item); }
 QString textOf(const QQuickItem* item) { return ViewHarness::textOf(item); }
 
-QJsonObject log(qint64 id, const QJsonArray& hours) {
+/// Scrolls every flickable that holds an item (the table sideways, the page
+/// down) until the item is in view.
+void reveal(QQuickItem* item) {
+  for (QQuickItem* parent = item != nullptr ? item->parentItem() : nullptr; parent != nullptr; parent = parent->parentItem()) {
+    const auto* content = parent->property("contentItem").value<QQuickItem*>();
+    if (!parent->property("contentX").isValid() || content == nullptr) continue;
+    const QPointF at = item->mapToItem(content, QPointF());
+    const double overflowX = parent->property("contentWidth").toDouble() - parent->width();
+    if (overflowX > 0) parent->setProperty("contentX", std::clamp(at.x() - 40.0, 0.0, overflowX));
+    const double overflowY = parent->property("contentHeight").toDouble() - parent->height();
+    if (overflowY > 0) parent->setProperty("contentY", std::clamp(at.y() - 80.0, 0.0, overflowY));
+  }
+  ViewHarness::settle(50);
+}
+
+QJsonObject weatherLog(qint64 id, const QJsonArray& hours) {
   QJsonObject object{{"id", id},           {"location", "-1.29, 36.82"}, {"latitude", -1.2921}, {"longitude", 36.8219},
                      {"temperature", 21.5}, {"humidity", 80},             {"windspeed", 3.4},    {"winddirection", 120},
                      {"cloudcover", 40},    {"weathercode", 3},           {"weather_description", "Overcast"},
@@ -75,7 +91,7 @@ void TestViewWeather::init() {
                              {"weather_description", "Partly cloudy"}});
   }
   m_gateway->on("GET", kLogs,
-                FakeResponse::json(200, QJsonObject{{"count", 12}, {"results", QJsonArray{log(1, hours), log(2, {})}}}));
+                FakeResponse::json(200, QJsonObject{{"count", 12}, {"results", QJsonArray{weatherLog(1, hours), weatherLog(2, {})}}}));
   m_gateway->on("GET", kCurrent, FakeResponse::json(200, QJsonObject{{"temperature", 23.4}, {"humidity", 61}}));
   m_gateway->on("POST", "/api/auth/stats/",
                 FakeResponse::json(200, QJsonObject{{"projects", 0}, {"image_categories", 0}, {"task_applications", 0},
@@ -162,6 +178,7 @@ void TestViewWeather::outOfRangeLatitudeTurnsTheMarkerRed() {
 
 void TestViewWeather::hourlyForecastDialog() {
   openWeatherPage();
+  reveal(anywhere("hourlyForecast:1"));
   QVERIFY(m_view->click("hourlyForecast:1"));
   QVERIFY(m_view->waitForPopup("hourlyForecastDialog"));
   QCOMPARE(textOf(anywhere("hourlyLocation")), QStringLiteral("-1.29, 36.82"));
@@ -172,6 +189,7 @@ void TestViewWeather::hourlyForecastDialog() {
   m_view->pressKey(Qt::Key_Escape);
   QTRY_VERIFY(m_view->popupGone("hourlyForecastDialog"));
 
+  reveal(anywhere("hourlyForecast:2"));
   QVERIFY(m_view->click("hourlyForecast:2"));
   QVERIFY(m_view->waitForPopup("hourlyForecastDialog"));
   QVERIFY(shown(anywhere("noHourlyData")));

@@ -20,6 +20,14 @@ namespace {
 
 QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
 
+/// A failure whose message is shown as it is, without the "Exception: " of
+/// other failures.
+class PlainFailure : public AppException {
+ public:
+  using AppException::AppException;
+  [[nodiscard]] QString toString() const override { return message(); }
+};
+
 /// Snack bars of a position request that timed out.
 const QColor kWarningColor{0xFF, 0x98, 0x00};
 
@@ -222,7 +230,7 @@ QCoro::Task<> WeatherController::fetchLogsAsync() {
       co_return co_await service.fetchLogs(1);
     } catch (const std::exception&) {
     }
-    throw AppException(translated("failed_to_fetch_weather"));
+    throw PlainFailure(translated("failed_to_fetch_weather"));
   };
   const bool applied = co_await runLoad(
       request(m_weatherService),

@@ -18,11 +18,21 @@ PageScaffold {
     title: qsTrId("weather_lookup")
     breadcrumb: [{ "name": qsTrId("apps") }, { "name": qsTrId("weather_lookup") }]
     tools: [
-        SquareButton {
+        MyContainer {
+            id: refreshButton
             objectName: "refreshLogs"
-            glyph: "refreshLine"
+            paddingAll: 6
+            borderRadiusAll: 8
+            color: refreshButton.activeFocus ? Theme.withAlpha(Theme.primaryColor, 48) : "transparent"
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Button
             Accessible.name: qsTrId("weather_requests")
+            Keys.onReturnPressed: refreshButton.tap()
+            Keys.onSpacePressed: refreshButton.tap()
             onTap: screen.controller.fetchLogs()
+            HoverHandler { cursorShape: Qt.PointingHandCursor }
+            MyIcon { name: "refreshLine"; set: "line"; size: 22 }
+            FocusRing { parent: refreshButton; shown: refreshButton.activeFocus; radius: 11 }
         }
     ]
 
@@ -48,19 +58,44 @@ PageScaffold {
                 fontWeight: 600
             }
 
-            RowLayout {
+            // The labels stand apart from the fields and never wrap, so the
+            // fields' own layouts keep one height from the first frame on.
+            GridLayout {
+                id: coordinateRow
                 Layout.fillWidth: true
-                spacing: 12
+                columns: 2
+                columnSpacing: 12
+                rowSpacing: 6
 
+                MyText {
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    text: qsTrId("latitude")
+                    type: "labelLarge"
+                    fontWeight: 600
+                    maxLines: 1
+                    softWrap: false
+                    overflow: "ellipsis"
+                }
+                MyText {
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    text: qsTrId("longitude")
+                    type: "labelLarge"
+                    fontWeight: 600
+                    maxLines: 1
+                    softWrap: false
+                    overflow: "ellipsis"
+                }
                 FormField {
                     id: latitudeField
                     objectName: "latitude"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     Layout.alignment: Qt.AlignTop
-                    label: qsTrId("latitude")
                     message: fields.latitudeError
                     inputMethodHints: Qt.ImhFormattedNumbersOnly
+                    Accessible.name: qsTrId("latitude")
                     Component.onCompleted: latitudeField.input.text = fields.latitudeText
                 }
                 FormField {
@@ -69,9 +104,9 @@ PageScaffold {
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     Layout.alignment: Qt.AlignTop
-                    label: qsTrId("longitude")
                     message: fields.longitudeError
                     inputMethodHints: Qt.ImhFormattedNumbersOnly
+                    Accessible.name: qsTrId("longitude")
                     Component.onCompleted: longitudeField.input.text = fields.longitudeText
                 }
                 Connections {
