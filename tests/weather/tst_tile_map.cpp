@@ -130,6 +130,10 @@ void TestTileMap::tapReportsThePointUnderIt() {
   QVERIFY(expected.longitude > 36.8219 && expected.latitude > -1.2921);
   // A tap moves nothing.
   QCOMPARE(view->centerLatitude(), -1.2921);
+  // Six decimals: the middle is the start point itself, not a neighbour of it.
+  QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, QPoint(200, 150));
+  QCOMPARE(taps.last().at(0).toDouble(), -1.2921);
+  QCOMPARE(taps.last().at(1).toDouble(), 36.8219);
 }
 
 void TestTileMap::dragMovesTheCameraWithoutATap() {

@@ -144,11 +144,14 @@ void TestViewWeather::typedPointTapAndWeather() {
   QCOMPARE(textOf(anywhere("humidityText")), QStringLiteral("💧 61.0 %"));
   QCOMPARE(m_gateway->requestsTo("GET", kCurrent).value(0).queryValue("location"), QStringLiteral("45.00, 36.80"));
 
-  // A tap on the map selects its point, and leaves the typed texts alone.
-  QVERIFY(m_view->click(map));
-  QTRY_VERIFY(controller->selectedLatitude() != 45.0);
+  // A tap on the map (north-east of the middle) selects its point, and
+  // leaves the typed texts and the camera alone.
+  const QPointF tap = map->mapToScene(QPointF(map->width() / 2 + 60, map->height() / 2 - 40));
+  QTest::mouseClick(m_view->window(), Qt::LeftButton, {}, tap.toPoint());
+  QTRY_VERIFY(controller->selectedLatitude() > 45.0);
+  QVERIFY(controller->selectedLongitude() > 36.8);
   QCOMPARE(textOf(anywhere("latitudeField")), QStringLiteral("45"));
-  QVERIFY(std::abs(controller->selectedLatitude() - map->property("centerLatitude").toDouble()) < 0.01);
+  QVERIFY(std::abs(map->property("centerLatitude").toDouble() - 45.0) < 1e-9);
 }
 
 void TestViewWeather::outOfRangeLatitudeTurnsTheMarkerRed() {

@@ -344,8 +344,11 @@ void TileMapView::mouseReleaseEvent(QMouseEvent* event) {
   m_pressed = false;
   setKeepMouseGrab(false);
   if (!m_dragging) {
+    // A pixel spans metres at the closest zoom: six decimals (about 0.1 m)
+    // keep all a tap can say, without the projection's rounding noise.
     const GeoPoint point = pointAt(event->position());
-    emit tapped(point.latitude, point.longitude);
+    const auto six = [](double degrees) { return std::round(degrees * 1e6) / 1e6; };
+    emit tapped(six(point.latitude), six(point.longitude));
   }
   m_dragging = false;
   event->accept();

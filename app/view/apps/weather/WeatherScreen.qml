@@ -286,14 +286,14 @@ PageScaffold {
                 model: screen.controller.logs
                 columns: [
                     { "role": "location", "title": qsTrId("location"), "width": 150 },
-                    { "role": "latitude", "title": qsTrId("latitude"), "width": 90 },
-                    { "role": "longitude", "title": qsTrId("longitude"), "width": 90 },
-                    { "role": "temperature", "title": qsTrId("temperature") + " (°C)", "width": 120 },
-                    { "role": "humidity", "title": qsTrId("humidity") + " (%)", "width": 110 },
-                    { "role": "windspeed", "title": qsTrId("windspeed") + " (m/s)", "width": 130 },
-                    { "role": "winddirection", "title": qsTrId("winddirection") + " (°)", "width": 130 },
-                    { "role": "cloudcover", "title": qsTrId("cloudcover") + " (%)", "width": 120 },
-                    { "role": "weathercode", "title": qsTrId("weathercode"), "width": 110 },
+                    { "role": "latitude", "title": qsTrId("latitude"), "width": 100 },
+                    { "role": "longitude", "title": qsTrId("longitude"), "width": 100 },
+                    { "role": "temperature", "title": qsTrId("temperature") + " (°C)", "width": 160 },
+                    { "role": "humidity", "title": qsTrId("humidity") + " (%)", "width": 130 },
+                    { "role": "windspeed", "title": qsTrId("windspeed") + " (m/s)", "width": 190 },
+                    { "role": "winddirection", "title": qsTrId("winddirection") + " (°)", "width": 190 },
+                    { "role": "cloudcover", "title": qsTrId("cloudcover") + " (%)", "width": 200 },
+                    { "role": "weathercode", "title": qsTrId("weathercode"), "width": 180 },
                     { "role": "weatherDescription", "title": qsTrId("weather_description"), "width": 160 },
                     { "role": "createdAt", "title": qsTrId("created_at"), "width": 170 }
                 ]
