@@ -131,15 +131,27 @@ QByteArray tilePng(int z, int x, int y) {
     const double latitude = 180.0 / M_PI * std::atan(std::sinh(M_PI - 2.0 * M_PI * gy / world));
     for (int px = 0; px < kSize; ++px) {
       const double longitude = (x * kSize + px + 0.5) / world * 360.0 - 180.0;
+      // Continents, then coasts, lakes and parks down to a city's scale.
       const double land = std::sin(longitude * 0.07) * std::cos(latitude * 0.09) +
                           0.45 * std::sin(longitude * 0.31 + latitude * 0.23) +
-                          0.2 * std::sin(longitude * 2.1 - latitude * 1.7);
+                          0.2 * std::sin(longitude * 2.1 - latitude * 1.7) +
+                          0.35 * std::sin(longitude * 23.0 + latitude * 9.0) * std::cos(latitude * 31.0 - longitude * 5.0) + 0.3;
       int r = 0xAA, g = 0xD3, b = 0xDF;  // water
       if (land > 0.05) {
         const bool park = std::sin(longitude * 4.0) * std::cos(latitude * 5.0) > 0.55;
         r = park ? 0xC8 : 0xF2;
         g = park ? 0xE6 : 0xEF;
         b = park ? 0xB0 : 0xE9;
+      }
+      // Streets once a city can be seen: a grid of lines 0.01° apart, bent a little.
+      if (z >= 11 && land > 0.05) {
+        const double bent = longitude + 0.002 * std::sin(latitude * 300.0);
+        const double width = degreesPerPixel * 1.4;
+        if (std::abs(std::remainder(bent, 0.01)) < width || std::abs(std::remainder(latitude, 0.008)) < width) {
+          r = 0xFF;
+          g = 0xFF;
+          b = 0xFF;
+        }
       }
       const double lonLine = std::abs(std::remainder(longitude, graticule));
       const double latLine = std::abs(std::remainder(latitude, graticule));

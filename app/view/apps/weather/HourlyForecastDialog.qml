@@ -51,7 +51,7 @@ RouteDialog {
         flickableDirection: Flickable.HorizontalFlick
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-        ScrollBar.horizontal: ScrollBar { policy: sideways.contentWidth > sideways.width ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
+        ScrollBar.horizontal: ScrollBar { policy: sideways.contentWidth > sideways.width ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff }
 
         Rectangle {
             id: heading
@@ -87,7 +87,8 @@ RouteDialog {
             objectName: "hourlyRows"
             y: heading.height
             width: 5 * dialog.cellWidth
-            height: sideways.height - heading.height
+            // Room for the sideways scroll bar under the rows when it shows.
+            height: sideways.height - heading.height - (sideways.contentWidth > sideways.width ? 14 : 0)
             clip: true
             model: dialog.forecast.hours
             boundsBehavior: Flickable.StopAtBounds
