@@ -66,6 +66,7 @@ class TestViewWeather : public QObject {
   void typedPointTapAndWeather();
   void outOfRangeLatitudeTurnsTheMarkerRed();
   void hourlyForecastDialog();
+  void mapByKeyboard();
   void fitsAndReadsInBothThemes();
 
  private:
@@ -198,6 +199,22 @@ void TestViewWeather::hourlyForecastDialog() {
   QVERIFY(shown(anywhere("noHourlyData")));
   QCOMPARE(textOf(anywhere("noHourlyData")), Translator::translate("no_hourly_data"));
   QVERIFY(!shown(anywhere("hourlyTable")));
+}
+
+void TestViewWeather::mapByKeyboard() {
+  openWeatherPage();
+  QQuickItem* map = anywhere("weatherMap");
+  QVERIFY(m_view->tabTo("weatherMap"));
+  QVERIFY(ViewHarness::showsFocus(map));
+  const double longitude = map->property("centerLongitude").toDouble();
+  m_view->pressKey(Qt::Key_Plus);
+  QCOMPARE(map->property("zoom").toDouble(), 13.0);
+  m_view->pressKey(Qt::Key_Left);
+  QVERIFY(map->property("centerLongitude").toDouble() < longitude);
+  // The zoom buttons come next, and Enter presses them.
+  QVERIFY(m_view->tabTo("zoomOut", 3));
+  m_view->pressKey(Qt::Key_Return);
+  QCOMPARE(map->property("zoom").toDouble(), 12.0);
 }
 
 void TestViewWeather::fitsAndReadsInBothThemes() {
