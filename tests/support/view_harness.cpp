@@ -449,6 +449,25 @@ QStringList ViewHarness::contrastFaults(const QList<ColourPair>& allowed) const 
   QStringList faults;
   if (!m_window) return faults;
   waitForFrame();
+  // A text fading in or out (a snack bar that has just been shown) is measured
+  // once its fade has ended, not at whatever shade the frame caught; a page
+  // that never stops fading is measured after a second.
+  const auto textOpacities = [this] {
+    QList<QQuickItem*> shown;
+    paintOrder(m_window->contentItem(), shown);
+    QList<qreal> opacities;
+    for (QQuickItem* item : shown)
+      if (isText(item)) opacities.append(effectiveOpacity(item));
+    return opacities;
+  };
+  QList<qreal> opacities = textOpacities();
+  for (int round = 0; round < 40; ++round) {
+    QTest::qWait(25);
+    waitForFrame();
+    const QList<qreal> now = textOpacities();
+    if (now == opacities) break;
+    opacities = now;
+  }
   QList<QQuickItem*> order;
   paintOrder(m_window->contentItem(), order);
   for (qsizetype i = 0; i < order.size(); ++i) {

@@ -93,7 +93,8 @@ class ViewHarness {
   /// The kit's texts (MyText) and glyphs (MyIcon) shown in the window whose
   /// contrast with what is painted under them is below 4.5:1 for text (3:1
   /// for large text) and 3:1 for glyphs, apart from the `allowed` pairs.
-  /// Texts of disabled items are not counted.
+  /// Texts of disabled items are not counted; texts that are fading are
+  /// measured once their fade has ended.
   [[nodiscard]] QStringList contrastFaults(const QList<ColourPair>& allowed = paletteFixedPairs()) const;
   /// Waits for the window to lay out and draw a frame.
   void waitForFrame() const;
