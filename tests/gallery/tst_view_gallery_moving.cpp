@@ -1,0 +1,262 @@
+// The gallery's carousel, tabs, dropdowns, accordion, collapse and
+// pagination pages in the real root view.
+#include "controller/component/accordion_controller.h"
+#include "controller/component/carousel_controller.h"
+#include "controller/component/collapse_controller.h"
+#include "controller/component/dropdowns_controller.h"
+#include "controller/component/pagination_controller.h"
+#include "controller/component/tab_bar_controller.h"
+#include "controller/controller_registry.h"
+#include "route/auth_state.h"
+#include "route/navigation_service.h"
+#include "route/routes_name.h"
+#include "support/test_environment.h"
+#include "support/view_harness.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+class TestViewGalleryMoving : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TestEnvironment> m_env;
+  std::unique_ptr<ViewHarness> m_view;
+
+  void open(const QString& route, int width = 1280, int height = 1400) {
+    m_env = std::make_unique<TestEnvironment>();
+    m_env->initStorage();
+    m_view = std::make_unique<ViewHarness>();
+    QVERIFY(m_view->start(width, height));
+    AuthState::setLoggedIn(true);
+    NavigationService::instance()->offAllNamed(route);
+    ViewHarness::settle(60);
+    QCOMPARE(NavigationService::instance()->currentPath(), route);
+    ViewHarness::clearMessages();
+  }
+
+  /// Scrolls the page so the item shows, then clicks it.
+  bool clickInPage(QQuickItem* item) {
+    auto* page = m_view->currentPage();
+    if (item == nullptr || page == nullptr) return false;
+    const QPointF inContent = item->mapToItem(page->property("contentItem").value<QQuickItem*>(), QPointF(0, 0));
+    const qreal maxY = std::max(0.0, page->property("contentHeight").toReal() - page->height());
+    page->setProperty("contentY", std::clamp(inContent.y() - 80, 0.0, maxY));
+    ViewHarness::settle(20);
+    return m_view->click(item);
+  }
+  bool clickInPage(const QString& name) { return clickInPage(m_view->findInPage(name)); }
+
+  template <typename T>
+  T* controller(const QString& tag = QString()) const {
+    return ControllerRegistry::instance()->find<T>(tag);
+  }
+
+  QQuickItem* label(const QString& name) const {
+    QQuickItem* text = m_view->findInPage(name);
+    return text == nullptr ? nullptr : text->property("label").value<QQuickItem*>();
+  }
+  int weightOf(const QString& name) const { return label(name)->property("font").value<QFont>().weight(); }
+  QColor colourOf(const QString& name) const { return label(name)->property("color").value<QColor>(); }
+
+ private slots:
+  void cleanup() {
+    m_view.reset();
+    m_env.reset();
+  }
+
+  void carouselViewsFollowTheTicksAndStopWithThePage() {
+    open(RoutesName::baseUiCarousel());
+    QPointer<CarouselController> page = controller<CarouselController>();
+    QVERIFY(page);
+    QVERIFY(page->ticking());
+    page->setTickInterval(700);
+    QQuickItem* indicator = m_view->findInPage(QStringLiteral("indicatorCarouselView"));
+    QQuickItem* simple = m_view->findInPage(QStringLiteral("slidesOnlyCarouselView"));
+    QVERIFY(indicator && simple);
+    const qreal width = indicator->width();
+    QVERIFY(width > 0);
+    // The views stand where their pagers do once a tick's slide is done.
+    QTRY_COMPARE_WITH_TIMEOUT(page->indicatorIndex(), 1, 3000);
+    QTRY_COMPARE(indicator->property("contentX").toReal(), width);
+    QCOMPARE(simple->property("contentX").toReal(), 0.0);
+    // The dots mark the stored slide.
+    QCOMPARE(m_view->findInPage(QStringLiteral("indicatorCarouselDot:1"))->property("color").value<QColor>().alpha(), 255);
+    // The next button of "Dark Variant" moves its dots with the view's slide.
+    QVERIFY(clickInPage(QStringLiteral("darkCarouselNext")));
+    QTRY_COMPARE(page->darkVariantPageController()->page(), 1);
+    QTRY_COMPARE(m_view->findInPage(QStringLiteral("darkCarouselDot:1"))->property("color").value<QColor>().alpha(), 255);
+
+    page->setTickInterval(30);
+    NavigationService::instance()->offAllNamed(RoutesName::baseUiAlert());
+    ViewHarness::settle(60);
+    QVERIFY(page.isNull());
+    QTest::qWait(150);
+    QCOMPARE(ViewHarness::messages(), QStringList());
+  }
+
+  void tabsRestyleOnlyTheTappedSet() {
+    open(RoutesName::baseUiTabBar());
+    auto* page = controller<TabBarController>();
+    QVERIFY(page);
+    QCOMPARE(weightOf(QStringLiteral("softIndicatorLabel:Home")), weightOf(QStringLiteral("defaultTabsLabel:Home")));
+    const int bold = weightOf(QStringLiteral("softIndicatorLabel:Home"));
+    const int plain = weightOf(QStringLiteral("softIndicatorLabel:Messages"));
+    QVERIFY(bold > plain);
+    // White on the filled mark of "Background Indicator".
+    QCOMPARE(colourOf(QStringLiteral("backgroundIndicatorLabel:Home")), QColor(Qt::white));
+
+    QSignalSpy updates(page, &ReactiveController::updated);
+    QVERIFY(clickInPage(QStringLiteral("softIndicator:Messages")));
+    QCOMPARE(page->softTabIndex(), 2);
+    QCOMPARE(updates.count(), 1);
+    QCOMPARE(weightOf(QStringLiteral("softIndicatorLabel:Messages")), bold);
+    QCOMPARE(weightOf(QStringLiteral("softIndicatorLabel:Home")), plain);
+    QCOMPARE(weightOf(QStringLiteral("borderedIndicatorLabel:Home")), bold);
+    QCOMPARE(weightOf(QStringLiteral("borderedIndicatorLabel:Messages")), plain);
+    QQuickItem* view = m_view->findInPage(QStringLiteral("softIndicatorView"));
+    QTRY_COMPARE(view->property("currentIndex").toInt(), 2);
+    QCOMPARE(ViewHarness::textOf(m_view->findInPage(QStringLiteral("softIndicatorText:2"))), page->dummyTexts().value(2));
+
+    // The selected tab again: nothing.
+    QVERIFY(m_view->click(m_view->findInPage(QStringLiteral("softIndicator:Messages"))));
+    ViewHarness::settle(300);
+    QCOMPARE(updates.count(), 1);
+    QCOMPARE(ViewHarness::messages(), QStringList());
+  }
+
+  void dropdownsKeepEachFieldsChoice() {
+    open(RoutesName::baseUiDropdowns());
+    auto* page = controller<DropdownsController>();
+    QVERIFY(page);
+    QCOMPARE(ViewHarness::textOf(m_view->findInPage(QStringLiteral("singleWarningButtonValue"))), QStringLiteral("Action"));
+    // The menus of fields a Repeater made are found through their field.
+    const auto menuOpen = [this](const char* field) {
+      return m_view->findInPage(QLatin1String(field))->property("menuOpen").toBool();
+    };
+    QVERIFY(clickInPage(QStringLiteral("singleWarningButtonBox")));
+    QTRY_VERIFY(menuOpen("singleWarningButton"));
+    ViewHarness::settle(300);
+    QVERIFY(m_view->click(m_view->find(QStringLiteral("singleWarningButtonEntry:AnotherAction"))));
+    QTRY_VERIFY(!menuOpen("singleWarningButton"));
+    QCOMPARE(page->singleWarningButton(), int(SingleButtonDropdownsNs::anotherAction));
+    QCOMPARE(ViewHarness::textOf(m_view->findInPage(QStringLiteral("singleWarningButtonValue"))),
+             QStringLiteral("AnotherAction"));
+    QCOMPARE(ViewHarness::textOf(m_view->findInPage(QStringLiteral("singleDangerButtonValue"))), QStringLiteral("Action"));
+
+    // The two "Large Button" fields are apart; the keyboard chooses too.
+    QVERIFY(clickInPage(QStringLiteral("largeButton2Box")));
+    QTRY_VERIFY(menuOpen("largeButton2"));
+    ViewHarness::settle(300);
+    m_view->pressKey(Qt::Key_Down);
+    m_view->pressKey(Qt::Key_Down);
+    m_view->pressKey(Qt::Key_Return);
+    QTRY_VERIFY(!menuOpen("largeButton2"));
+    QCOMPARE(page->largeButton2(), int(SingleButtonDropdownsNs::somethingElse));
+    QCOMPARE(page->largeButton1(), int(SingleButtonDropdownsNs::action));
+
+    // The body-small menu: entries 48 high, at most 160 in all.
+    QVERIFY(clickInPage(QStringLiteral("smallButton1Box")));
+    QTRY_VERIFY(menuOpen("smallButton1"));
+    ViewHarness::settle(300);
+    QQuickItem* small = m_view->findInPage(QStringLiteral("smallButton1"));
+    QVERIFY(small->property("menuHeight").toReal() <= 160);
+    QCOMPARE(m_view->find(QStringLiteral("smallButton1Entry:Action"))->height(), 48.0);
+    m_view->pressKey(Qt::Key_Escape);
+    QTRY_VERIFY(!menuOpen("smallButton1"));
+    QCOMPARE(ViewHarness::messages(), QStringList());
+  }
+
+  void accordionHeadersOpenTheirPanelAlone() {
+    open(RoutesName::baseUiAccordion());
+    auto* page = controller<AccordionController>(QStringLiteral("accordion_controller"));
+    QVERIFY(page);
+    const QColor primary = colourOf(QStringLiteral("defaultAccordions:1:title"));
+    const QColor closed = colourOf(QStringLiteral("defaultAccordions:0:title"));
+    QVERIFY(primary != closed);
+    QCOMPARE(weightOf(QStringLiteral("flushAccordions:0:title")), weightOf(QStringLiteral("defaultAccordions:1:title")));
+    QVERIFY(weightOf(QStringLiteral("defaultAccordions:1:title")) > weightOf(QStringLiteral("defaultAccordions:0:title")));
+    for (const char* open : {"defaultAccordions:1", "flushAccordions:0", "simpleCardAccordions:2", "alwaysOpenAccordions:2"})
+      QVERIFY2(m_view->findInPage(QLatin1String(open) + QLatin1String(":body"))->height() > 0, open);
+    QVERIFY(!m_view->findInPage(QStringLiteral("defaultAccordions:0:body"))->isVisible());
+
+    QVERIFY(clickInPage(QStringLiteral("defaultAccordions:0:header")));
+    QVERIFY(page->isExpanded(AccordionController::Default, 0));
+    QVERIFY(page->isExpanded(AccordionController::Default, 1));
+    QCOMPARE(colourOf(QStringLiteral("defaultAccordions:0:title")), primary);
+    QQuickItem* body = m_view->findInPage(QStringLiteral("defaultAccordions:0:body"));
+    QTRY_VERIFY(body->height() > 40);
+    QVERIFY(clickInPage(QStringLiteral("defaultAccordions:1:header")));
+    QVERIFY(!page->isExpanded(AccordionController::Default, 1));
+    QVERIFY(page->isExpanded(AccordionController::Default, 0));
+    QTRY_VERIFY(!m_view->findInPage(QStringLiteral("defaultAccordions:1:body"))->isVisible());
+    QCOMPARE(ViewHarness::messages(), QStringList());
+  }
+
+  void collapseHidesTheHorizontalCardAtOnce() {
+    open(RoutesName::baseUiCollapse());
+    auto* page = controller<CollapseController>();
+    QVERIFY(page);
+    QQuickItem* card = m_view->findInPage(QStringLiteral("horizontalCard"));
+    QQuickItem* box = m_view->findInPage(QStringLiteral("horizontalBox"));
+    QVERIFY(ViewHarness::shown(card));
+    QCOMPARE(box->width(), 300.0);
+
+    QElapsedTimer clock;
+    QVERIFY(m_view->click(m_view->findInPage(QStringLiteral("horizontalButton"))));
+    clock.start();
+    QVERIFY(!card->isVisible());
+    ViewHarness::settle(100);
+    if (clock.elapsed() < 250) QVERIFY(box->width() > 0 && box->width() < 300);
+    QTRY_COMPARE(box->width(), 0.0);
+    QVERIFY(clock.elapsed() >= 250);
+    QVERIFY(m_view->click(m_view->findInPage(QStringLiteral("horizontalButton"))));
+    QVERIFY(card->isVisible());
+    QTRY_COMPARE(box->width(), 300.0);
+
+    // Either "Collapse" button toggles the one card.
+    QVERIFY(m_view->click(m_view->findInPage(QStringLiteral("collapseLink"))));
+    QVERIFY(m_view->findInPage(QStringLiteral("collapseCard"))->isVisible());
+    QVERIFY(m_view->click(m_view->findInPage(QStringLiteral("collapseButton"))));
+    QVERIFY(!m_view->findInPage(QStringLiteral("collapseCard"))->isVisible());
+
+    // "Toggle both element" with only the first shown: only the second.
+    QVERIFY(m_view->click(m_view->findInPage(QStringLiteral("toggleFirst"))));
+    ViewHarness::settle(30);
+    QQuickItem* first = m_view->findInPage(QStringLiteral("firstTarget"));
+    QQuickItem* gap = m_view->findInPage(QStringLiteral("firstTargetGap"));
+    QVERIFY(first->isVisible() && gap->isVisible());
+    QCOMPARE(first->width() + gap->width(), first->parentItem()->width());
+    QVERIFY(m_view->click(m_view->findInPage(QStringLiteral("toggleBoth"))));
+    QVERIFY(!first->isVisible());
+    QVERIFY(m_view->findInPage(QStringLiteral("secondTarget"))->isVisible());
+    QCOMPARE(ViewHarness::messages(), QStringList());
+  }
+
+  void paginationRoundBar() {
+    open(RoutesName::baseUiPagination());
+    auto* page = controller<PaginationController>();
+    QVERIFY(page);
+    QCOMPARE(page->currentPage(), 2);
+    for (int expected : {3, 4, 5, 5}) {
+      QVERIFY(m_view->click(m_view->findInPage(QStringLiteral("roundNext"))));
+      QCOMPARE(page->currentPage(), expected);
+    }
+    QVERIFY(m_view->click(m_view->findInPage(QStringLiteral("pageCircle:1"))));
+    QCOMPARE(page->currentPage(), 1);
+    QVERIFY(m_view->click(m_view->findInPage(QStringLiteral("roundPrevious"))));
+    QCOMPARE(page->currentPage(), 1);
+    QCOMPARE(m_view->findInPage(QStringLiteral("pageCircle:1"))->property("color").value<QColor>(),
+             QColor::fromRgba(0xFF275AC5));
+    QCOMPARE(ViewHarness::messages(), QStringList());
+  }
+};
+
+QTEST_MAIN(TestViewGalleryMoving)
+#include "tst_view_gallery_moving.moc"
