@@ -9,12 +9,13 @@
 
 #include <optional>
 
-/// What frames a route's page: the main layout (left menu and top bar) or the
-/// sign-in layout (the background picture and the card).
+/// What frames a route's page: the main layout (left menu and top bar), the
+/// sign-in layout (the background picture and the card), or none (the page
+/// takes the whole window).
 namespace PageFrame {
 Q_NAMESPACE
 QML_ELEMENT
-enum Kind { Main, SignIn };
+enum Kind { Main, SignIn, Whole };
 Q_ENUM_NS(Kind)
 }  // namespace PageFrame
 

@@ -12,6 +12,7 @@ Item {
     objectName: "appRoot"
 
     readonly property bool signInFrame: NavigationService.currentFrame === PageFrame.SignIn
+    readonly property bool wholeWindow: NavigationService.currentFrame === PageFrame.Whole
 
     Material.theme: AppNotifier.themeMode === AppNotifier.Dark ? Material.Dark
                   : AppNotifier.themeMode === AppNotifier.System ? Material.System : Material.Light
@@ -44,17 +45,17 @@ Item {
     StackView {
         id: stack
         objectName: "pageStack"
-        x: root.signInFrame ? authFrame.contentX : mainFrame.contentX
-        y: root.signInFrame ? authFrame.contentY : mainFrame.contentY
-        width: root.signInFrame ? authFrame.contentWidth : root.width - mainFrame.contentX
-        height: root.signInFrame ? authFrame.contentHeight : root.height - mainFrame.contentY
+        x: root.wholeWindow ? 0 : root.signInFrame ? authFrame.contentX : mainFrame.contentX
+        y: root.wholeWindow ? 0 : root.signInFrame ? authFrame.contentY : mainFrame.contentY
+        width: root.wholeWindow ? root.width : root.signInFrame ? authFrame.contentWidth : root.width - mainFrame.contentX
+        height: root.wholeWindow ? root.height : root.signInFrame ? authFrame.contentHeight : root.height - mainFrame.contentY
         focus: true
     }
 
     MainFrame {
         id: mainFrame
         anchors.fill: parent
-        active: !root.signInFrame && NavigationService.depth > 0
+        active: !root.signInFrame && !root.wholeWindow && NavigationService.depth > 0
     }
 
     // Snack bars and the shared dialogs asked for from C++.

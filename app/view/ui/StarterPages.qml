@@ -1,6 +1,9 @@
 import QtQuick
 import Norvia
 
-PlaceholderPage {
-    screenName: "StarterPages"
+// The starting point of a new page: its heading row and nothing else.
+PageScaffold {
+    objectName: "StarterPages"
+    title: "Starter"
+    breadcrumb: [{ "name": "Pages" }, { "name": "Starter" }]
 }
