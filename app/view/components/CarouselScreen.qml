@@ -206,7 +206,7 @@ GalleryPage {
             objectName: "captionCarousel"
             pager: screen.controller.captionPageController
             slides: [0, 1, 2]
-            captions: screen.controller.dummyTexts.slice(4, 7)
+            captions: [screen.controller.dummyTexts[4], screen.controller.dummyTexts[5], screen.controller.dummyTexts[6]]
             dots: true
             activeDot: screen.controller.captionIndex
         }

@@ -160,8 +160,10 @@ FocusScope {
             border.width: 1
             border.color: Theme.theme.dividerColor
         }
-        contentItem: ListView {
+        // The list is the pop-up's one child: the pop-up takes its size.
+        ListView {
             id: list
+            anchors.fill: parent
             objectName: field.objectName + "List"
             clip: true
             model: field.choices

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Norvia
-import Norvia.Core
 
 // A tooltip of the gallery's pages over its `target`: shown while the pointer
 // rests on the target (or after a long press on it), hidden when it leaves.
@@ -80,7 +79,8 @@ Item {
             popup.y = Math.max(0, top)
         }
 
-        contentItem: Rectangle {
+        // The bubble is the pop-up's one child: the pop-up takes its size.
+        Rectangle {
             id: bubble
             objectName: "toolTip:" + tip.text
             implicitWidth: Math.min(label.implicitWidth + 32, 400)

@@ -24,8 +24,10 @@ GalleryPage {
         return Theme.withAlpha(color, 36)
     }
 
-    NumberAnimation on phase {
+    NumberAnimation {
         objectName: "shimmerSweep"
+        target: screen
+        property: "phase"
         from: 0
         to: 1
         duration: 1500

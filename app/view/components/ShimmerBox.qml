@@ -1,5 +1,4 @@
 import QtQuick
-import Norvia.Core
 
 // A grey box of a loading placeholder that shimmers: a band of the highlight
 // colour sweeps across its base colour from left to right. The sweep is the

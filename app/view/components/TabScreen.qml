@@ -72,7 +72,6 @@ GalleryPage {
 
                 background: Item {}
                 contentItem: ListView {
-                    id: strip
                     model: bar.contentModel
                     currentIndex: bar.currentIndex
                     spacing: bar.spacing
@@ -88,9 +87,9 @@ GalleryPage {
                     // with the selection: the underline over the tab, the
                     // boxes under its label.
                     Item {
-                        x: strip.currentItem ? strip.currentItem.x : 0
-                        width: strip.currentItem ? strip.currentItem.width : 0
-                        height: strip.height
+                        x: bar.currentItem ? bar.currentItem.x : 0
+                        width: bar.currentItem ? bar.currentItem.width : 0
+                        height: bar.currentItem ? bar.currentItem.height : 0
                         z: tabSet.style === "underline" ? 2 : -1
                         Behavior on x {
                             NumberAnimation { duration: 250; easing.type: Easing.OutCubic }
@@ -131,20 +130,16 @@ GalleryPage {
                         leftPadding: 16
                         rightPadding: 16
                         background: Item {}
-                        contentItem: Item {
-                            implicitWidth: tabLabel.implicitWidth
-                            implicitHeight: tabLabel.implicitHeight
-                            MyText {
-                                id: tabLabel
-                                objectName: tabSet.modelData.name + "Label:" + tab.modelData
-                                anchors.centerIn: parent
-                                text: tab.modelData
-                                type: "bodyMedium"
-                                fontWeight: tab.marked ? 600 : 500
-                                softWrap: false
-                                color: !tab.marked ? Theme.theme.colorScheme.onSurface
-                                     : tabSet.style === "background" ? "white" : Theme.primaryText
-                            }
+                        contentItem: MyText {
+                            objectName: tabSet.modelData.name + "Label:" + tab.modelData
+                            text: tab.modelData
+                            type: "bodyMedium"
+                            fontWeight: tab.marked ? 600 : 500
+                            textAlign: "center"
+                            softWrap: false
+                            color: !tab.marked ? Theme.theme.colorScheme.onSurface
+                                 : tabSet.style === "background" ? "white" : Theme.primaryText
+                            label.y: (height - label.height) / 2
                         }
                         FocusRing { parent: tab; shown: tab.visualFocus; gap: -2 }
                     }
