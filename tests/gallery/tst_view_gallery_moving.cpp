@@ -254,6 +254,9 @@ class TestViewGalleryMoving : public QObject {
     QCOMPARE(page->currentPage(), 1);
     QCOMPARE(m_view->findInPage(QStringLiteral("pageCircle:1"))->property("color").value<QColor>(),
              QColor::fromRgba(0xFF275AC5));
+    // The still bars lay their pages out in a row.
+    QQuickItem* still = m_view->findInPage(QStringLiteral("defaultPagination"));
+    QVERIFY(still->property("card").value<QQuickItem*>()->height() < 200);
     QCOMPARE(ViewHarness::messages(), QStringList());
   }
 };

@@ -199,6 +199,7 @@ class TestViewGalleryStill : public QObject {
     open(RoutesName::baseUiProgress());
     QQuickItem* first = m_view->findInPage(QStringLiteral("example:0"));
     QCOMPARE(first->property("progress").toReal(), 0.0);
+    QVERIFY(first->width() > 300);
     QVERIFY(!first->childItems().first()->isVisible());
     QQuickItem* eighth = m_view->findInPage(QStringLiteral("background:7"));
     const QColor fill = eighth->property("activeColor").value<QColor>();

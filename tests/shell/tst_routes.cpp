@@ -27,10 +27,14 @@ class TestRoutes : public QObject {
     QCOMPARE(RoutesName::all().size(), 100);
     QCOMPARE(RoutesName::map(), QStringLiteral("/map"));
     for (const QString& path : RoutesName::all()) QVERIFY2(paths.contains(path), qPrintable(path));
-    // The six open pages and the account choice stand in the sign-in frame.
+    // The six open pages, the account choice and the two sample error pages
+    // on the card stand in the sign-in frame; the maintenance notice takes the
+    // whole window.
     for (const RouteEntry& entry : table) {
-      const bool signInFrame = !entry.guarded || entry.path == RoutesName::selectAccount();
+      const bool signInFrame = !entry.guarded || entry.path == RoutesName::selectAccount() ||
+                               entry.path == RoutesName::error404() || entry.path == RoutesName::error500();
       QCOMPARE(entry.frame == PageFrame::SignIn, signInFrame);
+      QCOMPARE(entry.frame == PageFrame::Whole, entry.path == RoutesName::pagesMaintenance());
     }
   }
 

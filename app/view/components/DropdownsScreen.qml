@@ -134,7 +134,7 @@ GalleryPage {
                     required property var modelData
                     objectName: sized.modelData.name
                     // Never wider than the card's inside.
-                    width: Math.min(sized.implicitWidth, sizingSection.width - 48)
+                    width: Math.min(sized.implicitWidth, sizingSection.card.width - 48)
                     label: sized.modelData.field === DropdownsController.Small1 || sized.modelData.field === DropdownsController.Small2
                            ? "Small Button" : "Large Button"
                     choices: screen.choices

@@ -82,7 +82,7 @@ GalleryPage {
             color: "transparent"
             Flow {
                 id: defaultFlow
-                width: Math.min(screen.rowWidth(defaultFlow), defaultSection.width - 48 - 16)
+                width: Math.min(screen.rowWidth(defaultFlow), defaultSection.card.width - 48 - 16)
                 spacing: 8
                 Arrow {}
                 Repeater {
@@ -203,7 +203,7 @@ GalleryPage {
                 color: "transparent"
                 Flow {
                     id: sizedFlow
-                    width: Math.min(screen.rowWidth(sizedFlow), sizingSection.width - 48 - 24)
+                    width: Math.min(screen.rowWidth(sizedFlow), sizingSection.card.width - 48 - 24)
                     spacing: 8
                     Arrow {}
                     Repeater {

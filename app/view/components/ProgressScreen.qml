@@ -16,10 +16,12 @@ GalleryPage {
 
     title: "Progress"
 
-    component Bars: ColumnLayout {
+    component Bars: Column {
         id: bars
         property string name
         property var rows: []
+        // The card's inner width.
+        property real available: 0
         spacing: 20
         Repeater {
             model: bars.rows
@@ -28,8 +30,8 @@ GalleryPage {
                 required property var modelData
                 required property int index
                 objectName: bars.name + ":" + bar.index
-                Layout.preferredWidth: Math.min(750, bars.width)
-                Layout.preferredHeight: bar.modelData.height ?? 20
+                width: Math.min(750, bars.available)
+                height: bar.modelData.height ?? 20
                 radius: 4
                 progress: bar.modelData.value
                 activeColor: bar.modelData.color
@@ -39,12 +41,14 @@ GalleryPage {
     }
 
     GallerySection {
+        id: exampleSection
         objectName: "example"
         sizes: "lg-6"
         heading: "Example"
         Bars {
             Layout.fillWidth: true
             name: "example"
+            available: exampleSection.card.width - 48
             rows: [
                 { "color": "#2196F3", "value": 0 },
                 { "color": Theme.color("primary"), "value": 0.2 },
@@ -56,12 +60,14 @@ GalleryPage {
     }
 
     GallerySection {
+        id: heightProgressSection
         objectName: "heightProgress"
         sizes: "lg-6"
         heading: "Height"
         Bars {
             Layout.fillWidth: true
             name: "height"
+            available: heightProgressSection.card.width - 48
             rows: [
                 { "color": Theme.color("primary"), "value": 0.2, "height": 4 },
                 { "color": Theme.color("secondary"), "value": 0.2, "height": 8 },
@@ -73,12 +79,14 @@ GalleryPage {
     }
 
     GallerySection {
+        id: backgroundSection
         objectName: "background"
         sizes: "lg-6"
         heading: "Background"
         Bars {
             Layout.fillWidth: true
             name: "background"
+            available: backgroundSection.card.width - 48
             rows: [
                 { "color": Theme.color("success"), "value": 0.2 },
                 { "color": Theme.color("info"), "value": 0.4 },

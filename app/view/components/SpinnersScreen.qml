@@ -57,8 +57,14 @@ GalleryPage {
         objectName: "alignmentSpinner"
         sizes: "lg-6 md-6"
         heading: "Alignment"
-        Spinner {
-            Layout.alignment: Qt.AlignHCenter
+        Item {
+            Layout.fillWidth: true
+            implicitHeight: centred.implicitHeight
+            Spinner {
+                id: centred
+                objectName: "centredSpinner"
+                anchors.horizontalCenter: parent.horizontalCenter
+            }
         }
     }
 

@@ -16,6 +16,7 @@ Flickable {
     // The box's share of the window: 6 of 12 from lg up, 7.5 on md, 10 on sm, all of xs.
     readonly property real boxColumns: screen.media === "xs" ? 12 : screen.media === "sm" ? 10
                                      : screen.media === "md" ? 7.5 : 6
+    readonly property real boxPadding: screen.media === "xs" ? 24 : 40
     readonly property var notes: [
         { "glyph": "vipDiamondLine", "heading": "Why is the Site Down?" },
         { "glyph": "timeLine", "heading": "What is the Downtime?" },
@@ -43,7 +44,7 @@ Flickable {
         width: Math.floor(screen.width * screen.boxColumns / 12) - 24
         x: (screen.width - width) / 2
         y: Math.max(24, (screen.height - height) / 2)
-        paddingAll: screen.media === "xs" ? 24 : 40
+        paddingAll: screen.boxPadding
         color: Theme.theme.cardColor
         borderRadiusAll: 8
 
@@ -77,26 +78,27 @@ Flickable {
                 xMuted: true
                 textAlign: "center"
             }
-            GridLayout {
-                Layout.fillWidth: true
+            // The three notes: side by side, one per row on the smallest windows.
+            Grid {
+                id: notesGrid
+                readonly property int perRow: screen.media === "xs" ? 1 : 3
+                readonly property real noteWidth: (box.width - 2 * screen.boxPadding - (notesGrid.perRow - 1) * 24) / notesGrid.perRow
                 Layout.topMargin: 32
-                columns: screen.media === "xs" ? 1 : 3
+                columns: notesGrid.perRow
                 columnSpacing: 24
                 rowSpacing: 24
                 Repeater {
                     model: screen.notes
-                    delegate: ColumnLayout {
+                    delegate: Column {
                         id: note
                         required property var modelData
                         required property int index
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: 1
-                        Layout.alignment: Qt.AlignTop
+                        width: notesGrid.noteWidth
                         spacing: 0
                         Rectangle {
-                            Layout.alignment: Qt.AlignHCenter
-                            implicitWidth: 60
-                            implicitHeight: 60
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: 60
+                            height: 60
                             radius: 30
                             color: Theme.color("primary")
                             MyIcon {
@@ -107,17 +109,17 @@ Flickable {
                                 color: "white"
                             }
                         }
+                        Item { width: 1; height: 20 }
                         MyText {
-                            Layout.fillWidth: true
-                            Layout.topMargin: 20
+                            width: note.width
                             text: note.modelData.heading
                             type: "titleMedium"
                             fontWeight: 600
                             textAlign: "center"
                         }
+                        Item { width: 1; height: 8 }
                         MyText {
-                            Layout.fillWidth: true
-                            Layout.topMargin: 8
+                            width: note.width
                             text: screen.controller.dummyTexts[note.index]
                             type: "bodySmall"
                             xMuted: true
