@@ -4,7 +4,7 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcValidators, "app.forms")
+Q_LOGGING_CATEGORY(lcValidators, "app.forms", QtInfoMsg)
 
 namespace {
 // A rule applies to a value that exists and is either required or filled in.

@@ -1,6 +1,90 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Layouts
 import Norvia
+import Norvia.Core
 
-PlaceholderPage {
-    screenName: "CourseTopicsListScreen"
+// The topics of one course ("?s=" the course id, "course-name" its name): each
+// topic's length and dates, with the way to its notes and to its exams.
+PageScaffold {
+    id: screen
+    objectName: "CourseTopicsListScreen"
+
+    readonly property CourseController controller: ControllerRegistry.put("CourseController", "") as CourseController
+    readonly property string courseName: NavigationService.parameter("course-name")
+    property int courseId: 0
+
+    function load(): void {
+        screen.courseId = NavigationService.routeId("s")
+        screen.controller.fetchCourseTopics(screen.courseId)
+    }
+
+    title: qsTrId("topics")
+    breadcrumb: [{ "name": qsTrId("courses") }, { "name": qsTrId("topics") }]
+    loading: screen.controller.loading
+    fill: true
+    tools: [
+        CourseRefreshButton {
+            objectName: "refreshTopics"
+            onTriggered: screen.load()
+        }
+    ]
+
+    Component.onCompleted: screen.load()
+
+    MyCard {
+        objectName: "topicsCard"
+        anchors.fill: parent
+        anchors.leftMargin: Theme.flexSpacing
+        anchors.rightMargin: Theme.flexSpacing
+        paddingAll: 24
+
+        ColumnLayout {
+            width: parent.width
+            height: parent.height
+            spacing: 16
+
+            MyText {
+                objectName: "topicsCourseName"
+                Layout.fillWidth: true
+                text: qsTrId("course") + " : " + screen.courseName
+                fontWeight: 700
+            }
+
+            MyText {
+                objectName: "noTopics"
+                Layout.fillWidth: true
+                Layout.topMargin: 12
+                visible: screen.controller.topics.count === 0
+                text: qsTrId("no_topics")
+                textAlign: "center"
+                muted: true
+            }
+
+            DataTable {
+                objectName: "topicTable"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.minimumHeight: 180
+                visible: screen.controller.topics.count > 0
+                model: screen.controller.topics
+                columns: [
+                    { "role": "name", "title": qsTrId("topic") },
+                    { "role": "durationText", "title": qsTrId("duration_in_days"), "width": 130 },
+                    { "role": "startDateText", "title": qsTrId("start_date"), "width": 130 },
+                    { "role": "endDateText", "title": qsTrId("end_date"), "width": 130 }
+                ]
+                actions: [
+                    { "name": "topicNotes", "glyph": "file", "color": Theme.primaryColor },
+                    { "name": "topicExams", "glyph": "circleCheck", "color": Theme.contentTheme.success }
+                ]
+                onActionTriggered: (name, row, recordId) => {
+                    const topicName = screen.controller.topics.get(row).name
+                    NavigationService.toNamed(name === "topicNotes"
+                                              ? screen.controller.topicNotesRoute(recordId, topicName)
+                                              : screen.controller.topicExamsRoute(recordId, topicName))
+                }
+            }
+        }
+    }
 }

@@ -1,6 +1,75 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Layouts
 import Norvia
+import Norvia.Core
 
-PlaceholderPage {
-    screenName: "TopicExamsListScreen"
+// The exams of one topic ("?s=" the topic id, "topic-name" its name), locked
+// or open; an open one leads to the exam page.
+PageScaffold {
+    id: screen
+    objectName: "TopicExamsListScreen"
+
+    readonly property CourseController controller: ControllerRegistry.put("CourseController", "") as CourseController
+
+    function load(): void {
+        screen.controller.fetchTopicExams(NavigationService.routeId("s"))
+    }
+
+    title: qsTrId("exams")
+    breadcrumb: [{ "name": qsTrId("topics") }, { "name": qsTrId("exams") }]
+    loading: screen.controller.loading
+    fill: true
+    tools: [
+        CourseRefreshButton {
+            objectName: "refreshExams"
+            onTriggered: screen.load()
+        }
+    ]
+
+    Component.onCompleted: screen.load()
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.leftMargin: Theme.flexSpacing
+        anchors.rightMargin: Theme.flexSpacing
+        spacing: Theme.flexSpacing
+
+        MyText {
+            objectName: "examsTopicName"
+            Layout.fillWidth: true
+            text: NavigationService.parameter("topic-name")
+        }
+
+        MyCard {
+            objectName: "examsCard"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            paddingAll: 24
+
+            MyText {
+                objectName: "noExams"
+                width: parent.width
+                visible: screen.controller.topicExams.count === 0
+                text: qsTrId("no_exams")
+                textAlign: "center"
+                muted: true
+            }
+
+            DataTable {
+                objectName: "examsTable"
+                width: parent.width
+                height: parent.height
+                visible: screen.controller.topicExams.count > 0
+                model: screen.controller.topicExams
+                columns: [
+                    { "role": "dayText", "title": qsTrId("day"), "width": 80 },
+                    { "role": "examDateText", "title": qsTrId("exam_date"), "width": 130 },
+                    { "role": "statusText", "title": qsTrId("status") }
+                ]
+                actions: [{ "name": "openExam", "glyph": "eye", "color": Theme.primaryColor }]
+                onActionTriggered: (name, row, recordId) => screen.controller.openTopicExam(row)
+            }
+        }
+    }
 }

@@ -1,6 +1,79 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Layouts
 import Norvia
+import Norvia.Core
 
-PlaceholderPage {
-    screenName: "TopicNotesListScreen"
+// The daily notes of one topic ("?s=" the topic id, "topic-name" its name). A
+// note that may be read opens whole in the text dialog, where an unread one
+// can be marked as read (which leads on to its exam).
+PageScaffold {
+    id: screen
+    objectName: "TopicNotesListScreen"
+
+    readonly property CourseController controller: ControllerRegistry.put("CourseController", "") as CourseController
+    property int topicId: 0
+
+    function load(): void {
+        screen.topicId = NavigationService.routeId("s")
+        screen.controller.fetchTopicNotes(screen.topicId)
+    }
+
+    title: qsTrId("topic_notes")
+    breadcrumb: [{ "name": qsTrId("topics") }, { "name": qsTrId("topic_notes") }]
+    loading: screen.controller.loading
+    fill: true
+    tools: [
+        CourseRefreshButton {
+            objectName: "refreshNotes"
+            onTriggered: screen.load()
+        }
+    ]
+
+    Component.onCompleted: screen.load()
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.leftMargin: Theme.flexSpacing
+        anchors.rightMargin: Theme.flexSpacing
+        spacing: Theme.flexSpacing
+
+        MyText {
+            objectName: "notesTopicName"
+            Layout.fillWidth: true
+            text: qsTrId("topic") + " : " + NavigationService.parameter("topic-name")
+            fontWeight: 700
+        }
+
+        MyCard {
+            objectName: "notesCard"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            paddingAll: 24
+
+            MyText {
+                objectName: "noNotes"
+                width: parent.width
+                visible: screen.controller.topicNotes.count === 0
+                text: qsTrId("no_notes")
+                textAlign: "center"
+                muted: true
+            }
+
+            DataTable {
+                objectName: "notesTable"
+                width: parent.width
+                height: parent.height
+                visible: screen.controller.topicNotes.count > 0
+                model: screen.controller.topicNotes
+                columns: [
+                    { "role": "contentShort", "title": qsTrId("content") },
+                    { "role": "dayText", "title": qsTrId("day_number"), "width": 80 },
+                    { "role": "createdOnText", "title": qsTrId("created_on"), "width": 130 }
+                ]
+                actions: [{ "name": "viewNote", "glyph": "eye", "color": Theme.primaryColor }]
+                onActionTriggered: (name, row, recordId) => screen.controller.viewTopicNote(row)
+            }
+        }
+    }
 }

@@ -1,0 +1,384 @@
+#include "course_controller.h"
+
+#include "helpers/exceptions/exception_text.h"
+#include "helpers/forms/required_text_rule.h"
+#include "helpers/services/course_service.h"
+#include "helpers/services/json_decoder.h"
+#include "helpers/services/localizations/translator.h"
+#include "helpers/utils/async.h"
+#include "helpers/utils/text_cut.h"
+#include "helpers/widgets/date_picking.h"
+#include "route/navigation_service.h"
+#include "route/routes_name.h"
+
+#include <QColor>
+#include <QJsonObject>
+#include <QPointer>
+#include <QUrl>
+
+#include <cmath>
+#include <memory>
+#include <utility>
+
+namespace {
+
+const QString kName = QStringLiteral("name");
+const QString kStartDate = QStringLiteral("start_date");
+const QString kEndDate = QStringLiteral("end_date");
+
+QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
+
+QString dayText(const QDateTime& value) { return value.isValid() ? value.date().toString(QStringLiteral("yyyy-MM-dd")) : QString(); }
+
+/// The lengths a course can be given, in the order offered.
+const QList<std::pair<QString, int>>& durationTable() {
+  static const QList<std::pair<QString, int>> table{
+      {QStringLiteral("one_week"), 7},     {QStringLiteral("two_weeks"), 14},  {QStringLiteral("three_weeks"), 21},
+      {QStringLiteral("one_month"), 30},   {QStringLiteral("two_months"), 60}, {QStringLiteral("three_months"), 90}};
+  return table;
+}
+
+QString encoded(const QString& text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); }
+
+}  // namespace
+
+CourseListModel::CourseListModel(QObject* parent) : RecordListModel<Course>(parent) {
+  addRole("startDateText", [](const Course& c) { return dayText(c.startDate); });
+  addRole("endDateText", [](const Course& c) { return dayText(c.endDate); });
+}
+
+TopicListModel::TopicListModel(QObject* parent) : RecordListModel<Topic>(parent) {
+  addRole("durationText", [](const Topic& t) { return QString::number(t.durationDays); });
+  addRole("startDateText", [](const Topic& t) { return dayText(t.startDate); });
+  addRole("endDateText", [](const Topic& t) { return dayText(t.endDate); });
+}
+
+TopicNoteListModel::TopicNoteListModel(QObject* parent) : RecordListModel<TopicNote>(parent) {
+  addRole("contentShort", [](const TopicNote& n) { return Utils::cutText(n.content); });
+  addRole("courseNameShort", [](const TopicNote& n) { return Utils::cutText(n.courseName); });
+  addRole("topicNameShort", [](const TopicNote& n) { return Utils::cutText(n.topicName); });
+  addRole("dayText", [](const TopicNote& n) { return QString::number(n.dayNumber); });
+  addRole("createdOnText", [](const TopicNote& n) { return dayText(n.generatedAt); });
+}
+
+TopicExamListModel::TopicExamListModel(QObject* parent) : RecordListModel<TopicExam>(parent) {
+  addRole("dayText", [](const TopicExam& e) { return QString::number(e.dayNumber); });
+  addRole("examDateText", [](const TopicExam& e) { return dayText(e.examDate); });
+  addRole("statusText", [](const TopicExam& e) { return translated(e.isLocked ? "locked" : "open"); });
+}
+
+CourseController::CourseController(QObject* parent)
+    : ReactiveController(parent),
+      m_courses(new CourseListModel(this)),
+      m_topics(new TopicListModel(this)),
+      m_topicNotes(new TopicNoteListModel(this)),
+      m_topicExams(new TopicExamListModel(this)),
+      m_todayNotes(new TopicNoteListModel(this)),
+      m_todayExams(new TopicExamListModel(this)),
+      m_validator(new MyFormValidator(this)),
+      m_nameController(new TextFieldController(this)),
+      m_startDateController(new TextFieldController(this)),
+      m_endDateController(new TextFieldController(this)) {}
+
+void CourseController::onInit() {
+  MyFormFieldOptions name;
+  name.required = true;
+  name.label = QStringLiteral("Course Name");
+  name.validators = {std::make_shared<MyNameValidator>(3, 255)};
+  name.controller = m_nameController;
+  m_validator->addField(kName, name);
+  MyFormFieldOptions start;
+  start.validators = {std::make_shared<RequiredTextRule>(QStringLiteral("start_date_required"), true)};
+  start.controller = m_startDateController;
+  m_validator->addField(kStartDate, start);
+  MyFormFieldOptions end;
+  end.validators = {std::make_shared<RequiredTextRule>(QStringLiteral("end_date_required"), true)};
+  end.controller = m_endDateController;
+  m_validator->addField(kEndDate, end);
+  fetchCourses();
+}
+
+template <typename T, typename Apply>
+QCoro::Task<> CourseController::runLoad(int& ticket, QCoro::Task<T> request, Apply apply, const char* failureKey) {
+  QPointer<CourseController> guard(this);
+  const int mine = ++ticket;
+  BusyScope busy(this, m_loading);
+  QString failure;
+  try {
+    T value = co_await std::move(request);
+    if (!guard || mine != ticket) co_return;
+    apply(std::move(value));
+    co_return;
+  } catch (const std::exception& error) {
+    failure = translated(failureKey) + QStringLiteral(": ") + exceptionText(error);
+  }
+  // A failed load that a newer one of the same list replaced is no longer news.
+  if (!guard || mine != ticket) co_return;
+  Utils::showSnackBar(failure);
+}
+
+void CourseController::fetchCourses() { fireAndForget(fetchCoursesAsync()); }
+
+QCoro::Task<> CourseController::fetchCoursesAsync() {
+  co_await runLoad(m_coursesTicket, CourseService::fetchCourses(),
+                   [this](QList<Course> list) { m_courses->setRecords(std::move(list)); }, "failed_to_fetch_courses");
+}
+
+void CourseController::fetchCourseTopics(qint64 courseId) { fireAndForget(fetchCourseTopicsAsync(courseId)); }
+
+QCoro::Task<> CourseController::fetchCourseTopicsAsync(qint64 courseId) {
+  co_await runLoad(m_topicsTicket, CourseService::fetchCourseTopics(courseId),
+                   [this](QList<Topic> list) { m_topics->setRecords(std::move(list)); }, "failed_to_fetch_course_topics");
+}
+
+void CourseController::fetchTopicNotes(qint64 topicId) { fireAndForget(fetchTopicNotesAsync(topicId)); }
+
+QCoro::Task<> CourseController::fetchTopicNotesAsync(qint64 topicId) {
+  co_await runLoad(m_notesTicket, CourseService::fetchTopicNotes(topicId),
+                   [this](QList<TopicNote> list) { m_topicNotes->setRecords(std::move(list)); },
+                   "failed_to_fetch_topic_notes");
+}
+
+void CourseController::fetchTopicExams(qint64 topicId) { fireAndForget(fetchTopicExamsAsync(topicId)); }
+
+QCoro::Task<> CourseController::fetchTopicExamsAsync(qint64 topicId) {
+  co_await runLoad(m_examsTicket, CourseService::fetchTopicExams(topicId),
+                   [this](QList<TopicExam> list) { m_topicExams->setRecords(std::move(list)); },
+                   "failed_to_fetch_topic_exams");
+}
+
+void CourseController::fetchTodaysNotesExam() { fireAndForget(fetchTodaysNotesExamAsync()); }
+
+QCoro::Task<> CourseController::fetchTodaysNotesExamAsync() {
+  co_await runLoad(
+      m_todayTicket, CourseService::fetchTodayNotesAndExam(),
+      [this](TodayNotesExamResponse today) {
+        m_todayNotes->setRecords(std::move(today.notes));
+        m_todayExams->setRecords(std::move(today.exam));
+      },
+      "failed_to_fetch_todays_notes_and_exams");
+}
+
+// ---- the course form -------------------------------------------------------
+
+void CourseController::prepareCreateCourse() {
+  m_validator->resetForm();
+  m_validator->clearErrors();
+  m_nameController->clear();
+  m_startDateController->clear();
+  m_endDateController->clear();
+  m_errorText.clear();
+  m_selectedDuration.clear();
+  m_durations.clear();
+  for (const auto& [key, days] : durationTable()) {
+    m_durations.append(QVariantMap{{QStringLiteral("text"), Translator::translate(key)}, {QStringLiteral("value"), key}});
+  }
+  update();
+}
+
+void CourseController::pickStartDate(const QString& date) {
+  m_startDateController->setText(DatePicking::format(DatePicking::parse(date)));
+  updateEndDateFromDuration();
+  update();
+}
+
+void CourseController::pickEndDate(const QString& date) {
+  m_endDateController->setText(DatePicking::format(DatePicking::parse(date)));
+  update();
+}
+
+void CourseController::chooseDuration(const QString& key) {
+  if (durationDays(key) == 0) return;
+  m_selectedDuration = key;
+  updateEndDateFromDuration();
+  update();
+}
+
+int CourseController::durationDays(const QString& key) {
+  for (const auto& [name, days] : durationTable()) {
+    if (name == key) return days;
+  }
+  return 0;
+}
+
+QString CourseController::endDateFor(const QString& startDate, int days) {
+  const QDate start = DatePicking::parse(startDate);
+  if (!start.isValid()) return {};
+  // Calendar days: a summer-time change between the two dates moves nothing.
+  return DatePicking::format(start.addDays(days));
+}
+
+void CourseController::updateEndDateFromDuration() {
+  const QString start = m_startDateController->text().trimmed();
+  if (start.isEmpty() || m_selectedDuration.isEmpty()) return;
+  const QString end = endDateFor(start, durationDays(m_selectedDuration));
+  if (end.isEmpty()) return;
+  m_endDateController->setText(end);
+  update();
+}
+
+void CourseController::submitCourse() { fireAndForget(submitCourseAsync()); }
+
+QCoro::Task<> CourseController::submitCourseAsync() {
+  if (m_submitting.busy()) co_return;
+  QPointer<CourseController> guard(this);
+
+  const QString name = m_nameController->text();
+  const QString startDate = m_startDateController->text().trimmed();
+  const QString endDate = m_endDateController->text().trimmed();
+  m_errorText.clear();
+  update();
+  if (!m_validator->validateForm()) co_return;
+
+  BusyScope submitting(this, m_submitting);
+  try {
+    CourseService::CourseForm form;
+    form.append({kName, name});
+    form.append({kStartDate, startDate});
+    form.append({kEndDate, endDate});
+    const Utils::ResultMap result = co_await CourseService::addCourse(std::move(form));
+    if (!guard) co_return;
+    if (result.success) {
+      Utils::showSnackBar(result.successMessage.isEmpty() ? translated("course_added_successfully")
+                                                           : result.successMessage,
+                          Utils::kSuccessColor);
+      m_nameController->clear();
+      m_startDateController->clear();
+      m_endDateController->clear();
+      co_await fetchCoursesAsync();
+      if (!guard) co_return;
+      emit closeDialogRequested();
+      co_return;
+    }
+    if (!result.error.isEmpty()) m_errorText = result.error;
+    // Every field's message under its field, by one validation; the others
+    // run together on the error line, in the answer's order.
+    QVariantMap fieldErrors;
+    for (const auto& [field, message] : result.errors) {
+      if (field == kName || field == kStartDate || field == kEndDate) {
+        fieldErrors.insert(field, message);
+      } else {
+        m_errorText += message;
+      }
+    }
+    if (!fieldErrors.isEmpty()) m_validator->showErrorsOnce(fieldErrors);
+  } catch (const std::exception& error) {
+    if (!guard) co_return;
+    m_errorText = translated("an_error_occurred") + QStringLiteral(": ") + exceptionText(error);
+  }
+}
+
+// ---- deletion and the read mark --------------------------------------------
+
+void CourseController::deleteCourse(qint64 courseId) { fireAndForget(deleteCourseAsync(courseId)); }
+
+QCoro::Task<> CourseController::deleteCourseAsync(qint64 courseId) {
+  QPointer<CourseController> guard(this);
+  const bool confirmed = co_await Utils::showConfirmDialog(QStringLiteral("Are you sure you want to delete this course?"));
+  if (!guard || !confirmed) co_return;
+
+  BusyScope busy(this, m_loading);
+  try {
+    const Utils::ResultMap result = co_await CourseService::deleteCourse(courseId);
+    if (!guard) co_return;
+    if (result.success) {
+      co_await fetchCoursesAsync();
+      if (!guard) co_return;
+      Utils::showSnackBar(result.successMessage.isEmpty() ? QStringLiteral("Course deleted successfully")
+                                                          : result.successMessage,
+                          Utils::kSuccessColor);
+    } else {
+      Utils::showSnackBar(result.error.isEmpty() ? QStringLiteral("Failed to delete course") : result.error);
+    }
+  } catch (const std::exception& error) {
+    if (!guard) co_return;
+    Utils::showSnackBar(QStringLiteral("Failed to delete course: ") + exceptionText(error));
+  }
+}
+
+void CourseController::markTopicNoteAsRead(int topicId, int noteId) {
+  fireAndForget(markTopicNoteAsReadAsync(topicId, noteId));
+}
+
+QCoro::Task<> CourseController::markTopicNoteAsReadAsync(qint64 topicId, qint64 noteId) {
+  QPointer<CourseController> guard(this);
+  BusyScope busy(this, m_loading);
+  try {
+    const Utils::ResultMap result = co_await CourseService::markTopicNoteAsRead(topicId, noteId);
+    if (!guard) co_return;
+    if (!result.success) {
+      Utils::showSnackBar(result.error.isEmpty() ? QStringLiteral("Failed to mark note as read") : result.error);
+      co_return;
+    }
+    // The note's exam: none when the answer names none (nothing is opened then).
+    const QJsonValue exam = result.extraFields.value(QStringLiteral("data")).toJsonObject().value(QStringLiteral("exam"));
+    std::optional<qint64> examId;
+    if (!exam.isUndefined() && !exam.isNull()) {
+      const double number = exam.toDouble(std::nan(""));
+      if (!exam.isDouble() || std::trunc(number) != number) throw JsonTypeError(QStringLiteral("Unexpected value for \"exam\""));
+      examId = static_cast<qint64>(number);
+    }
+    co_await fetchTopicNotesAsync(topicId);
+    if (!guard) co_return;
+    Utils::showSnackBar(result.successMessage.isEmpty() ? QStringLiteral("Note marked as read") : result.successMessage,
+                        Utils::kSuccessColor);
+    if (examId) NavigationService::instance()->toNamed(examRoute(*examId));
+  } catch (const std::exception& error) {
+    if (!guard) co_return;
+    Utils::showSnackBar(QStringLiteral("Failed to mark note as read: ") + exceptionText(error));
+  }
+}
+
+// ---- row actions and routes -------------------------------------------------
+
+void CourseController::viewNote(const TopicNote& note) {
+  if (!note.canBeRead) {
+    Utils::showSnackBar(translated("to_be_read_in_future") + QStringLiteral("!"));
+    return;
+  }
+  Utils::showTextDialog(translated("topic_notes"), note.content, !note.isRead, static_cast<int>(note.id),
+                        static_cast<int>(note.topic));
+}
+
+void CourseController::openExam(const TopicExam& exam) {
+  if (exam.isLocked) {
+    Utils::showSnackBar(translated("exam_locked"));
+    return;
+  }
+  NavigationService::instance()->toNamed(examRoute(exam.exam));
+}
+
+void CourseController::viewTopicNote(int row) {
+  if (row >= 0 && row < m_topicNotes->count()) viewNote(m_topicNotes->at(row));
+}
+
+void CourseController::viewTodayNote(int row) {
+  if (row >= 0 && row < m_todayNotes->count()) viewNote(m_todayNotes->at(row));
+}
+
+void CourseController::openTopicExam(int row) {
+  if (row >= 0 && row < m_topicExams->count()) openExam(m_topicExams->at(row));
+}
+
+void CourseController::openTodayExam(int row) {
+  if (row >= 0 && row < m_todayExams->count()) openExam(m_todayExams->at(row));
+}
+
+QString CourseController::topicsRoute(qint64 courseId, const QString& courseName) {
+  return RoutesName::courseTopics() + QStringLiteral("?s=") + NavigationService::encodeRouteId(static_cast<int>(courseId)) +
+         QStringLiteral("&course-name=") + encoded(courseName);
+}
+
+QString CourseController::topicNotesRoute(qint64 topicId, const QString& topicName) {
+  return RoutesName::courseTopicsNotes() + QStringLiteral("?s=") + NavigationService::encodeRouteId(static_cast<int>(topicId)) +
+         QStringLiteral("&topic-name=") + encoded(topicName);
+}
+
+QString CourseController::topicExamsRoute(qint64 topicId, const QString& topicName) {
+  return RoutesName::courseTopicsExams() + QStringLiteral("?s=") + NavigationService::encodeRouteId(static_cast<int>(topicId)) +
+         QStringLiteral("&topic-name=") + encoded(topicName);
+}
+
+QString CourseController::examRoute(qint64 examId) {
+  return RoutesName::exam() + QStringLiteral("?s=") + NavigationService::encodeRouteId(static_cast<int>(examId));
+}

@@ -1,0 +1,131 @@
+import QtQuick
+import QtQuick.Layouts
+import Norvia.Core
+
+// A form's time field, drawn as DateField: a label above, the time ("HH:mm")
+// or the placeholder in an outlined box with a clock glyph, and the message
+// under it. A tap, or Space, Enter or Down while it has the focus, opens the
+// kit's TimePickerDialog. The value has one owner: bind `value` to the
+// controller and store the chosen time in onActivated.
+//   value                 the time, "HH:mm" ("" for none)
+//   minuteStep            the minutes the wheels offer (default 1)
+//   label, placeholderText, message, validator, fieldName   as DateField
+//   signal activated(time)  a time was picked
+//   openPicker()
+// objectNames (when it has one, "x"): "xField", "xText", "xError", and the
+// pop-up "xPicker" (see TimePickerDialog for its parts).
+ColumnLayout {
+    id: timeField
+
+    property string value
+    property int minuteStep: 1
+    property string label
+    property string placeholderText
+    property string message: ""
+    property MyFormValidator validator
+    property string fieldName
+    readonly property string shownMessage: timeField.message.length > 0 ? timeField.message
+        : timeField.validator ? timeField.validator.fieldErrors[timeField.fieldName] ?? "" : ""
+    readonly property bool pickerOpen: picker.visible
+    readonly property string _prefix: timeField.objectName
+
+    signal activated(string time)
+
+    function openPicker(): void {
+        picker.openAt(timeField.value)
+    }
+
+    spacing: 6
+    Layout.fillWidth: true
+
+    Component.onCompleted: {
+        if (timeField.validator) {
+            timeField.validator.mountField(timeField.fieldName)
+            timeField.validator.setValue(timeField.fieldName, timeField.value)
+        }
+    }
+    Component.onDestruction: if (timeField.validator) timeField.validator.unmountField(timeField.fieldName)
+    onValueChanged: if (timeField.validator) timeField.validator.setValue(timeField.fieldName, timeField.value)
+
+    MyText {
+        visible: timeField.label.length > 0
+        text: timeField.label
+        type: "labelLarge"
+        fontWeight: 600
+        Layout.fillWidth: true
+    }
+
+    Item {
+        id: box
+        objectName: timeField._prefix.length > 0 ? timeField._prefix + "Field" : ""
+        Layout.fillWidth: true
+        implicitHeight: 48
+        implicitWidth: 160
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Button
+        Accessible.name: timeField.label.length > 0 ? timeField.label : timeField.placeholderText
+        Accessible.description: timeField.value
+
+        Keys.onPressed: event => {
+            if (event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier))
+                return
+            if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter
+                    || event.key === Qt.Key_Down) {
+                timeField.openPicker()
+                event.accepted = true
+            }
+        }
+
+        FieldOutline {
+            anchors.fill: parent
+            focused: box.activeFocus || picker.visible
+            failed: timeField.shownMessage.length > 0
+        }
+
+        MyText {
+            objectName: timeField._prefix.length > 0 ? timeField._prefix + "Text" : ""
+            anchors.left: parent.left
+            anchors.right: glyphIcon.left
+            anchors.leftMargin: 14
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            text: timeField.value.length > 0 ? timeField.value : timeField.placeholderText
+            muted: timeField.value.length === 0
+            fontSize: 14
+            maxLines: 1
+            softWrap: false
+            overflow: "ellipsis"
+        }
+
+        MyIcon {
+            id: glyphIcon
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            name: "clock3"
+            size: 18
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: {
+                box.forceActiveFocus()
+                timeField.openPicker()
+            }
+        }
+    }
+
+    FieldMessage {
+        objectName: timeField._prefix.length > 0 ? timeField._prefix + "Error" : ""
+        message: timeField.shownMessage
+    }
+
+    TimePickerDialog {
+        id: picker
+        objectName: timeField._prefix.length > 0 ? timeField._prefix + "Picker" : ""
+        minuteStep: timeField.minuteStep
+        onPicked: time => timeField.activated(time)
+        onClosed: box.forceActiveFocus()
+    }
+}

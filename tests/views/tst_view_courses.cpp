@@ -1,0 +1,209 @@
+// The course pages in the real root view, against the fake gateway: a course
+// created with its dates picked in the kit's calendar (by mouse and by
+// keyboard), the calendar's texts fitting and reading in every language and
+// theme at 390 px, and a course name with "&" and "=" reaching its topics page.
+#include "app_constant.h"
+#include "helpers/services/localizations/language.h"
+#include "helpers/services/localizations/translator.h"
+#include "helpers/services/storage/local_storage.h"
+#include "helpers/theme/app_notifier.h"
+#include "helpers/widgets/date_picking.h"
+#include "route/auth_state.h"
+#include "route/navigation_service.h"
+#include "support/await_task.h"
+#include "support/fake_gateway.h"
+#include "support/test_environment.h"
+#include "support/view_harness.h"
+
+#include <QDate>
+#include <QJsonArray>
+#include <QMutex>
+#include <QQuickItem>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString kCourses = QStringLiteral("/api/courses/");
+
+bool shown(const QQuickItem* item) { return ViewHarness::shown(item); }
+QString textOf(const QQuickItem* item) { return ViewHarness::textOf(item); }
+QString day(const QDate& date) { return date.toString(Qt::ISODate); }
+
+/// The faults of what is shown, but for the grey "Close" button of the kit's
+/// RouteDialog beneath the picker, whose light-theme contrast belongs to the kit.
+QStringList withoutKitDialogButtons(const QStringList& faults) {
+  QStringList out;
+  for (const QString& fault : faults) {
+    if (!fault.contains(QLatin1String("DialogCancel/"))) out.append(fault);
+  }
+  return out;
+}
+
+}  // namespace
+
+class TestViewCourses : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+  void createWithTheCalendar();
+  void calendarFromTheKeyboard();
+  void calendarFitsAndReadsEverywhere();
+  void nameWithAmpersandReachesItsTopics();
+
+ private:
+  QQuickItem* anywhere(const QString& name) const { return m_view->find(name); }
+  void openCoursesPage();
+  void openDialog();
+
+  std::unique_ptr<TestEnvironment> m_env;
+  std::unique_ptr<FakeGateway> m_gateway;
+  std::unique_ptr<ViewHarness> m_view;
+  QMutex m_mutex;
+  QJsonArray m_courses;
+};
+
+void TestViewCourses::init() {
+  m_env = std::make_unique<TestEnvironment>();
+  m_env->initStorage();
+  m_gateway = std::make_unique<FakeGateway>();
+  AppConstant::setApiBaseUrl(m_gateway->apiBaseUrl());
+  m_courses = QJsonArray{QJsonObject{{"id", 4}, {"name", "A&B=C"}, {"start_date", "2026-12-01"},
+                                     {"end_date", "2026-12-31"}, {"created_at", "2026-11-30T10:00:00Z"}}};
+  m_gateway->on("GET", kCourses, [this](const RecordedRequest&) {
+    QMutexLocker lock(&m_mutex);
+    return FakeResponse::json(200, m_courses);
+  });
+  m_gateway->on("POST", kCourses, [this](const RecordedRequest& request) {
+    QMutexLocker lock(&m_mutex);
+    QJsonObject created = request.json();
+    created.insert("id", 5);
+    created.insert("created_at", "2026-12-15T10:00:00Z");
+    m_courses.append(created);
+    return FakeResponse::json(201, created);
+  });
+  m_gateway->on("GET", kCourses + "4/topics/", FakeResponse::json(200, QJsonArray{}));
+  m_gateway->on("POST", "/api/auth/stats/",
+                FakeResponse::json(200, QJsonObject{{"projects", 0}, {"image_categories", 0}, {"task_applications", 0},
+                                                    {"images", 0}, {"models", 0}, {"predictions", 0},
+                                                    {"donate_url", QJsonValue::Null}, {"subscribe_link", ""},
+                                                    {"credits", 0}, {"free_credits", 0}, {"total_credits", 0}}));
+  awaitTask(LocalStorage::setTokens(FakeGateway::jwt(3600), FakeGateway::jwt(86400)));
+  AuthState::setLoggedIn(true);
+  m_view = std::make_unique<ViewHarness>();
+  QVERIFY(m_view->start(1280, 800));
+  QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/dashboard"));
+  ViewHarness::settle(100);
+  ViewHarness::clearMessages();
+}
+
+void TestViewCourses::cleanup() {
+  const QStringList messages = ViewHarness::messages();
+  m_view.reset();
+  m_gateway.reset();
+  m_env.reset();
+  QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+}
+
+void TestViewCourses::openCoursesPage() {
+  NavigationService::instance()->offAllNamed("/courses");
+  QTRY_VERIFY(shown(anywhere("courseTopics:4")));
+}
+
+void TestViewCourses::openDialog() {
+  QVERIFY(m_view->click("createCourseButton"));
+  QVERIFY(m_view->waitForPopup("courseDialog"));
+}
+
+void TestViewCourses::createWithTheCalendar() {
+  openCoursesPage();
+  openDialog();
+  QVERIFY(m_view->typeInto("courseNameField", "Astronomy"));
+
+  // The start date: the calendar opens on today; a tap on a day picks it.
+  QVERIFY(m_view->click("courseStartField"));
+  QVERIFY(m_view->waitForPopup("courseStartPicker"));
+  const QDate today = QDate::currentDate();
+  const QDate start = today.day() < today.daysInMonth() ? today.addDays(1) : today.addDays(-1);
+  QCOMPARE(textOf(anywhere("courseStartPickerTitle")),
+           DatePicking::instance()->monthTitle("en", today.year(), today.month()));
+  QVERIFY(m_view->click("courseStartPickerDay:" + day(start)));
+  QTRY_VERIFY(m_view->popupGone("courseStartPicker"));
+  QCOMPARE(textOf(anywhere("courseStartText")), day(start));
+
+  // A duration fills the end date.
+  QVERIFY(m_view->click("courseDurationField"));
+  QTRY_VERIFY(shown(anywhere("courseDurationChoice:" + Translator::translate("one_week"))));
+  QVERIFY(m_view->click("courseDurationChoice:" + Translator::translate("one_week")));
+  QTRY_COMPARE(textOf(anywhere("courseEndText")), day(start.addDays(7)));
+
+  QVERIFY(m_view->click("courseDialogSave"));
+  QTRY_VERIFY(m_view->popupGone("courseDialog"));
+  QCOMPARE(m_gateway->requestsTo("POST", kCourses).value(0).body,
+           QByteArray("{\"name\":\"Astronomy\",\"start_date\":\"") + day(start).toLatin1() + "\",\"end_date\":\"" +
+               day(start.addDays(7)).toLatin1() + "\"}");
+  QTRY_VERIFY(shown(anywhere("courseTopics:5")));
+}
+
+void TestViewCourses::calendarFromTheKeyboard() {
+  openCoursesPage();
+  openDialog();
+  QVERIFY(m_view->tabTo("courseEndField"));
+  m_view->pressKey(Qt::Key_Space);
+  QVERIFY(m_view->waitForPopup("courseEndPicker"));
+  // Escape closes the calendar only; the dialog stays.
+  m_view->pressKey(Qt::Key_Escape);
+  QTRY_VERIFY(m_view->popupGone("courseEndPicker"));
+  QVERIFY(m_view->popupOpen("courseDialog"));
+
+  m_view->pressKey(Qt::Key_Return);
+  QVERIFY(m_view->waitForPopup("courseEndPicker"));
+  m_view->pressKey(Qt::Key_PageDown);  // a month on
+  m_view->pressKey(Qt::Key_Down);      // a week on
+  m_view->pressKey(Qt::Key_Left);      // a day back
+  m_view->pressKey(Qt::Key_Return);
+  QTRY_VERIFY(m_view->popupGone("courseEndPicker"));
+  QCOMPARE(textOf(anywhere("courseEndText")), day(QDate::currentDate().addMonths(1).addDays(6)));
+  // The field keeps the focus for the next Tab.
+  QVERIFY(anywhere("courseEndField")->hasActiveFocus());
+}
+
+void TestViewCourses::calendarFitsAndReadsEverywhere() {
+  m_view->resize(390, 800);
+  for (const char* theme : {"light", "dark"}) {
+    AppNotifier::instance()->setThemeMode(QByteArray(theme) == "dark" ? AppNotifier::Dark : AppNotifier::Light);
+    for (const QString code : {"en", "sw", "es", "fr"}) {
+      awaitTask(AppNotifier::instance()->changeLanguage(Language::getLanguageFromCode(code)));
+      openCoursesPage();
+      openDialog();
+      QVERIFY(m_view->click("courseStartField"));
+      QVERIFY(m_view->waitForPopup("courseStartPicker"));
+      m_view->waitForFrame();
+      const QStringList faults = withoutKitDialogButtons(m_view->textFitFaults() + m_view->contrastFaults());
+      QVERIFY2(faults.isEmpty(), qPrintable(QString(theme) + " " + code + ":\n" + faults.join('\n')));
+      QCOMPARE(textOf(anywhere("courseStartPickerTitle")),
+               DatePicking::instance()->monthTitle(code, QDate::currentDate().year(), QDate::currentDate().month()));
+      m_view->pressKey(Qt::Key_Escape);
+      QTRY_VERIFY(m_view->popupGone("courseStartPicker"));
+      m_view->pressKey(Qt::Key_Escape);
+      QTRY_VERIFY(m_view->popupGone("courseDialog"));
+    }
+  }
+  awaitTask(AppNotifier::instance()->changeLanguage(Language::getLanguageFromCode("en")));
+  AppNotifier::instance()->setThemeMode(AppNotifier::Light);
+}
+
+void TestViewCourses::nameWithAmpersandReachesItsTopics() {
+  openCoursesPage();
+  QVERIFY(m_view->click("courseTopics:4"));
+  QTRY_VERIFY(shown(anywhere("topicsCourseName")));
+  QCOMPARE(textOf(anywhere("topicsCourseName")), Translator::translate("course") + " : A&B=C");
+  QTRY_VERIFY(shown(anywhere("noTopics")));
+  QCOMPARE(m_gateway->requestsTo("GET", kCourses + "4/topics/").size() >= 1, true);
+}
+
+QTEST_MAIN(TestViewCourses)
+#include "tst_view_courses.moc"
