@@ -36,6 +36,10 @@ QCoro::Task<bool> showConfirmDialog(QString question) {
   co_return co_await MessageHub::instance()->confirm(std::move(question));
 }
 
+QCoro::Task<bool> showDefaultConfirmDialog(QString title, QString message) {
+  co_return co_await MessageHub::instance()->confirmDefault(std::move(title), std::move(message));
+}
+
 void showTextDialog(const QString& title, const QString& text, bool markAsRead, std::optional<int> noteId,
                     std::optional<int> topicId) {
   TextDialogReadMarker* marker = textDialogReadMarker();

@@ -34,6 +34,10 @@ void showTitledSnackBar(const QString& title, const QString& message, const QCol
 /// other way of closing (Escape, the back key) gives false.
 [[nodiscard]] QCoro::Task<bool> showConfirmDialog(QString question);
 
+/// The default confirmation: the title and message centred, "Cancel" and
+/// "Ok": true only for "Ok"; "Cancel", Escape and a tap outside give false.
+[[nodiscard]] QCoro::Task<bool> showDefaultConfirmDialog(QString title, QString message);
+
 /// The dialog of a long text with copy and export to text, PDF and Word; with
 /// markAsRead (and both ids) it also offers to mark the topic note as read.
 /// Registers the course controller first (the one already registered stays).

@@ -77,6 +77,18 @@ QCoro::Task<bool> MessageHub::confirm(QString question) {
   const int requestId = ++m_nextRequest;
   m_confirmations.insert(requestId, std::nullopt);
   emit confirmRequested(requestId, question);
+  co_return co_await awaitAnswer(requestId);
+}
+
+QCoro::Task<bool> MessageHub::confirmDefault(QString title, QString message) {
+  if (!isSignalConnected(QMetaMethod::fromSignal(&MessageHub::defaultConfirmRequested))) co_return false;
+  const int requestId = ++m_nextRequest;
+  m_confirmations.insert(requestId, std::nullopt);
+  emit defaultConfirmRequested(requestId, title, message);
+  co_return co_await awaitAnswer(requestId);
+}
+
+QCoro::Task<bool> MessageHub::awaitAnswer(int requestId) {
   // The answer may come while the signal is still being delivered, so it is
   // looked up before each wait.
   while (true) {

@@ -45,6 +45,10 @@ class MessageHub : public QObject {
   /// Asks the question; true only when the user answers "Yes". False at once
   /// when no view is listening.
   QCoro::Task<bool> confirm(QString question);
+  /// Asks through the default confirmation (a centred title and message,
+  /// "Cancel" and "Ok"): true only for "Ok"; "Cancel", Escape and a tap
+  /// outside give false. False at once when no view is listening.
+  QCoro::Task<bool> confirmDefault(QString title, QString message);
   /// The view's answer to a confirmation.
   Q_INVOKABLE void answerConfirm(int requestId, bool answer);
   /// Confirmations asked and not yet answered.
@@ -69,12 +73,15 @@ class MessageHub : public QObject {
   void titledSnackBarChanged();
   void confirmRequested(int requestId, const QString& question);
   void confirmAnswered(int requestId);
+  void defaultConfirmRequested(int requestId, const QString& title, const QString& message);
   /// topicId and noteId are -1 when none was given.
   void textDialogRequested(const QString& title, const QString& text, bool markAsRead, int topicId, int noteId,
                            bool markLoading);
 
  private:
   explicit MessageHub(QObject* parent = nullptr);
+  /// Waits for the answer of a confirmation asked under this id.
+  QCoro::Task<bool> awaitAnswer(int requestId);
 
   /// One place on the screen: the snack bar shown there and those waiting.
   class SnackBarSlot {

@@ -15,6 +15,7 @@ Item {
 
     property Component confirmDialog: null
     property Component textDialog: null
+    property Component defaultConfirmDialog: null
 
     LazyLoader {
         id: snackBars
@@ -51,6 +52,20 @@ Item {
             if (overlays.confirmDialog === null)
                 overlays.confirmDialog = overlays.dialog("ConfirmDialog.qml")
             const shown = overlays.confirmDialog.createObject(overlays, { requestId: requestId, question: question }) as Dialog
+            if (shown !== null)
+                shown.open()
+            else
+                MessageHub.answerConfirm(requestId, false)
+        }
+
+        function onDefaultConfirmRequested(requestId: int, title: string, message: string) {
+            if (overlays.defaultConfirmDialog === null)
+                overlays.defaultConfirmDialog = overlays.dialog("DefaultConfirmDialog.qml")
+            const shown = overlays.defaultConfirmDialog.createObject(overlays, {
+                requestId: requestId,
+                heading: title,
+                message: message
+            }) as Dialog
             if (shown !== null)
                 shown.open()
             else

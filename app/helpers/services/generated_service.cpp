@@ -1,0 +1,74 @@
+#include "generated_service.h"
+
+#include "helpers/services/http_client.h"
+#include "helpers/services/json_decoder.h"
+#include "helpers/services/localizations/translator.h"
+#include "helpers/utils/ordered_json.h"
+#include "helpers/utils/request_utils.h"
+
+#include <QJsonArray>
+#include <QUrl>
+
+namespace {
+
+QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
+
+QCoro::Task<HttpResponse> sendValues(QByteArray method, QString url, GeneratedService::Values values) {
+  Utils::OrderedFields fields;
+  for (const auto& [key, text] : values) fields.append({key, QJsonValue(text)});
+  const Utils::Headers headers = co_await Utils::sessionHeaders();
+  HttpRequest request;
+  request.method = std::move(method);
+  request.url = QUrl(url);
+  request.headers = headers;
+  request.body = Utils::orderedJsonText(fields);
+  co_return co_await HttpClient::send(std::move(request));
+}
+
+}  // namespace
+
+namespace GeneratedService {
+
+QCoro::Task<QList<GeneratedRecord>> fetch(const GeneratedEndpoint& endpoint) {
+  const Utils::Headers headers = co_await Utils::sessionHeaders();
+  const HttpResponse response = co_await HttpClient::get(QUrl(endpoint.url()), headers);
+  if (response.status != 200) throw AppException(translated(endpoint.fetchFailed));
+  const std::optional<QJsonValue> answer = response.json();
+  if (!answer || !answer->isArray()) throw JsonTypeError(QStringLiteral("The list is not a list"));
+  QList<GeneratedRecord> records;
+  for (const QJsonValue& item : answer->toArray()) {
+    records.append(GeneratedRecord::fromJson(JsonField::requiredObject(item, QStringLiteral("record")), endpoint.keys));
+  }
+  co_return records;
+}
+
+QCoro::Task<QString> generate(const GeneratedEndpoint& endpoint, Values values) {
+  const HttpResponse response =
+      co_await sendValues("POST", endpoint.url() + QStringLiteral("generate/"), std::move(values));
+  QString failure = translated(endpoint.generateFailed);
+  QString text;
+  const std::optional<QJsonValue> answer = response.json();
+  if (answer && answer->isObject()) {
+    const QJsonObject object = answer->toObject();
+    const QJsonValue detail = object.value(QStringLiteral("detail"));
+    if (detail.isString()) failure = detail.toString();
+    const QJsonValue generated = object.value(endpoint.keys.text);
+    if (!generated.isUndefined() && !generated.isNull()) text = Utils::jsonPlainText(generated);
+  }
+  if (!response.isSuccess()) throw AppException(failure);
+  co_return text;
+}
+
+QCoro::Task<> update(const GeneratedEndpoint& endpoint, qint64 id, Values values) {
+  const HttpResponse response =
+      co_await sendValues("PUT", Utils::resourceUrl(endpoint.url(), id), std::move(values));
+  if (!response.isSuccess()) throw AppException(translated(endpoint.updateFailed));
+}
+
+QCoro::Task<> remove(const GeneratedEndpoint& endpoint, qint64 id) {
+  const Utils::Headers headers = co_await Utils::sessionHeaders();
+  const HttpResponse response = co_await HttpClient::deleteResource(QUrl(Utils::resourceUrl(endpoint.url(), id)), headers);
+  if (response.status != 204) throw AppException(translated(endpoint.deleteFailed));
+}
+
+}  // namespace GeneratedService

@@ -1,0 +1,294 @@
+// Outfit suggestions and recipes, one implementation underneath: each case
+// runs for both kinds. The records, generation and its failures, the edit that
+// sends the stored text back, deletion through the "Cancel"/"Ok" dialog, the
+// rows' cut texts and days.
+
+#include "app_constant.h"
+#include "controller/apps/outfits/outfit_controller.h"
+#include "controller/apps/recipes/recipe_controller.h"
+#include "controller/controller_registry.h"
+#include "helpers/services/json_decoder.h"
+#include "helpers/services/localizations/translator.h"
+#include "helpers/services/storage/local_storage.h"
+#include "helpers/utils/message_hub.h"
+#include "support/await_task.h"
+#include "support/fake_gateway.h"
+#include "support/test_environment.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
+
+/// What the cases need to know of a kind.
+struct Kind {
+  QString path;
+  QStringList inputs;
+  QString textKey;
+  const char* submitFailed;
+  const char* generateFailed;
+  const char* updateFailed;
+  const char* textTitle;
+};
+
+Kind kindOf(const QString& name) {
+  if (name == "outfit") {
+    return {"/api/personal/outfits/", {"occasion", "weather"}, "suggestion", "failed_to_submit_outfit",
+            "failed_to_submit_outfit", "failed_to_submit_outfit", "suggestion"};
+  }
+  return {"/api/personal/recipes/", {"food"}, "steps", "failed_to_submit_recipe", "failed_to_add_recipe",
+          "failed_to_update_recipe", "recipe"};
+}
+
+QJsonObject record(const Kind& kind, qint64 id, const QString& text, const QString& created = "2026-12-01T08:00:00Z") {
+  QJsonObject out{{"id", id}, {kind.textKey, text}, {"created_at", created}};
+  for (const QString& key : kind.inputs) out.insert(key, key + QString::number(id));
+  return out;
+}
+
+/// The titled snack bars ("Error: text") shown, in order.
+class Messages : public QObject {
+ public:
+  Messages() {
+    MessageHub* hub = MessageHub::instance();
+    hub->resetForTesting();
+    connect(hub, &MessageHub::titledSnackBarChanged, this, [this, hub] {
+      const QVariantMap state = hub->titledSnackBar();
+      if (state.value("visible").toBool()) {
+        titled.append(state.value("title").toString() + ": " + state.value("message").toString());
+      }
+    });
+  }
+  ~Messages() override { MessageHub::instance()->resetForTesting(); }
+  QStringList titled;
+};
+
+/// Answers the default confirmation: "Ok" (true), or "Cancel" and a tap outside alike (false).
+class DefaultConfirmAnswerer : public QObject {
+ public:
+  explicit DefaultConfirmAnswerer(bool answer) {
+    connect(MessageHub::instance(), &MessageHub::defaultConfirmRequested, this,
+            [this, answer](int requestId, const QString& title, const QString& message) {
+              asked.append(title + "|" + message);
+              QMetaObject::invokeMethod(
+                  MessageHub::instance(), [requestId, answer] { MessageHub::instance()->answerConfirm(requestId, answer); },
+                  Qt::QueuedConnection);
+            });
+  }
+  QStringList asked;
+};
+
+}  // namespace
+
+class TestGeneratedTexts : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void cases_data();
+  void recordsDecodeStrictly();
+  void recordsDecodeStrictly_data() { cases_data(); }
+  void generation();
+  void generation_data();
+  void updateSendsTheStoredText();
+  void updateSendsTheStoredText_data() { cases_data(); }
+  void deleteAsksFirst();
+  void deleteAsksFirst_data();
+  void rowsShowTheTextCutAndTheDay();
+  void rowsShowTheTextCutAndTheDay_data() { cases_data(); }
+
+ private:
+  GeneratedListController* openPage(const QString& name);
+
+  std::unique_ptr<TestEnvironment> m_env;
+  std::unique_ptr<FakeGateway> m_gateway;
+  std::unique_ptr<QObject> m_form;
+};
+
+void TestGeneratedTexts::init() {
+  m_env = std::make_unique<TestEnvironment>();
+  m_env->initStorage();
+  m_gateway = std::make_unique<FakeGateway>();
+  AppConstant::setApiBaseUrl(m_gateway->apiBaseUrl());
+  awaitTask(LocalStorage::setTokens(FakeGateway::jwt(3600), FakeGateway::jwt(86400)));
+  for (const QString& name : {QStringLiteral("outfit"), QStringLiteral("recipe")}) {
+    const Kind kind = kindOf(name);
+    m_gateway->on("GET", kind.path, FakeResponse::json(200, QJsonArray{record(kind, 1, "First"), record(kind, 2, "Second")}));
+  }
+  m_form = std::make_unique<QObject>();
+}
+
+void TestGeneratedTexts::cleanup() {
+  m_form.reset();
+  m_gateway.reset();
+  m_env.reset();
+}
+
+GeneratedListController* TestGeneratedTexts::openPage(const QString& name) {
+  GeneratedListController* controller = name == "outfit"
+                                             ? static_cast<GeneratedListController*>(ControllerRegistry::instance()->put<OutfitController>())
+                                             : ControllerRegistry::instance()->put<RecipeController>();
+  controller->validator()->setFormKey(m_form.get());
+  [[maybe_unused]] const bool listed =
+      QTest::qWaitFor([controller] { return !controller->loading() && controller->records()->count() > 0; }, 5000);
+  return controller;
+}
+
+void TestGeneratedTexts::cases_data() {
+  QTest::addColumn<QString>("name");
+  QTest::newRow("outfits") << "outfit";
+  QTest::newRow("recipes") << "recipe";
+}
+
+void TestGeneratedTexts::recordsDecodeStrictly() {
+  QFETCH(QString, name);
+  const Kind kind = kindOf(name);
+  const GeneratedKeys keys{kind.inputs, kind.textKey};
+  QCOMPARE(GeneratedRecord::fromJson(record(kind, 1, "x"), keys).text, QStringLiteral("x"));
+  QJsonObject missing = record(kind, 1, "x");
+  missing.remove(kind.inputs.last());
+  QVERIFY_THROWS_EXCEPTION(JsonTypeError, (void)GeneratedRecord::fromJson(missing, keys));
+  QJsonObject badTime = record(kind, 1, "x", "yesterday");
+  QVERIFY_THROWS_EXCEPTION(JsonTypeError, (void)GeneratedRecord::fromJson(badTime, keys));
+}
+
+void TestGeneratedTexts::generation_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<int>("status");
+  QTest::addColumn<QByteArray>("body");
+  QTest::addColumn<bool>("shown");     // the text dialog opens with the text
+  QTest::addColumn<QString>("error");  // the titled snack bar's tail after the phrase; empty: none
+  for (const QString& name : {QStringLiteral("outfit"), QStringLiteral("recipe")}) {
+    const Kind kind = kindOf(name);
+    const QByteArray withText = "{\"" + kind.textKey.toLatin1() + "\":\"Wear linen\"}";
+    QTest::addRow("%s 201 with a text", qPrintable(name)) << name << 201 << withText << true << QString();
+    QTest::addRow("%s 200 without a text", qPrintable(name)) << name << 200 << QByteArray("{}") << false << QString();
+    QTest::addRow("%s 400 with detail", qPrintable(name))
+        << name << 400 << QByteArray(R"({"detail":"Too vague."})") << false << QStringLiteral("Too vague.");
+    QTest::addRow("%s 500 not JSON", qPrintable(name))
+        << name << 500 << QByteArray("<html>oops</html>") << false << translated(kind.generateFailed);
+  }
+}
+
+void TestGeneratedTexts::generation() {
+  QFETCH(QString, name);
+  QFETCH(int, status);
+  QFETCH(QByteArray, body);
+  QFETCH(bool, shown);
+  QFETCH(QString, error);
+  const Kind kind = kindOf(name);
+  GeneratedListController* controller = openPage(name);
+  controller->prepareNew();
+  for (const QString& key : kind.inputs) controller->inputController(key)->setText("  " + key + "  ");
+  m_gateway->on("POST", kind.path + "generate/", FakeResponse::text(status, body, "application/json"));
+  m_gateway->clearRequests();
+  QSignalSpy closed(controller, &GeneratedListController::closeDialogRequested);
+  QSignalSpy dialogs(MessageHub::instance(), &MessageHub::textDialogRequested);
+  Messages messages;
+  awaitTask(controller->submitAsync());
+
+  QByteArray sent = "{";
+  for (const QString& key : kind.inputs) sent += (sent.size() > 1 ? "," : "") + ("\"" + key + "\":\"" + key + "\"").toLatin1();
+  QCOMPARE(m_gateway->requestsTo("POST", kind.path + "generate/").value(0).body, sent + "}");
+  QCOMPARE(closed.size(), shown ? 1 : 0);
+  QCOMPARE(dialogs.size(), shown ? 1 : 0);
+  if (shown) {
+    QCOMPARE(dialogs.first().at(0).toString(), translated(kind.textTitle));
+    QCOMPARE(dialogs.first().at(1).toString(), QStringLiteral("Wear linen"));
+  }
+  if (error.isEmpty()) {
+    // Answered 2xx: the inputs are emptied and the list reloads, text or not.
+    QCOMPARE(messages.titled, QStringList());
+    QCOMPARE(controller->inputController(kind.inputs.first())->text(), QString());
+    QCOMPARE(m_gateway->requestsTo("GET", kind.path).size(), 1);
+  } else {
+    QCOMPARE(messages.titled, QStringList{"Error: " + translated(kind.submitFailed) + " : Exception: " + error});
+    QCOMPARE(controller->inputController(kind.inputs.first())->text(), "  " + kind.inputs.first() + "  ");
+  }
+}
+
+void TestGeneratedTexts::updateSendsTheStoredText() {
+  QFETCH(QString, name);
+  const Kind kind = kindOf(name);
+  GeneratedListController* controller = openPage(name);
+  QVERIFY(controller->prepareEdit(2));
+  QVERIFY(controller->editing());
+  controller->inputController(kind.inputs.first())->setText("Changed");
+  m_gateway->on("PUT", kind.path + "2/", FakeResponse::json(500, QJsonObject{}));
+  Messages messages;
+  awaitTask(controller->submitAsync());
+  QCOMPARE(messages.titled, QStringList{"Error: " + translated(kind.submitFailed) + " : Exception: " +
+                                        translated(kind.updateFailed)});
+  QVERIFY(controller->editing());  // kept for another try
+
+  m_gateway->on("PUT", kind.path + "2/", FakeResponse::empty(204));
+  QSignalSpy closed(controller, &GeneratedListController::closeDialogRequested);
+  awaitTask(controller->submitAsync());
+  const QJsonObject sent = QJsonDocument::fromJson(m_gateway->requestsTo("PUT", kind.path + "2/").last().body).object();
+  QCOMPARE(sent.value(kind.inputs.first()).toString(), QStringLiteral("Changed"));
+  QCOMPARE(sent.value(kind.textKey).toString(), QStringLiteral("Second"));
+  QCOMPARE(sent.keys().size(), kind.inputs.size() + 1);
+  QCOMPARE(closed.size(), 1);
+  QVERIFY(!controller->editing());
+}
+
+void TestGeneratedTexts::deleteAsksFirst_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<bool>("ok");
+  QTest::addColumn<QString>("question");
+  QTest::newRow("outfit, Cancel or a tap outside") << "outfit" << false
+                                                   << " " + translated("are_you_sure_you_want_to_delete_this_outfit_suggestion");
+  QTest::newRow("outfit, Ok") << "outfit" << true << " " + translated("are_you_sure_you_want_to_delete_this_outfit_suggestion");
+  QTest::newRow("recipe, Cancel or a tap outside") << "recipe" << false
+                                                   << translated("are_you_sure_you_want_to_delete_this_recipe");
+  QTest::newRow("recipe, Ok") << "recipe" << true << translated("are_you_sure_you_want_to_delete_this_recipe");
+}
+
+void TestGeneratedTexts::deleteAsksFirst() {
+  QFETCH(QString, name);
+  QFETCH(bool, ok);
+  QFETCH(QString, question);
+  const Kind kind = kindOf(name);
+  GeneratedListController* controller = openPage(name);
+  m_gateway->on("DELETE", kind.path + "2/", FakeResponse::empty(204));
+  m_gateway->on("GET", kind.path, FakeResponse::json(200, QJsonArray{record(kind, 1, "First")}));
+  DefaultConfirmAnswerer answerer(ok);
+  m_gateway->clearRequests();
+  awaitTask(controller->deleteRecordAsync(2));
+  QCOMPARE(answerer.asked, QStringList{translated("confirm_delete") + "|" + question});
+  QCOMPARE(m_gateway->requests().size(), ok ? 2 : 0);  // the deletion, then a reload from the gateway
+  QCOMPARE(controller->records()->count(), ok ? 1 : 2);
+}
+
+void TestGeneratedTexts::rowsShowTheTextCutAndTheDay() {
+  QFETCH(QString, name);
+  const Kind kind = kindOf(name);
+  const QString thirty(30, 'a');
+  m_gateway->on("GET", kind.path,
+                FakeResponse::json(200, QJsonArray{record(kind, 1, thirty, "2024-05-01T23:30:00-02:00"),
+                                                   record(kind, 2, thirty + "b", "2024-05-01T23:30:00")}));
+  GeneratedListController* controller = openPage(name);
+  const QVariantMap offset = controller->records()->get(0);
+  const QVariantMap local = controller->records()->get(1);
+  QCOMPARE(offset.value("textShort").toString(), thirty);
+  QCOMPARE(local.value("textShort").toString(), thirty + "...");
+  QCOMPARE(offset.value("createdOn").toString(), QStringLiteral("2024-05-02"));
+  QCOMPARE(local.value("createdOn").toString(), QStringLiteral("2024-05-01"));
+  QCOMPARE(offset.value(kind.inputs.first()).toString(), kind.inputs.first() + "1");
+
+  // The eye opens the whole text.
+  QSignalSpy dialogs(MessageHub::instance(), &MessageHub::textDialogRequested);
+  controller->viewText(1);
+  QCOMPARE(dialogs.value(0).value(1).toString(), thirty + "b");
+}
+
+QTEST_MAIN(TestGeneratedTexts)
+#include "tst_generated_texts.moc"

@@ -1,0 +1,198 @@
+// The to-do, outfit and recipe pages in the real root view, against the fake
+// gateway: a task added with its due date and its reminder picked from the
+// keyboard (the kit's calendar and time wheels), the time wheels fitting and
+// reading in every language and theme at 390 px, and an outfit deleted only
+// through "Ok" of the default confirmation.
+#include "app_constant.h"
+#include "helpers/services/localizations/language.h"
+#include "helpers/services/localizations/translator.h"
+#include "helpers/services/storage/local_storage.h"
+#include "helpers/theme/app_notifier.h"
+#include "route/auth_state.h"
+#include "route/navigation_service.h"
+#include "support/await_task.h"
+#include "support/fake_gateway.h"
+#include "support/test_environment.h"
+#include "support/view_harness.h"
+
+#include <QDate>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString kTasks = QStringLiteral("/api/personal/tasks/");
+const QString kOutfits = QStringLiteral("/api/personal/outfits/");
+
+bool shown(const QQuickItem* item) { return ViewHarness::shown(item); }
+QString textOf(const QQuickItem* item) { return ViewHarness::textOf(item); }
+
+/// The faults of what is shown, but for the grey "Close" button of the kit's
+/// RouteDialog beneath the picker, whose light-theme contrast belongs to the kit.
+QStringList withoutKitDialogButtons(const QStringList& faults) {
+  QStringList out;
+  for (const QString& fault : faults) {
+    if (!fault.contains(QLatin1String("DialogCancel/"))) out.append(fault);
+  }
+  return out;
+}
+
+}  // namespace
+
+class TestViewOrganiser : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+  void addTaskWithDatesFromTheKeyboard();
+  void timeWheelsFitAndReadEverywhere();
+  void outfitDeletedOnlyThroughOk();
+
+ private:
+  QQuickItem* anywhere(const QString& name) const { return m_view->find(name); }
+
+  std::unique_ptr<TestEnvironment> m_env;
+  std::unique_ptr<FakeGateway> m_gateway;
+  std::unique_ptr<ViewHarness> m_view;
+};
+
+void TestViewOrganiser::init() {
+  m_env = std::make_unique<TestEnvironment>();
+  m_env->initStorage();
+  m_gateway = std::make_unique<FakeGateway>();
+  AppConstant::setApiBaseUrl(m_gateway->apiBaseUrl());
+  m_gateway->on("GET", kTasks,
+                FakeResponse::json(200, QJsonArray{QJsonObject{{"id", 7}, {"title", "Water the beans"},
+                                                               {"description", QJsonValue::Null}, {"due_at", QJsonValue::Null},
+                                                               {"reminder_at", QJsonValue::Null}, {"is_completed", false},
+                                                               {"created_at", "2026-12-01T08:00:00Z"}}}));
+  m_gateway->on("POST", kTasks, FakeResponse::json(201, QJsonObject{}));
+  m_gateway->on("GET", kOutfits,
+                FakeResponse::json(200, QJsonArray{QJsonObject{{"id", 3}, {"occasion", "Wedding"}, {"weather", "Sunny"},
+                                                               {"suggestion", "Linen"}, {"created_at", "2026-12-01T08:00:00Z"}}}));
+  m_gateway->on("DELETE", kOutfits + "3/", FakeResponse::empty(204));
+  m_gateway->on("POST", "/api/auth/stats/",
+                FakeResponse::json(200, QJsonObject{{"projects", 0}, {"image_categories", 0}, {"task_applications", 0},
+                                                    {"images", 0}, {"models", 0}, {"predictions", 0},
+                                                    {"donate_url", QJsonValue::Null}, {"subscribe_link", ""},
+                                                    {"credits", 0}, {"free_credits", 0}, {"total_credits", 0}}));
+  awaitTask(LocalStorage::setTokens(FakeGateway::jwt(3600), FakeGateway::jwt(86400)));
+  AuthState::setLoggedIn(true);
+  m_view = std::make_unique<ViewHarness>();
+  QVERIFY(m_view->start(1280, 800));
+  QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/dashboard"));
+  ViewHarness::settle(100);
+  ViewHarness::clearMessages();
+}
+
+void TestViewOrganiser::cleanup() {
+  const QStringList messages = ViewHarness::messages();
+  m_view.reset();
+  m_gateway.reset();
+  m_env.reset();
+  QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+}
+
+void TestViewOrganiser::addTaskWithDatesFromTheKeyboard() {
+  NavigationService::instance()->offAllNamed("/todolist");
+  QTRY_VERIFY(shown(anywhere("editTask:7")));
+  QVERIFY(m_view->click("addTaskButton"));
+  QVERIFY(m_view->waitForPopup("taskDialog"));
+  QVERIFY(m_view->typeInto("taskTitleField", "Plant maize"));
+
+  // The due date: the calendar opens on today (its first day), Right a day on.
+  QVERIFY(m_view->tabTo("taskDueField"));
+  m_view->pressKey(Qt::Key_Return);
+  QVERIFY(m_view->waitForPopup("taskDuePicker"));
+  m_view->pressKey(Qt::Key_Left);  // before the first day: stays
+  m_view->pressKey(Qt::Key_Right);
+  m_view->pressKey(Qt::Key_Return);
+  QTRY_VERIFY(m_view->popupGone("taskDuePicker"));
+  const QDate due = QDate::currentDate().addDays(1);
+  QCOMPARE(textOf(anywhere("taskDueText")), due.toString(Qt::ISODate));
+
+  // The reminder: its day, then its time on the wheels.
+  QVERIFY(m_view->tabTo("taskReminderField"));
+  m_view->pressKey(Qt::Key_Space);
+  QVERIFY(m_view->waitForPopup("taskReminderPicker"));
+  m_view->pressKey(Qt::Key_Return);
+  QVERIFY(m_view->waitForPopup("taskReminderTime"));
+  const QString start = textOf(anywhere("taskReminderTimeChosen"));
+  const QTime opened = QTime::fromString(start, "HH:mm");
+  QVERIFY2(opened.isValid(), qPrintable(start));
+  m_view->pressKey(Qt::Key_Down);   // an hour on
+  m_view->pressKey(Qt::Key_Right);  // to the minutes
+  m_view->pressKey(Qt::Key_Up);     // a minute back
+  const QTime expected(opened.addSecs(3600).hour(), (opened.minute() + 59) % 60);
+  QTRY_COMPARE(textOf(anywhere("taskReminderTimeChosen")), expected.toString("HH:mm"));
+  m_view->pressKey(Qt::Key_Return);
+  QTRY_VERIFY(m_view->popupGone("taskReminderTime"));
+  QCOMPARE(textOf(anywhere("taskReminderText")),
+           QDate::currentDate().toString(Qt::ISODate) + " " + expected.toString("HH:mm"));
+
+  QVERIFY(m_view->click("taskDialogSave"));
+  QTRY_VERIFY(m_view->popupGone("taskDialog"));
+  const QJsonObject sent = QJsonDocument::fromJson(m_gateway->requestsTo("POST", kTasks).value(0).body).object();
+  QCOMPARE(sent.value("due_at").toString(), due.toString(Qt::ISODate) + "T00:00:00.000");
+  QCOMPARE(sent.value("reminder_at").toString(),
+           QDateTime(QDate::currentDate(), expected, Qt::LocalTime).toUTC().toString("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'"));
+}
+
+void TestViewOrganiser::timeWheelsFitAndReadEverywhere() {
+  m_view->resize(390, 800);
+  for (const bool dark : {false, true}) {
+    AppNotifier::instance()->setThemeMode(dark ? AppNotifier::Dark : AppNotifier::Light);
+    for (const QString code : {"en", "sw", "es", "fr"}) {
+      awaitTask(AppNotifier::instance()->changeLanguage(Language::getLanguageFromCode(code)));
+      NavigationService::instance()->offAllNamed("/todolist");
+      QTRY_VERIFY(shown(anywhere("addTaskButton")));
+      QVERIFY(m_view->click("addTaskButton"));
+      QVERIFY(m_view->waitForPopup("taskDialog"));
+      QVERIFY(m_view->click("taskReminderField"));
+      QVERIFY(m_view->waitForPopup("taskReminderPicker"));
+      m_view->pressKey(Qt::Key_Return);
+      QVERIFY(m_view->waitForPopup("taskReminderTime"));
+      m_view->waitForFrame();
+      const QStringList faults = withoutKitDialogButtons(m_view->textFitFaults() + m_view->contrastFaults());
+      QVERIFY2(faults.isEmpty(), qPrintable(code + ":\n" + faults.join('\n')));
+      m_view->pressKey(Qt::Key_Escape);
+      QTRY_VERIFY(m_view->popupGone("taskReminderTime"));
+      QCOMPARE(textOf(anywhere("taskReminderText")), Translator::translate("reminder_date"));  // nothing picked
+      m_view->pressKey(Qt::Key_Escape);
+      QTRY_VERIFY(m_view->popupGone("taskDialog"));
+    }
+  }
+  awaitTask(AppNotifier::instance()->changeLanguage(Language::getLanguageFromCode("en")));
+  AppNotifier::instance()->setThemeMode(AppNotifier::Light);
+}
+
+void TestViewOrganiser::outfitDeletedOnlyThroughOk() {
+  NavigationService::instance()->offAllNamed("/outfits");
+  QTRY_VERIFY(shown(anywhere("deleteOutfit:3")));
+  QVERIFY(m_view->click("deleteOutfit:3"));
+  QVERIFY(m_view->waitForPopup("defaultConfirmDialog"));
+  QCOMPARE(textOf(anywhere("defaultConfirmTitle")), Translator::translate("confirm_delete"));
+  // A tap outside closes it without an answer: nothing is sent.
+  QTest::mouseClick(static_cast<QWindow*>(m_view->window()), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  QTRY_VERIFY(m_view->popupGone("defaultConfirmDialog"));
+  QVERIFY(m_view->click("deleteOutfit:3"));
+  QVERIFY(m_view->waitForPopup("defaultConfirmDialog"));
+  QVERIFY(m_view->click("defaultConfirmCancel"));
+  QTRY_VERIFY(m_view->popupGone("defaultConfirmDialog"));
+  ViewHarness::settle(100);
+  QCOMPARE(m_gateway->requestsTo("DELETE", kOutfits + "3/").size(), 0);
+
+  QVERIFY(m_view->click("deleteOutfit:3"));
+  QVERIFY(m_view->waitForPopup("defaultConfirmDialog"));
+  QVERIFY(m_view->click("defaultConfirmOk"));
+  QTRY_COMPARE(m_gateway->requestsTo("DELETE", kOutfits + "3/").size(), 1);
+}
+
+QTEST_MAIN(TestViewOrganiser)
+#include "tst_view_organiser.moc"
