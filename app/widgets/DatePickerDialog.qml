@@ -76,7 +76,11 @@ Popup {
         color: Qt.rgba(0, 0, 0, 0.45)
     }
 
-    contentItem: ColumnLayout {
+    implicitHeight: column.implicitHeight + picker.topPadding + picker.bottomPadding
+
+    contentData: ColumnLayout {
+        id: column
+        anchors.fill: parent
         spacing: 8
 
         MyText {
@@ -137,12 +141,12 @@ Popup {
             }
         }
 
-        // The day names, from the language's first day of the week as the grid.
+        // The day names in the language, from the grid's first day of the week.
         RowLayout {
             Layout.fillWidth: true
             spacing: 0
             Repeater {
-                model: DatePicking.dayNames(picker.languageCode)
+                model: DatePicking.dayNamesFrom(picker.languageCode, DatePicking.gridFirstDayOfWeek())
                 delegate: MyText {
                     id: dayName
                     required property string modelData
@@ -166,7 +170,6 @@ Popup {
             Layout.preferredHeight: 6 * 40
             month: Math.max(0, picker.cursorParts.month - 1)
             year: picker.cursorParts.year > 0 ? picker.cursorParts.year : 2000
-            locale: Qt.locale(DatePicking.localeName(picker.languageCode))
             spacing: 0
             focus: true
             activeFocusOnTab: true

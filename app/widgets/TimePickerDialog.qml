@@ -28,13 +28,11 @@ Popup {
     signal picked(string time)
 
     function openAt(time: string): void {
-        let parts = DatePicking.timeParts(time)
-        if (parts.hour === undefined) {
-            const now = new Date()
-            parts = { "hour": now.getHours(), "minute": now.getMinutes() }
-        }
-        hours.currentIndex = parts.hour
-        minutes.currentIndex = Math.floor(parts.minute / Math.max(1, picker.minuteStep)) % picker.minuteCount
+        const now = new Date()
+        const hour = DatePicking.hourOf(time) >= 0 ? DatePicking.hourOf(time) : now.getHours()
+        const minute = DatePicking.minuteOf(time) >= 0 ? DatePicking.minuteOf(time) : now.getMinutes()
+        hours.currentIndex = hour
+        minutes.currentIndex = Math.floor(minute / Math.max(1, picker.minuteStep)) % picker.minuteCount
         picker.open()
     }
 
@@ -81,7 +79,11 @@ Popup {
         color: Qt.rgba(0, 0, 0, 0.45)
     }
 
-    contentItem: ColumnLayout {
+    implicitHeight: column.implicitHeight + picker.topPadding + picker.bottomPadding
+
+    contentData: ColumnLayout {
+        id: column
+        anchors.fill: parent
         spacing: 8
 
         MyText {

@@ -113,9 +113,25 @@ QString DatePicking::monthTitle(const QString& languageCode, int year, int month
 }
 
 QStringList DatePicking::dayNames(const QString& languageCode) const {
+  return dayNamesFrom(languageCode, static_cast<int>(localeOf(languageCode).firstDayOfWeek()));
+}
+
+int DatePicking::gridFirstDayOfWeek() const { return static_cast<int>(QLocale().firstDayOfWeek()); }
+
+int DatePicking::hourOf(const QString& time) const {
+  const QTime t = QTime::fromString(time.trimmed(), kTimeFormat);
+  return t.isValid() ? t.hour() : -1;
+}
+
+int DatePicking::minuteOf(const QString& time) const {
+  const QTime t = QTime::fromString(time.trimmed(), kTimeFormat);
+  return t.isValid() ? t.minute() : -1;
+}
+
+QStringList DatePicking::dayNamesFrom(const QString& languageCode, int firstDay) const {
   const QLocale locale = localeOf(languageCode);
   QStringList out;
-  const int first = locale.firstDayOfWeek();
+  const int first = std::clamp(firstDay, 1, 7);
   for (int i = 0; i < 7; ++i) {
     const int day = (first - 1 + i) % 7 + 1;
     QString name = locale.standaloneDayName(day, QLocale::ShortFormat);

@@ -61,6 +61,14 @@ class DatePicking : public QObject {
   Q_INVOKABLE QString monthTitle(const QString& languageCode, int year, int month) const;
   /// The seven short day names from the language's first day of the week.
   Q_INVOKABLE QStringList dayNames(const QString& languageCode) const;
+  /// The seven short day names in the language, from the given first day
+  /// (Qt::DayOfWeek, 1 = Monday).
+  Q_INVOKABLE QStringList dayNamesFrom(const QString& languageCode, int firstDay) const;
+  /// The first day of the week of MonthGrid, whose locale is the default one.
+  Q_INVOKABLE int gridFirstDayOfWeek() const;
+  /// The hour and the minute of an "HH:mm" text; -1 when it is not one.
+  Q_INVOKABLE int hourOf(const QString& time) const;
+  Q_INVOKABLE int minuteOf(const QString& time) const;
   /// The first day of the week in the language (Qt::DayOfWeek, 1 = Monday).
   Q_INVOKABLE int firstDayOfWeek(const QString& languageCode) const;
   /// The date written out whole in the language ("Tuesday 15 December 2026"),

@@ -1,6 +1,5 @@
 import QtQuick
 import Norvia
-import Norvia.Core
 
 // The refresh glyph of a course page's title row: a tap, Enter or Space
 // reloads the page's list.
