@@ -29,12 +29,13 @@ class TestRoutes : public QObject {
     for (const QString& path : RoutesName::all()) QVERIFY2(paths.contains(path), qPrintable(path));
     // The six open pages, the account choice and the two sample error pages
     // on the card stand in the sign-in frame; the maintenance notice takes the
-    // whole window.
+    // whole window, as does the zip upload opened by its route.
     for (const RouteEntry& entry : table) {
       const bool signInFrame = !entry.guarded || entry.path == RoutesName::selectAccount() ||
                                entry.path == RoutesName::error404() || entry.path == RoutesName::error500();
       QCOMPARE(entry.frame == PageFrame::SignIn, signInFrame);
-      QCOMPARE(entry.frame == PageFrame::Whole, entry.path == RoutesName::pagesMaintenance());
+      QCOMPARE(entry.frame == PageFrame::Whole,
+               entry.path == RoutesName::pagesMaintenance() || entry.path == RoutesName::projectsZip());
     }
   }
 

@@ -97,6 +97,10 @@ class DevGateway {
   int m_nextTokenId = 1;
 };
 
+/// The caller's projects as (id, name), newest first, for areas whose records
+/// belong to a project (served by routes_projects.cpp).
+[[nodiscard]] QList<std::pair<QString, QString>> devProjects(const DevSession& session);
+
 /// demo@norvia.ai and owner@norvia.ai (with two business accounts), both with
 /// the password "demo1234".
 void addSampleAccounts(DevGateway& gateway);

@@ -73,6 +73,13 @@ FakeResponse notFound() { return FakeResponse::json(404, QJsonObject{{"detail", 
 
 }  // namespace
 
+QList<std::pair<QString, QString>> devProjects(const DevSession& session) {
+  std::lock_guard lock(projectsMutex);
+  QList<std::pair<QString, QString>> out;
+  for (const Project& project : projectsOf(session)) out.append({project.id, project.name});
+  return out;
+}
+
 DEV_GATEWAY_ROUTES(projects) {
   gateway.countWith("projects", [](const DevSession& session) {
     std::lock_guard lock(projectsMutex);

@@ -1,0 +1,58 @@
+#include "image_category_service.h"
+
+#include "app_constant.h"
+#include "helpers/services/http_client.h"
+#include "helpers/services/json_decoder.h"
+#include "helpers/services/localizations/translator.h"
+
+#include <QJsonArray>
+#include <QUrl>
+
+namespace {
+
+QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
+
+}  // namespace
+
+namespace ImageCategoryService {
+
+QCoro::Task<QList<ImageCategoryModel>> fetchCategories() {
+  const Utils::Headers headers = co_await Utils::sessionHeaders();
+  const HttpResponse response = co_await HttpClient::get(QUrl(AppConstant::imageCategoryUrl()), headers);
+  if (response.status != 200) throw AppException(translated("failed_to_load_image_categories"));
+
+  const std::optional<QJsonValue> answer = response.json();
+  if (!answer || !answer->isArray()) throw JsonTypeError(QStringLiteral("The category list is not a list"));
+  QList<ImageCategoryModel> categories;
+  const QJsonArray items = answer->toArray();
+  categories.reserve(items.size());
+  for (const QJsonValue& item : items) {
+    categories.append(ImageCategoryModel::fromJson(JsonField::requiredObject(item, QStringLiteral("category"))));
+  }
+  co_return categories;
+}
+
+QCoro::Task<Utils::ResultMap> addCategory(QJsonObject body) {
+  const Utils::Headers headers = co_await Utils::sessionHeaders();
+  const HttpResponse response =
+      co_await HttpClient::postJson(QUrl(AppConstant::imageCategoryUrl()), headers, body);
+  co_return Utils::writeResult(response, translated("category_added"));
+}
+
+QCoro::Task<Utils::ResultMap> updateCategory(QString categoryId, QJsonObject body) {
+  // Built before the token is asked for: an id that cannot name a category
+  // sends nothing at all.
+  const QUrl url(Utils::resourceUrl(AppConstant::imageCategoryUrl(), categoryId));
+  const Utils::Headers headers = co_await Utils::sessionHeaders();
+  const HttpResponse response = co_await HttpClient::putJson(url, headers, body);
+  co_return Utils::writeResult(response, translated("category_updated"));
+}
+
+QCoro::Task<Utils::ResultMap> deleteCategory(QString categoryId) {
+  const QUrl url(Utils::resourceUrl(AppConstant::imageCategoryUrl(), categoryId));
+  const Utils::Headers headers = co_await Utils::sessionHeaders();
+  const HttpResponse response = co_await HttpClient::deleteResource(url, headers);
+  co_return Utils::deleteResult(response, translated("category_deleted"));
+}
+
+}  // namespace ImageCategoryService
