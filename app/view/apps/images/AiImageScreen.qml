@@ -1,6 +1,204 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
 import Norvia
+import Norvia.Core
 
-PlaceholderPage {
-    screenName: "AiImageScreen"
+// Images generated from a prompt: the prompt and its generate button, and
+// the images generated so far, each with its download and flag buttons.
+PageScaffold {
+    id: screen
+    objectName: "AiImageScreen"
+
+    readonly property ImageController controller: ControllerRegistry.put("ImageController", "") as ImageController
+
+    title: qsTrId("image_generation")
+    breadcrumb: [{ "name": qsTrId("apps") }, { "name": qsTrId("image_generation") }]
+    fill: true
+    tools: [
+        ToolButton {
+            id: refresh
+            objectName: "refreshGenerated"
+            implicitWidth: 40
+            implicitHeight: 40
+            Accessible.name: qsTrId("refresh")
+            ToolTip.text: qsTrId("refresh")
+            ToolTip.visible: refresh.hovered
+            ToolTip.delay: 600
+            contentItem: MyIcon {
+                name: "refreshLine"
+                set: "line"
+                size: 22
+            }
+            onClicked: screen.controller.fetchAiImages()
+            Keys.onReturnPressed: screen.controller.fetchAiImages()
+            Keys.onEnterPressed: screen.controller.fetchAiImages()
+        }
+    ]
+
+    Component.onCompleted: screen.controller.fetchAiImages()
+
+    MyCard {
+        objectName: "generationCard"
+        anchors.fill: parent
+        anchors.leftMargin: Theme.flexSpacing
+        anchors.rightMargin: Theme.flexSpacing
+        paddingAll: screen.width < 576 ? 16 : 24
+
+        ColumnLayout {
+            id: column
+            width: parent.width
+            height: parent.height
+            spacing: 16
+
+            FormArea {
+                id: prompt
+                objectName: "promptField"
+                Layout.fillWidth: false
+                Layout.preferredWidth: Math.min(420, column.width)
+                textController: screen.controller.promptController
+                placeholderText: qsTrId("enter_prompt")
+                lines: 3
+                enabled: !screen.controller.generating
+            }
+            MyButton {
+                objectName: "generateButton"
+                form: "rounded"
+                borderRadiusAll: 8
+                backgroundColor: Theme.primaryColor
+                onClicked: screen.controller.generateAiImage()
+
+                Item {
+                    implicitWidth: Math.max(generateLabel.implicitWidth, 16)
+                    implicitHeight: Math.max(generateLabel.implicitHeight, 16)
+                    width: implicitWidth
+                    height: implicitHeight
+
+                    BusyIndicator {
+                        objectName: "generateSpinner"
+                        anchors.centerIn: parent
+                        width: 16
+                        height: 16
+                        padding: 0
+                        visible: screen.controller.generating
+                        running: visible
+                        Material.accent: Theme.contentTheme.onPrimary
+                    }
+                    MyText {
+                        id: generateLabel
+                        anchors.centerIn: parent
+                        visible: !screen.controller.generating
+                        text: qsTrId("generate")
+                        fontWeight: 600
+                        color: Theme.contentTheme.onPrimary
+                        softWrap: false
+                    }
+                }
+            }
+
+            BusyIndicator {
+                Layout.alignment: Qt.AlignHCenter
+                visible: screen.controller.loading && screen.controller.generatedImages.count === 0
+                running: visible
+            }
+            MyText {
+                objectName: "noGenerated"
+                Layout.fillWidth: true
+                Layout.topMargin: 12
+                Layout.bottomMargin: 12
+                visible: !screen.controller.loading && screen.controller.generatedImages.count === 0
+                text: qsTrId("no_images")
+                textAlign: "center"
+                muted: true
+            }
+            // Keeps the texts above at the top while no picture is shown.
+            Item {
+                Layout.fillHeight: true
+                visible: !grid.visible
+            }
+
+            GridView {
+                id: grid
+                objectName: "generatedGrid"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.minimumHeight: 232
+                visible: screen.controller.generatedImages.count > 0
+                clip: true
+                model: screen.controller.generatedImages
+                cellWidth: 136
+                cellHeight: 232
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar {}
+
+                delegate: Item {
+                    id: tile
+                    required property string recordId
+                    required property string image
+                    width: 136
+                    height: 232
+
+                    ColumnLayout {
+                        width: 120
+                        spacing: 8
+
+                        Item {
+                            Layout.preferredWidth: 120
+                            Layout.preferredHeight: 120
+
+                            GatewayImage {
+                                anchors.fill: parent
+                                radius: 4
+                                url: tile.image
+                            }
+                            ImageTileDelete {
+                                objectName: "deleteGenerated:" + tile.recordId
+                                x: 120 - width - 4
+                                y: 4
+                                onTapped: screen.controller.deleteAiImage(tile.recordId)
+                            }
+                        }
+                        MyButton {
+                            objectName: "download:" + tile.recordId
+                            Layout.preferredWidth: 120
+                            form: "rounded"
+                            borderRadiusAll: 8
+                            backgroundColor: Theme.primaryColor
+                            onClicked: screen.controller.downloadImage(tile.image)
+
+                            MyText {
+                                width: 96
+                                text: qsTrId("download")
+                                fontWeight: 600
+                                color: Theme.contentTheme.onPrimary
+                                textAlign: "center"
+                                maxLines: 1
+                                overflow: "ellipsis"
+                            }
+                        }
+                        MyButton {
+                            objectName: "flag:" + tile.recordId
+                            Layout.preferredWidth: 120
+                            form: "rounded"
+                            borderRadiusAll: 8
+                            backgroundColor: Theme.contentTheme.danger
+                            onClicked: screen.controller.deleteAiImage(tile.recordId)
+
+                            MyText {
+                                width: 96
+                                text: qsTrId("flag")
+                                fontWeight: 600
+                                color: Theme.contentTheme.onDanger
+                                textAlign: "center"
+                                maxLines: 1
+                                overflow: "ellipsis"
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
 }

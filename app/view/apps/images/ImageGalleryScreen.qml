@@ -1,6 +1,372 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
 import Norvia
+import Norvia.Core
 
-PlaceholderPage {
-    screenName: "ImageGalleryScreen"
+// The image gallery: the user's images in pages of 20, filtered by one
+// category; the upload of picked images into the chosen category; deletions;
+// and the zip upload in a dialog, after which the gallery reloads.
+PageScaffold {
+    id: screen
+    objectName: "ImageGalleryScreen"
+
+    readonly property ImageController controller: ControllerRegistry.put("ImageController", "") as ImageController
+    readonly property bool narrow: screen.width < 576
+
+    title: qsTrId("image_gallery")
+    breadcrumb: [{ "name": qsTrId("apps") }, { "name": qsTrId("image_gallery") }]
+    fill: true
+    tools: [
+        ToolButton {
+            id: refresh
+            objectName: "refreshGallery"
+            implicitWidth: 40
+            implicitHeight: 40
+            Accessible.name: qsTrId("refresh")
+            ToolTip.text: qsTrId("refresh")
+            ToolTip.visible: refresh.hovered
+            ToolTip.delay: 600
+            contentItem: MyIcon {
+                name: "refreshLine"
+                set: "line"
+                size: 22
+            }
+            onClicked: screen.controller.refreshGallery()
+            Keys.onReturnPressed: screen.controller.refreshGallery()
+            Keys.onEnterPressed: screen.controller.refreshGallery()
+        }
+    ]
+
+    // The filter's choices.
+    Component.onCompleted: screen.controller.fetchCategories()
+
+    // A new zip upload dialog each time, on the controller this page's
+    // ImageController watches.
+    function openZipDialog(): void {
+        const dialog = zipDialog.createObject(screen) as AddZipProjectDialog
+        if (dialog)
+            dialog.open()
+    }
+
+    Component {
+        id: zipDialog
+        AddZipProjectDialog {}
+    }
+
+    MyCard {
+        objectName: "galleryCard"
+        anchors.fill: parent
+        anchors.leftMargin: Theme.flexSpacing
+        anchors.rightMargin: Theme.flexSpacing
+        paddingAll: screen.narrow ? 16 : 24
+
+        ColumnLayout {
+            id: column
+            width: parent.width
+            height: parent.height
+            spacing: 16
+
+            GridLayout {
+                Layout.fillWidth: true
+                columns: screen.narrow ? 1 : 2
+                columnSpacing: 16
+                rowSpacing: 12
+
+                MyText {
+                    Layout.fillWidth: true
+                    text: qsTrId("images_h1")
+                    fontWeight: 600
+                }
+                MyButton {
+                    objectName: "uploadZipButton"
+                    form: "rounded"
+                    borderRadiusAll: 8
+                    backgroundColor: Theme.primaryColor
+                    Layout.alignment: Qt.AlignTop
+                    Layout.maximumWidth: column.width
+                    onClicked: screen.openZipDialog()
+
+                    RowLayout {
+                        spacing: 8
+                        MyIcon { name: "fileZipLine"; set: "line"; size: 16; color: Theme.contentTheme.onPrimary }
+                        MyText {
+                            Layout.maximumWidth: column.width - 72
+                            text: qsTrId("upload_zipped_images")
+                            fontWeight: 600
+                            color: Theme.contentTheme.onPrimary
+                            maxLines: 1
+                            overflow: "ellipsis"
+                        }
+                    }
+                }
+            }
+
+            GridLayout {
+                Layout.fillWidth: true
+                columns: screen.narrow ? 1 : 2
+                columnSpacing: 12
+                rowSpacing: 6
+
+                MyText {
+                    text: qsTrId("select_category") + ": "
+                    Layout.maximumWidth: column.width
+                }
+                SearchableDropDown {
+                    objectName: "galleryCategory"
+                    Layout.fillWidth: !screen.narrow
+                    Layout.preferredWidth: screen.narrow ? column.width : 320
+                    Layout.maximumWidth: screen.narrow ? column.width : 320
+                    placeholderText: qsTrId("select_category")
+                    searchPlaceholderText: qsTrId("search_category") + "..."
+                    choices: screen.controller.categoryChoices
+                    value: screen.controller.selectedCategory
+                    onActivated: value => screen.controller.setSelectedCategory(value)
+                }
+            }
+
+            Flow {
+                Layout.fillWidth: true
+                spacing: 12
+
+                RowLayout {
+                    spacing: 8
+                    MyText {
+                        text: qsTrId("multiple_file_select")
+                        Layout.maximumWidth: column.width - 70
+                    }
+                    Switch {
+                        id: multiple
+                        objectName: "multipleSwitch"
+                        checked: screen.controller.selectMultipleFile
+                        Accessible.name: qsTrId("multiple_file_select")
+                        onToggled: screen.controller.onSelectMultipleFile(multiple.checked)
+                    }
+                }
+                MyButton {
+                    objectName: "selectImagesButton"
+                    form: "outlined"
+                    borderRadiusAll: 8
+                    borderColor: Theme.primaryColor
+                    onClicked: screen.controller.pickFiles()
+
+                    RowLayout {
+                        spacing: 8
+                        MyIcon { name: "image"; size: 16; color: Theme.primaryText }
+                        MyText {
+                            text: qsTrId("select_images")
+                            fontWeight: 600
+                            color: Theme.primaryText
+                            softWrap: false
+                        }
+                    }
+                }
+                MyButton {
+                    objectName: "uploadImagesButton"
+                    form: "rounded"
+                    borderRadiusAll: 8
+                    backgroundColor: Theme.primaryColor
+                    onClicked: screen.controller.uploadSelected()
+
+                    Item {
+                        implicitWidth: Math.max(uploadLabel.implicitWidth, 16)
+                        implicitHeight: Math.max(uploadLabel.implicitHeight, 16)
+                        width: implicitWidth
+                        height: implicitHeight
+
+                        BusyIndicator {
+                            objectName: "uploadSpinner"
+                            anchors.centerIn: parent
+                            width: 16
+                            height: 16
+                            padding: 0
+                            visible: screen.controller.uploading
+                            running: visible
+                            Material.accent: Theme.contentTheme.onPrimary
+                        }
+                        MyText {
+                            id: uploadLabel
+                            anchors.centerIn: parent
+                            visible: !screen.controller.uploading
+                            text: qsTrId("upload")
+                            fontWeight: 600
+                            color: Theme.contentTheme.onPrimary
+                            softWrap: false
+                        }
+                    }
+                }
+            }
+
+            // The picked files, before they are sent.
+            Flow {
+                objectName: "pickedFiles"
+                Layout.fillWidth: true
+                visible: screen.controller.selectedFiles.length > 0
+                spacing: 16
+
+                Repeater {
+                    model: screen.controller.selectedFiles
+
+                    Item {
+                        id: picked
+                        required property var modelData
+                        required property int index
+                        width: 120
+                        height: 120
+
+                        Image {
+                            anchors.fill: parent
+                            source: picked.modelData.url
+                            sourceSize.width: 240
+                            sourceSize.height: 240
+                            fillMode: Image.PreserveAspectCrop
+                            asynchronous: true
+                            clip: true
+                        }
+                        ImageTileDelete {
+                            objectName: "removePicked:" + picked.index
+                            anchors.top: parent.top
+                            anchors.right: parent.right
+                            anchors.margins: 4
+                            onTapped: screen.controller.removeFile(picked.index)
+                        }
+                    }
+                }
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.topMargin: 8
+                Layout.bottomMargin: 8
+                spacing: 12
+
+                MyText {
+                    text: qsTrId("gallery")
+                    type: "titleMedium"
+                    fontWeight: 600
+                }
+                MyText {
+                    objectName: "showingText"
+                    Layout.fillWidth: true
+                    visible: screen.controller.totalCount > 0
+                    text: qsTrId("showing") + " " + screen.controller.images.count + " of "
+                          + screen.controller.totalCount + " " + qsTrId("images")
+                    type: "bodySmall"
+                    muted: true
+                    maxLines: 1
+                    overflow: "ellipsis"
+                }
+            }
+
+            BusyIndicator {
+                Layout.alignment: Qt.AlignHCenter
+                visible: screen.controller.loading && screen.controller.images.count === 0
+                running: visible
+            }
+            MyText {
+                objectName: "noImages"
+                Layout.fillWidth: true
+                Layout.topMargin: 12
+                Layout.bottomMargin: 12
+                visible: !screen.controller.loading && screen.controller.images.count === 0
+                text: qsTrId("no_images")
+                textAlign: "center"
+                muted: true
+            }
+            // Keeps the texts above at the top while no picture is shown.
+            Item {
+                Layout.fillHeight: true
+                visible: !grid.visible
+            }
+
+            GridView {
+                id: grid
+                objectName: "galleryGrid"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.minimumHeight: 136
+                visible: screen.controller.images.count > 0
+                clip: true
+                model: screen.controller.images
+                cellWidth: 136
+                cellHeight: 136
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar {}
+
+                delegate: Item {
+                    id: tile
+                    required property string recordId
+                    required property string thumbnail
+                    required property string categoryName
+                    width: 136
+                    height: 136
+
+                    GatewayImage {
+                        x: 0
+                        y: 0
+                        width: 120
+                        height: 120
+                        radius: 4
+                        url: tile.thumbnail
+                    }
+                    Rectangle {
+                        x: 0
+                        y: 120 - height
+                        visible: tile.categoryName.length > 0
+                        width: Math.min(100, categoryLabel.implicitWidth + 8)
+                        height: categoryLabel.implicitHeight + 4
+                        color: Theme.withAlpha(Theme.color("dark"), 153)
+
+                        Text {
+                            id: categoryLabel
+                            x: 4
+                            y: 2
+                            width: Math.min(92, implicitWidth)
+                            text: tile.categoryName
+                            color: Theme.onColor("dark")
+                            font.bold: true
+                            font.pointSize: 10
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                        }
+                    }
+                    ImageTileDelete {
+                        objectName: "deleteImage:" + tile.recordId
+                        x: 120 - width - 4
+                        y: 4
+                        onTapped: screen.controller.deleteImage(tile.recordId)
+                    }
+                }
+            }
+            Item {
+                Layout.fillWidth: true
+                implicitHeight: 56
+                visible: screen.controller.loadingMore || screen.controller.hasNextPage
+
+                BusyIndicator {
+                    anchors.centerIn: parent
+                    visible: screen.controller.loadingMore
+                    running: visible
+                }
+                MyButton {
+                    objectName: "loadMoreButton"
+                    anchors.centerIn: parent
+                    visible: !screen.controller.loadingMore && screen.controller.hasNextPage
+                    form: "outlined"
+                    borderRadiusAll: 8
+                    borderColor: Theme.primaryColor
+                    onClicked: screen.controller.loadMoreImages()
+
+                    MyText {
+                        text: qsTrId("load_more")
+                        fontWeight: 600
+                        color: Theme.primaryText
+                        softWrap: false
+                    }
+                }
+            }
+        }
+    }
 }

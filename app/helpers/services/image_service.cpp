@@ -1,0 +1,167 @@
+#include "image_service.h"
+
+#include "app_constant.h"
+#include "helpers/exceptions/exception_text.h"
+#include "helpers/services/http_client.h"
+#include "helpers/services/json_decoder.h"
+#include "helpers/services/localizations/translator.h"
+
+#include <QJsonArray>
+#include <QUrl>
+#include <QUrlQuery>
+
+namespace {
+
+QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
+
+Utils::ResultMap failure(const QString& text) {
+  Utils::ResultMap result;
+  result.error = text;
+  return result;
+}
+
+/// The answer's text under the key; the fallback when it is absent or null.
+QString answerText(const QJsonObject& answer, const QString& key, const QString& fallback) {
+  const QJsonValue value = answer.value(key);
+  if (value.isNull() || value.isUndefined()) return fallback;
+  return Utils::jsonPlainText(value);
+}
+
+/// The body as JSON; a body that is not JSON is a failure of the call.
+QJsonValue decoded(const HttpResponse& response) {
+  const std::optional<QJsonValue> value = response.json();
+  if (!value) throw AppException(QStringLiteral("The gateway's answer is not JSON"));
+  return *value;
+}
+
+Utils::ResultMap deletion(const HttpResponse& response, const QString& fallback) {
+  if (response.status == 204) return Utils::ResultMap::deleted(translated("image_deleted_successfully"));
+  return failure(answerText(decoded(response).toObject(), QStringLiteral("error"), fallback));
+}
+
+QString generatedUrl() { return ImageService::imageUrl() + QStringLiteral("generated/"); }
+
+}  // namespace
+
+namespace ImageService {
+
+QString imageUrl() { return AppConstant::imageUrl(); }
+
+QCoro::Task<ImagePage> fetchImages(std::optional<QString> category, int page) {
+  QUrlQuery query;
+  if (category) query.addQueryItem(QStringLiteral("category"), *category);
+  query.addQueryItem(QStringLiteral("page"), QString::number(page));
+  query.addQueryItem(QStringLiteral("page_size"), QStringLiteral("20"));
+  QUrl url(imageUrl());
+  url.setQuery(query);
+
+  const Utils::Headers headers = co_await Utils::sessionHeaders();
+  const HttpResponse response = co_await HttpClient::get(url, headers);
+  if (response.status != 200) throw AppException(translated("failed_to_fetch_images"));
+
+  const QJsonObject answer = JsonField::requiredObject(decoded(response), QStringLiteral("image page"));
+  ImagePage result;
+  const QJsonArray items = JsonField::list(answer, QStringLiteral("results"));
+  result.images.reserve(items.size());
+  for (const QJsonValue& item : items) {
+    result.images.append(ImageModel::fromJson(JsonField::requiredObject(item, QStringLiteral("image"))));
+  }
+  result.count = static_cast<int>(JsonField::integer(answer, QStringLiteral("count")));
+  result.next = JsonField::textOrNone(answer, QStringLiteral("next"));
+  result.previous = JsonField::textOrNone(answer, QStringLiteral("previous"));
+  co_return result;
+}
+
+QCoro::Task<Utils::ResultMap> uploadImagesUniversal(QList<UploadFile> files, QString category) {
+  const Utils::Headers headers = co_await Utils::sessionHeaders(false);
+  try {
+    const QList<HttpFormField> fields{{QStringLiteral("category"), category}};
+    QList<HttpFilePart> parts;
+    parts.reserve(files.size());
+    for (const UploadFile& file : files) {
+      parts.append(HttpFilePart{QStringLiteral("images"), file.path, file.uploadName(), QString()});
+    }
+    const HttpResponse response = co_await HttpClient::postMultipart(QUrl(imageUrl()), headers, fields, parts);
+    if (response.isSuccess()) {
+      Utils::ResultMap result;
+      result.success = true;
+      result.successMessage = translated("images_uploaded_successfully");
+      co_return result;
+    }
+    const QString fallback = translated("failed_to_upload_images");
+    const QString error = Utils::parseErrorResponse(response, fallback);
+    co_return failure(error.isEmpty() ? fallback : error);
+  } catch (const std::exception& error) {
+    co_return failure(exceptionText(error));
+  }
+}
+
+QCoro::Task<Utils::ResultMap> deleteImage(QString id) {
+  const QUrl url(Utils::resourceUrl(imageUrl(), id));
+  const Utils::Headers headers = co_await Utils::sessionHeaders(false);
+  try {
+    const HttpResponse response = co_await HttpClient::deleteResource(url, headers);
+    co_return deletion(response, translated("delete_failed"));
+  } catch (const std::exception& error) {
+    co_return failure(exceptionText(error));
+  }
+}
+
+QCoro::Task<GeneratedImagesResult> fetchAiImages() {
+  const Utils::Headers headers = co_await Utils::sessionHeaders(false);
+  GeneratedImagesResult out;
+  try {
+    const HttpResponse response = co_await HttpClient::get(QUrl(generatedUrl()), headers);
+    const QJsonObject answer = JsonField::requiredObject(decoded(response), QStringLiteral("answer"));
+    if (response.status != 200) {
+      out.result = Utils::parseErrors(response.orderedObject(), response.status, translated("failed_to_fetch_ai_images"));
+      co_return out;
+    }
+    const QJsonArray items = JsonField::list(answer, QStringLiteral("results"));
+    out.images.reserve(items.size());
+    for (const QJsonValue& item : items) {
+      out.images.append(UserGeneratedImage::fromJson(JsonField::requiredObject(item, QStringLiteral("generated image"))));
+    }
+    out.result.success = true;
+  } catch (const std::exception& error) {
+    out.images.clear();
+    out.result = failure(exceptionText(error));
+  }
+  co_return out;
+}
+
+QCoro::Task<GenerationResult> generateAiImage(QString prompt) {
+  const Utils::Headers headers = co_await Utils::sessionHeaders();
+  GenerationResult out;
+  try {
+    const QJsonObject body{{QStringLiteral("prompt"), prompt}, {QStringLiteral("size"), QStringLiteral("1024x1024")}};
+    const HttpResponse response = co_await HttpClient::postJson(QUrl(generatedUrl()), headers, body);
+    const QJsonValue answer = decoded(response);
+    if (response.status == 201) {
+      if (!answer.isArray() || answer.toArray().isEmpty()) {
+        throw AppException(QStringLiteral("The generated image is missing from the answer"));
+      }
+      out.data = JsonField::requiredObject(answer.toArray().first(), QStringLiteral("generated image"));
+      out.success = true;
+      co_return out;
+    }
+    out.error = answerText(answer.toObject(), QStringLiteral("detail"), QStringLiteral("Error "));
+  } catch (const std::exception& error) {
+    out = GenerationResult{};
+    out.error = exceptionText(error);
+  }
+  co_return out;
+}
+
+QCoro::Task<Utils::ResultMap> deleteAiImage(QString id) {
+  const QUrl url(Utils::resourceUrl(generatedUrl(), id));
+  const Utils::Headers headers = co_await Utils::sessionHeaders();
+  try {
+    const HttpResponse response = co_await HttpClient::deleteResource(url, headers);
+    co_return deletion(response, translated("failed_to_delete_image"));
+  } catch (const std::exception& error) {
+    co_return failure(exceptionText(error));
+  }
+}
+
+}  // namespace ImageService

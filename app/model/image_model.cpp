@@ -1,0 +1,25 @@
+#include "image_model.h"
+
+#include "helpers/services/json_decoder.h"
+
+ImageModel ImageModel::fromJson(const QJsonObject& json) {
+  ImageModel image;
+  image.id = JsonField::requiredText(json, QStringLiteral("id"));
+  image.thumbnail = JsonField::requiredText(json, QStringLiteral("thumbnail"));
+  image.categoryName = JsonField::textOrNone(json, QStringLiteral("category_name"));
+  (void)JsonField::requiredText(json, QStringLiteral("uploaded_at"));
+  return image;
+}
+
+UserGeneratedImage UserGeneratedImage::fromJson(const QJsonObject& json) {
+  UserGeneratedImage generated;
+  generated.id = JsonField::requiredText(json, QStringLiteral("id"));
+  generated.image = JsonField::requiredText(json, QStringLiteral("image"));
+  (void)JsonField::requiredText(json, QStringLiteral("prompt"));
+  (void)JsonField::requiredText(json, QStringLiteral("thumbnail"));
+  const QString generatedAt = JsonField::requiredText(json, QStringLiteral("generated_at"));
+  if (!JSONDecoder::parseIsoDateTime(generatedAt)) {
+    throw JsonTypeError(QStringLiteral("\"generated_at\" is not a date-time: ") + generatedAt);
+  }
+  return generated;
+}

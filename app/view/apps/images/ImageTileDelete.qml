@@ -1,0 +1,37 @@
+import QtQuick
+import Norvia
+import Norvia.Core
+
+// The small red control at a picture tile's top-right corner that removes or
+// deletes it. It takes the keyboard focus; Enter or Space taps it.
+//   signal tapped()
+Rectangle {
+    id: control
+
+    signal tapped()
+
+    width: 24
+    height: 24
+    radius: 12
+    color: Theme.contentTheme.danger
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: qsTrId("delete")
+    Keys.onReturnPressed: control.tapped()
+    Keys.onEnterPressed: control.tapped()
+    Keys.onSpacePressed: control.tapped()
+
+    MyIcon {
+        anchors.centerIn: parent
+        name: "x"
+        size: 14
+        color: Theme.contentTheme.onDanger
+    }
+    MouseArea {
+        anchors.fill: parent
+        anchors.margins: -4
+        cursorShape: Qt.PointingHandCursor
+        onClicked: control.tapped()
+    }
+    FocusRing { shown: control.activeFocus; radius: 15 }
+}

@@ -1,0 +1,172 @@
+// The image pages in the real root view, against the fake gateway: a category
+// created through its dialog, the zip upload standing alone on its route and
+// closing itself after a success, and the zip dialog over the gallery, whose
+// every successful upload reloads the gallery.
+#include "app_constant.h"
+#include "helpers/services/localizations/translator.h"
+#include "helpers/services/storage/local_storage.h"
+#include "helpers/utils/message_hub.h"
+#include "route/auth_state.h"
+#include "route/navigation_service.h"
+#include "support/await_task.h"
+#include "support/fake_gateway.h"
+#include "support/test_environment.h"
+#include "support/view_harness.h"
+
+#include <QJsonArray>
+#include <QQuickItem>
+#include <QTest>
+
+#include <atomic>
+#include <memory>
+
+namespace {
+
+const QString kCategories = QStringLiteral("/api/image-categories/");
+const QString kImages = QStringLiteral("/api/images/");
+
+bool shown(const QQuickItem* item) { return ViewHarness::shown(item); }
+
+QJsonObject category(const QString& id, const QString& name) {
+  return {{"id", id}, {"name", name}, {"project_id", "p1"}, {"project_name", "Crops"}, {"created_at", "2024-03-05T14:07:00Z"}};
+}
+
+}  // namespace
+
+class TestViewImages : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+  void categoryCreatedThroughTheDialog();
+  void zipPageStandsAloneAndClosesAfterAnUpload();
+  void everyZipUploadFromTheGalleryReloadsIt();
+
+ private:
+  QQuickItem* anywhere(const QString& name) const { return m_view->find(name); }
+  void chooseProject(const QString& dropDown);
+  /// The texts fit (and read, with `contrast`).
+  void expectFitAndContrast(bool contrast = true);
+
+  std::unique_ptr<TestEnvironment> m_env;
+  std::unique_ptr<FakeGateway> m_gateway;
+  std::unique_ptr<ViewHarness> m_view;
+  std::atomic<bool> m_created{false};
+};
+
+void TestViewImages::init() {
+  m_env = std::make_unique<TestEnvironment>();
+  m_env->initStorage();
+  m_gateway = std::make_unique<FakeGateway>();
+  AppConstant::setApiBaseUrl(m_gateway->apiBaseUrl());
+  m_created = false;
+  m_gateway->on("GET", "/api/projects/", FakeResponse::json(200, QJsonArray{QJsonObject{{"id", "p1"}, {"name", "Crops"}}}));
+  m_gateway->on("GET", kCategories, [this](const RecordedRequest&) {
+    QJsonArray list{category("c1", "Leaf rust")};
+    if (m_created) list.prepend(category("c2", "Mildew"));
+    return FakeResponse::json(200, list);
+  });
+  m_gateway->on("POST", kCategories, [this](const RecordedRequest&) {
+    m_created = true;
+    return FakeResponse::json(201, category("c2", "Mildew"));
+  });
+  m_gateway->on("GET", kImages, FakeResponse::json(200, QJsonObject{{"count", 0}, {"next", QJsonValue::Null}, {"results", QJsonArray{}}}));
+  m_gateway->on("POST", "/api/images/upload-zip/", FakeResponse::json(201, QJsonObject{{"id", "p1"}}));
+  m_gateway->on("POST", "/api/auth/stats/",
+                FakeResponse::json(200, QJsonObject{{"projects", 1}, {"image_categories", 1}, {"task_applications", 0},
+                                                    {"images", 0}, {"models", 0}, {"predictions", 0},
+                                                    {"donate_url", QJsonValue::Null}, {"subscribe_link", ""},
+                                                    {"credits", 0}, {"free_credits", 0}, {"total_credits", 0}}));
+  awaitTask(LocalStorage::setTokens(FakeGateway::jwt(3600), FakeGateway::jwt(86400)));
+  AuthState::setLoggedIn(true);
+  m_view = std::make_unique<ViewHarness>();
+  QVERIFY(m_view->start(1280, 800));
+  QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/dashboard"));
+  ViewHarness::settle(100);
+  ViewHarness::clearMessages();
+}
+
+void TestViewImages::cleanup() {
+  const QStringList messages = ViewHarness::messages();
+  m_view.reset();
+  m_gateway.reset();
+  m_env.reset();
+  QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+}
+
+void TestViewImages::chooseProject(const QString& dropDown) {
+  QTRY_VERIFY(shown(anywhere(dropDown + "Field")));
+  QVERIFY(m_view->click(dropDown + "Field"));
+  QTRY_VERIFY(shown(anywhere(dropDown + "Choice:Crops")));
+  QVERIFY(m_view->click(dropDown + "Choice:Crops"));
+}
+
+void TestViewImages::expectFitAndContrast(bool contrast) {
+  const QStringList faults = m_view->textFitFaults() + (contrast ? m_view->contrastFaults() : QStringList());
+  QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+void TestViewImages::categoryCreatedThroughTheDialog() {
+  NavigationService::instance()->offAllNamed("/image-categories");
+  QTRY_VERIFY(shown(anywhere("editCategory:c1")));
+
+  QVERIFY(m_view->click("createCategoryButton"));
+  QVERIFY(m_view->waitForPopup("categoryDialog"));
+  // The texts fit; the colours are the kit's own (its table and dialog).
+  expectFitAndContrast(false);
+  // Without a project both fields say what they need, and nothing is sent.
+  QVERIFY(m_view->click("categoryDialogSave"));
+  QTRY_COMPARE(ViewHarness::textOf(anywhere("categoryNameError")), QStringLiteral("Category Name is required"));
+  QCOMPARE(m_gateway->count("POST", kCategories), 0);
+
+  chooseProject("categoryProject");
+  QVERIFY(m_view->typeInto("categoryNameField", " Mildew "));
+  QVERIFY(m_view->click("categoryDialogSave"));
+  QTRY_VERIFY(m_view->popupGone("categoryDialog"));
+  QTRY_VERIFY(shown(anywhere("editCategory:c2")));
+  QCOMPARE(m_gateway->requestsTo("POST", kCategories).value(0).json(),
+           (QJsonObject{{"name", "Mildew"}, {"project", "p1"}}));
+}
+
+void TestViewImages::zipPageStandsAloneAndClosesAfterAnUpload() {
+  NavigationService::instance()->toNamed("/projects/zip");
+  QTRY_VERIFY(shown(anywhere("zipUploadBox")));
+  // No menu and no top bar: the page has the whole window.
+  QCOMPARE(anywhere("pageStack")->x(), 0.0);
+  QCOMPARE(anywhere("pageStack")->y(), 0.0);
+  expectFitAndContrast();
+
+  chooseProject("zipProject");
+  QVERIFY(m_view->typeInto("zipUrlField", "https://files.example/a.zip"));
+  QVERIFY(m_view->click("zipUpload"));
+  QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/dashboard"));
+  QCOMPARE(m_gateway->count("POST", "/api/images/upload-zip/"), 1);
+}
+
+void TestViewImages::everyZipUploadFromTheGalleryReloadsIt() {
+  NavigationService::instance()->offAllNamed("/images");
+  QTRY_VERIFY(shown(anywhere("noImages")));
+  const int before = m_gateway->count("GET", kImages);
+
+  QVERIFY(m_view->click("uploadZipButton"));
+  QVERIFY(m_view->waitForPopup("zipDialog"));
+  expectFitAndContrast();
+  chooseProject("zipProject");
+  QVERIFY(m_view->typeInto("zipUrlField", "https://files.example/a.zip"));
+  QVERIFY(m_view->click("zipUpload"));
+  QTRY_VERIFY(m_view->popupGone("zipDialog"));
+  QTRY_COMPARE(m_gateway->count("GET", kImages), before + 1);
+
+  // Opened again, the dialog keeps the choices; the second upload reloads too.
+  QVERIFY(m_view->click("uploadZipButton"));
+  QVERIFY(m_view->waitForPopup("zipDialog"));
+  QTRY_VERIFY(shown(anywhere("zipUpload")));
+  QVERIFY(m_view->click("zipUpload"));
+  QTRY_VERIFY(m_view->popupGone("zipDialog"));
+  QTRY_COMPARE(m_gateway->count("GET", kImages), before + 2);
+  QCOMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/images"));
+}
+
+QTEST_MAIN(TestViewImages)
+#include "tst_view_images.moc"
