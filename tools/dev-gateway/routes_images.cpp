@@ -264,12 +264,8 @@ DEV_GATEWAY_ROUTES(images) {
     return notFound();
   });
 
-  gateway.countWith("images", [](const DevSession& session) {
-    const auto projects = devProjects(session);
-    std::lock_guard lock(imagesMutex);
-    categoriesOf(session, projects);
-    return static_cast<int>(imagesByOwner.value(ownerOf(session)).size());
-  });
+  // The home statistics keep their own sample figure for "images" (a large
+  // number, to show how it is written).
 
   gateway.onAuthenticated("GET", "/api/images/", [&gateway](const RecordedRequest& request, const DevSession& session) {
     const auto projects = devProjects(session);
