@@ -1,0 +1,670 @@
+#include "models_controller.h"
+
+#include "helpers/exceptions/bad_request_exception.h"
+#include "helpers/exceptions/exception_text.h"
+#include "helpers/files/file_picker.h"
+#include "helpers/services/json_decoder.h"
+#include "helpers/services/localizations/translator.h"
+#include "helpers/services/models_service.h"
+#include "helpers/services/project_service.h"
+#include "helpers/utils/async.h"
+#include "helpers/utils/dialogs.h"
+#include "helpers/utils/files.h"
+#include "helpers/utils/formatters.h"
+#include "route/navigation_service.h"
+#include "route/routes_name.h"
+
+#include <QCoroTimer>
+#include <QPointer>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
+
+const QString kImages = QStringLiteral("images");
+
+/// Lets the event loop draw once (a busy button shows before the request).
+QCoro::Task<> yieldOnce() {
+  QTimer timer;
+  timer.setSingleShot(true);
+  timer.start(0);
+  co_await timer;
+}
+
+/// The messages of a refused request as the error lines show them: the last
+/// field's messages joined by ", ", with the field's name before them when asked.
+QString lastFieldErrors(const BadRequestException& error, bool withFieldName) {
+  QString line;
+  for (const auto& [field, messages] : error.fieldErrors()) {
+    line = (withFieldName ? field + QStringLiteral(": ") : QString()) + messages.join(QStringLiteral(", "));
+  }
+  return line;
+}
+
+bool isWebAddress(const QString& text) {
+  const QUrl url(text, QUrl::StrictMode);
+  const QString scheme = url.scheme().toLower();
+  return url.isValid() && !url.host().isEmpty() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+}  // namespace
+
+ModelsController::ModelsController(QObject* parent)
+    : ListController(parent),
+      m_rows(new RecordListModel<Model>(this)),
+      m_nameController(new TextFieldController(this)),
+      m_inputShapeController(new TextFieldController(this)),
+      m_targetColumnController(new TextFieldController(this)),
+      m_form(new MyFormValidator(this)) {
+  m_rows->addRole("createdAtText", [](const Model& model) {
+    return Utils::formatDjangoDateTime(std::optional<QString>(model.createdAt));
+  });
+  m_rows->addRole("deletable", [](const Model& model) { return model.scope != QLatin1String("public"); });
+
+  const QDateTime now = QDateTime::currentDateTime();
+  m_customModelIdentifier.modelIdentifier = QStringLiteral("custom_model");
+  m_customModelIdentifier.displayName = QStringLiteral("Custom Model");
+  m_customModelIdentifier.architecture = QStringLiteral("Custom");
+  m_customModelIdentifier.framework = QStringLiteral("Custom");
+  m_customModelIdentifier.category = QStringLiteral("Custom");
+  m_customModelIdentifier.isActive = true;
+  m_customModelIdentifier.description = QStringLiteral("Default or user-defined model");
+  m_customModelIdentifier.createdAt = now;
+  m_customModelIdentifier.updatedAt = now;
+}
+
+void ModelsController::onInit() {
+  ListController::onInit();
+  for (const auto& [field, text] : {std::pair{QStringLiteral("name"), m_nameController},
+                                    std::pair{QStringLiteral("input_shape"), m_inputShapeController},
+                                    std::pair{QStringLiteral("target_column"), m_targetColumnController}}) {
+    MyFormFieldOptions options;
+    options.controller = text;
+    m_form->addField(field, options);
+  }
+  fireAndForget(fetchModelTasks());
+  fireAndForget(fetchModelIdentifiers());
+  fireAndForget(fetchSckitModelAlgorithms());
+}
+
+void ModelsController::onClose() {
+  m_trainingError.clear();
+  m_sckitError.clear();
+  m_retrainError.clear();
+  ListController::onClose();
+}
+
+// ---- the list ----------------------------------------------------------------
+
+void ModelsController::setDataType(const QString& type) {
+  if (type == m_dataType) return;
+  m_dataType = type;
+  refilter();
+  update();
+}
+
+void ModelsController::applyModels(QList<Model> models) {
+  m_models = std::move(models);
+  refilter();
+}
+
+void ModelsController::refilter() {
+  QList<Model> shown;
+  for (const Model& model : std::as_const(m_models)) {
+    if (m_dataType.isEmpty() || model.inputType == m_dataType) shown.append(model);
+  }
+  m_rows->setRecords(std::move(shown));
+}
+
+void ModelsController::openPage(const QString& scope, const QString& dataType) {
+  setDataType(dataType);
+  fetchModels(scope);
+  fetchProjects();
+}
+
+void ModelsController::refresh() {
+  fetchModels(m_scope);
+  fetchProjects();
+}
+
+void ModelsController::fetchModels(const QString& scope) {
+  m_scope = scope;
+  reload();
+}
+
+QCoro::Task<> ModelsController::fetchModelsAsync(QString scope) {
+  m_scope = scope;
+  co_await loadList();
+}
+
+QCoro::Task<> ModelsController::loadList() {
+  co_await runLoad(
+      ModelsService::fetchModels(m_scope), [this](QList<Model> models) { applyModels(std::move(models)); },
+      translated("failed_to_fetch_models"));
+}
+
+QCoro::Task<> ModelsController::reloadAfterTraining() { co_await loadList(); }
+
+void ModelsController::fetchProjects() { fireAndForget(fetchProjectsAsync()); }
+
+QCoro::Task<> ModelsController::fetchProjectsAsync() {
+  co_await m_projectLoad.run(
+      this, m_sideWork, ProjectService::fetchProjects(),
+      [this](QList<NewProjectModel> projects) { m_projects = std::move(projects); },
+      translated("failed_to_fetch_projects"));
+}
+
+QCoro::Task<> ModelsController::fetchSckitModelAlgorithms() {
+  co_await m_algorithmLoad.run(
+      this, m_sideWork, ModelsService::fetchSckitModelAlgorithms(),
+      [this](QList<SckitModelAlgorithm> algorithms) {
+        m_sckitAlgorithms = std::move(algorithms);
+        setSelectedAlgorithmType(m_selectedAlgorithmType);
+      },
+      translated("failed_to_fetch_sckit_model_algorithms"));
+}
+
+QCoro::Task<> ModelsController::fetchModelIdentifiers() {
+  QPointer<ModelsController> guard(this);
+  co_await m_identifierLoad.run(
+      this, m_sideWork, ModelsService::fetchModelIdentifiers(),
+      [this](QList<ModelIdentifier> identifiers) {
+        m_modelIdentifiers = {m_customModelIdentifier};
+        m_modelIdentifiers.append(identifiers);
+      },
+      translated("failed_to_fetch_model_identifiers"));
+  if (!guard) co_return;
+  m_selectedModelIdentifier = m_customModelIdentifier;
+}
+
+QCoro::Task<> ModelsController::fetchModelTasks() {
+  co_await m_taskLoad.run(
+      this, m_sideWork, ModelsService::fetchModelTasks(),
+      [this](QList<QJsonObject> tasks) { m_modelTasks = std::move(tasks); }, QStringLiteral("Error!"));
+}
+
+QVariantList ModelsController::projectChoices() const {
+  QVariantList choices;
+  for (const NewProjectModel& project : m_projects) {
+    choices.append(QVariantMap{{QStringLiteral("text"), project.name}, {QStringLiteral("value"), project.id}});
+  }
+  return choices;
+}
+
+void ModelsController::setSelectedProject(const QString& projectId) {
+  for (const NewProjectModel& project : std::as_const(m_projects)) {
+    if (project.id != projectId) continue;
+    m_selectedProject = project;
+    m_nameController->setText(project.name + QStringLiteral(" model"));
+    m_sckitFieldErrors.removeIf([](const auto& entry) { return entry.first == QLatin1String("project"); });
+    update();
+    return;
+  }
+}
+
+void ModelsController::deleteModel(const QString& modelId) { fireAndForget(deleteModelAsync(modelId)); }
+
+QCoro::Task<> ModelsController::deleteModelAsync(QString modelId) {
+  QPointer<ModelsController> guard(this);
+  const bool confirmed = co_await Utils::showConfirmDialog(translated("are_you_sure_you_want_to_delete_this_model"));
+  if (!guard || !confirmed) co_return;
+
+  BusyScope busy(this, listWork());
+  try {
+    const Utils::ResultMap result = co_await ModelsService::deleteModel(modelId);
+    if (!guard) co_return;
+    if (result.success) {
+      m_models.removeIf([&modelId](const Model& model) { return model.id == modelId; });
+      refilter();
+      Utils::showSnackBar(translated("model_deleted_successfully"), Utils::kSuccessColor);
+    } else {
+      Utils::showSnackBar(translated("failed_to_delete_model") + QStringLiteral(": ") + result.error);
+    }
+  } catch (const std::exception& error) {
+    if (!guard) co_return;
+    Utils::showSnackBar(translated("failed_to_delete_model") + QStringLiteral(": ") + exceptionText(error));
+  }
+}
+
+void ModelsController::downloadModel(const QString& url) { fireAndForget(downloadModelAsync(url)); }
+
+QCoro::Task<> ModelsController::downloadModelAsync(QString url) {
+  QPointer<ModelsController> guard(this);
+  try {
+    if (!isWebAddress(url)) throw AppException(QStringLiteral("The model has no download address"));
+    co_await Utils::downloadFile(url);
+  } catch (const std::exception& error) {
+    if (!guard) co_return;
+    Utils::showSnackBar(translated("download_failed") + QStringLiteral(": ") + exceptionText(error));
+  }
+}
+
+// ---- the image training ----------------------------------------------------------
+
+QStringList ModelsController::frameworks() { return {QStringLiteral("tensorflow"), QStringLiteral("huggingface")}; }
+
+void ModelsController::setSelectedFramework(const QString& framework) {
+  if (framework == m_selectedFramework) return;
+  m_selectedFramework = framework;
+  update();
+}
+
+void ModelsController::prepareCnnTraining() {
+  m_inputShapeController->setText(kDefaultInputShape);
+  update();
+}
+
+void ModelsController::startTraining() { fireAndForget(startTrainingAsync()); }
+
+QCoro::Task<> ModelsController::startTrainingAsync() {
+  if (m_training.busy()) co_return;
+  QPointer<ModelsController> guard(this);
+  m_trainingError.clear();
+  update();
+  if (!m_selectedProject) {
+    m_trainingError = translated("please_select_project");
+    update();
+    co_return;
+  }
+  const QString name = m_nameController->text().trimmed();
+  const QString inputShape = m_inputShapeController->text().trimmed();
+  if (name.isEmpty()) {
+    Utils::showSnackBar(translated("please_enter_a_name_for_the_training"));
+    co_return;
+  }
+  if (inputShape.isEmpty()) {
+    Utils::showSnackBar(translated("please_enter_an_input_shape_for_the_training"));
+    co_return;
+  }
+
+  BusyScope training(this, m_training);
+  co_await yieldOnce();
+  if (!guard) co_return;
+  try {
+    co_await ModelsService::trainModel(m_selectedFramework, inputShape, name, m_selectedProject->id);
+    if (!guard) co_return;
+    Utils::showSnackBar(translated("model_trained_successfully"), Utils::kSuccessColor);
+    m_nameController->clear();
+    m_selectedProject.reset();
+    co_await reloadAfterTraining();
+    if (!guard) co_return;
+    emit cnnTrainingFinished();
+  } catch (const BadRequestException& error) {
+    if (!guard) co_return;
+    m_trainingError = lastFieldErrors(error, true);
+  } catch (const std::exception& error) {
+    if (!guard) co_return;
+    m_trainingError = translated("training_failed") + QStringLiteral(": ") + exceptionText(error);
+  }
+}
+
+// ---- the supervised training -----------------------------------------------------
+
+QStringList ModelsController::algorithmTypes() { return {QStringLiteral("classification"), QStringLiteral("regression")}; }
+
+void ModelsController::setSelectedAlgorithmType(const QString& type) {
+  m_selectedAlgorithmType = type;
+  m_filteredAlgorithms.clear();
+  for (const SckitModelAlgorithm& algorithm : std::as_const(m_sckitAlgorithms)) {
+    if (algorithm.modelType == type) m_filteredAlgorithms.append(algorithm);
+  }
+  m_selectedAlgorithm.reset();
+  update();
+}
+
+QVariantList ModelsController::algorithmChoices() const {
+  QVariantList choices;
+  for (const SckitModelAlgorithm& algorithm : m_filteredAlgorithms) {
+    choices.append(QVariantMap{{QStringLiteral("text"), algorithm.name},
+                               {QStringLiteral("value"), QString::number(algorithm.idOrZero())}});
+  }
+  return choices;
+}
+
+QString ModelsController::selectedAlgorithmId() const {
+  return m_selectedAlgorithm ? QString::number(m_selectedAlgorithm->idOrZero()) : QString();
+}
+
+void ModelsController::setSelectedAlgorith(const QString& algorithmId) {
+  for (const SckitModelAlgorithm& algorithm : std::as_const(m_filteredAlgorithms)) {
+    if (QString::number(algorithm.idOrZero()) != algorithmId) continue;
+    m_selectedAlgorithm = algorithm;
+    update();
+    return;
+  }
+}
+
+QStringList ModelsController::sckitFileExtensions() {
+  return {QStringLiteral("pt"),  QStringLiteral("pth"),  QStringLiteral("h5"),   QStringLiteral("keras"),
+          QStringLiteral("onnx"), QStringLiteral("pkl"), QStringLiteral("joblib"), QStringLiteral("csv"),
+          QStringLiteral("json"), QStringLiteral("xls"), QStringLiteral("xlsx"), QStringLiteral("zip")};
+}
+
+void ModelsController::selectFile() { fireAndForget(selectFileAsync()); }
+
+QCoro::Task<> ModelsController::selectFileAsync() {
+  QPointer<ModelsController> guard(this);
+  try {
+    FilePickOptions options;
+    options.extensions = sckitFileExtensions();
+    const std::optional<PickedFiles> files = co_await FilePicker::current()->pick(options);
+    if (!guard || !files || files->isEmpty()) co_return;
+    m_selectedFile = files->first();
+    m_sckitFieldErrors.removeIf([](const auto& entry) { return entry.first == QLatin1String("file"); });
+    update();
+  } catch (const std::exception& error) {
+    if (!guard) co_return;
+    Utils::showSnackBar(translated("failed_to_select_file") + QStringLiteral(": ") + exceptionText(error));
+  }
+}
+
+void ModelsController::removeFile() {
+  m_selectedFile.reset();
+  update();
+}
+
+QString ModelsController::setError(const QString& field, const QString& message) {
+  m_sckitFieldErrors.removeIf([&field](const auto& entry) { return entry.first == field; });
+  m_sckitFieldErrors.append({field, message});
+  return message;
+}
+
+QVariantMap ModelsController::sckitFieldErrors() const {
+  QVariantMap errors;
+  for (const auto& [field, message] : m_sckitFieldErrors) errors.insert(field, message);
+  return errors;
+}
+
+void ModelsController::trainSckitModel() { fireAndForget(trainSckitModelAsync()); }
+
+QCoro::Task<> ModelsController::trainSckitModelAsync() {
+  if (m_training.busy()) co_return;
+  QPointer<ModelsController> guard(this);
+  m_sckitError.clear();
+  m_sckitFieldErrors.clear();
+  const QString name = m_nameController->text().trimmed();
+  if (!m_selectedProject) setError(QStringLiteral("project"), translated("select_a_project"));
+  if (!m_selectedAlgorithm) m_sckitError = translated("select_an_algorithm");
+  if (name.isEmpty()) setError(QStringLiteral("name"), translated("enter_a_name"));
+  if (!m_selectedFile) setError(QStringLiteral("file"), translated("select_a_file"));
+  update();
+  if (hasErrors() || !m_selectedAlgorithm) co_return;
+
+  BusyScope training(this, m_training);
+  co_await yieldOnce();
+  if (!guard) co_return;
+  try {
+    co_await ModelsService::trainSckitModel(m_selectedAlgorithm->idOrZero(), *m_selectedFile, name,
+                                            m_selectedProject->id, m_targetColumnController->text().trimmed());
+    if (!guard) co_return;
+    Utils::showSnackBar(translated("model_uploaded_successfully"), Utils::kSuccessColor);
+    co_await reloadAfterTraining();
+    if (!guard) co_return;
+    emit sckitTrainingFinished();
+  } catch (const BadRequestException& error) {
+    if (!guard) co_return;
+    m_sckitError = lastFieldErrors(error, false);
+  } catch (const std::exception& error) {
+    if (!guard) co_return;
+    m_sckitError = translated("upload_failed") + QStringLiteral(": ") + exceptionText(error);
+  }
+}
+
+// ---- the retraining ---------------------------------------------------------------
+
+void ModelsController::resetRetrainForm() {
+  m_selectedRetrainTask.reset();
+  m_selectedRetrainTaskIndex = -1;
+  for (const auto& [name, text] : std::as_const(m_retrainTextInputs)) text->clear();
+  m_retrainTextInputs.clear();
+  m_retrainFileInputs.clear();
+  m_retrainError.clear();
+  update();
+}
+
+bool ModelsController::prepareRetrain(const QString& modelId) {
+  for (const Model& model : std::as_const(m_models)) {
+    if (model.id != modelId) continue;
+    resetRetrainForm();
+    m_retrainModel = model;
+    m_nameController->setText(model.name);
+    update();
+    return true;
+  }
+  return false;
+}
+
+QVariantList ModelsController::retrainTaskChoices() const {
+  QVariantList choices;
+  if (!m_retrainModel) return choices;
+  const QJsonArray tasks = m_retrainModel->retrainableTasks();
+  for (qsizetype i = 0; i < tasks.size(); ++i) {
+    choices.append(QVariantMap{{QStringLiteral("text"), tasks.at(i).toObject().value(QStringLiteral("label")).toString()},
+                               {QStringLiteral("value"), static_cast<int>(i)}});
+  }
+  return choices;
+}
+
+void ModelsController::selectRetrainTaskAt(int index) {
+  if (!m_retrainModel) return;
+  const QJsonArray tasks = m_retrainModel->retrainableTasks();
+  if (index < 0 || index >= tasks.size()) return;
+  selectRetrainTask(tasks.at(index).toObject());
+  m_selectedRetrainTaskIndex = index;
+  update();
+}
+
+void ModelsController::selectRetrainTask(const QJsonObject& task) {
+  resetRetrainForm();
+  m_selectedRetrainTask = task;
+  for (const TrainingInput& input : TrainingInput::ofTask(task)) {
+    if (input.type == QLatin1String("string")) {
+      TextFieldController*& text = m_textInputPool[input.name];
+      if (!text) {
+        text = new TextFieldController(this);
+        MyFormFieldOptions options;
+        options.controller = text;
+        m_form->addField(QStringLiteral("input:") + input.name, options);
+      }
+      text->clear();
+      m_retrainTextInputs.append({input.name, text});
+    } else if (input.type == QLatin1String("file") || input.type == QLatin1String("folder")) {
+      m_retrainFileInputs.append({input.name, std::nullopt});
+    }
+  }
+  update();
+}
+
+QString ModelsController::retrainTaskDescription() const {
+  return m_selectedRetrainTask ? m_selectedRetrainTask->value(QStringLiteral("description")).toString() : QString();
+}
+
+QVariantList ModelsController::retrainRequirements() const {
+  QVariantList requirements;
+  if (!m_selectedRetrainTask) return requirements;
+  for (const TrainingInput& input : TrainingInput::ofTask(*m_selectedRetrainTask)) {
+    QStringList lines;
+    for (const QJsonValue& value : input.details) {
+      const QJsonObject detail = value.toObject();
+      const QJsonValue description = detail.value(QStringLiteral("description"));
+      lines.append(detail.value(QStringLiteral("column_name")).toString() + QStringLiteral(": ") +
+                   (description.isString() ? description.toString() : detail.value(QStringLiteral("type")).toString()));
+    }
+    requirements.append(QVariantMap{
+        {QStringLiteral("title"), translated("required_columns") + QLatin1Char(' ') + input.name + QLatin1Char(':')},
+        {QStringLiteral("lines"), lines}});
+  }
+  return requirements;
+}
+
+QVariantList ModelsController::retrainInputs() const {
+  QVariantList inputs;
+  if (!m_selectedRetrainTask) return inputs;
+  for (const TrainingInput& input : TrainingInput::ofTask(*m_selectedRetrainTask)) {
+    QString kind;
+    QString fileText;
+    if (input.type == QLatin1String("string")) {
+      kind = QStringLiteral("text");
+    } else if (input.name == kImages) {
+      kind = QStringLiteral("project");
+    } else if (input.type == QLatin1String("file") || input.type == QLatin1String("folder")) {
+      kind = QStringLiteral("file");
+      fileText = translated("no_file_selected");
+      for (const auto& [name, file] : m_retrainFileInputs) {
+        if (name == input.name && file) fileText = file->uploadName();
+      }
+    } else {
+      continue;
+    }
+    inputs.append(QVariantMap{{QStringLiteral("name"), input.name},
+                              {QStringLiteral("kind"), kind},
+                              {QStringLiteral("label"), input.description},
+                              {QStringLiteral("fileText"), fileText}});
+  }
+  return inputs;
+}
+
+TextFieldController* ModelsController::retrainTextInput(const QString& name) const {
+  for (const auto& [input, text] : m_retrainTextInputs) {
+    if (input == name) return text;
+  }
+  return nullptr;
+}
+
+void ModelsController::updateRetrainFileInput(const QString& name) { fireAndForget(updateRetrainFileInputAsync(name)); }
+
+QCoro::Task<> ModelsController::updateRetrainFileInputAsync(QString name) {
+  QPointer<ModelsController> guard(this);
+  try {
+    const std::optional<PickedFiles> files = co_await FilePicker::current()->pick(FilePickOptions{});
+    if (!guard) co_return;
+    if (files && !files->isEmpty()) {
+      // The task may have changed while the picker was open: only its own inputs take files.
+      for (auto& [input, file] : m_retrainFileInputs) {
+        if (input == name) file = files->first();
+      }
+    }
+    update();
+  } catch (const std::exception& error) {
+    if (!guard) co_return;
+    Utils::showSnackBar(translated("failed_to_select_file") + QStringLiteral(": ") + exceptionText(error));
+  }
+}
+
+bool ModelsController::validateRetrainInputs() {
+  for (const auto& [name, text] : std::as_const(m_retrainTextInputs)) {
+    if (text->text().trimmed().isEmpty()) {
+      Utils::showSnackBar(QStringLiteral("Please fill ") + name);
+      return false;
+    }
+  }
+  for (const auto& [name, file] : std::as_const(m_retrainFileInputs)) {
+    if (name != kImages && !file) {
+      Utils::showSnackBar(translated("please_upload_file_for") + QLatin1Char(' ') + name);
+      return false;
+    }
+  }
+  return true;
+}
+
+void ModelsController::submitRetrain() {
+  if (!m_retrainModel) return;
+  fireAndForget(submitRetrainModel(*m_retrainModel));
+}
+
+QCoro::Task<> ModelsController::submitRetrainModel(Model model, QString taskAppRedirectUrl,
+                                                   std::optional<QString> taskApplicationKey) {
+  if (m_retraining.busy()) co_return;
+  QPointer<ModelsController> guard(this);
+  m_retrainError.clear();
+  update();
+  if (!m_selectedRetrainTask) {
+    m_retrainError = translated("please_select_a_task");
+    update();
+    co_return;
+  }
+  if (!validateRetrainInputs()) co_return;
+
+  BusyScope retraining(this, m_retraining);
+  ModelsService::TextInputs texts;
+  for (const auto& [name, text] : std::as_const(m_retrainTextInputs)) texts.append({name, text->text()});
+  try {
+    co_await ModelsService::retrainModel(texts, m_retrainFileInputs, model.id, m_nameController->text(),
+                                         selectedProjectId(),
+                                         taskApplicationKey,
+                                         m_selectedRetrainTask->value(QStringLiteral("key")).toString());
+    if (!guard) co_return;
+    Utils::showSnackBar(translated("retrain_for_model_completed_successfully") + QStringLiteral(" : ") + model.name,
+                        Utils::kSuccessColor);
+    co_await reloadAfterTraining();
+    if (!guard) co_return;
+    if (!taskAppRedirectUrl.isEmpty() && taskApplicationKey && !taskApplicationKey->isEmpty()) {
+      NavigationService::instance()->toNamed(taskAppRedirectUrl);
+    } else {
+      emit retrainFinished();
+    }
+  } catch (const BadRequestException& error) {
+    if (!guard) co_return;
+    m_retrainError = lastFieldErrors(error, false);
+  } catch (const std::exception& error) {
+    if (!guard) co_return;
+    m_retrainError = translated("retrain_for_model_failed") + QStringLiteral(": ") + exceptionText(error);
+  }
+}
+
+void ModelsController::setSelectedModel(const Model& model, const QString& taskKey) {
+  if (!m_selectedModel || !(*m_selectedModel == model)) m_selectedModel = model;
+  if (const std::optional<QJsonObject> task = model.taskWithKey(taskKey)) {
+    selectRetrainTask(*task);
+  } else {
+    resetRetrainForm();
+  }
+  update();
+}
+
+void ModelsController::prepareTaskAppRetrain(const QVariantMap& application) {
+  const QJsonObject json = QJsonObject::fromVariantMap(application);
+  resetRetrainForm();
+  m_selectedModel.reset();
+  m_taskAppModels.clear();
+  for (const QJsonValue& item : json.value(QStringLiteral("hf_models")).toArray()) {
+    try {
+      m_taskAppModels.append(Model::fromJson(item.toObject()));
+    } catch (const JsonTypeError&) {
+      // A model the list cannot read is not offered.
+    }
+  }
+  const QJsonValue id = json.value(QStringLiteral("id"));
+  m_taskAppId = id.isDouble() ? QString::number(id.toInteger()) : id.toString();
+  m_taskAppKey = json.value(QStringLiteral("key")).toString();
+  m_taskAppTaskKey = json.value(QStringLiteral("task_key")).toString();
+  m_nameController->setText(json.value(QStringLiteral("name")).toString());
+  fetchProjects();
+  update();
+}
+
+QVariantList ModelsController::taskAppModelChoices() const {
+  QVariantList choices;
+  for (const Model& model : m_taskAppModels) {
+    choices.append(QVariantMap{{QStringLiteral("text"), model.name}, {QStringLiteral("value"), model.id}});
+  }
+  return choices;
+}
+
+void ModelsController::selectTaskAppModel(const QString& modelId) {
+  for (const Model& model : std::as_const(m_taskAppModels)) {
+    if (model.id == modelId) {
+      setSelectedModel(model, m_taskAppTaskKey);
+      return;
+    }
+  }
+}
+
+void ModelsController::submitTaskAppRetrain() {
+  if (!m_selectedModel) return;
+  const QString redirect = RoutesName::taskApplicationsPredictions() + QStringLiteral("?s=") +
+                           NavigationService::encodeRouteId(m_taskAppId.toInt());
+  fireAndForget(submitRetrainModel(*m_selectedModel, redirect, m_taskAppKey));
+}

@@ -1,0 +1,142 @@
+#pragma once
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QMetaType>
+#include <QString>
+#include <QVariantList>
+
+#include <optional>
+
+/// One trained model as the gateway lists it (GET "/model-hub/models/"). The
+/// models page, a task application's model list and the prediction screens
+/// all read this record.
+struct Model {
+  Q_GADGET
+  Q_PROPERTY(QString id MEMBER id)
+  Q_PROPERTY(QString name MEMBER name)
+  Q_PROPERTY(QString description MEMBER description)
+  Q_PROPERTY(QString projectName MEMBER projectName)
+  Q_PROPERTY(QString scope MEMBER scope)
+  Q_PROPERTY(QString trainingType MEMBER trainingType)
+  Q_PROPERTY(QString framework MEMBER framework)
+  Q_PROPERTY(QString inputType MEMBER inputType)
+  Q_PROPERTY(QString url MEMBER url)
+  Q_PROPERTY(QString createdAt MEMBER createdAt)
+  Q_PROPERTY(QVariantList tasks READ taskList)
+
+ public:
+  QString id;
+  QString name;
+  QString description;
+  QString projectName;
+  /// "user" unless the gateway says otherwise; "public" marks a model every
+  /// account sees and nobody may delete from here.
+  QString scope = QStringLiteral("user");
+  /// "custom" unless the gateway says otherwise; also "pretrained", "retrained".
+  QString trainingType = QStringLiteral("custom");
+  /// "tensorflow" unless the gateway says otherwise.
+  QString framework = QStringLiteral("tensorflow");
+  /// "image" (the default), "text" or "tabular".
+  QString inputType = QStringLiteral("image");
+  /// Where the model file is downloaded from: "url", else "model_url"; empty
+  /// when the gateway gave neither.
+  QString url;
+  /// The model's tasks as the gateway sent them; none when it sent no list.
+  /// Each task is an object: "key" (sent as "task_key" by a retraining),
+  /// "label", "description", "training_inputs" (what a retraining needs, see
+  /// ModelTask) and "prediction_inputs" (what a prediction needs).
+  std::optional<QJsonArray> tasks;
+  /// The ISO-8601 date-time text as sent.
+  QString createdAt;
+
+  /// "id" and "created_at" are required texts; the other texts read as their
+  /// defaults when missing or null. A value of the wrong type fails the whole
+  /// record (JsonTypeError), also for the keys the record does not keep:
+  /// "uploaded_by", "business_id", "version" (integers), "business_name" (or
+  /// "business"), "task_key", "project_id", "uuid" (texts), "input_shape" (a list).
+  [[nodiscard]] static Model fromJson(const QJsonObject& json);
+
+  /// The tasks as QML reads them (an empty list when there are none).
+  [[nodiscard]] QVariantList taskList() const;
+  /// The tasks a retraining can use: those with a non-empty "training_inputs" list.
+  [[nodiscard]] QJsonArray retrainableTasks() const;
+  /// The first task whose "key" is the given one; none when no task has it.
+  [[nodiscard]] std::optional<QJsonObject> taskWithKey(const QString& key) const;
+
+  friend bool operator==(const Model&, const Model&) = default;
+};
+
+/// One entry of the gateway's model-identifier catalogue.
+struct ModelIdentifier {
+  Q_GADGET
+  Q_PROPERTY(QString id MEMBER id)
+  Q_PROPERTY(QString modelIdentifier MEMBER modelIdentifier)
+  Q_PROPERTY(QString displayName MEMBER displayName)
+
+ public:
+  QString id;
+  QString modelIdentifier;
+  QString displayName;
+  QString architecture;
+  QString framework;
+  QString category;
+  std::optional<QString> url;
+  bool isActive = true;
+  std::optional<QString> description;
+  QDateTime createdAt;
+  QDateTime updatedAt;
+
+  /// Every key is required except "url" and "description" (null when missing);
+  /// the two dates must be ISO-8601 texts.
+  [[nodiscard]] static ModelIdentifier fromJson(const QJsonObject& json);
+  /// All eleven keys in the gateway's order, nulls included.
+  [[nodiscard]] QJsonObject toJson() const;
+
+  friend bool operator==(const ModelIdentifier&, const ModelIdentifier&) = default;
+};
+
+/// One supervised-learning algorithm the gateway trains on tabular data.
+struct SckitModelAlgorithm {
+  Q_GADGET
+  Q_PROPERTY(qint64 id READ idOrZero)
+  Q_PROPERTY(QString name MEMBER name)
+  Q_PROPERTY(QString code MEMBER code)
+  Q_PROPERTY(QString modelType MEMBER modelType)
+
+ public:
+  std::optional<qint64> id;
+  QString name;
+  QString code;
+  /// "classification" or "regression".
+  QString modelType;
+
+  /// "name", "code" and "model_type" are required texts; "id" an integer or null.
+  [[nodiscard]] static SckitModelAlgorithm fromJson(const QJsonObject& json);
+  /// "id" (only when set), "name", "code", "model_type".
+  [[nodiscard]] QJsonObject toJson() const;
+  /// "name [model_type]".
+  [[nodiscard]] QString toString() const;
+  [[nodiscard]] qint64 idOrZero() const { return id.value_or(0); }
+
+  friend bool operator==(const SckitModelAlgorithm&, const SckitModelAlgorithm&) = default;
+};
+
+/// What a model task asks of a retraining, read from its "training_inputs".
+struct TrainingInput {
+  QString name;
+  /// "string", "file" or "folder" (inputs of other types are not asked for).
+  QString type;
+  /// The label of a text input.
+  QString description;
+  /// The columns a file must hold: {"column_name", "description", "type"}.
+  QJsonArray details;
+
+  /// The task's inputs in order; an absent or non-list "training_inputs" gives none.
+  [[nodiscard]] static QList<TrainingInput> ofTask(const QJsonObject& task);
+};
+
+Q_DECLARE_METATYPE(Model)
+Q_DECLARE_METATYPE(ModelIdentifier)
+Q_DECLARE_METATYPE(SckitModelAlgorithm)
