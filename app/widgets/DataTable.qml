@@ -10,9 +10,11 @@ import Norvia.Core
 //   model     the rows (a RecordListModelBase: roles by field name)
 //   columns   [{ role, title, width }]: a fixed width, or none for the column
 //             that takes what is left (at least `minimumFill`)
-//   actions   [{ name, glyph, color }]: buttons at the end of each row; a tap
-//             emits actionTriggered(name, row, recordId). Each button's
-//             objectName is name + ":" + the row's recordId
+//   actions   [{ name, glyph, color, set, visibleRole }]: buttons at the end of
+//             each row; a tap emits actionTriggered(name, row, recordId). Each
+//             button's objectName is name + ":" + the row's recordId. `set` is
+//             the glyph's set ("outline" when absent); with `visibleRole` the
+//             button shows only on rows whose role of that name is true
 //   rowHeight, headingHeight, minimumFill
 Item {
     id: table
@@ -156,6 +158,8 @@ Item {
                                 required property var modelData
                                 objectName: action.modelData.name + ":" + row.model.recordId
                                 glyph: action.modelData.glyph
+                                glyphSet: action.modelData.set ?? "outline"
+                                visible: !action.modelData.visibleRole || row.model[action.modelData.visibleRole] === true
                                 accent: action.modelData.color
                                 Accessible.name: action.modelData.name
                                 onTap: table.actionTriggered(action.modelData.name, row.index, row.model.recordId)

@@ -13,6 +13,7 @@ import Norvia.Core
 //   busy              a save runs: the action shows a spinner and sends nothing more
 //   errorText         the error line under the content
 //   actionText        the main action's label (none: no action button)
+//   actionEnabled     false: the main action cannot be used yet (default true)
 //   closeText         the other button's label (default "close")
 //   signal actionTriggered()   the main action (button, or Enter in a field that asks for it)
 //   finish()          closes it if it is still open (after a save, say)
@@ -23,6 +24,7 @@ Dialog {
     property bool busy: false
     property string errorText
     property string actionText
+    property bool actionEnabled: true
     property string closeText: qsTrId("close")
     property int routeId: 0
     default property alias body: content.data
@@ -35,7 +37,7 @@ Dialog {
     }
 
     function trigger(): void {
-        if (!dialog.busy)
+        if (!dialog.busy && dialog.actionEnabled)
             dialog.actionTriggered()
     }
 
@@ -152,6 +154,8 @@ Dialog {
                 MyButton {
                     objectName: dialog.objectName + "Save"
                     visible: dialog.actionText.length > 0
+                    enabled: dialog.actionEnabled
+                    opacity: dialog.actionEnabled ? 1 : 0.5
                     form: "rounded"
                     borderRadiusAll: 12
                     backgroundColor: Theme.primaryColor

@@ -3,12 +3,14 @@ import Norvia.Core
 
 // A small square glyph button on a faint tint of its accent (a table row's
 // edit or delete). It takes the keyboard focus; Enter or Space taps it.
-//   glyph    the outline glyph's name
+//   glyph    the glyph's name
+//   glyphSet its set ("outline" by default, or "line")
 //   accent   the glyph's colour (the tint is the same at low alpha)
 MyContainer {
     id: square
 
     property string glyph
+    property string glyphSet: "outline"
     property color accent: Theme.contentTheme.primary
 
     paddingAll: 8
@@ -19,6 +21,6 @@ MyContainer {
     Keys.onReturnPressed: square.tap()
     Keys.onSpacePressed: square.tap()
     HoverHandler { cursorShape: Qt.PointingHandCursor }
-    MyIcon { name: square.glyph; size: 16; color: square.accent }
+    MyIcon { name: square.glyph; set: square.glyphSet; size: 16; color: square.accent }
     FocusRing { parent: square; shown: square.activeFocus; radius: square.borderRadiusAll + 3 }
 }

@@ -1,0 +1,108 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Norvia
+import Norvia.Core
+
+// What the chosen retraining task needs and its inputs, shared by the two
+// retraining dialogs: the description, the columns each input's files must
+// hold, then one row per input (a text field, a file to pick, or the project
+// whose images are used). Nothing while no task is chosen.
+//   controller    the dialog's ModelsController
+//   description   the text above the requirements
+ColumnLayout {
+    id: block
+
+    required property ModelsController controller
+    property string description
+
+    visible: block.controller.hasRetrainTask
+    spacing: 12
+
+    MyText {
+        objectName: "retrainTaskDescription"
+        Layout.fillWidth: true
+        visible: block.description.length > 0
+        text: block.description
+        muted: true
+    }
+
+    Repeater {
+        model: block.controller.retrainRequirements
+        ColumnLayout {
+            id: requirement
+            required property var modelData
+            Layout.fillWidth: true
+            spacing: 2
+            MyText {
+                Layout.fillWidth: true
+                text: requirement.modelData.title
+                fontWeight: 700
+            }
+            Repeater {
+                model: requirement.modelData.lines
+                MyText {
+                    id: line
+                    required property string modelData
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 8
+                    text: "\u2022 " + line.modelData
+                    type: "bodySmall"
+                }
+            }
+        }
+    }
+
+    Repeater {
+        model: block.controller.retrainInputs
+        ColumnLayout {
+            id: inputRow
+            required property var modelData
+            Layout.fillWidth: true
+            spacing: 6
+
+            FormField {
+                objectName: "retrainInput:" + inputRow.modelData.name
+                visible: inputRow.modelData.kind === "text"
+                validator: inputRow.modelData.kind === "text" ? block.controller.form : null
+                fieldName: "input:" + inputRow.modelData.name
+                label: inputRow.modelData.label
+            }
+
+            SearchableDropDown {
+                objectName: "retrainProject"
+                Layout.fillWidth: true
+                visible: inputRow.modelData.kind === "project"
+                placeholderText: qsTrId("select_proj_with_images")
+                choices: block.controller.projectChoices
+                value: block.controller.selectedProjectId
+                onActivated: value => block.controller.setSelectedProject(value)
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                visible: inputRow.modelData.kind === "file"
+                spacing: 12
+                MyButton {
+                    objectName: "retrainPick:" + inputRow.modelData.name
+                    form: "outlined"
+                    borderColor: Theme.primaryColor
+                    onClicked: block.controller.updateRetrainFileInput(inputRow.modelData.name)
+                    MyText {
+                        text: qsTrId("pick_file")
+                        color: Theme.primaryColor
+                        fontWeight: 600
+                        softWrap: false
+                    }
+                }
+                MyText {
+                    objectName: "retrainFile:" + inputRow.modelData.name
+                    Layout.fillWidth: true
+                    text: inputRow.modelData.name + ": " + inputRow.modelData.fileText
+                    maxLines: 2
+                    overflow: "ellipsis"
+                }
+            }
+        }
+    }
+}
