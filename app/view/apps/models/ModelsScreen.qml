@@ -30,7 +30,7 @@ PageScaffold {
             padding: 6
             Accessible.name: qsTrId("refresh")
             onClicked: screen.controller.refresh()
-            MyIcon { name: "refreshLine"; set: "line"; size: 22; color: Theme.primaryColor }
+            MyIcon { name: "refreshLine"; set: "line"; size: 22; color: Theme.primaryText }
         }
     ]
 

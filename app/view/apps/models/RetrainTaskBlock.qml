@@ -86,11 +86,11 @@ ColumnLayout {
                 MyButton {
                     objectName: "retrainPick:" + inputRow.modelData.name
                     form: "outlined"
-                    borderColor: Theme.primaryColor
+                    borderColor: Theme.primaryText
                     onClicked: block.controller.updateRetrainFileInput(inputRow.modelData.name)
                     MyText {
                         text: qsTrId("pick_file")
-                        color: Theme.primaryColor
+                        color: Theme.primaryText
                         fontWeight: 600
                         softWrap: false
                     }

@@ -117,11 +117,11 @@ RouteDialog {
             RowLayout {
                 width: parent ? parent.width : implicitWidth
                 spacing: 8
-                MyIcon { name: "upload"; size: 16; color: Theme.primaryColor }
+                MyIcon { name: "upload"; size: 16; color: Theme.primaryText }
                 MyText {
                     Layout.fillWidth: true
                     text: qsTrId("selected_labeled_data_file")
-                    color: Theme.primaryColor
+                    color: Theme.primaryText
                     fontWeight: 600
                     maxLines: 2
                     overflow: "ellipsis"
