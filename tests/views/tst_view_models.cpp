@@ -1,0 +1,197 @@
+// The models page in the real root view, against the fake gateway: the rows of
+// its input type with their actions, the supervised training dialog's
+// messages, a retraining from its dialog end to end; the dialogs fit and read
+// in the dark theme at 1280 and 390.
+#include "app_constant.h"
+#include "helpers/services/localizations/translator.h"
+#include "helpers/services/storage/local_storage.h"
+#include "helpers/theme/app_notifier.h"
+#include "route/auth_state.h"
+#include "route/navigation_service.h"
+#include "support/await_task.h"
+#include "support/fake_gateway.h"
+#include "support/scripted_file_picker.h"
+#include "support/test_environment.h"
+#include "support/view_harness.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString kModels = QStringLiteral("/api/model-hub/models/");
+
+bool shown(const QQuickItem* item) { return ViewHarness::shown(item); }
+QString textOf(const QQuickItem* item) { return ViewHarness::textOf(item); }
+
+QJsonObject modelJson(const QString& id, const QString& inputType, const QString& scope, const QJsonArray& tasks = {}) {
+  return {{"id", id}, {"name", "Model " + id}, {"input_type", inputType}, {"scope", scope},
+          {"project_name", "Sales"}, {"framework", "sklearn"}, {"description", "A sample model"},
+          {"model_url", "http://127.0.0.1:9/" + id + ".bin"}, {"tasks", tasks},
+          {"created_at", "2026-03-05T10:00:00Z"}};
+}
+
+}  // namespace
+
+class TestViewModels : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+  void rowsOfThePageTypeWithTheirActions();
+  void supervisedTrainingShowsEveryMissingItem();
+  void retrainFromTheDialog();
+  void dialogsFitAndReadInTheDarkTheme();
+
+ private:
+  QQuickItem* anywhere(const QString& name) const { return m_view->find(name); }
+  void openPage(const QString& route);
+
+  std::unique_ptr<TestEnvironment> m_env;
+  std::unique_ptr<FakeGateway> m_gateway;
+  std::unique_ptr<ViewHarness> m_view;
+};
+
+void TestViewModels::init() {
+  m_env = std::make_unique<TestEnvironment>();
+  m_env->initStorage();
+  m_gateway = std::make_unique<FakeGateway>();
+  AppConstant::setApiBaseUrl(m_gateway->apiBaseUrl());
+  const QJsonArray tasks{QJsonObject{{"key", "churn"}, {"label", "Churn"}, {"description", "Who leaves"},
+                                     {"training_inputs", QJsonArray{QJsonObject{{"name", "target"}, {"type", "string"}, {"description", "Target"}},
+                                                                    QJsonObject{{"name", "history"}, {"type", "file"}}}}}};
+  m_gateway->on("GET", kModels, FakeResponse::json(200, QJsonArray{modelJson("t1", "tabular", "user", tasks),
+                                                                   modelJson("t2", "tabular", "public", tasks),
+                                                                   modelJson("i1", "image", "user")}));
+  m_gateway->on("GET", "/api/projects/", FakeResponse::json(200, QJsonArray{QJsonObject{{"id", "p1"}, {"name", "Sales"}}}));
+  m_gateway->on("GET", "/api/model-hub/tasks/", FakeResponse::json(200, QJsonArray{}));
+  m_gateway->on("GET", "/api/model-hub/model-identifiers/", FakeResponse::json(200, QJsonArray{}));
+  m_gateway->on("GET", "/api/model-hub/supervised-model-algorithms/",
+                FakeResponse::json(200, QJsonArray{QJsonObject{{"id", 4}, {"name", "Forest"}, {"code", "rf"}, {"model_type", "classification"}}}));
+  m_gateway->on("POST", "/api/auth/stats/",
+                FakeResponse::json(200, QJsonObject{{"projects", 1}, {"image_categories", 0}, {"task_applications", 0},
+                                                    {"images", 0}, {"models", 3}, {"predictions", 0},
+                                                    {"donate_url", QJsonValue::Null}, {"subscribe_link", ""},
+                                                    {"credits", 0}, {"free_credits", 0}, {"total_credits", 0}}));
+  awaitTask(LocalStorage::setTokens(FakeGateway::jwt(3600), FakeGateway::jwt(86400)));
+  AuthState::setLoggedIn(true);
+  m_view = std::make_unique<ViewHarness>();
+  QVERIFY(m_view->start(1280, 800));
+  QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/dashboard"));
+  ViewHarness::settle(100);
+  ViewHarness::clearMessages();
+}
+
+void TestViewModels::cleanup() {
+  const QStringList messages = ViewHarness::messages();
+  m_view.reset();
+  m_gateway.reset();
+  m_env.reset();
+  QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+}
+
+void TestViewModels::openPage(const QString& route) {
+  NavigationService::instance()->offAllNamed(route);
+  QTRY_VERIFY(shown(anywhere("modelsCard")));
+}
+
+void TestViewModels::rowsOfThePageTypeWithTheirActions() {
+  openPage("/models/tabular");
+  QTRY_VERIFY(shown(anywhere("retrainModel:t1")));
+  QCOMPARE(textOf(anywhere("modelsCaption")), "Tabular " + Translator::translate("models"));
+  QVERIFY(shown(anywhere("deleteModel:t1")));
+  // A public model cannot be deleted from here; an image model is not listed.
+  QVERIFY(shown(anywhere("retrainModel:t2")));
+  QVERIFY(!shown(anywhere("deleteModel:t2")));
+  QVERIFY(anywhere("retrainModel:i1") == nullptr);
+  QVERIFY(shown(anywhere("trainButton")));
+
+  openPage("/models/text");
+  QTRY_VERIFY(!shown(anywhere("retrainModel:t1")));
+  QVERIFY(!shown(anywhere("trainButton")));
+  QVERIFY(!shown(anywhere("noModels")));  // models exist, only none of this type
+}
+
+void TestViewModels::supervisedTrainingShowsEveryMissingItem() {
+  openPage("/models/tabular");
+  QTRY_VERIFY(shown(anywhere("trainButton")));
+  QVERIFY(m_view->click("trainButton"));
+  QVERIFY(m_view->waitForPopup("trainSckitDialog"));
+  QVERIFY(m_view->click("trainSckitDialogSave"));
+  QTRY_COMPARE(textOf(anywhere("sckitFileError")), Translator::translate("select_a_file"));
+  QCOMPARE(textOf(anywhere("sckitProjectError")), Translator::translate("select_a_project"));
+  QCOMPARE(textOf(anywhere("sckitNameError")), Translator::translate("enter_a_name"));
+  QCOMPARE(textOf(anywhere("trainSckitDialogErrorLine")), Translator::translate("select_an_algorithm"));
+  QCOMPARE(m_gateway->count("POST", "/api/model-hub/train-supervised-model/"), 0);
+}
+
+void TestViewModels::retrainFromTheDialog() {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("history.csv");
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write("a,b\n1,2\n");
+  file.close();
+  m_gateway->on("POST", "/api/model-hub/retrain/:id/", FakeResponse::json(201, QJsonObject{}));
+  openPage("/models/tabular");
+  QTRY_VERIFY(shown(anywhere("retrainModel:t1")));
+  QVERIFY(m_view->click("retrainModel:t1"));
+  QVERIFY(m_view->waitForPopup("retrainDialog"));
+  QCOMPARE(textOf(anywhere("retrainNameField")), QStringLiteral("Model t1"));
+
+  QVERIFY(m_view->click("retrainTaskField"));
+  QTRY_VERIFY(shown(anywhere("retrainTaskChoice:Churn")));
+  QVERIFY(m_view->click("retrainTaskChoice:Churn"));
+  QTRY_VERIFY(shown(anywhere("retrainInput:targetField")));
+  QVERIFY(m_view->typeInto("retrainInput:targetField", "churned"));
+  ScriptedFilePicker picker;
+  picker.pickNext(path);
+  QVERIFY(m_view->click("retrainPick:history"));
+  QTRY_COMPARE(textOf(anywhere("retrainFile:history")), QStringLiteral("history: history.csv"));
+
+  QVERIFY(m_view->click("retrainDialogSave"));
+  QTRY_VERIFY(m_view->popupGone("retrainDialog"));
+  const RecordedRequest sent = m_gateway->requestsTo("POST", "/api/model-hub/retrain/t1/").value(0);
+  QCOMPARE(sent.part("target")->content, QByteArray("churned"));
+  QCOMPARE(sent.part("training_file")->fileName, QStringLiteral("history.csv"));
+  // The page under the dialog stays.
+  QVERIFY(shown(anywhere("modelsCard")));
+  QCOMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/models/tabular"));
+}
+
+void TestViewModels::dialogsFitAndReadInTheDarkTheme() {
+  AppNotifier::instance()->setThemeMode(AppNotifier::Dark);
+  for (const int width : {1280, 390}) {
+    m_view->resize(width, 800);
+    openPage("/models/tabular");
+    QTRY_VERIFY(shown(anywhere("trainButton")));
+    QStringList faults = m_view->textFitFaults() + m_view->contrastFaults();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    QVERIFY(m_view->click("trainButton"));
+    QVERIFY(m_view->waitForPopup("trainSckitDialog"));
+    faults = m_view->textFitFaults() + m_view->contrastFaults();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    m_view->pressKey(Qt::Key_Escape);
+    QTRY_VERIFY(m_view->popupGone("trainSckitDialog"));
+
+    openPage("/models/image");
+    QTRY_VERIFY(shown(anywhere("trainButton")));
+    QVERIFY(m_view->click("trainButton"));
+    QVERIFY(m_view->waitForPopup("trainCnnDialog"));
+    faults = m_view->textFitFaults() + m_view->contrastFaults();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    m_view->pressKey(Qt::Key_Escape);
+    QTRY_VERIFY(m_view->popupGone("trainCnnDialog"));
+  }
+  AppNotifier::instance()->setThemeMode(AppNotifier::Light);
+}
+
+QTEST_MAIN(TestViewModels)
+#include "tst_view_models.moc"
