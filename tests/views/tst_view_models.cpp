@@ -140,6 +140,8 @@ void TestViewModels::retrainFromTheDialog() {
   file.write("a,b\n1,2\n");
   file.close();
   m_gateway->on("POST", "/api/model-hub/retrain/:id/", FakeResponse::json(201, QJsonObject{}));
+  // Wide enough for the row's actions without scrolling the table sideways.
+  m_view->resize(1700, 800);
   openPage("/models/tabular");
   QTRY_VERIFY(shown(anywhere("retrainModel:t1")));
   QVERIFY(m_view->click("retrainModel:t1"));

@@ -115,12 +115,12 @@ PageScaffold {
                 visible: screen.controller.modelCount > 0
                 model: screen.controller.rows
                 columns: [
-                    { "role": "name", "title": qsTrId("name"), "width": 200 },
-                    { "role": "projectName", "title": qsTrId("project"), "width": 160 },
+                    { "role": "name", "title": qsTrId("name"), "width": 180 },
+                    { "role": "projectName", "title": qsTrId("project"), "width": 140 },
                     { "role": "framework", "title": qsTrId("framework"), "width": 110 },
                     { "role": "inputType", "title": qsTrId("input_type"), "width": 100 },
                     { "role": "description", "title": qsTrId("description") },
-                    { "role": "createdAtText", "title": qsTrId("created_at"), "width": 170 }
+                    { "role": "createdAtText", "title": qsTrId("created_at"), "width": 160 }
                 ]
                 actions: [
                     { "name": "downloadModel", "glyph": "download", "color": Theme.contentTheme.success },

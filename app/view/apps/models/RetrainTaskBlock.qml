@@ -11,24 +11,24 @@ import Norvia.Core
 //   controller    the dialog's ModelsController
 //   description   the text above the requirements
 ColumnLayout {
-    id: block
+    id: taskBlock
 
     required property ModelsController controller
     property string description
 
-    visible: block.controller.hasRetrainTask
+    visible: taskBlock.controller.hasRetrainTask
     spacing: 12
 
     MyText {
         objectName: "retrainTaskDescription"
         Layout.fillWidth: true
-        visible: block.description.length > 0
-        text: block.description
+        visible: taskBlock.description.length > 0
+        text: taskBlock.description
         muted: true
     }
 
     Repeater {
-        model: block.controller.retrainRequirements
+        model: taskBlock.controller.retrainRequirements
         ColumnLayout {
             id: requirement
             required property var modelData
@@ -54,7 +54,7 @@ ColumnLayout {
     }
 
     Repeater {
-        model: block.controller.retrainInputs
+        model: taskBlock.controller.retrainInputs
         ColumnLayout {
             id: inputRow
             required property var modelData
@@ -64,7 +64,7 @@ ColumnLayout {
             FormField {
                 objectName: "retrainInput:" + inputRow.modelData.name
                 visible: inputRow.modelData.kind === "text"
-                validator: inputRow.modelData.kind === "text" ? block.controller.form : null
+                validator: inputRow.modelData.kind === "text" ? taskBlock.controller.form : null
                 fieldName: "input:" + inputRow.modelData.name
                 label: inputRow.modelData.label
             }
@@ -74,9 +74,9 @@ ColumnLayout {
                 Layout.fillWidth: true
                 visible: inputRow.modelData.kind === "project"
                 placeholderText: qsTrId("select_proj_with_images")
-                choices: block.controller.projectChoices
-                value: block.controller.selectedProjectId
-                onActivated: value => block.controller.setSelectedProject(value)
+                choices: taskBlock.controller.projectChoices
+                value: taskBlock.controller.selectedProjectId
+                onActivated: value => taskBlock.controller.setSelectedProject(value)
             }
 
             RowLayout {
@@ -87,7 +87,7 @@ ColumnLayout {
                     objectName: "retrainPick:" + inputRow.modelData.name
                     form: "outlined"
                     borderColor: Theme.primaryText
-                    onClicked: block.controller.updateRetrainFileInput(inputRow.modelData.name)
+                    onClicked: taskBlock.controller.updateRetrainFileInput(inputRow.modelData.name)
                     MyText {
                         text: qsTrId("pick_file")
                         color: Theme.primaryText

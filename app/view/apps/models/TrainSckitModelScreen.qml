@@ -109,17 +109,15 @@ RouteDialog {
         }
         MyButton {
             objectName: "sckitChooseFile"
-            Layout.fillWidth: true
             form: "rounded"
             borderRadiusAll: 8
             backgroundColor: Theme.withAlpha(Theme.primaryColor, 36)
             onClicked: dialog.controller.selectFile()
             RowLayout {
-                width: parent ? parent.width : implicitWidth
                 spacing: 8
                 MyIcon { name: "upload"; size: 16; color: Theme.primaryText }
                 MyText {
-                    Layout.fillWidth: true
+                    Layout.maximumWidth: Math.max(120, dialog.availableWidth - 72)
                     text: qsTrId("selected_labeled_data_file")
                     color: Theme.primaryText
                     fontWeight: 600
