@@ -8,8 +8,11 @@ import Norvia.Core
 // down by itself and sideways (also with Shift and the wheel) when its columns
 // are wider than it. Texts longer than their column end in an ellipsis.
 //   model     the rows (a RecordListModelBase: roles by field name)
-//   columns   [{ role, title, width }]: a fixed width, or none for the column
-//             that takes what is left (at least `minimumFill`)
+//   columns   [{ role, title, width, muted, chipColorRole }]: a fixed width, or
+//             none for the column that takes what is left (at least
+//             `minimumFill`); `muted` greys the texts; `chipColorRole` names a
+//             role holding a colour: the text then stands in a rounded chip of
+//             that colour's tint, in a readable shade of the colour
 //   actions   [{ name, glyph, color, set, visibleRole }]: buttons at the end of
 //             each row; a tap emits actionTriggered(name, row, recordId). Each
 //             button's objectName is name + ":" + the row's recordId. `set` is
@@ -135,15 +138,46 @@ Item {
                     spacing: table.columnSpacing
                     Repeater {
                         model: table.columns
-                        MyText {
+                        Item {
                             id: cell
                             required property var modelData
+                            readonly property string chipRole: cell.modelData.chipColorRole ?? ""
+                            readonly property color chipColor: cell.chipRole.length > 0
+                                                               ? row.model[cell.chipRole] : "transparent"
                             width: table.widthOf(cell.modelData)
-                            y: (table.rowHeight - cell.height) / 2
-                            text: row.model[cell.modelData.role] ?? ""
-                            type: "bodyMedium"
-                            maxLines: 2
-                            overflow: "ellipsis"
+                            height: table.rowHeight
+
+                            MyText {
+                                visible: cell.chipRole.length === 0
+                                width: parent.width
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: row.model[cell.modelData.role] ?? ""
+                                type: "bodyMedium"
+                                muted: cell.modelData.muted ?? false
+                                maxLines: 2
+                                overflow: "ellipsis"
+                            }
+                            // A chip: the text on its colour's tint, in a readable shade of it.
+                            Rectangle {
+                                visible: cell.chipRole.length > 0
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: Math.min(parent.width, chipText.implicitWidth + 24)
+                                height: chipText.implicitHeight + 8
+                                radius: 20
+                                color: Theme.withAlpha(cell.chipColor, 36)
+                                MyText {
+                                    id: chipText
+                                    anchors.centerIn: parent
+                                    width: Math.min(implicitWidth, parent.width - 24)
+                                    text: cell.chipRole.length > 0 ? row.model[cell.modelData.role] ?? "" : ""
+                                    type: "labelMedium"
+                                    fontWeight: 600
+                                    color: Theme.dark ? Qt.lighter(cell.chipColor, 1.6) : Qt.darker(cell.chipColor, 2.0)
+                                    maxLines: 1
+                                    softWrap: false
+                                    overflow: "ellipsis"
+                                }
+                            }
                         }
                     }
                     Row {

@@ -225,13 +225,14 @@ QCoro::Task<QString> downloadFile(QString url) {
   co_return path;
 }
 
-bool openWebPage(const QString& url) {
+bool openWebPage(const QString& url, const QString& failureMessage) {
   const QUrl page(url, QUrl::StrictMode);
   const QString scheme = page.scheme().toLower();
   const bool webPage = page.isValid() && !page.isRelative() && !page.host().isEmpty() &&
                        (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
   if (webPage && QDesktopServices::openUrl(page)) return true;
-  showSnackBar(QStringLiteral("Could not load user manual page"), kErrorColor);
+  showSnackBar(failureMessage.isEmpty() ? QStringLiteral("Could not load user manual page") : failureMessage,
+               kErrorColor);
   return false;
 }
 

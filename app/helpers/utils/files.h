@@ -42,8 +42,9 @@ QCoro::Task<QString> exportAsWord(QString text);
 QCoro::Task<QString> downloadFile(QString url);
 
 /// Opens an absolute http or https URL in the browser; for anything else, or
-/// when the system cannot open it, shows "Could not load user manual page" in
-/// a red snack bar. True when the page was handed to the browser.
-bool openWebPage(const QString& url);
+/// when the system cannot open it, shows the failure message ("Could not load
+/// user manual page" when none is given) in a red snack bar. True when the
+/// page was handed to the browser.
+bool openWebPage(const QString& url, const QString& failureMessage = QString());
 
 }  // namespace Utils

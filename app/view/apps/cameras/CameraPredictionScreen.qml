@@ -1,6 +1,256 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Norvia
+import Norvia.Core
 
-PlaceholderPage {
-    screenName: "CameraPredictionScreen"
+// The camera predictions: the camera agent's set-up (its text in a dialog,
+// its store page in the browser), then the predictions as snapshot tiles,
+// twenty at a time with a button for the next page; a tile's delete asks
+// first and then shows page 1 again. The state lives in the page's
+// CameraController.
+PageScaffold {
+    id: screen
+    objectName: "CameraPredictionScreen"
+
+    readonly property CameraController controller:
+        ControllerRegistry.put("CameraController", "") as CameraController
+
+    title: qsTrId("cameras_cctv")
+    breadcrumb: [{ "name": qsTrId("apps") }, { "name": qsTrId("cameras_cctv") }]
+    fill: true
+
+    MyCard {
+        anchors.fill: parent
+        anchors.leftMargin: Theme.flexSpacing
+        anchors.rightMargin: Theme.flexSpacing
+        anchors.bottomMargin: Theme.flexSpacing
+        paddingAll: 20
+
+        ColumnLayout {
+            anchors.fill: parent
+            spacing: 16
+
+            MyText {
+                Layout.fillWidth: true
+                text: qsTrId("camera_agent_h1")
+                type: "titleMedium"
+                fontWeight: 600
+            }
+
+            Flow {
+                Layout.fillWidth: true
+                spacing: 12
+
+                MyButton {
+                    objectName: "configureCameraAgent"
+                    form: "rounded"
+                    borderRadiusAll: 8
+                    backgroundColor: Theme.primaryColor
+                    onClicked: {
+                        setupDialog.text = screen.controller.configurationMessage
+                        setupDialog.open()
+                    }
+                    RowLayout {
+                        spacing: 8
+                        MyIcon { name: "settings"; size: 16; color: Theme.contentTheme.onPrimary }
+                        MyText {
+                            Layout.maximumWidth: screen.width - 140
+                            text: qsTrId("how_to_configure_camera_agent")
+                            fontWeight: 600
+                            color: Theme.contentTheme.onPrimary
+                            maxLines: 2
+                            overflow: "ellipsis"
+                        }
+                    }
+                }
+                MyButton {
+                    objectName: "cameraAgentStore"
+                    form: "rounded"
+                    borderRadiusAll: 8
+                    backgroundColor: Theme.contentTheme.success
+                    onClicked: screen.controller.openWebPage()
+                    RowLayout {
+                        spacing: 8
+                        MyIcon { name: "download"; size: 16; color: Theme.contentTheme.onSuccess }
+                        MyText {
+                            Layout.maximumWidth: screen.width - 140
+                            text: qsTrId("google_play_camera_link")
+                            fontWeight: 600
+                            color: Theme.contentTheme.onSuccess
+                            maxLines: 2
+                            overflow: "ellipsis"
+                        }
+                    }
+                }
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 12
+                MyText {
+                    Layout.fillWidth: true
+                    text: qsTrId("predictions")
+                    fontWeight: 600
+                    maxLines: 1
+                    overflow: "ellipsis"
+                }
+                MyText {
+                    objectName: "predictionCount"
+                    Layout.maximumWidth: parent.width * 0.65
+                    visible: screen.controller.totalCount > 0
+                    text: screen.controller.countText
+                    type: "bodySmall"
+                    muted: true
+                    maxLines: 2
+                    overflow: "ellipsis"
+                    textAlign: "end"
+                }
+            }
+
+            Item {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.minimumHeight: 200
+
+                BusyIndicator {
+                    objectName: "predictionsSpinner"
+                    anchors.centerIn: parent
+                    visible: screen.controller.isLoading && screen.controller.cameraPredictions.count === 0
+                    running: visible
+                }
+
+                MyText {
+                    objectName: "noCameraPredictions"
+                    anchors.centerIn: parent
+                    width: parent.width
+                    visible: !screen.controller.isLoading && screen.controller.cameraPredictions.count === 0
+                    text: qsTrId("no_camera_predictions")
+                    textAlign: "center"
+                    muted: true
+                }
+
+                GridView {
+                    id: grid
+                    objectName: "predictionGrid"
+                    anchors.fill: parent
+                    visible: screen.controller.cameraPredictions.count > 0
+                    clip: true
+                    // Each cell holds a 120 × 120 snapshot with 8 all round: 16 between snapshots.
+                    cellWidth: 136
+                    cellHeight: 136
+                    boundsBehavior: Flickable.StopAtBounds
+                    model: screen.controller.cameraPredictions
+                    ScrollBar.vertical: ScrollBar {}
+
+                    delegate: Item {
+                        id: tile
+                        required property string recordId
+                        required property string snapshot
+                        required property string label
+                        objectName: "prediction:" + tile.recordId
+                        width: 136
+                        height: 136
+
+                        GatewayImage {
+                            x: 8
+                            y: 8
+                            width: 120
+                            height: 120
+                            url: tile.snapshot
+                        }
+
+                        Rectangle {
+                            x: 12
+                            y: 128 - height - 4
+                            width: Math.min(100, labelText.implicitWidth + 12)
+                            height: labelText.implicitHeight + 6
+                            radius: 6
+                            color: Qt.rgba(0, 0, 0, 0.6)
+                            MyText {
+                                id: labelText
+                                objectName: "predictionLabel"
+                                anchors.centerIn: parent
+                                width: Math.min(implicitWidth, 88)
+                                text: tile.label
+                                fontSize: 10
+                                fontWeight: 700
+                                color: "white"
+                                maxLines: 1
+                                softWrap: false
+                                overflow: "ellipsis"
+                            }
+                        }
+
+                        // The delete button overhangs the snapshot's top-right corner by 8.
+                        Rectangle {
+                            x: 136 - width
+                            y: 0
+                            width: deleteButton.width
+                            height: deleteButton.height
+                            radius: 8
+                            color: Theme.theme.colorScheme.surface
+                            SquareButton {
+                                id: deleteButton
+                                objectName: "deletePrediction:" + tile.recordId
+                                glyph: "trash2"
+                                accent: Theme.contentTheme.danger
+                                Accessible.name: qsTrId("delete")
+                                onTap: screen.controller.deleteCameraPrediction(tile.recordId)
+                            }
+                        }
+                    }
+
+                    footer: Item {
+                        width: grid.width
+                        height: screen.controller.isLoadingMore || screen.controller.hasNextPage ? 72 : 0
+
+                        BusyIndicator {
+                            anchors.centerIn: parent
+                            visible: screen.controller.isLoadingMore
+                            running: visible
+                        }
+                        MyButton {
+                            objectName: "loadMorePredictions"
+                            anchors.centerIn: parent
+                            visible: !screen.controller.isLoadingMore && screen.controller.hasNextPage
+                            form: "rounded"
+                            borderRadiusAll: 8
+                            backgroundColor: Theme.primaryColor
+                            onClicked: screen.controller.loadMoreCameraPredictions()
+                            MyText {
+                                text: qsTrId("load_more")
+                                fontWeight: 600
+                                color: Theme.contentTheme.onPrimary
+                                softWrap: false
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    RouteDialog {
+        id: setupDialog
+        objectName: "cameraSetupDialog"
+
+        property string text
+
+        heading: qsTrId("camera_agent_setup")
+
+        TextEdit {
+            objectName: "cameraSetupText"
+            Layout.fillWidth: true
+            text: setupDialog.text
+            readOnly: true
+            selectByMouse: true
+            wrapMode: TextEdit.WrapAnywhere
+            font.family: "monospace"
+            font.pixelSize: 14
+            color: Theme.theme.colorScheme.onSurface
+            selectionColor: Theme.withAlpha(Theme.primaryColor, 90)
+        }
+    }
 }

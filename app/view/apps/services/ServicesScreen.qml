@@ -1,6 +1,170 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Norvia
+import Norvia.Core
 
-PlaceholderPage {
-    screenName: "ServicesScreen"
+// The service catalogue: a card per major service with a button per mini
+// service (each opens the request dialog), then the user's requests with
+// their budget, status and time, each deleted at once by its button. The
+// state lives in the page's ServicesController.
+PageScaffold {
+    id: screen
+    objectName: "ServicesScreen"
+
+    readonly property ServicesController controller:
+        ControllerRegistry.put("ServicesController", "") as ServicesController
+
+    title: qsTrId("services")
+    breadcrumb: [{ "name": qsTrId("apps") }, { "name": qsTrId("services") }]
+    fill: true
+    tools: [
+        MyIcon {
+            objectName: "refreshServices"
+            name: "refreshLine"
+            set: "line"
+            size: 20
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTrId("refresh")
+            Accessible.ignored: false
+            Keys.onSpacePressed: screen.controller.refresh()
+            Keys.onReturnPressed: screen.controller.refresh()
+            FocusRing {}
+            MouseArea {
+                anchors.fill: parent
+                anchors.margins: -8
+                cursorShape: Qt.PointingHandCursor
+                onClicked: screen.controller.refresh()
+            }
+        }
+    ]
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.leftMargin: Theme.flexSpacing
+        anchors.rightMargin: Theme.flexSpacing
+        anchors.bottomMargin: Theme.flexSpacing
+        spacing: Theme.flexSpacing
+
+        BusyIndicator {
+            objectName: "servicesSpinner"
+            Layout.alignment: Qt.AlignHCenter
+            visible: screen.controller.isLoading
+            running: visible
+        }
+
+        // The catalogue scrolls by itself when it is taller than its share.
+        ListView {
+            id: catalogue
+            objectName: "catalogue"
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.min(catalogue.contentHeight, Math.max(180, screen.height * 0.4))
+            visible: !screen.controller.isLoading && screen.controller.majorServices.count > 0
+            clip: true
+            spacing: 12
+            boundsBehavior: Flickable.StopAtBounds
+            model: screen.controller.majorServices
+            ScrollBar.vertical: ScrollBar {}
+
+            delegate: MyCard {
+                id: card
+                required property string name
+                required property var miniServices
+                width: catalogue.width
+                paddingAll: 16
+
+                ColumnLayout {
+                    width: parent.width
+                    spacing: 12
+                    MyText {
+                        Layout.fillWidth: true
+                        text: card.name
+                        fontWeight: 700
+                        maxLines: 2
+                        overflow: "ellipsis"
+                    }
+                    Flow {
+                        Layout.fillWidth: true
+                        spacing: 8
+                        Repeater {
+                            model: card.miniServices
+                            MyButton {
+                                id: miniButton
+                                required property var modelData
+                                objectName: "miniService:" + miniButton.modelData.id
+                                form: "rounded"
+                                borderRadiusAll: 8
+                                backgroundColor: Theme.primaryColor
+                                onClicked: if (screen.controller.openRequest(miniButton.modelData.id)) requestDialog.open()
+                                MyText {
+                                    width: Math.min(implicitWidth, card.width - 64)
+                                    text: miniButton.modelData.name
+                                    fontWeight: 600
+                                    color: Theme.contentTheme.onPrimary
+                                    maxLines: 1
+                                    softWrap: false
+                                    overflow: "ellipsis"
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        MyText {
+            objectName: "requestsTitle"
+            Layout.fillWidth: true
+            text: qsTrId("service_requests")
+            type: "titleMedium"
+            fontWeight: 600
+        }
+
+        MyCard {
+            objectName: "requestsCard"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.minimumHeight: 220
+            visible: !screen.controller.isLoading && screen.controller.requests.count > 0
+            paddingAll: 0
+
+            DataTable {
+                objectName: "requestsTable"
+                anchors.fill: parent
+                model: screen.controller.requests
+                rowHeight: 64
+                columns: [
+                    { "role": "miniServiceName", "title": qsTrId("service"), "width": 200 },
+                    { "role": "majorServiceName", "title": qsTrId("major"), "width": 180 },
+                    { "role": "budgetText", "title": qsTrId("budget"), "width": 150, "muted": true },
+                    { "role": "statusText", "title": qsTrId("status"), "width": 130, "chipColorRole": "statusColor" },
+                    { "role": "requestedAtText", "title": qsTrId("created_at"), "muted": true }
+                ]
+                actions: [{ "name": "deleteRequest", "glyph": "trash2", "color": Theme.contentTheme.danger }]
+                onActionTriggered: (name, row, recordId) => screen.controller.deleteUserRequest(recordId)
+            }
+        }
+
+        MyText {
+            objectName: "noRequests"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: !screen.controller.isLoading && screen.controller.requests.count === 0
+            text: "No service requests found " + qsTrId("service_requests") + ". "
+            textAlign: "center"
+            muted: true
+        }
+
+        Item {
+            Layout.fillHeight: true
+            visible: screen.controller.isLoading
+        }
+    }
+
+    ServiceRequestDialog {
+        id: requestDialog
+        controller: screen.controller
+    }
 }

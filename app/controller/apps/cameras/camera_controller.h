@@ -1,0 +1,89 @@
+#pragma once
+
+#include "controller/kit/busy_scope.h"
+#include "controller/kit/record_list_model.h"
+#include "controller/reactive_controller.h"
+#include "helpers/utils/request_utils.h"
+#include "model/camera_prediction_model.h"
+
+#include <QCoroTask>
+#include <QString>
+
+#include <optional>
+
+/// The loaded camera predictions; each row also gives "label", the
+/// prediction as the tile shows it.
+class CameraPredictionListModel : public RecordListModel<CameraPredictionModel> {
+ public:
+  explicit CameraPredictionListModel(QObject* parent = nullptr);
+};
+
+/// The camera predictions page: the predictions loaded page by page (20 a
+/// page, the next one on demand), deletion after a confirmation (the list then
+/// shows page 1 again), the camera agent's set-up text and its store page.
+/// The set-up text may hold the agent's credentials: it lives here only,
+/// never logged and never stored.
+class CameraController : public ReactiveController {
+  Q_OBJECT
+  QML_ELEMENT
+
+  Q_PROPERTY(RecordListModelBase* cameraPredictions READ predictionRows CONSTANT)
+  /// A page load or a deletion runs.
+  Q_PROPERTY(bool isLoading READ isLoading NOTIFY updated)
+  /// A following page loads.
+  Q_PROPERTY(bool isLoadingMore READ isLoadingMore NOTIFY updated)
+  Q_PROPERTY(int currentPage READ currentPage NOTIFY updated)
+  Q_PROPERTY(qint64 totalCount READ totalCount NOTIFY updated)
+  /// More pages exist (the last answer's "next" was given).
+  Q_PROPERTY(bool hasNextPage READ hasNextPage NOTIFY updated)
+  /// "Showing 20 of 45 camera predictions"; empty while the count is 0.
+  Q_PROPERTY(QString countText READ countText NOTIFY updated)
+  Q_PROPERTY(QString configurationMessage READ configurationMessage NOTIFY updated)
+
+ public:
+  Q_INVOKABLE explicit CameraController(QObject* parent = nullptr);
+
+  [[nodiscard]] CameraPredictionListModel* cameraPredictions() const { return m_predictions; }
+  [[nodiscard]] RecordListModelBase* predictionRows() const { return m_predictions; }
+  [[nodiscard]] bool isLoading() const { return m_loading.busy(); }
+  [[nodiscard]] bool isLoadingMore() const { return m_loadingMore.busy(); }
+  [[nodiscard]] int currentPage() const { return m_currentPage; }
+  [[nodiscard]] qint64 totalCount() const { return m_totalCount; }
+  [[nodiscard]] const std::optional<QString>& nextPage() const { return m_nextPage; }
+  [[nodiscard]] bool hasNextPage() const { return m_nextPage.has_value(); }
+  [[nodiscard]] QString countText() const;
+  [[nodiscard]] const QString& configurationMessage() const { return m_configurationMessage; }
+
+  /// Loads page 1 and the set-up text.
+  void onInit() override;
+
+  /// Loads the current page and appends it; with `reset` the list is emptied
+  /// and page 1 loaded (an earlier load still running then lands nowhere).
+  Q_INVOKABLE void fetchCameraPredictions(bool reset = false);
+  [[nodiscard]] QCoro::Task<> fetchCameraPredictionsAsync(bool reset = false);
+  /// Loads the next page, when there is one and none loads already; a
+  /// failure steps back so that the same page is asked for next time.
+  Q_INVOKABLE void loadMoreCameraPredictions();
+  [[nodiscard]] QCoro::Task<> loadMoreCameraPredictionsAsync();
+  /// Asks first, then deletes and shows page 1 again.
+  Q_INVOKABLE void deleteCameraPrediction(const QString& id);
+  [[nodiscard]] QCoro::Task<> deleteCameraPredictionAsync(QString id);
+  Q_INVOKABLE void fetchConfigurationMessage();
+  [[nodiscard]] QCoro::Task<> fetchConfigurationMessageAsync();
+  /// Opens the camera agent's store page in the browser.
+  Q_INVOKABLE void openWebPage();
+
+ private:
+  /// Appends a page's records, when no reset has come since it was asked for.
+  void applyPage(CameraPredictionPage page);
+
+  CameraPredictionListModel* m_predictions;
+  BusyCounter m_loading;
+  BusyCounter m_loadingMore;
+  int m_currentPage = 1;
+  qint64 m_totalCount = 0;
+  std::optional<QString> m_nextPage;
+  QString m_configurationMessage;
+  /// Grows with each reset: a page asked for before it no longer lands.
+  int m_generation = 0;
+};

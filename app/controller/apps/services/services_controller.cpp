@@ -1,0 +1,228 @@
+#include "services_controller.h"
+
+#include "controller/controller_registry.h"
+#include "helpers/exceptions/exception_text.h"
+#include "helpers/services/localizations/translator.h"
+#include "helpers/utils/async.h"
+#include "helpers/utils/dialogs.h"
+#include "helpers/utils/files.h"
+#include "helpers/utils/formatters.h"
+
+#include <QPointer>
+#include <QVariantMap>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+namespace {
+
+QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
+
+/// A failure shows the operation's phrase alone, never its cause.
+void showFailure(const char* phrase) { Utils::showSnackBar(translated(phrase)); }
+
+qint64 wholePart(double value) { return static_cast<qint64>(std::floor(value)); }
+
+}  // namespace
+
+MajorServiceListModel::MajorServiceListModel(QObject* parent) : RecordListModel<MajorService>(parent) {
+  addRole("miniServices", [](const MajorService& major) {
+    QVariantList out;
+    for (const MiniService& mini : major.miniServices) {
+      out.append(QVariantMap{{QStringLiteral("id"), mini.id}, {QStringLiteral("name"), mini.name}});
+    }
+    return out;
+  });
+}
+
+ServiceRequestListModel::ServiceRequestListModel(QObject* parent) : RecordListModel<UserMiniServiceRequest>(parent) {
+  addRole("statusText", [](const UserMiniServiceRequest& request) { return request.status.toUpper(); });
+  addRole("statusColor", [](const UserMiniServiceRequest& request) {
+    return ServicesController::statusColor(request.status);
+  });
+  addRole("budgetText", [](const UserMiniServiceRequest& request) {
+    if (!request.budgetMin) return QStringLiteral("—");
+    return *request.budgetMin + QStringLiteral(" - ") + request.budgetMax.value_or(QStringLiteral("—"));
+  });
+  addRole("requestedAtText",
+          [](const UserMiniServiceRequest& request) { return Utils::formatDjangoDateTime(request.requestedAt); });
+}
+
+ServicesController::ServicesController(QObject* parent)
+    : ReactiveController(parent),
+      m_majorServices(new MajorServiceListModel(this)),
+      m_requests(new ServiceRequestListModel(this)),
+      m_notes(new TextFieldController(this)) {}
+
+QColor ServicesController::statusColor(const QString& status) {
+  const QString lower = status.toLower();
+  if (lower == QLatin1String("approved")) return QColor(0x17, 0xA4, 0x97);
+  if (lower == QLatin1String("rejected")) return QColor(0xD4, 0x52, 0x6E);
+  return QColor(0xFE, 0xC2, 0x0D);
+}
+
+QString ServicesController::budgetValueText(double value) {
+  return QString::number(wholePart(value)) + QStringLiteral(".0");
+}
+
+void ServicesController::onInit() {
+  ReactiveController::onInit();
+  // The home dashboard's controller: the one registered already, or a new one
+  // that loads the statistics by itself.
+  m_dashboard = ControllerRegistry::instance()->put<DashboardController>();
+  loadServices();
+  loadUserRequests();
+}
+
+void ServicesController::refresh() {
+  loadServices();
+  loadUserRequests();
+}
+
+void ServicesController::loadServices() { fireAndForget(loadServicesAsync()); }
+
+QCoro::Task<> ServicesController::loadServicesAsync() {
+  QPointer<ServicesController> guard(this);
+  const int ticket = ++m_servicesTicket;
+  BusyScope busy(this, m_work);
+  try {
+    QList<MajorService> services = co_await ServicesApi::fetchMajorServices();
+    if (!guard || ticket != m_servicesTicket) co_return;
+    m_majorServices->setRecords(std::move(services));
+  } catch (const std::exception&) {
+    if (!guard || ticket != m_servicesTicket) co_return;
+    showFailure("error_occurred_while_fetching_services");
+  }
+}
+
+void ServicesController::loadUserRequests() { fireAndForget(loadUserRequestsAsync()); }
+
+QCoro::Task<> ServicesController::loadUserRequestsAsync() {
+  QPointer<ServicesController> guard(this);
+  const int ticket = ++m_requestsTicket;
+  BusyScope busy(this, m_work);
+  try {
+    QList<UserMiniServiceRequest> requests = co_await ServicesApi::fetchUserRequests();
+    if (!guard || ticket != m_requestsTicket) co_return;
+    m_requests->setRecords(std::move(requests));
+  } catch (const std::exception&) {
+    if (!guard || ticket != m_requestsTicket) co_return;
+    showFailure("error_occurred_while_fetching_user_requests");
+  }
+}
+
+void ServicesController::submitMiniService(qint64 miniServiceId, ServicesApi::RequestValues values) {
+  fireAndForget(submitMiniServiceAsync(miniServiceId, std::move(values)));
+}
+
+QCoro::Task<> ServicesController::submitMiniServiceAsync(qint64 miniServiceId, ServicesApi::RequestValues values) {
+  QPointer<ServicesController> guard(this);
+  BusyScope busy(this, m_work);
+  try {
+    UserMiniServiceRequest created = co_await ServicesApi::submitMiniService(miniServiceId, std::move(values));
+    if (!guard) co_return;
+    Utils::showSnackBar(translated("request_submitted_successfully"), Utils::kSuccessColor);
+    m_requests->append(std::move(created));
+    if (m_dashboard && m_dashboard->statModel() && !m_dashboard->statModel()->subscribeLink.isEmpty()) {
+      Utils::openWebPage(m_dashboard->statModel()->subscribeLink);
+    }
+  } catch (const std::exception&) {
+    if (!guard) co_return;
+    showFailure("error_occurred_while_submitting_service_request");
+  }
+}
+
+void ServicesController::deleteUserRequest(qint64 requestId) { fireAndForget(deleteUserRequestAsync(requestId)); }
+
+QCoro::Task<> ServicesController::deleteUserRequestAsync(qint64 requestId) {
+  QPointer<ServicesController> guard(this);
+  BusyScope busy(this, m_work);
+  try {
+    co_await ServicesApi::deleteUserRequest(requestId);
+    if (!guard) co_return;
+    Utils::showSnackBar(translated("request_deleted_successfully"), Utils::kSuccessColor);
+    QList<UserMiniServiceRequest> kept = m_requests->records();
+    kept.removeIf([requestId](const UserMiniServiceRequest& request) { return request.id == requestId; });
+    m_requests->setRecords(std::move(kept));
+  } catch (const std::exception&) {
+    if (!guard) co_return;
+    showFailure("error_occurred_while_deleting_user_request");
+  }
+}
+
+QVariantList ServicesController::requestFields() const {
+  QVariantList out;
+  if (!m_requested) return out;
+  for (const ServiceField& field : m_requested->fields) {
+    out.append(QVariantMap{{QStringLiteral("key"), field.key}, {QStringLiteral("label"), field.label}});
+  }
+  return out;
+}
+
+QString ServicesController::budgetText() const {
+  return translated("your_budget") + QStringLiteral(": $") + QString::number(wholePart(m_budgetStart)) +
+         QStringLiteral(" - $") + QString::number(wholePart(m_budgetEnd));
+}
+
+bool ServicesController::openRequest(qint64 miniServiceId) {
+  std::optional<MiniService> found;
+  for (const MajorService& major : m_majorServices->records()) {
+    for (const MiniService& mini : major.miniServices) {
+      if (mini.id == miniServiceId) {
+        found = mini;
+        break;
+      }
+    }
+    if (found) break;
+  }
+  if (!found) return false;
+
+  // Each opening starts afresh: a new form with one empty input per field.
+  if (m_requestForm) m_requestForm->deleteLater();
+  m_requestForm = new MyFormValidator(this);
+  for (const ServiceField& field : found->fields) {
+    MyFormFieldOptions options;
+    options.label = field.label;
+    options.controller = new TextFieldController(m_requestForm);
+    m_requestForm->addField(field.key, options);
+  }
+  m_requested = std::move(found);
+  m_notes->clear();
+  m_budgetStart = kBudgetStart;
+  m_budgetEnd = kBudgetEnd;
+  update();
+  return true;
+}
+
+void ServicesController::setBudgetRange(double start, double end) {
+  const double step = (kBudgetTo - kBudgetFrom) / kBudgetDivisions;
+  auto snapped = [step](double value) {
+    const double steps = std::round((value - kBudgetFrom) / step);
+    return std::clamp(kBudgetFrom + steps * step, kBudgetFrom, kBudgetTo);
+  };
+  // The untouched end keeps its value, even off the steps (10000 at opening).
+  if (start != m_budgetStart) m_budgetStart = snapped(start);
+  if (end != m_budgetEnd) m_budgetEnd = snapped(end);
+  if (m_budgetStart > m_budgetEnd) std::swap(m_budgetStart, m_budgetEnd);
+  update();
+}
+
+ServicesApi::RequestValues ServicesController::requestValues() const {
+  ServicesApi::RequestValues values;
+  if (!m_requested) return values;
+  for (const ServiceField& field : m_requested->fields) {
+    const TextFieldController* input = m_requestForm ? m_requestForm->getController(field.key) : nullptr;
+    values.append({field.key, input ? input->text() : QString()});
+  }
+  values.append({QStringLiteral("budget_min"), budgetValueText(m_budgetStart)});
+  values.append({QStringLiteral("budget_max"), budgetValueText(m_budgetEnd)});
+  values.append({QStringLiteral("notes"), m_notes->text()});
+  values.append({QStringLiteral("mini_service"), m_requested->id});
+  return values;
+}
+
+void ServicesController::submitRequest() {
+  if (!m_requested) return;
+  submitMiniService(m_requested->id, requestValues());
+}

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "controller/dashboard/dashboard_controller.h"
+#include "controller/kit/busy_scope.h"
+#include "controller/kit/record_list_model.h"
+#include "controller/reactive_controller.h"
+#include "helpers/forms/my_form_validator.h"
+#include "helpers/forms/text_field_controller.h"
+#include "helpers/services/services_api.h"
+#include "model/service_catalogue.h"
+
+#include <QColor>
+#include <QCoroTask>
+#include <QPointer>
+#include <QString>
+#include <QVariantList>
+
+#include <optional>
+
+/// The catalogue's major services; each row also gives "miniServices", a list
+/// of {"id", "name"} maps in the catalogue's order.
+class MajorServiceListModel : public RecordListModel<MajorService> {
+ public:
+  explicit MajorServiceListModel(QObject* parent = nullptr);
+};
+
+/// The user's requests; each row also gives "statusText" (upper case),
+/// "statusColor", "budgetText" and "requestedAtText".
+class ServiceRequestListModel : public RecordListModel<UserMiniServiceRequest> {
+ public:
+  explicit ServiceRequestListModel(QObject* parent = nullptr);
+};
+
+/// The service catalogue page: the catalogue, the user's requests, the request
+/// dialog's form, and the request and deletion flows. One loading flag covers
+/// every operation. After each successful request the home statistics'
+/// subscription link, when there is one, opens in the browser.
+class ServicesController : public ReactiveController {
+  Q_OBJECT
+  QML_ELEMENT
+
+  Q_PROPERTY(RecordListModelBase* majorServices READ majorServiceRows CONSTANT)
+  Q_PROPERTY(RecordListModelBase* requests READ requestRows CONSTANT)
+  /// True while any load, request or deletion runs.
+  Q_PROPERTY(bool isLoading READ isLoading NOTIFY updated)
+
+  /// The request dialog: the mini service's name, its fields ({"key",
+  /// "label"} in order, each a field of requestForm by its key), the notes,
+  /// the budget range and its line ("Your budget: $100 - $10000").
+  Q_PROPERTY(QString requestName READ requestName NOTIFY updated)
+  Q_PROPERTY(QVariantList requestFields READ requestFields NOTIFY updated)
+  Q_PROPERTY(MyFormValidator* requestForm READ requestForm NOTIFY updated)
+  Q_PROPERTY(TextFieldController* notesController READ notesController CONSTANT)
+  Q_PROPERTY(double budgetStart READ budgetStart NOTIFY updated)
+  Q_PROPERTY(double budgetEnd READ budgetEnd NOTIFY updated)
+  Q_PROPERTY(QString budgetText READ budgetText NOTIFY updated)
+
+ public:
+  static constexpr double kBudgetFrom = 100;
+  static constexpr double kBudgetTo = 100000;
+  static constexpr int kBudgetDivisions = 100;
+  static constexpr double kBudgetStart = 100;
+  static constexpr double kBudgetEnd = 10000;
+
+  Q_INVOKABLE explicit ServicesController(QObject* parent = nullptr);
+
+  [[nodiscard]] MajorServiceListModel* majorServices() const { return m_majorServices; }
+  [[nodiscard]] RecordListModelBase* majorServiceRows() const { return m_majorServices; }
+  [[nodiscard]] ServiceRequestListModel* requests() const { return m_requests; }
+  [[nodiscard]] RecordListModelBase* requestRows() const { return m_requests; }
+  [[nodiscard]] bool isLoading() const { return m_work.busy(); }
+  [[nodiscard]] QString requestName() const { return m_requested ? m_requested->name : QString(); }
+  [[nodiscard]] QVariantList requestFields() const;
+  [[nodiscard]] MyFormValidator* requestForm() const { return m_requestForm; }
+  [[nodiscard]] TextFieldController* notesController() const { return m_notes; }
+  [[nodiscard]] double budgetStart() const { return m_budgetStart; }
+  [[nodiscard]] double budgetEnd() const { return m_budgetEnd; }
+  [[nodiscard]] QString budgetText() const;
+  [[nodiscard]] DashboardController* dashboard() const { return m_dashboard; }
+
+  /// A status's colour: "approved" green, "rejected" red, anything else
+  /// yellow; letter case does not count.
+  [[nodiscard]] static QColor statusColor(const QString& status);
+  /// A budget as sent: its whole part followed by ".0" ("100.0").
+  [[nodiscard]] static QString budgetValueText(double value);
+
+  /// Takes the home dashboard's controller, then starts both loads.
+  void onInit() override;
+
+  Q_INVOKABLE void loadServices();
+  [[nodiscard]] QCoro::Task<> loadServicesAsync();
+  Q_INVOKABLE void loadUserRequests();
+  [[nodiscard]] QCoro::Task<> loadUserRequestsAsync();
+  /// Both loads at once (the refresh button).
+  Q_INVOKABLE void refresh();
+
+  /// Sends a request; on success it is added at the end of the requests and
+  /// the subscription link opens.
+  void submitMiniService(qint64 miniServiceId, ServicesApi::RequestValues values);
+  [[nodiscard]] QCoro::Task<> submitMiniServiceAsync(qint64 miniServiceId, ServicesApi::RequestValues values);
+
+  /// Deletes a request at once, without asking; the row goes on a 204.
+  Q_INVOKABLE void deleteUserRequest(qint64 requestId);
+  [[nodiscard]] QCoro::Task<> deleteUserRequestAsync(qint64 requestId);
+
+  /// The dialog of a listed mini service, with empty inputs and the budget at
+  /// 100 to 10000; false when the catalogue has no such mini service.
+  Q_INVOKABLE bool openRequest(qint64 miniServiceId);
+  /// The slider moved: a changed end snaps to the slider's steps.
+  Q_INVOKABLE void setBudgetRange(double start, double end);
+  /// The values of the dialog (each field's text, the budget, the notes, the
+  /// mini service's id), in that order.
+  [[nodiscard]] ServicesApi::RequestValues requestValues() const;
+  /// The dialog's submit: starts the request without waiting.
+  Q_INVOKABLE void submitRequest();
+
+ private:
+  MajorServiceListModel* m_majorServices;
+  ServiceRequestListModel* m_requests;
+  TextFieldController* m_notes;
+  MyFormValidator* m_requestForm = nullptr;
+  QPointer<DashboardController> m_dashboard;
+  std::optional<MiniService> m_requested;
+  double m_budgetStart = kBudgetStart;
+  double m_budgetEnd = kBudgetEnd;
+  BusyCounter m_work;
+  int m_servicesTicket = 0;
+  int m_requestsTicket = 0;
+};

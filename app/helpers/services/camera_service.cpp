@@ -1,0 +1,76 @@
+#include "camera_service.h"
+
+#include "app_constant.h"
+#include "helpers/exceptions/exception_text.h"
+#include "helpers/services/http_client.h"
+#include "helpers/services/json_decoder.h"
+#include "helpers/services/localizations/translator.h"
+
+#include <QJsonArray>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <exception>
+
+namespace {
+
+QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
+
+bool absent(const QJsonValue& value) { return value.isUndefined() || value.isNull(); }
+
+}  // namespace
+
+namespace CameraService {
+
+QString cameraPredictionUrl() { return AppConstant::cameraUrl() + QStringLiteral("predictions/"); }
+
+QCoro::Task<CameraPredictionPage> fetchCameraPredictions(int page) {
+  QUrl url(cameraPredictionUrl());
+  QUrlQuery query;
+  query.addQueryItem(QStringLiteral("page"), QString::number(page));
+  query.addQueryItem(QStringLiteral("page_size"), QStringLiteral("20"));
+  url.setQuery(query);
+  const Utils::Headers headers = co_await Utils::sessionHeaders();
+  const HttpResponse response = co_await HttpClient::get(url, headers);
+  if (response.status != 200) throw AppException(translated("failed_to_fetch_camera_predictions"));
+  if (!response.isJsonObject()) throw JsonTypeError(QStringLiteral("The camera predictions are not an object"));
+
+  const QJsonObject answer = response.jsonObject();
+  CameraPredictionPage result;
+  for (const QJsonValue& item : JsonField::list(answer, QStringLiteral("results"))) {
+    result.images.append(CameraPredictionModel::fromJson(JsonField::requiredObject(item, QStringLiteral("results"))));
+  }
+  result.count = JsonField::integer(answer, QStringLiteral("count"));
+  result.next = JsonField::textOrNone(answer, QStringLiteral("next"));
+  result.previous = JsonField::textOrNone(answer, QStringLiteral("previous"));
+  co_return result;
+}
+
+QCoro::Task<Utils::ResultMap> deleteCameraPrediction(QString id) {
+  const QUrl url(Utils::resourceUrl(cameraPredictionUrl(), id));
+  const Utils::Headers headers = co_await Utils::sessionHeaders(false);
+  Utils::ResultMap result;
+  try {
+    const HttpResponse response = co_await HttpClient::deleteResource(url, headers);
+    if (response.status == 204) co_return Utils::ResultMap::deleted(translated("prediction_deleted_successfully"));
+    const std::optional<QJsonValue> answer = response.json();
+    if (!answer) throw JsonTypeError(QStringLiteral("The answer is not JSON"));
+    const QJsonValue error = answer->toObject().value(QStringLiteral("error"));
+    result.error = absent(error) ? translated("delete_failed") : Utils::jsonPlainText(error);
+  } catch (const std::exception& failure) {
+    result.error = exceptionText(failure);
+  }
+  co_return result;
+}
+
+QCoro::Task<QString> fetchConfigurationMessage() {
+  const Utils::Headers headers = co_await Utils::sessionHeaders();
+  const HttpResponse response =
+      co_await HttpClient::get(QUrl(cameraPredictionUrl() + QStringLiteral("configuration-message/")), headers);
+  if (response.status != 200) throw AppException(translated("failed_to_load_processor_configuration_message"));
+  const QJsonValue message = response.jsonObject().value(QStringLiteral("message"));
+  if (absent(message)) co_return translated("no_conf_mes");
+  co_return Utils::jsonPlainText(message);
+}
+
+}  // namespace CameraService

@@ -1,0 +1,56 @@
+#include "camera_prediction_model.h"
+
+#include "helpers/services/json_decoder.h"
+#include "helpers/utils/json_utils.h"
+
+#include <QJsonDocument>
+
+namespace {
+
+[[noreturn]] void wrong(const QString& key) {
+  throw JsonTypeError(QStringLiteral("Unexpected value for \"") + key + QLatin1Char('"'));
+}
+
+bool absent(const QJsonValue& value) { return value.isUndefined() || value.isNull(); }
+
+QDateTime requiredDateTime(const QJsonObject& json, const QString& key) {
+  const QJsonValue value = json.value(key);
+  if (!value.isString()) wrong(key);
+  const std::optional<QDateTime> parsed = JSONDecoder::parseIsoDateTime(value.toString());
+  if (!parsed) wrong(key);
+  return *parsed;
+}
+
+QJsonObject readPrediction(const QJsonObject& json) {
+  const QString key = QStringLiteral("prediction");
+  const QJsonValue value = json.value(key);
+  if (absent(value)) return {};
+  if (value.isObject()) return value.toObject();
+  if (!value.isString()) wrong(key);
+  QJsonParseError error{};
+  const QJsonDocument decoded = QJsonDocument::fromJson(value.toString().toUtf8(), &error);
+  if (error.error != QJsonParseError::NoError || !decoded.isObject()) wrong(key);
+  return decoded.object();
+}
+
+}  // namespace
+
+QString CameraPredictionModel::label() const { return Utils::jsonPlainText(prediction); }
+
+CameraPredictionModel CameraPredictionModel::fromJson(const QJsonObject& json) {
+  CameraPredictionModel model;
+  const QJsonValue id = json.value(QStringLiteral("id"));
+  if (!absent(id)) model.id = Utils::jsonPlainText(id);
+  model.cameraId = JsonField::requiredText(json, QStringLiteral("camera_id"));
+  model.timestamp = requiredDateTime(json, QStringLiteral("timestamp"));
+  model.prediction = readPrediction(json);
+  model.snapshot = JsonField::textOrNone(json, QStringLiteral("snapshot"));
+  (void)requiredDateTime(json, QStringLiteral("created_at"));
+  return model;
+}
+
+QJsonObject CameraPredictionModel::toJson() const {
+  return {{QStringLiteral("camera_id"), cameraId},
+          {QStringLiteral("timestamp"), timestamp.toString(Qt::ISODateWithMs)},
+          {QStringLiteral("prediction"), QString::fromUtf8(QJsonDocument(prediction).toJson(QJsonDocument::Compact))}};
+}

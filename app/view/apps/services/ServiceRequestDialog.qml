@@ -1,0 +1,71 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Norvia
+import Norvia.Core
+
+// The request of one mini service: one line per field of the service, the
+// budget range with its line, and notes. Nothing is checked: the submit starts
+// the request and closes the dialog at once; the page says how it went. Its
+// state is the controller's, made afresh by openRequest() at each opening.
+//   controller   the page's ServicesController
+RouteDialog {
+    id: dialog
+    objectName: "serviceRequestDialog"
+
+    required property ServicesController controller
+
+    heading: dialog.controller.requestName
+    actionText: qsTrId("submit")
+    closeText: qsTrId("cancel")
+    onActionTriggered: {
+        dialog.controller.submitRequest()
+        dialog.finish()
+    }
+
+    Repeater {
+        model: dialog.controller.requestFields
+        FormField {
+            id: field
+            required property var modelData
+            objectName: "requestField:" + field.modelData.key
+            validator: dialog.controller.requestForm
+            fieldName: field.modelData.key
+            label: field.modelData.label
+        }
+    }
+
+    MyText {
+        objectName: "budgetLine"
+        Layout.fillWidth: true
+        text: dialog.controller.budgetText
+        type: "labelLarge"
+        fontWeight: 600
+    }
+
+    MyRangeSlider {
+        objectName: "budgetSlider"
+        Layout.fillWidth: true
+        from: 100
+        to: 100000
+        divisions: 100
+        first.value: dialog.controller.budgetStart
+        second.value: dialog.controller.budgetEnd
+        labelFor: value => "$" + Math.floor(value)
+        onRangeMoved: (first, second) => dialog.controller.setBudgetRange(first, second)
+    }
+
+    MyText {
+        Layout.fillWidth: true
+        text: qsTrId("give_more_details")
+        type: "labelLarge"
+        fontWeight: 600
+    }
+    FormArea {
+        objectName: "requestNotes"
+        textController: dialog.controller.notesController
+        placeholderText: qsTrId("explain_what_you_want") + "..."
+        lines: 3
+    }
+}

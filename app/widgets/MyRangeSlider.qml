@@ -1,0 +1,67 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Norvia.Core
+
+// A range slider: two thumbs on one track, each showing its value in a label
+// above it while it is dragged, hovered or has the keyboard focus (Tab reaches
+// each thumb; the arrow keys move it by a step). The values have one owner:
+// bind `first.value` and `second.value` to the page's state and store the
+// user's moves from `rangeMoved`.
+//   from, to        the range
+//   divisions       the number of steps between from and to (0: any value);
+//                   dragging snaps to them
+//   labelFor        value => the thumbs' label text (default: the whole part)
+//   signal rangeMoved(first, second)   a thumb was moved by the user
+RangeSlider {
+    id: slider
+
+    property int divisions: 0
+    property var labelFor: value => String(Math.floor(value))
+
+    signal rangeMoved(real first, real second)
+
+    stepSize: slider.divisions > 0 ? (slider.to - slider.from) / slider.divisions : 0
+    snapMode: slider.divisions > 0 ? RangeSlider.SnapAlways : RangeSlider.NoSnap
+    topPadding: 34
+
+    first.onMoved: slider.rangeMoved(slider.first.value, slider.second.value)
+    second.onMoved: slider.rangeMoved(slider.first.value, slider.second.value)
+
+    component ValueLabel: Rectangle {
+        id: valueLabel
+        required property Item handle
+        required property real value
+        required property bool shown
+        x: valueLabel.handle.x + (valueLabel.handle.width - valueLabel.width) / 2
+        y: valueLabel.handle.y - valueLabel.height - 6
+        width: labelText.implicitWidth + 16
+        height: labelText.implicitHeight + 8
+        radius: 4
+        color: Theme.primaryColor
+        visible: valueLabel.shown
+
+        MyText {
+            id: labelText
+            anchors.centerIn: parent
+            text: slider.labelFor(valueLabel.value)
+            type: "labelMedium"
+            fontWeight: 600
+            color: Theme.contentTheme.onPrimary
+            softWrap: false
+        }
+    }
+
+    ValueLabel {
+        objectName: slider.objectName + "FirstLabel"
+        handle: slider.first.handle
+        value: slider.first.value
+        shown: slider.first.pressed || slider.first.hovered || slider.first.handle.activeFocus
+    }
+    ValueLabel {
+        objectName: slider.objectName + "SecondLabel"
+        handle: slider.second.handle
+        value: slider.second.value
+        shown: slider.second.pressed || slider.second.hovered || slider.second.handle.activeFocus
+    }
+}

@@ -1,0 +1,163 @@
+// The service catalogue and the camera predictions pages in the real root
+// view, against the fake gateway: a service requested through its dialog and
+// a request deleted; camera predictions paged, one deleted after the
+// confirmation (page 1 alone shows again), and the set-up text opened.
+#include "app_constant.h"
+#include "helpers/services/localizations/translator.h"
+#include "helpers/services/storage/local_storage.h"
+#include "route/auth_state.h"
+#include "route/navigation_service.h"
+#include "support/await_task.h"
+#include "support/fake_gateway.h"
+#include "support/test_environment.h"
+#include "support/view_harness.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <atomic>
+#include <memory>
+
+namespace {
+
+const QString kRequests = QStringLiteral("/api/services/user-mini-requests/");
+const QString kPredictions = QStringLiteral("/api/cameras/predictions/");
+
+bool shown(const QQuickItem* item) { return ViewHarness::shown(item); }
+QString textOf(const QQuickItem* item) { return ViewHarness::textOf(item); }
+QString text(const char* key) { return Translator::translate(key); }
+
+QJsonObject request(qint64 id, const QString& status) {
+  return {{"id", id}, {"mini_service", 11}, {"mini_service_name", "Camera installation"},
+          {"major_service_name", "Cameras"}, {"status", status}, {"budget_min", "100.0"},
+          {"budget_max", "10000.0"}, {"requested_at", "2026-12-01T08:30:00Z"}};
+}
+
+QJsonObject predictionsPage(int page, int total) {
+  QJsonArray results;
+  for (int i = (page - 1) * 20 + 1; i <= std::min(total, page * 20); ++i) {
+    results.append(QJsonObject{{"id", i}, {"camera_id", "gate"}, {"timestamp", "2026-12-01T08:30:00Z"},
+                               {"prediction", QJsonObject{{"label", "person"}, {"score", 0.93}}},
+                               {"snapshot", QJsonValue()}, {"created_at", "2026-12-01T08:30:00Z"}});
+  }
+  return {{"count", total}, {"next", page * 20 < total ? QJsonValue("more") : QJsonValue()}, {"results", results}};
+}
+
+}  // namespace
+
+class TestViewServices : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+  void requestAServiceAndDeleteARequest();
+  void pageAndDeleteCameraPredictions();
+
+ private:
+  QQuickItem* anywhere(const QString& name) const { return m_view->find(name); }
+  void open(const QString& route, const QString& waitFor);
+
+  std::unique_ptr<TestEnvironment> m_env;
+  std::unique_ptr<FakeGateway> m_gateway;
+  std::unique_ptr<ViewHarness> m_view;
+};
+
+void TestViewServices::init() {
+  m_env = std::make_unique<TestEnvironment>();
+  m_env->initStorage();
+  m_gateway = std::make_unique<FakeGateway>();
+  AppConstant::setApiBaseUrl(m_gateway->apiBaseUrl());
+  m_gateway->on("POST", "/api/auth/stats/",
+                FakeResponse::json(200, QJsonObject{{"projects", 0}, {"image_categories", 0}, {"task_applications", 0},
+                                                    {"images", 0}, {"models", 0}, {"predictions", 0},
+                                                    {"subscribe_link", ""}}));
+  awaitTask(LocalStorage::setTokens(FakeGateway::jwt(3600), FakeGateway::jwt(86400)));
+  AuthState::setLoggedIn(true);
+  m_view = std::make_unique<ViewHarness>();
+  QVERIFY(m_view->start(1280, 800));
+  QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/dashboard"));
+  ViewHarness::settle(100);
+  ViewHarness::clearMessages();
+}
+
+void TestViewServices::cleanup() {
+  const QStringList messages = ViewHarness::messages();
+  m_view.reset();
+  m_gateway.reset();
+  m_env.reset();
+  QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+}
+
+void TestViewServices::open(const QString& route, const QString& waitFor) {
+  NavigationService::instance()->offAllNamed(route);
+  QTRY_VERIFY(shown(anywhere(waitFor)));
+}
+
+void TestViewServices::requestAServiceAndDeleteARequest() {
+  const QJsonArray fields{QJsonObject{{"key", "site"}, {"label", "Site address"}, {"type", "text"}}};
+  m_gateway->on("GET", "/api/services/major-services/",
+                FakeResponse::json(200, QJsonArray{QJsonObject{
+                                            {"id", 1}, {"name", "Cameras"},
+                                            {"mini_services", QJsonArray{QJsonObject{{"id", 11},
+                                                                                     {"name", "Camera installation"},
+                                                                                     {"fields", fields}}}}}}));
+  m_gateway->on("GET", kRequests, FakeResponse::json(200, QJsonArray{request(4, "approved")}));
+  m_gateway->on("POST", kRequests, FakeResponse::json(201, request(9, "pending")));
+  m_gateway->on("DELETE", kRequests + "4/", FakeResponse::empty(204));
+  open("/request-service", "miniService:11");
+  QTRY_VERIFY(shown(anywhere("deleteRequest:4")));
+
+  QVERIFY(m_view->click("miniService:11"));
+  QVERIFY(m_view->waitForPopup("serviceRequestDialog"));
+  QCOMPARE(textOf(anywhere("serviceRequestDialogTitle")), QStringLiteral("Camera installation"));
+  QCOMPARE(textOf(anywhere("budgetLine")), text("your_budget") + ": $100 - $10000");
+  QVERIFY(m_view->typeInto("requestField:siteField", "Arusha"));
+  QVERIFY(m_view->click("serviceRequestDialogSave"));
+  QTRY_VERIFY(m_view->popupGone("serviceRequestDialog"));
+  QTRY_VERIFY(shown(anywhere("deleteRequest:9")));
+  QCOMPARE(m_gateway->requestsTo("POST", kRequests).constFirst().body,
+           QByteArray(R"({"mini_service":11,"site":"Arusha","budget_min":"100.0","budget_max":"10000.0","notes":""})"));
+
+  QVERIFY(m_view->click("deleteRequest:4"));
+  QTRY_VERIFY(!anywhere("deleteRequest:4"));
+  QVERIFY(shown(anywhere("deleteRequest:9")));
+  QCOMPARE(m_gateway->requestsTo("DELETE", kRequests + "4/").size(), 1);
+}
+
+void TestViewServices::pageAndDeleteCameraPredictions() {
+  auto total = std::make_shared<std::atomic<int>>(45);
+  m_gateway->on("GET", kPredictions, [total](const RecordedRequest& request) {
+    return FakeResponse::json(200, predictionsPage(request.queryValue("page").toInt(), total->load()));
+  });
+  m_gateway->on("DELETE", kPredictions + "3/", [total](const RecordedRequest&) {
+    total->store(44);
+    return FakeResponse::empty(204);
+  });
+  m_gateway->on("GET", kPredictions + "configuration-message/",
+                FakeResponse::json(200, QJsonObject{{"message", "server: https://norvia.ai/api"}}));
+  open("/cameras/predictions", "prediction:1");
+  QCOMPARE(textOf(anywhere("predictionCount")), text("showing") + " 20 of 45 " + text("camera_predictions"));
+  QCOMPARE(textOf(anywhere("predictionLabel")), QStringLiteral("{label: person, score: 0.93}"));
+
+  QVERIFY(m_view->click("loadMorePredictions"));
+  QTRY_COMPARE(textOf(anywhere("predictionCount")), text("showing") + " 40 of 45 " + text("camera_predictions"));
+
+  QVERIFY(m_view->click("deletePrediction:3"));
+  QVERIFY(m_view->waitForPopup("confirmDialog"));
+  QVERIFY(m_view->click("confirmYes"));
+  QTRY_COMPARE(textOf(anywhere("predictionCount")), text("showing") + " 20 of 44 " + text("camera_predictions"));
+  QCOMPARE(m_gateway->requestsTo("DELETE", kPredictions + "3/").size(), 1);
+
+  QVERIFY(m_view->click("configureCameraAgent"));
+  QVERIFY(m_view->waitForPopup("cameraSetupDialog"));
+  QCOMPARE(anywhere("cameraSetupText")->property("text").toString(), QStringLiteral("server: https://norvia.ai/api"));
+  QVERIFY(m_view->click("cameraSetupDialogClose"));
+  QTRY_VERIFY(m_view->popupGone("cameraSetupDialog"));
+}
+
+QTEST_MAIN(TestViewServices)
+#include "tst_view_services.moc"
