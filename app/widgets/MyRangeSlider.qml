@@ -11,13 +11,13 @@ import Norvia.Core
 //   from, to        the range
 //   divisions       the number of steps between from and to (0: any value);
 //                   dragging snaps to them
-//   labelFor        value => the thumbs' label text (default: the whole part)
+//   labelPrefix     put before the whole part of each thumb's value in its label
 //   signal rangeMoved(first, second)   a thumb was moved by the user
 RangeSlider {
     id: slider
 
     property int divisions: 0
-    property var labelFor: value => String(Math.floor(value))
+    property string labelPrefix
 
     signal rangeMoved(real first, real second)
 
@@ -44,7 +44,7 @@ RangeSlider {
         MyText {
             id: labelText
             anchors.centerIn: parent
-            text: slider.labelFor(valueLabel.value)
+            text: slider.labelPrefix + Math.floor(valueLabel.value)
             type: "labelMedium"
             fontWeight: 600
             color: Theme.contentTheme.onPrimary

@@ -11,6 +11,7 @@
 #include "helpers/services/localizations/translator.h"
 #include "helpers/services/storage/local_storage.h"
 #include "helpers/services/storage/secret_store.h"
+#include "helpers/utils/dialogs.h"
 #include "helpers/utils/message_hub.h"
 #include "support/await_task.h"
 #include "support/fake_gateway.h"
@@ -19,6 +20,7 @@
 
 #include <QDesktopServices>
 #include <QDirIterator>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLoggingCategory>

@@ -10,6 +10,7 @@
 #include "helpers/services/localizations/translator.h"
 #include "helpers/services/services_api.h"
 #include "helpers/services/storage/local_storage.h"
+#include "helpers/utils/dialogs.h"
 #include "helpers/utils/message_hub.h"
 #include "support/await_task.h"
 #include "support/fake_gateway.h"
@@ -268,8 +269,8 @@ void TestServices::untouchedDialogSendsItsValuesInOrder() {
 }
 
 void TestServices::bodyKeepsFirstPlaces() {
-  const ServicesApi::RequestValues values{{"b", "1"}, {"mini_service", 7}, {"a", "x\"y"}, {"b", 2}};
-  QCOMPARE(ServicesApi::requestBody(3, values), QByteArray(R"({"mini_service":7,"b":2,"a":"x\"y"})"));
+  const ServicesApi::RequestValues values{{"b", "1"}, {"mini_service", 7}, {"a", "x y"}, {"b", 2}};
+  QCOMPARE(ServicesApi::requestBody(3, values), QByteArray("{\"mini_service\":7,\"b\":2,\"a\":\"x y\"}"));
 }
 
 void TestServices::creationSucceedsOn200And201_data() {

@@ -149,13 +149,14 @@ void TestViewServices::pageAndDeleteCameraPredictions() {
   QVERIFY(m_view->click("deletePrediction:3"));
   QVERIFY(m_view->waitForPopup("confirmDialog"));
   QVERIFY(m_view->click("confirmYes"));
+  QTRY_VERIFY(m_view->popupGone("confirmDialog"));
   QTRY_COMPARE(textOf(anywhere("predictionCount")), text("showing") + " 20 of 44 " + text("camera_predictions"));
   QCOMPARE(m_gateway->requestsTo("DELETE", kPredictions + "3/").size(), 1);
 
   QVERIFY(m_view->click("configureCameraAgent"));
   QVERIFY(m_view->waitForPopup("cameraSetupDialog"));
   QCOMPARE(anywhere("cameraSetupText")->property("text").toString(), QStringLiteral("server: https://norvia.ai/api"));
-  QVERIFY(m_view->click("cameraSetupDialogClose"));
+  QVERIFY(m_view->click("cameraSetupDialogCancel"));
   QTRY_VERIFY(m_view->popupGone("cameraSetupDialog"));
 }
 

@@ -5,7 +5,10 @@
 #include "dev_gateway.h"
 
 #include <QDateTime>
+#include <QJsonArray>
 #include <QJsonDocument>
+
+#include <cmath>
 
 namespace {
 

@@ -9,6 +9,8 @@
 #include <QCoroTask>
 #include <QString>
 
+#include <algorithm>
+#include <climits>
 #include <optional>
 
 /// The loaded camera predictions; each row also gives "label", the
@@ -33,7 +35,7 @@ class CameraController : public ReactiveController {
   /// A following page loads.
   Q_PROPERTY(bool isLoadingMore READ isLoadingMore NOTIFY updated)
   Q_PROPERTY(int currentPage READ currentPage NOTIFY updated)
-  Q_PROPERTY(qint64 totalCount READ totalCount NOTIFY updated)
+  Q_PROPERTY(int totalCount READ totalCountShown NOTIFY updated)
   /// More pages exist (the last answer's "next" was given).
   Q_PROPERTY(bool hasNextPage READ hasNextPage NOTIFY updated)
   /// "Showing 20 of 45 camera predictions"; empty while the count is 0.
@@ -49,6 +51,7 @@ class CameraController : public ReactiveController {
   [[nodiscard]] bool isLoadingMore() const { return m_loadingMore.busy(); }
   [[nodiscard]] int currentPage() const { return m_currentPage; }
   [[nodiscard]] qint64 totalCount() const { return m_totalCount; }
+  [[nodiscard]] int totalCountShown() const { return static_cast<int>(std::min<qint64>(m_totalCount, INT_MAX)); }
   [[nodiscard]] const std::optional<QString>& nextPage() const { return m_nextPage; }
   [[nodiscard]] bool hasNextPage() const { return m_nextPage.has_value(); }
   [[nodiscard]] QString countText() const;

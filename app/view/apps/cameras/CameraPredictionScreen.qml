@@ -91,6 +91,7 @@ PageScaffold {
                 spacing: 12
                 MyText {
                     Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignVCenter
                     text: qsTrId("predictions")
                     fontWeight: 600
                     maxLines: 1
@@ -98,7 +99,8 @@ PageScaffold {
                 }
                 MyText {
                     objectName: "predictionCount"
-                    Layout.maximumWidth: parent.width * 0.65
+                    Layout.preferredWidth: Math.min(implicitWidth, parent.width * 0.65)
+                    Layout.alignment: Qt.AlignVCenter
                     visible: screen.controller.totalCount > 0
                     text: screen.controller.countText
                     type: "bodySmall"
@@ -201,31 +203,34 @@ PageScaffold {
                             }
                         }
                     }
+                }
+            }
 
-                    footer: Item {
-                        width: grid.width
-                        height: screen.controller.isLoadingMore || screen.controller.hasNextPage ? 72 : 0
+            // Below the tiles: the next page's spinner while it loads, else its button while there is one.
+            Item {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 52
+                visible: screen.controller.cameraPredictions.count > 0
+                         && (screen.controller.isLoadingMore || screen.controller.hasNextPage)
 
-                        BusyIndicator {
-                            anchors.centerIn: parent
-                            visible: screen.controller.isLoadingMore
-                            running: visible
-                        }
-                        MyButton {
-                            objectName: "loadMorePredictions"
-                            anchors.centerIn: parent
-                            visible: !screen.controller.isLoadingMore && screen.controller.hasNextPage
-                            form: "rounded"
-                            borderRadiusAll: 8
-                            backgroundColor: Theme.primaryColor
-                            onClicked: screen.controller.loadMoreCameraPredictions()
-                            MyText {
-                                text: qsTrId("load_more")
-                                fontWeight: 600
-                                color: Theme.contentTheme.onPrimary
-                                softWrap: false
-                            }
-                        }
+                BusyIndicator {
+                    anchors.centerIn: parent
+                    visible: screen.controller.isLoadingMore
+                    running: visible
+                }
+                MyButton {
+                    objectName: "loadMorePredictions"
+                    anchors.centerIn: parent
+                    visible: !screen.controller.isLoadingMore && screen.controller.hasNextPage
+                    form: "rounded"
+                    borderRadiusAll: 8
+                    backgroundColor: Theme.primaryColor
+                    onClicked: screen.controller.loadMoreCameraPredictions()
+                    MyText {
+                        text: qsTrId("load_more")
+                        fontWeight: 600
+                        color: Theme.contentTheme.onPrimary
+                        softWrap: false
                     }
                 }
             }
@@ -246,7 +251,7 @@ PageScaffold {
             text: setupDialog.text
             readOnly: true
             selectByMouse: true
-            wrapMode: TextEdit.WrapAnywhere
+            wrapMode: TextEdit.Wrap
             font.family: "monospace"
             font.pixelSize: 14
             color: Theme.theme.colorScheme.onSurface

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Norvia
 import Norvia.Core
@@ -52,7 +51,7 @@ RouteDialog {
         divisions: 100
         first.value: dialog.controller.budgetStart
         second.value: dialog.controller.budgetEnd
-        labelFor: value => "$" + Math.floor(value)
+        labelPrefix: "$"
         onRangeMoved: (first, second) => dialog.controller.setBudgetRange(first, second)
     }
 

@@ -136,10 +136,10 @@ PageScaffold {
                 model: screen.controller.requests
                 rowHeight: 64
                 columns: [
-                    { "role": "miniServiceName", "title": qsTrId("service"), "width": 200 },
-                    { "role": "majorServiceName", "title": qsTrId("major"), "width": 180 },
-                    { "role": "budgetText", "title": qsTrId("budget"), "width": 150, "muted": true },
-                    { "role": "statusText", "title": qsTrId("status"), "width": 130, "chipColorRole": "statusColor" },
+                    { "role": "miniServiceName", "title": qsTrId("service"), "width": 180 },
+                    { "role": "majorServiceName", "title": qsTrId("major"), "width": 160 },
+                    { "role": "budgetText", "title": qsTrId("budget"), "width": 130, "muted": true },
+                    { "role": "statusText", "title": qsTrId("status"), "width": 120, "chipColorRole": "statusColor" },
                     { "role": "requestedAtText", "title": qsTrId("created_at"), "muted": true }
                 ]
                 actions: [{ "name": "deleteRequest", "glyph": "trash2", "color": Theme.contentTheme.danger }]
