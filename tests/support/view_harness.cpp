@@ -334,6 +334,18 @@ QList<ViewHarness::ColourPair> ViewHarness::paletteFixedPairs() {
                                  mix(qBlue(accent), qBlue(card)))});
     }
   }
+  // The gallery's links at fixed opacities: the primary text colour of each
+  // theme at 10 to 75 % over its card, faint on purpose.
+  for (const auto& [ink, card] : {std::pair{0xFF275AC5u, 0xFFFFFFFFu}, std::pair{0xFF8AB4F8u, 0xFF1B1B1Cu}}) {
+    for (const qreal opacity : {0.1, 0.25, 0.5, 0.75}) {
+      QColor faded = QColor::fromRgba(ink);
+      faded.setAlphaF(float(opacity));
+      const qreal alpha = faded.alphaF();
+      const auto mix = [alpha](int a, int b) { return qRound(a * alpha + b * (1 - alpha)); };
+      pairs.append({qRgb(mix(qRed(ink), qRed(card)), mix(qGreen(ink), qGreen(card)), mix(qBlue(ink), qBlue(card))),
+                    card});
+    }
+  }
   return pairs;
 }
 
