@@ -1,7 +1,12 @@
-// The controllers of the gallery's links and avatars pages, and the shade the gallery draws its accent texts in.
+// The controllers of the gallery's links, avatars and embedded video pages,
+// and the shade the gallery draws its accent texts in.
+#include "app_constant.h"
 #include "controller/component/base_ui/avatars_controller.h"
+#include "controller/component/base_ui/embed_video_controller.h"
 #include "controller/component/base_ui/gallery_ink.h"
 #include "controller/component/base_ui/links_controller.h"
+#include "controller/controller_registry.h"
+#include "support/scripted_video_player.h"
 #include "support/test_environment.h"
 
 #include <QSignalSpy>
@@ -72,6 +77,61 @@ class TestGalleryContentControllers : public QObject {
     QCOMPARE(group.at(3).toMap(), QVariantMap({{"text", "9+"}}));
     // Exactly one of the two is set in every member.
     for (const AvatarData& member : controller.avatarGroupData()) QVERIFY(member.image.has_value() != member.text.has_value());
+  }
+
+  void videoOpensTheSampleAndRedrawsOnceReady() {
+    ScriptedVideoPlayer::install(ScriptedVideoPlayer::Outcome::Succeed);
+    auto* controller = ControllerRegistry::instance()->put<EmbedVideoController>();
+    QVERIFY(controller);
+    QSignalSpy updates(controller, &ReactiveController::updated);
+    ScriptedVideoPlayer* player = ScriptedVideoPlayer::last();
+    QVERIFY(player);
+    QCOMPARE(controller->videoController(), player);
+    QCOMPARE(player->source(), QUrl(AppConstant::sampleVideoUrl()));
+    QVERIFY(player->source().scheme() == QStringLiteral("https"));
+    QCOMPARE(player->calls(), QStringList({"initialize"}));
+    QCOMPARE(controller->playing(), false);
+    QTRY_COMPARE(updates.count(), 1);
+  }
+
+  void videoButtonAlternates_data() {
+    QTest::addColumn<int>("outcome");
+    QTest::newRow("ready") << int(ScriptedVideoPlayer::Outcome::Succeed);
+    QTest::newRow("failed") << int(ScriptedVideoPlayer::Outcome::Fail);
+    QTest::newRow("still opening") << int(ScriptedVideoPlayer::Outcome::Never);
+  }
+  void videoButtonAlternates() {
+    QFETCH(int, outcome);
+    ScriptedVideoPlayer::install(ScriptedVideoPlayer::Outcome(outcome));
+    auto* controller = ControllerRegistry::instance()->put<EmbedVideoController>();
+    QSignalSpy updates(controller, &ReactiveController::updated);
+    QTest::qWait(10);
+    // A failed opening redraws nothing.
+    QCOMPARE(updates.count(), outcome == int(ScriptedVideoPlayer::Outcome::Succeed) ? 1 : 0);
+    updates.clear();
+    ScriptedVideoPlayer* player = ScriptedVideoPlayer::last();
+    const QList<bool> shown = {true, false, true};
+    for (const bool playing : shown) {
+      controller->onVideoControl();
+      QCOMPARE(controller->playing(), playing);
+    }
+    QCOMPARE(player->calls(), QStringList({"initialize", "play", "pause", "play"}));
+    QCOMPARE(updates.count(), 3);
+  }
+
+  void leavingReleasesThePlayer() {
+    ScriptedVideoPlayer::install(ScriptedVideoPlayer::Outcome::Succeed);
+    const int before = ScriptedVideoPlayer::alive();
+    auto* controller = ControllerRegistry::instance()->put<EmbedVideoController>();
+    controller->onVideoControl();
+    QPointer<ScriptedVideoPlayer> player = ScriptedVideoPlayer::last();
+    QCOMPARE(ScriptedVideoPlayer::alive(), before + 1);
+    ControllerRegistry::instance()->clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Stopped, then deleted: nothing plays on.
+    QVERIFY(player.isNull());
+    QCOMPARE(ScriptedVideoPlayer::alive(), before);
+    QCOMPARE(ScriptedVideoPlayer::lastCalls(), QStringList({"initialize", "play", "stop"}));
   }
 };
 

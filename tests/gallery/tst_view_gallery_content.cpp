@@ -1,7 +1,9 @@
-// The gallery's typography, links and avatars pages in the real root view.
+// The gallery's typography, links, avatars and embedded video pages in the
+// real root view.
 #include "controller/controller_registry.h"
 #include "route/auth_state.h"
 #include "route/navigation_service.h"
+#include "support/scripted_video_player.h"
 #include "support/test_environment.h"
 #include "support/view_harness.h"
 
@@ -225,6 +227,29 @@ class TestViewGalleryContent : public QObject {
     QCOMPARE(circle->property("sourceRect").toRectF(), QRectF(0, 0, 256, 256));
     QTRY_VERIFY(rounded->property("sourceRect").toRectF().isValid());
     QCOMPARE(rounded->property("sourceRect").toRectF(), QRectF(0, 30, 400, 240));
+    QCOMPARE(ViewHarness::messages(), QStringList());
+  }
+
+  void videoButtonAlternatesOfflineAndStopsOnLeaving() {
+    open(QStringLiteral("/base_ui/embed_video"));
+    QQuickItem* glyph = m_view->findInPage(QStringLiteral("videoControlGlyph"));
+    QVERIFY(glyph);
+    ViewHarness::settle(30);
+    QVERIFY(ScriptedVideoPlayer::last());
+    QQuickItem* button = m_view->findInPage(QStringLiteral("videoControl"));
+    // Play arrow, pause, play arrow again, although the video never opened.
+    QCOMPARE(glyph->property("paused").toBool(), true);
+    QVERIFY(m_view->click(button));
+    QCOMPARE(glyph->property("paused").toBool(), false);
+    QVERIFY(m_view->click(button));
+    QCOMPARE(glyph->property("paused").toBool(), true);
+    QCOMPARE(ScriptedVideoPlayer::last()->calls(), QStringList({"initialize", "play", "pause"}));
+    QVERIFY(m_view->click(button));
+    // Leaving the page stops the player and deletes it.
+    NavigationService::instance()->offAllNamed(QStringLiteral("/base_ui/links"));
+    ViewHarness::settle(60);
+    QCOMPARE(ScriptedVideoPlayer::alive(), 0);
+    QCOMPARE(ScriptedVideoPlayer::lastCalls().last(), QStringLiteral("stop"));
     QCOMPARE(ViewHarness::messages(), QStringList());
   }
 };

@@ -11,6 +11,7 @@
 #include "helpers/theme/theme_customizer.h"
 #include "route/auth_state.h"
 #include "route/navigation_service.h"
+#include "scripted_video_player.h"
 
 #include <QSettings>
 
@@ -34,6 +35,8 @@ TestEnvironment::TestEnvironment() {
   static NoPositionSource noPosition;
   TileSource::install(&noTiles);
   PositionSource::install(&noPosition);
+  // No test reaches the network for a video: players fail as offline.
+  ScriptedVideoPlayer::install(ScriptedVideoPlayer::Outcome::Fail);
 }
 
 TestEnvironment::~TestEnvironment() {

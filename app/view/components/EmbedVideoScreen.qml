@@ -1,12 +1,54 @@
 import QtQuick
+import QtQuick.Controls
 import Norvia
+import Norvia.Core
 
-// Not built yet: the gallery frame with a placeholder card.
+// The gallery's embedded-video page: a rounded area where a video would
+// show (nothing is drawn in it) and, centred over it, a round button that
+// plays and pauses the sample video. Leaving the page stops the video.
 GalleryPage {
+    id: screen
     objectName: "EmbedVideoScreen"
+
+    readonly property EmbedVideoController controller:
+        ControllerRegistry.put("EmbedVideoController", "") as EmbedVideoController
+
     title: "Embed Video"
 
-    GalleryPlaceholder {
-        screenName: "EmbedVideoScreen"
+    MyFlexItem {
+        sizes: "lg-6"
+        MyContainer {
+            objectName: "videoArea"
+            borderRadiusAll: 8
+            paddingAll: 0
+            clipBehavior: "antiAlias"
+
+            Item {
+                id: stack
+                // The place of the video surface, 16:9; it draws nothing.
+                implicitWidth: 1
+                implicitHeight: 1
+                width: parent.width
+                height: parent.width * 9 / 16
+
+                MyContainer {
+                    anchors.centerIn: parent
+                    shape: "circle"
+                    clipBehavior: "antiAlias"
+                    color: Theme.theme.colorScheme.surfaceVariant
+                    ToolButton {
+                        id: control
+                        objectName: "videoControl"
+                        readonly property bool playing: screen.controller.playing
+                        Accessible.name: control.playing ? "Pause" : "Play"
+                        contentItem: PlaybackGlyph {
+                            objectName: "videoControlGlyph"
+                            paused: !control.playing
+                        }
+                        onClicked: screen.controller.onVideoControl()
+                    }
+                }
+            }
+        }
     }
 }
