@@ -1,6 +1,5 @@
 import QtQuick
 import Norvia
-import Norvia.Core
 
 // A link of the links page underlined by a bar of its own colour and
 // thickness (what a Text's own underline cannot take), at the font's
