@@ -147,7 +147,8 @@ Dialog {
                     MyText {
                         text: dialog.closeText
                         fontWeight: 600
-                        color: Theme.contentTheme.muted
+                        // On its grey tint the muted grey reads only in the dark theme.
+                        color: Theme.dark ? Theme.contentTheme.muted : Qt.darker(Theme.contentTheme.muted, 1.3)
                         softWrap: false
                     }
                 }

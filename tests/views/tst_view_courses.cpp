@@ -31,16 +31,6 @@ bool shown(const QQuickItem* item) { return ViewHarness::shown(item); }
 QString textOf(const QQuickItem* item) { return ViewHarness::textOf(item); }
 QString day(const QDate& date) { return date.toString(Qt::ISODate); }
 
-/// The faults of what is shown, but for the grey "Close" button of the kit's
-/// RouteDialog beneath the picker, whose light-theme contrast belongs to the kit.
-QStringList withoutKitDialogButtons(const QStringList& faults) {
-  QStringList out;
-  for (const QString& fault : faults) {
-    if (!fault.contains(QLatin1String("DialogCancel/"))) out.append(fault);
-  }
-  return out;
-}
-
 }  // namespace
 
 class TestViewCourses : public QObject {
@@ -182,7 +172,7 @@ void TestViewCourses::calendarFitsAndReadsEverywhere() {
       QVERIFY(m_view->click("courseStartField"));
       QVERIFY(m_view->waitForPopup("courseStartPicker"));
       m_view->waitForFrame();
-      const QStringList faults = withoutKitDialogButtons(m_view->textFitFaults() + m_view->contrastFaults());
+      const QStringList faults = m_view->textFitFaults() + m_view->contrastFaults();
       QVERIFY2(faults.isEmpty(), qPrintable(QString(theme) + " " + code + ":\n" + faults.join('\n')));
       QCOMPARE(textOf(anywhere("courseStartPickerTitle")),
                DatePicking::instance()->monthTitle(code, QDate::currentDate().year(), QDate::currentDate().month()));

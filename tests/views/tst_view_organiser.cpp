@@ -32,16 +32,6 @@ const QString kOutfits = QStringLiteral("/api/personal/outfits/");
 bool shown(const QQuickItem* item) { return ViewHarness::shown(item); }
 QString textOf(const QQuickItem* item) { return ViewHarness::textOf(item); }
 
-/// The faults of what is shown, but for the grey "Close" button of the kit's
-/// RouteDialog beneath the picker, whose light-theme contrast belongs to the kit.
-QStringList withoutKitDialogButtons(const QStringList& faults) {
-  QStringList out;
-  for (const QString& fault : faults) {
-    if (!fault.contains(QLatin1String("DialogCancel/"))) out.append(fault);
-  }
-  return out;
-}
-
 }  // namespace
 
 class TestViewOrganiser : public QObject {
@@ -159,7 +149,7 @@ void TestViewOrganiser::timeWheelsFitAndReadEverywhere() {
       m_view->pressKey(Qt::Key_Return);
       QVERIFY(m_view->waitForPopup("taskReminderTime"));
       m_view->waitForFrame();
-      const QStringList faults = withoutKitDialogButtons(m_view->textFitFaults() + m_view->contrastFaults());
+      const QStringList faults = m_view->textFitFaults() + m_view->contrastFaults();
       QVERIFY2(faults.isEmpty(), qPrintable(code + ":\n" + faults.join('\n')));
       m_view->pressKey(Qt::Key_Escape);
       QTRY_VERIFY(m_view->popupGone("taskReminderTime"));
