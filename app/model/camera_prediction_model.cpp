@@ -7,29 +7,23 @@
 
 namespace {
 
-[[noreturn]] void wrong(const QString& key) {
-  throw JsonTypeError(QStringLiteral("Unexpected value for \"") + key + QLatin1Char('"'));
-}
-
-bool absent(const QJsonValue& value) { return value.isUndefined() || value.isNull(); }
-
 QDateTime requiredDateTime(const QJsonObject& json, const QString& key) {
   const QJsonValue value = json.value(key);
-  if (!value.isString()) wrong(key);
+  if (!value.isString()) JsonField::unexpected(key);
   const std::optional<QDateTime> parsed = JSONDecoder::parseIsoDateTime(value.toString());
-  if (!parsed) wrong(key);
+  if (!parsed) JsonField::unexpected(key);
   return *parsed;
 }
 
 QJsonObject readPrediction(const QJsonObject& json) {
   const QString key = QStringLiteral("prediction");
   const QJsonValue value = json.value(key);
-  if (absent(value)) return {};
+  if (JsonField::absent(value)) return {};
   if (value.isObject()) return value.toObject();
-  if (!value.isString()) wrong(key);
+  if (!value.isString()) JsonField::unexpected(key);
   QJsonParseError error{};
   const QJsonDocument decoded = QJsonDocument::fromJson(value.toString().toUtf8(), &error);
-  if (error.error != QJsonParseError::NoError || !decoded.isObject()) wrong(key);
+  if (error.error != QJsonParseError::NoError || !decoded.isObject()) JsonField::unexpected(key);
   return decoded.object();
 }
 
@@ -40,7 +34,7 @@ QString CameraPredictionModel::label() const { return Utils::jsonPlainText(predi
 CameraPredictionModel CameraPredictionModel::fromJson(const QJsonObject& json) {
   CameraPredictionModel model;
   const QJsonValue id = json.value(QStringLiteral("id"));
-  if (!absent(id)) model.id = Utils::jsonPlainText(id);
+  if (!JsonField::absent(id)) model.id = Utils::jsonPlainText(id);
   model.cameraId = JsonField::requiredText(json, QStringLiteral("camera_id"));
   model.timestamp = requiredDateTime(json, QStringLiteral("timestamp"));
   model.prediction = readPrediction(json);

@@ -7,30 +7,24 @@
 
 namespace {
 
-[[noreturn]] void wrong(const QString& key) {
-  throw JsonTypeError(QStringLiteral("Unexpected value for \"") + key + QLatin1Char('"'));
-}
-
-bool absent(const QJsonValue& value) { return value.isUndefined() || value.isNull(); }
-
-QDateTime requiredDateTime(const QJsonObject& json, const char* key) {
+QDateTime requiredDateTimeInCourse(const QJsonObject& json, const char* key) {
   const QString name = QString::fromLatin1(key);
   const QJsonValue value = json.value(name);
-  if (!value.isString()) wrong(name);
+  if (!value.isString()) JsonField::unexpected(name);
   const std::optional<QDateTime> parsed = Utils::parseIsoDateTime(value.toString());
-  if (!parsed) wrong(name);
+  if (!parsed) JsonField::unexpected(name);
   return *parsed;
 }
 
 std::optional<QDateTime> dateTimeOrNone(const QJsonObject& json, const char* key) {
   const QString name = QString::fromLatin1(key);
-  if (absent(json.value(name))) return std::nullopt;
-  return requiredDateTime(json, key);
+  if (JsonField::absent(json.value(name))) return std::nullopt;
+  return requiredDateTimeInCourse(json, key);
 }
 
 bool requiredBoolean(const QJsonObject& json, const char* key) {
   const QJsonValue value = json.value(QString::fromLatin1(key));
-  if (!value.isBool()) wrong(QString::fromLatin1(key));
+  if (!value.isBool()) JsonField::unexpected(QString::fromLatin1(key));
   return value.toBool();
 }
 
@@ -42,13 +36,13 @@ QString requiredText(const QJsonObject& json, const char* key) {
   return JsonField::requiredText(json, QString::fromLatin1(key));
 }
 
-/// A list of objects read by `read`; none when absent or null.
+/// A list of objects read by `read`; none when absentInCourse or null.
 template <typename T, typename Read>
 std::optional<QList<T>> objectsOrNone(const QJsonObject& json, const char* key, Read read) {
   const QString name = QString::fromLatin1(key);
   const QJsonValue value = json.value(name);
-  if (absent(value)) return std::nullopt;
-  if (!value.isArray()) wrong(name);
+  if (JsonField::absent(value)) return std::nullopt;
+  if (!value.isArray()) JsonField::unexpected(name);
   QList<T> out;
   for (const QJsonValue& item : value.toArray()) out.append(read(JsonField::requiredObject(item, name)));
   return out;
@@ -77,7 +71,7 @@ TopicNote TopicNote::fromJson(const QJsonObject& json) {
   note.content = requiredText(json, "content");
   note.isRead = requiredBoolean(json, "is_read");
   note.canBeRead = requiredBoolean(json, "can_be_read");
-  note.generatedAt = requiredDateTime(json, "generated_at");
+  note.generatedAt = requiredDateTimeInCourse(json, "generated_at");
   note.readAt = dateTimeOrNone(json, "read_at");
   return note;
 }
@@ -100,7 +94,7 @@ TopicExam TopicExam::fromJson(const QJsonObject& json) {
   exam.topicName = requiredText(json, "topic_name");
   exam.courseName = requiredText(json, "course_name");
   exam.dayNumber = static_cast<int>(requiredInteger(json, "day_number"));
-  exam.examDate = requiredDateTime(json, "exam_date");
+  exam.examDate = requiredDateTimeInCourse(json, "exam_date");
   exam.isLocked = requiredBoolean(json, "is_locked");
   exam.unlockedAt = dateTimeOrNone(json, "unlocked_at");
   return exam;
@@ -124,9 +118,9 @@ Topic Topic::fromJson(const QJsonObject& json) {
   topic.courseName = requiredText(json, "course_name");
   topic.durationDays = static_cast<int>(requiredInteger(json, "duration_days"));
   topic.orderIndex = static_cast<int>(requiredInteger(json, "order_index"));
-  topic.startDate = requiredDateTime(json, "start_date");
-  topic.endDate = requiredDateTime(json, "end_date");
-  topic.createdAt = requiredDateTime(json, "created_at");
+  topic.startDate = requiredDateTimeInCourse(json, "start_date");
+  topic.endDate = requiredDateTimeInCourse(json, "end_date");
+  topic.createdAt = requiredDateTimeInCourse(json, "created_at");
   topic.notes = objectsOrNone<TopicNote>(json, "notes", &TopicNote::fromJson);
   topic.topicExams = objectsOrNone<TopicExam>(json, "topic_exams", &TopicExam::fromJson);
   return topic;
@@ -150,9 +144,9 @@ Course Course::fromJson(const QJsonObject& json) {
   Course course;
   course.id = requiredInteger(json, "id");
   course.name = requiredText(json, "name");
-  course.startDate = requiredDateTime(json, "start_date");
-  course.endDate = requiredDateTime(json, "end_date");
-  course.createdAt = requiredDateTime(json, "created_at");
+  course.startDate = requiredDateTimeInCourse(json, "start_date");
+  course.endDate = requiredDateTimeInCourse(json, "end_date");
+  course.createdAt = requiredDateTimeInCourse(json, "created_at");
   course.topics = objectsOrNone<Topic>(json, "topics", &Topic::fromJson);
   return course;
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-QDateTime requiredDateTime(const QJsonObject& json, const QString& key) {
+QDateTime requiredDateTimeInDataset(const QJsonObject& json, const QString& key) {
   const std::optional<QDateTime> parsed = Utils::parseIsoDateTime(JsonField::requiredText(json, key));
   if (!parsed) throw JsonTypeError(QStringLiteral("\"") + key + QStringLiteral("\" is not a date-time"));
   return *parsed;
@@ -27,7 +27,7 @@ DatasetVersion DatasetVersion::fromJson(const QJsonObject& json) {
   } else if (!schema.isNull() && !schema.isUndefined()) {
     throw JsonTypeError(QStringLiteral("\"schema\" is not an object"));
   }
-  version.createdAt = requiredDateTime(json, QStringLiteral("created_at"));
+  version.createdAt = requiredDateTimeInDataset(json, QStringLiteral("created_at"));
   return version;
 }
 
@@ -50,6 +50,6 @@ Dataset Dataset::fromJson(const QJsonObject& json) {
   for (const QJsonValue& item : JsonField::list(json, QStringLiteral("versions"))) {
     dataset.versions.append(DatasetVersion::fromJson(JsonField::requiredObject(item, QStringLiteral("version"))));
   }
-  dataset.createdAt = requiredDateTime(json, QStringLiteral("created_at"));
+  dataset.createdAt = requiredDateTimeInDataset(json, QStringLiteral("created_at"));
   return dataset;
 }

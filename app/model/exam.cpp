@@ -6,33 +6,27 @@
 
 namespace {
 
-[[noreturn]] void wrong(const QString& key) {
-  throw JsonTypeError(QStringLiteral("Unexpected value for \"") + key + QLatin1Char('"'));
-}
-
-bool absent(const QJsonValue& value) { return value.isUndefined() || value.isNull(); }
-
 /// A list of texts: empty when missing or null; any other item fails.
 QStringList texts(const QJsonObject& json, const QString& key) {
   QStringList out;
   for (const QJsonValue& item : JsonField::list(json, key)) {
-    if (!item.isString()) wrong(key);
+    if (!item.isString()) JsonField::unexpected(key);
     out.append(item.toString());
   }
   return out;
 }
 
-QDateTime requiredDateTime(const QJsonObject& json, const QString& key) {
+QDateTime requiredDateTimeInExam(const QJsonObject& json, const QString& key) {
   const QJsonValue value = json.value(key);
-  if (!value.isString()) wrong(key);
+  if (!value.isString()) JsonField::unexpected(key);
   const std::optional<QDateTime> parsed = JSONDecoder::parseIsoDateTime(value.toString());
-  if (!parsed) wrong(key);
+  if (!parsed) JsonField::unexpected(key);
   return *parsed;
 }
 
 bool requiredBoolean(const QJsonObject& json, const QString& key) {
   const QJsonValue value = json.value(key);
-  if (!value.isBool()) wrong(key);
+  if (!value.isBool()) JsonField::unexpected(key);
   return value.toBool();
 }
 
@@ -40,11 +34,11 @@ bool requiredBoolean(const QJsonObject& json, const QString& key) {
 template <typename T, typename Read>
 QList<T> objects(const QJsonObject& json, const QString& key, bool required, Read read) {
   const QJsonValue value = json.value(key);
-  if (absent(value)) {
-    if (required) wrong(key);
+  if (JsonField::absent(value)) {
+    if (required) JsonField::unexpected(key);
     return {};
   }
-  if (!value.isArray()) wrong(key);
+  if (!value.isArray()) JsonField::unexpected(key);
   QList<T> out;
   for (const QJsonValue& item : value.toArray()) out.append(read(JsonField::requiredObject(item, key)));
   return out;
@@ -81,7 +75,7 @@ Exam Exam::fromJson(const QJsonObject& json) {
   exam.stageValue = JsonField::integerOrNone(json, QStringLiteral("stage_value"));
   exam.country = JsonField::textOrNone(json, QStringLiteral("country"));
   exam.questionType = JsonField::textOrNone(json, QStringLiteral("question_type"));
-  exam.createdAt = requiredDateTime(json, QStringLiteral("created_at"));
+  exam.createdAt = requiredDateTimeInExam(json, QStringLiteral("created_at"));
   exam.questions = objects<ExamQuestion>(json, QStringLiteral("questions"), false, &ExamQuestion::fromJson);
   return exam;
 }
@@ -121,7 +115,7 @@ ExamAttempt ExamAttempt::fromJson(const QJsonObject& json) {
   attempt.id = JsonField::requiredInteger(json, QStringLiteral("id"));
   attempt.score = JsonField::requiredInteger(json, QStringLiteral("score"));
   attempt.total = JsonField::requiredInteger(json, QStringLiteral("total"));
-  attempt.submittedAt = requiredDateTime(json, QStringLiteral("submitted_at"));
+  attempt.submittedAt = requiredDateTimeInExam(json, QStringLiteral("submitted_at"));
   attempt.answers = objects<ExamAnswer>(json, QStringLiteral("answers"), true, &ExamAnswer::fromJson);
   return attempt;
 }

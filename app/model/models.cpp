@@ -5,12 +5,10 @@
 
 namespace {
 
-bool absent(const QJsonValue& value) { return value.isNull() || value.isUndefined(); }
-
 /// Fails the record when a present value is not of the expected kind.
 void checkKind(const QJsonObject& json, const QString& key, QJsonValue::Type kind) {
   const QJsonValue value = json.value(key);
-  if (absent(value)) return;
+  if (JsonField::absent(value)) return;
   if (kind == QJsonValue::Double) {
     (void)JsonField::integer(json, key);
     return;
@@ -43,14 +41,14 @@ Model Model::fromJson(const QJsonObject& json) {
   const QJsonValue tasks = json.value(QStringLiteral("tasks"));
   if (tasks.isArray()) {
     model.tasks = tasks.toArray();
-  } else if (!absent(tasks)) {
+  } else if (!JsonField::absent(tasks)) {
     throw JsonTypeError(QStringLiteral("Unexpected value for \"tasks\""));
   }
   model.createdAt = JsonField::requiredText(json, QStringLiteral("created_at"));
 
   checkKind(json, QStringLiteral("uploaded_by"), QJsonValue::Double);
   const QString business =
-      absent(json.value(QStringLiteral("business_name"))) ? QStringLiteral("business") : QStringLiteral("business_name");
+      JsonField::absent(json.value(QStringLiteral("business_name"))) ? QStringLiteral("business") : QStringLiteral("business_name");
   checkKind(json, business, QJsonValue::String);
   checkKind(json, QStringLiteral("business_id"), QJsonValue::Double);
   checkKind(json, QStringLiteral("task_key"), QJsonValue::String);

@@ -7,12 +7,6 @@
 
 namespace {
 
-[[noreturn]] void wrong(const QString& key) {
-  throw JsonTypeError(QStringLiteral("Unexpected value for \"") + key + QLatin1Char('"'));
-}
-
-bool absent(const QJsonValue& value) { return value.isUndefined() || value.isNull(); }
-
 /// A list of objects, each read by `read`; none when missing or null.
 template <typename T, typename Read>
 QList<T> objects(const QJsonObject& json, const QString& key, Read read) {
@@ -24,7 +18,7 @@ QList<T> objects(const QJsonObject& json, const QString& key, Read read) {
 /// Any value's text form (a text unchanged, a number in decimal notation); none when missing or null.
 std::optional<QString> anyText(const QJsonObject& json, const QString& key) {
   const QJsonValue value = json.value(key);
-  if (absent(value)) return std::nullopt;
+  if (JsonField::absent(value)) return std::nullopt;
   return Utils::jsonPlainText(value);
 }
 
@@ -61,7 +55,7 @@ UserMiniServiceRequest UserMiniServiceRequest::fromJson(const QJsonObject& json)
   request.miniServiceName = JsonField::text(json, QStringLiteral("mini_service_name"));
   request.majorServiceName = JsonField::text(json, QStringLiteral("major_service_name"));
   const QJsonValue payload = json.value(QStringLiteral("payload"));
-  if (!absent(payload) && !payload.isObject()) wrong(QStringLiteral("payload"));
+  if (!JsonField::absent(payload) && !payload.isObject()) JsonField::unexpected(QStringLiteral("payload"));
   request.status = JsonField::text(json, QStringLiteral("status"), QStringLiteral("pending"));
   request.budgetMin = anyText(json, QStringLiteral("budget_min"));
   request.budgetMax = anyText(json, QStringLiteral("budget_max"));

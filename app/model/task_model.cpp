@@ -5,14 +5,10 @@
 
 namespace {
 
-[[noreturn]] void wrong(const QString& key) {
-  throw JsonTypeError(QStringLiteral("Unexpected value for \"") + key + QLatin1Char('"'));
-}
-
 QDateTime dateTime(const QJsonValue& value, const QString& key) {
-  if (!value.isString()) wrong(key);
+  if (!value.isString()) JsonField::unexpected(key);
   const std::optional<QDateTime> parsed = Utils::parseIsoDateTime(value.toString());
-  if (!parsed) wrong(key);
+  if (!parsed) JsonField::unexpected(key);
   return *parsed;
 }
 
@@ -32,7 +28,7 @@ TaskModel TaskModel::fromJson(const QJsonObject& json) {
   task.dueAt = dateTimeOrNone(json, QStringLiteral("due_at"));
   task.reminderAt = dateTimeOrNone(json, QStringLiteral("reminder_at"));
   const QJsonValue completed = json.value(QStringLiteral("is_completed"));
-  if (!completed.isBool()) wrong(QStringLiteral("is_completed"));
+  if (!completed.isBool()) JsonField::unexpected(QStringLiteral("is_completed"));
   task.isCompleted = completed.toBool();
   (void)dateTime(json.value(QStringLiteral("created_at")), QStringLiteral("created_at"));
   return task;

@@ -36,7 +36,6 @@ const QString kPredictions = QStringLiteral("/api/cameras/predictions/");
 const QString kConfiguration = QStringLiteral("/api/cameras/predictions/configuration-message/");
 const QString kSecret = QStringLiteral("agent_key: s3cr3t-7f3a");
 
-QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
 
 QJsonObject prediction(const QJsonValue& id) {
   return {{"id", id}, {"camera_id", "gate"}, {"timestamp", "2026-12-01T08:30:00Z"},

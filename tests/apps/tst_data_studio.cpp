@@ -30,7 +30,6 @@ const QString kDatasets = QStringLiteral("/api/data-studio/datasets/");
 const QString kUpload = QStringLiteral("/api/data-studio/datasets/upload/");
 const QString kPlots = QStringLiteral("/api/data-studio/plots/");
 
-QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
 
 QJsonObject versionJson(const QString& id, int number = 1) {
   return {{"id", id}, {"row_count", 3}, {"column_count", 2}, {"version", number}, {"created_at", "2024-03-05T23:30:00Z"}};

@@ -34,7 +34,6 @@ const QString kTrainCnn = QStringLiteral("/api/model-hub/train-custom-model-on-i
 const QString kTrainSckit = QStringLiteral("/api/model-hub/train-supervised-model/");
 const QString kRetrain = QStringLiteral("/api/model-hub/retrain/:id/");
 
-QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
 
 QJsonObject modelJson(const QString& id, const QString& inputType = QStringLiteral("image"),
                       const QString& scope = QStringLiteral("user")) {

@@ -30,7 +30,6 @@ namespace {
 const QString kProjects = QStringLiteral("/api/projects/");
 const QString kFallback = QStringLiteral("Error occured, try again latter");
 
-QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
 
 QJsonObject project(const QString& id, const QString& name, const QJsonValue& description = QStringLiteral("About it"),
                     const QJsonValue& createdAt = QStringLiteral("2024-03-05T14:07:00Z")) {

@@ -30,7 +30,6 @@ const QString kMajors = QStringLiteral("/api/services/major-services/");
 const QString kRequests = QStringLiteral("/api/services/user-mini-requests/");
 const QString kStats = QStringLiteral("/api/auth/stats/");
 
-QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
 
 QJsonObject request(qint64 id, const QJsonValue& status = QStringLiteral("pending")) {
   return {{"id", id}, {"mini_service", 11}, {"mini_service_name", "Labelling"}, {"major_service_name", "Data"},

@@ -32,7 +32,6 @@ const QString kRoles = QStringLiteral("/api/auth/business-roles/");
 const QString kPermissions = QStringLiteral("/api/auth/business-permissions/");
 const QString kFallback = QStringLiteral("Error occured, try again latter");
 
-QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
 
 QJsonObject permission(int id, const QString& name) {
   return {{"id", id}, {"name", name}, {"code", name.toLower() + ".view"}, {"description", QJsonValue::Null},

@@ -34,7 +34,6 @@ const QString kUsers = QStringLiteral("/api/auth/business-users/");
 const QString kRoles = QStringLiteral("/api/auth/business-roles/");
 const QString kFallback = QStringLiteral("Error occured, try again latter");
 
-QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
 
 QJsonObject user(int id, const QString& name, const QJsonValue& roleName = QStringLiteral("Viewer")) {
   return {{"id", id},

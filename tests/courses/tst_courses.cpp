@@ -30,7 +30,6 @@ namespace {
 
 const QString kCourses = QStringLiteral("/api/courses/");
 
-QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
 
 QJsonObject course(qint64 id, const QString& name = QStringLiteral("Python")) {
   return {{"id", id}, {"name", name}, {"start_date", "2026-12-01"}, {"end_date", "2026-12-31"},

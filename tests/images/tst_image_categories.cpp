@@ -27,7 +27,6 @@ const QString kCategories = QStringLiteral("/api/image-categories/");
 const QString kProjects = QStringLiteral("/api/projects/");
 const QString kFallback = QStringLiteral("Error occured, try again latter");
 
-QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
 /// A table's expected text: "tr:key" is the key's translation (the tables
 /// are loaded only once a test runs).
 QString expectedText(const QString& text) { return text.startsWith("tr:") ? Translator::translate(text.mid(3)) : text; }

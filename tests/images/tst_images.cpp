@@ -34,7 +34,6 @@ namespace {
 const QString kImages = QStringLiteral("/api/images/");
 const QString kGenerated = QStringLiteral("/api/images/generated/");
 
-QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
 /// A table's expected text: "tr:key" is the key's translation (the tables
 /// are loaded only once a test runs).
 QString expectedText(const QString& text) { return text.startsWith("tr:") ? Translator::translate(text.mid(3)) : text; }

@@ -27,7 +27,6 @@ namespace {
 const QString kUpload = QStringLiteral("/api/images/upload-zip/");
 const QString kProjects = QStringLiteral("/api/projects/");
 
-QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
 
 }  // namespace
 

@@ -28,7 +28,6 @@ namespace {
 
 const QString kExams = QStringLiteral("/api/exam/");
 
-QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
 QString failure(const char* key) { return QStringLiteral("Exception: ") + translated(key); }
 
 QJsonObject exam(qint64 id, const QString& subject = QStringLiteral("Biology")) {

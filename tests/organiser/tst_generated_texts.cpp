@@ -24,7 +24,6 @@
 
 namespace {
 
-QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
 
 /// What the cases need to know of a kind.
 struct Kind {

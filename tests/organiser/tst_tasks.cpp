@@ -27,7 +27,6 @@ namespace {
 
 const QString kTasks = QStringLiteral("/api/personal/tasks/");
 
-QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
 
 QJsonObject task(qint64 id, const QJsonValue& due = QJsonValue::Null, const QJsonValue& reminder = QJsonValue::Null) {
   return {{"id", id}, {"title", QStringLiteral("Task %1").arg(id)}, {"description", QJsonValue::Null},

@@ -27,7 +27,6 @@ namespace {
 const QString kContact = QStringLiteral("/api/contact/");
 const QStringList kFields{"name", "email", "message", "subject"};
 
-QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
 
 /// The snack bars shown, in order, with their colours.
 class SnackBars : public QObject {

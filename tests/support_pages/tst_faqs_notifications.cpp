@@ -33,7 +33,6 @@ namespace {
 const QString kFaq = QStringLiteral("/api/faq/");
 const QString kNotifications = QStringLiteral("/api/notifications/");
 
-QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
 
 QJsonObject faq(const QString& question, const QString& answer) { return {{"question", question}, {"answer", answer}}; }
 

@@ -31,7 +31,6 @@ const QString kCurrent = QStringLiteral("/api/weather/current/");
 const QString kLogs = QStringLiteral("/api/weather/logs/");
 const QColor kOrange{0xFF, 0x98, 0x00};
 
-QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
 
 /// Answers each request with the next scripted reading (a failure when none is left).
 class ScriptedPosition : public PositionSource {

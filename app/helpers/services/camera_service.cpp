@@ -12,14 +12,6 @@
 
 #include <exception>
 
-namespace {
-
-QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
-
-bool absent(const QJsonValue& value) { return value.isUndefined() || value.isNull(); }
-
-}  // namespace
-
 namespace CameraService {
 
 QString cameraPredictionUrl() { return AppConstant::cameraUrl() + QStringLiteral("predictions/"); }
@@ -56,7 +48,7 @@ QCoro::Task<Utils::ResultMap> deleteCameraPrediction(QString id) {
     const std::optional<QJsonValue> answer = response.json();
     if (!answer) throw JsonTypeError(QStringLiteral("The answer is not JSON"));
     const QJsonValue error = answer->toObject().value(QStringLiteral("error"));
-    result.error = absent(error) ? translated("delete_failed") : Utils::jsonPlainText(error);
+    result.error = JsonField::absent(error) ? translated("delete_failed") : Utils::jsonPlainText(error);
   } catch (const std::exception& failure) {
     result.error = exceptionText(failure);
   }
@@ -69,7 +61,7 @@ QCoro::Task<QString> fetchConfigurationMessage() {
       co_await HttpClient::get(QUrl(cameraPredictionUrl() + QStringLiteral("configuration-message/")), headers);
   if (response.status != 200) throw AppException(translated("failed_to_load_processor_configuration_message"));
   const QJsonValue message = response.jsonObject().value(QStringLiteral("message"));
-  if (absent(message)) co_return translated("no_conf_mes");
+  if (JsonField::absent(message)) co_return translated("no_conf_mes");
   co_return Utils::jsonPlainText(message);
 }
 

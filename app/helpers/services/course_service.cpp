@@ -11,11 +11,10 @@
 
 namespace {
 
-QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
 
 /// The answer's JSON list, each element an object read by `read`.
 template <typename T, typename Read>
-QList<T> listOf(const HttpResponse& response, const QString& what, Read read) {
+QList<T> listOfInCourseService(const HttpResponse& response, const QString& what, Read read) {
   const std::optional<QJsonValue> answer = response.json();
   if (!answer || !answer->isArray()) throw JsonTypeError(QStringLiteral("The ") + what + QStringLiteral(" list is not a list"));
   QList<T> out;
@@ -31,7 +30,7 @@ QCoro::Task<QList<T>> readList(QString url, const char* failureKey, QString what
   const Utils::Headers headers = co_await Utils::sessionHeaders();
   const HttpResponse response = co_await HttpClient::get(QUrl(url), headers);
   if (response.status != 200) throw AppException(translated(failureKey));
-  co_return listOf<T>(response, what, read);
+  co_return listOfInCourseService<T>(response, what, read);
 }
 
 QString topicUrl(qint64 topicId) {

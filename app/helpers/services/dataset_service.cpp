@@ -10,7 +10,6 @@
 
 namespace {
 
-QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
 
 // The longest part of an answer's text a failure message quotes: an error
 // page's whole HTML would not fit a snack bar.

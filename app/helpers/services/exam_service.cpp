@@ -12,11 +12,10 @@
 
 namespace {
 
-QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
 
 /// The answer's JSON list, each element an object read by `read`.
 template <typename T, typename Read>
-QList<T> listOf(const HttpResponse& response, const QString& what, Read read) {
+QList<T> listOfInExamService(const HttpResponse& response, const QString& what, Read read) {
   const std::optional<QJsonValue> answer = response.json();
   if (!answer || !answer->isArray()) throw JsonTypeError(QStringLiteral("The ") + what + QStringLiteral(" list is not a list"));
   QList<T> out;
@@ -72,7 +71,7 @@ QCoro::Task<QList<Exam>> fetchExams(std::optional<qint64> examId) {
   const Utils::Headers headers = co_await Utils::sessionHeaders();
   const HttpResponse response = co_await HttpClient::get(url, headers);
   if (response.status != 200) throw AppException(translated("failed_to_fetch_exams"));
-  co_return listOf<Exam>(response, QStringLiteral("exam"), &Exam::fromJson);
+  co_return listOfInExamService<Exam>(response, QStringLiteral("exam"), &Exam::fromJson);
 }
 
 QCoro::Task<ExamMetaData> fetchExamMetaData() {
@@ -95,7 +94,7 @@ QCoro::Task<QList<ExamQuestion>> fetchExamQuestions(qint64 examId) {
   const Utils::Headers headers = co_await Utils::sessionHeaders();
   const HttpResponse response = co_await HttpClient::get(url, headers);
   if (response.status != 200) throw AppException(translated("failed_to_fetch_exam_questions"));
-  co_return listOf<ExamQuestion>(response, QStringLiteral("question"), &ExamQuestion::fromJson);
+  co_return listOfInExamService<ExamQuestion>(response, QStringLiteral("question"), &ExamQuestion::fromJson);
 }
 
 QCoro::Task<ExamAttempt> submitExam(qint64 examId, QList<std::pair<qint64, QString>> answers) {
@@ -114,7 +113,7 @@ QCoro::Task<QList<ExamAttempt>> fetchExamAttempts(qint64 examId) {
   const Utils::Headers headers = co_await Utils::sessionHeaders();
   const HttpResponse response = co_await HttpClient::get(url, headers);
   if (response.status != 200) throw AppException(translated("failed_to_fetch_exam_attempts"));
-  co_return listOf<ExamAttempt>(response, QStringLiteral("attempt"), &ExamAttempt::fromJson);
+  co_return listOfInExamService<ExamAttempt>(response, QStringLiteral("attempt"), &ExamAttempt::fromJson);
 }
 
 QCoro::Task<Utils::ResultMap> deleteExam(qint64 examId) {

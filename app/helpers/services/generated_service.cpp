@@ -11,7 +11,6 @@
 
 namespace {
 
-QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
 
 QCoro::Task<HttpResponse> sendValues(QByteArray method, QString url, GeneratedService::Values values) {
   Utils::OrderedFields fields;

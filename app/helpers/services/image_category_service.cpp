@@ -8,12 +8,6 @@
 #include <QJsonArray>
 #include <QUrl>
 
-namespace {
-
-QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
-
-}  // namespace
-
 namespace ImageCategoryService {
 
 QCoro::Task<QList<ImageCategoryModel>> fetchCategories() {

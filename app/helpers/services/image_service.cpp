@@ -12,7 +12,6 @@
 
 namespace {
 
-QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
 
 Utils::ResultMap failure(const QString& text) {
   Utils::ResultMap result;

@@ -127,13 +127,11 @@ std::optional<QDateTime> JSONDecoder::parseIsoDateTime(const QString& text) {
 
 namespace JsonField {
 
-namespace {
-[[noreturn]] void wrongType(const QString& key) {
+void unexpected(const QString& key) {
   throw JsonTypeError(QStringLiteral("Unexpected value for \"") + key + QLatin1Char('"'));
 }
 
 bool absent(const QJsonValue& value) { return value.isNull() || value.isUndefined(); }
-}  // namespace
 
 QString text(const QJsonObject& object, const QString& key, const QString& defaultValue) {
   return textOrNone(object, key).value_or(defaultValue);
@@ -142,24 +140,24 @@ QString text(const QJsonObject& object, const QString& key, const QString& defau
 std::optional<QString> textOrNone(const QJsonObject& object, const QString& key) {
   const QJsonValue value = object.value(key);
   if (absent(value)) return std::nullopt;
-  if (!value.isString()) wrongType(key);
+  if (!value.isString()) unexpected(key);
   return value.toString();
 }
 
 QString requiredText(const QJsonObject& object, const QString& key) {
   const std::optional<QString> value = textOrNone(object, key);
-  if (!value) wrongType(key);
+  if (!value) unexpected(key);
   return *value;
 }
 
 std::optional<qint64> integerOrNone(const QJsonObject& object, const QString& key) {
   const QJsonValue value = object.value(key);
   if (absent(value)) return std::nullopt;
-  if (!value.isDouble()) wrongType(key);
+  if (!value.isDouble()) unexpected(key);
   const qint64 whole = value.toInteger(LLONG_MIN);
   if (whole != LLONG_MIN) return whole;
   const double number = value.toDouble();
-  if (!std::isfinite(number) || std::trunc(number) != number) wrongType(key);
+  if (!std::isfinite(number) || std::trunc(number) != number) unexpected(key);
   return static_cast<qint64>(number);
 }
 
@@ -169,33 +167,33 @@ qint64 integer(const QJsonObject& object, const QString& key, qint64 defaultValu
 
 qint64 requiredInteger(const QJsonObject& object, const QString& key) {
   const std::optional<qint64> value = integerOrNone(object, key);
-  if (!value) wrongType(key);
+  if (!value) unexpected(key);
   return *value;
 }
 
 double number(const QJsonObject& object, const QString& key, double defaultValue) {
   const QJsonValue value = object.value(key);
   if (absent(value)) return defaultValue;
-  if (!value.isDouble()) wrongType(key);
+  if (!value.isDouble()) unexpected(key);
   return value.toDouble();
 }
 
 bool boolean(const QJsonObject& object, const QString& key, bool defaultValue) {
   const QJsonValue value = object.value(key);
   if (absent(value)) return defaultValue;
-  if (!value.isBool()) wrongType(key);
+  if (!value.isBool()) unexpected(key);
   return value.toBool();
 }
 
 QJsonArray list(const QJsonObject& object, const QString& key) {
   const QJsonValue value = object.value(key);
   if (absent(value)) return {};
-  if (!value.isArray()) wrongType(key);
+  if (!value.isArray()) unexpected(key);
   return value.toArray();
 }
 
 QJsonObject requiredObject(const QJsonValue& value, const QString& what) {
-  if (!value.isObject()) wrongType(what);
+  if (!value.isObject()) unexpected(what);
   return value.toObject();
 }
 

@@ -150,6 +150,10 @@ std::optional<E> JSONDecoder::getEnumOrNull(const QString& key, const QList<std:
 /// value of another type fails with JsonTypeError (so a record is either read
 /// whole or not at all).
 namespace JsonField {
+/// Fails with JsonTypeError: "Unexpected value for "<key>"".
+[[noreturn]] void unexpected(const QString& key);
+/// Whether a value is missing or null.
+[[nodiscard]] bool absent(const QJsonValue& value);
 [[nodiscard]] QString text(const QJsonObject& object, const QString& key, const QString& defaultValue = {});
 [[nodiscard]] std::optional<QString> textOrNone(const QJsonObject& object, const QString& key);
 [[nodiscard]] QString requiredText(const QJsonObject& object, const QString& key);

@@ -14,7 +14,6 @@
 
 namespace {
 
-QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
 
 const QString kOctetStream = QStringLiteral("application/octet-stream");
 

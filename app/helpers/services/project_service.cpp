@@ -8,12 +8,6 @@
 #include <QJsonArray>
 #include <QUrl>
 
-namespace {
-
-QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
-
-}  // namespace
-
 namespace ProjectService {
 
 QCoro::Task<QList<NewProjectModel>> fetchProjects() {

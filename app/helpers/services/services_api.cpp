@@ -14,7 +14,6 @@
 
 namespace {
 
-QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
 
 QString requestsUrl() { return AppConstant::serviceUrl() + QStringLiteral("user-mini-requests/"); }
 

@@ -10,7 +10,6 @@
 
 namespace {
 
-QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
 
 QCoro::Task<HttpResponse> sendBody(QByteArray method, QString url, Utils::OrderedFields body) {
   const Utils::Headers headers = co_await Utils::sessionHeaders();

@@ -7,12 +7,6 @@
 
 #include <QUrl>
 
-namespace {
-
-QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
-
-}  // namespace
-
 namespace UserService {
 
 QCoro::Task<QList<UserModel>> fetchUsers() {

@@ -11,7 +11,6 @@
 
 namespace {
 
-QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
 
 QJsonObject answerObject(const HttpResponse& response) {
   if (response.status != 200 || !response.isJsonObject()) throw AppException(translated("failed_to_fetch_weather"));

@@ -5,7 +5,6 @@
 
 namespace {
 
-QColor argb(QRgb value) { return QColor::fromRgba(value); }
 
 ContentTheme makeContentTheme(bool dark) {
   ContentTheme c;
@@ -50,7 +49,7 @@ struct AdminState {
   bool dark = false;
 };
 
-AdminState& state() {
+AdminState& adminThemeState() {
   static AdminState current;
   return current;
 }
@@ -116,19 +115,19 @@ QMap<ContentThemeColor, QMap<QString, QColor>> ContentTheme::getMappedIntoThemeC
   };
 }
 
-const AdminTheme& AdminTheme::theme() { return state().set; }
+const AdminTheme& AdminTheme::theme() { return adminThemeState().set; }
 
 void AdminTheme::setTheme() {
   const bool dark = ThemeCustomizer::instance().theme == ThemeMode::dark;
-  const bool changed = dark != state().dark;
-  state().set = makeSet(dark);
-  state().dark = dark;
+  const bool changed = dark != adminThemeState().dark;
+  adminThemeState().set = makeSet(dark);
+  adminThemeState().dark = dark;
   if (changed) ThemeBridge::instance()->notifyChanged();
 }
 
-bool AdminTheme::darkPalettes() { return state().dark; }
+bool AdminTheme::darkPalettes() { return adminThemeState().dark; }
 
-void AdminTheme::resetForTesting() { state() = AdminState{}; }
+void AdminTheme::resetForTesting() { adminThemeState() = AdminState{}; }
 
 namespace ContentThemeColors {
 

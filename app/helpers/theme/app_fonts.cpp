@@ -22,7 +22,7 @@ struct FontState {
   QMap<int, QString> poppins;  // drawn weight -> registered family
 };
 
-FontState& state() {
+FontState& appFontsState() {
   static FontState s;
   return s;
 }
@@ -42,7 +42,7 @@ QStringList addFont(const QString& key) {
 namespace AppFonts {
 
 void load() {
-  FontState& s = state();
+  FontState& s = appFontsState();
   if (s.loaded) return;
   s.loaded = true;
   for (int weight : bundledWeights) {
@@ -66,7 +66,7 @@ void load() {
 }
 
 QString poppinsFamily(int weight) {
-  const QMap<int, QString>& families = state().poppins;
+  const QMap<int, QString>& families = appFontsState().poppins;
   if (families.isEmpty()) return QStringLiteral("Poppins");
   int best = families.firstKey();
   for (auto it = families.cbegin(); it != families.cend(); ++it) {

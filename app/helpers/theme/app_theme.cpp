@@ -6,7 +6,6 @@
 
 namespace {
 
-QColor argb(QRgb value) { return QColor::fromRgba(value); }
 
 QColor withAlpha(QRgb value, int alpha) {
   QColor color = QColor::fromRgba(value);

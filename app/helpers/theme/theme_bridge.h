@@ -7,6 +7,9 @@
 #include <QObject>
 #include <QQmlEngine>
 
+/// A colour from its 0xAARRGGBB value, as the palettes are written.
+[[nodiscard]] inline QColor argb(QRgb value) { return QColor::fromRgba(value); }
+
 /// The theme for the views (QML singleton `Theme`): the toolkit theme in use
 /// (`theme`, as AppTheme), the design system's palettes in use (as
 /// AdminTheme), the accent colours by name, and the kit's radii and spacing.

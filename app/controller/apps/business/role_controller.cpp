@@ -14,11 +14,9 @@
 
 namespace {
 
-const QString kName = QStringLiteral("name");
+const QString kRoleName = QStringLiteral("name");
 const QString kDescription = QStringLiteral("description");
 const QString kPermissionIds = QStringLiteral("permission_ids");
-
-QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
 
 }  // namespace
 
@@ -44,7 +42,7 @@ void RoleController::onInit() {
   name.label = QStringLiteral("Name");
   name.validators = {std::make_shared<MyNameValidator>(3, 100)};
   name.controller = m_nameController;
-  m_validator->addField(kName, name);
+  m_validator->addField(kRoleName, name);
   MyFormFieldOptions description;
   description.label = QStringLiteral("Description");
   description.controller = m_descriptionController;
@@ -131,7 +129,7 @@ QCoro::Task<> RoleController::submitRoleAsync() {
     QJsonArray permissionIds;
     for (const int id : std::as_const(m_selectedPermissionIds)) permissionIds.append(id);
     // The description goes as typed: blanks may be what the administrator wants.
-    const QJsonObject body{{kName, name.trimmed()}, {kDescription, description}, {kPermissionIds, permissionIds}};
+    const QJsonObject body{{kRoleName, name.trimmed()}, {kDescription, description}, {kPermissionIds, permissionIds}};
     Utils::ResultMap result;
     if (creating) {
       result = co_await RoleService::addRole(body);
@@ -157,7 +155,7 @@ QCoro::Task<> RoleController::submitRoleAsync() {
       if (!result.error.isEmpty()) m_errorText = result.error;
       QVariantMap fieldErrors;
       for (const auto& [field, message] : result.errors) {
-        if (field == kName || field == kDescription) {
+        if (field == kRoleName || field == kDescription) {
           fieldErrors.insert(field, message);
         } else {
           m_errorText += message;

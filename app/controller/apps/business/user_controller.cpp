@@ -14,13 +14,12 @@
 
 namespace {
 
-const QString kName = QStringLiteral("name");
+const QString kUserName = QStringLiteral("name");
 const QString kEmail = QStringLiteral("email");
 const QString kPassword = QStringLiteral("password");
 const QString kRole = QStringLiteral("role");
 const QString kRoleId = QStringLiteral("role_id");
 
-QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
 
 /// The role drop-down's rule: a role must be chosen.
 class RoleChosenValidator final : public MyFieldValidatorRule {
@@ -63,7 +62,7 @@ void UserController::onInit() {
   name.label = QStringLiteral("Name");
   name.validators = {std::make_shared<MyNameValidator>(3, 100)};
   name.controller = m_nameController;
-  m_validator->addField(kName, name);
+  m_validator->addField(kUserName, name);
   MyFormFieldOptions email;
   email.required = true;
   email.label = QStringLiteral("Email");
@@ -183,7 +182,7 @@ QCoro::Task<> UserController::submitUserAsync() {
   try {
     // The password goes exactly as typed: blanks can be part of it.
     const QJsonObject body{
-        {kName, name.trimmed()}, {kRoleId, *m_selectedRoleId}, {kEmail, email.trimmed()}, {kPassword, password}};
+        {kUserName, name.trimmed()}, {kRoleId, *m_selectedRoleId}, {kEmail, email.trimmed()}, {kPassword, password}};
     Utils::ResultMap result;
     if (creating) {
       result = co_await UserService::addUser(body);
@@ -209,7 +208,7 @@ QCoro::Task<> UserController::submitUserAsync() {
       if (!result.error.isEmpty()) m_errorText = result.error;
       QVariantMap fieldErrors;
       for (const auto& [field, message] : result.errors) {
-        if (field == kName || field == kEmail || field == kPassword || field == kRole) {
+        if (field == kUserName || field == kEmail || field == kPassword || field == kRole) {
           fieldErrors.insert(field, message);
         } else {
           m_errorText += message;

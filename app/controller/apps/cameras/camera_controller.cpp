@@ -13,12 +13,6 @@
 #include <algorithm>
 #include <exception>
 
-namespace {
-
-QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
-
-}  // namespace
-
 CameraPredictionListModel::CameraPredictionListModel(QObject* parent)
     : RecordListModel<CameraPredictionModel>(parent) {
   addRole("label", [](const CameraPredictionModel& model) { return model.label(); });

@@ -22,11 +22,10 @@
 
 namespace {
 
-const QString kName = QStringLiteral("name");
+const QString kCourseName = QStringLiteral("name");
 const QString kStartDate = QStringLiteral("start_date");
 const QString kEndDate = QStringLiteral("end_date");
 
-QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
 
 QString dayText(const QDateTime& value) { return value.isValid() ? value.date().toString(QStringLiteral("yyyy-MM-dd")) : QString(); }
 
@@ -86,7 +85,7 @@ void CourseController::onInit() {
   name.label = QStringLiteral("Course Name");
   name.validators = {std::make_shared<MyNameValidator>(3, 255)};
   name.controller = m_nameController;
-  m_validator->addField(kName, name);
+  m_validator->addField(kCourseName, name);
   MyFormFieldOptions start;
   start.validators = {std::make_shared<RequiredTextRule>(QStringLiteral("start_date_required"), true)};
   start.controller = m_startDateController;
@@ -233,7 +232,7 @@ QCoro::Task<> CourseController::submitCourseAsync() {
   BusyScope submitting(this, m_submitting);
   try {
     CourseService::CourseForm form;
-    form.append({kName, name});
+    form.append({kCourseName, name});
     form.append({kStartDate, startDate});
     form.append({kEndDate, endDate});
     const Utils::ResultMap result = co_await CourseService::addCourse(std::move(form));
@@ -255,7 +254,7 @@ QCoro::Task<> CourseController::submitCourseAsync() {
     // run together on the error line, in the answer's order.
     QVariantMap fieldErrors;
     for (const auto& [field, message] : result.errors) {
-      if (field == kName || field == kStartDate || field == kEndDate) {
+      if (field == kCourseName || field == kStartDate || field == kEndDate) {
         fieldErrors.insert(field, message);
       } else {
         m_errorText += message;

@@ -11,12 +11,6 @@
 #include <QJsonArray>
 #include <QPointer>
 
-namespace {
-
-QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
-
-}  // namespace
-
 DatasetController::DatasetController(QObject* parent)
     : ReactiveController(parent),
       m_datasets(new DatasetListModel(this)),

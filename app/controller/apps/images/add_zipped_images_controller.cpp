@@ -10,12 +10,6 @@
 
 #include <QPointer>
 
-namespace {
-
-QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
-
-}  // namespace
-
 AddZippedImagesController::AddZippedImagesController(QObject* parent)
     : ReactiveController(parent), m_zipUrlController(new TextFieldController(this)) {}
 

@@ -16,10 +16,9 @@
 
 namespace {
 
-const QString kName = QStringLiteral("name");
+const QString kImageCategoryName = QStringLiteral("name");
 const QString kProject = QStringLiteral("project");
 
-QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
 
 /// The project field's own check: a project must be chosen.
 class ProjectChosenRule final : public MyFieldValidatorRule {
@@ -46,7 +45,7 @@ void ImageCategoryController::onInit() {
   name.label = QStringLiteral("Category Name");
   name.validators = {std::make_shared<MyNameValidator>(3, 100)};
   name.controller = m_nameController;
-  m_validator->addField(kName, name);
+  m_validator->addField(kImageCategoryName, name);
   MyFormFieldOptions project;
   project.validators = {std::make_shared<ProjectChosenRule>()};
   m_validator->addField(kProject, project);
@@ -130,7 +129,7 @@ QCoro::Task<> ImageCategoryController::submitCategoryAsync() {
   BusyScope submitting(this, m_submitting);
   const bool creating = !m_editingCategory.has_value();
   try {
-    const QJsonObject body{{kName, name.trimmed()}, {kProject, *m_selectedProject}};
+    const QJsonObject body{{kImageCategoryName, name.trimmed()}, {kProject, *m_selectedProject}};
     Utils::ResultMap result;
     if (creating) {
       result = co_await ImageCategoryService::addCategory(body);
@@ -154,7 +153,7 @@ QCoro::Task<> ImageCategoryController::submitCategoryAsync() {
     // validation; any other field's message joins the error line.
     QVariantMap fieldErrors;
     for (const auto& [field, message] : result.errors) {
-      if (field == kName || field == kProject) {
+      if (field == kImageCategoryName || field == kProject) {
         fieldErrors.insert(field, message);
       } else {
         m_errorText += message;

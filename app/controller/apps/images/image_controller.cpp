@@ -17,7 +17,6 @@
 
 namespace {
 
-QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
 
 /// "<translated key> <failure>", as the image pages word a failed load.
 QString failedTo(const char* key, const std::exception& error) {

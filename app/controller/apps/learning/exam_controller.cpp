@@ -21,7 +21,6 @@ namespace {
 
 const QString kCountry = QStringLiteral("country");
 
-QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
 
 void showError(const QString& message) { Utils::showTitledSnackBar(QStringLiteral("Error"), message, Utils::kErrorColor); }
 void showSuccess(const QString& message) {

@@ -21,7 +21,6 @@
 
 namespace {
 
-QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
 
 const QString kImages = QStringLiteral("images");
 

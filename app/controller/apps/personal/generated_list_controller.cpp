@@ -11,12 +11,6 @@
 
 #include <memory>
 
-namespace {
-
-QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
-
-}  // namespace
-
 GeneratedListModel::GeneratedListModel(const GeneratedKeys& keys, QObject* parent)
     : RecordListModel<GeneratedRecord>(parent) {
   for (const QString& key : keys.inputs) {

@@ -13,10 +13,8 @@
 
 namespace {
 
-const QString kName = QStringLiteral("name");
+const QString kProjectName = QStringLiteral("name");
 const QString kDescription = QStringLiteral("description");
-
-QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
 
 }  // namespace
 
@@ -34,7 +32,7 @@ void ProjectController::onInit() {
   name.label = QStringLiteral("Name");
   name.validators = {std::make_shared<MyNameValidator>(3, 100)};
   name.controller = m_nameController;
-  m_validator->addField(kName, name);
+  m_validator->addField(kProjectName, name);
   fetchData();
 }
 
@@ -81,7 +79,7 @@ QCoro::Task<> ProjectController::submitProjectAsync() {
   if (m_submitting.busy()) co_return;
   QPointer<ProjectController> guard(this);
 
-  const QString name = m_validator->getData().value(kName).toString();
+  const QString name = m_validator->getData().value(kProjectName).toString();
   m_errorText.clear();
   m_descriptionError.clear();
   update();
@@ -90,7 +88,7 @@ QCoro::Task<> ProjectController::submitProjectAsync() {
   BusyScope submitting(this, m_submitting);
   const bool creating = !m_editingProject.has_value();
   try {
-    const QJsonObject body{{kName, name.trimmed()}, {kDescription, m_descriptionController->text().trimmed()}};
+    const QJsonObject body{{kProjectName, name.trimmed()}, {kDescription, m_descriptionController->text().trimmed()}};
     Utils::ResultMap result;
     if (creating) {
       result = co_await ProjectService::addProject(body);
@@ -114,8 +112,8 @@ QCoro::Task<> ProjectController::submitProjectAsync() {
     } else {
       if (!result.error.isEmpty()) m_errorText = result.error;
       for (const auto& [field, message] : result.errors) {
-        if (field == kName) {
-          m_validator->showErrorsOnce({{kName, message}});
+        if (field == kProjectName) {
+          m_validator->showErrorsOnce({{kProjectName, message}});
         } else if (field == kDescription) {
           m_descriptionError = message;
         } else {

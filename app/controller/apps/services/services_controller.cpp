@@ -17,7 +17,6 @@
 
 namespace {
 
-QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
 
 /// A failure shows the operation's phrase alone, never its cause.
 void showFailure(const char* phrase) { Utils::showSnackBar(translated(phrase)); }

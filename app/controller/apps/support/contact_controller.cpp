@@ -15,12 +15,11 @@
 
 namespace {
 
-const QString kName = QStringLiteral("name");
+const QString kContactName = QStringLiteral("name");
 const QString kEmail = QStringLiteral("email");
 const QString kMessage = QStringLiteral("message");
 const QString kSubject = QStringLiteral("subject");
 
-QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
 
 MyFormFieldOptions requiredField(const QString& label, MyFieldValidatorRulePtr rule, QObject* parent) {
   MyFormFieldOptions options;
@@ -38,7 +37,7 @@ ContactController::ContactController(QObject* parent)
 
 void ContactController::onInit() {
   ReactiveController::onInit();
-  m_validator->addField(kName, requiredField(QStringLiteral("Name"), std::make_shared<MyNameValidator>(3, 100), this));
+  m_validator->addField(kContactName, requiredField(QStringLiteral("Name"), std::make_shared<MyNameValidator>(3, 100), this));
   m_validator->addField(kEmail, requiredField(QStringLiteral("Email"), std::make_shared<MyEmailValidator>(), this));
   m_validator->addField(kMessage,
                         requiredField(QStringLiteral("message"), std::make_shared<MyNameValidator>(3, 200), this));
@@ -49,7 +48,7 @@ void ContactController::onInit() {
 
 void ContactController::getProfileDetails() {
   m_user = LocalStorage::getLoggedInUser();
-  m_validator->getController(kName)->setText(m_user.name);
+  m_validator->getController(kContactName)->setText(m_user.name);
   m_validator->getController(kEmail)->setText(m_user.email);
   update();
 }
@@ -62,7 +61,7 @@ void ContactController::startUpdateSuggestion() {
 
 QStringList ContactController::shownFields() const {
   if (m_suggestion) return {kMessage};
-  return {kName, kEmail, kMessage, kSubject};
+  return {kContactName, kEmail, kMessage, kSubject};
 }
 
 void ContactController::submitContact() { fireAndForget(submitContactAsync()); }
@@ -80,7 +79,7 @@ QCoro::Task<> ContactController::submitContactAsync() {
   BusyScope submitting(this, m_submitting);
   try {
     ContactMessage message;
-    message.name = data.value(kName).toString().trimmed();
+    message.name = data.value(kContactName).toString().trimmed();
     // The subject goes as typed; the other values without surrounding blanks.
     message.subject = data.value(kSubject).toString();
     message.email = data.value(kEmail).toString().trimmed();
@@ -91,7 +90,7 @@ QCoro::Task<> ContactController::submitContactAsync() {
     if (result.success) {
       Utils::showSnackBar(result.successMessage.isEmpty() ? translated("message_sent") : result.successMessage,
                           Utils::kSuccessColor);
-      for (const QString& field : {kName, kEmail, kMessage, kSubject}) m_validator->getController(field)->clear();
+      for (const QString& field : {kContactName, kEmail, kMessage, kSubject}) m_validator->getController(field)->clear();
       NavigationService::instance()->offNamed(RoutesName::dashboard());
       co_return;
     }

@@ -18,8 +18,6 @@ namespace {
 const QString kTitle = QStringLiteral("title");
 const QString kNone = QStringLiteral("—");
 
-QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
-
 }  // namespace
 
 TaskListModel::TaskListModel(QObject* parent) : RecordListModel<TaskModel>(parent) {

@@ -18,7 +18,6 @@
 
 namespace {
 
-QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
 
 /// A failure whose message is shown as it is, without the "Exception: " of
 /// other failures.

@@ -44,6 +44,9 @@ namespace StringLocalization {
 [[nodiscard]] inline QString tr(const QString& key) { return Translator::translate(key); }
 }  // namespace StringLocalization
 
+/// The text of a translation key written in the code.
+[[nodiscard]] inline QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
+
 namespace StringUtil {
 /// Upper-cases the first character and every character after a blank. An empty
 /// text gives the empty text.
