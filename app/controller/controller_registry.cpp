@@ -24,6 +24,14 @@ ControllerRegistry* ControllerRegistry::instance() {
 
 ControllerRegistry* ControllerRegistry::create(QQmlEngine*, QJSEngine*) { return instance(); }
 
+QList<QObject*> ControllerRegistry::routeControllers() const {
+  QList<QObject*> found;
+  for (const Entry& entry : m_entries) {
+    if (entry.owner == nullptr && entry.controller) found.append(entry.controller.data());
+  }
+  return found;
+}
+
 QObject* ControllerRegistry::find(const QString& typeName, const QString& tag) const {
   const auto it = m_entries.constFind(keyOf(typeName, tag));
   return it == m_entries.constEnd() ? nullptr : it->controller.data();

@@ -54,6 +54,8 @@ class ControllerRegistry : public QObject {
   /// by a frame go with their frame.
   void clear();
   [[nodiscard]] int count() const { return static_cast<int>(m_entries.size()); }
+  /// The controllers that belong to routes (not to a frame).
+  [[nodiscard]] QList<QObject*> routeControllers() const;
 
  private:
   explicit ControllerRegistry(QObject* parent = nullptr);

@@ -63,6 +63,11 @@ Item {
         anchors.fill: parent
     }
 
+    // The calendar and clock that controllers ask for (DateTimeDialogs).
+    PickerHost {
+        anchors.fill: parent
+    }
+
     GoToRoute {
         id: goTo
     }

@@ -1,6 +1,9 @@
 // The component gallery's frame: every gallery route opens in it with its title
 // and breadcrumb, and the grid keeps cards 24 apart and 24 inside the content
 // area in both of its padding forms.
+#include "controller/controller_registry.h"
+#include "controller/my_controller.h"
+#include "helpers/theme/app_notifier.h"
 #include "route/auth_state.h"
 #include "route/navigation_service.h"
 #include "route/routes_name.h"
@@ -11,6 +14,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QPointer>
 #include <QTest>
 
 #include <memory>
@@ -23,6 +27,23 @@ QList<QQuickItem*> itemsNamed(QQuickItem* item, const QString& name) {
   if (item->objectName() == name) found.append(item);
   for (QQuickItem* child : item->childItems()) found += itemsNamed(child, name);
   return found;
+}
+
+// The content, styling, forms, data and visualisation pages of the gallery.
+QStringList contentAndFormRoutes() {
+  return {RoutesName::baseUiUtilities(),   RoutesName::baseUiCards(),         RoutesName::baseUiListGroup(),
+          RoutesName::baseUiBadges(),      RoutesName::baseUiTypography(),    RoutesName::baseUiButtons(),
+          RoutesName::baseUiLinks(),       RoutesName::baseUiAvatars(),       RoutesName::baseUiEmbedVideo(),
+          RoutesName::formsBasicElement(), RoutesName::formsEditor(),         RoutesName::formsFileUpload(),
+          RoutesName::formsValidation(),   RoutesName::formsWizard(),         RoutesName::extendedUiDragula(),
+          RoutesName::extendedUiRangeSlider(), RoutesName::extendedUiRatings(), RoutesName::extendedUiScrollbar(),
+          RoutesName::tableBasicTable(),   RoutesName::charts(),              RoutesName::map(),
+          RoutesName::icon(),              RoutesName::widgets()};
+}
+
+void addContentAndFormRouteRows() {
+  QTest::addColumn<QString>("route");
+  for (const QString& route : contentAndFormRoutes()) QTest::newRow(qPrintable(route)) << route;
 }
 
 }  // namespace
@@ -118,6 +139,45 @@ class TestViewGalleryFrame : public QObject {
       lastX = x;
     }
     QVERIFY(m_view->findInPage(QStringLiteral("galleryGrid")));
+    QCOMPARE(ViewHarness::messages(), QStringList());
+  }
+
+  // Signed out, the page is not built: the sign-in page opens instead.
+  void contentAndFormRoutes_needSignIn_data() { addContentAndFormRouteRows(); }
+  void contentAndFormRoutes_needSignIn() {
+    QFETCH(QString, route);
+    open(RoutesName::baseUiAlert());
+    AuthState::setLoggedIn(false);
+    NavigationService::instance()->offAllNamed(route);
+    ViewHarness::settle(30);
+    QCOMPARE(NavigationService::instance()->currentPath(), RoutesName::authLogin());
+  }
+
+  // Each visit has controllers of its own: those of the last visit went with
+  // it, and a change of theme keeps them.
+  void contentAndFormRoutes_startFresh_data() { addContentAndFormRouteRows(); }
+  void contentAndFormRoutes_startFresh() {
+    QFETCH(QString, route);
+    open(route);
+    const auto controllers = [] {
+      QList<QPointer<QObject>> found;
+      for (QObject* controller : ControllerRegistry::instance()->routeControllers()) found.append(controller);
+      return found;
+    };
+    const QList<QPointer<QObject>> first = controllers();
+    QVERIFY(!first.isEmpty());
+    for (const QPointer<QObject>& controller : first) QVERIFY(qobject_cast<MyController*>(controller.data()));
+    AppNotifier::instance()->setThemeMode(AppNotifier::Dark);
+    ViewHarness::settle(30);
+    QCOMPARE(controllers(), first);
+    AppNotifier::instance()->setThemeMode(AppNotifier::Light);
+
+    NavigationService::instance()->offAllNamed(RoutesName::baseUiAlert());
+    ViewHarness::settle(30);
+    NavigationService::instance()->offAllNamed(route);
+    ViewHarness::settle(60);
+    for (const QPointer<QObject>& controller : first) QVERIFY(controller.isNull());
+    QVERIFY(!controllers().isEmpty());
     QCOMPARE(ViewHarness::messages(), QStringList());
   }
 

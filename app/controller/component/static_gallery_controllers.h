@@ -44,6 +44,17 @@ class ProgressController : public MyController {
   Q_INVOKABLE explicit ProgressController(QObject* parent = nullptr) : MyController(parent) {}
 };
 
+/// The controller of a gallery page not built yet (GalleryPlaceholder
+/// registers one, tagged with the screen's name): it holds nothing, and like
+/// every page's controller it goes with its route.
+class GalleryPlaceholderController : public MyController {
+  Q_OBJECT
+  QML_ELEMENT
+
+ public:
+  Q_INVOKABLE explicit GalleryPlaceholderController(QObject* parent = nullptr) : MyController(parent) {}
+};
+
 /// The gallery's placeholders page: twelve filler texts, drawn when it is made.
 class PlaceholdersController : public MyController {
   Q_OBJECT

@@ -1,0 +1,108 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Norvia
+import Norvia.Core
+
+// The sample forms' text field: a prefix glyph, the hint inside the empty
+// field, the outline that stays the same with the focus (red under an error)
+// and the form's first error for the field under it. The text lives in the
+// form's TextFieldController for the field, which counts as shown while the
+// field exists.
+//   validator, fieldName   the form and the field
+//   glyph, glyphSet, glyphSize   the prefix glyph (outline set, 20 by default)
+//   placeholderText, password (obscured), inputMethodHints
+//   trailingGlyph          a glyph at the end that can be tapped (none when
+//                          empty); signal trailingTapped()
+//   focusOutline           the outline turns primary with the focus
+// objectNames (when it has one, "x"): "xField", "xError", "xTrailing".
+ColumnLayout {
+    id: field
+
+    property MyFormValidator validator
+    property string fieldName
+    property string glyph
+    property string glyphSet: "outline"
+    property real glyphSize: 20
+    property alias placeholderText: input.placeholderText
+    property bool password: false
+    property alias inputMethodHints: input.inputMethodHints
+    property string trailingGlyph
+    property bool focusOutline: false
+    readonly property alias input: input
+    readonly property string shownMessage: field.validator ? field.validator.fieldErrors[field.fieldName] ?? "" : ""
+    readonly property TextFieldController textController:
+        field.validator ? field.validator.getController(field.fieldName) : null
+
+    signal trailingTapped()
+
+    spacing: 4
+    Layout.fillWidth: true
+
+    Component.onCompleted: if (field.validator) field.validator.mountField(field.fieldName)
+    Component.onDestruction: if (field.validator) field.validator.unmountField(field.fieldName)
+
+    TextField {
+        id: input
+        objectName: field.objectName.length > 0 ? field.objectName + "Field" : ""
+        Layout.fillWidth: true
+        text: field.textController ? field.textController.text : ""
+        onTextEdited: if (field.textController) field.textController.text = input.text
+        echoMode: field.password ? TextInput.Password : TextInput.Normal
+        font.pixelSize: 13
+        placeholderTextColor: Theme.withAlpha(Theme.theme.colorScheme.onSurface, 160)
+        selectByMouse: true
+        leftPadding: 16 + field.glyphSize + 12
+        rightPadding: field.trailingGlyph.length > 0 ? 16 + 18 + 8 : 16
+        topPadding: 14
+        bottomPadding: 14
+        background: FieldOutline {
+            implicitHeight: 46
+            focused: field.focusOutline && input.activeFocus
+            failed: field.shownMessage.length > 0
+        }
+
+        MyIcon {
+            x: 16
+            anchors.verticalCenter: parent.verticalCenter
+            visible: field.glyph.length > 0
+            name: field.glyph
+            set: field.glyphSet
+            size: field.glyphSize
+            color: Theme.withAlpha(Theme.theme.colorScheme.onSurface, 200)
+        }
+
+        Item {
+            id: trailing
+            objectName: field.objectName.length > 0 ? field.objectName + "Trailing" : ""
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            width: 22
+            height: 22
+            visible: field.trailingGlyph.length > 0
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Button
+            Accessible.name: field.password ? "Show password" : "Hide password"
+            Keys.onReturnPressed: field.trailingTapped()
+            Keys.onSpacePressed: field.trailingTapped()
+
+            MyIcon {
+                anchors.centerIn: parent
+                name: field.trailingGlyph
+                size: 18
+                color: Theme.withAlpha(Theme.theme.colorScheme.onSurface, 200)
+            }
+            TapHandler {
+                cursorShape: Qt.PointingHandCursor
+                onTapped: field.trailingTapped()
+            }
+            FocusRing { parent: trailing; shown: trailing.activeFocus; radius: 6 }
+        }
+    }
+
+    FieldMessage {
+        objectName: field.objectName.length > 0 ? field.objectName + "Error" : ""
+        message: field.shownMessage
+    }
+}

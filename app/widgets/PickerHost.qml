@@ -1,0 +1,63 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Norvia.Core
+
+// Shows the kit's calendar and clock when a controller asks DateTimeDialogs
+// for a date or a time (date_time_picker.h), and gives it the answer: the day
+// or time picked, or none when the pop-up closed without one. One lives in the
+// main window. objectNames: "pickerDate…" and "pickerTime…" (the parts of
+// DatePickerDialog and TimePickerDialog).
+Item {
+    id: host
+
+    property int dateTicket: 0
+    property int timeTicket: 0
+
+    function answerDate(value: string): void {
+        const ticket = host.dateTicket
+        host.dateTicket = 0
+        DateTimeDialogs.answer(ticket, value)
+    }
+
+    function answerTime(value: string): void {
+        const ticket = host.timeTicket
+        host.timeTicket = 0
+        DateTimeDialogs.answer(ticket, value)
+    }
+
+    // Gone with a pop-up open: the pick is cancelled.
+    Component.onDestruction: {
+        if (host.dateTicket !== 0) host.answerDate("")
+        if (host.timeTicket !== 0) host.answerTime("")
+    }
+
+    Connections {
+        target: DateTimeDialogs
+        function onDateRequested(ticket: int, initial: string, first: string, last: string): void {
+            host.dateTicket = ticket
+            datePicker.firstDate = first
+            datePicker.lastDate = last
+            datePicker.openAt(initial)
+        }
+        function onTimeRequested(ticket: int, initial: string): void {
+            host.timeTicket = ticket
+            timePicker.openAt(initial)
+        }
+    }
+
+    DatePickerDialog {
+        id: datePicker
+        objectName: "pickerDate"
+        onPicked: date => host.answerDate(date)
+        // Closed without a day: answered once the close has settled (a pick
+        // closes first and answers right after).
+        onClosed: Qt.callLater(() => { if (host.dateTicket !== 0) host.answerDate("") })
+    }
+
+    TimePickerDialog {
+        id: timePicker
+        objectName: "pickerTime"
+        onPicked: time => host.answerTime(time)
+        onClosed: Qt.callLater(() => { if (host.timeTicket !== 0) host.answerTime("") })
+    }
+}

@@ -1,0 +1,251 @@
+// The gallery's form pages as a user meets them: the validation page after an
+// empty Submit and a Clear, the form elements page's selects, colour dialog,
+// calendar and kept texts, and the wizard's steps with the kit's calendar and
+// clock.
+#include "controller/component/forms/basic_element_controller.h"
+#include "controller/component/forms/wizard_controller.h"
+#include "controller/controller_registry.h"
+#include "helpers/theme/app_notifier.h"
+#include "helpers/widgets/date_picking.h"
+#include "route/auth_state.h"
+#include "route/navigation_service.h"
+#include "route/routes_name.h"
+#include "support/test_environment.h"
+#include "support/view_harness.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <memory>
+
+class TestViewGalleryForms : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TestEnvironment> m_env;
+  std::unique_ptr<ViewHarness> m_view;
+
+  void start(int width = 1280, int height = 900) {
+    m_view.reset();
+    m_env.reset();
+    m_env = std::make_unique<TestEnvironment>();
+    m_env->initStorage();
+    m_view = std::make_unique<ViewHarness>();
+    QVERIFY(m_view->start(width, height));
+    AuthState::setLoggedIn(true);
+  }
+
+  void open(const QString& route) {
+    ViewHarness::clearMessages();
+    NavigationService::instance()->offAllNamed(route);
+    ViewHarness::settle(60);
+    QCOMPARE(NavigationService::instance()->currentPath(), route);
+  }
+
+  [[nodiscard]] QString text(const QString& objectName) const {
+    return ViewHarness::textOf(m_view->findInPage(objectName));
+  }
+
+  [[nodiscard]] bool errorShown(const QString& objectName) const {
+    QQuickItem* error = m_view->findInPage(objectName);
+    return error != nullptr && error->isVisible() && !ViewHarness::textOf(error).isEmpty();
+  }
+
+  void checkLooks() {
+    const QStringList faults = m_view->textFitFaults() + m_view->contrastFaults();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+  }
+
+  template <typename T>
+  T* pageController() const {
+    return ControllerRegistry::instance()->find<T>();
+  }
+
+ private slots:
+  void cleanup() {
+    AppNotifier::instance()->setThemeMode(AppNotifier::Light);
+    m_view.reset();
+    m_env.reset();
+  }
+
+  void validationShowsRequiredTextsUntilCleared() {
+    for (const int width : {1280, 390}) {
+      start(width);
+      open(RoutesName::formsValidation());
+      const QStringList errors{"fullNameError", "emailError", "passwordError", "genderError", "cityError", "stateError"};
+      for (const QString& error : errors) QVERIFY2(!errorShown(error), qPrintable(error));
+      QVERIFY(m_view->click(m_view->findInPage("submitButton")));
+      ViewHarness::settle(60);
+      QCOMPARE(text("fullNameError"), QStringLiteral("Full Name is required"));
+      QCOMPARE(text("genderError"), QStringLiteral("Gender is required"));
+      for (const QString& error : errors) QVERIFY2(errorShown(error), qPrintable(error));
+      checkLooks();
+      // Typing does not check again; Submit does.
+      QVERIFY(m_view->typeInto("emailField", "a@b"));
+      QCOMPARE(text("emailError"), QStringLiteral("Email is required"));
+      QVERIFY(m_view->click(m_view->findInPage("submitButton")));
+      ViewHarness::settle(30);
+      QCOMPARE(text("emailError"), QStringLiteral("Please enter valid email"));
+
+      QVERIFY(m_view->click(m_view->findInPage("clearButton")));
+      ViewHarness::settle(60);
+      for (const QString& error : errors) QVERIFY2(!errorShown(error), qPrintable(error));
+      QCOMPARE(text("emailField"), QString());
+      QCOMPARE(ViewHarness::messages(), QStringList());
+    }
+  }
+
+  void formElementsKeepWhatIsTypedUntilTheyAreLeft() {
+    start();
+    open(RoutesName::formsBasicElement());
+    const QString sample = BasicElementController::samplePassword();
+    QCOMPARE(text("passwordInput"), sample);
+    // The eye shows the sample password and turns into the crossed-out eye.
+    auto* showHide = m_view->findInPage("showHidePassword");
+    QVERIFY(showHide);
+    QCOMPARE(showHide->property("echoMode").toInt(), 2);  // TextInput.Password
+    const QString hiddenGlyph = text("showHideEyeGlyph");
+    QVERIFY(m_view->click(m_view->findInPage("showHideEye")));
+    ViewHarness::settle(30);
+    QCOMPARE(showHide->property("echoMode").toInt(), 0);
+    QVERIFY(text("showHideEyeGlyph") != hiddenGlyph);
+
+    QVERIFY(m_view->typeInto("passwordInput", "x"));
+    QVERIFY(m_view->typeInto("textInput", "kept"));
+    QVERIFY(m_view->click(m_view->findInPage("checkbox1Box")));
+    ViewHarness::settle(30);
+    QVERIFY(pageController<BasicElementController>()->checkbox1());
+    AppNotifier::instance()->setThemeMode(AppNotifier::Dark);
+    ViewHarness::settle(60);
+    QCOMPARE(text("passwordInput"), sample + "x");
+    QCOMPARE(text("textInput"), QStringLiteral("kept"));
+    checkLooks();
+
+    open(RoutesName::formsValidation());
+    open(RoutesName::formsBasicElement());
+    QCOMPARE(text("passwordInput"), sample);
+    QCOMPARE(text("textInput"), QString());
+    QVERIFY(!pageController<BasicElementController>()->checkbox1());
+    QCOMPARE(ViewHarness::messages(), QStringList());
+  }
+
+  void selectsShowTheirChoice() {
+    start();
+    open(RoutesName::formsBasicElement());
+    QVERIFY(!ViewHarness::shown(m_view->findInPage("floatingSelected")));
+    QVERIFY(m_view->click(m_view->findInPage("floatingSelect2Field")));
+    QVERIFY(m_view->waitForPopup("floatingSelect2Popup"));
+    QVERIFY(m_view->click(m_view->find("floatingSelect2Choice:Two")));
+    ViewHarness::settle(60);
+    QCOMPARE(text("floatingSelected"), QStringLiteral("Selected: 2"));
+    QCOMPARE(pageController<BasicElementController>()->floatingSelect1(), QString());
+
+    QVERIFY(m_view->click(m_view->findInPage("stateSelectField")));
+    QVERIFY(m_view->waitForPopup("stateSelectPopup"));
+    QVERIFY(m_view->click(m_view->find("stateSelectChoice:COLORADO")));
+    ViewHarness::settle(60);
+    QCOMPARE(pageController<BasicElementController>()->selectedState(), QStringLiteral("colorado"));
+    QCOMPARE(ViewHarness::messages(), QStringList());
+  }
+
+  void colorDialogRecoloursTheBoxLive() {
+    for (const bool dark : {false, true}) {
+      start();
+      AppNotifier::instance()->setThemeMode(dark ? AppNotifier::Dark : AppNotifier::Light);
+      open(RoutesName::formsBasicElement());
+      auto* controller = pageController<BasicElementController>();
+      QQuickItem* box = m_view->findInPage("pickColor");
+      QVERIFY(box);
+      QVERIFY(m_view->click(box));
+      QVERIFY(m_view->waitForPopup("colorDialog"));
+      checkLooks();
+      const QColor before = controller->pickedColor();
+      QVERIFY(m_view->click(m_view->find("colorPickerHue")));
+      ViewHarness::settle(30);
+      QVERIFY(controller->pickedColor() != before);
+      QCOMPARE(box->property("color").value<QColor>(), controller->pickedColor());
+      // Closed by a tap outside: the colour stays.
+      const QColor picked = controller->pickedColor();
+      m_view->pressKey(Qt::Key_Escape);
+      QTRY_VERIFY(m_view->popupGone("colorDialog"));
+      QCOMPARE(controller->pickedColor(), picked);
+      QCOMPARE(ViewHarness::messages(), QStringList());
+    }
+  }
+
+  void dateButtonUsesTheKitCalendar() {
+    start();
+    open(RoutesName::formsBasicElement());
+    QVERIFY(m_view->click(m_view->findInPage("pickDate")));
+    QVERIFY(m_view->waitForPopup("pickerDate"));
+    checkLooks();
+    m_view->pressKey(Qt::Key_Escape);
+    QTRY_VERIFY(m_view->popupGone("pickerDate"));
+    ViewHarness::settle(30);
+    QCOMPARE(text("pickedDate"), QStringLiteral("Select Date"));
+
+    QVERIFY(m_view->click(m_view->findInPage("pickDate")));
+    QVERIFY(m_view->waitForPopup("pickerDate"));
+    QVERIFY(m_view->click(m_view->find("pickerDateOk")));
+    QTRY_COMPARE(text("pickedDate"), QDate::currentDate().toString("dd/MM/yyyy"));
+    QCOMPARE(ViewHarness::messages(), QStringList());
+  }
+
+  void wizardWalksItsSteps() {
+    for (const int width : {1280, 390}) {
+      start(width);
+      open(RoutesName::formsWizard());
+      auto* controller = pageController<WizardController>();
+      QVERIFY(controller);
+      QVERIFY(m_view->click(m_view->findInPage("accountNext")));
+      ViewHarness::settle(400);
+      QCOMPARE(controller->currentStep(), 0);
+      QCOMPARE(text("usernameError"), QStringLiteral("Username is required"));
+      checkLooks();
+
+      QVERIFY(m_view->typeInto("usernameField", "amani"));
+      QVERIFY(m_view->typeInto("accountEmailField", "amani@example.com"));
+      QVERIFY(m_view->typeInto("accountPasswordField", "abcdefgh"));
+      QVERIFY(m_view->click(m_view->findInPage("accountNext")));
+      QTRY_COMPARE(controller->currentStep(), 1);
+      QTRY_VERIFY(!controller->pageController()->animating());
+      QVERIFY(!errorShown("usernameError"));
+
+      // The date of birth: a day, then the clock closed without a time.
+      QVERIFY(m_view->click(m_view->findInPage("dateOfBirth")));
+      QVERIFY(m_view->waitForPopup("pickerDate"));
+      QVERIFY(m_view->click(m_view->find("pickerDateOk")));
+      QVERIFY(m_view->waitForPopup("pickerTime"));
+      checkLooks();
+      m_view->pressKey(Qt::Key_Escape);
+      QTRY_VERIFY(m_view->popupGone("pickerTime"));
+      ViewHarness::settle(30);
+      QCOMPARE(text("dateOfBirthText"), QStringLiteral("Select Date & Time"));
+
+      // Validation off: Next moves on from an empty profile.
+      QVERIFY(m_view->click(m_view->findInPage("validationLabel")));
+      ViewHarness::settle(30);
+      QVERIFY(!controller->validationEnabled());
+      QVERIFY(m_view->click(m_view->findInPage("validationBox")));
+      ViewHarness::settle(30);
+      QVERIFY(controller->validationEnabled());
+      QVERIFY(m_view->click(m_view->findInPage("validationBox")));
+      ViewHarness::settle(30);
+      QVERIFY(m_view->click(m_view->findInPage("profileNext")));
+      QTRY_COMPARE(controller->currentStep(), 2);
+      QTRY_VERIFY(!controller->pageController()->animating());
+      checkLooks();
+
+      QVERIFY(m_view->click(m_view->findInPage("wizardTab:Account")));
+      QTRY_COMPARE(controller->currentStep(), 0);
+      QTRY_VERIFY(!controller->pageController()->animating());
+      QVERIFY(m_view->click(m_view->findInPage("wizardTab:Complete")));
+      QTRY_COMPARE(controller->currentStep(), 2);
+      QCOMPARE(ViewHarness::messages(), QStringList());
+    }
+  }
+};
+
+QTEST_MAIN(TestViewGalleryForms)
+#include "tst_view_gallery_forms.moc"
