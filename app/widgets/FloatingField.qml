@@ -108,7 +108,7 @@ Item {
         x: field.floated ? field.inset - 4 : field._lead - 4
         y: field.floated ? -labelText.implicitHeight / 2
                          : field.lines > 1 ? field.inset + 4 : (field.height - labelText.implicitHeight) / 2
-        width: Math.min(labelText.implicitWidth + 8, field.width - x - 4)
+        width: labelText.implicitWidth + 8
         height: labelText.implicitHeight
         color: field.floated ? Theme.theme.cardColor : "transparent"
         visible: field.label.length > 0
@@ -120,13 +120,11 @@ Item {
             id: labelText
             objectName: field.objectName.length > 0 ? field.objectName + "Label" : ""
             x: 4
-            width: parent.width - 8
             text: field.label
             fontSize: field.floated ? Math.round(field.fontSize * 0.85) : field.fontSize
             color: field.inputFocused ? Theme.primaryText : Theme.theme.colorScheme.onSurface
             xMuted: !field.inputFocused
-            maxLines: 1
-            overflow: "ellipsis"
+            softWrap: false
         }
     }
 }

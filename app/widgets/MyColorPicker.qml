@@ -106,7 +106,7 @@ ColumnLayout {
 
     component Track: Slider {
         id: track
-        property alias stops: bar.gradient
+        property Gradient stops
         Layout.fillWidth: true
         from: 0
         to: 1
@@ -114,12 +114,12 @@ ColumnLayout {
         leftPadding: 0
         rightPadding: 0
         background: Rectangle {
-            id: bar
             x: track.leftPadding
             y: track.topPadding + track.availableHeight / 2 - height / 2
             width: track.availableWidth
             height: 12
             radius: 6
+            gradient: track.stops
             border.width: 1
             border.color: Theme.theme.dividerColor
         }

@@ -51,13 +51,25 @@ Item {
         onPicked: date => host.answerDate(date)
         // Closed without a day: answered once the close has settled (a pick
         // closes first and answers right after).
-        onClosed: Qt.callLater(() => { if (host.dateTicket !== 0) host.answerDate("") })
+        onClosed: dateClosed.restart()
+    }
+
+    Timer {
+        id: dateClosed
+        interval: 0
+        onTriggered: if (host.dateTicket !== 0) host.answerDate("")
+    }
+
+    Timer {
+        id: timeClosed
+        interval: 0
+        onTriggered: if (host.timeTicket !== 0) host.answerTime("")
     }
 
     TimePickerDialog {
         id: timePicker
         objectName: "pickerTime"
         onPicked: time => host.answerTime(time)
-        onClosed: Qt.callLater(() => { if (host.timeTicket !== 0) host.answerTime("") })
+        onClosed: timeClosed.restart()
     }
 }

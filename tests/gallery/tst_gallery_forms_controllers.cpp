@@ -332,7 +332,7 @@ class TestGalleryFormsControllers : public QObject {
     // A grey has no hue of its own: it keeps the one it was reached from.
     QCOMPARE(ColorPicking::toHsva(QColor(128, 128, 128), 0.25).value("hue").toDouble(), 0.25);
     // A hue of 1 is red again, as is one past it.
-    QCOMPARE(ColorPicking::fromHsva(1.0, 1, 1, 1), QColor(255, 0, 0));
+    QCOMPARE(ColorPicking::fromHsva(1.0, 1, 1, 1).rgba(), QColor(255, 0, 0).rgba());
     QCOMPARE(ColorPicking::fromHsva(1.5, 2, -1, 1).value(), 0);
   }
 

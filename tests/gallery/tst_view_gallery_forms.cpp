@@ -25,6 +25,8 @@ class TestViewGalleryForms : public QObject {
  private:
   std::unique_ptr<TestEnvironment> m_env;
   std::unique_ptr<ViewHarness> m_view;
+  /// The form elements page stands whole in it, every control in view.
+  static constexpr int tallWindow = 4400;
 
   void start(int width = 1280, int height = 900) {
     m_view.reset();
@@ -97,7 +99,7 @@ class TestViewGalleryForms : public QObject {
   }
 
   void formElementsKeepWhatIsTypedUntilTheyAreLeft() {
-    start();
+    start(1280, tallWindow);
     open(RoutesName::formsBasicElement());
     const QString sample = BasicElementController::samplePassword();
     QCOMPARE(text("passwordInput"), sample);
@@ -131,7 +133,7 @@ class TestViewGalleryForms : public QObject {
   }
 
   void selectsShowTheirChoice() {
-    start();
+    start(1280, tallWindow);
     open(RoutesName::formsBasicElement());
     QVERIFY(!ViewHarness::shown(m_view->findInPage("floatingSelected")));
     QVERIFY(m_view->click(m_view->findInPage("floatingSelect2Field")));
@@ -151,7 +153,7 @@ class TestViewGalleryForms : public QObject {
 
   void colorDialogRecoloursTheBoxLive() {
     for (const bool dark : {false, true}) {
-      start();
+      start(1280, tallWindow);
       AppNotifier::instance()->setThemeMode(dark ? AppNotifier::Dark : AppNotifier::Light);
       open(RoutesName::formsBasicElement());
       auto* controller = pageController<BasicElementController>();
@@ -175,7 +177,7 @@ class TestViewGalleryForms : public QObject {
   }
 
   void dateButtonUsesTheKitCalendar() {
-    start();
+    start(1280, tallWindow);
     open(RoutesName::formsBasicElement());
     QVERIFY(m_view->click(m_view->findInPage("pickDate")));
     QVERIFY(m_view->waitForPopup("pickerDate"));

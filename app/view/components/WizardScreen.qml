@@ -105,7 +105,7 @@ GalleryPage {
                                 type: "labelMedium"
                                 textAlign: "center"
                                 fontWeight: tab.current ? 700 : 600
-                                color: tab.current ? screen.primaryInk : Theme.theme.colorScheme.onSurface
+                                color: tab.current ? Theme.primaryText : Theme.theme.colorScheme.onSurface
                                 maxLines: 1
                                 overflow: "ellipsis"
                             }

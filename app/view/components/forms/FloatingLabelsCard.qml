@@ -25,6 +25,7 @@ GallerySection {
         id: select
         property string label
         property var value
+        property var choices
         property alias dropDown: dropDown
         signal activated(var value)
         Layout.fillWidth: true
@@ -35,7 +36,7 @@ GallerySection {
             objectName: select.objectName
             width: select.width
             searchable: false
-            choices: card.floatingChoices
+            choices: select.choices
             value: select.value
             placeholderText: "Open this select menu"
             onActivated: value => select.activated(value)
@@ -43,18 +44,16 @@ GallerySection {
         Rectangle {
             x: 8
             y: -labelText.implicitHeight / 2
-            width: Math.min(labelText.implicitWidth + 8, select.width - 16)
+            width: labelText.implicitWidth + 8
             height: labelText.implicitHeight
             color: Theme.theme.cardColor
             MyText {
                 id: labelText
                 x: 4
-                width: parent.width - 8
                 text: select.label
                 fontSize: 12
                 xMuted: true
-                maxLines: 1
-                overflow: "ellipsis"
+                softWrap: false
             }
         }
     }
@@ -102,6 +101,7 @@ GallerySection {
                 FloatingSelect {
                     objectName: "floatingSelect1"
                     label: "Works with selects"
+                    choices: card.floatingChoices
                     value: card.controller.floatingSelect1
                     onActivated: value => card.controller.onFloatingSelect1(value)
                 }
@@ -109,6 +109,7 @@ GallerySection {
                     objectName: "floatingSelect2"
                     Layout.topMargin: 20
                     label: "Works with selects"
+                    choices: card.floatingChoices
                     value: card.controller.floatingSelect2
                     onActivated: value => card.controller.onFloatingSelect2(value)
                 }

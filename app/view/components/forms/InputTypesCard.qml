@@ -244,27 +244,31 @@ GallerySection {
                     type: "titleMedium"
                     fontWeight: 600
                 }
-                Slider {
-                    id: range
-                    objectName: "range"
+                Item {
                     Layout.fillWidth: true
-                    from: 0
-                    to: 100
-                    stepSize: 1
-                    snapMode: Slider.SnapAlways
-                    value: card.controller.rangeValue
-                    Accessible.name: "Range"
-                    onMoved: card.controller.onChangeRangeValue(range.value)
+                    implicitHeight: range.implicitHeight
+
+                    Slider {
+                        id: range
+                        objectName: "range"
+                        from: 0
+                        to: 100
+                        stepSize: 1
+                        snapMode: Slider.SnapAlways
+                        value: card.controller.rangeValue
+                        Accessible.name: "Range"
+                        onMoved: card.controller.onChangeRangeValue(range.value)
+                        width: parent.width
+                    }
 
                     // The value over the thumb while it is dragged, pointed at or focused.
                     Rectangle {
                         objectName: "rangeLabel"
                         visible: range.pressed || range.hovered || range.activeFocus
-                        x: range.leftPadding + range.visualPosition * (range.availableWidth - range.handle.width)
-                           + range.handle.width / 2 - width / 2
-                        y: range.topPadding + range.availableHeight / 2 - range.handle.height / 2 - height - 6
-                        width: Math.max(28, rangeText.implicitWidth + 12)
-                        height: rangeText.implicitHeight + 6
+                        x: range.leftPadding + range.visualPosition * range.availableWidth - 14
+                        y: range.topPadding + range.availableHeight / 2 - 40
+                        width: 28
+                        height: 22
                         radius: 4
                         color: Theme.contentTheme.primary
 
