@@ -14,6 +14,7 @@
 #include "helpers/utils/dialogs.h"
 #include "helpers/utils/message_hub.h"
 #include "support/await_task.h"
+#include "support/browser_spy.h"
 #include "support/fake_gateway.h"
 #include "support/message_spies.h"
 #include "support/test_environment.h"
@@ -66,23 +67,6 @@ FakeHandler pages(std::shared_ptr<std::atomic<int>> total) {
 }
 
 }  // namespace
-
-/// Stands in for the browser: records the pages handed to it.
-class CameraBrowser : public QObject {
-  Q_OBJECT
- public:
-  CameraBrowser() {
-    QDesktopServices::setUrlHandler("http", this, "open");
-    QDesktopServices::setUrlHandler("https", this, "open");
-  }
-  ~CameraBrowser() override {
-    QDesktopServices::unsetUrlHandler("http");
-    QDesktopServices::unsetUrlHandler("https");
-  }
-  QList<QUrl> opened;
- public slots:
-  void open(const QUrl& url) { opened.append(url); }
-};
 
 Q_DECLARE_METATYPE(FakeResponse)
 
@@ -393,7 +377,7 @@ void TestCameras::setUpTextStaysInTheController() {
 
 void TestCameras::storePageOpens() {
   CameraController* controller = openPage();
-  CameraBrowser browser;
+  BrowserSpy browser;
   controller->openWebPage();
   QCOMPARE(browser.opened, QList<QUrl>{QUrl(AppConstant::cameraAppUrl())});
 }

@@ -11,6 +11,7 @@
 #include "helpers/services/storage/local_storage.h"
 #include "helpers/utils/dialogs.h"
 #include "support/await_task.h"
+#include "support/browser_spy.h"
 #include "support/fake_gateway.h"
 #include "support/message_spies.h"
 #include "support/scripted_file_picker.h"
@@ -44,21 +45,6 @@ QStringList datasetIds(const DatasetController* controller) {
   for (const Dataset& dataset : controller->datasets()->records()) ids.append(dataset.id);
   return ids;
 }
-
-/// Records the URLs handed to the browser instead of opening them.
-class BrowserSpy : public QObject {
-  Q_OBJECT
- public:
-  BrowserSpy() {
-    for (const char* scheme : {"http", "https", "file"}) QDesktopServices::setUrlHandler(scheme, this, "open");
-  }
-  ~BrowserSpy() override {
-    for (const char* scheme : {"http", "https", "file"}) QDesktopServices::unsetUrlHandler(scheme);
-  }
-  QList<QUrl> opened;
- public slots:
-  void open(const QUrl& url) { opened.append(url); }
-};
 
 }  // namespace
 
@@ -676,7 +662,7 @@ void TestDataStudio::downloadOpensOnlyWebLinks() {
   QFETCH(QByteArray, answer);
   QFETCH(QString, opened);
   SnackBarSpy snacks;
-  BrowserSpy browser;
+  BrowserSpy browser({QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("file")});
   DatasetController* studio = controller();
   m_gateway->on("GET", kDatasets + "versions/:id/download-link/", FakeResponse::text(200, answer, "application/json"));
   awaitTask(studio->downloadVersionAsync("v1"));

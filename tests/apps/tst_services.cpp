@@ -13,6 +13,7 @@
 #include "helpers/utils/dialogs.h"
 #include "helpers/utils/message_hub.h"
 #include "support/await_task.h"
+#include "support/browser_spy.h"
 #include "support/fake_gateway.h"
 #include "support/message_spies.h"
 #include "support/test_environment.h"
@@ -57,23 +58,6 @@ QList<qint64> ids(const ServiceRequestListModel* model) {
 }
 
 }  // namespace
-
-/// Stands in for the browser: records the pages handed to it.
-class ServicesBrowser : public QObject {
-  Q_OBJECT
- public:
-  ServicesBrowser() {
-    QDesktopServices::setUrlHandler("http", this, "open");
-    QDesktopServices::setUrlHandler("https", this, "open");
-  }
-  ~ServicesBrowser() override {
-    QDesktopServices::unsetUrlHandler("http");
-    QDesktopServices::unsetUrlHandler("https");
-  }
-  QList<QUrl> opened;
- public slots:
-  void open(const QUrl& url) { opened.append(url); }
-};
 
 class TestServices : public QObject {
   Q_OBJECT
@@ -341,7 +325,7 @@ void TestServices::subscriptionLinkAfterARequest() {
   QFETCH(QList<QUrl>, opened);
   m_gateway->on("POST", kStats, statsLoad ? FakeResponse::json(200, stats(link)) : FakeResponse::json(500, QJsonObject{}));
   m_gateway->on("POST", kRequests, FakeResponse::json(postStatus, request(9)));
-  ServicesBrowser browser;
+  BrowserSpy browser;
   auto* controller = ControllerRegistry::instance()->put<ServicesController>();
   QTRY_VERIFY(m_gateway->requestsTo("POST", kStats).size() == 1 && !controller->isLoading());
   QTRY_COMPARE(controller->dashboard()->hasStats(), statsLoad);

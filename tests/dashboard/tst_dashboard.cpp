@@ -12,6 +12,7 @@
 #include "helpers/utils/dialogs.h"
 #include "helpers/utils/message_hub.h"
 #include "support/await_task.h"
+#include "support/browser_spy.h"
 #include "support/fake_gateway.h"
 #include "support/test_environment.h"
 
@@ -50,23 +51,6 @@ QStringList linkLabels(const DashboardController* controller) {
 }
 
 }  // namespace
-
-/// Stands in for the browser: records the pages handed to it.
-class FakeBrowser : public QObject {
-  Q_OBJECT
- public:
-  FakeBrowser() {
-    QDesktopServices::setUrlHandler("http", this, "open");
-    QDesktopServices::setUrlHandler("https", this, "open");
-  }
-  ~FakeBrowser() override {
-    QDesktopServices::unsetUrlHandler("http");
-    QDesktopServices::unsetUrlHandler("https");
-  }
-  QList<QUrl> opened;
- public slots:
-  void open(const QUrl& url) { opened.append(url); }
-};
 
 class TestDashboard : public QObject {
   Q_OBJECT
@@ -268,7 +252,7 @@ void TestDashboard::subscribeButton() {
   if (!shown) return;
 
   QCOMPARE(controller->links().first().toMap().value("url").toString(), donateUrl.toString());
-  FakeBrowser browser;
+  BrowserSpy browser;
   controller->openDonateUrl();
   if (opened.isEmpty()) {
     QVERIFY(browser.opened.isEmpty());
@@ -281,7 +265,7 @@ void TestDashboard::subscribeButton() {
 void TestDashboard::linksOpenTheirPages() {
   m_gateway->on("POST", kStats, FakeResponse::json(500, QJsonObject{}));
   DashboardController* controller = openDashboard();
-  FakeBrowser browser;
+  BrowserSpy browser;
   QStringList urls;
   for (const QVariant& link : controller->links()) {
     urls.append(link.toMap().value("url").toString());

@@ -4,6 +4,7 @@
 #include "helpers/exceptions/app_exception.h"
 #include "helpers/utils/files.h"
 #include "support/await_task.h"
+#include "support/browser_spy.h"
 #include "support/test_environment.h"
 
 #include <QDesktopServices>
@@ -17,17 +18,6 @@
 #include <zip.h>
 
 namespace {
-
-/// Records the files the application asks the system to open.
-class OpenedFiles : public QObject {
-  Q_OBJECT
- public:
-  OpenedFiles() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-  ~OpenedFiles() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-  QStringList paths;
- public slots:
-  void open(const QUrl& url) { paths.append(url.toLocalFile()); }
-};
 
 QString collapsed(QString text) { return text.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" ")).trimmed(); }
 
@@ -108,7 +98,7 @@ class TestExports : public QObject {
  private:
   std::unique_ptr<TestEnvironment> m_env;
   std::unique_ptr<QTemporaryDir> m_documents;
-  std::unique_ptr<OpenedFiles> m_opened;
+  std::unique_ptr<BrowserSpy> m_opened;
 
   QString documentsFile(const QString& name) const { return QDir(m_documents->path()).filePath(name); }
 
@@ -117,7 +107,7 @@ class TestExports : public QObject {
     m_env = std::make_unique<TestEnvironment>();
     m_documents = std::make_unique<QTemporaryDir>();
     Utils::setDocumentsFolder(m_documents->path());
-    m_opened = std::make_unique<OpenedFiles>();
+    m_opened = std::make_unique<BrowserSpy>(QStringList{QStringLiteral("file")});
   }
   void cleanup() {
     m_opened.reset();
@@ -133,7 +123,7 @@ class TestExports : public QObject {
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), body.toUtf8());
-    QCOMPARE(m_opened->paths, QStringList{path});
+    QCOMPARE(m_opened->localFiles(), QStringList{path});
   }
 
   void exportsNeverReplaceAFile_data() {
@@ -162,7 +152,7 @@ class TestExports : public QObject {
     const QString second = exportAs(QStringLiteral("second text"));
     QCOMPARE(first, documentsFile(QStringLiteral("content (1).") + extension));
     QCOMPARE(second, documentsFile(QStringLiteral("content (2).") + extension));
-    QCOMPARE(m_opened->paths, (QStringList{first, second}));
+    QCOMPARE(m_opened->localFiles(), (QStringList{first, second}));
 
     QFile untouched(existing);
     QVERIFY(untouched.open(QIODevice::ReadOnly));
@@ -174,7 +164,7 @@ class TestExports : public QObject {
   void pdfHoldsTheWholeTextOverSeveralPages() {
     const QString path = awaitTask(Utils::exportAsPdf(kLongText));
     QCOMPARE(path, documentsFile(QStringLiteral("content.pdf")));
-    QCOMPARE(m_opened->paths, QStringList{path});
+    QCOMPARE(m_opened->localFiles(), QStringList{path});
 
     const QString info = run(QStringLiteral("pdfinfo"), {path});
     const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
@@ -209,7 +199,7 @@ class TestExports : public QObject {
     QFETCH(QString, shown);
     const QString path = awaitTask(Utils::exportAsWord(body));
     QCOMPARE(path, documentsFile(QStringLiteral("content.docx")));
-    QCOMPARE(m_opened->paths, QStringList{path});
+    QCOMPARE(m_opened->localFiles(), QStringList{path});
 
     bool wellFormed = false;
     QCOMPARE(bodyControlText(zipEntry(path, "word/document.xml"), &wellFormed), shown);
@@ -241,7 +231,7 @@ class TestExports : public QObject {
     Utils::setDocumentsFolder(blocker + QStringLiteral("/Documents"));
     QVERIFY_THROWS_EXCEPTION(AppException, awaitTask(Utils::exportAsText(QStringLiteral("text"))));
     QVERIFY_THROWS_EXCEPTION(AppException, awaitTask(Utils::exportAsPdf(QStringLiteral("text"))));
-    QVERIFY(m_opened->paths.isEmpty());
+    QVERIFY(m_opened->localFiles().isEmpty());
   }
 };
 
