@@ -8,17 +8,28 @@ import Norvia.Core
 // down by itself and sideways (also with Shift and the wheel) when its columns
 // are wider than it. Texts longer than their column end in an ellipsis.
 //   model     the rows (a RecordListModelBase: roles by field name)
-//   columns   [{ role, title, width, muted, chipColorRole }]: a fixed width, or
-//             none for the column that takes what is left (at least
+//   columns   [{ role, title, width, muted, chipColorRole, delegate }]: a fixed
+//             width, or none for the column that takes what is left (at least
 //             `minimumFill`); `muted` greys the texts; `chipColorRole` names a
 //             role holding a colour: the text then stands in a rounded chip of
-//             that colour's tint, in a readable shade of the colour
+//             that colour's tint, in a readable shade of the colour; `delegate`
+//             a Component built in the cell in place of the text, given the
+//             required properties `rowData` (the row's roles, kept current)
+//             and `rowIndex`
+//             When every column has a width, the columns keep them whatever
+//             the table's width: a narrow table scrolls sideways, a wide one
+//             leaves the space after the last column empty.
 //   actions   [{ name, glyph, color, set, visibleRole }]: buttons at the end of
 //             each row; a tap emits actionTriggered(name, row, recordId). Each
 //             button's objectName is name + ":" + the row's recordId. `set` is
 //             the glyph's set ("outline" when absent); with `visibleRole` the
 //             button shows only on rows whose role of that name is true
 //   rowHeight, headingHeight, minimumFill
+//   headingColor      the heading row's shade (default the secondary colour
+//                     at alpha 40)
+//   headingTextColor  its texts' colour (default the theme's text colour)
+//   framed            a 1-pixel border of the divider colour with corners of
+//                     radius 4 around the table
 Item {
     id: table
 
@@ -28,6 +39,9 @@ Item {
     property real rowHeight: 60
     property real headingHeight: 56
     property real minimumFill: 140
+    property color headingColor: Theme.withAlpha(Theme.contentTheme.secondary, 40)
+    property var headingTextColor
+    property bool framed: false
     readonly property real edgeMargin: 24
     readonly property real columnSpacing: 32
     readonly property real actionsWidth: table.actions.length > 0 ? table.actions.length * 40 - 8 : 0
@@ -40,8 +54,11 @@ Item {
         }
         return sum + Math.max(0, count - 1) * table.columnSpacing
     }
+    readonly property bool hasFill: table.columns.some(column => column.width === undefined)
     readonly property real fillWidth: Math.max(table.minimumFill, table.width - table.fixedWidth)
-    readonly property real contentWidth: table.fixedWidth + table.fillWidth
+    readonly property real contentWidth: table.fixedWidth + (table.hasFill ? table.fillWidth : 0)
+    // The heading's shade and the rows' lines run the whole visible width.
+    readonly property real rowWidth: Math.max(table.contentWidth, sideways.width)
 
     signal actionTriggered(string name, int row, var recordId)
 
@@ -50,12 +67,13 @@ Item {
     }
 
     implicitHeight: table.headingHeight + (table.model ? table.model.count : 0) * table.rowHeight
-                    + (scrollBar.visible ? scrollBar.height : 0)
+                    + (scrollBar.visible ? scrollBar.height : 0) + (table.framed ? 2 : 0)
 
     Flickable {
         id: sideways
         anchors.fill: parent
-        anchors.bottomMargin: scrollBar.visible ? scrollBar.height : 0
+        anchors.margins: table.framed ? 1 : 0
+        anchors.bottomMargin: (scrollBar.visible ? scrollBar.height : 0) + (table.framed ? 1 : 0)
         contentWidth: table.contentWidth
         contentHeight: height
         flickableDirection: Flickable.HorizontalFlick
@@ -64,17 +82,18 @@ Item {
         ScrollBar.horizontal: ScrollBar {
             id: scrollBar
             parent: table
-            y: table.height - height
-            width: table.width
+            y: table.height - height - (table.framed ? 1 : 0)
+            x: table.framed ? 1 : 0
+            width: sideways.width
             visible: sideways.contentWidth > sideways.width
             policy: ScrollBar.AlwaysOn
         }
 
         Rectangle {
             objectName: "tableHeading"
-            width: table.contentWidth
+            width: table.rowWidth
             height: table.headingHeight
-            color: Theme.withAlpha(Theme.contentTheme.secondary, 40)
+            color: table.headingColor
 
             Row {
                 x: table.edgeMargin
@@ -89,6 +108,7 @@ Item {
                         y: (table.headingHeight - headingCell.height) / 2
                         text: headingCell.modelData.title
                         type: "labelLarge"
+                        color: table.headingTextColor
                         fontWeight: 600
                         maxLines: 1
                         softWrap: false
@@ -102,6 +122,7 @@ Item {
                     y: (table.headingHeight - actionHeading.height) / 2
                     text: qsTrId("action")
                     type: "labelLarge"
+                    color: table.headingTextColor
                     fontWeight: 600
                     softWrap: false
                 }
@@ -112,7 +133,7 @@ Item {
             id: rows
             objectName: "tableRows"
             y: table.headingHeight
-            width: table.contentWidth
+            width: table.rowWidth
             height: sideways.height - table.headingHeight
             clip: true
             model: table.model
@@ -147,8 +168,15 @@ Item {
                             width: table.widthOf(cell.modelData)
                             height: table.rowHeight
 
+                            readonly property Component cellDelegate: cell.modelData.delegate ?? null
+                            LazyLoader {
+                                anchors.fill: parent
+                                active: cell.cellDelegate !== null
+                                component: cell.cellDelegate
+                                initialProperties: ({ "rowData": row.model, "rowIndex": row.index })
+                            }
                             MyText {
-                                visible: cell.chipRole.length === 0
+                                visible: cell.chipRole.length === 0 && cell.cellDelegate === null
                                 width: parent.width
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: row.model[cell.modelData.role] ?? ""
@@ -210,6 +238,17 @@ Item {
                 }
             }
         }
+    }
+
+    Rectangle {
+        objectName: "tableFrame"
+        visible: table.framed
+        anchors.fill: parent
+        z: 2
+        color: "transparent"
+        radius: 4
+        border.width: 1
+        border.color: Theme.theme.dividerColor
     }
 
     // Shift and the wheel scroll sideways.

@@ -7,12 +7,15 @@ import QtQuick
 //   component   what to build
 //   active      whether it is built (default true)
 //   item        the built item, or null
+//   initialProperties  given to the item as it is built (its required
+//               properties among them)
 Item {
     id: lazy
 
     property Component component
     property bool active: true
     property Item item: null
+    property var initialProperties: ({})
     property bool _completed: false
 
     implicitWidth: lazy.item ? lazy.item.implicitWidth : 0
@@ -27,7 +30,7 @@ Item {
             lazy.item = null
         }
         if (wanted && lazy.item === null) {
-            const built = lazy.component.createObject(lazy) as Item
+            const built = lazy.component.createObject(lazy, lazy.initialProperties) as Item
             if (built === null)
                 return
             built.width = Qt.binding(() => lazy.width)

@@ -85,6 +85,13 @@ class RecordListModel : public RecordListModelBase {
     emit countChanged();
   }
 
+  /// Replaces one row's record; views redraw that row and keep the others.
+  void replace(int row, T record) {
+    if (row < 0 || row >= m_records.size()) return;
+    m_records[row] = std::move(record);
+    emit dataChanged(index(row), index(row));
+  }
+
   /// The first record the predicate accepts, or none.
   template <typename Predicate>
   [[nodiscard]] std::optional<T> findIf(Predicate predicate) const {

@@ -1,0 +1,294 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Norvia.Core
+
+// A rich-text editor in a bordered box: a formatting tool bar (bold, italic,
+// underline, heading 1 and 2, plain paragraph, bulleted and numbered lists,
+// the four alignments; undo and redo on request) over a native text area in
+// rich text. Both work through a RichTextEditorController, which gives the
+// area its starting content each time the editor is built. Pasted or dropped
+// HTML goes through the controller, which cleans it first (no scripts, event
+// attributes, "javascript:"/"data:" links or pictures).
+//   controller      the RichTextEditorController
+//   placeholderText the hint shown while the area is empty
+//   editorHeight    the area's height (default 150)
+//   minimumHeight   when above 0, the area grows with its text from this height
+//                   instead of keeping `editorHeight`
+//   loading         a thin spinner over the area
+//   undoButtons     undo and redo at the tool bar's end (default false)
+//   textArea        the TextArea
+// objectNames: the editor's objectName + "Area", + "Tool:" and the tool's name
+// ("bold", "italic", "underline", "h1", "h2", "paragraph", "bullet",
+// "numbered", "left", "center", "right", "justify", "undo", "redo").
+Rectangle {
+    id: editor
+
+    property RichTextEditorController controller
+    property string placeholderText
+    property real editorHeight: 150
+    property real minimumHeight: 0
+    property bool loading: false
+    property bool undoButtons: false
+    readonly property alias textArea: area
+
+    readonly property var _tools: {
+        const tools = [
+            { "name": "bold", "glyph": "bold" }, { "name": "italic", "glyph": "italic" },
+            { "name": "underline", "glyph": "underline" }, { "name": "h1", "glyph": "h1" },
+            { "name": "h2", "glyph": "h2" }, { "name": "paragraph", "glyph": "paragraph" },
+            { "name": "bullet", "glyph": "listUnordered" }, { "name": "numbered", "glyph": "listOrdered" },
+            { "name": "left", "glyph": "alignLeft" }, { "name": "center", "glyph": "alignCenter" },
+            { "name": "right", "glyph": "alignRight" }, { "name": "justify", "glyph": "alignJustify" }]
+        if (editor.undoButtons)
+            tools.push({ "name": "undo", "glyph": "arrowGoBackLine" }, { "name": "redo", "glyph": "arrowGoForwardLine" })
+        return tools
+    }
+
+    function toolActive(name: string): bool {
+        const c = editor.controller
+        if (!c)
+            return false
+        switch (name) {
+        case "bold": return c.bold
+        case "italic": return c.italic
+        case "underline": return c.underline
+        case "h1": return c.heading === 1
+        case "h2": return c.heading === 2
+        case "paragraph": return c.heading === 0
+        case "bullet": return c.list === "bullet"
+        case "numbered": return c.list === "numbered"
+        case "left": case "center": case "right": case "justify": return c.alignment === name
+        }
+        return false
+    }
+
+    function toolEnabled(name: string): bool {
+        if (name === "undo")
+            return area.canUndo
+        if (name === "redo")
+            return area.canRedo
+        return editor.controller !== null
+    }
+
+    function applyTool(name: string): void {
+        const c = editor.controller
+        if (name === "undo")
+            area.undo()
+        else if (name === "redo")
+            area.redo()
+        else if (!c)
+            return
+        else if (name === "bold")
+            c.toggleBold()
+        else if (name === "italic")
+            c.toggleItalic()
+        else if (name === "underline")
+            c.toggleUnderline()
+        else if (name === "h1")
+            c.setHeading(1)
+        else if (name === "h2")
+            c.setHeading(2)
+        else if (name === "paragraph")
+            c.setHeading(0)
+        else if (name === "bullet" || name === "numbered")
+            c.toggleList(name)
+        else
+            c.setAlignment(name)
+    }
+
+    implicitWidth: 300
+    implicitHeight: column.implicitHeight + 2
+    color: "transparent"
+    radius: 4
+    border.width: 1
+    border.color: Theme.theme.dividerColor
+
+    ColumnLayout {
+        id: column
+        x: 1
+        y: 1
+        width: editor.width - 2
+        spacing: 0
+
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: toolFlow.implicitHeight + 16
+            color: Theme.contentTheme.background
+
+            Flow {
+                id: toolFlow
+                x: 8
+                y: 8
+                width: parent.width - 16
+                spacing: 2
+
+                Repeater {
+                    model: editor._tools
+                    delegate: Rectangle {
+                        id: tool
+                        required property var modelData
+                        readonly property bool active: editor.toolActive(tool.modelData.name)
+                        objectName: editor.objectName + "Tool:" + tool.modelData.name
+                        width: 30
+                        height: 30
+                        radius: 4
+                        enabled: editor.toolEnabled(tool.modelData.name)
+                        opacity: tool.enabled ? 1 : 0.4
+                        color: tool.active ? Theme.withAlpha(Theme.primaryColor, 40)
+                                           : toolTap.containsMouse ? Theme.withAlpha(Theme.contentTheme.onBackground, 20)
+                                                                   : "transparent"
+                        activeFocusOnTab: true
+                        Accessible.role: Accessible.Button
+                        Accessible.name: tool.modelData.name
+                        Accessible.checked: tool.active
+                        Keys.onReturnPressed: editor.applyTool(tool.modelData.name)
+                        Keys.onSpacePressed: editor.applyTool(tool.modelData.name)
+
+                        MyIcon {
+                            anchors.centerIn: parent
+                            set: "line"
+                            name: tool.modelData.glyph
+                            size: 18
+                            color: Theme.contentTheme.onBackground
+                        }
+                        MouseArea {
+                            id: toolTap
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            cursorShape: Qt.PointingHandCursor
+                            // The area keeps the focus and its selection.
+                            onPressed: mouse => mouse.accepted = true
+                            onClicked: editor.applyTool(tool.modelData.name)
+                        }
+                        FocusRing {}
+                    }
+                }
+            }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: editor.minimumHeight > 0
+                                    ? Math.max(editor.minimumHeight, area.implicitHeight)
+                                    : editor.editorHeight
+            color: Theme.contentTheme.background
+
+            ScrollView {
+                id: scroller
+                anchors.fill: parent
+
+                TextArea {
+                    id: area
+                    objectName: editor.objectName + "Area"
+                    textFormat: TextEdit.RichText
+                    wrapMode: TextEdit.Wrap
+                    selectByMouse: true
+                    persistentSelection: true
+                    leftPadding: 10
+                    topPadding: 5
+                    rightPadding: 10
+                    bottomPadding: 5
+                    color: Theme.contentTheme.onBackground
+                    selectedTextColor: Theme.theme.colorScheme.onPrimary
+                    selectionColor: Theme.primaryColor
+                    font.family: MyTextStyle.bodyMedium().family
+                    font.pixelSize: MyTextStyle.bodyMedium().fontSize
+                    background: null
+                    Accessible.name: editor.placeholderText
+
+                    // Every paste goes through the controller, which cleans it.
+                    Keys.onPressed: event => {
+                        if (event.matches(StandardKey.Paste) && editor.controller) {
+                            editor.controller.paste()
+                            event.accepted = true
+                        }
+                    }
+                    // Tab moves on instead of typing a tab.
+                    Keys.onTabPressed: event => {
+                        area.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+                        event.accepted = true
+                    }
+
+                    Component.onCompleted: if (editor.controller) editor.controller.document = area.textDocument
+                    Component.onDestruction: {
+                        if (editor.controller && editor.controller.document === area.textDocument)
+                            editor.controller.document = null
+                    }
+
+                    // The middle button's paste (the selection clipboard) is
+                    // not offered: it would bypass the cleaning.
+                    MouseArea {
+                        anchors.fill: parent
+                        acceptedButtons: Qt.MiddleButton
+                    }
+                }
+            }
+
+            Binding {
+                target: editor.controller
+                property: "cursorPosition"
+                value: area.cursorPosition
+                when: editor.controller !== null
+            }
+            Binding {
+                target: editor.controller
+                property: "selectionStart"
+                value: area.selectionStart
+                when: editor.controller !== null
+            }
+            Binding {
+                target: editor.controller
+                property: "selectionEnd"
+                value: area.selectionEnd
+                when: editor.controller !== null
+            }
+            Connections {
+                target: editor.controller
+                function onCursorRequested(position: int): void {
+                    area.cursorPosition = position
+                }
+            }
+
+            // The hint, in bodyMedium of weight 600.
+            MyText {
+                x: area.leftPadding
+                y: area.topPadding
+                width: parent.width - area.leftPadding - area.rightPadding
+                visible: area.length === 0 && area.preeditText.length === 0
+                text: editor.placeholderText
+                type: "bodyMedium"
+                fontWeight: 600
+                muted: true
+                maxLines: 1
+                overflow: "ellipsis"
+            }
+
+            // Dropped HTML goes through the controller too.
+            DropArea {
+                anchors.fill: parent
+                keys: ["text/html", "text/plain"]
+                onDropped: drop => {
+                    if (!editor.controller)
+                        return
+                    area.cursorPosition = area.positionAt(drop.x - area.x, drop.y - area.y)
+                    area.select(area.cursorPosition, area.cursorPosition)
+                    if (drop.hasHtml)
+                        editor.controller.insertHtml(drop.html)
+                    else if (drop.hasText)
+                        editor.controller.insertText(drop.text)
+                    drop.accept(Qt.CopyAction)
+                }
+            }
+
+            BusyIndicator {
+                anchors.centerIn: parent
+                visible: editor.loading
+                running: editor.loading
+                width: 32
+                height: 32
+            }
+        }
+    }
+}
