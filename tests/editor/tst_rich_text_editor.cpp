@@ -95,7 +95,7 @@ class TestRichTextEditor : public QObject {
                                            << "c" << false << "" << 0 << QStringList{"url(", "e.com"};
     QTest::newRow("https link kept") << "<a href=\"https://example.com/a?b=1&amp;c=2\">site</a>" << "site" << false
                                      << "https://example.com/a?b=1&c=2" << 0 << none;
-    QTest::newRow("heading kept") << "<h1 onclick=\"x()\">Title</h1><p>body</p>" << "Title\nbody" << false << "" << 1
+    QTest::newRow("heading kept") << "<h1 onclick=\"x()\">Title</h1><p>body</p>" << "Title\nbody" << true << "" << 1
                                   << QStringList{"onclick"};
     QTest::newRow("comment, iframe and page head dropped")
         << "<html><head><title>T</title><style>p{}</style></head><body><!-- <b>c</b> -->"

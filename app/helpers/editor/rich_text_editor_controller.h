@@ -2,12 +2,11 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QQuickTextDocument>
 #include <QString>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QtQml/qqmlregistration.h>
-
-class QQuickTextDocument;
-class QTextDocument;
 
 /// The controller of a rich-text editor: the formatting tool bar and the
 /// text area (a native TextArea in rich text) both bind to it. It formats the
