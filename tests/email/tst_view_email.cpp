@@ -83,7 +83,7 @@ class TestViewEmail : public QObject {
   void useMessages(const QByteArray& text) {
     const QString file = m_bundle.filePath("assets/data/email_data.json");
     QDir().mkpath(QFileInfo(file).path());
-    const QDir source(m_sourceAssets + QStringLiteral("/assets"));
+    const QDir source(QDir(AssetBundle::root()).absoluteFilePath(QStringLiteral("assets")));
     for (const QString& entry : source.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
       if (entry != u"data") QFile::link(source.filePath(entry), m_bundle.filePath("assets/" + entry));
     }

@@ -11,7 +11,11 @@ MyCard {
     id: card
 
     readonly property color secondaryInk: GalleryInk.readable(Theme.contentTheme.secondary, Theme.theme.cardColor)
-    readonly property color primaryInk: GalleryInk.readable(Theme.contentTheme.primary, Theme.theme.cardColor)
+    // The accents on their own tints (alpha 30) over the card.
+    readonly property color secondaryOnTint: GalleryInk.readable(
+        Theme.contentTheme.secondary, Qt.tint(Theme.theme.cardColor, Theme.withAlpha(Theme.contentTheme.secondary, 30)))
+    readonly property color primaryOnTint: GalleryInk.readable(
+        Theme.contentTheme.primary, Qt.tint(Theme.theme.cardColor, Theme.withAlpha(Theme.contentTheme.primary, 30)))
 
     paddingAll: 24
     shadow: MyShadow { elevation: 0.7 }
@@ -34,7 +38,7 @@ MyCard {
         }
         MyDivider {
             Layout.fillWidth: true
-            height: 40
+            Layout.preferredHeight: 40
         }
 
         RowLayout {
@@ -66,7 +70,7 @@ MyCard {
                 }
             }
             MyText {
-                Layout.maximumWidth: 110
+                Layout.maximumWidth: Math.max(90, card.width / 4)
                 text: "April 24, 2023, 10:59 PM"
                 type: "bodySmall"
                 fontWeight: 600
@@ -147,7 +151,7 @@ MyCard {
         }
         MyDivider {
             Layout.fillWidth: true
-            height: 40
+            Layout.preferredHeight: 40
         }
 
         MyText {
@@ -197,7 +201,7 @@ MyCard {
                                 text: tile.modelData.badge ?? ""
                                 type: "bodySmall"
                                 fontWeight: 600
-                                color: tile.modelData.filled ? Theme.contentTheme.onSecondary : card.primaryInk
+                                color: tile.modelData.filled ? Theme.contentTheme.onSecondary : card.primaryOnTint
                                 softWrap: false
                             }
                             RoundedPicture {
@@ -281,7 +285,7 @@ MyCard {
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTrId("forward")
                         fontWeight: 600
-                        color: card.secondaryInk
+                        color: card.secondaryOnTint
                         softWrap: false
                     }
                     MyIcon {
@@ -289,7 +293,7 @@ MyCard {
                         set: "line"
                         name: "shareForward2Fill"
                         size: 18
-                        color: card.secondaryInk
+                        color: card.secondaryOnTint
                     }
                 }
             }

@@ -99,7 +99,8 @@ PageScaffold {
                                     objectName: "messageSubject:" + row.index
                                     Layout.preferredWidth: 200
                                     Layout.maximumWidth: 200
-                                    Layout.minimumWidth: 60
+                                    Layout.minimumWidth: 40
+                                    Layout.fillWidth: true
                                     text: row.subject
                                     type: "bodySmall"
                                     fontWeight: 600
@@ -111,7 +112,8 @@ PageScaffold {
                                 MyText {
                                     objectName: "messageDetails:" + row.index
                                     Layout.fillWidth: true
-                                    Layout.minimumWidth: 40
+                                    Layout.preferredWidth: 0
+                                    Layout.minimumWidth: 0
                                     text: row.details
                                     type: "bodySmall"
                                     fontWeight: 600
@@ -121,7 +123,9 @@ PageScaffold {
                                     overflow: "ellipsis"
                                 }
                                 MyText {
+                                    id: dateText
                                     objectName: "messageDate:" + row.index
+                                    Layout.minimumWidth: dateText.implicitWidth
                                     text: row.date
                                     type: "bodyMedium"
                                     fontWeight: 600

@@ -38,6 +38,7 @@ PageScaffold {
                     spacing: 0
 
                     MenuButton {
+                        id: createNow
                         objectName: "createNow"
                         Layout.fillWidth: true
                         color: Theme.contentTheme.success
@@ -55,11 +56,16 @@ PageScaffold {
                             color: Theme.contentTheme.onSuccess
                         }
                         MyText {
+                            id: createText
+                            // Cut with an ellipsis when the panel is narrow.
+                            width: Math.min(createText.implicitWidth, createNow.width - 2 * createNow.padding - 48)
                             text: qsTrId("create_now")
                             type: "bodyMedium"
                             fontWeight: 600
                             color: Theme.contentTheme.onSuccess
+                            maxLines: 1
                             softWrap: false
+                            overflow: "ellipsis"
                         }
                         MyIcon {
                             set: "line"
@@ -316,7 +322,8 @@ PageScaffold {
                         framed: true
                         rowHeight: 60
                         headingColor: Theme.withAlpha(Theme.contentTheme.secondary, 30)
-                        headingTextColor: screen.secondaryInk
+                        headingTextColor: GalleryInk.readable(Theme.contentTheme.secondary,
+                                                              Qt.tint(Theme.theme.cardColor, recentTable.headingColor))
                         model: screen.controller.recentFiles
                         columns: [
                             { "role": "name", "title": qsTrId("name"), "width": 250 },
