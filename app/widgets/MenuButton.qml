@@ -104,11 +104,10 @@ Item {
                 rightPadding: 16
                 topPadding: 8
                 bottomPadding: 8
-                implicitHeight: Math.max(10, entryRow.implicitHeight + entry.topPadding + entry.bottomPadding)
-                implicitWidth: entryRow.implicitWidth + entry.leftPadding + entry.rightPadding
+                implicitHeight: Math.max(10, entry.implicitContentHeight + entry.topPadding + entry.bottomPadding)
+                implicitWidth: entry.implicitContentWidth + entry.leftPadding + entry.rightPadding
                 Accessible.name: entry.modelData.text
                 contentItem: Row {
-                    id: entryRow
                     spacing: 8
                     MyIcon {
                         visible: (entry.modelData.glyph ?? "").length > 0

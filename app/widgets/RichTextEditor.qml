@@ -193,8 +193,8 @@ Rectangle {
                     color: Theme.contentTheme.onBackground
                     selectedTextColor: Theme.theme.colorScheme.onPrimary
                     selectionColor: Theme.primaryColor
-                    font.family: MyTextStyle.bodyMedium().family
-                    font.pixelSize: MyTextStyle.bodyMedium().fontSize
+                    font.family: "Poppins"
+                    font.pixelSize: 14
                     background: null
                     Accessible.name: editor.placeholderText
 

@@ -171,8 +171,8 @@ RoutePopup {
     component ComposeField: TextField {
         id: field
         selectByMouse: true
-        font.family: MyTextStyle.bodyMedium().family
-        font.pixelSize: MyTextStyle.bodyMedium().fontSize
+        font.family: "Poppins"
+        font.pixelSize: 14
         leftPadding: 12
         rightPadding: 12
         topPadding: 10

@@ -181,8 +181,8 @@ PageScaffold {
                             selectByMouse: true
                             placeholderText: qsTrId("search_file")
                             placeholderTextColor: Theme.withAlpha(Theme.theme.colorScheme.onSurface, 200)
-                            font.family: MyTextStyle.bodyMedium().family
-                            font.pixelSize: MyTextStyle.bodyMedium().fontSize
+                            font.family: "Poppins"
+                            font.pixelSize: 14
                             font.weight: Font.DemiBold
                             leftPadding: 44
                             rightPadding: 16
