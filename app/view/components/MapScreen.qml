@@ -1,13 +1,125 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Layouts
 import Norvia
+import Norvia.Core
 
-// Not built yet: the gallery frame with a placeholder card.
+// Four shape maps: Australia's states with labels, Europe by time zone, the
+// world by population density, and a world map whose markers are live city
+// clocks.
 GalleryPage {
+    id: screen
     objectName: "MapScreen"
-    title: "Vector Maps"
+    readonly property MapController controller: ControllerRegistry.put("MapController", "") as MapController
+    title: "Shape Maps"
     section: "Maps"
 
-    GalleryPlaceholder {
-        screenName: "MapScreen"
+    component MapSection: GallerySection {
+        sizes: "lg-6"
+        elevation: 1.0
+        headingGap: 24
+    }
+
+    MapSection {
+        heading: "Data Labels"
+        ShapeMapView {
+            objectName: "australiaMap"
+            Layout.fillWidth: true
+            source: "assets/data/australia.json"
+            shapeProperty: "STATE_NAME"
+            shapeNames: screen.controller.stateNames
+            labels: screen.controller.stateLabels
+            labelsVisible: true
+            labelFont: Qt.font({ "pixelSize": 12, "weight": Font.DemiBold })
+        }
+    }
+
+    MapSection {
+        heading: "European Time Zones"
+        ShapeMapView {
+            objectName: "europeMap"
+            Layout.fillWidth: true
+            source: "assets/data/europe_map.json"
+            shapeNames: screen.controller.timeZoneNames
+            fills: screen.controller.timeZoneFills
+            tooltipColor: "#2D2D2D"
+            tooltip: Item {
+                id: europeTip
+                required property int modelData
+                implicitWidth: europeTipText.implicitWidth + 16
+                implicitHeight: europeTipText.implicitHeight + 16
+                MyText {
+                    id: europeTipText
+                    objectName: "europeTooltip"
+                    x: 8
+                    y: 8
+                    text: screen.controller.timeZoneTooltip(europeTip.modelData)
+                    type: "bodyMedium"
+                    color: Theme.contentTheme.light
+                    softWrap: false
+                }
+            }
+            legend: screen.controller.timeZoneLegend
+            legendSegmentWidth: 60
+            legendSegmentHeight: 10
+            legendSpacing: 2
+        }
+    }
+
+    MapSection {
+        heading: "World Population Density (per sq. km.)"
+        ShapeMapView {
+            objectName: "densityMap"
+            Layout.fillWidth: true
+            source: "assets/data/world_map.json"
+            shapeNames: screen.controller.densityNames
+            fills: screen.controller.densityFills
+            strokeColor: "#4DFFFFFF"
+            tooltipColor: Theme.dark ? "#E2E9FF" : "#002080"
+            tooltipStrokeColor: Theme.dark ? "#000000" : "#FFFFFF"
+            tooltip: Item {
+                id: densityTip
+                required property int modelData
+                implicitWidth: densityTipText.implicitWidth + 16
+                implicitHeight: densityTipText.implicitHeight + 16
+                MyText {
+                    id: densityTipText
+                    objectName: "densityTooltip"
+                    x: 8
+                    y: 8
+                    text: screen.controller.densityTooltip(densityTip.modelData)
+                    type: "bodySmall"
+                    color: Theme.dark ? "#000000" : "#FFFFFF"
+                    softWrap: false
+                }
+            }
+            legend: screen.controller.densityLegend
+            legendWraps: true
+            legendLabelsBetween: true
+            legendSegmentWidth: 55
+            legendSegmentHeight: 9
+            legendSpacing: 1
+        }
+    }
+
+    MapSection {
+        heading: "World Clock"
+        ShapeMapView {
+            objectName: "worldClockMap"
+            Layout.fillWidth: true
+            mapHeight: 500
+            source: "assets/data/world_map.json"
+            defaultFill: Theme.dark ? "#FF47464B" : "#3347464B"
+            strokeWidth: 0
+            markers: screen.controller.clockCities
+            markerWidth: 150
+            markerHeight: 150
+            markerOffsetY: -4
+            marker: ClockWidget {
+                required property var modelData
+                name: modelData.name
+                offsetSeconds: modelData.offsetSeconds
+            }
+        }
     }
 }
