@@ -115,7 +115,7 @@ class TestViewGalleryFrame : public QObject {
     row(RoutesName::extendedUiScrollbar(), "Scrollbar", {"Extended UI", "Scrollbar"});
     row(RoutesName::tableBasicTable(), "Basic Tables", {"Tables", "Basic Table"});
     row(RoutesName::charts(), "Charts", {"Charts"});
-    row(RoutesName::map(), "Vector Maps", {"Maps", "Vector Maps"});
+    row(RoutesName::map(), "Shape Maps", {"Maps", "Shape Maps"});
     row(RoutesName::icon(), "Icons", {"Icons"});
     row(RoutesName::widgets(), "Widgets", {"Widgets"});
   }
