@@ -87,6 +87,22 @@ class TestMessages : public QObject {
     QCOMPARE(top.value(QStringLiteral("duration")).toInt(), 3000);
   }
 
+  void bottomTitledSnackBarsKeepTheTopFree() {
+    Utils::showTitledSnackBar(QStringLiteral("Error"), QStringLiteral("Prediction failed"), QColor(),
+                              Utils::SnackBarPlace::Bottom);
+    QVERIFY(!shown(hub()->titledSnackBar()));
+    QVERIFY(!shown(hub()->snackBar()));
+    const QVariantMap bottom = hub()->bottomTitledSnackBar();
+    QVERIFY(shown(bottom));
+    QCOMPARE(bottom.value(QStringLiteral("title")).toString(), QStringLiteral("Error"));
+    QCOMPARE(color(bottom), QColor(0xF4, 0x43, 0x36));
+    QCOMPARE(bottom.value(QStringLiteral("duration")).toInt(), 3000);
+    // The top one still shows where it did, beside it.
+    Utils::showTitledSnackBar(QStringLiteral("Success"), QStringLiteral("Expense saved"), Utils::kSuccessColor);
+    QVERIFY(shown(hub()->titledSnackBar()));
+    QCOMPARE(message(hub()->bottomTitledSnackBar()), QStringLiteral("Prediction failed"));
+  }
+
   void confirmationWithoutAViewIsNo() {
     QVERIFY(!awaitTask(Utils::showConfirmDialog(QStringLiteral("Delete this project?"))));
   }

@@ -101,6 +101,10 @@ class DevGateway {
 /// belong to a project (served by routes_projects.cpp).
 [[nodiscard]] QList<std::pair<QString, QString>> devProjects(const DevSession& session);
 
+/// The models the caller may use, their own first and then the public ones,
+/// as the gateway lists them (served by routes_models.cpp).
+[[nodiscard]] QList<QJsonObject> devModels(const DevSession& session);
+
 /// demo@norvia.ai and owner@norvia.ai (with two business accounts), both with
 /// the password "demo1234".
 void addSampleAccounts(DevGateway& gateway);

@@ -64,7 +64,12 @@ QJsonArray tabularTasks() {
                                                                  {"details", QJsonArray{detail("tenure_months", "Months subscribed", "number"),
                                                                                         detail("monthly_fee", QString(), "number"),
                                                                                         detail("churned", "1 when the subscriber left", "number")}}},
-                                                     QJsonObject{{"name", "target_column"}, {"type", "string"}, {"description", "Column to predict"}}}}}};
+                                                     QJsonObject{{"name", "target_column"}, {"type", "string"}, {"description", "Column to predict"}}}},
+                      {"prediction_inputs", QJsonArray{QJsonObject{{"name", "row"},
+                                                                   {"type", "json"},
+                                                                   {"details", QJsonArray{detail("tenure_months", "Months subscribed", "number"),
+                                                                                          detail("monthly_fee", QString(), "number"),
+                                                                                          detail("plan", "basic, family or premium", "text")}}}}}}};
 }
 
 QJsonObject model(const QString& name, const QString& description, const QString& project, const QString& inputType,
@@ -134,6 +139,11 @@ FakeResponse trained(QList<QJsonObject>& models, QJsonObject created) {
 }
 
 }  // namespace
+
+QList<QJsonObject> devModels(const DevSession& session) {
+  std::lock_guard lock(modelsMutex);
+  return modelsOf(session) + publicList();
+}
 
 DEV_GATEWAY_ROUTES(models) {
   gateway.countWith("models", [](const DevSession& session) {

@@ -27,9 +27,10 @@ void showSnackBar(const QString& message, const QColor& backgroundColor) {
   MessageHub::instance()->showSnackBar(message, backgroundColor.isValid() ? backgroundColor : kErrorColor);
 }
 
-void showTitledSnackBar(const QString& title, const QString& message, const QColor& backgroundColor) {
-  MessageHub::instance()->showTitledSnackBar(title, message,
-                                             backgroundColor.isValid() ? backgroundColor : kErrorColor);
+void showTitledSnackBar(const QString& title, const QString& message, const QColor& backgroundColor,
+                        SnackBarPlace place) {
+  MessageHub::instance()->showTitledSnackBar(title, message, backgroundColor.isValid() ? backgroundColor : kErrorColor,
+                                             place == SnackBarPlace::Bottom);
 }
 
 QCoro::Task<bool> showConfirmDialog(QString question) {

@@ -27,8 +27,19 @@ inline const QColor kErrorColor{0xF4, 0x43, 0x36};
 /// A floating snack bar with the message in white on the colour (red when
 /// none is given), for the toolkit's usual four seconds.
 void showSnackBar(const QString& message, const QColor& backgroundColor = QColor());
-/// The screens' titled snack bar ("Error", "Success"): three seconds, at the top.
-void showTitledSnackBar(const QString& title, const QString& message, const QColor& backgroundColor = QColor());
+/// Where a titled snack bar shows.
+enum class SnackBarPlace {
+  /// Across the top of the window (the organiser's and the exams' screens).
+  Top,
+  /// Floating at the bottom, 12 from the edges, its colour at 0.8 opacity
+  /// and its corners rounded by 8 (the prediction pages).
+  Bottom,
+};
+
+/// The screens' titled snack bar ("Error", "Success"): three seconds, at the
+/// top unless asked for at the bottom; red when no colour is given.
+void showTitledSnackBar(const QString& title, const QString& message, const QColor& backgroundColor = QColor(),
+                        SnackBarPlace place = SnackBarPlace::Top);
 
 /// "Confirm" with the question, "Cancel" and "Yes": true only for "Yes"; any
 /// other way of closing (Escape, the back key) gives false.

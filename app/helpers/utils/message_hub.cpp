@@ -51,7 +51,8 @@ QVariantMap MessageHub::SnackBarSlot::state() const {
 }
 
 MessageHub::MessageHub(QObject* parent)
-    : QObject(parent), m_bottom(this, &MessageHub::snackBarChanged), m_top(this, &MessageHub::titledSnackBarChanged) {}
+    : QObject(parent), m_bottom(this, &MessageHub::snackBarChanged), m_top(this, &MessageHub::titledSnackBarChanged),
+      m_bottomTitled(this, &MessageHub::bottomTitledSnackBarChanged) {}
 
 MessageHub* MessageHub::instance() {
   static MessageHub* hub = [] {
@@ -68,8 +69,9 @@ void MessageHub::showSnackBar(const QString& message, const QColor& background, 
   m_bottom.enqueue({QString(), message, background, durationMs});
 }
 
-void MessageHub::showTitledSnackBar(const QString& title, const QString& message, const QColor& background) {
-  m_top.enqueue({title, message, background, kTitledSnackBarMs});
+void MessageHub::showTitledSnackBar(const QString& title, const QString& message, const QColor& background,
+                                    bool atBottom) {
+  (atBottom ? m_bottomTitled : m_top).enqueue({title, message, background, kTitledSnackBarMs});
 }
 
 QCoro::Task<bool> MessageHub::confirm(QString question) {
@@ -148,6 +150,7 @@ void MessageHub::markAsRead(int topicId, int noteId) {
 void MessageHub::resetForTesting() {
   m_bottom.clear();
   m_top.clear();
+  m_bottomTitled.clear();
   const QList<int> pending = m_confirmations.keys();
   m_confirmations.clear();
   for (int requestId : pending) emit confirmAnswered(requestId);

@@ -26,6 +26,8 @@ class MessageHub : public QObject {
   Q_PROPERTY(QVariantMap snackBar READ snackBar NOTIFY snackBarChanged)
   /// The titled snack bar shown at the top: the same with its "title".
   Q_PROPERTY(QVariantMap titledSnackBar READ titledSnackBar NOTIFY titledSnackBarChanged)
+  /// The titled snack bar shown at the bottom (the prediction pages'): the same keys.
+  Q_PROPERTY(QVariantMap bottomTitledSnackBar READ bottomTitledSnackBar NOTIFY bottomTitledSnackBarChanged)
 
  public:
   /// How long a snack bar stays without a duration of its own.
@@ -38,9 +40,13 @@ class MessageHub : public QObject {
 
   /// Queues a snack bar; each waits until the one before it has gone.
   void showSnackBar(const QString& message, const QColor& background, int durationMs = kDefaultSnackBarMs);
-  void showTitledSnackBar(const QString& title, const QString& message, const QColor& background);
+  /// A titled snack bar at the top, or at the bottom with `atBottom`; each
+  /// place keeps its own queue.
+  void showTitledSnackBar(const QString& title, const QString& message, const QColor& background,
+                          bool atBottom = false);
   [[nodiscard]] QVariantMap snackBar() const { return m_bottom.state(); }
   [[nodiscard]] QVariantMap titledSnackBar() const { return m_top.state(); }
+  [[nodiscard]] QVariantMap bottomTitledSnackBar() const { return m_bottomTitled.state(); }
 
   /// Asks the question; true only when the user answers "Yes". False at once
   /// when no view is listening.
@@ -71,6 +77,7 @@ class MessageHub : public QObject {
  signals:
   void snackBarChanged();
   void titledSnackBarChanged();
+  void bottomTitledSnackBarChanged();
   void confirmRequested(int requestId, const QString& question);
   void confirmAnswered(int requestId);
   void defaultConfirmRequested(int requestId, const QString& title, const QString& message);
@@ -108,6 +115,7 @@ class MessageHub : public QObject {
 
   SnackBarSlot m_bottom;
   SnackBarSlot m_top;
+  SnackBarSlot m_bottomTitled;
   int m_nextRequest = 0;
   QHash<int, std::optional<bool>> m_confirmations;
 };

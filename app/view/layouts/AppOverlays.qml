@@ -27,6 +27,7 @@ Item {
             enabled: !snackBars.active
             function onSnackBarChanged() { snackBars.active = true }
             function onTitledSnackBarChanged() { snackBars.active = true }
+            function onBottomTitledSnackBarChanged() { snackBars.active = true }
         }
     }
 

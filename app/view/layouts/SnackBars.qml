@@ -3,13 +3,15 @@ import QtQuick
 import Norvia
 import Norvia.Core
 
-// The snack bars: the floating one at the bottom (the shared messages) and the
-// screens' titled one at the top.
+// The snack bars: the floating one at the bottom (the shared messages), the
+// screens' titled one at the top, and the titled one that floats at the
+// bottom (above the shared one while both show).
 Item {
     id: snackBars
 
-    // How far the floating snack bar reaches up from the bottom while it shows.
-    readonly property real bottomLift: snackBar.visible ? snackBar.height + 10 : 0
+    // How far the snack bars at the bottom reach up while they show.
+    readonly property real bottomLift: bottomTitled.visible ? snackBars.height - bottomTitled.y
+                                                            : snackBar.visible ? snackBar.height + 10 : 0
 
     // The floating snack bar at the bottom.
     Rectangle {
@@ -92,6 +94,58 @@ Item {
                 objectName: "titledSnackBarText"
                 width: parent.width
                 text: titledSnackBar.state.visible ? titledSnackBar.state.message : ""
+                type: "bodyMedium"
+                color: "#FFFFFF"
+            }
+        }
+    }
+
+    // The titled snack bar at the bottom: its colour at 0.8 opacity, the
+    // texts in full white, 12 from the window's edges, corners rounded by 8.
+    Rectangle {
+        id: bottomTitled
+        objectName: "bottomTitledSnackBar"
+
+        readonly property var state: MessageHub.bottomTitledSnackBar
+
+        anchors {
+            left: parent.left
+            right: parent.right
+            bottom: parent.bottom
+            leftMargin: 12
+            rightMargin: 12
+            bottomMargin: 12 + (snackBar.visible ? snackBar.height + 10 : 0)
+        }
+        height: bottomColumn.implicitHeight + 24
+        radius: 8
+        color: state.visible ? Qt.rgba(state.color.r, state.color.g, state.color.b, 0.8) : "transparent"
+        opacity: state.visible ? 1 : 0
+        visible: opacity > 0
+        Behavior on opacity { NumberAnimation { duration: 150 } }
+
+        Column {
+            id: bottomColumn
+            anchors {
+                left: parent.left
+                right: parent.right
+                verticalCenter: parent.verticalCenter
+                leftMargin: 16
+                rightMargin: 16
+            }
+            spacing: 2
+
+            MyText {
+                objectName: "bottomTitledSnackBarTitle"
+                width: parent.width
+                text: bottomTitled.state.visible ? bottomTitled.state.title : ""
+                type: "titleSmall"
+                fontWeight: 700
+                color: "#FFFFFF"
+            }
+            MyText {
+                objectName: "bottomTitledSnackBarText"
+                width: parent.width
+                text: bottomTitled.state.visible ? bottomTitled.state.message : ""
                 type: "bodyMedium"
                 color: "#FFFFFF"
             }

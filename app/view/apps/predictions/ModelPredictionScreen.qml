@@ -1,8 +1,450 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
 import Norvia
+import Norvia.Core
 
-PlaceholderPage {
-    screenName: "ModelPredictionScreen"
+// Predictions with the trained models the account may use: the form (input
+// type, model, task, then the images, the text or the tabular values) and
+// the history of predictions below it, as cards for images and as a table
+// for texts and tabular values, twenty at a time with a button for the next
+// page. The state lives in the ModelPredictionController.
+PageScaffold {
+    id: screen
+    objectName: "ModelPredictionScreen"
+
+    // The route's preset input type ("image", "text", "tabular"); empty keeps the controller's.
     property string inputType: ""
 
+    readonly property ModelPredictionController controller:
+        ControllerRegistry.put("ModelPredictionController", "") as ModelPredictionController
+    readonly property real cardPadding: screen.width < 576 ? 16 : 24
+    readonly property string shownType: screen.controller.selectedInputType
+    readonly property bool canPredict: screen.controller.selectedModelId.length > 0
+                                       && (screen.controller.selectedImages.length > 0
+                                           || screen.controller.inputTextController.text.length > 0)
+
+    title: qsTrId("models_predictions")
+    breadcrumb: [{ "name": qsTrId("apps") }, { "name": qsTrId("predictions") }]
+    tools: [
+        ToolButton {
+            id: refresh
+            objectName: "refreshPredictions"
+            implicitWidth: 40
+            implicitHeight: 40
+            Accessible.name: qsTrId("refresh")
+            ToolTip.text: qsTrId("refresh")
+            ToolTip.visible: refresh.hovered
+            ToolTip.delay: 600
+            contentItem: MyIcon {
+                name: "refreshLine"
+                set: "line"
+                size: 22
+            }
+            onClicked: screen.refresh()
+            Keys.onReturnPressed: screen.refresh()
+            Keys.onEnterPressed: screen.refresh()
+        }
+    ]
+
+    function refresh(): void {
+        screen.controller.fetchAvailableModels()
+        screen.controller.fetchPredictions(false, true, "")
+    }
+
+    Component.onCompleted: {
+        if (screen.inputType.length > 0)
+            screen.controller.selectedInputType = screen.inputType
+        screen.controller.fetchAvailableModels()
+        screen.controller.fetchPredictions(false, false, "")
+    }
+
+    ColumnLayout {
+        id: content
+        x: Theme.flexSpacing
+        width: screen.width - 2 * Theme.flexSpacing
+        spacing: Theme.flexSpacing
+
+        // ---- the form ----------------------------------------------------
+        MyCard {
+            objectName: "predictionForm"
+            Layout.fillWidth: true
+            paddingAll: screen.cardPadding
+
+            ColumnLayout {
+                id: form
+                width: parent.width
+                spacing: 16
+
+                SearchableDropDown {
+                    objectName: "inputType"
+                    Layout.fillWidth: true
+                    label: qsTrId("select_input_type") + ":"
+                    searchable: false
+                    choices: screen.controller.availableInputTypes
+                    value: screen.controller.selectedInputType
+                    onActivated: value => screen.controller.chooseInputType(value)
+                }
+
+                SearchableDropDown {
+                    objectName: "predictionModel"
+                    Layout.fillWidth: true
+                    label: qsTrId("select_model") + ":"
+                    searchable: false
+                    choices: screen.controller.modelChoices
+                    value: screen.controller.selectedModelListed ? screen.controller.selectedModelId : undefined
+                    onActivated: value => screen.controller.chooseModel(value)
+                }
+
+                SearchableDropDown {
+                    objectName: "predictionTask"
+                    Layout.fillWidth: true
+                    label: qsTrId("model_task") + ":"
+                    placeholderText: qsTrId("select_task")
+                    searchable: false
+                    choices: screen.controller.taskChoices
+                    value: screen.controller.selectedTaskIndex >= 0 ? screen.controller.selectedTaskIndex : undefined
+                    onActivated: value => screen.controller.chooseTask(value)
+                }
+
+                // The input of the selected type.
+                MyButton {
+                    objectName: "pickImages"
+                    visible: screen.shownType === "image"
+                    Layout.maximumWidth: form.width
+                    form: "rounded"
+                    borderRadiusAll: 8
+                    backgroundColor: Theme.primaryColor
+                    onClicked: screen.controller.pickImages()
+                    RowLayout {
+                        spacing: 8
+                        MyIcon { name: "plus"; size: 16; color: Theme.contentTheme.onPrimary }
+                        MyText {
+                            Layout.maximumWidth: form.width - 72
+                            text: qsTrId("select_images_to_predict")
+                            fontWeight: 600
+                            color: Theme.contentTheme.onPrimary
+                            maxLines: 2
+                            overflow: "ellipsis"
+                        }
+                    }
+                }
+
+                ColumnLayout {
+                    objectName: "tabularInputs"
+                    visible: screen.shownType === "tabular"
+                    Layout.fillWidth: true
+                    spacing: 12
+
+                    MyText {
+                        Layout.fillWidth: true
+                        text: qsTrId("fill_predict_blanks")
+                        type: "labelLarge"
+                    }
+                    // A task's few columns, one field each.
+                    Repeater {
+                        model: screen.shownType === "tabular" ? screen.controller.detailColumns : []
+                        TextField {
+                            id: column
+                            required property var modelData
+                            readonly property string columnName: column.modelData.column_name ?? ""
+                            objectName: "column:" + column.columnName
+                            Layout.fillWidth: true
+                            text: screen.controller.predictionInputValues[column.columnName] ?? ""
+                            placeholderText: column.columnName
+                            font.pixelSize: 14
+                            selectByMouse: true
+                            leftPadding: 14
+                            rightPadding: 14
+                            background: FieldOutline { focused: column.activeFocus }
+                            onTextEdited: screen.controller.updatePredictionInputValues(column.columnName, column.text)
+                        }
+                    }
+                }
+
+                FormArea {
+                    objectName: "predictionText"
+                    visible: screen.shownType === "text"
+                    Layout.fillWidth: true
+                    textController: screen.controller.inputTextController
+                    placeholderText: qsTrId("text_to_predict")
+                    lines: 4
+                }
+
+                MyButton {
+                    objectName: "predictButton"
+                    form: "rounded"
+                    borderRadiusAll: 8
+                    backgroundColor: screen.canPredict ? Theme.primaryColor : Theme.contentTheme.secondary
+                    enabled: screen.controller.selectedModelId.length > 0
+                    onClicked: screen.controller.makePrediction(screen.controller.selectedModelId)
+
+                    Item {
+                        implicitWidth: predictLabel.implicitWidth
+                        implicitHeight: predictLabel.implicitHeight
+                        width: implicitWidth
+                        height: implicitHeight
+
+                        BusyIndicator {
+                            objectName: "predictSpinner"
+                            anchors.centerIn: parent
+                            width: 16
+                            height: 16
+                            padding: 0
+                            visible: screen.controller.isLoading
+                            running: visible
+                            Material.accent: Theme.contentTheme.onPrimary
+                        }
+                        RowLayout {
+                            id: predictLabel
+                            anchors.centerIn: parent
+                            visible: !screen.controller.isLoading
+                            spacing: 8
+                            MyIcon { name: "upload"; size: 16; color: Theme.contentTheme.onPrimary }
+                            MyText {
+                                text: qsTrId("predict")
+                                fontWeight: 600
+                                color: Theme.contentTheme.onPrimary
+                                softWrap: false
+                            }
+                        }
+                    }
+                }
+
+                // The picked images, each with its remove control.
+                Flow {
+                    objectName: "pickedImages"
+                    visible: screen.controller.selectedImages.length > 0
+                    Layout.fillWidth: true
+                    spacing: 12
+                    Repeater {
+                        model: screen.controller.selectedImages
+                        Item {
+                            id: thumbnail
+                            required property var modelData
+                            required property int index
+                            objectName: "picked:" + thumbnail.modelData.name
+                            width: 96
+                            height: 96
+
+                            Image {
+                                x: 0
+                                y: 8
+                                width: 88
+                                height: 88
+                                source: thumbnail.modelData.url
+                                sourceSize.width: 176
+                                sourceSize.height: 176
+                                fillMode: Image.PreserveAspectCrop
+                                asynchronous: true
+                            }
+                            Rectangle {
+                                x: 96 - width
+                                y: 0
+                                width: removeImage.width
+                                height: removeImage.height
+                                radius: 8
+                                color: Theme.theme.colorScheme.surface
+                                SquareButton {
+                                    id: removeImage
+                                    objectName: "removePicked:" + thumbnail.modelData.name
+                                    glyph: "deleteBin2Line"
+                                    glyphSet: "line"
+                                    accent: Theme.contentTheme.danger
+                                    Accessible.name: qsTrId("delete")
+                                    onTap: screen.controller.removeSelectedImage(thumbnail.index)
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        // ---- the history -------------------------------------------------
+        MyCard {
+            objectName: "predictionHistory"
+            Layout.fillWidth: true
+            Layout.bottomMargin: Theme.flexSpacing
+            paddingAll: screen.cardPadding
+
+            ColumnLayout {
+                id: history
+                width: parent.width
+                spacing: 16
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 12
+                    MyText {
+                        Layout.fillWidth: true
+                        text: qsTrId("previous_predictions")
+                        type: "titleMedium"
+                        fontWeight: 600
+                        maxLines: 2
+                        overflow: "ellipsis"
+                    }
+                    MyText {
+                        objectName: "predictionCount"
+                        visible: screen.controller.totalPredictions > 0
+                        text: screen.controller.predictions.count + " of " + screen.controller.totalPredictions
+                        type: "bodySmall"
+                        muted: true
+                        softWrap: false
+                    }
+                }
+
+                BusyIndicator {
+                    objectName: "historySpinner"
+                    Layout.alignment: Qt.AlignHCenter
+                    visible: screen.controller.isLoading && screen.controller.predictions.count === 0
+                    running: visible
+                }
+                MyText {
+                    objectName: "noPredictions"
+                    Layout.fillWidth: true
+                    Layout.topMargin: 12
+                    Layout.bottomMargin: 12
+                    visible: !screen.controller.isLoading && screen.controller.predictions.count === 0
+                    text: qsTrId("no_predictions")
+                    textAlign: "center"
+                    muted: true
+                }
+
+                // Image predictions as cards, 16 apart both ways.
+                GridView {
+                    id: cards
+                    objectName: "predictionCards"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: cards.contentHeight
+                    visible: screen.shownType === "image" && screen.controller.imagePredictions.count > 0
+                    interactive: false
+                    model: cards.visible ? screen.controller.imagePredictions : null
+                    cellWidth: 156
+                    cellHeight: 214
+
+                    delegate: Item {
+                        id: card
+                        required property string recordId
+                        required property string inputUrl
+                        required property string outputText
+                        required property string modelName
+                        required property bool hasOutputText
+                        required property bool hasModelName
+                        objectName: "predictionCard:" + card.recordId
+                        width: 156
+                        height: 214
+
+                        Rectangle {
+                            width: 140
+                            height: 198
+                            radius: 8
+                            color: Theme.withAlpha(Theme.contentTheme.secondary, 18)
+                            border.width: 1
+                            border.color: Theme.theme.dividerColor
+
+                            GatewayImage {
+                                x: 10
+                                y: 10
+                                width: 120
+                                height: 120
+                                radius: 8
+                                url: card.inputUrl
+                            }
+                            MyText {
+                                objectName: "cardOutput"
+                                x: 10
+                                y: 138
+                                width: 120
+                                text: card.hasOutputText ? card.outputText : qsTrId("unknown")
+                                fontWeight: 600
+                                maxLines: 1
+                                softWrap: false
+                                overflow: "ellipsis"
+                            }
+                            MyText {
+                                x: 10
+                                y: 162
+                                width: 120
+                                text: qsTrId("model") + ": " + (card.hasModelName ? card.modelName : qsTrId("unknown"))
+                                fontSize: 10
+                                muted: true
+                                maxLines: 2
+                                overflow: "ellipsis"
+                            }
+                        }
+                        // The delete control overhangs the card's top-right corner.
+                        Rectangle {
+                            x: 148 - width
+                            y: 0
+                            width: deleteCard.width
+                            height: deleteCard.height
+                            radius: 8
+                            color: Theme.theme.colorScheme.surface
+                            SquareButton {
+                                id: deleteCard
+                                objectName: "deletePrediction:" + card.recordId
+                                glyph: "deleteBin2Line"
+                                glyphSet: "line"
+                                accent: Theme.contentTheme.danger
+                                Accessible.name: qsTrId("delete")
+                                onTap: screen.controller.deletePrediction(card.recordId)
+                            }
+                        }
+                    }
+                }
+
+                // Text and tabular predictions as a table.
+                DataTable {
+                    id: table
+                    objectName: "predictionTable"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: table.implicitHeight
+                    visible: screen.shownType !== "image" && screen.controller.tablePredictions.count > 0
+                    model: table.visible ? screen.controller.tablePredictions : null
+                    rowHeight: 60
+                    columns: [
+                        { "role": "modelName", "title": qsTrId("model"), "width": 160 },
+                        { "role": "inputText", "title": qsTrId("input_text") },
+                        { "role": "outputText", "title": qsTrId("output_text"), "width": 200 },
+                        { "role": "taskKey", "title": qsTrId("task"), "width": 120 },
+                        { "role": "predictedAtText", "title": qsTrId("created_at"), "width": 170, "muted": true }
+                    ]
+                    actions: [{ "name": "deletePrediction", "glyph": "trash2", "color": Theme.contentTheme.danger }]
+                    onActionTriggered: (name, row, recordId) => screen.controller.deletePrediction(recordId)
+                }
+
+                // The next page's spinner while it loads, else its button while there is one.
+                Item {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 52
+                    visible: screen.controller.predictions.count > 0
+                             && (screen.controller.isLoadingMore || screen.controller.hasMorePredictions)
+
+                    BusyIndicator {
+                        anchors.centerIn: parent
+                        visible: screen.controller.isLoadingMore
+                        running: visible
+                    }
+                    MyButton {
+                        objectName: "loadMorePredictions"
+                        anchors.centerIn: parent
+                        visible: !screen.controller.isLoadingMore && screen.controller.hasMorePredictions
+                        form: "rounded"
+                        borderRadiusAll: 8
+                        backgroundColor: Theme.primaryColor
+                        onClicked: screen.controller.loadMorePredictions()
+                        MyText {
+                            text: qsTrId("load_more")
+                            fontWeight: 600
+                            color: Theme.contentTheme.onPrimary
+                            softWrap: false
+                        }
+                    }
+                }
+            }
+        }
+    }
 }

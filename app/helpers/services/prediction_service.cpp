@@ -1,0 +1,84 @@
+#include "prediction_service.h"
+
+#include "app_constant.h"
+#include "helpers/services/http_client.h"
+#include "helpers/services/json_decoder.h"
+#include "helpers/services/localizations/translator.h"
+#include "helpers/utils/request_utils.h"
+
+#include <QJsonArray>
+#include <QUrl>
+#include <QUrlQuery>
+
+namespace PredictionService {
+
+namespace {
+
+QString predictionServiceText(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
+
+}  // namespace
+
+QString modelsPredictionUrl() { return AppConstant::modelsPredictionUrl(); }
+
+QCoro::Task<PredictionPage> fetchModelPredictions(int page, std::optional<QString> modelId,
+                                                  std::optional<QString> taskAppId, bool isEducation) {
+  QUrl url(modelsPredictionUrl());
+  QUrlQuery query;
+  if (modelId) query.addQueryItem(QStringLiteral("model"), *modelId);
+  query.addQueryItem(QStringLiteral("page"), QString::number(page));
+  query.addQueryItem(QStringLiteral("page_size"), QStringLiteral("20"));
+  query.addQueryItem(QStringLiteral("tai"), taskAppId.value_or(QString()));
+  query.addQueryItem(QStringLiteral("is_education"), isEducation ? QStringLiteral("true") : QStringLiteral("false"));
+  url.setQuery(query);
+
+  const Utils::Headers headers = co_await Utils::getAuthHeaders(false);
+  const HttpResponse response = co_await HttpClient::get(url, headers);
+  if (!response.isSuccess()) throw AppException(predictionServiceText("failed_to_fetch_prediction"));
+  if (!response.isJsonObject()) throw JsonTypeError(QStringLiteral("The prediction history is not an object"));
+
+  const QJsonObject answer = response.jsonObject();
+  PredictionPage result;
+  const QJsonArray items = JsonField::list(answer, QStringLiteral("results"));
+  result.predictions.reserve(items.size());
+  for (const QJsonValue& item : items) {
+    result.predictions.append(JsonField::requiredObject(item, QStringLiteral("prediction")));
+  }
+  result.count = JsonField::integer(answer, QStringLiteral("count"));
+  result.next = JsonField::textOrNone(answer, QStringLiteral("next"));
+  result.previous = JsonField::textOrNone(answer, QStringLiteral("previous"));
+  co_return result;
+}
+
+QCoro::Task<QList<QJsonObject>> modelPrediction(QList<PickedFile> images, QString inputText,
+                                                std::optional<QString> taskKey, QString modelId) {
+  if (!taskKey) throw AppException(predictionServiceText("please_select_a_task"));
+  const Utils::Headers headers = co_await Utils::getAuthHeaders(false);
+  const QList<HttpFormField> fields{{QStringLiteral("model"), modelId},
+                                    {QStringLiteral("task_key"), *taskKey},
+                                    {QStringLiteral("input_text"), inputText}};
+  QList<HttpFilePart> files;
+  files.reserve(images.size());
+  for (const PickedFile& image : images) {
+    files.append(HttpFilePart{QStringLiteral("input_file"), image.path, image.uploadName(),
+                              QStringLiteral("application/octet-stream")});
+  }
+  const HttpResponse response =
+      co_await HttpClient::postMultipart(QUrl(modelsPredictionUrl()), headers, fields, files);
+  if (!response.isSuccess()) throw AppException(predictionServiceText("prediction_failed"));
+  const std::optional<QJsonValue> answer = response.json();
+  if (!answer || !answer->isArray()) throw JsonTypeError(QStringLiteral("The predictions made are not a list"));
+  QList<QJsonObject> made;
+  for (const QJsonValue& item : answer->toArray()) {
+    made.append(JsonField::requiredObject(item, QStringLiteral("prediction")));
+  }
+  co_return made;
+}
+
+QCoro::Task<> deleteModelPrediction(QString id) {
+  const QUrl url(Utils::resourceUrl(modelsPredictionUrl(), id));
+  const Utils::Headers headers = co_await Utils::getAuthHeaders(false);
+  const HttpResponse response = co_await HttpClient::deleteResource(url, headers);
+  if (!response.isSuccess()) throw AppException(predictionServiceText("failed_to_delete_prediction"));
+}
+
+}  // namespace PredictionService
