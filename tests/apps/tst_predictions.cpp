@@ -33,6 +33,8 @@ namespace {
 const QString kPredictions = QStringLiteral("/api/model-hub/predictions/");
 const QString kModels = QStringLiteral("/api/model-hub/models/");
 
+using Query = QList<std::pair<QString, QString>>;
+
 QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
 
 QJsonObject record(const QString& id, const QString& inputType = QStringLiteral("text")) {
@@ -179,9 +181,8 @@ void TestPredictions::historyQuery_data() {
   QTest::addColumn<QString>("modelId");
   QTest::addColumn<QString>("taskAppId");
   QTest::addColumn<bool>("isEducation");
-  QTest::addColumn<QList<std::pair<QString, QString>>>("query");
+  QTest::addColumn<Query>("query");
 
-  using Query = QList<std::pair<QString, QString>>;
   QTest::newRow("no model") << QString() << QString() << false
                             << Query{{"page", "2"}, {"page_size", "20"}, {"tai", ""}, {"is_education", "false"}};
   QTest::newRow("a model") << "m 7&x" << QString() << false
@@ -196,7 +197,7 @@ void TestPredictions::historyQuery() {
   QFETCH(QString, modelId);
   QFETCH(QString, taskAppId);
   QFETCH(bool, isEducation);
-  QFETCH(QList<std::pair<QString, QString>>, query);
+  QFETCH(Query, query);
   const PredictionPage page = awaitTask(PredictionService::fetchModelPredictions(
       2, modelId.isEmpty() ? std::nullopt : std::optional(modelId),
       taskAppId.isEmpty() ? std::nullopt : std::optional(taskAppId), isEducation));
