@@ -199,14 +199,16 @@ PageScaffold {
                         }
                         RowLayout {
                             id: predictLabel
+                            readonly property color ink: screen.canPredict ? Theme.contentTheme.onPrimary
+                                                                           : Theme.contentTheme.onSecondary
                             anchors.centerIn: parent
                             visible: !screen.controller.isLoading
                             spacing: 8
-                            MyIcon { name: "upload"; size: 16; color: Theme.contentTheme.onPrimary }
+                            MyIcon { name: "upload"; size: 16; color: predictLabel.ink }
                             MyText {
                                 text: qsTrId("predict")
                                 fontWeight: 600
-                                color: Theme.contentTheme.onPrimary
+                                color: predictLabel.ink
                                 softWrap: false
                             }
                         }
