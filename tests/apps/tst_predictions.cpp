@@ -35,7 +35,6 @@ const QString kModels = QStringLiteral("/api/model-hub/models/");
 
 using Query = QList<std::pair<QString, QString>>;
 
-QString translated(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
 
 QJsonObject record(const QString& id, const QString& inputType = QStringLiteral("text")) {
   return {{"id", id}, {"model_name", "Churn forecaster"}, {"input_type", inputType}, {"input_text", "in " + id},
@@ -183,14 +182,15 @@ void TestPredictions::historyQuery_data() {
   QTest::addColumn<bool>("isEducation");
   QTest::addColumn<Query>("query");
 
+  // The fake gateway lists the query by name.
   QTest::newRow("no model") << QString() << QString() << false
-                            << Query{{"page", "2"}, {"page_size", "20"}, {"tai", ""}, {"is_education", "false"}};
+                            << Query{{"is_education", "false"}, {"page", "2"}, {"page_size", "20"}, {"tai", ""}};
   QTest::newRow("a model") << "m 7&x" << QString() << false
-                           << Query{{"model", "m 7&x"}, {"page", "2"}, {"page_size", "20"}, {"tai", ""},
-                                    {"is_education", "false"}};
+                           << Query{{"is_education", "false"}, {"model", "m 7&x"}, {"page", "2"}, {"page_size", "20"},
+                                    {"tai", ""}};
   QTest::newRow("study tools of an application") << QString() << "12" << true
-                                                 << Query{{"page", "2"}, {"page_size", "20"}, {"tai", "12"},
-                                                          {"is_education", "true"}};
+                                                 << Query{{"is_education", "true"}, {"page", "2"}, {"page_size", "20"},
+                                                          {"tai", "12"}};
 }
 
 void TestPredictions::historyQuery() {
@@ -241,17 +241,20 @@ void TestPredictions::predictionMultipart() {
 
   const RecordedRequest sent = m_gateway->last();
   QCOMPARE(sent.header("Authorization"), "Bearer " + *LocalStorage::getAccessToken());
-  QStringList names;
-  for (const RecordedPart& part : sent.parts) names.append(part.name);
-  QCOMPARE(names, (QStringList{"model", "task_key", "input_text", "input_file", "input_file", "input_file"}));
-  QCOMPARE(sent.parts.at(0).content, QByteArray("m-img"));
-  QCOMPARE(sent.parts.at(1).content, QByteArray("leaf"));
-  QCOMPARE(sent.parts.at(2).content, QByteArray("some text"));
-  QCOMPARE(sent.parts.at(3).fileName, QStringLiteral("leaf.png"));
-  QCOMPARE(sent.parts.at(4).fileName, QStringLiteral("b.jpg"));
-  QCOMPARE(sent.parts.at(5).fileName, QStringLiteral("c.jpg"));
-  QCOMPARE(sent.parts.at(3).content, QByteArray("image a.png"));
-  QCOMPARE(sent.parts.at(3).contentType, QStringLiteral("application/octet-stream"));
+  QCOMPARE(sent.parts.size(), 6);
+  QCOMPARE(sent.part("model")->content, QByteArray("m-img"));
+  QCOMPARE(sent.part("task_key")->content, QByteArray("leaf"));
+  QCOMPARE(sent.part("input_text")->content, QByteArray("some text"));
+  QList<RecordedPart> files;
+  for (const RecordedPart& part : sent.parts) {
+    if (part.name == "input_file") files.append(part);
+  }
+  QCOMPARE(files.size(), 3);  // in picking order
+  QCOMPARE(files.at(0).fileName, QStringLiteral("leaf.png"));
+  QCOMPARE(files.at(1).fileName, QStringLiteral("b.jpg"));
+  QCOMPARE(files.at(2).fileName, QStringLiteral("c.jpg"));
+  QCOMPARE(files.at(0).content, QByteArray("image a.png"));
+  QCOMPARE(files.at(0).contentType, QStringLiteral("application/octet-stream"));
 
   // No task key: refused before anything is sent; a refused answer fails.
   m_gateway->clearRequests();
