@@ -31,8 +31,8 @@ void showSnackBar(const QString& message, const QColor& backgroundColor = QColor
 enum class SnackBarPlace {
   /// Across the top of the window (the organiser's and the exams' screens).
   Top,
-  /// Floating at the bottom, 12 from the edges, its colour at 0.8 opacity
-  /// and its corners rounded by 8 (the prediction pages).
+  /// Floating at the bottom, 12 from the edges, its corners rounded by 8
+  /// (the prediction pages).
   Bottom,
 };
 

@@ -100,8 +100,9 @@ Item {
         }
     }
 
-    // The titled snack bar at the bottom: its colour at 0.8 opacity, the
-    // texts in full white, 12 from the window's edges, corners rounded by 8.
+    // The titled snack bar at the bottom, 12 from the window's edges, corners
+    // rounded by 8. Its colour stays opaque: white on a see-through red reads
+    // below 3.5:1 over a light page.
     Rectangle {
         id: bottomTitled
         objectName: "bottomTitledSnackBar"
@@ -118,7 +119,7 @@ Item {
         }
         height: bottomColumn.implicitHeight + 24
         radius: 8
-        color: state.visible ? Qt.rgba(state.color.r, state.color.g, state.color.b, 0.8) : "transparent"
+        color: state.visible ? state.color : "transparent"
         opacity: state.visible ? 1 : 0
         visible: opacity > 0
         Behavior on opacity { NumberAnimation { duration: 150 } }
