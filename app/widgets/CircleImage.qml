@@ -1,10 +1,16 @@
 import QtQuick
 import Norvia.Core
 
-// CircleImage: a picture of the asset bundle cropped to a circle.
+// CircleImage: a picture of the asset bundle clipped to a circle, or to a
+// rounded rectangle.
 //   source   the asset key ("assets/images/users/avatar-1.jpg"); empty draws
-//            an empty circle in `placeholderColor`
-//   size     the circle's diameter (default 44)
+//            an empty shape in `placeholderColor`
+//   size     the circle's diameter (default 44); a rounded rectangle sets
+//            width and height instead
+//   radius   the corners' radius; negative (default) clips to a circle
+//            (an ellipse when width and height differ)
+//   crop     true (default): the picture fills the shape, cut to its aspect
+//            ratio around its centre; false: stretched to the shape
 //   placeholderColor  the circle while there is no picture (default the
 //            theme's divider colour)
 Item {
@@ -12,6 +18,8 @@ Item {
 
     property string source
     property real size: 44
+    property real radius: -1
+    property bool crop: true
     property color placeholderColor: Theme.theme.dividerColor
     readonly property url _url: root.source.length > 0 ? Assets.url(root.source) : ""
 
@@ -20,7 +28,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        radius: width / 2
+        radius: root.radius < 0 ? Math.min(width, height) / 2 : root.radius
         color: root.placeholderColor
         visible: !canvas.drawn
     }
@@ -38,10 +46,26 @@ Item {
                 return
             ctx.save()
             ctx.beginPath()
-            ctx.arc(width / 2, height / 2, Math.min(width, height) / 2, 0, 2 * Math.PI)
+            if (root.radius < 0) {
+                ctx.ellipse(0, 0, width, height)
+            } else {
+                const r = Math.min(root.radius, width / 2, height / 2)
+                ctx.roundedRect(0, 0, width, height, r, r)
+            }
             ctx.closePath()
             ctx.clip()
-            ctx.drawImage(root._url, 0, 0, width, height)
+            const picture = ctx.createImageData(root._url)
+            const pw = picture ? picture.width : 0
+            const ph = picture ? picture.height : 0
+            if (root.crop && pw > 0 && ph > 0) {
+                // The largest part of the picture with the shape's aspect ratio.
+                const scale = Math.max(width / pw, height / ph)
+                const sw = width / scale
+                const sh = height / scale
+                ctx.drawImage(root._url, (pw - sw) / 2, (ph - sh) / 2, sw, sh, 0, 0, width, height)
+            } else {
+                ctx.drawImage(root._url, 0, 0, width, height)
+            }
             ctx.restore()
         }
     }

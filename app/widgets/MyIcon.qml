@@ -3,7 +3,9 @@ import Norvia.Core
 
 // MyIcon: one glyph of the bundled icon fonts, by name.
 //   name    the glyph's name in its set (see app/helpers/theme/app_icons.h, e.g. "sun")
-//   set     "outline" (the outline set, default) or "line" (the line set)
+//   set     "outline" (the outline set, default), "line" (the line set), or
+//           the Material icons by their names ("arrow_upward"): "material"
+//           (filled) and "materialOutlined"
 //   code    the code point, when a value carries one (the menu's rows); taken from name otherwise
 //   size    the glyph's size in pixels (default 20)
 //   color   default: the theme's on-surface colour
@@ -17,7 +19,7 @@ Text {
 
     text: root.code > 0 ? String.fromCodePoint(root.code) : ""
     color: Theme.theme.colorScheme.onSurface
-    font.family: root.set === "line" ? "remixicon" : "lucide"
+    font.family: root.set === "line" ? "remixicon" : root.set === "outline" ? "lucide" : AppIcons.family(root.set)
     font.pixelSize: root.size
     horizontalAlignment: Text.AlignHCenter
     verticalAlignment: Text.AlignVCenter

@@ -79,4 +79,18 @@ QString outlineFamily() { return QStringLiteral("lucide"); }
 
 QString lineFamily() { return QStringLiteral("remixicon"); }
 
+QString materialFamily(bool outlined) {
+  return outlined ? QStringLiteral("Material Icons Outlined") : QStringLiteral("Material Icons");
+}
+
+void loadMaterial() {
+  // Most pages show no Material icon: the two fonts are read when the first
+  // one is asked for, not at start.
+  static bool loaded = false;
+  if (loaded) return;
+  loaded = true;
+  addFont(QStringLiteral("assets/fonts/material-icons.woff2"));
+  addFont(QStringLiteral("assets/fonts/material-icons-outlined.woff2"));
+}
+
 }  // namespace AppFonts

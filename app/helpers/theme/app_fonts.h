@@ -22,4 +22,10 @@ void load();
 /// "remixicon" (the line set).
 [[nodiscard]] QString lineFamily();
 
+/// The Material icons (filled, or the outlined set), registered on first
+/// use: "Material Icons" / "Material Icons Outlined".
+[[nodiscard]] QString materialFamily(bool outlined);
+/// Registers the two Material icon fonts, once.
+void loadMaterial();
+
 }  // namespace AppFonts

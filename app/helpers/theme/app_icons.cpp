@@ -1,5 +1,11 @@
 #include "app_icons.h"
 
+#include "app_fonts.h"
+#include "helpers/assets/asset_bundle.h"
+
+#include <QFile>
+#include <QHash>
+
 #include <QJSEngine>
 
 AppIcons::AppIcons(QObject* parent) : QObject(parent) {}
@@ -204,7 +210,49 @@ QVariantMap AppIcons::line() {
   return map;
 }
 
+namespace {
+/// The Material icons' code points by name, from the bundled list ("name
+/// hex" per line), read once.
+const QHash<QString, int>& materialCodes() {
+  static const QHash<QString, int> codes = [] {
+    QHash<QString, int> read;
+    QFile file(AssetBundle::path(QStringLiteral("assets/fonts/material-icons.codepoints")));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+      qWarning("The Material icons' code points could not be read");
+      return read;
+    }
+    while (!file.atEnd()) {
+      const QList<QByteArray> parts = file.readLine().trimmed().split(' ');
+      bool ok = false;
+      const int code = parts.size() == 2 ? parts.at(1).toInt(&ok, 16) : 0;
+      if (ok) read.insert(QString::fromLatin1(parts.at(0)), code);
+    }
+    return read;
+  }();
+  return codes;
+}
+}  // namespace
+
+bool AppIcons::isMaterialSet(const QString& set) {
+  return set == QLatin1String("material") || set == QLatin1String("materialOutlined");
+}
+
+QString AppIcons::family(const QString& set) {
+  if (set == QLatin1String("line")) return AppFonts::lineFamily();
+  if (isMaterialSet(set)) {
+    AppFonts::loadMaterial();
+    return AppFonts::materialFamily(set == QLatin1String("materialOutlined"));
+  }
+  return AppFonts::outlineFamily();
+}
+
 int AppIcons::glyph(const QString& name, const QString& set) {
+  if (isMaterialSet(set)) {
+    AppFonts::loadMaterial();
+    const int code = materialCodes().value(name);
+    if (code == 0) qWarning("No Material icon named \"%s\"", qUtf8Printable(name));
+    return code;
+  }
   const QVariantMap& codes = set == QLatin1String("line") ? line() : outline();
   const auto found = codes.constFind(name);
   if (found == codes.constEnd()) {

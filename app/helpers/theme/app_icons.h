@@ -207,7 +207,13 @@ class AppIcons : public QObject {
   [[nodiscard]] static QVariantMap line();
   /// The code point of a glyph by its name in a set ("outline" or "line");
   /// 0, with a warning, for a name the set does not have.
+  /// The sets "material" and "materialOutlined" are the Material icons by
+  /// their names ("arrow_upward", "rocket_launch"), filled and outlined.
   Q_INVOKABLE static int glyph(const QString& name, const QString& set = QStringLiteral("outline"));
+  /// The font family that draws a set (the Material fonts are registered
+  /// when first named here or in glyph()).
+  Q_INVOKABLE static QString family(const QString& set);
+  [[nodiscard]] static bool isMaterialSet(const QString& set);
 
  private:
   explicit AppIcons(QObject* parent = nullptr);

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QColor>
+#include <QGradientStops>
+#include <QList>
+#include <QLocale>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QVariantMap>
+
+#include <optional>
+
+// The arithmetic of the chart layer: shapes, curves, label texts and
+// palettes that the chart items and pages draw with. Pure functions, so the
+// views only place what these compute.
+namespace ChartMath {
+
+/// The outline of a column topped by a pointed roof: its left eave 20 below
+/// the top, the apex at the top's centre, the right eave, the bottom right
+/// and the bottom left corner (y grows downwards). The whole shape sits
+/// (bottom - top) * (1 - factor) lower while an entry animation runs
+/// (factor 0 to 1). No rectangle (not laid out yet): no points. A column
+/// lower than the roof keeps the same five points and folds over itself.
+[[nodiscard]] QList<QPointF> pentagonColumn(const std::optional<QRectF>& rect, double factor);
+
+/// The column palettes: "classic" for the older component style, "light" and
+/// "dark" for the newer one by the theme's brightness.
+enum class ColumnPalette { Classic, Light, Dark };
+[[nodiscard]] const QList<QColor>& columnPalette(ColumnPalette palette);
+/// The palette for a style and brightness.
+[[nodiscard]] ColumnPalette paletteFor(bool newerStyle, bool dark);
+/// The colour of the column at this point index: past the palette's end the
+/// palette starts again (index modulo its size); a negative index takes the
+/// first entry.
+[[nodiscard]] QColor columnColor(ColumnPalette palette, int index);
+
+/// A natural cubic spline through the points (x strictly growing), sampled
+/// `stepsPerSegment` times between each pair of neighbours: the points
+/// themselves are on it, and its second derivative is 0 at both ends. Fewer
+/// than three points: the points as they are (a straight line or nothing).
+/// Points whose x does not grow are dropped so the curve stays a function.
+[[nodiscard]] QList<QPointF> naturalSpline(const QList<QPointF>& points, int stepsPerSegment = 16);
+
+/// A step line through the points: each value holds until the next x, where
+/// the line rises or falls straight to the next value.
+[[nodiscard]] QList<QPointF> stepLine(const QList<QPointF>& points);
+
+/// A number in the compact form of a locale: 80000000 -> "80M",
+/// 1500 -> "1.5K", 999 -> "999"; at most one decimal, trailing zero dropped.
+[[nodiscard]] QString compactNumber(double value, const QLocale& locale = QLocale(QLocale::English));
+
+/// A label from a format holding "{value}" ("{value}%", "{value}°F"): the
+/// value written as the shortest decimal text ("16", "17.5").
+[[nodiscard]] QString labelFromFormat(const QString& format, double value);
+
+/// A tooltip text from a format: "point.x", "point.y" and "point.size" are
+/// replaced by the point's values, each as its shortest decimal text
+/// ("Population : point.sizeB" -> "Population : 1.347B"). A value the point
+/// lacks leaves its placeholder empty.
+[[nodiscard]] QString formatTooltip(const QString& format, const QVariantMap& point);
+
+/// Tick values from `minimum` to `maximum` in steps of `interval` (both ends
+/// included when they fall on a step). A non-positive interval, or a range
+/// that would give more than 1000 ticks: a "nice" step (1, 2, 2.5 or 5 times
+/// a power of ten) giving about `count` ticks that cover the whole range.
+[[nodiscard]] QList<double> ticks(double minimum, double maximum, double interval = 0, int count = 5);
+
+/// Gradient stops from paired colours and positions, in order of position.
+/// Two stops at one position make a hard edge (the second is moved a hair
+/// on, as a gradient keeps one colour per position); before the first stop
+/// the first colour holds, after the last the last one.
+[[nodiscard]] QGradientStops hardStops(const QList<QColor>& colors, const QList<double>& stops);
+/// The colour such a gradient shows at a position from 0 to 1.
+[[nodiscard]] QColor colorAt(const QGradientStops& stops, double position);
+
+/// The radius of a bubble whose size lies in [minSize, maxSize]: linear from
+/// `minRadius` to `maxRadius`; all sizes equal: the middle radius.
+[[nodiscard]] double bubbleRadius(double size, double minSize, double maxSize, double minRadius, double maxRadius);
+
+/// Black or white, whichever reads better on the fill (data labels inside a
+/// column).
+[[nodiscard]] QColor labelColorOn(const QColor& fill);
+
+}  // namespace ChartMath

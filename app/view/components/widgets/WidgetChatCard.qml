@@ -1,0 +1,159 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Norvia
+import Norvia.Core
+
+// The chat card: the first sample contact's messages (the contact's on the
+// left, the user's own on the right in primary), 300 high, and an input row
+// whose send tile appends the input as the user's message. Enter sends
+// nothing. The list scrolls to its end when the controller asks.
+GallerySection {
+    id: card
+
+    required property WidgetsController controller
+
+    WidgetCardTitle {
+        title: "Chat"
+        menuShift: -100
+    }
+
+    ListView {
+        id: messageList
+        objectName: "widgetChatList"
+        Layout.fillWidth: true
+        Layout.preferredHeight: 300
+        clip: true
+        spacing: 12
+        leftMargin: 16
+        rightMargin: 16
+        model: card.controller.messages
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        delegate: Item {
+            id: row
+            required property string message
+            required property bool fromMe
+            required property string time
+
+            width: messageList.width - messageList.leftMargin - messageList.rightMargin
+            implicitHeight: Math.max(side.implicitHeight, bubble.implicitHeight)
+
+            Column {
+                id: side
+                x: row.fromMe ? row.width - side.width : 0
+                spacing: row.fromMe ? 4 : 8
+                CircleImage {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    size: 32
+                    source: row.fromMe ? card.controller.userImage : card.controller.selectedImage
+                }
+                MyText {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: row.time
+                    type: "bodySmall"
+                    fontSize: 8
+                    muted: true
+                    fontWeight: 600
+                    softWrap: false
+                }
+            }
+
+            MyContainer {
+                id: bubble
+                objectName: row.fromMe ? "ownBubble" : "contactBubble"
+                readonly property real room: row.width - side.width - 24 - (row.fromMe ? card.width / 16 : 0)
+                x: row.fromMe ? row.width - side.width - 12 - bubble.width : side.width + 12
+                width: Math.min(bubble.implicitWidth, bubble.room)
+                paddingAll: 8
+                color: row.fromMe ? Theme.contentTheme.primary : Qt.rgba(0x6C / 255, 0x75 / 255, 0x7D / 255, 32 / 255)
+                Column {
+                    spacing: 4
+                    width: Math.min(Math.max(sender.implicitWidth, text.implicitWidth), bubble.room - 16)
+                    MyText {
+                        id: sender
+                        anchors.right: row.fromMe ? parent.right : undefined
+                        width: Math.min(sender.implicitWidth, parent.width)
+                        text: row.fromMe ? card.controller.userName : card.controller.selectedName
+                        type: "bodyMedium"
+                        fontWeight: row.fromMe ? 500 : 600
+                        color: row.fromMe ? "white" : GalleryInk.readable("#6C757D", Theme.theme.cardColor)
+                        maxLines: 1
+                        overflow: "ellipsis"
+                    }
+                    MyText {
+                        id: text
+                        objectName: "bubbleText"
+                        anchors.right: row.fromMe ? parent.right : undefined
+                        width: Math.min(text.implicitWidth, parent.width)
+                        text: row.message
+                        type: "bodySmall"
+                        muted: true
+                        fontWeight: 600
+                        color: row.fromMe ? "white" : GalleryInk.readable("#6C757D", Theme.theme.cardColor, 6.5)
+                        overflow: "clip"
+                    }
+                }
+            }
+        }
+
+        NumberAnimation {
+            id: scrollToEnd
+            target: messageList
+            property: "contentY"
+            duration: 500
+            easing.type: Easing.InOutCubic
+        }
+
+        Connections {
+            target: card.controller
+            function onScrollToBottomRequested(): void {
+                // The end as measured now, the new message laid out.
+                scrollToEnd.to = Math.max(messageList.originY - messageList.topMargin,
+                                          messageList.originY + messageList.contentHeight
+                                          + messageList.bottomMargin - messageList.height)
+                scrollToEnd.restart()
+            }
+        }
+    }
+
+    Item { implicitHeight: 12 }
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 12
+
+        TextField {
+            id: input
+            objectName: "widgetChatInput"
+            Layout.fillWidth: true
+            text: card.controller.messageController.text
+            onTextEdited: card.controller.messageController.text = input.text
+            placeholderText: "Send message..."
+            font.family: ChartKit.font(14, 600).family
+            font.pixelSize: 14
+            font.weight: Font.DemiBold
+            leftPadding: 12
+            rightPadding: 12
+            topPadding: 16
+            bottomPadding: 16
+            selectByMouse: true
+            EnterKey.type: Qt.EnterKeySend
+            background: FieldOutline {
+                focused: input.activeFocus
+            }
+        }
+        SquareButton {
+            objectName: "widgetChatAttach"
+            glyph: "paperclip"
+            accent: Theme.theme.colorScheme.onSurface
+        }
+        SquareButton {
+            objectName: "widgetChatSend"
+            glyph: "send"
+            onTap: card.controller.sendMessage()
+        }
+    }
+}

@@ -1,0 +1,169 @@
+// The chart layer's arithmetic: pointed-roof columns, palettes, the natural
+// spline, step lines, compact and formatted labels, axis ticks and the
+// hard-edged gradient.
+#include "helpers/charts/chart_math.h"
+
+#include <QTest>
+
+using ChartMath::ColumnPalette;
+
+class TestChartLayer : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void pentagonColumn_data() {
+    QTest::addColumn<QRectF>("rect");
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<QList<QPointF>>("points");
+    const QRectF column(QPointF(0, 100), QPointF(20, 200));
+    QTest::newRow("at rest") << column << 1.0
+                             << QList<QPointF>{{0, 120}, {10, 100}, {20, 120}, {20, 200}, {0, 200}};
+    QTest::newRow("half way in: 50 lower") << column << 0.5
+                                          << QList<QPointF>{{0, 170}, {10, 150}, {20, 170}, {20, 250}, {0, 250}};
+    QTest::newRow("not risen yet: the whole height lower")
+        << column << 0.0 << QList<QPointF>{{0, 220}, {10, 200}, {20, 220}, {20, 300}, {0, 300}};
+    // Lower than the roof: the eaves fall below the base and the shape folds.
+    QTest::newRow("shorter than the roof") << QRectF(QPointF(0, 190), QPointF(20, 200)) << 1.0
+                                           << QList<QPointF>{{0, 210}, {10, 190}, {20, 210}, {20, 200}, {0, 200}};
+  }
+  void pentagonColumn() {
+    QFETCH(QRectF, rect);
+    QFETCH(double, factor);
+    QFETCH(QList<QPointF>, points);
+    QCOMPARE(ChartMath::pentagonColumn(rect, factor), points);
+  }
+
+  void noColumnBeforeLayout() { QVERIFY(ChartMath::pentagonColumn(std::nullopt, 1).isEmpty()); }
+
+  void palettes_data() {
+    QTest::addColumn<bool>("newerStyle");
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QColor>("color");
+    QTest::newRow("light, first") << true << false << 0 << QColor(0xFF06AEE0);
+    QTest::newRow("light, fifth") << true << false << 4 << QColor(0xFF963C70);
+    QTest::newRow("dark, second") << true << true << 1 << QColor(0xFF33B677);
+    QTest::newRow("dark, fifth") << true << true << 4 << QColor(0xFF4DAAFF);
+    QTest::newRow("older style ignores brightness") << false << true << 2 << QColor(0xFFF67280);
+    QTest::newRow("sixth column starts again") << true << false << 5 << QColor(0xFF06AEE0);
+    QTest::newRow("eighth column: third entry") << true << true << 7 << QColor(0xFFDA9646);
+    QTest::newRow("no index: first entry") << false << false << -1 << QColor(0xFF355C7D);
+  }
+  void palettes() {
+    QFETCH(bool, newerStyle);
+    QFETCH(bool, dark);
+    QFETCH(int, index);
+    QFETCH(QColor, color);
+    QCOMPARE(ChartMath::columnColor(ChartMath::paletteFor(newerStyle, dark), index), color);
+  }
+
+  void naturalSpline() {
+    // Through (0,0), (1,1), (2,0) the natural spline's inner second
+    // derivative is -3, so half way along the first segment it stands at
+    // 0.5 + 3 * 0.375 / 6 = 0.6875 (a straight line would give 0.5).
+    const QList<QPointF> curve = ChartMath::naturalSpline({{0, 0}, {1, 1}, {2, 0}}, 2);
+    QCOMPARE(curve.size(), 5);
+    QCOMPARE(curve.at(0), QPointF(0, 0));
+    QCOMPARE(curve.at(1).x(), 0.5);
+    QCOMPARE(curve.at(1).y(), 0.6875);
+    QCOMPARE(curve.at(2), QPointF(1, 1));
+    QCOMPARE(curve.at(4), QPointF(2, 0));
+  }
+
+  void naturalSplineOfALineIsTheLine() {
+    // Zero curvature at the ends and collinear points: nothing bends.
+    const QList<QPointF> curve = ChartMath::naturalSpline({{2011, 0.1}, {2012, 0.2}, {2013, 0.3}, {2014, 0.4}}, 4);
+    for (const QPointF& point : curve) QVERIFY(qAbs(point.y() - (0.1 + (point.x() - 2011) * 0.1)) < 1e-9);
+  }
+
+  void naturalSplineEdges() {
+    QCOMPARE(ChartMath::naturalSpline({{0, 1}, {1, 2}}), (QList<QPointF>{{0, 1}, {1, 2}}));
+    QVERIFY(ChartMath::naturalSpline({}).isEmpty());
+    // An x that does not grow is dropped: the curve stays a function.
+    const QList<QPointF> curve = ChartMath::naturalSpline({{0, 0}, {1, 1}, {1, 5}, {2, 0}}, 1);
+    QCOMPARE(curve, (QList<QPointF>{{0, 0}, {1, 1}, {2, 0}}));
+  }
+
+  void stepLine() {
+    QCOMPARE(ChartMath::stepLine({{2006, 378}, {2007, 416}, {2008, 404}}),
+             (QList<QPointF>{{2006, 378}, {2007, 378}, {2007, 416}, {2008, 416}, {2008, 404}}));
+  }
+
+  void compactNumber_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("80M") << 80000000.0 << "80M";
+    QTest::newRow("one decimal") << 84452000.0 << "84.5M";
+    QTest::newRow("thousands") << 1500.0 << "1.5K";
+    QTest::newRow("below a thousand") << 999.0 << "999";
+    QTest::newRow("zero") << 0.0 << "0";
+    QTest::newRow("rounds up into the next unit") << 999960.0 << "1M";
+    QTest::newRow("billions") << 1347000000.0 << "1.3B";
+    QTest::newRow("negative") << -2500.0 << "-2.5K";
+  }
+  void compactNumber() {
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(ChartMath::compactNumber(value), text);
+  }
+
+  void labels() {
+    QCOMPARE(ChartMath::labelFromFormat(QStringLiteral("{value}%"), 16), QStringLiteral("16%"));
+    QCOMPARE(ChartMath::labelFromFormat(QStringLiteral("{value}°F"), 30), QStringLiteral("30°F"));
+    QCOMPARE(ChartMath::labelFromFormat(QStringLiteral("{value}%"), 1.5), QStringLiteral("1.5%"));
+  }
+
+  void tooltipFormat() {
+    const QString format = QStringLiteral("Literacy rate : point.x%\nGDP growth rate : point.y\nPopulation : point.sizeB");
+    QCOMPARE(ChartMath::formatTooltip(format, {{"x", 92.2}, {"y", 7.8}, {"size", 1.347}}),
+             QStringLiteral("Literacy rate : 92.2%\nGDP growth rate : 7.8\nPopulation : 1.347B"));
+    // A text x stays as it is; a value the point lacks leaves nothing.
+    QCOMPARE(ChartMath::formatTooltip(QStringLiteral("point.x : point.y (point.size)"), {{"x", "Jan"}, {"y", 35.53}}),
+             QStringLiteral("Jan : 35.53 ()"));
+  }
+
+  void ticks_data() {
+    QTest::addColumn<double>("minimum");
+    QTest::addColumn<double>("maximum");
+    QTest::addColumn<double>("interval");
+    QTest::addColumn<QList<double>>("values");
+    QTest::newRow("spline axis") << 16.0 << 28.0 << 4.0 << QList<double>{16, 20, 24, 28};
+    QTest::newRow("area axis") << 0.0 << 90.0 << 30.0 << QList<double>{0, 30, 60, 90};
+    QTest::newRow("end off the steps") << 0.5 << 1.9 << 0.5 << QList<double>{0.5, 1.0, 1.5};
+    QTest::newRow("no interval: nice steps") << 0.0 << 84452000.0 << 0.0
+                                             << QList<double>{0, 2.5e7, 5e7, 7.5e7, 1e8};
+  }
+  void ticks() {
+    QFETCH(double, minimum);
+    QFETCH(double, maximum);
+    QFETCH(double, interval);
+    QFETCH(QList<double>, values);
+    QCOMPARE(ChartMath::ticks(minimum, maximum, interval), values);
+  }
+
+  void seasonBands() {
+    const QColor winter(0xFF74B6C2);
+    const QColor spring(0xFF4BBD8A);
+    const QColor summer(0xFFFFBA53);
+    const QColor autumn(0xFFC26E15);
+    const QGradientStops stops = ChartMath::hardStops(
+        {winter, spring, spring, summer, summer, autumn, autumn, winter},
+        {0.165, 0.165, 0.416, 0.416, 0.666, 0.666, 0.918, 0.918});
+    const struct {
+      double at;
+      QColor color;
+    } cases[] = {{0, winter},      {0.16, winter}, {0.17, spring}, {0.41, spring}, {0.42, summer},
+                 {0.6, summer},    {0.7, autumn},  {0.91, autumn}, {0.92, winter}, {1, winter}};
+    for (const auto& sample : cases) {
+      QVERIFY2(ChartMath::colorAt(stops, sample.at) == sample.color, qPrintable(QString::number(sample.at)));
+    }
+  }
+
+  void labelInk() {
+    QCOMPARE(ChartMath::labelColorOn(QColor(0xFFFFB400)), QColor(Qt::black));
+    QCOMPARE(ChartMath::labelColorOn(QColor(0xFF315A74)), QColor(Qt::white));
+  }
+};
+
+QTEST_GUILESS_MAIN(TestChartLayer)
+#include "tst_chart_layer.moc"
