@@ -2,9 +2,6 @@
 
 #include "helpers/charts/chart_math.h"
 
-using ChartSamples::ChartData;
-using ChartSamples::ChartSampleData;
-
 namespace {
 QVariantMap chartPoint(const QVariant& x, double y) { return {{QStringLiteral("x"), x}, {QStringLiteral("y"), y}}; }
 
@@ -12,8 +9,8 @@ QVariantMap chartSeries(const QString& name, const QVariantList& points) {
   return {{QStringLiteral("name"), name}, {QStringLiteral("points"), points}};
 }
 
-ChartSampleData chartRow(const QVariant& x, double y, double second, double third) {
-  ChartSampleData row;
+ChartSamples::ChartSampleData chartRow(const QVariant& x, double y, double second, double third) {
+  ChartSamples::ChartSampleData row;
   row.x = x;
   row.y = y;
   row.secondSeriesY = second;
@@ -65,7 +62,7 @@ void ChartController::onInit() {
                              {2009, 390, 450, 495, 550}, {2010, 376, 425, 485, 545}, {2011, 365, 430, 470, 525}};
   m_stepLineData.clear();
   for (const auto& step : steps) {
-    ChartSampleData row = chartRow(step[0], step[1], step[3], step[4]);
+    ChartSamples::ChartSampleData row = chartRow(step[0], step[1], step[3], step[4]);
     row.yValue = step[2];
     m_stepLineData.append(row);
   }
@@ -75,7 +72,7 @@ void ChartController::onInit() {
 QVariantList ChartController::getDefaultLineSeries() const {
   QVariantList germany;
   QVariantList england;
-  for (const ChartData& row : m_lineData) {
+  for (const ChartSamples::ChartData& row : m_lineData) {
     germany.append(chartPoint(row.x, row.y));
     england.append(chartPoint(row.x, row.y2));
   }
@@ -86,7 +83,7 @@ QVariantList ChartController::getDashedSplineSeries() const {
   QVariantList brazil;
   QVariantList sweden;
   QVariantList greece;
-  for (const ChartSampleData& row : m_splineData) {
+  for (const ChartSamples::ChartSampleData& row : m_splineData) {
     brazil.append(chartPoint(row.x, row.y));
     sweden.append(chartPoint(row.x, row.secondSeriesY));
     greece.append(chartPoint(row.x, row.thirdSeriesY));
@@ -110,7 +107,7 @@ QVariantMap ChartController::getDefaultBarSeries() const {
   QVariantList first;
   QVariantList second;
   QVariantList third;
-  for (const ChartSampleData& row : m_barData) {
+  for (const ChartSamples::ChartSampleData& row : m_barData) {
     categories.append(row.x.toString());
     first.append(row.y);
     second.append(row.secondSeriesY);
@@ -158,7 +155,7 @@ QVariantList ChartController::getScatterShapesSeries() const {
   QVariantList india;
   QVariantList china;
   QVariantList japan;
-  for (const ChartSampleData& row : m_scatterData) {
+  for (const ChartSamples::ChartSampleData& row : m_scatterData) {
     india.append(chartPoint(row.x, row.y));
     china.append(chartPoint(row.x, row.secondSeriesY));
     japan.append(chartPoint(row.x, row.thirdSeriesY));
@@ -177,7 +174,7 @@ QVariantList ChartController::getDashedStepLineSeries() const {
   QVariantList uk;
   QVariantList korea;
   QVariantList japan;
-  for (const ChartSampleData& row : m_stepLineData) {
+  for (const ChartSamples::ChartSampleData& row : m_stepLineData) {
     usa.append(chartPoint(row.x, row.y));
     uk.append(chartPoint(row.x, row.yValue));
     korea.append(chartPoint(row.x, row.secondSeriesY));

@@ -35,6 +35,7 @@ GallerySection {
                 Layout.fillWidth: true
                 spacing: 20
                 Rectangle {
+                    id: iconTile
                     Layout.alignment: Qt.AlignTop
                     implicitWidth: 40
                     implicitHeight: 40
@@ -45,7 +46,7 @@ GallerySection {
                         name: activity.modelData.icon
                         set: "material"
                         size: 20
-                        color: GalleryInk.readable(activity.modelData.tint, parent.color, 3)
+                        color: GalleryInk.readable(activity.modelData.tint, iconTile.color, 3)
                     }
                 }
                 ColumnLayout {

@@ -64,14 +64,14 @@ GallerySection {
             MyContainer {
                 id: bubble
                 objectName: row.fromMe ? "ownBubble" : "contactBubble"
-                readonly property real room: row.width - side.width - 24 - (row.fromMe ? card.width / 16 : 0)
+                readonly property real room: row.width - side.width - 24 - (row.fromMe ? card.Window.width / 16 : 0)
                 x: row.fromMe ? row.width - side.width - 12 - bubble.width : side.width + 12
                 width: Math.min(bubble.implicitWidth, bubble.room)
                 paddingAll: 8
                 color: row.fromMe ? Theme.contentTheme.primary : Qt.rgba(0x6C / 255, 0x75 / 255, 0x7D / 255, 32 / 255)
                 Column {
                     spacing: 4
-                    width: Math.min(Math.max(sender.implicitWidth, text.implicitWidth), bubble.room - 16)
+                    width: Math.min(Math.max(sender.implicitWidth, messageText.implicitWidth), bubble.room - 16)
                     MyText {
                         id: sender
                         anchors.right: row.fromMe ? parent.right : undefined
@@ -84,10 +84,10 @@ GallerySection {
                         overflow: "ellipsis"
                     }
                     MyText {
-                        id: text
+                        id: messageText
                         objectName: "bubbleText"
                         anchors.right: row.fromMe ? parent.right : undefined
-                        width: Math.min(text.implicitWidth, parent.width)
+                        width: Math.min(messageText.implicitWidth, parent.width)
                         text: row.message
                         type: "bodySmall"
                         muted: true
