@@ -104,6 +104,11 @@ Item {
         root.showTip(root.tipText(name, point), at)
     }
 
+    // A new series of the view (untyped: each kind has members of its own).
+    function _make(type: int, name: string, axisX: var, axisY: var): var {
+        return view.createSeries(type, name, axisX, axisY)
+    }
+
     function _xy(points: var): var {
         return points.map((p, i) => Qt.point(typeof p.x === "string" ? i : Number(p.x), Number(p.y)))
     }
@@ -124,7 +129,7 @@ Item {
         const xy = root._xy(points)
         const curve = o.curve === "natural" ? ChartKit.naturalSpline(xy, 16)
                     : o.curve === "step" ? ChartKit.stepLine(xy) : xy
-        const line = view.createSeries(ChartView.SeriesTypeLine, name, axisX, axisY)
+        const line = root._make(ChartView.SeriesTypeLine, name, axisX, axisY)
         line.color = lineColor
         line.width = o.width !== undefined ? o.width : 2
         for (const p of curve)
@@ -133,7 +138,7 @@ Item {
             ChartKit.setDashes(line, o.dashes, line.width)
         const members = [line]
         if (o.markers) {
-            const marks = view.createSeries(ChartView.SeriesTypeScatter, name + " ", axisX, axisY)
+            const marks = root._make(ChartView.SeriesTypeScatter, name + " ", axisX, axisY)
             marks.markerShape = ScatterSeries.MarkerShapeCircle
             marks.markerSize = o.markerSize !== undefined ? o.markerSize : 8
             marks.color = ChartTheme.markerFill
@@ -159,7 +164,7 @@ Item {
             "pentagon": ScatterSeries.MarkerShapePentagon, "star": ScatterSeries.MarkerShapeStar
         }
         const xy = root._xy(points)
-        const series = view.createSeries(ChartView.SeriesTypeScatter, name, axisX, axisY)
+        const series = root._make(ChartView.SeriesTypeScatter, name, axisX, axisY)
         series.markerShape = shapes[o.shape !== undefined ? o.shape : "circle"]
         series.markerSize = o.size !== undefined ? o.size : 10
         series.color = o.opacity !== undefined ? Qt.alpha(fill, o.opacity) : fill
@@ -178,7 +183,7 @@ Item {
         const o = options || {}
         const fill = o.color !== undefined ? o.color : root.colorAt(root.legendEntries.length)
         const xy = root._xy(points)
-        const area = view.createSeries(ChartView.SeriesTypeArea, name, axisX, axisY)
+        const area = root._make(ChartView.SeriesTypeArea, name, axisX, axisY)
         for (const p of xy)
             area.upperSeries.append(p.x, p.y)
         area.borderWidth = 0
@@ -201,8 +206,8 @@ Item {
     function addBars(sets: var, categoryAxis: var, valueAxis: var, options: var): var {
         const o = options || {}
         const series = o.horizontal
-            ? view.createSeries(ChartView.SeriesTypeHorizontalBar, "", valueAxis, categoryAxis)
-            : view.createSeries(ChartView.SeriesTypeBar, "", categoryAxis, valueAxis)
+            ? root._make(ChartView.SeriesTypeHorizontalBar, "", valueAxis, categoryAxis)
+            : root._make(ChartView.SeriesTypeBar, "", categoryAxis, valueAxis)
         if (o.barWidth !== undefined)
             series.barWidth = o.barWidth
         const first = root.legendEntries.length
