@@ -100,6 +100,7 @@ class TestChartLayer : public QObject {
     QTest::newRow("rounds up into the next unit") << 999960.0 << "1M";
     QTest::newRow("billions") << 1347000000.0 << "1.3B";
     QTest::newRow("negative") << -2500.0 << "-2.5K";
+    QTest::newRow("just below a thousand") << 999.97 << "1K";
   }
   void compactNumber() {
     QFETCH(double, value);

@@ -3,12 +3,12 @@
 #include "chart_math.h"
 #include "helpers/theme/app_fonts.h"
 
-#include <QAreaSeries>
+#include <QtCharts/QAreaSeries>
 #include <QBrush>
-#include <QCategoryAxis>
+#include <QtCharts/QCategoryAxis>
 #include <QLinearGradient>
 #include <QPen>
-#include <QXYSeries>
+#include <QtCharts/QXYSeries>
 
 #include <algorithm>
 #include <limits>

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 
 namespace ChartMath {
@@ -125,22 +126,21 @@ QString compactNumber(double value, const QLocale& locale) {
     double size;
     const char* suffix;
   };
-  static constexpr Unit units[] = {{1e12, "T"}, {1e9, "B"}, {1e6, "M"}, {1e3, "K"}};
+  static constexpr Unit units[] = {{1, ""}, {1e3, "K"}, {1e6, "M"}, {1e9, "B"}, {1e12, "T"}};
+  constexpr int last = static_cast<int>(std::size(units)) - 1;
   const double magnitude = std::abs(value);
-  for (const Unit& unit : units) {
-    // 999,960 rounds to 1000K: it reads as the next unit up.
-    if (std::round(magnitude / unit.size * 10) / 10 >= 1) {
-      const double scaled = std::round(value / unit.size * 10) / 10;
-      QString number = locale.toString(scaled, 'f', 1);
-      const QString zero = locale.decimalPoint() + locale.zeroDigit();
-      if (number.endsWith(zero)) number.chop(zero.size());
-      return number + QLatin1String(unit.suffix);
-    }
+  int unit = 0;
+  while (unit < last && magnitude >= units[unit + 1].size) ++unit;
+  double scaled = std::round(value / units[unit].size * 10) / 10;
+  // 999,960 rounds to 1000K: it reads as the next unit up.
+  if (std::abs(scaled) >= 1000 && unit < last) {
+    ++unit;
+    scaled = std::round(value / units[unit].size * 10) / 10;
   }
-  QString number = locale.toString(std::round(value * 10) / 10, 'f', 1);
+  QString number = locale.toString(scaled, 'f', 1);
   const QString zero = locale.decimalPoint() + locale.zeroDigit();
   if (number.endsWith(zero)) number.chop(zero.size());
-  return number;
+  return number + QLatin1String(units[unit].suffix);
 }
 
 QString labelFromFormat(const QString& format, double value) {

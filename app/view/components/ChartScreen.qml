@@ -244,10 +244,10 @@ GalleryPage {
             title: "Tourism - Number of arrivals"
             legendWraps: false
             tipText: (name, point) => name + "\n" + point.x + " : " + ChartKit.compact(point.y)
-            readonly property var data: screen.controller.getDefaultBarSeries()
+            readonly property var barData: screen.controller.getDefaultBarSeries()
             KitBarCategoryAxis {
                 id: barCategories
-                categories: barChart.data.categories
+                categories: barChart.barData.categories
                 gridVisible: false
             }
             KitCategoryAxis {
@@ -256,7 +256,7 @@ GalleryPage {
             }
             Component.onCompleted: {
                 ChartKit.fillAxis(barValues, 0, 100000000, 20000000, "compact")
-                barChart.addBars(barChart.data.sets, barCategories, barValues, { "horizontal": true })
+                barChart.addBars(barChart.barData.sets, barCategories, barValues, { "horizontal": true })
             }
         }
     }

@@ -53,7 +53,6 @@ Item {
     property var hiddenEntries: []
     readonly property alias view: view
     readonly property alias plot: plotItem
-    default property alias content: view.seriesChildren
 
     signal legendToggled(int index, bool shown)
 

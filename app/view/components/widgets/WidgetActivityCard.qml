@@ -59,7 +59,7 @@ GallerySection {
                         type: "bodyMedium"
                         muted: true
                         fontWeight: 600
-                        color: GalleryInk.readable(activity.modelData.titleColor, Theme.theme.cardColor, 6.5)
+                        color: GalleryInk.readable(activity.modelData.titleColor, Theme.theme.cardColor, 8)
                         maxLines: 1
                         overflow: "ellipsis"
                     }

@@ -64,35 +64,54 @@ GallerySection {
             MyContainer {
                 id: bubble
                 objectName: row.fromMe ? "ownBubble" : "contactBubble"
+                // The contact's bubble: secondary at alpha 32 over the card.
+                readonly property color shade: Qt.tint(Theme.theme.cardColor, Qt.rgba(0x6C / 255, 0x75 / 255, 0x7D / 255, 32 / 255))
                 readonly property real room: row.width - side.width - 24 - (row.fromMe ? card.Window.width / 16 : 0)
                 x: row.fromMe ? row.width - side.width - 12 - bubble.width : side.width + 12
                 width: Math.min(bubble.implicitWidth, bubble.room)
                 paddingAll: 8
-                color: row.fromMe ? Theme.contentTheme.primary : Qt.rgba(0x6C / 255, 0x75 / 255, 0x7D / 255, 32 / 255)
+                color: row.fromMe ? Theme.contentTheme.primary : bubble.shade
                 Column {
                     spacing: 4
-                    width: Math.min(Math.max(sender.implicitWidth, messageText.implicitWidth), bubble.room - 16)
+                    // As wide as the longer of the two texts, at most the room left.
+                    width: Math.min(Math.max(senderSize.implicitWidth, messageSize.implicitWidth), bubble.room - 16)
+                    MyText {
+                        id: senderSize
+                        visible: false
+                        text: sender.text
+                        type: "bodyMedium"
+                        fontWeight: sender.fontWeight
+                        softWrap: false
+                    }
+                    MyText {
+                        id: messageSize
+                        visible: false
+                        text: row.message
+                        type: "bodySmall"
+                        fontWeight: 600
+                        softWrap: false
+                    }
                     MyText {
                         id: sender
-                        anchors.right: row.fromMe ? parent.right : undefined
-                        width: Math.min(sender.implicitWidth, parent.width)
+                        width: parent.width
                         text: row.fromMe ? card.controller.userName : card.controller.selectedName
                         type: "bodyMedium"
                         fontWeight: row.fromMe ? 500 : 600
-                        color: row.fromMe ? "white" : GalleryInk.readable("#6C757D", Theme.theme.cardColor)
+                        textAlign: row.fromMe ? "end" : "start"
+                        color: row.fromMe ? "white" : GalleryInk.readable("#6C757D", bubble.shade)
                         maxLines: 1
                         overflow: "ellipsis"
                     }
                     MyText {
-                        id: messageText
                         objectName: "bubbleText"
-                        anchors.right: row.fromMe ? parent.right : undefined
-                        width: Math.min(messageText.implicitWidth, parent.width)
+                        width: parent.width
                         text: row.message
                         type: "bodySmall"
-                        muted: true
+                        // Dimmed on the contact's bubble only: white on primary reads just enough.
+                        muted: !row.fromMe
                         fontWeight: 600
-                        color: row.fromMe ? "white" : GalleryInk.readable("#6C757D", Theme.theme.cardColor, 6.5)
+                        textAlign: row.fromMe ? "end" : "start"
+                        color: row.fromMe ? "white" : GalleryInk.readable("#6C757D", bubble.shade, 9)
                         overflow: "clip"
                     }
                 }
@@ -153,6 +172,7 @@ GallerySection {
         SquareButton {
             objectName: "widgetChatSend"
             glyph: "send"
+            accent: Theme.primaryText
             onTap: card.controller.sendMessage()
         }
     }

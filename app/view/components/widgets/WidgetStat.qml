@@ -117,7 +117,7 @@ GallerySection {
                     visible: stat.kind === "third"
                     text: stat.trend
                     type: "bodyMedium"
-                    color: GalleryInk.readable(stat.trendColor, Theme.theme.cardColor, 6.5)
+                    color: GalleryInk.readable(stat.trendColor, Theme.theme.cardColor, 8)
                     muted: true
                     softWrap: false
                 }

@@ -29,7 +29,7 @@ GallerySection {
                 required property string amountText
                 required property bool received
                 readonly property color ink: GalleryInk.readable(item.received ? "#4CAF50" : "#F44336",
-                                                                 Theme.theme.cardColor, 6.5)
+                                                                 Theme.theme.cardColor, 8)
                 Layout.fillWidth: true
                 spacing: 0
                 MyIcon {
