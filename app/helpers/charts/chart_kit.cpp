@@ -3,6 +3,7 @@
 #include "chart_math.h"
 #include "helpers/theme/app_fonts.h"
 
+#include <QtCharts/QAbstractAxis>
 #include <QtCharts/QAreaSeries>
 #include <QBrush>
 #include <QtCharts/QCategoryAxis>
@@ -50,6 +51,12 @@ QColor ChartKit::columnColor(bool newerStyle, bool dark, int index) {
   return ChartMath::columnColor(ChartMath::paletteFor(newerStyle, dark), index);
 }
 
+QVariantList ChartKit::columnColors(bool newerStyle, bool dark, int count) {
+  QVariantList colors;
+  for (int i = 0; i < count; ++i) colors.append(columnColor(newerStyle, dark, i));
+  return colors;
+}
+
 QFont ChartKit::font(double pixelSize, int weight) {
   QFont font(AppFonts::poppinsFamily(weight));
   font.setPixelSize(std::max(1, static_cast<int>(pixelSize)));
@@ -94,6 +101,10 @@ void ChartKit::fillAxis(QObject* axis, double minimum, double maximum, double in
   }
   category->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   category->setRange(low, high);
+}
+
+void ChartKit::setTitleColor(QObject* axis, const QColor& color) {
+  if (auto* chartAxis = qobject_cast<QAbstractAxis*>(axis)) chartAxis->setTitleBrush(QBrush(color));
 }
 
 void ChartKit::setDashes(QObject* series, const QVariantList& dashes, double width) {

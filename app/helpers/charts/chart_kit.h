@@ -38,6 +38,8 @@ class ChartKit : public QObject {
   /// light or dark palette by `dark`, the older the classic one; the index
   /// wraps round the five entries.
   Q_INVOKABLE static QColor columnColor(bool newerStyle, bool dark, int index);
+  /// The colours of `count` columns in order.
+  Q_INVOKABLE static QVariantList columnColors(bool newerStyle, bool dark, int count);
   /// The text face at a pixel size and weight, for axis labels and titles
   /// drawn by the chart view.
   Q_INVOKABLE static QFont font(double pixelSize, int weight = 400);
@@ -54,6 +56,8 @@ class ChartKit : public QObject {
   /// axis range to the ticks' span (at least minimum to maximum).
   Q_INVOKABLE static void fillAxis(QObject* axis, double minimum, double maximum, double interval,
                                    const QString& format);
+  /// The colour of an axis' title.
+  Q_INVOKABLE static void setTitleColor(QObject* axis, const QColor& color);
   /// Gives a line series a dashed pen: `dashes` are on/off lengths in pixels.
   Q_INVOKABLE static void setDashes(QObject* series, const QVariantList& dashes, double width);
   /// Fills an area series with a gradient running across its own bounding

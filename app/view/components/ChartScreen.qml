@@ -24,6 +24,8 @@ GalleryPage {
     title: "Charts"
     section: ""
 
+    function field(points: var, key: string): var { return points.map(p => p[key]) }
+
     // The tooltip text of a setting for a point.
     function tip(setting: var): var {
         return (name, point) => screen.controller.tooltipText(setting, name, point)
@@ -43,21 +45,16 @@ GalleryPage {
             title: "Inflation - Consumer price"
             legendWraps: true
             tipText: screen.tip({})
-            KitValueAxis {
+            KitCategoryAxis {
                 id: lineX
-                min: 2005
-                max: 2011
-                tickType: ValueAxis.TicksDynamic
-                tickAnchor: 2005
-                tickInterval: 2
                 gridVisible: false
-                labelFormat: "%.0f"
             }
             KitCategoryAxis {
                 id: lineY
                 lineVisible: false
             }
             Component.onCompleted: {
+                ChartKit.fillAxis(lineX, 2005, 2011, 2, "{value}")
                 ChartKit.fillAxis(lineY, 20, 90, 10, "{value}%")
                 for (const series of screen.controller.getDefaultLineSeries())
                     lineChart.addLine(series.name, series.points, lineX, lineY, { "markers": true })
@@ -76,22 +73,19 @@ GalleryPage {
             readonly property var points: screen.controller.columnChartPoints()
             KitBarCategoryAxis {
                 id: columnX
-                categories: columnChart.points.map(p => p.x)
+                categories: screen.field(columnChart.points, "x")
                 gridVisible: false
             }
-            KitValueAxis {
+            KitCategoryAxis {
                 id: columnY
-                min: 0
-                max: 16
-                tickCount: 5
-                labelFormat: "%.0fM"
                 titleText: "Shipments in million"
                 gridVisible: false
                 lineVisible: false
             }
             Component.onCompleted: {
+                ChartKit.fillAxis(columnY, 0, 16, 4, "{value}M")
                 // The bars only lay the axes out: the columns are drawn over them.
-                columnChart.addBars([{ "name": "", "values": columnChart.points.map(p => p.y), "color": "transparent" }],
+                columnChart.addBars([{ "name": "", "values": screen.field(columnChart.points, "y"), "color": "transparent" }],
                                     columnX, columnY, { "barWidth": 0.8 })
                 columnChart.tipsEnabled = false
             }
@@ -104,14 +98,14 @@ GalleryPage {
             y: columnChart.view.plotArea.y
             width: columnChart.view.plotArea.width
             height: columnChart.view.plotArea.height
-            values: columnChart.points.map(p => p.y)
-            minimum: columnY.min
-            maximum: columnY.max
+            values: screen.field(columnChart.points, "y")
+            minimum: 0
+            maximum: 16
             widthFactor: 0.8
             pentagon: true
             // The newer style's palette, always the light one.
-            colors: [0, 1, 2, 3, 4].map(i => ChartKit.columnColor(true, false, i))
-            labels: columnChart.points.map(p => String(p.y))
+            colors: ChartKit.columnColors(true, false, 5)
+            labels: screen.field(columnChart.points, "y").map(y => String(y))
             labelFamily: ChartKit.font(12).family
             NumberAnimation on progress {
                 from: 0
@@ -147,21 +141,16 @@ GalleryPage {
             title: "Total investment (% of GDP)"
             legendWraps: false
             tipText: screen.tip({})
-            KitValueAxis {
+            KitCategoryAxis {
                 id: splineX
-                min: 1997
-                max: 2004
-                tickType: ValueAxis.TicksDynamic
-                tickAnchor: 1997
-                tickInterval: 1
                 gridVisible: false
-                labelFormat: "%.0f"
             }
             KitCategoryAxis {
                 id: splineY
                 lineVisible: false
             }
             Component.onCompleted: {
+                ChartKit.fillAxis(splineX, 1997, 2004, 1, "{value}")
                 ChartKit.fillAxis(splineY, 16, 28, 4, "{value}%")
                 for (const series of screen.controller.getDashedSplineSeries())
                     splineChart.addLine(series.name, series.points, splineX, splineY,
@@ -181,7 +170,7 @@ GalleryPage {
             readonly property var series: screen.controller.getAreaZoneSeries()
             KitBarCategoryAxis {
                 id: areaX
-                categories: areaChart.series[0].points.map(p => p.x)
+                categories: screen.field(areaChart.series[0].points, "x")
                 gridVisible: false
             }
             KitCategoryAxis {
@@ -269,25 +258,19 @@ GalleryPage {
             title: "World countries details"
             legendWraps: true
             tipText: screen.tip(screen.controller.bubbleTooltip)
-            KitValueAxis {
+            KitCategoryAxis {
                 id: bubbleX
-                min: 60
-                max: 100
-                tickCount: 5
                 titleText: "Literacy rate"
                 gridVisible: false
-                labelFormat: "%.0f"
             }
-            KitValueAxis {
+            KitCategoryAxis {
                 id: bubbleY
-                min: 0
-                max: 10
-                tickCount: 6
                 titleText: "GDP growth rate"
                 lineVisible: false
-                labelFormat: "%.0f"
             }
             Component.onCompleted: {
+                ChartKit.fillAxis(bubbleY, 0, 10, 2, "{value}")
+                ChartKit.fillAxis(bubbleX, 60, 100, 10, "{value}")
                 const all = screen.controller.getMultipleBubbleSeries()
                 let low = Infinity
                 let high = -Infinity
@@ -313,16 +296,10 @@ GalleryPage {
             title: "Inflation Analysis"
             legendWraps: false
             tipText: screen.tip(screen.controller.scatterTooltip)
-            KitValueAxis {
+            KitCategoryAxis {
                 id: scatterX
-                min: 1945
-                max: 2005
-                tickType: ValueAxis.TicksDynamic
-                tickAnchor: 1945
-                tickInterval: 10
                 titleText: "Year"
                 gridVisible: false
-                labelFormat: "%.0f"
             }
             KitCategoryAxis {
                 id: scatterY
@@ -330,6 +307,7 @@ GalleryPage {
                 lineVisible: false
             }
             Component.onCompleted: {
+                ChartKit.fillAxis(scatterX, 1945, 2005, 10, "{value}")
                 ChartKit.fillAxis(scatterY, 0.5, 3, 0.5, "{value}%")
                 for (const series of screen.controller.getScatterShapesSeries())
                     scatterChart.addScatter(series.name, series.points, scatterX, scatterY,
@@ -346,29 +324,19 @@ GalleryPage {
             title: "CO2 - Intensity analysis"
             legendWraps: false
             tipText: screen.tip({})
-            KitValueAxis {
+            KitCategoryAxis {
                 id: stepX
-                min: 2006
-                max: 2011
-                tickType: ValueAxis.TicksDynamic
-                tickAnchor: 2006
-                tickInterval: 1
                 titleText: "Year"
                 gridVisible: false
-                labelFormat: "%.0f"
             }
-            KitValueAxis {
+            KitCategoryAxis {
                 id: stepY
-                min: 360
-                max: 600
-                tickType: ValueAxis.TicksDynamic
-                tickAnchor: 360
-                tickInterval: 30
                 titleText: "Intensity (g/kWh)"
                 lineVisible: false
-                labelFormat: "%.0f"
             }
             Component.onCompleted: {
+                ChartKit.fillAxis(stepY, 360, 600, 30, "{value}")
+                ChartKit.fillAxis(stepX, 2006, 2011, 1, "{value}")
                 for (const series of screen.controller.getDashedStepLineSeries())
                     stepChart.addLine(series.name, series.points, stepX, stepY,
                                       { "curve": "step", "dashes": [10, 5] })

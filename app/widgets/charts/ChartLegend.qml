@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Norvia
-import Norvia.Core
 
 // The chart layer's legend: one item per entry ({name, color}) with its
 // marker, centred under the plot. A click, or Space or Enter on an item with

@@ -1,3 +1,4 @@
+import QtQuick
 import QtCharts
 import Norvia.Core
 
@@ -5,11 +6,16 @@ import Norvia.Core
 // for labels Qt Charts cannot format itself ("80M", "30°F"). Fill it with
 // ChartKit.fillAxis(axis, minimum, maximum, interval, format).
 CategoryAxis {
+    id: axis
     labelsColor: ChartTheme.labelColor
     labelsFont: ChartKit.font(11)
     color: ChartTheme.lineColor
     gridLineColor: ChartTheme.gridColor
     titleFont: ChartKit.font(12, 500)
-    titleBrush: ChartTheme.labelColor
+    // The title's ink: Qt Charts takes it as a brush, which the QML tools
+    // cannot check, so it is handed over from C++.
+    property color titleColor: ChartTheme.labelColor
+    onTitleColorChanged: ChartKit.setTitleColor(axis, axis.titleColor)
+    Component.onCompleted: ChartKit.setTitleColor(axis, axis.titleColor)
     labelsPosition: CategoryAxis.AxisLabelsPositionOnValue
 }

@@ -163,19 +163,26 @@ Item {
             "pentagon": ScatterSeries.MarkerShapePentagon, "star": ScatterSeries.MarkerShapeStar
         }
         const xy = root._xy(points)
-        const series = root._make(ChartView.SeriesTypeScatter, name, axisX, axisY)
-        series.markerShape = shapes[o.shape !== undefined ? o.shape : "circle"]
-        series.markerSize = o.size !== undefined ? o.size : 10
-        series.color = o.opacity !== undefined ? Qt.alpha(fill, o.opacity) : fill
-        series.borderColor = o.borderColor !== undefined ? o.borderColor : "transparent"
-        series.borderWidth = o.borderWidth !== undefined ? o.borderWidth : 0
-        for (const p of xy)
-            series.append(p.x, p.y)
-        if (o.sizes !== undefined)
-            ChartKit.setMarkerSizes(series, o.sizes)
-        root._hoverTips(series, name, points, xy)
-        root.entry(name, fill, [series])
-        return series
+        // Bubbles (a size per point) are one series a point: Qt Charts 6.4
+        // draws a scatter's per-point sizes unreliably.
+        const groups = o.sizes !== undefined ? xy.map((p, i) => [i]) : [xy.map((p, i) => i)]
+        const made = []
+        for (const group of groups) {
+            const series = root._make(ChartView.SeriesTypeScatter, name, axisX, axisY)
+            series.markerShape = shapes[o.shape !== undefined ? o.shape : "circle"]
+            series.markerSize = o.sizes !== undefined ? o.sizes[group[0]] : (o.size !== undefined ? o.size : 10)
+            series.color = o.opacity !== undefined ? Qt.alpha(fill, o.opacity) : fill
+            series.borderColor = o.borderColor !== undefined ? o.borderColor : "transparent"
+            series.borderWidth = o.borderWidth !== undefined ? o.borderWidth : 0
+            const groupPoints = group.map(i => points[i])
+            const groupXy = group.map(i => xy[i])
+            for (const p of groupXy)
+                series.append(p.x, p.y)
+            root._hoverTips(series, name, groupPoints, groupXy)
+            made.push(series)
+        }
+        root.entry(name, fill, made)
+        return made[0]
     }
 
     function addArea(name: string, points: var, axisX: var, axisY: var, options: var): var {

@@ -21,11 +21,11 @@ ColumnLayout {
     component MenuEntry: MenuItem {
         id: entry
         objectName: "menuEntry:" + entry.text
-        implicitHeight: Math.max(10, label.implicitHeight + 16)
+        topPadding: 8
+        bottomPadding: 8
         leftPadding: 16
         rightPadding: 16
         contentItem: MyText {
-            id: label
             text: entry.text
             type: "bodyMedium"
             fontWeight: 600
