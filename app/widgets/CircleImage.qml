@@ -9,8 +9,6 @@ import Norvia.Core
 //            width and height instead
 //   radius   the corners' radius; negative (default) clips to a circle
 //            (an ellipse when width and height differ)
-//   crop     true (default): the picture fills the shape, cut to its aspect
-//            ratio around its centre; false: stretched to the shape
 //   placeholderColor  the circle while there is no picture (default the
 //            theme's divider colour)
 Item {
@@ -19,7 +17,6 @@ Item {
     property string source
     property real size: 44
     property real radius: -1
-    property bool crop: true
     property color placeholderColor: Theme.theme.dividerColor
     readonly property url _url: root.source.length > 0 ? Assets.url(root.source) : ""
 
@@ -54,18 +51,7 @@ Item {
             }
             ctx.closePath()
             ctx.clip()
-            const picture = ctx.createImageData(root._url)
-            const pw = picture ? picture.width : 0
-            const ph = picture ? picture.height : 0
-            if (root.crop && pw > 0 && ph > 0) {
-                // The largest part of the picture with the shape's aspect ratio.
-                const scale = Math.max(width / pw, height / ph)
-                const sw = width / scale
-                const sh = height / scale
-                ctx.drawImage(root._url, (pw - sw) / 2, (ph - sh) / 2, sw, sh, 0, 0, width, height)
-            } else {
-                ctx.drawImage(root._url, 0, 0, width, height)
-            }
+            ctx.drawImage(root._url, 0, 0, width, height)
             ctx.restore()
         }
     }
