@@ -100,6 +100,9 @@ class DevGateway {
 /// The caller's projects as (id, name), newest first, for areas whose records
 /// belong to a project (served by routes_projects.cpp).
 [[nodiscard]] QList<std::pair<QString, QString>> devProjects(const DevSession& session);
+/// The models of the sample task applications (served by routes_task_apps.cpp),
+/// which a retraining may start from.
+[[nodiscard]] QList<QJsonObject> devTaskApplicationModels();
 
 /// The models the caller may use, their own first and then the public ones,
 /// as the gateway lists them (served by routes_models.cpp).

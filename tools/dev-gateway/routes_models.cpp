@@ -244,7 +244,7 @@ DEV_GATEWAY_ROUTES(models) {
 
   gateway.onAuthenticated("POST", "/api/model-hub/retrain/:id/", [](const RecordedRequest& request, const DevSession& session) {
     std::lock_guard lock(modelsMutex);
-    QList<QJsonObject> known = modelsOf(session) + publicList();
+    QList<QJsonObject> known = modelsOf(session) + publicList() + devTaskApplicationModels();
     for (const QJsonObject& item : known) {
       if (item.value("id").toString() != request.pathParam("id")) continue;
       const RecordedPart* name = request.part("name");

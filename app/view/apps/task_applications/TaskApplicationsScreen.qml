@@ -1,6 +1,252 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Norvia
+import Norvia.Core
 
-PlaceholderPage {
-    screenName: "TaskApplicationsScreen"
+// The task-application catalogue: a search over the applications' names and
+// task names, and a card per application with its counts of models and its
+// three actions (predict, train, training data). The state and the actions'
+// rules live in the page's TaskApplicationController.
+PageScaffold {
+    id: screen
+    objectName: "TaskApplicationsScreen"
+
+    readonly property TaskApplicationController controller:
+        ControllerRegistry.put("TaskApplicationController", "") as TaskApplicationController
+    readonly property int columns: cards.width >= 900 ? 3 : cards.width >= 600 ? 2 : 1
+
+    title: qsTrId("task_applications")
+    breadcrumb: [{ "name": qsTrId("models") }, { "name": qsTrId("applications") }]
+    list: screen.controller
+    // The spinner stands under the search field, which stays usable.
+    loading: false
+    fill: true
+    tools: [
+        MyIcon {
+            objectName: "refreshApplications"
+            name: "refreshLine"
+            set: "line"
+            size: 20
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTrId("refresh")
+            Accessible.ignored: false
+            Keys.onSpacePressed: screen.controller.refresh()
+            Keys.onReturnPressed: screen.controller.refresh()
+            FocusRing {}
+            MouseArea {
+                anchors.fill: parent
+                anchors.margins: -8
+                cursorShape: Qt.PointingHandCursor
+                onClicked: screen.controller.refresh()
+            }
+        }
+    ]
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.leftMargin: Theme.flexSpacing
+        anchors.rightMargin: Theme.flexSpacing
+        spacing: Theme.flexSpacing
+
+        TextField {
+            id: searchField
+            objectName: "applicationSearch"
+            Layout.fillWidth: true
+            text: screen.controller.searchText
+            onTextEdited: screen.controller.setSearch(searchField.text)
+            placeholderText: qsTrId("search_applications") + "... "
+            font.pixelSize: 14
+            selectByMouse: true
+            leftPadding: 44
+            rightPadding: 14
+            background: Rectangle {
+                implicitHeight: 48
+                radius: 24
+                color: "transparent"
+                border.width: searchField.activeFocus ? 2 : 1
+                border.color: searchField.activeFocus ? Theme.primaryText : Theme.withAlpha(Theme.theme.colorScheme.onSurface, 90)
+            }
+
+            MyIcon {
+                anchors.left: parent.left
+                anchors.leftMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+                name: "search"
+                size: 18
+                color: Theme.contentTheme.muted
+            }
+        }
+
+        BusyIndicator {
+            objectName: "applicationsSpinner"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 40 - Theme.flexSpacing
+            visible: screen.controller.isLoading
+            running: visible
+        }
+
+        MyText {
+            objectName: "noApplications"
+            Layout.fillWidth: true
+            Layout.topMargin: 24
+            visible: !screen.controller.isLoading && screen.controller.applications.count === 0
+            text: qsTrId("no_applications_found") + "."
+            textAlign: "center"
+            muted: true
+        }
+
+        GridView {
+            id: cards
+            objectName: "applicationCards"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: !screen.controller.isLoading && screen.controller.applications.count > 0
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            cellWidth: Math.floor((cards.width + 16) / screen.columns)
+            cellHeight: Math.floor((cards.cellWidth - 16) / 1.5) + 16
+            model: screen.controller.applications
+            ScrollBar.vertical: ScrollBar {}
+
+            delegate: MyCard {
+                id: card
+                required property int recordId
+                required property string name
+                required property string taskName
+                required property string description
+                required property string countsText
+                width: cards.cellWidth - 16
+                height: cards.cellHeight - 16
+                paddingAll: 0
+
+                // A card whose content does not fit scrolls inside itself.
+                Flickable {
+                    id: cardContent
+                    anchors.fill: parent
+                    clip: true
+                    contentWidth: width
+                    contentHeight: cardColumn.implicitHeight + 32
+                    boundsBehavior: Flickable.StopAtBounds
+                    ScrollBar.vertical: ScrollBar {}
+
+                    ColumnLayout {
+                        id: cardColumn
+                        x: 16
+                        y: 16
+                        width: cardContent.width - 32
+                        spacing: 6
+
+                        MyText {
+                            objectName: "applicationName:" + card.recordId
+                            Layout.fillWidth: true
+                            text: card.name
+                            fontWeight: 700
+                            muted: true
+                            maxLines: 2
+                            overflow: "ellipsis"
+                        }
+                        MyText {
+                            Layout.fillWidth: true
+                            text: card.taskName
+                            type: "bodySmall"
+                            muted: true
+                            maxLines: 2
+                            overflow: "ellipsis"
+                        }
+                        MyText {
+                            Layout.fillWidth: true
+                            text: card.description.length > 0 ? card.description : " "
+                            type: "bodySmall"
+                        }
+                        MyText {
+                            objectName: "applicationCounts:" + card.recordId
+                            Layout.fillWidth: true
+                            text: card.countsText
+                            type: "labelSmall"
+                            muted: true
+                            maxLines: 4
+                            overflow: "ellipsis"
+                        }
+                        Flow {
+                            Layout.fillWidth: true
+                            Layout.topMargin: 4
+                            spacing: 8
+
+                            MyButton {
+                                objectName: "predict:" + card.recordId
+                                form: "rounded"
+                                borderRadiusAll: 8
+                                backgroundColor: Theme.primaryColor
+                                tapTargetSize: "shrinkWrap"
+                                onClicked: screen.controller.openPrediction(card.recordId)
+                                MyText {
+                                    text: qsTrId("predict")
+                                    fontWeight: 600
+                                    color: Theme.contentTheme.onPrimary
+                                    softWrap: false
+                                }
+                            }
+                            MyButton {
+                                objectName: "train:" + card.recordId
+                                form: "outlined"
+                                borderRadiusAll: 8
+                                borderColor: Theme.primaryText
+                                tapTargetSize: "shrinkWrap"
+                                onClicked: screen.train(card.recordId)
+                                MyText {
+                                    text: qsTrId("train")
+                                    fontWeight: 600
+                                    color: Theme.primaryText
+                                    softWrap: false
+                                }
+                            }
+                            MyButton {
+                                objectName: "trainingData:" + card.recordId
+                                form: "text"
+                                backgroundColor: Theme.primaryText
+                                tapTargetSize: "shrinkWrap"
+                                onClicked: screen.controller.openTrainingData(card.recordId)
+                                RowLayout {
+                                    spacing: 6
+                                    MyIcon { name: "link"; size: 14; color: Theme.primaryText }
+                                    MyText {
+                                        text: qsTrId("training_data")
+                                        fontWeight: 600
+                                        color: Theme.primaryText
+                                        softWrap: false
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        Item {
+            Layout.fillHeight: true
+            visible: !cards.visible
+        }
+    }
+
+    // A card's Train: the upload of documents for a knowledge-base
+    // application, the retraining of one of its models otherwise.
+    function train(applicationId: int): void {
+        const dialog = screen.controller.prepareTraining(applicationId)
+        if (dialog === "knowledgeBase")
+            uploadDialog.openFor(screen.controller.application(applicationId))
+        else if (dialog === "retrain")
+            retrainDialog.openFor(screen.controller.application(applicationId))
+    }
+
+    UploadKbFilesScreen {
+        id: uploadDialog
+    }
+
+    RetrainTaskAppScreen {
+        id: retrainDialog
+    }
 }

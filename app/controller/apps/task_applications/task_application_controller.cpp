@@ -1,0 +1,353 @@
+#include "task_application_controller.h"
+
+#include "helpers/assets/asset_bundle.h"
+#include "helpers/exceptions/bad_request_exception.h"
+#include "helpers/exceptions/exception_text.h"
+#include "helpers/files/file_picker.h"
+#include "helpers/services/localizations/translator.h"
+#include "helpers/services/project_service.h"
+#include "helpers/services/task_application_service.h"
+#include "helpers/utils/async.h"
+#include "helpers/utils/dialogs.h"
+#include "helpers/utils/files.h"
+#include "route/navigation_service.h"
+#include "route/routes_name.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QPointer>
+#include <QUrl>
+
+namespace {
+
+QString taskAppPhrase(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
+
+/// "phrase: error", as the loads say what failed.
+QString taskAppFailure(const char* key, const std::exception& error) {
+  return taskAppPhrase(key) + QStringLiteral(": ") + exceptionText(error);
+}
+
+/// Only an absolute http or https address is handed to the browser.
+bool taskAppIsWebAddress(const QString& link) {
+  const QUrl url(link, QUrl::StrictMode);
+  const QString scheme = url.scheme().toLower();
+  return url.isValid() && !url.isRelative() && !url.host().isEmpty() &&
+         (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+}  // namespace
+
+TaskApplicationController::TaskApplicationController(QObject* parent)
+    : ListController(parent), m_rows(new RecordListModel<TaskApplication>(this)), m_searchDebounce(new QTimer(this)) {
+  m_rows->addRole("countsText", [this](const TaskApplication& application) { return countsText(application); });
+  m_rows->addRole("knowledgeBase", [this](const TaskApplication& application) { return isKnowledgeBase(application); });
+  m_searchDebounce->setSingleShot(true);
+  m_searchDebounce->setInterval(kSearchDelayMs);
+  connect(m_searchDebounce, &QTimer::timeout, this, [this] {
+    m_searchText = m_pendingSearch;
+    refilter();
+    update();
+  });
+}
+
+void TaskApplicationController::onInit() {
+  ListController::onInit();
+  refresh();
+}
+
+void TaskApplicationController::onClose() {
+  m_searchDebounce->stop();
+  ListController::onClose();
+}
+
+void TaskApplicationController::refresh() {
+  fetchTaskApplications();
+  fetchCategories();
+  fetchProjects();
+  loadLanguages();
+}
+
+// ---- the catalogue -----------------------------------------------------------
+
+QCoro::Task<> TaskApplicationController::fetchTaskApplicationsAsync() {
+  co_await runLoad(
+      TaskApplicationService::fetchTaskApplications(),
+      [this](QList<TaskApplication> applications) {
+        m_taskApplications = std::move(applications);
+        refilter();
+      },
+      taskAppPhrase("failed_to_fetch_task_applications"));
+}
+
+QList<TaskApplication> TaskApplicationController::filteredTasks() const {
+  const QString search = m_searchText.toLower();
+  if (search.isEmpty()) return m_taskApplications;
+  QList<TaskApplication> matching;
+  for (const TaskApplication& application : m_taskApplications) {
+    if (application.name.toLower().contains(search) || application.taskName.toLower().contains(search)) {
+      matching.append(application);
+    }
+  }
+  return matching;
+}
+
+void TaskApplicationController::refilter() { m_rows->setRecords(filteredTasks()); }
+
+void TaskApplicationController::setSearch(const QString& text) {
+  m_pendingSearch = text;
+  m_searchDebounce->start();
+}
+
+std::optional<TaskApplication> TaskApplicationController::find(qint64 applicationId) const {
+  for (const TaskApplication& application : m_taskApplications) {
+    if (application.id == applicationId) return application;
+  }
+  return std::nullopt;
+}
+
+QVariantMap TaskApplicationController::application(qint64 applicationId) const {
+  const std::optional<TaskApplication> found = find(applicationId);
+  return found ? found->toVariantMap() : QVariantMap();
+}
+
+bool TaskApplicationController::isKnowledgeBase(const TaskApplication& application) const {
+  return m_allowedCategories && m_allowedCategories->kbTaskApps.contains(application.key);
+}
+
+QString TaskApplicationController::countsText(const TaskApplication& application) const {
+  const qsizetype extra = isKnowledgeBase(application) ? 1 : 0;
+  return QStringLiteral(" %1 %2,  %3 %4")
+      .arg(application.trainingModels().size() + extra)
+      .arg(taskAppPhrase("models_for_training"))
+      .arg(application.predictionModels().size() + extra)
+      .arg(taskAppPhrase("for_prediction"));
+}
+
+// ---- the side loads ----------------------------------------------------------
+
+void TaskApplicationController::fetchCategories() { fireAndForget(fetchCategoriesAsync()); }
+
+QCoro::Task<> TaskApplicationController::fetchCategoriesAsync() {
+  co_await m_categoryLoad.run(
+      this, m_sideWork, TaskApplicationService::fetchCategories(),
+      [this](AllowedCategory allowed) {
+        m_allowedCategories = std::move(allowed);
+        // The cards' counts and actions depend on it.
+        refilter();
+        update();
+      },
+      taskAppPhrase("failed_to_fetch_categories"));
+}
+
+QStringList TaskApplicationController::contentCategories() const {
+  return m_allowedCategories ? m_allowedCategories->categories : QStringList();
+}
+
+QStringList TaskApplicationController::sizeCategories() const {
+  return m_allowedCategories ? m_allowedCategories->sizeCategories : QStringList();
+}
+
+QStringList TaskApplicationController::summaryCategories() const {
+  return m_allowedCategories ? m_allowedCategories->summaryCategories : QStringList();
+}
+
+void TaskApplicationController::fetchProjects() { fireAndForget(fetchProjectsAsync()); }
+
+QCoro::Task<> TaskApplicationController::fetchProjectsAsync() {
+  co_await m_projectLoad.run(
+      this, m_sideWork, ProjectService::fetchProjects(),
+      [this](QList<NewProjectModel> projects) {
+        m_projects = std::move(projects);
+        update();
+      },
+      taskAppPhrase("failed_to_fetch_projects"));
+}
+
+QVariantList TaskApplicationController::projectChoices() const {
+  QVariantList choices;
+  for (const NewProjectModel& project : m_projects) {
+    choices.append(QVariantMap{{QStringLiteral("text"), project.name}, {QStringLiteral("value"), project.id}});
+  }
+  return choices;
+}
+
+void TaskApplicationController::loadLanguages() {
+  const std::optional<QByteArray> bytes = AssetBundle::load(kLanguagesAsset);
+  if (!bytes) return;
+  const QJsonDocument document = QJsonDocument::fromJson(*bytes);
+  if (!document.isArray()) return;
+  QStringList names;
+  for (const QJsonValue& item : document.array()) {
+    if (!item.isString()) return;
+    names.append(item.toString());
+  }
+  m_languages = names;
+  m_sourceLanguage = QStringLiteral("English");
+  m_targetLanguage = QStringLiteral("English");
+  update();
+}
+
+// ---- one application -----------------------------------------------------------
+
+void TaskApplicationController::fetchTaskApplication(qint64 id) { fireAndForget(fetchTaskApplicationAsync(id)); }
+
+QCoro::Task<> TaskApplicationController::fetchTaskApplicationAsync(qint64 id) {
+  co_await m_applicationLoad.run(
+      this, m_sideWork, TaskApplicationService::fetchTaskApplication(id),
+      [this](TaskApplication application) {
+        if (!application.hfModels.isEmpty()) m_selectedModel = application.hfModels.first();
+        const bool document =
+            m_allowedCategories && m_allowedCategories->documentTaskApps.contains(application.key);
+        m_dataType = document ? QStringLiteral("document") : QStringLiteral("text");
+        m_selectedTaskApplication = std::move(application);
+        update();
+      },
+      taskAppPhrase("failed_to_fetch_task_application"));
+}
+
+QVariantMap TaskApplicationController::selectedTaskApplicationMap() const {
+  return m_selectedTaskApplication ? m_selectedTaskApplication->toVariantMap() : QVariantMap();
+}
+
+// ---- the prediction form -------------------------------------------------------
+
+void TaskApplicationController::setDataType(const QString& type) {
+  if (m_dataType == type) return;
+  m_dataType = type;
+  update();
+}
+
+void TaskApplicationController::setCategory(const QString& category) {
+  m_category = category.isEmpty() ? std::nullopt : std::optional<QString>(category);
+  update();
+}
+
+void TaskApplicationController::setSizeCategory(const QString& category) {
+  m_sizeCategory = category.isEmpty() ? std::nullopt : std::optional<QString>(category);
+  update();
+}
+
+void TaskApplicationController::setProjectId(const QString& projectId) {
+  m_projectId = projectId.isEmpty() ? std::nullopt : std::optional<QString>(projectId);
+  update();
+}
+
+void TaskApplicationController::selectModel(const QString& modelId) {
+  if (!m_selectedTaskApplication) return;
+  for (const Model& model : std::as_const(m_selectedTaskApplication->hfModels)) {
+    if (model.id == modelId) {
+      m_selectedModel = model;
+      update();
+      return;
+    }
+  }
+}
+
+void TaskApplicationController::selectFile() { fireAndForget(selectFileAsync()); }
+
+QCoro::Task<> TaskApplicationController::selectFileAsync() {
+  QPointer<TaskApplicationController> guard(this);
+  FilePickOptions options;
+  options.extensions = {QStringLiteral("pdf"), QStringLiteral("txt"), QStringLiteral("docx")};
+  options.multiple = false;
+  QString failure;
+  try {
+    const std::optional<PickedFiles> files = co_await FilePicker::current()->pick(options);
+    if (!guard || !files || files->isEmpty()) co_return;
+    m_documentFile = files->first();
+    update();
+    co_return;
+  } catch (const std::exception& error) {
+    failure = taskAppFailure("failed_to_select_file", error);
+  }
+  if (!guard) co_return;
+  Utils::showSnackBar(failure);
+}
+
+void TaskApplicationController::removeFile() {
+  m_documentFile.reset();
+  update();
+}
+
+void TaskApplicationController::makePrediction() { fireAndForget(makePredictionAsync()); }
+
+QCoro::Task<> TaskApplicationController::makePredictionAsync() {
+  QPointer<TaskApplicationController> guard(this);
+  BusyScope busy(this, m_predicting);
+  QString failure;
+  try {
+    if (m_dataType == QLatin1String("text")) m_documentFile.reset();
+    const QString key = m_selectedTaskApplication ? m_selectedTaskApplication->key : QString();
+    if (key.isEmpty()) throw AppException(taskAppPhrase("task_application_data_is_missing"));
+
+    TaskApplicationService::PredictInput input;
+    input.category = m_category;
+    input.contextText = m_contextText;
+    input.documentFile = m_documentFile;
+    input.modelId = selectedModelId();
+    input.projectId = m_projectId;
+    input.prompt = m_prompt;
+    input.sentence1 = m_sentence1;
+    input.sentence2 = m_sentence2;
+    input.size = m_size;
+    input.sizeCategory = m_sizeCategory;
+    input.sourceLanguage = m_sourceLanguage;
+    input.targetLanguage = m_targetLanguage;
+    input.taskApplicationKey = key;
+    const QString taskAppId = QString::number(m_selectedTaskApplication->id);
+
+    const QJsonObject answer = co_await TaskApplicationService::predict(std::move(input));
+    if (!guard) co_return;
+    const QJsonValue output = answer.value(QStringLiteral("output_text"));
+    const QString outputText = output.isString() ? output.toString() : QString();
+    if (!outputText.isEmpty()) Utils::showTextDialog(taskAppPhrase("prediction"), outputText);
+    emit predictionsReloadRequested(taskAppId);
+    Utils::showSnackBar(taskAppPhrase("prediction_was_successful"), Utils::kSuccessColor);
+    co_return;
+  } catch (const BadRequestException& error) {
+    failure = error.allErrors();
+  } catch (const std::exception& error) {
+    failure = exceptionText(error);
+  }
+  if (!guard) co_return;
+  Utils::showSnackBar(failure);
+}
+
+// ---- the cards' actions ----------------------------------------------------------
+
+QString TaskApplicationController::predictionRoute(qint64 applicationId) {
+  return RoutesName::taskApplicationsPredictions() + QStringLiteral("?s=") +
+         NavigationService::encodeRouteId(static_cast<int>(applicationId));
+}
+
+bool TaskApplicationController::openPrediction(qint64 applicationId) {
+  const std::optional<TaskApplication> found = find(applicationId);
+  if (!found) return false;
+  if (found->predictionModels().isEmpty() && !isKnowledgeBase(*found)) {
+    Utils::showSnackBar(taskAppPhrase("no_prediction_models"));
+    return false;
+  }
+  m_category.reset();
+  removeFile();
+  NavigationService::instance()->toNamed(predictionRoute(applicationId));
+  return true;
+}
+
+QString TaskApplicationController::prepareTraining(qint64 applicationId) {
+  const std::optional<TaskApplication> found = find(applicationId);
+  if (!found) return {};
+  const bool knowledgeBase = isKnowledgeBase(*found);
+  if (found->trainingModels().isEmpty() && !knowledgeBase) {
+    Utils::showSnackBar(taskAppPhrase("no_retrain_models"));
+    return {};
+  }
+  if (!found->hfModels.isEmpty()) m_selectedModel = found->hfModels.first();
+  removeFile();
+  return knowledgeBase ? QStringLiteral("knowledgeBase") : QStringLiteral("retrain");
+}
+
+void TaskApplicationController::openTrainingData(qint64 applicationId) {
+  const std::optional<TaskApplication> found = find(applicationId);
+  if (!found || !taskAppIsWebAddress(found->dataLink)) return;
+  Utils::openWebPage(found->dataLink);
+}

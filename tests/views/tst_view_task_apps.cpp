@@ -1,0 +1,211 @@
+// The task-applications and servers pages in the real root view, against the
+// fake gateway: the search narrows the cards, a knowledge-base application's
+// documents are uploaded from its dialog and its prediction page opens over
+// it, a server is added through its dialog; the pages and their dialogs fit
+// and read in both themes at 1280 and 390.
+#include "app_constant.h"
+#include "helpers/services/localizations/translator.h"
+#include "helpers/services/storage/local_storage.h"
+#include "helpers/theme/app_notifier.h"
+#include "route/auth_state.h"
+#include "route/navigation_service.h"
+#include "support/await_task.h"
+#include "support/fake_gateway.h"
+#include "support/scripted_file_picker.h"
+#include "support/test_environment.h"
+#include "support/view_harness.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+bool shown(const QQuickItem* item) { return ViewHarness::shown(item); }
+QString textOf(const QQuickItem* item) { return ViewHarness::textOf(item); }
+
+QJsonObject appModel(const QString& id, const QString& trainingType) {
+  return {{"id", id}, {"name", "Model " + id}, {"training_type", trainingType}, {"created_at", "2026-01-01T00:00:00Z"}};
+}
+
+QJsonObject application(int id, const QString& name, const QString& key, const QJsonArray& models) {
+  return {{"id", id}, {"task_name", "Task of " + name}, {"task_key", "task"}, {"name", name},
+          {"description", "A longer description of what " + name + " does for the user, in a sentence or two."},
+          {"key", key}, {"label", name}, {"data_link", QJsonValue::Null}, {"hf_models", models},
+          {"created_at", "2026-01-01T00:00:00Z"}, {"updated_at", "2026-01-01T00:00:00Z"}};
+}
+
+}  // namespace
+
+class TestViewTaskApps : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+  void searchNarrowsTheCards();
+  void knowledgeBaseUploadOpensThePredictionPage();
+  void addServerFromTheDialog();
+  void pagesFitAndRead();
+
+ private:
+  QQuickItem* anywhere(const QString& name) const { return m_view->find(name); }
+
+  std::unique_ptr<TestEnvironment> m_env;
+  std::unique_ptr<FakeGateway> m_gateway;
+  std::unique_ptr<ViewHarness> m_view;
+};
+
+void TestViewTaskApps::init() {
+  m_env = std::make_unique<TestEnvironment>();
+  m_env->initStorage();
+  m_gateway = std::make_unique<FakeGateway>();
+  AppConstant::setApiBaseUrl(m_gateway->apiBaseUrl());
+  m_gateway->on("GET", "/api/model-hub/task-applications/",
+                FakeResponse::json(200, QJsonArray{application(1, "Swahili translator", "translator",
+                                                               {appModel("m1", "pretrained"), appModel("m2", "retrained")}),
+                                                   application(2, "Handbook assistant", "kb_handbook", {}),
+                                                   application(3, "Question matcher", "duplicates", {appModel("m3", "pretrained")})}));
+  m_gateway->on("GET", "/api/model-hub/task-applications/allowed-content-data/",
+                FakeResponse::json(200, QJsonObject{{"kb_task_apps", QJsonArray{"kb_handbook"}}}));
+  m_gateway->on("GET", "/api/projects/", FakeResponse::json(200, QJsonArray{QJsonObject{{"id", "p1"}, {"name", "Staff"}}}));
+  m_gateway->on("GET", "/api/model-hub/tasks/", FakeResponse::json(200, QJsonArray{}));
+  m_gateway->on("GET", "/api/model-hub/model-identifiers/", FakeResponse::json(200, QJsonArray{}));
+  m_gateway->on("GET", "/api/model-hub/supervised-model-algorithms/", FakeResponse::json(200, QJsonArray{}));
+  m_gateway->on("GET", "/api/processors/",
+                FakeResponse::json(200, QJsonArray{QJsonObject{{"id", "s1"}, {"name", "Office GPU box"},
+                                                               {"base_url", "https://gpu.example.org"},
+                                                               {"created_at", "2026-03-05T14:07:00Z"}}}));
+  m_gateway->on("GET", "/api/processors/configuration-message/",
+                FakeResponse::json(200, QJsonObject{{"message", "pip install norvia-agent\nnorvia-agent --username <user>"}}));
+  m_gateway->on("POST", "/api/auth/stats/",
+                FakeResponse::json(200, QJsonObject{{"projects", 1}, {"image_categories", 0}, {"task_applications", 3},
+                                                    {"images", 0}, {"models", 0}, {"predictions", 0},
+                                                    {"donate_url", QJsonValue::Null}, {"subscribe_link", ""},
+                                                    {"credits", 0}, {"free_credits", 0}, {"total_credits", 0}}));
+  awaitTask(LocalStorage::setTokens(FakeGateway::jwt(3600), FakeGateway::jwt(86400)));
+  AuthState::setLoggedIn(true);
+  m_view = std::make_unique<ViewHarness>();
+  QVERIFY(m_view->start(1280, 800));
+  QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/dashboard"));
+  ViewHarness::settle(100);
+  ViewHarness::clearMessages();
+}
+
+void TestViewTaskApps::cleanup() {
+  const QStringList messages = ViewHarness::messages();
+  m_view.reset();
+  m_gateway.reset();
+  m_env.reset();
+  QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+}
+
+void TestViewTaskApps::searchNarrowsTheCards() {
+  NavigationService::instance()->offAllNamed("/task/applications");
+  QTRY_VERIFY(shown(anywhere("predict:3")));
+  QVERIFY(m_view->typeInto("applicationSearch", "MATCH"));
+  QTRY_VERIFY(anywhere("predict:1") == nullptr);
+  QVERIFY(shown(anywhere("predict:3")));
+  QVERIFY(m_view->typeInto("applicationSearch", "zzz"));
+  QTRY_VERIFY(shown(anywhere("noApplications")));
+  QCOMPARE(textOf(anywhere("noApplications")), Translator::translate("no_applications_found") + ".");
+}
+
+void TestViewTaskApps::knowledgeBaseUploadOpensThePredictionPage() {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("handbook.pdf");
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write("%PDF-1.4");
+  file.close();
+  m_gateway->on("POST", "/api/kb/upload/", FakeResponse::json(201, QJsonObject{{"uploaded", 1}}));
+
+  NavigationService::instance()->offAllNamed("/task/applications");
+  QTRY_VERIFY(shown(anywhere("train:2")));
+  QTRY_COMPARE(textOf(anywhere("applicationCounts:2")).count('1'), 2);
+  QVERIFY(m_view->click("train:2"));
+  QVERIFY(m_view->waitForPopup("kbUploadDialog"));
+  QVERIFY(shown(anywhere("kbNoDocuments")));
+
+  QVERIFY(m_view->click("kbProjectField"));
+  QTRY_VERIFY(shown(anywhere("kbProjectChoice:Staff")));
+  QVERIFY(m_view->click("kbProjectChoice:Staff"));
+  ScriptedFilePicker picker;
+  picker.pickNext(path);
+  QVERIFY(m_view->click("kbPickDocuments"));
+  QTRY_VERIFY(shown(anywhere("kbDocument:0")));
+  QVERIFY(!shown(anywhere("kbNoDocuments")));
+
+  QVERIFY(m_view->click("kbUploadDialogSave"));
+  QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/task/applications/predictions"));
+  const RecordedRequest sent = m_gateway->requestsTo("POST", "/api/kb/upload/").value(0);
+  QCOMPARE(sent.part("project")->content, QByteArray("p1"));
+  QCOMPARE(sent.part("files")->fileName, QStringLiteral("handbook.pdf"));
+  QCOMPARE(NavigationService::instance()->routeId(), 2);
+}
+
+void TestViewTaskApps::addServerFromTheDialog() {
+  m_gateway->on("POST", "/api/processors/", FakeResponse::json(201, QJsonObject{{"id", "s2"}, {"name", "Lab box"}}));
+  NavigationService::instance()->offAllNamed("/processors");
+  QTRY_VERIFY(shown(anywhere("editServer:s1")));
+  QVERIFY(m_view->click("addServerButton"));
+  QVERIFY(m_view->waitForPopup("serverDialog"));
+  QVERIFY(m_view->typeInto("serverNameField", "Lab box"));
+  QVERIFY(m_view->typeInto("serverBaseUrlField", "https://lab.example.org"));
+  QVERIFY(m_view->typeInto("serverUsernameField", "agent"));
+  QVERIFY(m_view->typeInto("serverPasswordField", "secret1"));
+  QVERIFY(m_view->click("serverDialogSave"));
+  QTRY_VERIFY(m_view->popupGone("serverDialog"));
+  const QJsonObject body = m_gateway->requestsTo("POST", "/api/processors/").value(0).json();
+  QCOMPARE(body.value("password").toString(), QStringLiteral("secret1"));
+
+  // Editing asks for the credentials again.
+  QVERIFY(m_view->click("editServer:s1"));
+  QVERIFY(m_view->waitForPopup("serverDialog"));
+  QCOMPARE(textOf(anywhere("serverNameField")), QStringLiteral("Office GPU box"));
+  QCOMPARE(textOf(anywhere("serverUsernameField")), QString());
+  m_view->pressKey(Qt::Key_Escape);
+  QTRY_VERIFY(m_view->popupGone("serverDialog"));
+
+  QVERIFY(m_view->click("configureServerButton"));
+  QVERIFY(m_view->waitForPopup("serverConfigurationDialog"));
+  QVERIFY(textOf(anywhere("serverConfigurationText")).startsWith("pip install"));
+}
+
+void TestViewTaskApps::pagesFitAndRead() {
+  for (const auto theme : {AppNotifier::Light, AppNotifier::Dark}) {
+    AppNotifier::instance()->setThemeMode(theme);
+    for (const int width : {1280, 390}) {
+      m_view->resize(width, 800);
+      NavigationService::instance()->offAllNamed("/task/applications");
+      QTRY_VERIFY(shown(anywhere("predict:1")));
+      QStringList faults = m_view->textFitFaults() + m_view->contrastFaults();
+      QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+      QVERIFY(m_view->click("train:2"));
+      QVERIFY(m_view->waitForPopup("kbUploadDialog"));
+      faults = m_view->textFitFaults() + m_view->contrastFaults();
+      QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+      m_view->pressKey(Qt::Key_Escape);
+      QTRY_VERIFY(m_view->popupGone("kbUploadDialog"));
+
+      NavigationService::instance()->offAllNamed("/processors");
+      QTRY_VERIFY(shown(anywhere("addServerButton")));
+      faults = m_view->textFitFaults() + m_view->contrastFaults();
+      QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+      QVERIFY(m_view->click("configureServerButton"));
+      QVERIFY(m_view->waitForPopup("serverConfigurationDialog"));
+      faults = m_view->textFitFaults() + m_view->contrastFaults();
+      QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+      m_view->pressKey(Qt::Key_Escape);
+      QTRY_VERIFY(m_view->popupGone("serverConfigurationDialog"));
+    }
+  }
+  AppNotifier::instance()->setThemeMode(AppNotifier::Light);
+}
+
+QTEST_MAIN(TestViewTaskApps)
+#include "tst_view_task_apps.moc"
