@@ -16,6 +16,7 @@
 #include "support/test_environment.h"
 
 #include <QJsonArray>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>

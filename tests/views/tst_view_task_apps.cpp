@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -194,6 +195,8 @@ void TestViewTaskApps::pagesFitAndRead() {
 
       NavigationService::instance()->offAllNamed("/processors");
       QTRY_VERIFY(shown(anywhere("addServerButton")));
+      // The pointer left where the card's button was would hover a table row.
+      QTest::mouseMove(static_cast<QWindow*>(m_view->window()), QPoint(1, 1));
       faults = m_view->textFitFaults() + m_view->contrastFaults();
       QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
       QVERIFY(m_view->click("configureServerButton"));

@@ -110,7 +110,9 @@ PageScaffold {
                     { "role": "createdAtText", "title": qsTrId("created_at"), "width": 170, "muted": true }
                 ]
                 actions: [
-                    { "name": "editServer", "glyph": "squarePen", "color": Theme.contentTheme.success },
+                    // On the button's own pale tint the palette's green reads only in the dark theme.
+                    { "name": "editServer", "glyph": "squarePen",
+                      "color": Theme.dark ? Theme.contentTheme.success : Qt.darker(Theme.contentTheme.success, 1.45) },
                     { "name": "deleteServer", "glyph": "trash2", "color": Theme.contentTheme.danger }
                 ]
                 onActionTriggered: (name, row, recordId) => {
