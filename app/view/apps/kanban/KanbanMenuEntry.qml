@@ -1,0 +1,30 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Norvia
+import Norvia.Core
+
+// An entry of a kanban card's menu: a line glyph and its label.
+MenuItem {
+    id: entry
+
+    property string label
+    property string glyph
+
+    objectName: "cardMenuEntry:" + entry.label
+    contentItem: RowLayout {
+        spacing: 10
+        MyIcon {
+            set: "line"
+            name: entry.glyph
+            size: 16
+        }
+        MyText {
+            Layout.fillWidth: true
+            text: entry.label
+            maxLines: 1
+            softWrap: false
+            overflow: "ellipsis"
+        }
+    }
+}

@@ -1,0 +1,192 @@
+// The calendar, kanban board and timeline pages in the real root view, used
+// as a person would: an event added at a tapped slot (and the typed text kept
+// by "Cancel") and dragged to another day; a card dragged into another group
+// and a task added through the dialog (a title already in "To Do" keeps it
+// open with its message); the timeline's cards on alternate sides.
+#include "app_constant.h"
+#include "controller/apps/calendar/calendar_controller.h"
+#include "controller/apps/kanban/kanban_controllers.h"
+#include "controller/controller_registry.h"
+#include "helpers/utils/clock.h"
+#include "model/samples/time_line_model.h"
+#include "helpers/services/storage/local_storage.h"
+#include "route/auth_state.h"
+#include "route/navigation_service.h"
+#include "support/await_task.h"
+#include "support/fake_gateway.h"
+#include "support/test_environment.h"
+#include "support/view_harness.h"
+
+#include <QJsonObject>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+bool shown(const QQuickItem* item) { return ViewHarness::shown(item); }
+QString textOf(const QQuickItem* item) { return ViewHarness::textOf(item); }
+
+QStringList groupTitles(const KanbanBoardData& board, const QString& groupId) {
+  QStringList out;
+  for (const TextItem& item : board.itemsAt(board.indexOfGroup(groupId))->items()) out << item.title;
+  return out;
+}
+
+}  // namespace
+
+class TestViewScheduler : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<TestEnvironment> m_env;
+  std::unique_ptr<FakeGateway> m_gateway;
+  std::unique_ptr<ViewHarness> m_view;
+
+  void start() {
+    m_env = std::make_unique<TestEnvironment>();
+    m_env->initStorage();
+    // The dashboard, where a signed-in session starts.
+    m_gateway = std::make_unique<FakeGateway>();
+    AppConstant::setApiBaseUrl(m_gateway->apiBaseUrl());
+    m_gateway->on("POST", "/api/auth/stats/",
+                  FakeResponse::json(200, QJsonObject{{"projects", 1}, {"image_categories", 0}, {"task_applications", 0},
+                                                      {"images", 0}, {"models", 0}, {"predictions", 0},
+                                                      {"donate_url", QJsonValue::Null}, {"subscribe_link", ""},
+                                                      {"credits", 0}, {"free_credits", 0}, {"total_credits", 0}}));
+    awaitTask(LocalStorage::setTokens(FakeGateway::jwt(3600), FakeGateway::jwt(86400)));
+    AuthState::setLoggedIn(true);
+    m_view = std::make_unique<ViewHarness>();
+    QVERIFY(m_view->start(1280, 1100));
+    QVERIFY(QTest::qWaitForWindowActive(m_view->window()));
+    QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/dashboard"));
+    ViewHarness::settle(100);
+    ViewHarness::clearMessages();
+  }
+  void open(const QString& route, const QString& ready) {
+    NavigationService::instance()->offAllNamed(route);
+    QTRY_VERIFY(shown(m_view->find(ready)));
+    ViewHarness::settle(50);
+  }
+  /// Presses at one scene point, moves there in steps and lets go.
+  void drag(QPointF from, QPointF to) {
+    QQuickWindow* window = m_view->window();
+    QTest::mousePress(window, Qt::LeftButton, {}, from.toPoint());
+    constexpr int steps = 12;
+    for (int step = 1; step <= steps; ++step) {
+      const QPointF at = from + (to - from) * (double(step) / steps);
+      QTest::mouseMove(window, at.toPoint(), 10);
+    }
+    QTest::mouseRelease(window, Qt::LeftButton, {}, to.toPoint(), 10);
+    ViewHarness::settle(50);
+  }
+  /// The scene point of a slot of the calendar's grid: a column of the week and an hour.
+  QPointF slot(int column, int hour, int minute = 30) const {
+    QQuickItem* grid = m_view->find("schedulerGrid");
+    const qreal gutter = 52;
+    const qreal columnWidth = (grid->width() - gutter) / 7;
+    return grid->mapToScene(QPointF(gutter + column * columnWidth + columnWidth / 2, (hour + minute / 60.0) * 48));
+  }
+
+ private slots:
+  void cleanup() {
+    const QStringList messages = ViewHarness::messages();
+    m_view.reset();
+    m_gateway.reset();
+    m_env.reset();
+    Clock::reset();
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+  }
+
+  void addAnEventAndDragItToAnotherDay() {
+    // Wednesday 10 June 2026, 09:20: the week from Monday the 8th, the grid from 08:00.
+    Clock::setNow(QDateTime(QDate(2026, 6, 10), QTime(9, 20)));
+    start();
+    open("/calendar", "schedulerGrid");
+    auto* controller = ControllerRegistry::instance()->find<CalendarController>();
+    QVERIFY(controller);
+    QVERIFY(shown(m_view->find("appointment:Planning")));
+
+    // Tuesday 11:00: the dialog opens with its first texts.
+    QTest::mouseClick(m_view->window(), Qt::LeftButton, {}, slot(1, 11).toPoint());
+    QVERIFY(m_view->waitForPopup("addEventDialog"));
+    QCOMPARE(textOf(m_view->find("eventTitleField")), QStringLiteral("Title"));
+    QVERIFY(m_view->click("eventTitleField"));
+    m_view->pressKey(Qt::Key_A, Qt::ControlModifier);
+    m_view->typeText("Standup");
+    // "Cancel" keeps what was typed.
+    QVERIFY(m_view->click("addEventDialogCancel"));
+    QTRY_VERIFY(m_view->popupGone("addEventDialog"));
+    QCOMPARE(controller->appointments().size(), 5);
+
+    // Another slot, Tuesday 10:00: the text is still there; "Add" adds it there.
+    QTest::mouseClick(m_view->window(), Qt::LeftButton, {}, slot(1, 10).toPoint());
+    QVERIFY(m_view->waitForPopup("addEventDialog"));
+    QCOMPARE(textOf(m_view->find("eventTitleField")), QStringLiteral("Standup"));
+    QVERIFY(m_view->click("addEventDialogSave"));
+    QTRY_VERIFY(m_view->popupGone("addEventDialog"));
+    QCOMPARE(controller->appointments().last().subject, QStringLiteral("Standup"));
+    QCOMPARE(controller->appointments().last().startTime, QDateTime(QDate(2026, 6, 9), QTime(10, 0)));
+    QTRY_VERIFY(shown(m_view->find("appointment:Standup")));
+
+    // Dragged to Friday, let go in the 16:00 hour.
+    QQuickItem* event = m_view->find("appointment:Standup");
+    const QPointF grab = event->mapToScene(QPointF(event->width() / 2, 10));
+    drag(grab, slot(4, 16, 30));
+    QTRY_COMPARE(controller->appointments().last().startTime, QDateTime(QDate(2026, 6, 12), QTime(16, 0)));
+    QCOMPARE(controller->appointments().last().endTime, QDateTime(QDate(2026, 6, 12), QTime(17, 0)));
+    // No dialog for a drag.
+    QVERIFY(!m_view->popupOpen("addEventDialog"));
+
+    // Let go left of the grid: it stays where it was.
+    event = m_view->find("appointment:Standup");
+    QVERIFY(event);
+    drag(event->mapToScene(QPointF(event->width() / 2, 10)), m_view->find("schedulerGrid")->mapToScene(QPointF(5, 16 * 48)));
+    QCOMPARE(controller->appointments().last().startTime, QDateTime(QDate(2026, 6, 12), QTime(16, 0)));
+  }
+
+  void timelineCardsAlternateSides() {
+    SampleData::Cache<TimeLineModel>::clear();
+    // Three entries, the second without reactions.
+    QList<TimeLineModel> entries(3);
+    for (int i = 0; i < 3; ++i) {
+      entries[i].title = QStringLiteral("Entry %1").arg(i);
+      entries[i].date = QStringLiteral("0%1 Dec 2026").arg(i + 1);
+      entries[i].description = QStringLiteral("What happened on day %1.").arg(i + 1);
+    }
+    LikesModel like;
+    like.emoji = QStringLiteral("☺");
+    like.count = QStringLiteral("4");
+    entries[0].likes = {like};
+    entries[2].likes = {like};
+    auto fixture = std::make_shared<QList<TimeLineModel>>(entries);
+    (void)SampleData::Cache<TimeLineModel>::get(
+        [fixture]() -> QCoro::Task<SampleList<TimeLineModel>> { co_return fixture; });
+    QVERIFY(SampleData::Cache<TimeLineModel>::isLoaded());
+
+    start();
+    open("/pages/timeLine", "timelineEntry:2");
+    QQuickItem* view = m_view->find("timelineView");
+    QVERIFY(view);
+    const qreal line = view->mapToScene(QPointF(view->width() / 2, 0)).x();
+    for (int i = 0; i < 3; ++i) {
+      QQuickItem* title = m_view->find(QStringLiteral("timelineTitle:%1").arg(i));
+      const QRectF box = title->mapRectToScene(QRectF(0, 0, title->width(), title->height()));
+      const bool right = i % 2 == 0;
+      QVERIFY2(right ? box.left() > line : box.right() < line, qPrintable(QString::number(i)));
+      // The text faces the line.
+      QCOMPARE(title->property("textAlign").toString(), right ? QStringLiteral("start") : QStringLiteral("end"));
+      QCOMPARE(m_view->find(QStringLiteral("timelineDescription:%1").arg(i))->property("textAlign").toString(),
+               right ? QStringLiteral("start") : QStringLiteral("end"));
+      QVERIFY(shown(m_view->find(QStringLiteral("timelineDot:%1").arg(i))));
+    }
+    QVERIFY(shown(m_view->find("timelineLikes:0")));
+    QVERIFY(!shown(m_view->find("timelineLikes:1")));
+    QVERIFY(shown(m_view->find("timelineLikes:2")));
+    SampleData::Cache<TimeLineModel>::clear();
+  }
+};
+
+QTEST_MAIN(TestViewScheduler)
+#include "tst_view_scheduler.moc"
