@@ -1,13 +1,256 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Layouts
 import Norvia
+import Norvia.Core
 
-// Not built yet: the gallery frame with a placeholder card.
+// The gallery's buttons page: every style of MyButton in the six main
+// colours, three sizes, and a toggle group whose selection the controller
+// keeps. The sample buttons do nothing when pressed.
 GalleryPage {
+    id: screen
     objectName: "ButtonsScreen"
+
+    readonly property ButtonsController controller:
+        ControllerRegistry.put("ButtonsController", "buttons_controller") as ButtonsController
+    readonly property color primary: "#275AC5"
+    readonly property var samples: [["Primary", "#275AC5"], ["Secondary", "#6C757D"], ["Success", "#17A497"],
+                                    ["Warning", "#FEC20D"], ["Info", "#33B2DF"], ["Danger", "#D4526E"]]
+
+    // The ten styles: what each builder gives MyButton for a colour.
+    function elevatedBtn(c: color): var { return solid(c, 2, 4) }
+    function elevatedRoundedBtn(c: color): var { return solid(c, 2, 20) }
+    function buildFlatButton(c: color): var { return solid(c, 0, 4) }
+    function roundedBtn(c: color): var { return solid(c, 0, 20) }
+    function outLinedBtn(c: color): var { return outlined(c, 4) }
+    function outlinedRoundedBtn(c: color): var { return outlined(c, 20) }
+    function softBtn(c: color): var { return soft(c, 4) }
+    function softRoundedBtn(c: color): var { return soft(c, 20) }
+    function textBtn(c: color): var { return bare(c, 4) }
+    function textRoundedBtn(c: color): var { return bare(c, 20) }
+
+    function solid(c: color, elevation: real, radius: real): var {
+        return { "form": "elevated", "elevation": elevation, "radius": radius, "background": c,
+                 "label": "#FFFFFF", "border": "transparent", "splash": undefined }
+    }
+    function outlined(c: color, radius: real): var {
+        return { "form": "outlined", "elevation": 0, "radius": radius, "background": undefined,
+                 "label": c, "border": c, "splash": Qt.alpha(c, 0.1) }
+    }
+    function soft(c: color, radius: real): var {
+        return { "form": "elevated", "elevation": 0, "radius": radius, "background": Qt.alpha(c, 0.12),
+                 "label": c, "border": c, "splash": Qt.alpha(c, 0.2) }
+    }
+    function bare(c: color, radius: real): var {
+        return { "form": "text", "elevation": 0, "radius": radius, "background": undefined,
+                 "label": c, "border": "transparent", "splash": Qt.alpha(c, 0.1) }
+    }
+    function styleOf(builder: string, c: color): var {
+        switch (builder) {
+        case "elevatedBtn": return screen.elevatedBtn(c)
+        case "elevatedRoundedBtn": return screen.elevatedRoundedBtn(c)
+        case "buildFlatButton": return screen.buildFlatButton(c)
+        case "roundedBtn": return screen.roundedBtn(c)
+        case "outLinedBtn": return screen.outLinedBtn(c)
+        case "outlinedRoundedBtn": return screen.outlinedRoundedBtn(c)
+        case "softBtn": return screen.softBtn(c)
+        case "softRoundedBtn": return screen.softRoundedBtn(c)
+        case "textBtn": return screen.textBtn(c)
+        default: return screen.textRoundedBtn(c)
+        }
+    }
     title: "Buttons"
     crumbActive: true
 
-    GalleryPlaceholder {
-        screenName: "ButtonsScreen"
+    // The page's section card: the title, a divider, the body.
+    component ButtonCard: GallerySection {
+        id: buttonCard
+        property string title
+        property real dividerHeight: 32
+        sizes: "lg-6 md-12"
+        paddingAll: 0
+        elevation: 0.5
+        MyText {
+            Layout.fillWidth: true
+            Layout.leftMargin: 23
+            Layout.topMargin: 20
+            text: buttonCard.title
+            type: "titleMedium"
+            fontWeight: 600
+        }
+        MyDivider {
+            Layout.fillWidth: true
+            height: buttonCard.dividerHeight
+        }
+    }
+    // The toggle group's icons: an outlined sun, a crescent moon and a half-filled brightness disc.
+    component ThemeGlyph: Item {
+        id: glyph
+        property string kind
+        readonly property color ink: GalleryInk.readable(screen.primary, Theme.theme.cardColor, 4.5)
+        implicitWidth: 24
+        implicitHeight: 24
+        MyIcon {
+            visible: glyph.kind !== "system"
+            anchors.centerIn: parent
+            name: glyph.kind === "dark" ? "moon" : "sun"
+            size: 24
+            color: glyph.ink
+        }
+        Item {
+            visible: glyph.kind === "system"
+            anchors.centerIn: parent
+            width: 20
+            height: 20
+            Rectangle {
+                anchors.fill: parent
+                radius: 10
+                color: "transparent"
+                border.width: 2
+                border.color: glyph.ink
+            }
+            Item {
+                x: 10
+                width: 10
+                height: 20
+                clip: true
+                Rectangle {
+                    x: -10
+                    width: 20
+                    height: 20
+                    radius: 10
+                    color: glyph.ink
+                }
+            }
+        }
+    }
+    component LabelledGlyph: Row {
+        id: labelled
+        property string kind
+        leftPadding: 16
+        rightPadding: 16
+        spacing: 12
+        ThemeGlyph { kind: labelled.kind; anchors.verticalCenter: parent.verticalCenter }
+        MyText {
+            anchors.verticalCenter: parent.verticalCenter
+            text: labelled.kind
+            type: "labelLarge"
+            fontWeight: 600
+            color: GalleryInk.readable(screen.primary, Theme.theme.cardColor, 4.5)
+            softWrap: false
+        }
+    }
+    component SampleButton: MyButton {
+        id: sample
+        property var style
+        property string label
+        form: sample.style.form
+        elevation: sample.style.elevation
+        borderRadiusAll: sample.style.radius
+        backgroundColor: sample.style.background !== undefined ? sample.style.background
+                                                               : Theme.contentTheme.primary
+        borderColor: sample.style.border
+        splashColor: sample.style.splash !== undefined ? sample.style.splash : Qt.alpha("#FFFFFF", 36 / 255)
+        padding: MySpacing.xy(20, 16)
+        onClicked: {}
+        MyText {
+            text: sample.label
+            type: "bodySmall"
+            fontWeight: 600
+            // White stays white on the solid styles; a coloured label takes the
+            // shade that reads on the card (under the soft styles' tint).
+            color: Qt.colorEqual(sample.style.label, "#FFFFFF") ? sample.style.label
+                : GalleryInk.readable(sample.style.label,
+                                      Qt.tint(Theme.theme.cardColor, sample.style.background ?? "transparent"), 4.5)
+            softWrap: false
+        }
+    }
+
+    Repeater {
+        model: [["Elevated Button", "elevatedBtn"], ["Elevated Rounded Button", "elevatedRoundedBtn"],
+                ["Flat Button", "buildFlatButton"], ["Rounded Button", "roundedBtn"],
+                ["Outline Button", "outLinedBtn"], ["Outline Rounded Button", "outlinedRoundedBtn"],
+                ["Soft Button", "softBtn"], ["Soft Rounded Button", "softRoundedBtn"],
+                ["Text Button", "textBtn"], ["Text Rounded Button", "textRoundedBtn"]]
+        delegate: ButtonCard {
+            id: styleCard
+            required property var modelData
+            objectName: styleCard.modelData[1]
+            title: styleCard.modelData[0]
+            Flow {
+                Layout.fillWidth: true
+                Layout.leftMargin: 23
+                Layout.rightMargin: 23
+                Layout.bottomMargin: 20
+                spacing: 12
+                Repeater {
+                    model: screen.samples
+                    delegate: SampleButton {
+                        required property var modelData
+                        objectName: "sampleButton"
+                        label: modelData[0]
+                        style: screen.styleOf(styleCard.modelData[1], modelData[1])
+                    }
+                }
+            }
+        }
+    }
+
+    ButtonCard {
+        title: "Sized Button"
+        Flow {
+            Layout.fillWidth: true
+            Layout.leftMargin: 23
+            Layout.rightMargin: 23
+            Layout.bottomMargin: 20
+            spacing: 12
+            Repeater {
+                model: [["Small", "labelSmall", null], ["Medium", "bodySmall", [20, 16]],
+                        ["Large", "bodySmall", [40, 24]]]
+                delegate: MyButton {
+                    id: sized
+                    required property var modelData
+                    objectName: "sizedButton"
+                    elevation: 0
+                    borderRadiusAll: 8
+                    backgroundColor: screen.primary
+                    padding: sized.modelData[2] ? MySpacing.xy(sized.modelData[2][0], sized.modelData[2][1])
+                                                : undefined
+                    onClicked: {}
+                    MyText {
+                        text: sized.modelData[0]
+                        type: sized.modelData[1]
+                        fontWeight: 600
+                        color: "white"
+                        softWrap: false
+                    }
+                }
+            }
+        }
+    }
+
+    ButtonCard {
+        title: "Button Group"
+        dividerHeight: 44
+        MyToggleButtons {
+            objectName: "iconToggles"
+            Layout.leftMargin: 23
+            Layout.bottomMargin: 20
+            selected: screen.controller.selectedToggles
+            onToggled: index => screen.controller.onSelect(index)
+            ThemeGlyph { kind: "light" }
+            ThemeGlyph { kind: "dark" }
+            ThemeGlyph { kind: "system" }
+        }
+        MyToggleButtons {
+            objectName: "labelToggles"
+            Layout.leftMargin: 23
+            Layout.bottomMargin: 20
+            selected: screen.controller.selectedToggles
+            onToggled: index => screen.controller.onSelect(index)
+            LabelledGlyph { kind: "light" }
+            LabelledGlyph { kind: "dark" }
+            LabelledGlyph { kind: "system" }
+        }
     }
 }

@@ -1,13 +1,579 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Layouts
 import Norvia
+import Norvia.Core
 
-// Not built yet: the gallery frame with a placeholder card.
+// The gallery's cards page: picture, text, quote and footer cards, coloured
+// and bordered tiles, horizontal cards, wholly tappable cards, a gutterless
+// card group and three portlet cards. Only the portlets act on a tap.
 GalleryPage {
+    id: screen
     objectName: "CardScreen"
+
+    readonly property CardController controller:
+        ControllerRegistry.put("CardController", "card_controller") as CardController
+    readonly property color primary: "#275AC5"
+    readonly property color secondary: "#6C757D"
+    readonly property color success: "#17A497"
+    readonly property color info: "#33B2DF"
+    readonly property color warning: "#FEC20D"
+    readonly property color danger: "#D4526E"
+    readonly property color card: Theme.theme.cardColor
+
+    function filler(i: int): string { return screen.controller.dummyTexts[i] ?? "" }
+    function picture(i: int): string { return "assets/images/small/small-" + (i + 1) + ".jpg" }
+    function ink(sample: color, muted: bool): color {
+        return GalleryInk.readable(sample, screen.card, muted ? 6.5 : 4.5)
+    }
+
     title: "Cards"
     crumbActive: true
 
-    GalleryPlaceholder {
-        screenName: "CardScreen"
+    // A picture of the asset bundle scaled to cover its box.
+    component Picture: Image {
+        property int index
+        Layout.fillWidth: true
+        asynchronous: true
+        fillMode: Image.PreserveAspectCrop
+        clip: true
+        source: Assets.url(screen.picture(index))
+    }
+    // A filled box with a white label; its tap does nothing.
+    component ActionBox: MyContainer {
+        id: box
+        property string label
+        property string labelType: "bodyMedium"
+        property int labelWeight: 500
+        paddingAll: 12
+        MyText {
+            text: box.label
+            type: box.labelType
+            fontWeight: box.labelWeight
+            color: "white"
+            softWrap: false
+        }
+    }
+    component LinkPair: Flow {
+        spacing: 20
+        Repeater {
+            model: ["Card Link", "Another Link"]
+            delegate: MyButton {
+                id: link
+                required property string modelData
+                form: "text"
+                padding: 8
+                onClicked: {}
+                MyText {
+                    text: link.modelData
+                    type: "bodyMedium"
+                    color: screen.ink(screen.primary, false)
+                    softWrap: false
+                }
+            }
+        }
+    }
+    // A column of texts spread over a fixed height.
+    component Spread: ColumnLayout {
+        spacing: 0
+    }
+    // A block's heading and its grid, as one full-width cell of the page.
+    component Block: MyFlexItem {
+        id: block
+        property string heading
+        property int headingWeight: 600
+        property alias grid: blockGrid
+        default property alias cells: blockGrid.data
+        sizes: "xs-12"
+        ColumnLayout {
+            spacing: 0
+            MyText {
+                visible: block.heading.length > 0
+                Layout.fillWidth: true
+                Layout.bottomMargin: Theme.flexSpacing
+                text: block.heading
+                type: "titleMedium"
+                fontWeight: block.headingWeight
+                muted: block.headingWeight === 700
+            }
+            MyFlex {
+                id: blockGrid
+                Layout.fillWidth: true
+                contentPadding: false
+                wrapAlignment: "start"
+                wrapCrossAlignment: "start"
+                runAlignment: "start"
+            }
+        }
+    }
+    // A picture card of the first block.
+    component PictureCard: MyCard {
+        borderRadiusAll: 4
+        paddingAll: 0
+        clipBehavior: "antiAlias"
+    }
+
+    // cardColor: a tile filled with the colour, white texts.
+    component ColorTile: MyContainer {
+        id: tile
+        property string text
+        height: 156
+        ColumnLayout {
+            width: tile.width - 32
+            spacing: 30
+            MyText {
+                objectName: "colorTileText"
+                Layout.fillWidth: true
+                text: tile.text
+                type: "bodySmall"
+                maxLines: 2
+                overflow: "ellipsis"
+                color: "white"
+            }
+            MyText {
+                Layout.fillWidth: true
+                text: "Someone famous in Source Title"
+                type: "bodySmall"
+                muted: true
+                color: "white"
+                maxLines: 1
+                overflow: "ellipsis"
+            }
+        }
+    }
+    // cardBorder: a tile with a border in the colour and texts in it.
+    component BorderTile: MyContainer {
+        id: bordered
+        property color accent
+        paddingAll: 20
+        bordered: true
+        borderColor: bordered.accent
+        ColumnLayout {
+            width: bordered.width - 40
+            spacing: 20
+            MyText {
+                Layout.fillWidth: true
+                text: "Special title treatment"
+                type: "titleMedium"
+                fontWeight: 600
+                maxLines: 2
+                overflow: "ellipsis"
+                color: screen.ink(bordered.accent, false)
+            }
+            MyText {
+                Layout.fillWidth: true
+                text: "With supporting text below as a natural lead-in to additional content."
+                type: "bodyMedium"
+                muted: true
+                color: screen.ink(bordered.accent, true)
+            }
+            ActionBox { label: "Button"; labelWeight: 600; color: bordered.accent }
+        }
+    }
+
+    Block {
+        objectName: "cardsBlock"
+        MyFlexItem {
+            sizes: "lg-3 md-6 sm-6"
+            PictureCard {
+                ColumnLayout {
+                    width: parent.width
+                    spacing: 0
+                    Picture { index: 0; Layout.preferredHeight: 250 }
+                    ColumnLayout {
+                        Layout.margins: 20
+                        spacing: 20
+                        MyText { text: "Card Title"; type: "titleMedium"; fontWeight: 700; muted: true }
+                        MyText {
+                            objectName: "cardFiller"
+                            Layout.fillWidth: true
+                            text: screen.filler(0)
+                            type: "bodyMedium"; xMuted: true; maxLines: 3; overflow: "ellipsis"
+                        }
+                        ActionBox { label: "Button"; color: screen.primary }
+                    }
+                }
+            }
+        }
+        MyFlexItem {
+            sizes: "lg-3 md-6 sm-6"
+            PictureCard {
+                ColumnLayout {
+                    width: parent.width
+                    spacing: 0
+                    Picture { index: 1; Layout.preferredHeight: 250 }
+                    ColumnLayout {
+                        Layout.margins: 20
+                        spacing: 0
+                        MyText { text: "Card Title"; type: "titleMedium"; fontWeight: 700; muted: true }
+                        MyText {
+                            Layout.topMargin: 20
+                            Layout.fillWidth: true
+                            text: "Some quick example text to build on the card.."
+                            type: "bodyMedium"; xMuted: true; maxLines: 1; overflow: "ellipsis"
+                        }
+                        MyText { Layout.topMargin: 20; text: "Cras justo odi"; type: "bodyMedium"; xMuted: true }
+                        LinkPair { Layout.topMargin: 16; Layout.fillWidth: true }
+                    }
+                }
+            }
+        }
+        MyFlexItem {
+            sizes: "lg-3 md-6 sm-6"
+            PictureCard {
+                ColumnLayout {
+                    width: parent.width
+                    spacing: 0
+                    Picture { index: 2; Layout.preferredHeight: 250 }
+                    ColumnLayout {
+                        Layout.margins: 20
+                        spacing: 20
+                        MyText {
+                            objectName: "cardFiller"
+                            Layout.fillWidth: true
+                            text: screen.filler(0)
+                            type: "bodyMedium"; xMuted: true; maxLines: 3; overflow: "ellipsis"
+                        }
+                        ActionBox { label: "Button"; color: screen.primary }
+                    }
+                }
+            }
+        }
+        MyFlexItem {
+            sizes: "lg-3 md-6 sm-6"
+            PictureCard {
+                ColumnLayout {
+                    width: parent.width
+                    spacing: 0
+                    ColumnLayout {
+                        Layout.margins: 20
+                        spacing: 8
+                        MyText { text: "Card Title"; type: "titleMedium"; fontWeight: 700; muted: true }
+                        MyText {
+                            Layout.fillWidth: true
+                            text: "Support card subtitle"
+                            type: "bodyMedium"; xMuted: true; maxLines: 1; overflow: "ellipsis"
+                        }
+                    }
+                    Picture { index: 3; Layout.preferredHeight: 200 }
+                    ColumnLayout {
+                        Layout.margins: 20
+                        spacing: 20
+                        MyText {
+                            objectName: "cardFiller"
+                            Layout.fillWidth: true
+                            text: screen.filler(0)
+                            type: "bodyMedium"; xMuted: true; maxLines: 3; overflow: "ellipsis"
+                        }
+                        LinkPair { Layout.fillWidth: true }
+                    }
+                }
+            }
+        }
+        Repeater {
+            model: 2
+            delegate: MyFlexItem {
+                sizes: "lg-6 md-6 sm-6"
+                PictureCard {
+                    id: titled
+                    paddingAll: 20
+                    ColumnLayout {
+                        width: titled.width - 40
+                        spacing: 0
+                        MyText { text: "Special title treatment"; type: "titleMedium"; fontWeight: 700; muted: true }
+                        MyText {
+                            Layout.topMargin: 8
+                            Layout.fillWidth: true
+                            text: "With supporting text below as a natural lead-in to additional content."
+                            type: "bodyMedium"; xMuted: true
+                        }
+                        MyButton {
+                            Layout.topMargin: 20
+                            Layout.fillWidth: true
+                            form: "block"
+                            backgroundColor: screen.primary
+                            onClicked: {}
+                            MyText { text: "Go Somewhere"; type: "labelMedium"; color: "white"; softWrap: false }
+                        }
+                    }
+                }
+            }
+        }
+        MyFlexItem {
+            sizes: "lg-4 md-4 sm-6"
+            PictureCard {
+                id: featured
+                paddingAll: 20
+                ColumnLayout {
+                    width: featured.width - 40
+                    spacing: 20
+                    MyText { text: "Featured"; type: "titleMedium"; fontWeight: 600; muted: true }
+                    MyText { text: "Special title treatment"; type: "bodyMedium"; fontWeight: 600; muted: true }
+                    MyText {
+                        Layout.fillWidth: true
+                        text: "With supporting text below as a natural lead-in to additional content."
+                        type: "bodySmall"; muted: true
+                    }
+                    ActionBox { label: "Go somewhere"; labelType: "labelMedium"; color: screen.primary }
+                }
+            }
+        }
+        MyFlexItem {
+            sizes: "lg-4 md-4 sm-6"
+            PictureCard {
+                id: quote
+                paddingAll: 20
+                ColumnLayout {
+                    width: quote.width - 40
+                    height: 150
+                    spacing: 20
+                    MyText { text: "Quote"; type: "titleMedium" }
+                    MyText {
+                        objectName: "cardFiller"
+                        Layout.fillWidth: true
+                        text: screen.filler(0)
+                        type: "bodyMedium"; muted: true; maxLines: 2; overflow: "ellipsis"
+                    }
+                    Item { Layout.fillHeight: true }
+                    MyText { text: "Someone famous in Source Title"; type: "bodySmall"; Layout.fillWidth: true }
+                }
+            }
+        }
+        MyFlexItem {
+            sizes: "lg-4 md-4"
+            PictureCard {
+                id: dated
+                ColumnLayout {
+                    width: dated.width
+                    spacing: 0
+                    MyText { Layout.margins: 20; text: "Featured"; type: "titleMedium" }
+                    ActionBox {
+                        Layout.leftMargin: 20
+                        Layout.rightMargin: 20
+                        Layout.bottomMargin: 20
+                        label: "Go Somewhere"
+                        labelWeight: 600
+                        color: screen.primary
+                    }
+                    MyDivider { Layout.fillWidth: true; height: 0 }
+                    MyText { Layout.margins: 20; text: "2 days ago"; type: "bodySmall"; fontWeight: 600; xMuted: true }
+                }
+            }
+        }
+    }
+
+    Block {
+        objectName: "coloredBlock"
+        heading: "Card Colored"
+        headingWeight: 700
+        MyFlexItem {
+            sizes: "lg-4 md-4 sm-6"
+            MyContainer {
+                id: secondaryTile
+                paddingAll: 20
+                color: screen.secondary
+                ColumnLayout {
+                    width: secondaryTile.width - 40
+                    spacing: 20
+                    MyText {
+                        Layout.fillWidth: true
+                        text: "Special title treatment"; type: "titleMedium"; fontWeight: 600; color: "white"
+                    }
+                    MyText {
+                        Layout.fillWidth: true
+                        text: "With supporting text below as a natural lead-in to additional content."
+                        type: "bodyMedium"; muted: true; color: "white"
+                    }
+                    ActionBox { label: "Button"; labelWeight: 600; color: screen.primary }
+                }
+            }
+        }
+        Repeater {
+            model: [screen.primary, screen.success, screen.info, screen.warning, screen.danger, "#FF4081", "#673AB7"]
+            delegate: MyFlexItem {
+                id: colored
+                required property color modelData
+                required property int index
+                sizes: "lg-4 md-4 sm-6"
+                ColorTile {
+                    objectName: "colorTile"
+                    color: colored.modelData
+                    text: screen.filler(colored.index)
+                }
+            }
+        }
+    }
+
+    Block {
+        heading: "Card Border"
+        Repeater {
+            model: [screen.secondary, screen.primary, screen.success]
+            delegate: MyFlexItem {
+                id: borderCell
+                required property color modelData
+                sizes: "lg-4 md-4 sm-6"
+                BorderTile { accent: borderCell.modelData }
+            }
+        }
+    }
+
+    Block {
+        heading: "Horizontal Card"
+        Repeater {
+            model: 2
+            delegate: MyFlexItem {
+                id: horizontal
+                required property int index
+                sizes: "lg-6"
+                MyContainer {
+                    id: horizontalCard
+                    paddingAll: 0
+                    RowLayout {
+                        width: horizontalCard.width
+                        spacing: 20
+                        layoutDirection: horizontal.index === 0 ? Qt.LeftToRight : Qt.RightToLeft
+                        Image {
+                            Layout.preferredWidth: Math.min(250, horizontalCard.width / 2)
+                            Layout.preferredHeight: 200
+                            fillMode: Image.PreserveAspectCrop
+                            clip: true
+                            asynchronous: true
+                            source: Assets.url(screen.picture(horizontal.index === 0 ? 3 : 0))
+                        }
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: 150
+                            Layout.margins: 20
+                            spacing: 0
+                            MyText { text: "Card Title"; type: "bodyMedium"; fontWeight: 600; muted: true }
+                            Item { Layout.fillHeight: true }
+                            MyText {
+                                objectName: "cardFiller"
+                                Layout.fillWidth: true
+                                text: screen.filler(0)
+                                type: "bodyMedium"; muted: true; maxLines: 2; overflow: "ellipsis"
+                            }
+                            Item { Layout.fillHeight: true }
+                            MyText {
+                                Layout.fillWidth: true
+                                text: "Last updated 3 min ago"
+                                type: "bodySmall"; xMuted: true
+                                fontWeight: horizontal.index === 0 ? 500 : 600
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Block {
+        heading: "Stretched link"
+        Repeater {
+            model: [
+                { "picture": 1, "tap": false, "filler": false, "accent": "", "box": "#275AC5" },
+                { "picture": 2, "tap": true, "filler": true, "accent": "#17A497", "box": "" },
+                { "picture": 3, "tap": true, "filler": false, "accent": "", "box": "#33B2DF" },
+                { "picture": 0, "tap": true, "filler": true, "accent": "#275AC5", "box": "" }
+            ]
+            delegate: MyFlexItem {
+                id: stretched
+                required property var modelData
+                sizes: "lg-3 md-3"
+                MyContainer {
+                    id: stretchedCard
+                    objectName: "stretchedCard"
+                    paddingAll: 0
+                    ColumnLayout {
+                        width: stretchedCard.width
+                        spacing: 0
+                        Picture { index: stretched.modelData.picture; Layout.preferredHeight: 200 }
+                        ColumnLayout {
+                            Layout.margins: 20
+                            spacing: 20
+                            MyText {
+                                Layout.fillWidth: true
+                                text: "Card with stretched link"
+                                type: "bodyMedium"; fontWeight: 600
+                                color: stretched.modelData.accent.length > 0
+                                    ? screen.ink(stretched.modelData.accent, false) : Theme.theme.colorScheme.onSurface
+                            }
+                            MyText {
+                                objectName: "cardFiller"
+                                visible: stretched.modelData.filler
+                                Layout.fillWidth: true
+                                text: screen.filler(0)
+                                type: "bodyMedium"; muted: true; maxLines: 2; overflow: "ellipsis"
+                            }
+                            ActionBox {
+                                visible: !stretched.modelData.filler
+                                label: "Go somewhere"
+                                labelWeight: 600
+                                color: stretched.modelData.box.length > 0 ? stretched.modelData.box : screen.primary
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Block {
+        objectName: "cardGroupBlock"
+        heading: "Card group"
+        grid.spacing: 0
+        Repeater {
+            model: 3
+            delegate: MyFlexItem {
+                id: grouped
+                required property int index
+                sizes: "lg-4 md-4"
+                MyContainer {
+                    id: groupCard
+                    objectName: "groupCard"
+                    paddingAll: 0
+                    borderRadiusAll: 0
+                    ColumnLayout {
+                        width: groupCard.width
+                        spacing: 0
+                        Picture { index: grouped.index; Layout.preferredHeight: 300 }
+                        ColumnLayout {
+                            Layout.margins: 20
+                            Layout.preferredHeight: 100
+                            spacing: 0
+                            MyText { text: "Card title"; type: "bodyMedium"; fontWeight: 600 }
+                            Item { Layout.fillHeight: true }
+                            MyText {
+                                objectName: "cardFiller"
+                                Layout.fillWidth: true
+                                text: screen.filler(0)
+                                type: "bodySmall"
+                                muted: grouped.index === 0
+                                maxLines: grouped.index === 1 ? 1 : 2
+                                overflow: "ellipsis"
+                            }
+                            Item { Layout.fillHeight: true }
+                            MyText {
+                                Layout.fillWidth: true
+                                text: "Last updated 3 mins ago"
+                                type: "bodySmall"; fontWeight: 600; xMuted: true
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Block {
+        objectName: "customCardBlock"
+        heading: "Custom Card"
+        Repeater {
+            model: 3
+            delegate: MyFlexItem {
+                sizes: "lg-4"
+                CustomCardPortlets { objectName: "portlet" }
+            }
+        }
     }
 }

@@ -1,0 +1,109 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Norvia.Core
+
+// MyToggleButtons: a row of joined toggle buttons sharing one frame. The
+// children are the buttons' contents, in order; the owner keeps the
+// selection and answers `toggled`.
+//   selected          one flag per child: which buttons show as selected
+//   radius            the frame's outer corners (default 4)
+//   selectedColor     fill of a selected button (default primary at alpha 32)
+//   selectedBorderColor  its border (default primary at alpha 48)
+//   splashColor       the pressed overlay (default primary at alpha 48)
+//   borderColor       the frame and the lines between buttons
+//   signal toggled(int index)   a button was pressed (Space or Enter too)
+Item {
+    id: group
+
+    property list<bool> selected
+    property real radius: 4
+    property color selectedColor: Qt.alpha(Theme.contentTheme.primary, 32 / 255)
+    property color selectedBorderColor: Qt.alpha(Theme.contentTheme.primary, 48 / 255)
+    property color splashColor: Qt.alpha(Theme.contentTheme.primary, 48 / 255)
+    property color borderColor: Qt.alpha(Theme.theme.colorScheme.onSurface, 0.12)
+    default property list<Item> buttons
+
+    signal toggled(int index)
+
+    implicitWidth: row.implicitWidth
+    implicitHeight: row.implicitHeight
+
+    Row {
+        id: row
+        Repeater {
+            model: group.buttons.length
+            delegate: AbstractButton {
+                id: button
+                required property int index
+                readonly property bool first: button.index === 0
+                readonly property bool last: button.index === group.buttons.length - 1
+                readonly property bool isSelected: group.selected[button.index] ?? false
+                objectName: "toggleButton" + button.index
+                implicitWidth: Math.max(48, group.buttons[button.index].implicitWidth + 2)
+                implicitHeight: Math.max(48, group.buttons[button.index].implicitHeight + 2)
+                focusPolicy: Qt.StrongFocus
+                checkable: false
+                checked: button.isSelected
+                onClicked: group.toggled(button.index)
+                Keys.onReturnPressed: group.toggled(button.index)
+
+                contentItem: Item {
+                    id: holder
+                    data: [group.buttons[button.index]]
+                    Component.onCompleted: group.buttons[button.index].anchors.centerIn = holder
+                }
+                background: Item {
+                    // The fill and the pressed overlay: rounded only on the group's outer ends.
+                    Repeater {
+                        model: [button.isSelected ? group.selectedColor : "transparent",
+                                button.down ? group.splashColor : "transparent"]
+                        delegate: Item {
+                            id: layer
+                            required property color modelData
+                            anchors.fill: parent
+                            Rectangle {
+                                anchors.fill: parent
+                                radius: button.first || button.last ? group.radius : 0
+                                color: layer.modelData
+                            }
+                            Rectangle {
+                                visible: button.first !== button.last
+                                x: button.first ? parent.width / 2 : 0
+                                width: parent.width / 2
+                                height: parent.height
+                                color: layer.modelData
+                            }
+                        }
+                    }
+                    // A selected button's own border.
+                    Rectangle {
+                        visible: button.isSelected
+                        anchors.fill: parent
+                        radius: button.first || button.last ? group.radius : 0
+                        color: "transparent"
+                        border.width: 1
+                        border.color: group.selectedBorderColor
+                    }
+                    // The line to the next button.
+                    Rectangle {
+                        visible: !button.last
+                        x: parent.width - 1
+                        width: 1
+                        height: parent.height
+                        color: group.borderColor
+                    }
+                }
+                FocusRing {}
+            }
+        }
+    }
+    // The outer frame.
+    Rectangle {
+        anchors.fill: row
+        radius: group.radius
+        color: "transparent"
+        border.width: 1
+        border.color: group.borderColor
+    }
+}

@@ -1,0 +1,127 @@
+// The controllers of the gallery's cards, buttons and list group pages, and
+// the portlet card's state.
+#include "controller/component/base_ui/card_pages_controllers.h"
+#include "support/test_environment.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTest>
+
+#include <memory>
+
+class TestGalleryCardControllers : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TestEnvironment> m_env;
+
+ private slots:
+  void init() {
+    m_env = std::make_unique<TestEnvironment>();
+    m_env->initStorage();
+  }
+  void cleanup() { m_env.reset(); }
+
+  // Taps at given times (ms from the start, "r" reload, "m" minimise, "c"
+  // close), then the flags read at given times.
+  void portletTapSequences_data() {
+    QTest::addColumn<QList<QPair<int, char>>>("taps");
+    QTest::addColumn<QList<int>>("checkAt");
+    QTest::addColumn<QString>("expected");  // per check: L loading, M minimised, C closed, - none
+    using Taps = QList<QPair<int, char>>;
+    QTest::newRow("reload ends after 2 s") << Taps{{0, 'r'}} << QList<int>{50, 1700, 2400} << QStringLiteral("L L -");
+    QTest::newRow("second reload does not extend the first")
+        << Taps{{0, 'r'}, {1000, 'r'}} << QList<int>{1800, 2400, 3400} << QStringLiteral("L - -");
+    QTest::newRow("minimise during a reload keeps the spinner")
+        << Taps{{0, 'r'}, {500, 'm'}} << QList<int>{600, 2400} << QStringLiteral("LM M");
+    QTest::newRow("close during a reload") << Taps{{0, 'r'}, {500, 'c'}} << QList<int>{600, 2400} << QStringLiteral("LC C");
+    QTest::newRow("minimise twice opens again") << Taps{{0, 'm'}, {100, 'm'}} << QList<int>{50, 200} << QStringLiteral("M -");
+  }
+  void portletTapSequences() {
+    QFETCH(QList<QPair<int, char>>, taps);
+    QFETCH(QList<int>, checkAt);
+    QFETCH(QString, expected);
+    CustomCardPortletsState state;
+    QVERIFY(!state.isLoading() && !state.isMinimized() && !state.isClosed());
+    const QStringList wanted = expected.split(u' ');
+    QElapsedTimer clock;
+    clock.start();
+    int nextTap = 0;
+    for (int i = 0; i < checkAt.size(); ++i) {
+      while (clock.elapsed() < checkAt.at(i)) {
+        while (nextTap < taps.size() && clock.elapsed() >= taps.at(nextTap).first) {
+          switch (taps.at(nextTap++).second) {
+            case 'r': state.onLoadingToggle(); break;
+            case 'm': state.onMinimizeToggle(); break;
+            default: state.onCloseToggle(); break;
+          }
+        }
+        QTest::qWait(10);
+      }
+      QString got;
+      if (state.isLoading()) got += u'L';
+      if (state.isMinimized()) got += u'M';
+      if (state.isClosed()) got += u'C';
+      if (got.isEmpty()) got = QStringLiteral("-");
+      QCOMPARE(got, wanted.at(i));
+    }
+  }
+
+  void portletGoneDuringReloadDoesNothingLater() {
+    QPointer<CustomCardPortletsState> state = new CustomCardPortletsState;
+    state->onLoadingToggle();
+    delete state.data();
+    QTest::qWait(CustomCardPortletsState::reloadMs + 200);  // the wait's end must not reach the gone state
+    QVERIFY(state.isNull());
+  }
+
+  void buttonsSelectionIsExclusive_data() {
+    QTest::addColumn<QList<int>>("presses");
+    QTest::addColumn<QList<bool>>("selected");
+    QTest::newRow("opening") << QList<int>{} << QList<bool>{true, false, false};
+    QTest::newRow("second") << QList<int>{1} << QList<bool>{false, true, false};
+    QTest::newRow("selected again keeps it") << QList<int>{2, 2} << QList<bool>{false, false, true};
+    QTest::newRow("outside the group changes nothing") << QList<int>{1, 3, -1} << QList<bool>{false, true, false};
+  }
+  void buttonsSelectionIsExclusive() {
+    QFETCH(QList<int>, presses);
+    QFETCH(QList<bool>, selected);
+    ButtonsController controller;
+    for (int index : presses) controller.onSelect(index);
+    QCOMPARE(controller.selectedToggles(), selected);
+  }
+
+  void listGroupChoices() {
+    ListGroupController controller;
+    QCOMPARE(controller.selectedContent(), 0);
+    QVERIFY(controller.selectedRadio().isEmpty());
+    controller.onFirstCheckBox(true);
+    QVERIFY(controller.firstChecked());
+    QVERIFY(!controller.secondChecked());
+    controller.onSecondCheckBox(true);
+    controller.onFirstCheckBox(QVariant());  // an absent value is false
+    QVERIFY(!controller.firstChecked());
+    QVERIFY(controller.secondChecked());
+    controller.onRadioChange(QStringLiteral("second"));
+    controller.onRadioChange(QStringLiteral("first"));
+    QCOMPARE(controller.selectedRadio(), QStringLiteral("first"));
+    controller.onSelectContent(2);
+    controller.onSelectContent(2);
+    QCOMPARE(controller.selectedContent(), 2);
+    QList<int> badges;
+    for (const QVariant& row : controller.listItems()) badges << row.toMap().value(QStringLiteral("badge")).toInt();
+    QCOMPARE(badges, (QList<int>{12, 65, 5, 99, 8}));
+  }
+
+  void fillersDrawnPerController() {
+    CardController first;
+    CardController second;
+    QCOMPARE(first.dummyTexts().size(), 12);
+    QVERIFY(first.dummyTexts() != second.dummyTexts());
+    BadgesController badges;
+    QCOMPARE(badges.dummyTexts().size(), 12);
+  }
+};
+
+QTEST_MAIN(TestGalleryCardControllers)
+#include "tst_gallery_card_controllers.moc"

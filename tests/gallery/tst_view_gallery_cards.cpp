@@ -1,0 +1,231 @@
+// The gallery's cards and buttons pages in the real root view: the portlet
+// cards, the shared toggle selection, and which filler each card shows.
+#include "controller/component/base_ui/card_pages_controllers.h"
+#include "controller/controller_registry.h"
+#include "helpers/theme/app_notifier.h"
+#include "route/auth_state.h"
+#include "route/navigation_service.h"
+#include "support/test_environment.h"
+#include "support/view_harness.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+void collectCards(QQuickItem* item, const QString& name, QList<QQuickItem*>& out) {
+  if (item == nullptr) return;
+  if (item->objectName() == name) out.append(item);
+  for (QQuickItem* child : item->childItems()) collectCards(child, name, out);
+}
+QList<QQuickItem*> allNamed(QQuickItem* root, const QString& name) {
+  QList<QQuickItem*> items;
+  collectCards(root, name, items);
+  return items;
+}
+QList<bool> toggleLook(QQuickItem* row) {
+  QList<bool> checked;
+  for (int i = 0; i < 3; ++i) {
+    QList<QQuickItem*> button = allNamed(row, QStringLiteral("toggleButton%1").arg(i));
+    checked << (!button.isEmpty() && button.first()->property("checked").toBool());
+  }
+  return checked;
+}
+}  // namespace
+
+class TestViewGalleryCards : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TestEnvironment> m_env;
+  std::unique_ptr<ViewHarness> m_view;
+
+  void open(const QString& route, int width = 1280, int height = 1400) {
+    m_env = std::make_unique<TestEnvironment>();
+    m_env->initStorage();
+    m_view = std::make_unique<ViewHarness>();
+    QVERIFY(m_view->start(width, height));
+    AuthState::setLoggedIn(true);
+    NavigationService::instance()->offAllNamed(route);
+    ViewHarness::settle(60);
+    QCOMPARE(NavigationService::instance()->currentPath(), route);
+    ViewHarness::clearMessages();
+  }
+  void scrollTo(QQuickItem* item) {
+    auto* page = m_view->currentPage();
+    const QPointF inContent = item->mapToItem(page->property("contentItem").value<QQuickItem*>(), QPointF(0, 0));
+    const qreal maxY = std::max(0.0, page->property("contentHeight").toReal() - page->height());
+    page->setProperty("contentY", std::clamp(inContent.y() - 80, 0.0, maxY));
+    ViewHarness::settle(30);
+  }
+  QList<QQuickItem*> portlets() { return allNamed(m_view->currentPage(), QStringLiteral("portlet")); }
+  QQuickItem* inside(QQuickItem* portlet, const QString& name) {
+    const QList<QQuickItem*> items = allNamed(portlet, name);
+    return items.isEmpty() ? nullptr : items.first();
+  }
+
+ private slots:
+  void cleanup() {
+    m_view.reset();
+    m_env.reset();
+  }
+
+  void cardsShowTheirFillers() {
+    open(QStringLiteral("/base_ui/cards"));
+    auto* controller = m_view->currentPage()->property("controller").value<CardController*>();
+    QVERIFY(controller);
+    const QStringList fillers = controller->dummyTexts();
+    const QList<QQuickItem*> shown = allNamed(m_view->currentPage(), QStringLiteral("cardFiller"));
+    QVERIFY(shown.size() >= 10);
+    for (QQuickItem* text : shown)
+      if (text->isVisible()) QCOMPARE(ViewHarness::textOf(text), fillers.at(0));
+    QStringList tiles;
+    for (QQuickItem* text : allNamed(m_view->currentPage(), QStringLiteral("colorTileText")))
+      tiles << ViewHarness::textOf(text);
+    QCOMPARE(tiles, fillers.mid(0, 7));
+    // A change of theme redraws with the same texts; a new visit draws new ones.
+    controller->update();
+    ViewHarness::settle(30);
+    QCOMPARE(ViewHarness::textOf(shown.first()), fillers.at(0));
+    NavigationService::instance()->offAllNamed(QStringLiteral("/base_ui/buttons"));
+    ViewHarness::settle(60);
+    NavigationService::instance()->offAllNamed(QStringLiteral("/base_ui/cards"));
+    ViewHarness::settle(60);
+    auto* again = m_view->currentPage()->property("controller").value<CardController*>();
+    QVERIFY(again);
+    QVERIFY(again->dummyTexts() != fillers);
+    QCOMPARE(ViewHarness::messages(), QStringList());
+  }
+
+  void portletsActAlone() {
+    open(QStringLiteral("/base_ui/cards"));
+    QList<QQuickItem*> cards = portlets();
+    QCOMPARE(cards.size(), 3);
+    scrollTo(cards.first());
+    const qreal thirdX = cards.at(2)->mapToScene(QPointF()).x();
+
+    // Reload the first: spinner at once, gone after 2 s; the others unchanged.
+    QVERIFY(m_view->click(inside(cards.at(0), QStringLiteral("portletReload"))));
+    QTRY_VERIFY_WITH_TIMEOUT(ViewHarness::shown(inside(cards.at(0), QStringLiteral("portletSpinner"))), 500);
+    QVERIFY(!ViewHarness::shown(inside(cards.at(1), QStringLiteral("portletSpinner"))));
+    // Minimise during the reload: the text goes at once, the spinner stays.
+    QVERIFY(m_view->click(inside(cards.at(0), QStringLiteral("portletMinimize"))));
+    ViewHarness::settle(30);
+    QVERIFY(!ViewHarness::shown(inside(cards.at(0), QStringLiteral("portletText"))));
+    QVERIFY(ViewHarness::shown(inside(cards.at(0), QStringLiteral("portletSpinner"))));
+    QTRY_VERIFY_WITH_TIMEOUT(!ViewHarness::shown(inside(cards.at(0), QStringLiteral("portletSpinner"))), 3000);
+    QVERIFY(ViewHarness::shown(inside(cards.at(1), QStringLiteral("portletText"))));
+
+    // Close the second during a reload: it is gone, the third keeps its place.
+    QVERIFY(m_view->click(inside(cards.at(1), QStringLiteral("portletReload"))));
+    QVERIFY(m_view->click(inside(cards.at(1), QStringLiteral("portletClose"))));
+    ViewHarness::settle(30);
+    QVERIFY(!ViewHarness::shown(inside(cards.at(1), QStringLiteral("portletCard"))));
+    QCOMPARE(cards.at(2)->mapToScene(QPointF()).x(), thirdX);
+    // A resize keeps the states.
+    m_view->resize(1000, 1400);
+    ViewHarness::settle(60);
+    QVERIFY(!ViewHarness::shown(inside(cards.at(1), QStringLiteral("portletCard"))));
+    QVERIFY(!ViewHarness::shown(inside(cards.at(0), QStringLiteral("portletText"))));
+
+    // Leave during a reload: nothing happens later; back again, all three are open.
+    QVERIFY(m_view->click(inside(cards.at(2), QStringLiteral("portletReload"))));
+    NavigationService::instance()->offAllNamed(QStringLiteral("/base_ui/buttons"));
+    QTest::qWait(CustomCardPortletsState::reloadMs + 300);
+    NavigationService::instance()->offAllNamed(QStringLiteral("/base_ui/cards"));
+    ViewHarness::settle(60);
+    cards = portlets();
+    QCOMPARE(cards.size(), 3);
+    for (QQuickItem* card : cards) {
+      QVERIFY(card->isVisible());
+      QVERIFY(inside(card, QStringLiteral("portletText"))->isVisible());
+    }
+    QCOMPARE(ViewHarness::messages(), QStringList());
+  }
+
+  void toggleRowsShareTheSelection() {
+    open(QStringLiteral("/base_ui/buttons"));
+    QQuickItem* icons = m_view->findInPage(QStringLiteral("iconToggles"));
+    QQuickItem* labels = m_view->findInPage(QStringLiteral("labelToggles"));
+    QVERIFY(icons && labels);
+    scrollTo(icons);
+    QCOMPARE(toggleLook(icons), (QList<bool>{true, false, false}));
+    QCOMPARE(toggleLook(labels), (QList<bool>{true, false, false}));
+    QVERIFY(m_view->click(allNamed(icons, QStringLiteral("toggleButton1")).first()));
+    ViewHarness::settle(30);
+    QCOMPARE(toggleLook(icons), (QList<bool>{false, true, false}));
+    QCOMPARE(toggleLook(labels), (QList<bool>{false, true, false}));
+    QVERIFY(m_view->click(allNamed(labels, QStringLiteral("toggleButton1")).first()));
+    ViewHarness::settle(30);
+    QCOMPARE(toggleLook(icons), (QList<bool>{false, true, false}));
+    // The sample buttons change nothing.
+    auto* controller = m_view->currentPage()->property("controller").value<ButtonsController*>();
+    const int revision = controller->revision();
+    QList<QQuickItem*> samples = allNamed(m_view->currentPage(), QStringLiteral("sampleButton"));
+    QCOMPARE(samples.size(), 60);
+    scrollTo(samples.first());
+    QVERIFY(m_view->click(samples.first()));
+    ViewHarness::settle(30);
+    QCOMPARE(controller->revision(), revision);
+    QCOMPARE(toggleLook(labels), (QList<bool>{false, true, false}));
+    QCOMPARE(ViewHarness::messages(), QStringList());
+  }
+
+  void listGroupChoices() {
+    open(QStringLiteral("/base_ui/list_group"), 1280, 2400);
+    QQuickItem* page = m_view->currentPage();
+    QStringList badges;
+    for (QQuickItem* text : allNamed(page, QStringLiteral("countBadge"))) badges << ViewHarness::textOf(text);
+    QCOMPARE(badges, QStringList({"12", "65", "5", "99", "8"}));
+
+    QQuickItem* first = m_view->findInPage(QStringLiteral("firstCheckbox"));
+    QQuickItem* second = m_view->findInPage(QStringLiteral("secondCheckbox"));
+    scrollTo(first);
+    QVERIFY(m_view->click(first));
+    ViewHarness::settle(30);
+    QVERIFY(first->property("checked").toBool());
+    QVERIFY(!second->property("checked").toBool());
+
+    QQuickItem* firstRadio = m_view->findInPage(QStringLiteral("firstRadio"));
+    QQuickItem* secondRadio = m_view->findInPage(QStringLiteral("secondRadio"));
+    QVERIFY(m_view->click(secondRadio));
+    QVERIFY(m_view->click(firstRadio));
+    QVERIFY(m_view->click(firstRadio));
+    ViewHarness::settle(30);
+    QVERIFY(firstRadio->property("checked").toBool());
+    QVERIFY(!secondRadio->property("checked").toBool());
+
+    QList<QQuickItem*> boxes = allNamed(page, QStringLiteral("contentBox"));
+    QCOMPARE(boxes.size(), 3);
+    QVERIFY(boxes.at(0)->property("selected").toBool());
+    scrollTo(boxes.at(2));
+    QVERIFY(m_view->click(boxes.at(2)));
+    QVERIFY(m_view->click(boxes.at(2)));
+    ViewHarness::settle(30);
+    QCOMPARE(QList<bool>({boxes.at(0)->property("selected").toBool(), boxes.at(1)->property("selected").toBool(),
+                          boxes.at(2)->property("selected").toBool()}),
+             QList<bool>({false, false, true}));
+    QCOMPARE(ViewHarness::messages(), QStringList());
+  }
+
+  void badgesFillerAndCounter() {
+    open(QStringLiteral("/base_ui/badges"));
+    auto* controller = m_view->currentPage()->property("controller").value<BadgesController*>();
+    QVERIFY(controller);
+    QCOMPARE(ViewHarness::textOf(m_view->findInPage(QStringLiteral("badgeFiller"))), controller->dummyTexts().at(1));
+    QCOMPARE(allNamed(m_view->currentPage(), QStringLiteral("paletteBadge")).size(), 60);
+    QQuickItem* counter = m_view->findInPage(QStringLiteral("notificationsCounter"));
+    QCOMPARE(counter->property("color").value<QColor>().rgba(), 0xFFFFFFFFu);
+    AppNotifier::instance()->setThemeMode(AppNotifier::Dark);
+    ViewHarness::settle(60);
+    QCOMPARE(counter->property("color").value<QColor>().rgba(), 0xFF444D57u);
+    QCOMPARE(ViewHarness::textOf(m_view->findInPage(QStringLiteral("badgeFiller"))), controller->dummyTexts().at(1));
+    AppNotifier::instance()->setThemeMode(AppNotifier::Light);
+    ViewHarness::settle(30);
+  }
+};
+
+QTEST_MAIN(TestViewGalleryCards)
+#include "tst_view_gallery_cards.moc"
