@@ -49,31 +49,32 @@ Item {
                 Keys.onReturnPressed: group.toggled(button.index)
 
                 contentItem: Item {
-                    id: holder
                     data: [group.buttons[button.index]]
-                    Component.onCompleted: group.buttons[button.index].anchors.centerIn = holder
                 }
+                Component.onCompleted: group.buttons[button.index].anchors.centerIn = button.contentItem
                 background: Item {
                     // The fill and the pressed overlay: rounded only on the group's outer ends.
-                    Repeater {
-                        model: [button.isSelected ? group.selectedColor : "transparent",
-                                button.down ? group.splashColor : "transparent"]
-                        delegate: Item {
-                            id: layer
-                            required property color modelData
-                            anchors.fill: parent
-                            Rectangle {
-                                anchors.fill: parent
-                                radius: button.first || button.last ? group.radius : 0
-                                color: layer.modelData
-                            }
-                            Rectangle {
-                                visible: button.first !== button.last
-                                x: button.first ? parent.width / 2 : 0
-                                width: parent.width / 2
-                                height: parent.height
-                                color: layer.modelData
-                            }
+                    Item {
+                        anchors.fill: parent
+                        clip: true
+                        // One rounded box reaching past the inner sides, so only the outer corners round.
+                        Rectangle {
+                            x: button.first ? 0 : -group.radius
+                            width: parent.width + (button.first ? 0 : group.radius) + (button.last ? 0 : group.radius)
+                            height: parent.height
+                            radius: group.radius
+                            color: button.isSelected ? group.selectedColor : "transparent"
+                        }
+                    }
+                    Item {
+                        anchors.fill: parent
+                        clip: true
+                        Rectangle {
+                            x: button.first ? 0 : -group.radius
+                            width: parent.width + (button.first ? 0 : group.radius) + (button.last ? 0 : group.radius)
+                            height: parent.height
+                            radius: group.radius
+                            color: button.down ? group.splashColor : "transparent"
                         }
                     }
                     // A selected button's own border.

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+using PortletTaps = QList<QPair<int, char>>;
+
 class TestGalleryCardControllers : public QObject {
   Q_OBJECT
 
@@ -25,10 +27,10 @@ class TestGalleryCardControllers : public QObject {
   // Taps at given times (ms from the start, "r" reload, "m" minimise, "c"
   // close), then the flags read at given times.
   void portletTapSequences_data() {
-    QTest::addColumn<QList<QPair<int, char>>>("taps");
+    QTest::addColumn<PortletTaps>("taps");
     QTest::addColumn<QList<int>>("checkAt");
     QTest::addColumn<QString>("expected");  // per check: L loading, M minimised, C closed, - none
-    using Taps = QList<QPair<int, char>>;
+    using Taps = PortletTaps;
     QTest::newRow("reload ends after 2 s") << Taps{{0, 'r'}} << QList<int>{50, 1700, 2400} << QStringLiteral("L L -");
     QTest::newRow("second reload does not extend the first")
         << Taps{{0, 'r'}, {1000, 'r'}} << QList<int>{1800, 2400, 3400} << QStringLiteral("L - -");
@@ -38,7 +40,7 @@ class TestGalleryCardControllers : public QObject {
     QTest::newRow("minimise twice opens again") << Taps{{0, 'm'}, {100, 'm'}} << QList<int>{50, 200} << QStringLiteral("M -");
   }
   void portletTapSequences() {
-    QFETCH(QList<QPair<int, char>>, taps);
+    QFETCH(PortletTaps, taps);
     QFETCH(QList<int>, checkAt);
     QFETCH(QString, expected);
     CustomCardPortletsState state;

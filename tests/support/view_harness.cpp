@@ -322,6 +322,10 @@ QList<ViewHarness::ColourPair> ViewHarness::paletteFixedPairs() {
       {0xFF6C757D, 0xFFEAEBEF},  // the menu's section label, light
       {0xFF879BAF, 0xFF282C32},  // the menu's section label, dark
   };
+  // The gallery's solid buttons and badges: white on the warning and the Material pink.
+  pairs.append({0xFFFFFFFFu, 0xFFFEC20Du});
+  pairs.append({0xFFFFFFFFu, 0xFFE91E63u});
+  pairs.append({0xFFFFFFFFu, 0xFFFF4081u});  // and the pink accent tile
   // The component gallery's dismissible alerts: white on their fixed colours.
   for (const QRgb variant : {0xFF007BFFu, 0xFF6C757Du, 0xFF28A745u, 0xFFDC3545u, 0xFFFFC107u, 0xFF17A2B8u,
                              0xFFE83E8Cu, 0xFF6F42C1u, 0xFF343A40u})

@@ -101,9 +101,12 @@ GalleryPage {
                 Layout.fillWidth: true
                 spacing: 4
                 MyText {
-                    Layout.fillWidth: heading.modelData[1] === "displaySmall"
-                    Layout.maximumWidth: heading.width - badgeBox.width - 4
+                    id: headingText
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: Math.ceil(headingWidth.advanceWidth) + 2
                     text: heading.modelData[0]
+                    maxLines: 1
+                    overflow: "ellipsis"
                     type: heading.modelData[1]
                     fontWeight: 600
                 }
@@ -120,7 +123,12 @@ GalleryPage {
                     borderColor: heading.modelData[5]
                     labelColor: heading.modelData[3] === "white" ? "white" : screen.ink(heading.modelData[3], badgeBox.color)
                 }
-                Item { Layout.fillWidth: heading.modelData[1] !== "displaySmall" }
+                Item { Layout.fillWidth: true; Layout.preferredWidth: 0 }
+                TextMetrics {
+                    id: headingWidth
+                    font: headingText.label.font
+                    text: heading.modelData[0]
+                }
             }
         }
     }
@@ -223,7 +231,8 @@ GalleryPage {
                     paddingAll: 0
                     alignment: Qt.AlignCenter
                     color: Theme.contentTheme.surface
-                    MyText { text: "4"; type: "bodySmall"; fontWeight: 600; muted: true }
+                    // Dimmed on the light box only: dimmed on the dark one it no longer reads.
+                    MyText { text: "4"; type: "bodySmall"; fontWeight: 600; muted: !Theme.dark }
                 }
             }
         }

@@ -80,6 +80,7 @@ GalleryPage {
         }
         MyDivider {
             Layout.fillWidth: true
+            Layout.preferredHeight: buttonCard.dividerHeight
             height: buttonCard.dividerHeight
         }
     }
@@ -136,7 +137,9 @@ GalleryPage {
             text: labelled.kind
             type: "labelLarge"
             fontWeight: 600
-            color: GalleryInk.readable(screen.primary, Theme.theme.cardColor, 4.5)
+            // Readable on the selected tint as well as on the card.
+            color: GalleryInk.readable(screen.primary,
+                                       Qt.tint(Theme.theme.cardColor, Qt.alpha(screen.primary, 32 / 255)), 4.7)
             softWrap: false
         }
     }
@@ -161,7 +164,7 @@ GalleryPage {
             // shade that reads on the card (under the soft styles' tint).
             color: Qt.colorEqual(sample.style.label, "#FFFFFF") ? sample.style.label
                 : GalleryInk.readable(sample.style.label,
-                                      Qt.tint(Theme.theme.cardColor, sample.style.background ?? "transparent"), 4.5)
+                                      Qt.tint(Theme.theme.cardColor, sample.style.background ?? "transparent"), 4.7)
             softWrap: false
         }
     }

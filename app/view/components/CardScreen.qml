@@ -82,10 +82,10 @@ GalleryPage {
         id: block
         property string heading
         property int headingWeight: 600
-        property alias grid: blockGrid
+        property alias gridSpacing: blockGrid.spacing
         default property alias cells: blockGrid.data
         sizes: "xs-12"
-        ColumnLayout {
+        child: ColumnLayout {
             spacing: 0
             MyText {
                 visible: block.heading.length > 0
@@ -134,7 +134,6 @@ GalleryPage {
                 Layout.fillWidth: true
                 text: "Someone famous in Source Title"
                 type: "bodySmall"
-                muted: true
                 color: "white"
                 maxLines: 1
                 overflow: "ellipsis"
@@ -165,7 +164,7 @@ GalleryPage {
                 text: "With supporting text below as a natural lead-in to additional content."
                 type: "bodyMedium"
                 muted: true
-                color: screen.ink(bordered.accent, true)
+                color: GalleryInk.readable(bordered.accent, screen.card, 9)
             }
             ActionBox { label: "Button"; labelWeight: 600; color: bordered.accent }
         }
@@ -355,7 +354,7 @@ GalleryPage {
                         labelWeight: 600
                         color: screen.primary
                     }
-                    MyDivider { Layout.fillWidth: true; height: 0 }
+                    MyDivider { Layout.fillWidth: true; Layout.preferredHeight: 0 }
                     MyText { Layout.margins: 20; text: "2 days ago"; type: "bodySmall"; fontWeight: 600; xMuted: true }
                 }
             }
@@ -382,7 +381,7 @@ GalleryPage {
                     MyText {
                         Layout.fillWidth: true
                         text: "With supporting text below as a natural lead-in to additional content."
-                        type: "bodyMedium"; muted: true; color: "white"
+                        type: "bodyMedium"; color: "white"
                     }
                     ActionBox { label: "Button"; labelWeight: 600; color: screen.primary }
                 }
@@ -521,7 +520,7 @@ GalleryPage {
     Block {
         objectName: "cardGroupBlock"
         heading: "Card group"
-        grid.spacing: 0
+        gridSpacing: 0
         Repeater {
             model: 3
             delegate: MyFlexItem {

@@ -40,6 +40,18 @@ GalleryPage {
         maxLines: 1
         overflow: "ellipsis"
     }
+    // A checkbox or radio row's title, clear of the indicator at its end.
+    component ChoiceTitle: Item {
+        id: choice
+        property string text
+        implicitHeight: choiceText.implicitHeight
+        TitleText {
+            id: choiceText
+            anchors.verticalCenter: parent.verticalCenter
+            width: choice.width - 40
+            text: choice.text
+        }
+    }
     // An icon and a title.
     component IconRow: RowLayout {
         id: iconRow
@@ -67,10 +79,10 @@ GalleryPage {
         property string kind: "plain"
         readonly property bool buttons: frame.kind === "link" || frame.kind === "badge"
         Layout.fillWidth: true
-        paddingAll: 0
+        // Inside the border, so that the rows' fill leaves it showing.
+        paddingAll: 1
         bordered: true
         ColumnLayout {
-            x: 1
             width: frame.width - 2
             spacing: 0
             Repeater {
@@ -85,7 +97,7 @@ GalleryPage {
                         : frame.kind === "active" ? screen.primary : screen.lightColour
                     Layout.fillWidth: true
                     spacing: 0
-                    MyDivider { visible: framedRow.index > 0; Layout.fillWidth: true; height: 0 }
+                    MyDivider { visible: framedRow.index > 0; Layout.fillWidth: true; Layout.preferredHeight: 0 }
                     MyContainer {
                         id: plain
                         visible: !frame.buttons
@@ -96,7 +108,7 @@ GalleryPage {
                             width: plain.width - 32
                             item: framedRow.modelData
                             inked: framedRow.marked
-                            ink: frame.kind === "active" ? "white"
+                            ink: framedRow.marked && frame.kind === "active" ? "white"
                                 : framedRow.marked ? screen.ink(screen.secondary, screen.lightColour)
                                 : Theme.theme.colorScheme.onSurface
                         }
@@ -187,7 +199,7 @@ GalleryPage {
                 required property int index
                 Layout.fillWidth: true
                 spacing: 0
-                MyDivider { visible: flushRow.index > 0; Layout.fillWidth: true; height: 29 }
+                MyDivider { visible: flushRow.index > 0; Layout.fillWidth: true; Layout.preferredHeight: 29 }
                 TitleText { Layout.fillWidth: true; text: flushRow.modelData.title }
             }
         }
@@ -198,6 +210,7 @@ GalleryPage {
             objectName: "horizontalList"
             Layout.fillWidth: true
             Layout.preferredHeight: 55
+            implicitHeight: 55
             orientation: ListView.Horizontal
             spacing: 20
             clip: true
@@ -205,6 +218,7 @@ GalleryPage {
             delegate: MyContainer {
                 id: chip
                 required property var modelData
+                width: implicitWidth
                 height: 55
                 bordered: true
                 TitleText { text: chip.modelData.title; maxLines: 1; softWrap: false }
@@ -276,7 +290,7 @@ GalleryPage {
                         }
                         MyText {
                             text: content.modelData.timestamp
-                            type: "bodySmall"; muted: true; fontWeight: 600; maxLines: 1; overflow: "ellipsis"
+                            type: "bodySmall"; muted: !content.selected; fontWeight: 600; maxLines: 1; overflow: "ellipsis"
                             color: content.textInk
                         }
                     }
@@ -284,14 +298,14 @@ GalleryPage {
                     MyText {
                         Layout.fillWidth: true
                         text: content.modelData.description
-                        type: "bodySmall"; muted: true; fontWeight: 600; maxLines: 1; overflow: "ellipsis"
+                        type: "bodySmall"; muted: !content.selected; fontWeight: 600; maxLines: 1; overflow: "ellipsis"
                         color: content.textInk
                     }
                     Item { Layout.fillHeight: true }
                     MyText {
                         Layout.fillWidth: true
                         text: content.modelData.footer
-                        type: "bodyMedium"; muted: true; fontWeight: 600; maxLines: 1; overflow: "ellipsis"
+                        type: "bodyMedium"; muted: !content.selected; fontWeight: 600; maxLines: 1; overflow: "ellipsis"
                         color: content.textInk
                     }
                 }
@@ -319,9 +333,9 @@ GalleryPage {
                     leftPadding: 4; rightPadding: 4
                     checked: screen.controller.firstChecked
                     onToggled: screen.controller.onFirstCheckBox(firstBox.checked)
-                    contentItem: TitleText { text: "First checkbox"; rightPadding: 36 }
+                    contentItem: ChoiceTitle { text: "First checkbox" }
                 }
-                MyDivider { Layout.fillWidth: true; height: 0 }
+                MyDivider { Layout.fillWidth: true; Layout.preferredHeight: 0 }
                 CheckDelegate {
                     id: secondBox
                     objectName: "secondCheckbox"
@@ -329,7 +343,7 @@ GalleryPage {
                     leftPadding: 4; rightPadding: 4
                     checked: screen.controller.secondChecked
                     onToggled: screen.controller.onSecondCheckBox(secondBox.checked)
-                    contentItem: TitleText { text: "Second checkbox"; rightPadding: 36 }
+                    contentItem: ChoiceTitle { text: "Second checkbox" }
                 }
             }
         }
@@ -346,16 +360,16 @@ GalleryPage {
                     leftPadding: 4; rightPadding: 4
                     checked: screen.controller.selectedRadio === "first"
                     onClicked: screen.controller.onRadioChange("first")
-                    contentItem: TitleText { text: "First radio"; rightPadding: 36 }
+                    contentItem: ChoiceTitle { text: "First radio" }
                 }
-                MyDivider { Layout.fillWidth: true; height: 0 }
+                MyDivider { Layout.fillWidth: true; Layout.preferredHeight: 0 }
                 RadioDelegate {
                     objectName: "secondRadio"
                     Layout.fillWidth: true
                     leftPadding: 4; rightPadding: 4
                     checked: screen.controller.selectedRadio === "second"
                     onClicked: screen.controller.onRadioChange("second")
-                    contentItem: TitleText { text: "Second radio"; rightPadding: 36 }
+                    contentItem: ChoiceTitle { text: "Second radio" }
                 }
             }
         }
