@@ -12,12 +12,15 @@ import Norvia.Core
 //   divisions       the number of steps between from and to (0: any value);
 //                   dragging snaps to them
 //   labelPrefix     put before the whole part of each thumb's value in its label
+//   labelFormatter  function(value) -> the label's text, in place of the
+//                   prefix and the whole part (month names, say)
 //   signal rangeMoved(first, second)   a thumb was moved by the user
 RangeSlider {
     id: slider
 
     property int divisions: 0
     property string labelPrefix
+    property var labelFormatter: null
 
     signal rangeMoved(real first, real second)
 
@@ -44,7 +47,7 @@ RangeSlider {
         MyText {
             id: labelText
             anchors.centerIn: parent
-            text: slider.labelPrefix + Math.floor(valueLabel.value)
+            text: slider.labelFormatter ? slider.labelFormatter(valueLabel.value) : slider.labelPrefix + Math.floor(valueLabel.value)
             type: "labelMedium"
             fontWeight: 600
             color: Theme.contentTheme.onPrimary

@@ -1,0 +1,107 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+
+// A grid whose cards are reordered by dragging: a pressed card that moves is
+// dragged at once (no long press), drawn at 1.05 times its size over the
+// others; on release `reordered(from, to)` reports the card's old and new
+// positions (the card goes to position `to` of the new order). Cards glide to
+// their places. While a card is dragged near the top or bottom edge of
+// `flickable`, it scrolls. The grid is as high as its rows.
+//   model          the cards (a list)
+//   columns, columnSpacing, rowSpacing, cellHeight
+//   flickable      the Flickable the grid scrolls in (optional)
+//   delegate       a Component drawing one card; its root declares
+//                  `modelData` and `index`, given when it is made
+Item {
+    id: grid
+
+    property var model: []
+    property int columns: 4
+    property real columnSpacing: 24
+    property real rowSpacing: 24
+    property real cellHeight: 230
+    property Flickable flickable: null
+    property Component delegate
+    signal reordered(int from, int to)
+
+    readonly property real cellWidth: Math.max(0, (grid.width - (grid.columns - 1) * grid.columnSpacing) / grid.columns)
+    readonly property int rowCount: Math.ceil(cards.count / grid.columns)
+
+    implicitHeight: grid.rowCount > 0 ? grid.rowCount * grid.cellHeight + (grid.rowCount - 1) * grid.rowSpacing : 0
+
+    function cellAt(px: real, py: real): int {
+        const col = Math.max(0, Math.min(grid.columns - 1, Math.floor(px / (grid.cellWidth + grid.columnSpacing))));
+        const row = Math.max(0, Math.min(grid.rowCount - 1, Math.floor(py / (grid.cellHeight + grid.rowSpacing))));
+        return Math.min(cards.count - 1, row * grid.columns + col);
+    }
+
+    Timer {
+        id: edgeScroll
+        property real step: 0
+        interval: 16
+        repeat: true
+        running: edgeScroll.step !== 0 && grid.flickable !== null
+        onTriggered: {
+            const view = grid.flickable;
+            if (view === null)
+                return;
+            view.contentY = Math.max(0, Math.min(view.contentHeight - view.height, view.contentY + edgeScroll.step));
+        }
+    }
+
+    Repeater {
+        id: cards
+        model: grid.model
+
+        Item {
+            id: card
+            required property var modelData
+            required property int index
+            readonly property real homeX: (card.index % grid.columns) * (grid.cellWidth + grid.columnSpacing)
+            readonly property real homeY: Math.floor(card.index / grid.columns) * (grid.cellHeight + grid.rowSpacing)
+            objectName: "reorderCard" + card.index
+            width: grid.cellWidth
+            height: grid.cellHeight
+            x: card.homeX
+            y: card.homeY
+            z: grab.active ? 10 : 0
+            scale: grab.active ? 1.05 : 1
+
+            Behavior on x { enabled: !grab.active; NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
+            Behavior on y { enabled: !grab.active; NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
+
+            Loader {
+                id: cardBody
+                anchors.fill: parent
+                sourceComponent: grid.delegate
+                onLoaded: {
+                    const body = cardBody.item;
+                    body["modelData"] = card.modelData;
+                    body["index"] = card.index;
+                }
+            }
+
+            DragHandler {
+                id: grab
+                dragThreshold: 2
+                onActiveChanged: {
+                    if (grab.active)
+                        return;
+                    edgeScroll.step = 0;
+                    const to = grid.cellAt(card.x + card.width / 2, card.y + card.height / 2);
+                    card.x = Qt.binding(() => card.homeX);
+                    card.y = Qt.binding(() => card.homeY);
+                    if (to !== card.index)
+                        grid.reordered(card.index, to);
+                }
+                onCentroidChanged: {
+                    const view = grid.flickable;
+                    if (!grab.active || view === null)
+                        return;
+                    const inView = card.mapToItem(view, 0, card.height / 2).y;
+                    edgeScroll.step = inView < 48 ? -8 : inView > view.height - 48 ? 8 : 0;
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,97 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+
+// A list whose rows are reordered by dragging a row's grip: pressing the grip
+// and moving starts the drag at once (no long press); the row follows the
+// pointer and, on release, `reordered(oldIndex, newIndex)` reports the move,
+// newIndex counting positions of the list as it was before the drag (a row
+// dropped below the third row reports 3). The list is as high as its rows.
+//   model        the rows (a list)
+//   rowHeight    every row's height
+//   delegate     a Component drawing the rest of a row, right of the grip:
+//                its root declares `modelData` and `index`, given when it
+//                is made
+// A dragged row is drawn on a card (elevation 0.5) over the others.
+//   The grip (the outline set's grip glyph, 20) leads every row.
+Column {
+    id: list
+
+    property var model: []
+    property real rowHeight: 48
+    property Component delegate
+    signal reordered(int oldIndex, int newIndex)
+
+    Repeater {
+        id: rows
+        model: list.model
+
+        Item {
+            id: slot
+            required property var modelData
+            required property int index
+            width: list.width
+            height: list.rowHeight
+            z: tile.dragging ? 10 : 0
+
+            Item {
+                id: tile
+                objectName: "reorderRow" + slot.index
+                readonly property bool dragging: grab.active
+                width: slot.width
+                height: slot.height
+
+                MyCard {
+                    anchors.fill: parent
+                    visible: tile.dragging
+                    paddingAll: 0
+                    shadow: MyShadow { elevation: 0.5 }
+                }
+
+                MyIcon {
+                    id: grip
+                    objectName: "reorderGrip"
+                    x: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "gripVertical"
+                    size: 20
+
+                    HoverHandler {
+                        cursorShape: Qt.ClosedHandCursor
+                    }
+                    DragHandler {
+                        id: grab
+                        target: tile
+                        xAxis.enabled: false
+                        dragThreshold: 2
+                        cursorShape: Qt.ClosedHandCursor
+                        onActiveChanged: {
+                            if (grab.active)
+                                return;
+                            const count = rows.count;
+                            const place = Math.max(0, Math.min(count - 1, slot.index + Math.round(tile.y / list.rowHeight)));
+                            tile.y = 0;
+                            if (place !== slot.index)
+                                list.reordered(slot.index, place > slot.index ? place + 1 : place);
+                        }
+                    }
+                }
+
+                Loader {
+                    id: rowBody
+                    x: 40
+                    width: tile.width - 40
+                    height: tile.height
+                    sourceComponent: list.delegate
+                    // The Repeater makes new rows for every new model, so
+                    // the values are given once.
+                    onLoaded: {
+                        const body = rowBody.item;
+                        body["modelData"] = slot.modelData;
+                        body["index"] = slot.index;
+                    }
+                }
+
+            }
+        }
+    }
+}

@@ -1,0 +1,46 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Norvia.Core
+
+// A slider whose thumb shows its value in a label above it while it is
+// dragged, hovered or has the keyboard focus. The value has one owner: bind
+// `value` to the page's state and store the user's moves from `valueMoved`.
+//   from, to        the range
+//   divisions       the number of steps between from and to (0: any value)
+//   labelFormatter  function(value) -> the label's text (default: rounded)
+//   signal valueMoved(value)
+Slider {
+    id: slider
+
+    property int divisions: 0
+    property var labelFormatter: function (value) { return String(Math.round(value)); }
+
+    signal valueMoved(real value)
+
+    stepSize: slider.divisions > 0 ? (slider.to - slider.from) / slider.divisions : 0
+    snapMode: slider.divisions > 0 ? Slider.SnapAlways : Slider.NoSnap
+    topPadding: 34
+    onMoved: slider.valueMoved(slider.value)
+
+    Rectangle {
+        objectName: slider.objectName + "Label"
+        x: slider.handle.x + (slider.handle.width - width) / 2
+        y: slider.handle.y - height - 6
+        width: label.implicitWidth + 16
+        height: label.implicitHeight + 8
+        radius: 4
+        color: Theme.primaryColor
+        visible: slider.pressed || slider.hovered || slider.activeFocus
+
+        MyText {
+            id: label
+            anchors.centerIn: parent
+            text: slider.labelFormatter(slider.value)
+            type: "labelMedium"
+            fontWeight: 600
+            color: Theme.contentTheme.onPrimary
+            softWrap: false
+        }
+    }
+}
