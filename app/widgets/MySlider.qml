@@ -25,8 +25,11 @@ Slider {
 
     Rectangle {
         objectName: slider.objectName + "Label"
-        x: slider.handle.x + (slider.handle.width - width) / 2
-        y: slider.handle.y - height - 6
+        // Drawn over the thumb; placed in it so the slider's own size does
+        // not depend on it.
+        parent: slider.handle
+        x: (slider.handle.width - width) / 2
+        y: -height - 6
         width: label.implicitWidth + 16
         height: label.implicitHeight + 8
         radius: 4
