@@ -47,7 +47,7 @@ RangeSlider {
         MyText {
             id: labelText
             anchors.centerIn: parent
-            text: slider.labelFormatter ? slider.labelFormatter(valueLabel.value) : slider.labelPrefix + Math.floor(valueLabel.value)
+            text: slider.labelFormatter ? slider.labelFormatter.call(slider, valueLabel.value) : slider.labelPrefix + Math.floor(valueLabel.value)
             type: "labelMedium"
             fontWeight: 600
             color: Theme.contentTheme.onPrimary

@@ -98,14 +98,16 @@ Slider {
     stepSize: slider.stepValue
     onMoved: slider.valueMoved(slider.snapped(slider.from + slider.position * (slider.to - slider.from)))
 
+    // Where the inactive track sits; ticks and labels hang from it.
+    readonly property real trackY: slider.topPadding + slider.availableHeight / 2 - 2
+
     background: Item {
         implicitWidth: 200
         implicitHeight: slider.topPadding + 20 + slider.bottomPadding
 
         Rectangle {
-            id: inactiveTrack
             x: slider.leftPadding
-            y: slider.topPadding + slider.availableHeight / 2 - 2
+            y: slider.trackY
             width: slider.availableWidth
             height: 4
             radius: 2
@@ -124,7 +126,7 @@ Slider {
             Rectangle {
                 required property real modelData
                 x: slider.xOf(modelData) - 2
-                y: inactiveTrack.y - 0
+                y: slider.trackY - 0
                 width: 4
                 height: 4
                 radius: 2
@@ -137,7 +139,7 @@ Slider {
                 objectName: "majorTick"
                 required property real modelData
                 x: slider.xOf(modelData) - 0.5
-                y: inactiveTrack.y + 12
+                y: slider.trackY + 12
                 width: 1
                 height: 8
                 color: Theme.contentTheme.onBackground
@@ -149,7 +151,7 @@ Slider {
                 objectName: "minorTick"
                 required property real modelData
                 x: slider.xOf(modelData) - 0.5
-                y: inactiveTrack.y + 12
+                y: slider.trackY + 12
                 width: 1
                 height: 5
                 color: Theme.contentTheme.onBackground
@@ -159,13 +161,12 @@ Slider {
         Repeater {
             model: slider.showLabels ? slider.majors : []
             MyText {
-                id: tickLabel
                 objectName: "tickLabel"
                 required property real modelData
                 // Edge labels stay inside the slider.
-                x: Math.max(0, Math.min(slider.width - tickLabel.width, slider.xOf(tickLabel.modelData) - tickLabel.width / 2))
-                y: inactiveTrack.y + (slider.showTicks ? 22 : 14)
-                text: slider.labelFormatter(tickLabel.modelData)
+                x: Math.max(0, Math.min(slider.width - width, slider.xOf(modelData) - width / 2))
+                y: slider.trackY + (slider.showTicks ? 22 : 14)
+                text: slider.labelFormatter.call(slider, modelData)
                 type: "bodySmall"
                 softWrap: false
             }
@@ -187,15 +188,15 @@ Slider {
             visible: slider.enableTooltip && slider.pressed
             x: (parent.width - width) / 2
             y: -height - 8
-            width: tipText.implicitWidth + 16
-            height: tipText.implicitHeight + 8
+            width: childrenRect.width + 16
+            height: childrenRect.height + 8
             radius: 4
             color: slider.activeColor
 
             MyText {
-                id: tipText
-                anchors.centerIn: parent
-                text: slider.tooltipFormatter(slider.value)
+                x: 8
+                y: 4
+                text: slider.tooltipFormatter.call(slider, slider.value)
                 type: "labelMedium"
                 fontWeight: 600
                 color: "white"

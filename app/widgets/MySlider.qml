@@ -39,7 +39,7 @@ Slider {
         MyText {
             id: label
             anchors.centerIn: parent
-            text: slider.labelFormatter(slider.value)
+            text: slider.labelFormatter.call(slider, slider.value)
             type: "labelMedium"
             fontWeight: 600
             color: Theme.contentTheme.onPrimary
