@@ -106,7 +106,9 @@ PageScaffold {
             visible: !screen.controller.isLoading && screen.controller.applications.count > 0
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            cellWidth: Math.floor((cards.width + 16) / screen.columns)
+            // Whole cells only: a cell a pixel wider than its share leaves its
+            // column out. Each card keeps a 16 px gap on its right.
+            cellWidth: Math.floor(cards.width / screen.columns)
             cellHeight: Math.floor((cards.cellWidth - 16) / 1.5) + 16
             model: screen.controller.applications
             ScrollBar.vertical: ScrollBar {}
