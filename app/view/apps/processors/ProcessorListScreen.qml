@@ -43,11 +43,15 @@ PageScaffold {
                     text: qsTrId("add_server_desc")
                     fontWeight: 600
                 }
-                Row {
+                // Side by side while both fit the width, one above the other
+                // in a narrow window.
+                Grid {
                     id: buttons
                     spacing: 12
+                    columns: configureButton.implicitWidth + addButton.implicitWidth + 12 <= (buttons.parent as Item).width ? 2 : 1
 
                     MyButton {
+                        id: configureButton
                         objectName: "configureServerButton"
                         form: "outlined"
                         borderRadiusAll: 8
@@ -66,6 +70,7 @@ PageScaffold {
                         }
                     }
                     MyButton {
+                        id: addButton
                         objectName: "addServerButton"
                         form: "rounded"
                         borderRadiusAll: 8
