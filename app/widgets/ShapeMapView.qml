@@ -64,8 +64,11 @@ Item {
     Item {
         id: mapArea
         width: view.width
+        // Never 0 before a layout has given the view its width: a small asset
+        // loads that early, and a card's column that once read a height of 0
+        // from its children keeps giving them 0.
         height: view.mapHeight >= 0 ? view.mapHeight
-              : canvas.aspectRatio > 0 ? Math.round(view.width * canvas.aspectRatio) : 120
+              : canvas.aspectRatio > 0 && view.width > 0 ? Math.round(view.width * canvas.aspectRatio) : 120
         clip: true
 
         ShapeMapCanvas {
@@ -75,7 +78,7 @@ Item {
             strokeWidth: 1
             defaultFill: Theme.dark ? "#5c6070" : "#c5cad6"
             strokeColor: Theme.dark ? "#2a2d36" : "#ffffff"
-            labelColor: "#1e2330"
+            labelColor: Theme.dark ? "#f1f3f8" : "#1e2330"
         }
 
         BusyIndicator {

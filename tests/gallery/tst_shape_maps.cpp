@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
+
 namespace {
 
 // A square, two squares, and a square with a square hole.
@@ -201,6 +203,39 @@ class TestShapeMaps : public QObject {
     QVERIFY(world.contains(QStringLiteral("Hong kong")));
     QVERIFY(world.contains(QStringLiteral("Faroe Islands")));
     QVERIFY(europe.contains(QStringLiteral("Faeroe Is.")));
+  }
+
+  // An outline that jumps across the antimeridian, or one cut badly to a frame,
+  // has an edge running across the map: a band of its country's fill.
+  void assetOutlinesHaveNoEdgeAcrossTheMap_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("australia") << QStringLiteral("australia.json");
+    QTest::newRow("europe") << QStringLiteral("europe_map.json");
+    QTest::newRow("world") << QStringLiteral("world_map.json");
+  }
+
+  void assetOutlinesHaveNoEdgeAcrossTheMap() {
+    QFETCH(QString, file);
+    QFile asset(QStringLiteral(NORVIA_SOURCE_DIR "/app/assets/data/") + file);
+    QVERIFY(asset.open(QIODevice::ReadOnly));
+    const QJsonArray features = QJsonDocument::fromJson(asset.readAll()).object().value(QLatin1String("features")).toArray();
+    QVERIFY(!features.isEmpty());
+    for (const QJsonValue& value : features) {
+      const QJsonObject feature = value.toObject();
+      const QJsonObject geometry = feature.value(QLatin1String("geometry")).toObject();
+      QJsonArray polygons = geometry.value(QLatin1String("coordinates")).toArray();
+      if (geometry.value(QLatin1String("type")).toString() == QLatin1String("Polygon")) polygons = QJsonArray{QJsonValue(polygons)};
+      for (const QJsonValue& polygon : polygons)
+        for (const QJsonValue& ring : polygon.toArray()) {
+          const QJsonArray points = ring.toArray();
+          for (qsizetype i = 1; i < points.size(); ++i) {
+            const double step = std::abs(points.at(i).toArray().at(0).toDouble() - points.at(i - 1).toArray().at(0).toDouble());
+            QVERIFY2(step < 30, qPrintable(QJsonDocument(feature.value(QLatin1String("properties")).toObject()).toJson(QJsonDocument::Compact)));
+          }
+        }
+    }
+    // Greenland would stand in the European frame as a corner only.
+    QVERIFY(file != QLatin1String("europe_map.json") || !assetNames(file, QStringLiteral("name")).contains(QStringLiteral("Greenland")));
   }
 
   void clocksShowTheCitysTime_data() {

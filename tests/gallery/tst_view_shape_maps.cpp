@@ -11,6 +11,7 @@
 #include "support/test_environment.h"
 #include "support/view_harness.h"
 
+#include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -24,11 +25,11 @@ class TestViewShapeMaps : public QObject {
   std::unique_ptr<TestEnvironment> m_env;
   std::unique_ptr<ViewHarness> m_view;
 
-  void open() {
+  void open(int height = 1000) {
     m_env = std::make_unique<TestEnvironment>();
     m_env->initStorage();
     m_view = std::make_unique<ViewHarness>();
-    QVERIFY(m_view->start(1280, 1000));
+    QVERIFY(m_view->start(1280, height));
     AuthState::setLoggedIn(true);
     NavigationService::instance()->offAllNamed(RoutesName::map());
     ViewHarness::settle(60);
@@ -74,7 +75,7 @@ class TestViewShapeMaps : public QObject {
 
   void mapsLoadAndShowTooltips() {
     open();
-    for (const QString& name : {"australiaMap", "europeMap", "densityMap", "worldClockMap"}) {
+    for (const QString& name : QStringList{"australiaMap", "europeMap", "densityMap", "worldClockMap"}) {
       ShapeMapCanvas* canvas = canvasOf(name);
       QVERIFY2(canvas, qPrintable(name));
       QTRY_VERIFY2(!canvas->loading() && canvas->featureCount() > 0, qPrintable(name));
@@ -105,6 +106,38 @@ class TestViewShapeMaps : public QObject {
     QTRY_VERIFY(tooltip->isVisible());
     QVERIFY(tooltipText(tooltip, QStringLiteral("densityTooltip")).startsWith(QStringLiteral("France : ")));
     QCOMPARE(tooltip->property("color").value<QColor>().rgba(), QRgb(0xFFE2E9FF));
+  }
+
+  // Each card's map takes room and paints its shapes: a place on land shows
+  // another colour than a place at sea.
+  void everyMapHasASizeAndPaintsItsShapes() {
+    open(1800);
+    struct MapPlaces {
+      QString map;
+      QPointF land;  // latitude, longitude
+      QPointF sea;
+    };
+    const QList<MapPlaces> maps = {{"australiaMap", {-24.5, 130}, {-40, 118}},
+                                   {"europeMap", {51, 10}, {36, -20}},
+                                   {"densityMap", {46, 2.5}, {0, -30}},
+                                   {"worldClockMap", {55, -100}, {-30, -120}}};
+    for (const MapPlaces& places : maps) {
+      ShapeMapCanvas* canvas = canvasOf(places.map);
+      QVERIFY2(canvas, qPrintable(places.map));
+      QTRY_VERIFY2(!canvas->loading() && canvas->featureCount() > 0, qPrintable(places.map));
+    }
+    ViewHarness::settle(100);
+    const QImage shot = m_view->window()->grabWindow();
+    for (const MapPlaces& places : maps) {
+      ShapeMapCanvas* canvas = canvasOf(places.map);
+      QVERIFY2(canvas->width() > 100 && canvas->height() > 100, qPrintable(places.map));
+      const QRectF inScene = canvas->mapRectToScene(canvas->boundingRect());
+      const QPoint land = canvas->mapToScene(canvas->pointAt(places.land.x(), places.land.y())).toPoint();
+      const QPoint sea = canvas->mapToScene(canvas->pointAt(places.sea.x(), places.sea.y())).toPoint();
+      QVERIFY2(inScene.contains(land) && inScene.contains(sea) && shot.rect().contains(land) && shot.rect().contains(sea),
+               qPrintable(places.map));
+      QVERIFY2(shot.pixel(land) != shot.pixel(sea), qPrintable(places.map));
+    }
   }
 
   void clocksRunWhileThePageIsOpen() {

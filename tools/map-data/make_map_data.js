@@ -45,11 +45,29 @@ function clipRing(ring, planes) {
 }
 function cut(p, q, fp, fq) { const t = fp / (fp - fq); return [p[0] + (q[0]-p[0])*t, p[1] + (q[1]-p[1])*t]; }
 function polygonsOf(g) { return g.type === 'Polygon' ? [g.coordinates] : g.type === 'MultiPolygon' ? g.coordinates : []; }
+// A ring that crosses the antimeridian (Russia's, Fiji's) jumps from 180 to -180: its western
+// longitudes are moved past 180 so that clipping it draws no band across the frame.
+function unwrapRing(ring) {
+  let min = Infinity, max = -Infinity; for (const p of ring) { min = Math.min(min, p[0]); max = Math.max(max, p[0]); }
+  return max - min > 180 ? ring.map(p => p[0] < 0 ? [p[0] + 360, p[1]] : p) : ring;
+}
 function clipGeometry(g, planes) {
   const polys = [];
-  for (const poly of polygonsOf(g)) { const outer = clipRing(poly[0], planes); if (!outer) continue;
-    const rings = [outer]; for (const h of poly.slice(1)) { const c = clipRing(h, planes); if (c) rings.push(c); } polys.push(rings); }
+  for (const poly of polygonsOf(g)) { const outer = clipRing(unwrapRing(poly[0]), planes); if (!outer) continue;
+    const rings = [outer]; for (const h of poly.slice(1)) { const c = clipRing(unwrapRing(h), planes); if (c) rings.push(c); } polys.push(rings); }
   return polys;
+}
+// Cuts the polygons that cross the antimeridian in two at 180° (such a polygon has no holes here).
+function splitAtAntimeridian(polys) {
+  const res = [];
+  for (const poly of polys) {
+    const unwrapped = unwrapRing(poly[0]);
+    if (unwrapped === poly[0]) { res.push(poly); continue; }
+    const west = clipRing(unwrapped, [[-1, 0, 180]]), east = clipRing(unwrapped, [[1, 0, -180]]);
+    if (west) res.push([west]);
+    if (east) res.push([east.map(p => [p[0] - 360, p[1]])]);
+  }
+  return res;
 }
 function simplifyPolys(polys, tol) {
   const res = [];
@@ -73,19 +91,21 @@ const worldNames = {"Hong Kong": "Hong kong", "Faeroe Is.": "Faroe Islands", "Cz
   "St-Martin": "Saint-Martin", "St-Barthélemy": "Saint-Barthélemy", "Fr. Polynesia": "French Polynesia", "Åland": "Aland",
   "Antigua and Barb.": "Antigua and Barbuda"};
 write('world_map.json', fc.features.filter(f => f.properties.name !== 'Antarctica').map(f => {
-  const polys = simplifyPolys(polygonsOf(f.geometry), 0.25);
+  const polys = simplifyPolys(splitAtAntimeridian(polygonsOf(f.geometry)), 0.25);
   return polys.length ? {type: 'Feature', properties: {name: rename(worldNames, f.properties.name)}, geometry: geometry(polys)} : null;
 }).filter(Boolean));
 
-// Europe: the countries inside a frame around the continent, cut to it.
+// Europe: the countries inside a frame around the continent, cut to it; Greenland, of which the
+// frame would hold only a corner, is left out.
 const europeNames = {"Czechia": "Czech Rep.", "Åland": "Aland"};
 const frame = box(-25, 34, 45, 72);
-write('europe_map.json', fc.features.map(f => {
+write('europe_map.json', fc.features.filter(f => f.properties.name !== 'Greenland').map(f => {
   const polys = simplifyPolys(clipGeometry(f.geometry, frame), 0.08);
   return polys.length ? {type: 'Feature', properties: {name: rename(europeNames, f.properties.name)}, geometry: geometry(polys)} : null;
 }).filter(Boolean));
 
-// Australia: the country's outline cut along the states' borders (straight lines, the Murray river as one).
+// Australia: the country's outline cut along the states' borders (straight lines, the Murray river as one),
+// without Macquarie Island far to the south, which would leave the map's lower third empty.
 const au = fc.features.find(f => f.properties.name === 'Australia').geometry;
 const murray = [[141, -34], [150, -37.5]];
 const line = (p, q) => { const a = -(q[1]-p[1]), b = q[0]-p[0]; return [a, b, -(a*p[0] + b*p[1])]; }; // left of p->q
@@ -94,9 +114,9 @@ const states = {
   'Northern Territory': [box(129, -26, 138, 0)],
   'South Australia': [box(129, -90, 141, -26)],
   'Queensland': [box(138, -26, 180, 0), box(141, -29, 180, -26)],
-  'New South Wales': [[...box(141, -90, 180, -29), line(murray[1], murray[0])]],
+  'New South Wales': [[...box(141, -45, 180, -29), line(murray[1], murray[0])]],
   'Victoria': [[...box(141, -39.5, 180, -29), line(murray[0], murray[1])]],
-  'Tasmania': [box(143, -90, 180, -39.5)],
+  'Tasmania': [box(143, -45, 180, -39.5)],
 };
 write('australia.json', Object.entries(states).map(([name, regions]) => {
   let polys = [];
