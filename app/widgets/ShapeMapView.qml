@@ -69,7 +69,9 @@ Item {
         // from its children keeps giving them 0.
         height: view.mapHeight >= 0 ? view.mapHeight
               : canvas.aspectRatio > 0 && view.width > 0 ? Math.round(view.width * canvas.aspectRatio) : 120
-        clip: true
+        // Not cut at its edge: the canvas paints inside its own box, the tooltip
+        // is kept inside, and a marker whose place is on the map (a clock at its
+        // side) may run into the card's padding.
 
         ShapeMapCanvas {
             id: canvas
@@ -106,7 +108,11 @@ Item {
                 box.height = Qt.binding(() => Math.min(view.markerHeight, box.implicitHeight))
                 box.x = Qt.binding(() => place().x - box.width / 2 + view.markerOffsetX)
                 box.y = Qt.binding(() => place().y + view.markerOffsetY)
-                box.visible = Qt.binding(() => !canvas.loading && canvas.featureCount > 0)
+                box.visible = Qt.binding(() => {
+                    const at = place()
+                    return !canvas.loading && canvas.featureCount > 0
+                        && at.x >= 0 && at.x <= mapArea.width && at.y >= 0 && at.y <= mapArea.height
+                })
             }
         }
 

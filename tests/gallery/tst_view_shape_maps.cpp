@@ -152,6 +152,17 @@ class TestViewShapeMaps : public QObject {
     now = now.addSecs(2);
     QTRY_COMPARE(delhi->property("text").toString(), QStringLiteral("11:30:02 PM"));
 
+    // Every clock stands on the map, Brisbane's by its edge too; one whose
+    // place leaves the map (zoomed in about the middle) is hidden.
+    for (const QString& city : QStringList{"Seattle", "Belem", "Greenland", "Yakutsk", "Delhi", "Brisbane", "Harare"})
+      QVERIFY2(ViewHarness::shown(m_view->findInPage(QStringLiteral("clock:") + city)), qPrintable(city));
+    ShapeMapCanvas* world = canvasOf(QStringLiteral("worldClockMap"));
+    QVERIFY(world);
+    world->zoomIn();
+    world->zoomIn();
+    QTRY_VERIFY(!ViewHarness::shown(m_view->findInPage(QStringLiteral("clock:Seattle"))));
+    QVERIFY(ViewHarness::shown(m_view->findInPage(QStringLiteral("clock:Harare"))));
+
     NavigationService::instance()->offAllNamed(RoutesName::home());
     QTRY_COMPARE(CityClock::running(), before);
   }

@@ -18,6 +18,7 @@ GalleryPage {
         sizes: "lg-6"
         elevation: 1.0
         headingGap: 24
+        clipBehavior: "hardEdge"
     }
 
     MapSection {
