@@ -12,6 +12,7 @@ import Norvia.Core
 //   defaultFill, strokeColor, strokeWidth, labelsVisible, labelFont, labelColor
 //   zoomPanEnabled                    wheel and drag zoom and pan; canvas.zoomIn()/zoomOut()/resetView()
 //   mapHeight                         the map's height (default: its width times the shapes' aspect)
+//   spinnerShown                      the spinner while the asset loads (default true)
 //   tooltip                           a Component with `required property int modelData`: the row (null: none)
 //   tooltipColor, tooltipStrokeColor  its box; it hides 3 s after the pointer settles
 //   legend                            [{color, text}] (ShapeColorMapping::legend); [] for none
@@ -38,6 +39,7 @@ Item {
     property alias zoomPanEnabled: canvas.zoomPanEnabled
     readonly property alias canvas: canvas
     property real mapHeight: -1
+    property bool spinnerShown: true
 
     property Component tooltip: null
     property color tooltipColor: Theme.theme.colorScheme.inverseSurface
@@ -89,8 +91,8 @@ Item {
             width: 25
             height: 25
             padding: 0
-            running: canvas.loading
-            visible: canvas.loading
+            running: canvas.loading && view.spinnerShown
+            visible: canvas.loading && view.spinnerShown
         }
 
         Repeater {

@@ -28,6 +28,7 @@ GalleryPage {
             Layout.fillWidth: true
             source: "assets/data/australia.json"
             shapeProperty: "STATE_NAME"
+            spinnerShown: false
             shapeNames: screen.controller.stateNames
             labels: screen.controller.stateLabels
             labelsVisible: true
