@@ -26,6 +26,8 @@ Popup {
     property string lastDate
     /// The day the keyboard is on, picked by Enter or "Ok".
     property string cursor: DatePicking.today()
+    /// Today, marked in the grid; taken again at each opening.
+    property string todayDate: DatePicking.today()
     readonly property var cursorParts: DatePicking.parts(picker.cursor)
     readonly property string languageCode: AppNotifier.languageCode
     readonly property string _prefix: picker.objectName
@@ -33,6 +35,7 @@ Popup {
     signal picked(string date)
 
     function openAt(date: string): void {
+        picker.todayDate = DatePicking.today()
         picker.cursor = DatePicking.startingDate(date, picker.firstDate, picker.lastDate)
         picker.open()
     }
@@ -163,13 +166,17 @@ Popup {
             }
         }
 
-        MonthGrid {
+        // The month's six weeks. Drawn by a Grid of our own rather than the
+        // controls' MonthGrid, which writes into its delegates' contexts (a
+        // warning per day on Qt 6.4 where the delegate is a bound component).
+        Grid {
             id: grid
             objectName: picker._prefix.length > 0 ? picker._prefix + "Grid" : ""
+            readonly property int month: picker.cursorParts.month > 0 ? picker.cursorParts.month : 1
+            readonly property int year: picker.cursorParts.year > 0 ? picker.cursorParts.year : 2000
             Layout.fillWidth: true
             Layout.preferredHeight: 6 * 40
-            month: Math.max(0, picker.cursorParts.month - 1)
-            year: picker.cursorParts.year > 0 ? picker.cursorParts.year : 2000
+            columns: 7
             spacing: 0
             focus: true
             activeFocusOnTab: true
@@ -194,50 +201,55 @@ Popup {
                 event.accepted = true
             }
 
-            delegate: Item {
-                id: cell
-                required property int day
-                required property int month
-                required property int year
-                required property bool today
-                readonly property string date: DatePicking.dateOf(cell.year, cell.month + 1, cell.day)
-                readonly property bool inMonth: cell.month === grid.month
-                readonly property bool selectable: DatePicking.inRange(cell.date, picker.firstDate, picker.lastDate)
-                readonly property bool current: cell.date === picker.cursor
+            Repeater {
+                model: DatePicking.monthGridDays(grid.year, grid.month, DatePicking.gridFirstDayOfWeek())
+                delegate: Item {
+                    id: cell
+                    required property string modelData
+                    readonly property string date: cell.modelData
+                    readonly property var dateParts: DatePicking.parts(cell.date)
+                    readonly property int day: cell.dateParts.day
+                    readonly property bool today: cell.date === picker.todayDate
+                    readonly property bool inMonth: cell.dateParts.month === grid.month
+                    readonly property bool selectable: DatePicking.inRange(cell.date, picker.firstDate, picker.lastDate)
+                    readonly property bool current: cell.date === picker.cursor
 
-                objectName: picker._prefix.length > 0 && cell.inMonth ? picker._prefix + "Day:" + cell.date : ""
-                // Days of the months around are left blank; days out of bounds are shown faded and take no tap.
-                visible: cell.inMonth
-                enabled: cell.selectable
-                implicitWidth: 40
-                implicitHeight: 40
+                    objectName: picker._prefix.length > 0 && cell.inMonth ? picker._prefix + "Day:" + cell.date : ""
+                    // Days of the months around are left blank (their cells stay, keeping the
+                    // weekdays in their columns); days out of bounds are shown faded and take no tap.
+                    enabled: cell.inMonth && cell.selectable
+                    width: grid.width / 7
+                    height: 40
 
-                Rectangle {
-                    anchors.centerIn: parent
-                    width: Math.min(parent.width, parent.height) - 4
-                    height: width
-                    radius: width / 2
-                    color: cell.current ? Theme.primaryColor : "transparent"
-                    border.width: cell.today && !cell.current ? 1 : 0
-                    border.color: Theme.primaryColor
-                }
-                MyText {
-                    anchors.centerIn: parent
-                    text: cell.day
-                    fontSize: 13
-                    fontWeight: cell.current ? 600 : undefined
-                    color: cell.current ? Theme.contentTheme.onPrimary : Theme.theme.colorScheme.onSurface
-                    opacity: cell.selectable ? 1 : 0.38
-                    softWrap: false
-                }
-                FocusRing {
-                    shown: cell.current && grid.activeFocus
-                    radius: width / 2
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: picker.choose(cell.date)
+                    Rectangle {
+                        visible: cell.inMonth
+                        anchors.centerIn: parent
+                        width: Math.min(parent.width, parent.height) - 4
+                        height: width
+                        radius: width / 2
+                        color: cell.current ? Theme.primaryColor : "transparent"
+                        border.width: cell.today && !cell.current ? 1 : 0
+                        border.color: Theme.primaryColor
+                    }
+                    MyText {
+                        visible: cell.inMonth
+                        anchors.centerIn: parent
+                        text: cell.day
+                        fontSize: 13
+                        fontWeight: cell.current ? 600 : undefined
+                        color: cell.current ? Theme.contentTheme.onPrimary : Theme.theme.colorScheme.onSurface
+                        opacity: cell.selectable ? 1 : 0.38
+                        softWrap: false
+                    }
+                    FocusRing {
+                        shown: cell.current && grid.activeFocus
+                        radius: width / 2
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: picker.choose(cell.date)
+                    }
                 }
             }
         }

@@ -16,6 +16,8 @@ class TestDatePicking : public QObject {
   void movesStayInsideTheBounds_data();
   void movesStayInsideTheBounds();
   void monthsAtTheBounds();
+  void monthGridStartsOnTheFirstDayOfTheWeek_data();
+  void monthGridStartsOnTheFirstDayOfTheWeek();
   void namesInEveryLanguage_data();
   void namesInEveryLanguage();
   void times_data();
@@ -74,6 +76,40 @@ void TestDatePicking::monthsAtTheBounds() {
   QCOMPARE(dates->startingDate("1990-05-05", "2000-01-01", ""), QStringLiteral("2000-01-01"));
   QVERIFY(!dates->inRange("2100-01-02", "2000-01-01", "2100-01-01"));
   QCOMPARE(dates->daysInMonth(2028, 2), 29);
+}
+
+void TestDatePicking::monthGridStartsOnTheFirstDayOfTheWeek_data() {
+  QTest::addColumn<int>("year");
+  QTest::addColumn<int>("month");
+  QTest::addColumn<int>("firstDay");
+  QTest::addColumn<QString>("firstCell");
+  QTest::addColumn<QString>("lastCell");
+  // December 2026 begins on a Tuesday.
+  QTest::newRow("monday first") << 2026 << 12 << 1 << "2026-11-30" << "2027-01-10";
+  QTest::newRow("sunday first") << 2026 << 12 << 7 << "2026-11-29" << "2027-01-09";
+  // A month beginning on the first day of the week starts the grid itself.
+  QTest::newRow("on its first day") << 2026 << 6 << 1 << "2026-06-01" << "2026-07-12";
+  // February of a leap year, across the turn of the year's grid.
+  QTest::newRow("leap february") << 2028 << 2 << 6 << "2028-01-29" << "2028-03-10";
+  QTest::newRow("no such month") << 2026 << 13 << 1 << "" << "";
+  QTest::newRow("no such weekday") << 2026 << 12 << 0 << "" << "";
+}
+
+void TestDatePicking::monthGridStartsOnTheFirstDayOfTheWeek() {
+  QFETCH(int, year);
+  QFETCH(int, month);
+  QFETCH(int, firstDay);
+  QFETCH(QString, firstCell);
+  QFETCH(QString, lastCell);
+  const QStringList days = DatePicking::instance()->monthGridDays(year, month, firstDay);
+  if (firstCell.isEmpty()) {
+    QVERIFY(days.isEmpty());
+    return;
+  }
+  QCOMPARE(days.size(), 42);
+  QCOMPARE(days.first(), firstCell);
+  QCOMPARE(days.last(), lastCell);
+  QVERIFY(days.contains(DatePicking::instance()->dateOf(year, month, 1)));
 }
 
 void TestDatePicking::namesInEveryLanguage_data() {

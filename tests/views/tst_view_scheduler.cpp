@@ -8,6 +8,8 @@
 #include "controller/apps/kanban/kanban_controllers.h"
 #include "controller/controller_registry.h"
 #include "helpers/utils/clock.h"
+#include "helpers/services/localizations/translator.h"
+#include "helpers/widgets/date_picking.h"
 #include "model/samples/time_line_model.h"
 #include "helpers/services/storage/local_storage.h"
 #include "route/auth_state.h"
@@ -20,6 +22,7 @@
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
@@ -35,6 +38,33 @@ QStringList groupTitles(const KanbanBoardData& board, const QString& groupId) {
   return out;
 }
 
+QStringList groupOrder(const KanbanBoardData& board) {
+  QStringList out;
+  for (int i = 0; i < board.count(); ++i) out << board.groupId(i);
+  return out;
+}
+
+// Every warning while a board is open (the harness keeps only those that
+// name a QML file; the engine's own, such as a delegate's context written
+// to, name none), and the board's move lines.
+QStringList& schedulerWarnings() {
+  static QStringList list;
+  return list;
+}
+QStringList& schedulerMoveLines() {
+  static QStringList list;
+  return list;
+}
+QtMessageHandler& schedulerPreviousHandler() {
+  static QtMessageHandler handler = nullptr;
+  return handler;
+}
+void collectSchedulerMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (context.category != nullptr && QByteArray(context.category) == "app.kanban") schedulerMoveLines() << message;
+  else if (type == QtWarningMsg || type == QtCriticalMsg) schedulerWarnings() << message;
+  if (schedulerPreviousHandler() != nullptr) schedulerPreviousHandler()(type, context, message);
+}
+
 }  // namespace
 
 class TestViewScheduler : public QObject {
@@ -44,7 +74,7 @@ class TestViewScheduler : public QObject {
   std::unique_ptr<FakeGateway> m_gateway;
   std::unique_ptr<ViewHarness> m_view;
 
-  void start() {
+  void start(int width = 1280) {
     m_env = std::make_unique<TestEnvironment>();
     m_env->initStorage();
     // The dashboard, where a signed-in session starts.
@@ -58,7 +88,7 @@ class TestViewScheduler : public QObject {
     awaitTask(LocalStorage::setTokens(FakeGateway::jwt(3600), FakeGateway::jwt(86400)));
     AuthState::setLoggedIn(true);
     m_view = std::make_unique<ViewHarness>();
-    QVERIFY(m_view->start(1280, 1100));
+    QVERIFY(m_view->start(width, 1100));
     QVERIFY(QTest::qWaitForWindowActive(m_view->window()));
     QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/dashboard"));
     ViewHarness::settle(100);
@@ -81,6 +111,28 @@ class TestViewScheduler : public QObject {
     QTest::mouseRelease(window, Qt::LeftButton, {}, to.toPoint(), 10);
     ViewHarness::settle(50);
   }
+  /// Drags an item by a point near its top-left corner (inside the board's
+  /// view, which shows groups partly) so that the corner ends at `to`.
+  void dragItemTo(QQuickItem* item, QPointF to) {
+    const QPointF grab = item->mapToScene(QPointF(24, 12));
+    drag(grab, grab + (to - item->mapToScene(QPointF(0, 0))));
+  }
+  [[nodiscard]] QPointF topLeft(const QString& objectName) const {
+    QQuickItem* item = m_view->find(objectName);
+    return item != nullptr ? item->mapToScene(QPointF(0, 0)) : QPointF(-1, -1);
+  }
+  /// Fills and sends the add-task dialog: a title and today's date.
+  void addTask(const QString& title) {
+    QVERIFY(m_view->click("addKanbanTaskButton"));
+    QVERIFY(m_view->waitForPopup("addKanbanTaskDialog"));
+    QVERIFY(m_view->typeInto("taskTitleField", title));
+    QVERIFY(m_view->click("taskDateField"));
+    QVERIFY(m_view->waitForPopup("taskDatePicker"));
+    QVERIFY(m_view->click("taskDatePickerDay:" + DatePicking::instance()->today()));
+    QTRY_VERIFY(m_view->popupGone("taskDatePicker"));
+    QVERIFY(m_view->click("addKanbanTaskDialogSave"));
+  }
+
   /// The scene point of a slot of the calendar's grid: a column of the week and an hour.
   QPointF slot(int column, int hour, int minute = 30) const {
     QQuickItem* grid = m_view->find("schedulerGrid");
@@ -97,6 +149,65 @@ class TestViewScheduler : public QObject {
     m_env.reset();
     Clock::reset();
     QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+  }
+
+  void boardMovesCardsAndGroupsByMouseAndAddsTasks() {
+    start();
+    schedulerWarnings().clear();
+    schedulerMoveLines().clear();
+    schedulerPreviousHandler() = qInstallMessageHandler(collectSchedulerMessages);
+    const auto restore = qScopeGuard([] { qInstallMessageHandler(schedulerPreviousHandler()); });
+    open("/kanbanBoard", "kanbanCard:DashBoard Design");
+    auto* controller = ControllerRegistry::instance()->find<AddKanbanTaskController>();
+    QVERIFY(controller);
+    const KanbanBoardData& board = *controller->boardData();
+    QCOMPARE(textOf(m_view->find("cardDate:DashBoard Design")), QStringLiteral("30/04/2024"));
+
+    // A card of "In Progress" to the top of "To Do".
+    dragItemTo(m_view->find("kanbanCard:Write A release note"), topLeft("kanbanCard:ios App home page"));
+    QCOMPARE(groupTitles(board, "To Do"), QStringList({"Write A release note", "ios App home page",
+                                                       "Top Nav Layout Design", "Invite user to a project"}));
+    QCOMPARE(groupTitles(board, "In Progress"), QStringList({"Enable analytics tracking"}));
+    QTRY_COMPARE(m_view->find("kanbanCard:Write A release note")->parentItem()->parentItem(),
+                 m_view->find("kanbanGroup:To Do"));
+
+    // Within "To Do": the first card let go below the last one.
+    QQuickItem* last = m_view->find("kanbanCard:Invite user to a project");
+    dragItemTo(m_view->find("kanbanCard:Write A release note"),
+               last->mapToScene(QPointF(0, last->height() / 2 + 10)));
+    QCOMPARE(groupTitles(board, "To Do"), QStringList({"ios App home page", "Top Nav Layout Design",
+                                                       "Invite user to a project", "Write A release note"}));
+
+    // The first group onto the place of the third, by its header.
+    dragItemTo(m_view->find("kanbanHeader:To Do"), topLeft("kanbanHeader:Review"));
+    QCOMPARE(groupOrder(board), QStringList({"In Progress", "Done", "To Do", "Wait"}));
+    QTRY_VERIFY(m_view->find("kanbanGroup:To Do")->mapToScene(QPointF(0, 0)).x() >
+                m_view->find("kanbanGroup:Review")->mapToScene(QPointF(0, 0)).x());
+    QCOMPARE(schedulerMoveLines(), QStringList({"Move In Progress:0 to To Do:0", "Move To Do:0 to To Do:3",
+                                                "Move item from 0 to 2"}));
+
+    // A task added through the dialog goes to the end of "To Do", wherever it stands.
+    addTask("Ship the release");
+    QTRY_VERIFY(m_view->popupGone("addKanbanTaskDialog"));
+    QCOMPARE(groupTitles(board, "To Do").last(), QStringLiteral("Ship the release"));
+    QTRY_VERIFY(shown(m_view->find("kanbanCard:Ship the release")));
+    QCOMPARE(textOf(m_view->find("cardComments:Ship the release")), QStringLiteral("8.0 comments"));
+
+    // The same title again: the dialog stays, with its message and the typed title.
+    addTask("Ship the release");
+    ViewHarness::settle(100);
+    QVERIFY(m_view->popupOpen("addKanbanTaskDialog"));
+    QCOMPARE(textOf(m_view->find("taskTitleError")), Translator::translate("task_title_taken"));
+    QCOMPARE(groupTitles(board, "To Do").count(QStringLiteral("Ship the release")), 1);
+    QVERIFY(m_view->click("addKanbanTaskDialogCancel"));
+    QTRY_VERIFY(m_view->popupGone("addKanbanTaskDialog"));
+
+    // And the new card dragged to the top of "In Progress".
+    dragItemTo(m_view->find("kanbanCard:Ship the release"), topLeft("kanbanCard:Enable analytics tracking"));
+    QCOMPARE(groupTitles(board, "In Progress"), QStringList({"Ship the release", "Enable analytics tracking"}));
+    QVERIFY(!groupTitles(board, "To Do").contains(QStringLiteral("Ship the release")));
+
+    QVERIFY2(schedulerWarnings().isEmpty(), qPrintable(schedulerWarnings().join('\n')));
   }
 
   void addAnEventAndDragItToAnotherDay() {

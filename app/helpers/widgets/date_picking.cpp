@@ -118,6 +118,16 @@ QStringList DatePicking::dayNames(const QString& languageCode) const {
 
 int DatePicking::gridFirstDayOfWeek() const { return static_cast<int>(QLocale().firstDayOfWeek()); }
 
+QStringList DatePicking::monthGridDays(int year, int month, int firstDay) const {
+  const QDate first(year, month, 1);
+  if (!first.isValid() || firstDay < 1 || firstDay > 7) return {};
+  QDate day = first.addDays(-((first.dayOfWeek() - firstDay + 7) % 7));
+  QStringList days;
+  days.reserve(42);
+  for (int i = 0; i < 42; ++i, day = day.addDays(1)) days.append(format(day));
+  return days;
+}
+
 int DatePicking::hourOf(const QString& time) const {
   const QTime t = QTime::fromString(time.trimmed(), kTimeFormat);
   return t.isValid() ? t.hour() : -1;

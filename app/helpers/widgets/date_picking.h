@@ -46,7 +46,7 @@ class DatePicking : public QObject {
   Q_INVOKABLE QString dateOf(int year, int month, int day) const;
   /// The number of days of a month (1-12); 0 when there is no such month.
   Q_INVOKABLE int daysInMonth(int year, int month) const;
-  /// The locale name of an application language code ("sw_TZ"), for MonthGrid.
+  /// The locale name of an application language code ("sw_TZ").
   Q_INVOKABLE QString localeName(const QString& languageCode) const;
   /// {year, month (1-12), day} of a date text; zeros when it is not one.
   Q_INVOKABLE QVariantMap parts(const QString& date) const;
@@ -64,8 +64,12 @@ class DatePicking : public QObject {
   /// The seven short day names in the language, from the given first day
   /// (Qt::DayOfWeek, 1 = Monday).
   Q_INVOKABLE QStringList dayNamesFrom(const QString& languageCode, int firstDay) const;
-  /// The first day of the week of MonthGrid, whose locale is the default one.
+  /// The first day of the week of the picker's month grid: the default locale's.
   Q_INVOKABLE int gridFirstDayOfWeek() const;
+  /// The 42 days (six weeks, "yyyy-MM-dd") of a month's grid (1-12), from the
+  /// week holding its first day, starting on `firstDay` (Qt::DayOfWeek,
+  /// 1 = Monday); empty when there is no such month.
+  Q_INVOKABLE QStringList monthGridDays(int year, int month, int firstDay) const;
   /// The hour and the minute of an "HH:mm" text; -1 when it is not one.
   Q_INVOKABLE int hourOf(const QString& time) const;
   Q_INVOKABLE int minuteOf(const QString& time) const;

@@ -1,6 +1,50 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Norvia
+import Norvia.Core
 
-PlaceholderPage {
-    screenName: "KanbanBoardScreen"
+// The sample kanban board: four groups of cards side by side, cards dragged
+// within and between groups, groups reordered by their headers (each move
+// goes to the log). "Add New" opens the add-task dialog, which appends to
+// "To Do".
+PageScaffold {
+    id: screen
+    objectName: "KanbanBoardScreen"
+
+    readonly property KanbanBoardController pageController: ControllerRegistry.put("KanbanBoardController", "") as KanbanBoardController
+    readonly property AddKanbanTaskController controller: ControllerRegistry.put("AddKanbanTaskController", "") as AddKanbanTaskController
+
+    title: qsTrId("kanban_board")
+    breadcrumb: [{ "name": qsTrId("apps") }, { "name": qsTrId("kanban_board") }]
+    tools: [
+        MyButton {
+            objectName: "addKanbanTaskButton"
+            form: "rounded"
+            backgroundColor: Theme.contentTheme.success
+            tapTargetSize: "shrinkWrap"
+            onClicked: addDialog.open()
+            MyText {
+                text: qsTrId("add_new")
+                type: "bodySmall"
+                fontWeight: 600
+                color: Theme.contentTheme.onSuccess
+                maxLines: 1
+                softWrap: false
+            }
+        }
+    ]
+
+    KanbanBoardView {
+        objectName: "kanbanBoard"
+        x: Theme.flexSpacing
+        width: parent.width - 2 * Theme.flexSpacing
+        boardData: screen.controller.boardData
+        groupWidth: 400
+    }
+
+    AddKanbanTask {
+        id: addDialog
+        objectName: "addKanbanTaskDialog"
+        controller: screen.controller
+    }
 }

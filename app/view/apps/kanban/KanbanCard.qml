@@ -13,7 +13,9 @@ import Norvia.Core
 //   commentsText, avatars   the card's fields
 // objectNames: "cardDate:<title>", "cardPriority:<title>", "cardComments:<title>",
 // "cardAvatar:<title>:<n>", "cardMenuButton:<title>", "cardMenu:<title>".
-MyCard {
+// A plain frame rather than MyCard: the kit card's tap handler takes the
+// press that the board's drag area under the card needs.
+Rectangle {
     id: card
 
     property string title
@@ -25,14 +27,15 @@ MyCard {
     property string commentsText
     property var avatars: []
 
-    color: Theme.contentTheme.surface
-    borderRadiusAll: 8
-    paddingAll: 12
+    color: Theme.theme.cardColor
+    radius: 8
     implicitHeight: Math.max(40, content.implicitHeight + 24)
 
     ColumnLayout {
         id: content
-        width: parent.width
+        x: 12
+        y: 12
+        width: parent.width - 24
         spacing: 10
 
         RowLayout {
@@ -129,7 +132,7 @@ MyCard {
                         width: 32
                         height: 32
                         radius: 16
-                        color: Theme.contentTheme.surface
+                        color: Theme.theme.cardColor
                         CircleImage {
                             anchors.centerIn: parent
                             size: 28

@@ -53,7 +53,7 @@ Item {
         preventStealing: true
         drag.target: slot.dragState ? slot.dragState.ghost : null
         drag.threshold: 6
-                drag.smoothed: false
+        drag.smoothed: false
         onPressed: slot.dragState.beginDrag(slot.groupIndex, slot.index, card, slot.title)
         drag.onActiveChanged: if (cardDrag.drag.active) slot.dragState.dragKind = 1
         onPositionChanged: if (cardDrag.drag.active) slot.dragState.followRequested()

@@ -10,7 +10,7 @@ Rectangle {
     property string label
 
     radius: 8
-    color: Theme.contentTheme.surface
+    color: Theme.theme.cardColor
     border.width: 2
     border.color: Theme.primaryColor
     opacity: 0.92
