@@ -38,7 +38,6 @@ RouteDialog {
             objectName: "taskTitle"
             Layout.fillWidth: true
             Layout.preferredWidth: 1
-            Layout.alignment: Qt.AlignTop
             validator: dialog.controller.validator
             fieldName: "title"
             label: qsTrId("title")
@@ -50,7 +49,6 @@ RouteDialog {
             objectName: "taskPriority"
             Layout.fillWidth: true
             Layout.preferredWidth: 1
-            Layout.alignment: Qt.AlignTop
             label: qsTrId("priority")
             searchable: false
             placeholderText: qsTrId("select_priority")
@@ -79,7 +77,6 @@ RouteDialog {
             objectName: "taskAssign"
             Layout.fillWidth: true
             Layout.preferredWidth: 1
-            Layout.alignment: Qt.AlignTop
             label: qsTrId("assign")
             searchable: false
             placeholderText: qsTrId("select_assign")
@@ -91,7 +88,6 @@ RouteDialog {
             objectName: "taskDate"
             Layout.fillWidth: true
             Layout.preferredWidth: 1
-            Layout.alignment: Qt.AlignTop
             label: qsTrId("select_date_label")
             value: dialog.controller.selectedDateText
             initialDate: dialog.controller.selectedDateIso
