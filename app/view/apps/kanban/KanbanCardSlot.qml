@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Norvia
-import Norvia.Core
 
 // One card of a kanban group in its frame (4 around), keyed by its title:
 // dragged by the mouse, or moved with Ctrl and the arrows.

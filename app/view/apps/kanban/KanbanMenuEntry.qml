@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Norvia
-import Norvia.Core
 
 // An entry of a kanban card's menu: a line glyph and its label.
 MenuItem {
