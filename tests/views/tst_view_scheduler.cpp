@@ -210,6 +210,38 @@ class TestViewScheduler : public QObject {
     QVERIFY2(schedulerWarnings().isEmpty(), qPrintable(schedulerWarnings().join('\n')));
   }
 
+  void aDragHeldPastTheBoardsEdgeScrollsIt() {
+    start();
+    open("/kanbanBoard", "kanbanCard:DashBoard Design");
+    auto* controller = ControllerRegistry::instance()->find<AddKanbanTaskController>();
+    QVERIFY(controller);
+    QQuickWindow* window = m_view->window();
+    QQuickItem* boardView = m_view->find("kanbanBoard");
+    const qreal right = boardView->mapToScene(QPointF(boardView->width(), 0)).x();
+    QQuickItem* done = m_view->find("kanbanGroup:Done");
+    // At 1280 the last group lies out of sight.
+    QVERIFY(done->mapToScene(QPointF(0, 0)).x() > right);
+
+    // A card of "To Do" held with its ghost past the right edge: the board scrolls to its end.
+    const QPointF grab = m_view->find("kanbanCard:ios App home page")->mapToScene(QPointF(24, 12));
+    const QPointF edge(right - 200, grab.y());
+    QTest::mousePress(window, Qt::LeftButton, {}, grab.toPoint());
+    constexpr int steps = 12;
+    for (int step = 1; step <= steps; ++step) {
+      QTest::mouseMove(window, (grab + (edge - grab) * (double(step) / steps)).toPoint(), 10);
+    }
+    QTRY_VERIFY(done->mapToScene(QPointF(done->width(), 0)).x() <= right + 1);
+
+    // Let go over the top of "Done".
+    const QPointF over = m_view->find("kanbanCard:DashBoard Design")->mapToScene(QPointF(24, 12));
+    for (int step = 1; step <= steps; ++step) {
+      QTest::mouseMove(window, (edge + (over - edge) * (double(step) / steps)).toPoint(), 10);
+    }
+    QTest::mouseRelease(window, Qt::LeftButton, {}, over.toPoint(), 10);
+    ViewHarness::settle(50);
+    QCOMPARE(groupTitles(*controller->boardData(), "Wait"), QStringList({"ios App home page", "DashBoard Design"}));
+  }
+
   void addAnEventAndDragItToAnotherDay() {
     // Wednesday 10 June 2026, 09:20: the week from Monday the 8th, the grid from 08:00.
     Clock::setNow(QDateTime(QDate(2026, 6, 10), QTime(9, 20)));

@@ -9,6 +9,8 @@ import Norvia.Core
 // A card dragged by the mouse lands where it is let go, in its group or in
 // another; a group dragged by its header takes the place it is let go on. The
 // board data moves them and reports the moves.
+// A drag held past the board's left or right edge scrolls it that way, so a
+// card reaches a group out of sight.
 // Keyboard: Tab reaches the headers and the cards; on a card, Ctrl+Up and
 // Ctrl+Down move it inside its group, Ctrl+Left and Ctrl+Right into the group
 // beside; on a header, Ctrl+Left and Ctrl+Right move the group.
@@ -24,6 +26,8 @@ Item {
     readonly property real groupSpacing: 16
 
     implicitHeight: flick.height
+    // -1, 0 or 1: the way the board scrolls while a drag is held past its edge.
+    property int edgeDirection: 0
 
     function groupAt(x: real): int {
         if (x < 0 || x > lane.width)
@@ -33,6 +37,9 @@ Item {
 
     // Where the dragged thing would land, from the middle of the ghost's top.
     function follow(): void {
+        board.edgeDirection = shared.dragKind === 0 ? 0
+                            : ghost.x + ghost.width > board.width + 8 ? 1
+                            : ghost.x < -8 ? -1 : 0
         const centre = board.mapToItem(lane, ghost.x + ghost.width / 2, ghost.y + Math.min(ghost.height, 40) / 2)
         const group = board.groupAt(centre.x)
         shared.dropGroup = group
@@ -57,8 +64,20 @@ Item {
         groupCount: groups.count
         groupWidth: board.groupWidth
         onFollowRequested: board.follow()
+        onDragKindChanged: if (shared.dragKind === 0) board.edgeDirection = 0
         // The card's item is made anew in its new place: after it is there.
         onRefocusRequested: title => Qt.callLater(board.refocus, title)
+    }
+
+    Timer {
+        interval: 16
+        repeat: true
+        running: shared.dragKind !== 0 && board.edgeDirection !== 0
+        onTriggered: {
+            const end = Math.max(0, flick.contentWidth - flick.width)
+            flick.contentX = Math.max(0, Math.min(end, flick.contentX + 14 * board.edgeDirection))
+            board.follow()
+        }
     }
 
     Flickable {
