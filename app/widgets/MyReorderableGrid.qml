@@ -84,6 +84,8 @@ Item {
             DragHandler {
                 id: grab
                 dragThreshold: 2
+                // The page's Flickable must not take a drag over once it has begun.
+                grabPermissions: PointerHandler.CanTakeOverFromAnything
                 onActiveChanged: {
                     if (grab.active)
                         return;

@@ -13,13 +13,17 @@ import QtQuick
 //                is made
 // A dragged row is drawn on a card (elevation 0.5) over the others.
 //   The grip (the outline set's grip glyph, 20) leads every row.
-Column {
+Item {
     id: list
 
     property var model: []
     property real rowHeight: 48
     property Component delegate
     signal reordered(int oldIndex, int newIndex)
+
+    // Rows are placed by their index rather than by a Column, which skips
+    // rows while the list has no width yet and so never gives it a height.
+    implicitHeight: rows.count * list.rowHeight
 
     Repeater {
         id: rows
@@ -29,6 +33,7 @@ Column {
             id: slot
             required property var modelData
             required property int index
+            y: slot.index * list.rowHeight
             width: list.width
             height: list.rowHeight
             z: tile.dragging ? 10 : 0
@@ -64,6 +69,8 @@ Column {
                         xAxis.enabled: false
                         dragThreshold: 2
                         cursorShape: Qt.ClosedHandCursor
+                        // The page's Flickable must not take a drag over once it has begun.
+                        grabPermissions: PointerHandler.CanTakeOverFromAnything
                         onActiveChanged: {
                             if (grab.active)
                                 return;

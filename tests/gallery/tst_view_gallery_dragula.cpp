@@ -93,12 +93,14 @@ class TestViewGalleryDragula : public QObject {
   void cardDroppedOnAnotherPlaceMovesItsPictureOnly() {
     start(1280, 1600);
     const QStringList captions = controller()->dummyTexts();
+    const int moved = controller()->gridItems().at(0).id;
     const QString picture = controller()->gridItems().at(0).image;
     QQuickItem* card = m_view->findInPage("reorderCard0");
     QQuickItem* target = m_view->findInPage("reorderCard2");
     QVERIFY(card && target);
     dragWithMouse(card->window(), centreInScene(card), centreInScene(target));
-    QTRY_COMPARE(controller()->gridItems().at(2).image, picture);
+    QTRY_COMPARE(controller()->gridItems().at(2).id, moved);
+    QCOMPARE(controller()->gridItems().at(2).image, picture);
     ViewHarness::settle(300);
     // The caption under the third picture is still the third text.
     QQuickItem* third = m_view->findInPage("reorderCard2");
