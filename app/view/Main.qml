@@ -68,6 +68,11 @@ Item {
         anchors.fill: parent
     }
 
+    // The line of text that controllers ask for (TextPromptDialogs).
+    TextPromptHost {
+        anchors.fill: parent
+    }
+
     GoToRoute {
         id: goTo
     }

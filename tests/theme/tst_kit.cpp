@@ -308,22 +308,27 @@ class TestKit : public QObject {
 
   void starRatings_data() {
     QTest::addColumn<double>("rating");
+    QTest::addColumn<int>("count");
     QTest::addColumn<QString>("stars");
     QTest::addColumn<QVariant>("lit");
-    QTest::newRow("0") << 0.0 << "iiiii" << QVariant(QColor::fromRgba(0xFFF44336));
-    QTest::newRow("0.5") << 0.5 << "hiiii" << QVariant(QColor::fromRgba(0xFFF44336));
-    QTest::newRow("1") << 1.0 << "aiiii" << QVariant(QColor::fromRgba(0xFFF44336));
-    QTest::newRow("2") << 2.0 << "aaiii" << QVariant(QColor::fromRgba(0xFFFF9800));
-    QTest::newRow("3.5") << 3.5 << "aaahi" << QVariant(QColor::fromRgba(0xFFFF9800));
-    QTest::newRow("4.2") << 4.2 << "aaaah" << QVariant(QColor::fromRgba(0xFF4CAF50));
-    QTest::newRow("5") << 5.0 << "aaaaa" << QVariant(QColor::fromRgba(0xFF4CAF50));
-    QTest::newRow("6") << 6.0 << "aaaaa" << QVariant();
+    QTest::newRow("0") << 0.0 << 5 << "iiiii" << QVariant(QColor::fromRgba(0xFFF44336));
+    QTest::newRow("0.5") << 0.5 << 5 << "hiiii" << QVariant(QColor::fromRgba(0xFFF44336));
+    QTest::newRow("1") << 1.0 << 5 << "aiiii" << QVariant(QColor::fromRgba(0xFFF44336));
+    QTest::newRow("2") << 2.0 << 5 << "aaiii" << QVariant(QColor::fromRgba(0xFFFF9800));
+    QTest::newRow("3.5") << 3.5 << 5 << "aaahi" << QVariant(QColor::fromRgba(0xFFFF9800));
+    QTest::newRow("4.2") << 4.2 << 5 << "aaaah" << QVariant(QColor::fromRgba(0xFF4CAF50));
+    QTest::newRow("5") << 5.0 << 5 << "aaaaa" << QVariant(QColor::fromRgba(0xFF4CAF50));
+    QTest::newRow("6") << 6.0 << 5 << "aaaaa" << QVariant();
+    QTest::newRow("3 of 8") << 3.0 << 8 << "aaaiiiii" << QVariant(QColor::fromRgba(0xFFFF9800));
+    QTest::newRow("3 of 2") << 3.0 << 2 << "aa" << QVariant(QColor::fromRgba(0xFFFF9800));
+    QTest::newRow("2.5 of 3") << 2.5 << 3 << "aah" << QVariant(QColor::fromRgba(0xFFFF9800));
   }
   void starRatings() {
     QFETCH(double, rating);
+    QFETCH(int, count);
     QFETCH(QString, stars);
     QFETCH(QVariant, lit);
-    const MyStarRatingData data = MyStarRatingData::fromRating(rating);
+    const MyStarRatingData data = MyStarRatingData::fromRating(rating, count);
     QString drawn;
     for (MyStarKind kind : data.stars) {
       drawn.append(kind == MyStarKind::active ? 'a' : kind == MyStarKind::half ? 'h' : 'i');

@@ -61,7 +61,7 @@ QString MyShadow::toString() const {
            darkShadow ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
-MyStarRatingData MyStarRatingData::fromRating(double rating) {
+MyStarRatingData MyStarRatingData::fromRating(double rating, int count) {
   MyStarRatingData data;
   const double whole = std::floor(rating);
   const bool half = rating != whole;
@@ -73,7 +73,7 @@ MyStarRatingData MyStarRatingData::fromRating(double rating) {
     data.litColor = QColor::fromRgba(0xFF4CAF50);
   }
   bool halfShown = false;
-  for (int position = 0; position < 5; ++position) {
+  for (int position = 0; position < count; ++position) {
     if (position < whole) {
       data.stars.append(MyStarKind::active);
     } else if (half && !halfShown) {
@@ -110,8 +110,8 @@ QVariantMap MyKit::shadow(double elevation, const QString& position) const {
           {QStringLiteral("position"), MyShadow::positionName(s.position)}};
 }
 
-QVariantMap MyKit::starRating(double rating) const {
-  const MyStarRatingData data = MyStarRatingData::fromRating(rating);
+QVariantMap MyKit::starRating(double rating, int count) const {
+  const MyStarRatingData data = MyStarRatingData::fromRating(rating, count);
   QStringList stars;
   for (MyStarKind kind : data.stars) {
     stars.append(kind == MyStarKind::active ? QStringLiteral("active")

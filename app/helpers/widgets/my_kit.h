@@ -31,7 +31,7 @@ struct MyShadow {
   [[nodiscard]] QString toString() const;
 };
 
-/// What each of the five stars of a rating shows.
+/// What each star of a rating shows.
 enum class MyStarKind { active, half, inactive };
 
 struct MyStarRatingData {
@@ -39,7 +39,8 @@ struct MyStarRatingData {
   /// Red up to 1, orange for 2 and 3, green for 4 and 5, none above.
   std::optional<QColor> litColor;
 
-  [[nodiscard]] static MyStarRatingData fromRating(double rating);
+  /// `count` stars (none below 1), lit from the first.
+  [[nodiscard]] static MyStarRatingData fromRating(double rating, int count = 5);
 };
 
 /// Small computations of the kit's views (QML singleton MyKit).
@@ -55,8 +56,8 @@ class MyKit : public QObject {
   /// {alpha, elevation, spreadRadius, blurRadius, offsetX, offsetY, position}
   /// for an elevation and a position name ("bottom", "topLeft", …).
   Q_INVOKABLE QVariantMap shadow(double elevation, const QString& position) const;
-  /// {stars: ["active" | "half" | "inactive", ×5], litColor: colour or null}.
-  Q_INVOKABLE QVariantMap starRating(double rating) const;
+  /// {stars: ["active" | "half" | "inactive", ×count], litColor: colour or null}.
+  Q_INVOKABLE QVariantMap starRating(double rating, int count = 5) const;
   /// The fade beyond a box's edge of a shadow with this blur (see ShadowImageProvider).
   Q_INVOKABLE int shadowMargin(double blur) const;
   /// The unstretched frame of the shadow image for this radius and blur.
