@@ -119,7 +119,7 @@ GalleryPage {
             text: "All properties can also be set on the fly. Here are a few examples:"
             type: "bodySmall"
             fontWeight: 600
-            muted: true
+            xMuted: true
         }
         Item { implicitHeight: 20 }
         MyStarRating {
