@@ -11,7 +11,8 @@ import QtQuick
 //   columns, columnSpacing, rowSpacing, cellHeight
 //   flickable      the Flickable the grid scrolls in (optional)
 //   delegate       a Component drawing one card; its root declares
-//                  `modelData` and `index`, given when it is made
+//                  `modelData` and `index` (required or not), given when it
+//                  is made; it may be declared in a file with bound components
 Item {
     id: grid
 
@@ -70,15 +71,10 @@ Item {
             Behavior on x { enabled: !grab.active; NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
             Behavior on y { enabled: !grab.active; NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
 
-            Loader {
-                id: cardBody
+            LazyLoader {
                 anchors.fill: parent
-                sourceComponent: grid.delegate
-                onLoaded: {
-                    const body = cardBody.item;
-                    body["modelData"] = card.modelData;
-                    body["index"] = card.index;
-                }
+                component: grid.delegate
+                initialProperties: ({ "modelData": card.modelData, "index": card.index })
             }
 
             DragHandler {

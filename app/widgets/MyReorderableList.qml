@@ -9,8 +9,9 @@ import QtQuick
 //   model        the rows (a list)
 //   rowHeight    every row's height
 //   delegate     a Component drawing the rest of a row, right of the grip:
-//                its root declares `modelData` and `index`, given when it
-//                is made
+//                its root declares `modelData` and `index` (required or
+//                not), given when it is made; it may be declared in a file
+//                with bound components
 // A dragged row is drawn on a card (elevation 0.5) over the others.
 //   The grip (the outline set's grip glyph, 20) leads every row.
 Item {
@@ -83,21 +84,15 @@ Item {
                     }
                 }
 
-                Loader {
-                    id: rowBody
+                LazyLoader {
                     x: 40
                     width: tile.width - 40
                     height: tile.height
-                    sourceComponent: list.delegate
+                    component: list.delegate
                     // The Repeater makes new rows for every new model, so
                     // the values are given once.
-                    onLoaded: {
-                        const body = rowBody.item;
-                        body["modelData"] = slot.modelData;
-                        body["index"] = slot.index;
-                    }
+                    initialProperties: ({ "modelData": slot.modelData, "index": slot.index })
                 }
-
             }
         }
     }

@@ -53,7 +53,19 @@ class TestViewGalleryDragula : public QObject {
     NavigationService::instance()->offAllNamed(RoutesName::extendedUiDragula());
     ViewHarness::settle(60);
     QTRY_VERIFY(m_view->findInPage("reorderRow8") != nullptr && m_view->findInPage("reorderCard11") != nullptr);
+    // Cards glide to their cells once the grid has its width: wait until they are there.
+    QTRY_VERIFY(cardsInTheirCells());
     ViewHarness::settle(30);
+  }
+
+  [[nodiscard]] bool cardsInTheirCells() const {
+    for (int i = 0; i < 12; ++i) {
+      const QQuickItem* card = m_view->findInPage(QStringLiteral("reorderCard%1").arg(i));
+      if (card == nullptr || !qFuzzyCompare(1 + card->x(), 1 + card->property("homeX").toReal()) ||
+          !qFuzzyCompare(1 + card->y(), 1 + card->property("homeY").toReal()))
+        return false;
+    }
+    return true;
   }
 
   [[nodiscard]] DragulaController* controller() const { return ControllerRegistry::instance()->find<DragulaController>(); }
