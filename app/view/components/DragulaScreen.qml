@@ -73,10 +73,13 @@ GalleryPage {
     MyFlexItem {
         visible: screen.controller.gridItems.length > 0
         child: MyReorderableGrid {
+        id: pictureGrid
         objectName: "dragulaGrid"
         model: screen.controller.gridItems
         flickable: screen
-        columns: 4
+        // Four across; two on a narrow window, where four would leave the
+        // cards too thin for their pictures and captions.
+        columns: pictureGrid.width < 600 ? 2 : 4
         columnSpacing: 24
         rowSpacing: 24
         cellHeight: 230
