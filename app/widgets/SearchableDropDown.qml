@@ -32,6 +32,8 @@ import Norvia.Core
 //                         under the box (the field counts as shown while this
 //                         exists, and its value is reported to the form)
 //   popupMaxHeight        the open list's height at most (default 350)
+//   filterDelay           ms after the last key in the filter box before the
+//                         list follows it (default 0: at once)
 //   popupOpen (read-only), displayText (read-only: what the box shows)
 //   signal activated(value)   an entry was chosen (by tap or Enter)
 //   openPopup(filterText), closePopup(), focusField() (gives the box the focus)
@@ -51,6 +53,9 @@ ColumnLayout {
     property MyFormValidator validator
     property string fieldName
     property real popupMaxHeight: 350
+    property int filterDelay: 0
+    // The filter text the list follows (the filter box's, once it settled).
+    property string _appliedFilter: ""
 
     readonly property bool popupOpen: popup.visible
     readonly property var entries: {
@@ -73,7 +78,7 @@ ColumnLayout {
     readonly property string shownMessage: dropDown.message.length > 0 ? dropDown.message
         : dropDown.validator ? dropDown.validator.fieldErrors[dropDown.fieldName] ?? "" : ""
     readonly property var filtered: {
-        const wanted = filter.text.trim().toLowerCase()
+        const wanted = dropDown._appliedFilter.trim().toLowerCase()
         if (!dropDown.searchable || wanted.length === 0)
             return dropDown.entries
         return dropDown.entries.filter(entry => entry.text.toLowerCase().includes(wanted))
@@ -94,6 +99,8 @@ ColumnLayout {
 
     function openPopup(filterText: string): void {
         filter.text = dropDown.searchable ? filterText : ""
+        filterTimer.stop()
+        dropDown._appliedFilter = filter.text
         const chosen = dropDown.indexOfValue(dropDown.filtered, dropDown.value)
         list.currentIndex = chosen >= 0 ? chosen : dropDown.filtered.length > 0 ? 0 : -1
         // Below the box when the list fits there, above it otherwise.
@@ -123,8 +130,20 @@ ColumnLayout {
         dropDown.activated(chosen)
     }
 
+    function applyFilter(): void {
+        filterTimer.stop()
+        if (dropDown._appliedFilter === filter.text)
+            return
+        dropDown._appliedFilter = filter.text
+        list.currentIndex = dropDown.filtered.length > 0 ? 0 : -1
+    }
+
     // Keys of the open list, wherever its focus is (filter box or list).
     function listKey(event: var): void {
+        if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter) && filterTimer.running) {
+            // Enter chooses from the list as typed so far.
+            dropDown.applyFilter()
+        }
         if (event.key === Qt.Key_Down) {
             list.incrementCurrentIndex()
         } else if (event.key === Qt.Key_Up) {
@@ -287,7 +306,12 @@ ColumnLayout {
                         implicitHeight: 40
                         focused: filter.activeFocus
                     }
-                    onTextEdited: list.currentIndex = dropDown.filtered.length > 0 ? 0 : -1
+                    onTextEdited: {
+                        if (dropDown.filterDelay > 0)
+                            filterTimer.restart()
+                        else
+                            dropDown.applyFilter()
+                    }
                     Keys.onPressed: event => dropDown.listKey(event)
                 }
 
@@ -339,6 +363,12 @@ ColumnLayout {
                 }
             }
         }
+    }
+
+    Timer {
+        id: filterTimer
+        interval: dropDown.filterDelay
+        onTriggered: dropDown.applyFilter()
     }
 
     FieldMessage {

@@ -195,6 +195,19 @@ QCoro::Task<QVariantMap> post(QString url, QJsonObject body) {
   co_return parseResponse(response);
 }
 
+QCoro::Task<QVariantMap> post(QString url, OrderedFields body) {
+  const std::optional<QString> token = co_await AuthService::getValidAccessToken();
+  if (!token) throw AppException(QStringLiteral("Session expired"));
+  HttpRequest request;
+  request.method = "POST";
+  request.url = QUrl(url);
+  request.headers.insert(QStringLiteral("Content-Type"), QStringLiteral("application/json"));
+  request.headers.insert(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + *token);
+  request.body = orderedJsonText(body);
+  const HttpResponse response = co_await HttpClient::send(std::move(request));
+  co_return parseResponse(response);
+}
+
 QVariantMap parseResponse(const HttpResponse& response) {
   const bool succeeded = response.isSuccess();
   QVariantMap result{{QStringLiteral("success"), succeeded}};

@@ -37,6 +37,7 @@
 
 #include "helpers/services/http_client.h"
 #include "helpers/utils/json_utils.h"
+#include "helpers/utils/ordered_json.h"
 
 #include <QCoroTask>
 #include <QJsonObject>
@@ -120,6 +121,8 @@ class InvalidPathSegment : public AppException {
 /// An authenticated JSON POST without "Accept-Language"; fails with "Session
 /// expired" without a token. The answer goes through parseResponse.
 [[nodiscard]] QCoro::Task<QVariantMap> post(QString url, QJsonObject body);
+/// The same with the body's keys sent in the order given.
+[[nodiscard]] QCoro::Task<QVariantMap> post(QString url, OrderedFields body);
 /// {"success": bool} decided by the status alone (2xx), "error" on failure
 /// (the answer's "error", else "Unknown error"), then the answer's other keys.
 [[nodiscard]] QVariantMap parseResponse(const HttpResponse& response);

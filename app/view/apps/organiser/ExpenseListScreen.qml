@@ -1,6 +1,320 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Norvia
+import Norvia.Core
 
-PlaceholderPage {
-    screenName: "ExpenseListScreen"
+// The expenses page: the search, the date window (two ends, a clear button and
+// three presets), the total and the top category, the insights, the three
+// charts, and the table of the expenses that pass, five rows a page; the add
+// button opens the add dialog.
+PageScaffold {
+    id: screen
+    objectName: "ExpenseListScreen"
+
+    readonly property ExpenseController controller: ControllerRegistry.put("ExpenseController", "") as ExpenseController
+    readonly property bool narrow: screen.width < 600
+
+    title: qsTrId("expenses")
+    breadcrumb: [{ "name": qsTrId("apps") }, { "name": qsTrId("expenses") }]
+    loading: screen.controller.isLoading
+    tools: [
+        MyIcon {
+            objectName: "refreshExpenses"
+            name: "refreshLine"
+            set: "line"
+            size: 22
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTrId("refresh")
+            Accessible.ignored: false
+            Keys.onSpacePressed: screen.controller.fetchExpenses()
+            Keys.onReturnPressed: screen.controller.fetchExpenses()
+            FocusRing {}
+            MouseArea {
+                anchors.fill: parent
+                anchors.margins: -8
+                cursorShape: Qt.PointingHandCursor
+                onClicked: screen.controller.fetchExpenses()
+            }
+        }
+    ]
+
+    component WindowButton: MyButton {
+        id: windowButton
+        property string label
+        property string glyph: "calendar"
+        form: "outlined"
+        borderColor: Theme.theme.dividerColor
+        borderRadiusAll: 8
+        MyText {
+            text: windowButton.label
+            fontSize: 14
+            softWrap: false
+            maxLines: 1
+            overflow: "ellipsis"
+        }
+    }
+
+    component PresetChip: MyButton {
+        id: chip
+        property string label
+        form: "outlined"
+        borderColor: Theme.withAlpha(Theme.primaryColor, 120)
+        borderRadiusAll: 16
+        tapTargetSize: "shrinkWrap"
+        padding: MySpacing.xy(14, 6)
+        MyText {
+            text: chip.label
+            fontSize: 13
+            color: Theme.primaryText
+            softWrap: false
+        }
+    }
+
+    component StatCard: MyCard {
+        id: stat
+        property string label
+        property string value
+        property string valueName
+        paddingAll: 16
+        shadow: MyShadow { elevation: 0.7 }
+        ColumnLayout {
+            width: parent.width
+            spacing: 6
+            MyText {
+                Layout.fillWidth: true
+                text: stat.label
+                muted: true
+                maxLines: 1
+                overflow: "ellipsis"
+            }
+            MyText {
+                objectName: stat.valueName
+                Layout.fillWidth: true
+                text: stat.value
+                type: "titleMedium"
+                fontWeight: 600
+                maxLines: 1
+                overflow: "ellipsis"
+            }
+        }
+    }
+
+    MyCard {
+        objectName: "expensesCard"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: Theme.flexSpacing
+        anchors.rightMargin: Theme.flexSpacing
+        paddingAll: screen.narrow ? 16 : 24
+
+        ColumnLayout {
+            width: parent.width
+            spacing: 16
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 12
+                MyText {
+                    Layout.fillWidth: true
+                    text: qsTrId("expense_overview")
+                    fontWeight: 600
+                    maxLines: 2
+                    overflow: "ellipsis"
+                }
+                MyButton {
+                    objectName: "addExpenseButton"
+                    form: "rounded"
+                    borderRadiusAll: 8
+                    backgroundColor: Theme.primaryColor
+                    onClicked: addDialog.openAdd()
+                    RowLayout {
+                        spacing: 8
+                        MyIcon { name: "plus"; size: 16; color: Theme.contentTheme.onPrimary }
+                        MyText {
+                            text: qsTrId("add_expense")
+                            fontWeight: 600
+                            color: Theme.contentTheme.onPrimary
+                            softWrap: false
+                        }
+                    }
+                }
+            }
+
+            TextField {
+                id: searchField
+                objectName: "expenseSearch"
+                Layout.fillWidth: true
+                text: screen.controller.searchQuery
+                onTextEdited: screen.controller.searchExpenses(searchField.text)
+                placeholderText: qsTrId("search_expenses")
+                font.pixelSize: 14
+                selectByMouse: true
+                leftPadding: 44
+                rightPadding: 14
+                background: FieldOutline {
+                    implicitHeight: 48
+                    focused: searchField.activeFocus
+                }
+                MyIcon {
+                    anchors.left: parent.left
+                    anchors.leftMargin: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "search"
+                    size: 18
+                    color: Theme.contentTheme.muted
+                }
+            }
+
+            Flow {
+                Layout.fillWidth: true
+                spacing: 8
+                WindowButton {
+                    objectName: "expenseFromButton"
+                    label: screen.controller.fromDateText.length > 0 ? screen.controller.fromDateText : qsTrId("from_date")
+                    onClicked: screen.controller.pickFromDate()
+                }
+                WindowButton {
+                    objectName: "expenseToButton"
+                    label: screen.controller.toDateText.length > 0 ? screen.controller.toDateText : qsTrId("to_date")
+                    onClicked: screen.controller.pickToDate()
+                }
+                SquareButton {
+                    objectName: "expenseClearWindow"
+                    y: 8
+                    glyph: "x"
+                    Accessible.name: qsTrId("clear_dates")
+                    onTap: screen.controller.clearFilter()
+                }
+            }
+
+            Flow {
+                Layout.fillWidth: true
+                spacing: 8
+                PresetChip {
+                    objectName: "expenseThisMonth"
+                    label: qsTrId("this_month")
+                    onClicked: screen.controller.filterThisMonth()
+                }
+                PresetChip {
+                    objectName: "expenseLast30Days"
+                    label: qsTrId("last_30_days")
+                    onClicked: screen.controller.filterLast30Days()
+                }
+                PresetChip {
+                    objectName: "expenseThisYear"
+                    label: qsTrId("this_year")
+                    onClicked: screen.controller.filterThisYear()
+                }
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 12
+                StatCard {
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    label: qsTrId("total")
+                    value: screen.controller.totalText
+                    valueName: "expenseTotal"
+                }
+                StatCard {
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    label: qsTrId("top_category")
+                    value: screen.controller.topCategoryCard
+                    valueName: "expenseTopCategory"
+                }
+            }
+
+            MyCard {
+                Layout.fillWidth: true
+                paddingAll: 16
+                shadow: MyShadow { elevation: 0.7 }
+                ColumnLayout {
+                    width: parent.width
+                    spacing: 6
+                    MyText {
+                        Layout.fillWidth: true
+                        text: qsTrId("insights")
+                        fontWeight: 600
+                    }
+                    MyText {
+                        objectName: "expenseHighestDay"
+                        Layout.fillWidth: true
+                        text: qsTrId("highest_spending_day") + ": " + screen.controller.highestSpendingDayText
+                    }
+                    MyText {
+                        objectName: "expenseMostUsed"
+                        Layout.fillWidth: true
+                        text: qsTrId("most_used_category") + ": " + screen.controller.topCategoryText
+                    }
+                }
+            }
+
+            ExpenseCharts {
+                Layout.fillWidth: true
+                controller: screen.controller
+                onCategoryChosen: key => {
+                    screen.controller.showCategoryExpenses(key)
+                    categoryDialog.open()
+                }
+            }
+
+            ExpenseTable {
+                Layout.fillWidth: true
+                visible: screen.controller.table.count > 0
+                pager: screen.controller.table
+                prefix: "expense"
+                columns: [
+                    { "role": "amountText", "title": qsTrId("amount"), "width": 110 },
+                    { "role": "categoryText", "title": qsTrId("category"), "width": 170 },
+                    { "role": "subCategoryText", "title": qsTrId("sub_category"), "width": 150 },
+                    { "role": "dateText", "title": qsTrId("date"), "width": 130, "muted": true },
+                    { "role": "noteText", "title": qsTrId("note"), "width": 200 },
+                    { "role": "actionText", "title": qsTrId("action"), "width": 80 }
+                ]
+            }
+
+            ColumnLayout {
+                objectName: "noExpenses"
+                Layout.fillWidth: true
+                Layout.topMargin: 8
+                Layout.bottomMargin: 8
+                visible: screen.controller.table.count === 0
+                spacing: 8
+                MyIcon {
+                    Layout.alignment: Qt.AlignHCenter
+                    name: "wallet"
+                    size: 48
+                    color: Theme.contentTheme.muted
+                }
+                MyText {
+                    Layout.fillWidth: true
+                    text: qsTrId("no_expenses")
+                    textAlign: "center"
+                    fontWeight: 600
+                }
+                MyText {
+                    Layout.fillWidth: true
+                    text: qsTrId("start_adding_expenses")
+                    textAlign: "center"
+                    fontSize: 12
+                    muted: true
+                }
+            }
+        }
+    }
+
+    AddExpenseScreen {
+        id: addDialog
+        controller: screen.controller
+    }
+
+    ExpenseCategoryDialog {
+        id: categoryDialog
+        controller: screen.controller
+    }
 }

@@ -1,0 +1,544 @@
+#include "expense_controller.h"
+
+#include "helpers/exceptions/exception_text.h"
+#include "helpers/forms/required_text_rule.h"
+#include "helpers/services/expense_service.h"
+#include "helpers/services/localizations/translator.h"
+#include "helpers/theme/app_notifier.h"
+#include "helpers/utils/async.h"
+#include "helpers/utils/clock.h"
+#include "helpers/utils/dialogs.h"
+#include "helpers/utils/request_utils.h"
+#include "helpers/widgets/date_picking.h"
+#include "helpers/widgets/date_time_picker.h"
+
+#include <QHash>
+#include <QJsonValue>
+#include <QLocale>
+#include <QMap>
+#include <QPointer>
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+const QString kExpenseAmountField = QStringLiteral("amount");
+const QString kExpenseCategoryField = QStringLiteral("category");
+const QString kExpenseNoAnswer = QStringLiteral("N/A");
+const QString kExpenseAddNew = QStringLiteral("add_new");
+constexpr qint64 kExpenseDaySeconds = 86400;
+
+/// The amount as the form reads it: a decimal number, surrounding blanks
+/// allowed; none for anything else (letters, "12,5", infinities).
+std::optional<double> expenseAmountOf(const QString& text) {
+  bool ok = false;
+  const double amount = QLocale::c().toDouble(text.trimmed(), &ok);
+  if (!ok || !std::isfinite(amount)) return std::nullopt;
+  return amount;
+}
+
+/// "required" for an empty amount, "invalid_amount" for one that is no number.
+class ExpenseAmountRule final : public MyFieldValidatorRule {
+ public:
+  [[nodiscard]] std::optional<QString> validate(const std::optional<QString>& value, bool,
+                                                const QVariantMap&) const override {
+    if (!value || value->isEmpty()) return translated("required");
+    if (!expenseAmountOf(*value)) return translated("invalid_amount");
+    return std::nullopt;
+  }
+};
+
+QLocale expenseLocale() { return DatePicking::localeOf(Utils::getLanguageCode()); }
+
+bool expenseEnglish() { return Utils::getLanguageCode() == QLatin1String("en"); }
+
+QString expenseMoney(double amount) { return QString::number(amount, 'f', 2); }
+
+QDateTime expenseMidnight(const QDate& day) { return QDateTime(day, QTime(0, 0)); }
+
+}  // namespace
+
+// --- rows and pager -----------------------------------------------------------
+
+ExpenseRowsModel::ExpenseRowsModel(QObject* parent) : RecordListModel<ExpenseModel>(parent) {
+  addRole("amountText", [](const ExpenseModel& e) { return expenseMoney(e.amount); });
+  addRole("categoryText", [](const ExpenseModel& e) { return Translator::translate(e.category); });
+  addRole("subCategoryText", [](const ExpenseModel& e) { return e.subCategory.value_or(QString()); });
+  addRole("dateText", [](const ExpenseModel& e) { return ExpenseController::mediumDateText(e.date.date()); });
+  addRole("noteText", [](const ExpenseModel& e) { return e.note.value_or(QString()); });
+  // Expenses are neither edited nor deleted: the action column stays empty.
+  addRole("actionText", [](const ExpenseModel&) { return QString(); });
+}
+
+ExpensePager::ExpensePager(QObject* parent) : QObject(parent), m_rows(new ExpenseRowsModel(this)) {}
+
+QString ExpensePager::pagerText() const {
+  return QString::number(m_page + 1) + QStringLiteral(" / ") + QString::number(pageCount());
+}
+
+void ExpensePager::setExpenses(QList<ExpenseModel> expenses) {
+  m_expenses = std::move(expenses);
+  // A shorter list must not leave the table past its end.
+  m_page = std::clamp(m_page, 0, std::max(0, pageCount() - 1));
+  showPage();
+}
+
+void ExpensePager::start(QList<ExpenseModel> expenses) {
+  m_page = 0;
+  setExpenses(std::move(expenses));
+}
+
+void ExpensePager::redraw() { showPage(); }
+
+void ExpensePager::previous() {
+  if (!canGoBack()) return;
+  --m_page;
+  showPage();
+}
+
+void ExpensePager::next() {
+  if (!canGoForward()) return;
+  ++m_page;
+  showPage();
+}
+
+void ExpensePager::showPage() {
+  const qsizetype first = static_cast<qsizetype>(m_page) * kRowsPerPage;
+  m_rows->setRecords(first < m_expenses.size() ? m_expenses.mid(first, kRowsPerPage) : QList<ExpenseModel>());
+  emit changed();
+}
+
+// --- the controller -------------------------------------------------------------
+
+ExpenseController::ExpenseController(QObject* parent)
+    : ReactiveController(parent),
+      m_table(new ExpensePager(this)),
+      m_categoryTable(new ExpensePager(this)),
+      m_validator(new MyFormValidator(this)),
+      m_amountController(new TextFieldController(this)),
+      m_noteController(new TextFieldController(this)) {
+  // Translated texts and month names follow the language.
+  connect(AppNotifier::instance(), &AppNotifier::languageChanged, this, [this] {
+    m_categoryTable->redraw();
+    refresh();
+  });
+}
+
+const QStringList& ExpenseController::categories() {
+  static const QStringList keys{
+      QStringLiteral("food"),          QStringLiteral("transport"),     QStringLiteral("household expenses"),
+      QStringLiteral("child and family"), QStringLiteral("clothing"),   QStringLiteral("debt"),
+      QStringLiteral("donations"),     QStringLiteral("education"),     QStringLiteral("entertainment"),
+      QStringLiteral("fuel"),          QStringLiteral("gifts"),         QStringLiteral("health"),
+      QStringLiteral("insurance"),     QStringLiteral("internet"),      QStringLiteral("investments"),
+      QStringLiteral("maintenance"),   QStringLiteral("mobile"),        QStringLiteral("personal care"),
+      QStringLiteral("rent"),          QStringLiteral("savings"),       QStringLiteral("shopping"),
+      QStringLiteral("subscriptions"), QStringLiteral("utilities"),     QStringLiteral("other")};
+  return keys;
+}
+
+QString ExpenseController::displayText(const QString& key) {
+  const QString text = Translator::translate(key);
+  if (text.isEmpty()) return text;
+  return text.left(1).toUpper() + text.mid(1).toLower();
+}
+
+QString ExpenseController::mediumDateText(const QDate& day) {
+  return expenseLocale().toString(day, expenseEnglish() ? QStringLiteral("MMM d, yyyy") : QStringLiteral("d MMM yyyy"));
+}
+
+QString ExpenseController::numericDateText(const QDate& day) {
+  return day.toString(expenseEnglish() ? QStringLiteral("M/d/yyyy") : QStringLiteral("d/M/yyyy"));
+}
+
+QString ExpenseController::monthDayText(const QDate& day) {
+  return day.toString(expenseEnglish() ? QStringLiteral("M/d") : QStringLiteral("d/M"));
+}
+
+QString ExpenseController::monthText(const QDate& day) { return expenseLocale().toString(day, QStringLiteral("MMM")); }
+
+double ExpenseController::axisStep(double largest) { return std::max(largest / 4.0, 1.0); }
+
+QString ExpenseController::fromDateText() const { return m_fromDate ? mediumDateText(m_fromDate->date()) : QString(); }
+
+QString ExpenseController::toDateText() const { return m_toDate ? mediumDateText(m_toDate->date()) : QString(); }
+
+void ExpenseController::onInit() {
+  MyFormFieldOptions amount;
+  amount.validators = {std::make_shared<ExpenseAmountRule>()};
+  amount.controller = m_amountController;
+  m_validator->addField(kExpenseAmountField, amount);
+  MyFormFieldOptions category;
+  category.validators = {std::make_shared<RequiredTextRule>(QStringLiteral("required"))};
+  m_validator->addField(kExpenseCategoryField, category);
+  fetchExpenses();
+}
+
+void ExpenseController::refresh() {
+  m_table->setExpenses(filteredExpenses());
+  emit filteredChanged();
+  update();
+}
+
+// --- derived values ---------------------------------------------------------------
+
+bool ExpenseController::passes(const ExpenseModel& expense) const {
+  if (m_fromDate && !(expense.date > m_fromDate->addSecs(-kExpenseDaySeconds))) return false;
+  if (m_toDate && !(expense.date < m_toDate->addSecs(kExpenseDaySeconds))) return false;
+  if (m_searchQuery.isEmpty()) return true;
+  // An empty note is still a note: the category is searched only without one.
+  const QString& searched = expense.note ? *expense.note : expense.category;
+  return searched.toLower().contains(m_searchQuery.toLower());
+}
+
+QList<ExpenseModel> ExpenseController::filteredExpenses() const {
+  QList<ExpenseModel> out;
+  for (const ExpenseModel& expense : m_expenses) {
+    if (passes(expense)) out.append(expense);
+  }
+  return out;
+}
+
+QList<DailyExpense> ExpenseController::dailyExpenses() const {
+  QMap<QDate, double> days;
+  for (const ExpenseModel& expense : filteredExpenses()) days[expense.date.date()] += expense.amount;
+  QList<DailyExpense> out;
+  for (auto it = days.cbegin(); it != days.cend(); ++it) out.append({expenseMidnight(it.key()), it.value()});
+  return out;
+}
+
+QList<MonthlyExpenseData> ExpenseController::monthlyTrendData() const {
+  const QDate today = Clock::now().date();
+  const QDate thisMonth(today.year(), today.month(), 1);
+  // Oldest first: eleven months back up to the current one.
+  QList<QDate> months;
+  for (int i = 11; i >= 0; --i) months.append(thisMonth.addMonths(-i));
+  QList<double> sums(months.size(), 0.0);
+  for (const ExpenseModel& expense : filteredExpenses()) {
+    const QDate day = expense.date.date();
+    const qsizetype at = months.indexOf(QDate(day.year(), day.month(), 1));
+    if (at >= 0) sums[at] += expense.amount;
+  }
+  QList<MonthlyExpenseData> out;
+  for (qsizetype i = 0; i < months.size(); ++i) out.append({monthText(months.at(i)), sums.at(i)});
+  return out;
+}
+
+QList<std::pair<QString, double>> ExpenseController::filteredCategoryTotals() const {
+  const QList<ExpenseModel> filtered = filteredExpenses();
+  QList<std::pair<QString, double>> out;
+  for (const QString& key : categories()) {
+    double total = 0;
+    for (const ExpenseModel& expense : filtered) {
+      if (expense.category == key) total += expense.amount;
+    }
+    out.append({key, total});
+  }
+  return out;
+}
+
+QString ExpenseController::topCategory() const {
+  const QList<std::pair<QString, double>> totals = filteredCategoryTotals();
+  const auto top = std::max_element(totals.cbegin(), totals.cend(),
+                                    [](const auto& a, const auto& b) { return a.second < b.second; });
+  return top != totals.cend() && top->second > 0 ? top->first : kExpenseNoAnswer;
+}
+
+QString ExpenseController::highestSpendingDay() const {
+  if (m_expenses.isEmpty()) return kExpenseNoAnswer;
+  QList<QDate> order;
+  QHash<QDate, double> sums;
+  for (const ExpenseModel& expense : filteredExpenses()) {
+    const QDate day = expense.date.date();
+    if (!sums.contains(day)) order.append(day);
+    sums[day] += expense.amount;
+  }
+  if (order.isEmpty()) return kExpenseNoAnswer;
+  // The first day met wins a tie.
+  QDate best = order.first();
+  for (const QDate& day : order) {
+    if (sums.value(day) > sums.value(best)) best = day;
+  }
+  return numericDateText(best);
+}
+
+double ExpenseController::filteredTotal() const {
+  double total = 0;
+  for (const ExpenseModel& expense : filteredExpenses()) total += expense.amount;
+  return total;
+}
+
+QString ExpenseController::totalText() const { return expenseMoney(filteredTotal()); }
+
+QString ExpenseController::topCategoryCard() const {
+  const QString top = topCategory();
+  return top == kExpenseNoAnswer ? QStringLiteral("N/a") : displayText(top);
+}
+
+QString ExpenseController::topCategoryText() const {
+  const QString top = topCategory();
+  return top == kExpenseNoAnswer ? top : Translator::translate(top);
+}
+
+QVariantList ExpenseController::categorySlices() const {
+  const QList<std::pair<QString, double>> totals = filteredCategoryTotals();
+  double sum = 0;
+  for (const auto& entry : totals) sum += entry.second;
+  QVariantList out;
+  for (const auto& [key, total] : totals) {
+    // With nothing spent every share reads 0.0%.
+    const double share = sum > 0 ? total / sum * 100.0 : 0.0;
+    const QString name = Translator::translate(key);
+    const QString percent = QString::number(share, 'f', 1) + QLatin1Char('%');
+    out.append(QVariantMap{{QStringLiteral("key"), key},
+                           {QStringLiteral("name"), name},
+                           {QStringLiteral("total"), total},
+                           {QStringLiteral("totalText"), expenseMoney(total)},
+                           {QStringLiteral("percentText"), percent},
+                           {QStringLiteral("title"), name + QLatin1Char('\n') + percent}});
+  }
+  return out;
+}
+
+QVariantList ExpenseController::monthlyBars() const {
+  QVariantList out;
+  for (const MonthlyExpenseData& month : monthlyTrendData()) {
+    out.append(QVariantMap{{QStringLiteral("month"), month.month}, {QStringLiteral("amount"), month.amount}});
+  }
+  return out;
+}
+
+QVariantList ExpenseController::dailyPoints() const {
+  QVariantList out;
+  for (const DailyExpense& day : dailyExpenses()) {
+    out.append(QVariantMap{{QStringLiteral("label"), monthDayText(day.date.date())},
+                           {QStringLiteral("amount"), day.amount}});
+  }
+  return out;
+}
+
+double ExpenseController::monthlyStep() const {
+  double largest = 0;
+  for (const MonthlyExpenseData& month : monthlyTrendData()) largest = std::max(largest, month.amount);
+  return axisStep(largest);
+}
+
+double ExpenseController::dailyStep() const {
+  double largest = 0;
+  for (const DailyExpense& day : dailyExpenses()) largest = std::max(largest, day.amount);
+  return axisStep(largest);
+}
+
+// --- loading ------------------------------------------------------------------------
+
+void ExpenseController::fetchExpenses() { fireAndForget(fetchExpensesAsync()); }
+
+QCoro::Task<> ExpenseController::fetchExpensesAsync() {
+  QPointer<ExpenseController> guard(this);
+  const int ticket = ++m_loadTicket;
+  BusyScope busy(this, m_loading);
+  QString failure;
+  try {
+    QList<ExpenseModel> expenses = co_await ExpenseService::fetchExpenses();
+    if (!guard || ticket != m_loadTicket) co_return;
+    m_expenses = std::move(expenses);
+    refresh();
+    co_return;
+  } catch (const std::exception& error) {
+    failure = translated("failed_to_fetch_expenses") + QStringLiteral(" : ") + exceptionText(error);
+  }
+  // A failure of a read that a newer one replaced is no longer news.
+  if (!guard || ticket != m_loadTicket) co_return;
+  Utils::showTitledSnackBar(QStringLiteral("Error"), failure);
+}
+
+// --- window and search -----------------------------------------------------------------
+
+void ExpenseController::setFilter(std::optional<QDateTime> from, std::optional<QDateTime> to) {
+  m_fromDate = std::move(from);
+  m_toDate = std::move(to);
+  refresh();
+}
+
+void ExpenseController::clearFilter() { setFilter(std::nullopt, std::nullopt); }
+
+void ExpenseController::filterThisMonth() {
+  const QDate today = Clock::now().date();
+  setFilter(expenseMidnight(QDate(today.year(), today.month(), 1)),
+            expenseMidnight(QDate(today.year(), today.month(), today.daysInMonth())));
+}
+
+void ExpenseController::filterLast30Days() {
+  const QDateTime now = Clock::now();
+  setFilter(now.addSecs(-30 * kExpenseDaySeconds), now);
+}
+
+void ExpenseController::filterThisYear() {
+  const int year = Clock::now().date().year();
+  setFilter(expenseMidnight(QDate(year, 1, 1)), expenseMidnight(QDate(year, 12, 31)));
+}
+
+void ExpenseController::pickFromDate() { fireAndForget(pickWindowEndAsync(true)); }
+
+void ExpenseController::pickToDate() { fireAndForget(pickWindowEndAsync(false)); }
+
+QCoro::Task<> ExpenseController::pickWindowEndAsync(bool from) {
+  QPointer<ExpenseController> guard(this);
+  const std::optional<QDateTime>& end = from ? m_fromDate : m_toDate;
+  DatePickOptions options;
+  options.initial = end ? end->date() : Clock::now().date();
+  options.first = QDate(2000, 1, 1);
+  options.last = QDate(2100, 1, 1);
+  const std::optional<QDate> picked = co_await DateTimePicker::current()->pickDate(options);
+  if (!guard || !picked) co_return;
+  // The other end as it is now: it may have changed while the calendar was open.
+  if (from) {
+    setFilter(expenseMidnight(*picked), m_toDate);
+  } else {
+    setFilter(m_fromDate, expenseMidnight(*picked));
+  }
+}
+
+void ExpenseController::searchExpenses(const QString& query) {
+  m_searchQuery = query;
+  refresh();
+}
+
+void ExpenseController::showCategoryExpenses(const QString& key) {
+  QList<ExpenseModel> list;
+  for (const ExpenseModel& expense : filteredExpenses()) {
+    if (expense.category == key) list.append(expense);
+  }
+  m_categoryTitle = Translator::translate(key);
+  m_categoryTable->start(std::move(list));
+  update();
+}
+
+// --- the add form ----------------------------------------------------------------------
+
+QVariantList ExpenseController::categoryChoices() const {
+  QVariantList out;
+  for (const QString& key : categories()) {
+    out.append(QVariantMap{{QStringLiteral("text"), displayText(key)}, {QStringLiteral("value"), key}});
+  }
+  return out;
+}
+
+QStringList ExpenseController::getSubCategories(const QString& category) const {
+  QStringList out;
+  for (const ExpenseModel& expense : m_expenses) {
+    if (expense.category != category || !expense.subCategory) continue;
+    const QString sub = expense.subCategory->trimmed();
+    if (!sub.isEmpty() && !out.contains(sub)) out.append(sub);
+  }
+  // By character code: capitals before small letters.
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+bool ExpenseController::subCategoryIsText() const {
+  return !m_selectedSubCategory || getSubCategories(selectedCategoryKey()).isEmpty();
+}
+
+QVariantList ExpenseController::subCategoryChoices() const {
+  QVariantList out;
+  const QStringList earlier = getSubCategories(selectedCategoryKey());
+  for (const QString& sub : earlier) {
+    out.append(QVariantMap{{QStringLiteral("text"), sub}, {QStringLiteral("value"), sub}});
+  }
+  if (m_selectedSubCategory && !earlier.contains(*m_selectedSubCategory)) {
+    out.append(QVariantMap{{QStringLiteral("text"), *m_selectedSubCategory},
+                           {QStringLiteral("value"), *m_selectedSubCategory}});
+  }
+  out.append(QVariantMap{{QStringLiteral("text"), QStringLiteral("Add new...")}, {QStringLiteral("value"), kExpenseAddNew}});
+  return out;
+}
+
+QString ExpenseController::selectedDateText() const {
+  return m_selectedDate ? m_selectedDate->toString(QStringLiteral("yyyy-MM-dd")) : QString();
+}
+
+void ExpenseController::onCategoryChanged(const QString& key) {
+  m_selectedCategory = key;
+  m_validator->setValue(kExpenseCategoryField, key);
+  const QStringList earlier = getSubCategories(key);
+  m_selectedSubCategory = earlier.isEmpty() ? std::nullopt : std::optional<QString>(earlier.first());
+  update();
+}
+
+void ExpenseController::chooseSubCategory(const QString& value) {
+  if (value == kExpenseAddNew) return;
+  m_selectedSubCategory = value;
+  update();
+}
+
+void ExpenseController::typeSubCategory(const QString& text) {
+  const QString trimmed = text.trimmed();
+  m_selectedSubCategory = trimmed.isEmpty() ? std::nullopt : std::optional<QString>(trimmed);
+}
+
+void ExpenseController::addSubCategory(const std::optional<QString>& text) {
+  const QString trimmed = text.value_or(QString()).trimmed();
+  m_selectedSubCategory = trimmed.isEmpty() ? std::nullopt : std::optional<QString>(trimmed);
+  update();
+}
+
+void ExpenseController::pickDate(const QString& date) {
+  const QDate day = DatePicking::parse(date);
+  if (!day.isValid()) return;
+  m_selectedDate = day;
+  update();
+}
+
+void ExpenseController::prepareAddExpense() {
+  m_amountController->clear();
+  m_noteController->clear();
+  m_selectedDate = Clock::now().date();
+  m_validator->resetForm();
+  update();
+}
+
+void ExpenseController::submitExpense() { fireAndForget(submitExpenseAsync()); }
+
+QCoro::Task<> ExpenseController::submitExpenseAsync() {
+  if (m_submitting.busy()) co_return;
+  QPointer<ExpenseController> guard(this);
+  if (!m_validator->validateForm()) co_return;
+  const std::optional<double> amount = expenseAmountOf(m_amountController->text());
+  if (!amount) co_return;  // the form refused it already
+
+  BusyScope submitting(this, m_submitting);
+  Utils::OrderedFields body;
+  body.append({QStringLiteral("amount"), *amount});
+  body.append({QStringLiteral("note"), m_noteController->text()});
+  body.append({QStringLiteral("category"), selectedCategoryKey()});
+  body.append({QStringLiteral("sub_category"),
+               m_selectedSubCategory ? QJsonValue(m_selectedSubCategory->trimmed()) : QJsonValue(QJsonValue::Null)});
+  body.append({QStringLiteral("date"), m_selectedDate.value_or(Clock::now().date()).toString(QStringLiteral("yyyy-MM-dd"))});
+
+  QString failure;
+  try {
+    const QVariantMap result = co_await ExpenseService::addExpense(std::move(body));
+    if (!guard) co_return;
+    if (result.value(QStringLiteral("success")).toBool()) {
+      m_amountController->clear();
+      m_noteController->clear();
+      m_selectedDate.reset();
+      m_selectedSubCategory.reset();
+      m_selectedCategory.reset();
+      m_validator->setValue(kExpenseCategoryField, QString());
+      co_await fetchExpensesAsync();
+      if (!guard) co_return;
+      emit closeDialogRequested();
+      co_return;
+    }
+    failure = result.value(QStringLiteral("error")).toString();
+  } catch (const std::exception& error) {
+    failure = exceptionText(error);
+  }
+  if (!guard) co_return;
+  Utils::showTitledSnackBar(QStringLiteral("Error"), translated("failed_to_submit_expense") + QStringLiteral(" : ") + failure);
+}

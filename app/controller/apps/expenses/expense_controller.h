@@ -1,0 +1,286 @@
+#pragma once
+
+#include "controller/kit/busy_scope.h"
+#include "controller/kit/record_list_model.h"
+#include "controller/reactive_controller.h"
+#include "helpers/forms/my_form_validator.h"
+#include "helpers/forms/text_field_controller.h"
+#include "model/expense_model.h"
+
+#include <QCoroTask>
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QQmlEngine>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <optional>
+#include <utility>
+
+/// Rows of an expense table: the record's fields plus "amountText" (two
+/// decimals), "categoryText" (the translated key), "subCategoryText",
+/// "dateText" (the day as the page writes it) and "noteText" ("" for none).
+class ExpenseRowsModel : public RecordListModel<ExpenseModel> {
+ public:
+  explicit ExpenseRowsModel(QObject* parent = nullptr);
+};
+
+/// A list of expenses shown five rows a page, with its pager. The page stays
+/// between the first and the last whatever the list becomes.
+class ExpensePager : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Pagers come from ExpenseController")
+
+  /// The rows of the page shown.
+  Q_PROPERTY(RecordListModelBase* rows READ rowsModel CONSTANT)
+  /// The number of expenses in the list (all pages).
+  Q_PROPERTY(int count READ count NOTIFY changed)
+  /// The page shown, from 0.
+  Q_PROPERTY(int page READ page NOTIFY changed)
+  Q_PROPERTY(int pageCount READ pageCount NOTIFY changed)
+  /// "2 / 3": the page shown from 1, and the number of pages.
+  Q_PROPERTY(QString pagerText READ pagerText NOTIFY changed)
+  Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY changed)
+  Q_PROPERTY(bool canGoForward READ canGoForward NOTIFY changed)
+
+ public:
+  static constexpr int kRowsPerPage = 5;
+
+  explicit ExpensePager(QObject* parent = nullptr);
+
+  [[nodiscard]] RecordListModelBase* rowsModel() const { return m_rows; }
+  [[nodiscard]] ExpenseRowsModel* rows() const { return m_rows; }
+  [[nodiscard]] int count() const { return static_cast<int>(m_expenses.size()); }
+  [[nodiscard]] int page() const { return m_page; }
+  [[nodiscard]] int pageCount() const { return (count() + kRowsPerPage - 1) / kRowsPerPage; }
+  [[nodiscard]] QString pagerText() const;
+  [[nodiscard]] bool canGoBack() const { return m_page >= 1; }
+  [[nodiscard]] bool canGoForward() const { return m_page < pageCount() - 1; }
+
+  /// A new list: the page is kept, or moved back to the last one when the
+  /// list has become shorter.
+  void setExpenses(QList<ExpenseModel> expenses);
+  /// A new list from its first page.
+  void start(QList<ExpenseModel> expenses);
+  /// The rows again (their texts follow the language).
+  void redraw();
+
+  Q_INVOKABLE void previous();
+  Q_INVOKABLE void next();
+
+ signals:
+  void changed();
+
+ private:
+  void showPage();
+
+  QList<ExpenseModel> m_expenses;
+  ExpenseRowsModel* m_rows;
+  int m_page = 0;
+};
+
+/// The expenses page, its charts and its add dialog: the list read from the
+/// gateway, the page's date window and search, everything derived from them
+/// (recomputed from the list at each read, in local time, "now" read from
+/// Clock once per operation), the add form and its submission. Failures are
+/// shown in the titled "Error" snack bar at the top.
+class ExpenseController : public ReactiveController {
+  Q_OBJECT
+  QML_ELEMENT
+
+  Q_PROPERTY(bool isLoading READ isLoading NOTIFY updated)
+  Q_PROPERTY(bool isSubmitting READ isSubmitting NOTIFY updated)
+
+  // The page.
+  Q_PROPERTY(QString searchQuery READ searchQuery NOTIFY updated)
+  /// The window's ends as the buttons show them; "" while open.
+  Q_PROPERTY(QString fromDateText READ fromDateText NOTIFY updated)
+  Q_PROPERTY(QString toDateText READ toDateText NOTIFY updated)
+  /// filteredTotal with two decimals.
+  Q_PROPERTY(QString totalText READ totalText NOTIFY filteredChanged)
+  /// The translated top category with only its first letter in upper case.
+  Q_PROPERTY(QString topCategoryCard READ topCategoryCard NOTIFY filteredChanged)
+  /// The translated top category as it is.
+  Q_PROPERTY(QString topCategoryText READ topCategoryText NOTIFY filteredChanged)
+  Q_PROPERTY(QString highestSpendingDayText READ highestSpendingDay NOTIFY filteredChanged)
+  /// The table of the filtered expenses.
+  Q_PROPERTY(ExpensePager* table READ table CONSTANT)
+
+  // The charts.
+  /// Per category key in the fixed order: {key, name, total, totalText,
+  /// percentText, title (name, a line break and the percentage)}.
+  Q_PROPERTY(QVariantList categorySlices READ categorySlices NOTIFY filteredChanged)
+  /// The twelve months, oldest first: {month, amount}.
+  Q_PROPERTY(QVariantList monthlyBars READ monthlyBars NOTIFY filteredChanged)
+  /// Each day with expenses: {label (the day as "Md"), amount}.
+  Q_PROPERTY(QVariantList dailyPoints READ dailyPoints NOTIFY filteredChanged)
+  /// The value axes' steps: a quarter of the largest value, at least 1.
+  Q_PROPERTY(double monthlyStep READ monthlyStep NOTIFY filteredChanged)
+  Q_PROPERTY(double dailyStep READ dailyStep NOTIFY filteredChanged)
+  /// The expenses of one category as the category dialog opened with them.
+  Q_PROPERTY(ExpensePager* categoryTable READ categoryTable CONSTANT)
+  Q_PROPERTY(QString categoryTitle READ categoryTitle NOTIFY updated)
+
+  // The add dialog.
+  Q_PROPERTY(MyFormValidator* validator READ validator CONSTANT)
+  Q_PROPERTY(TextFieldController* amountController READ amountController CONSTANT)
+  Q_PROPERTY(TextFieldController* noteController READ noteController CONSTANT)
+  /// {text (the display text), value (the key)} for the 24 keys in order.
+  Q_PROPERTY(QVariantList categoryChoices READ categoryChoices NOTIFY updated)
+  /// The chosen key; "" for none.
+  Q_PROPERTY(QString selectedCategoryKey READ selectedCategoryKey NOTIFY updated)
+  /// The chosen sub-category; "" for none.
+  Q_PROPERTY(QString selectedSubCategoryText READ selectedSubCategoryText NOTIFY updated)
+  /// True: the sub-category is typed; false: chosen from subCategoryChoices.
+  Q_PROPERTY(bool subCategoryIsText READ subCategoryIsText NOTIFY updated)
+  /// {text, value}: the earlier sub-categories, the chosen one when it is not
+  /// among them, then "Add new..." (value "add_new").
+  Q_PROPERTY(QVariantList subCategoryChoices READ subCategoryChoices NOTIFY updated)
+  /// The chosen date as "yyyy-MM-dd"; "" for none.
+  Q_PROPERTY(QString selectedDateText READ selectedDateText NOTIFY updated)
+
+ public:
+  Q_INVOKABLE explicit ExpenseController(QObject* parent = nullptr);
+
+  /// The 24 category keys in their fixed order.
+  [[nodiscard]] static const QStringList& categories();
+  /// The translated key, its first character in upper case and the rest in lower case.
+  [[nodiscard]] static QString displayText(const QString& key);
+  /// The day texts of the page in the application's language: the table's
+  /// ("Mar 5, 2024"), the highest spending day's ("3/5/2024") and the daily
+  /// line's ("3/5"); the month's short name ("Mar").
+  [[nodiscard]] static QString mediumDateText(const QDate& day);
+  [[nodiscard]] static QString numericDateText(const QDate& day);
+  [[nodiscard]] static QString monthDayText(const QDate& day);
+  [[nodiscard]] static QString monthText(const QDate& day);
+  /// A chart axis' step: a quarter of the largest value, and at least 1.
+  [[nodiscard]] static double axisStep(double largest);
+
+  [[nodiscard]] bool isLoading() const { return m_loading.busy(); }
+  [[nodiscard]] bool isSubmitting() const { return m_submitting.busy(); }
+  [[nodiscard]] const QList<ExpenseModel>& expenses() const { return m_expenses; }
+  [[nodiscard]] const QString& searchQuery() const { return m_searchQuery; }
+  [[nodiscard]] const std::optional<QDateTime>& fromDate() const { return m_fromDate; }
+  [[nodiscard]] const std::optional<QDateTime>& toDate() const { return m_toDate; }
+  [[nodiscard]] QString fromDateText() const;
+  [[nodiscard]] QString toDateText() const;
+  [[nodiscard]] ExpensePager* table() const { return m_table; }
+  [[nodiscard]] ExpensePager* categoryTable() const { return m_categoryTable; }
+  [[nodiscard]] const QString& categoryTitle() const { return m_categoryTitle; }
+
+  // Derived from the list, the window and the search at each call.
+  [[nodiscard]] QList<ExpenseModel> filteredExpenses() const;
+  [[nodiscard]] QList<DailyExpense> dailyExpenses() const;
+  [[nodiscard]] QList<MonthlyExpenseData> monthlyTrendData() const;
+  /// The 24 keys in their fixed order with the totals of their expenses.
+  [[nodiscard]] QList<std::pair<QString, double>> filteredCategoryTotals() const;
+  /// The key with the largest total (the earlier key on a tie), or "N/A".
+  [[nodiscard]] QString topCategory() const;
+  [[nodiscard]] QString highestSpendingDay() const;
+  [[nodiscard]] double filteredTotal() const;
+  [[nodiscard]] QString totalText() const;
+  [[nodiscard]] QString topCategoryCard() const;
+  [[nodiscard]] QString topCategoryText() const;
+  [[nodiscard]] QVariantList categorySlices() const;
+  [[nodiscard]] QVariantList monthlyBars() const;
+  [[nodiscard]] QVariantList dailyPoints() const;
+  [[nodiscard]] double monthlyStep() const;
+  [[nodiscard]] double dailyStep() const;
+
+  [[nodiscard]] MyFormValidator* validator() const { return m_validator; }
+  [[nodiscard]] TextFieldController* amountController() const { return m_amountController; }
+  [[nodiscard]] TextFieldController* noteController() const { return m_noteController; }
+  [[nodiscard]] QVariantList categoryChoices() const;
+  [[nodiscard]] const std::optional<QString>& selectedCategory() const { return m_selectedCategory; }
+  [[nodiscard]] const std::optional<QString>& selectedSubCategory() const { return m_selectedSubCategory; }
+  [[nodiscard]] const std::optional<QDate>& selectedDate() const { return m_selectedDate; }
+  [[nodiscard]] QString selectedCategoryKey() const { return m_selectedCategory.value_or(QString()); }
+  [[nodiscard]] QString selectedSubCategoryText() const { return m_selectedSubCategory.value_or(QString()); }
+  [[nodiscard]] bool subCategoryIsText() const;
+  [[nodiscard]] QVariantList subCategoryChoices() const;
+  [[nodiscard]] QString selectedDateText() const;
+
+  /// Registers the add form's fields and starts the first read.
+  void onInit() override;
+
+  /// Reads the list again; the newest read wins. A failure keeps the list.
+  Q_INVOKABLE void fetchExpenses();
+  [[nodiscard]] QCoro::Task<> fetchExpensesAsync();
+
+  /// The window's ends (none leaves that end open).
+  void setFilter(std::optional<QDateTime> from, std::optional<QDateTime> to);
+  /// The clear button: the whole list again (the search stays).
+  Q_INVOKABLE void clearFilter();
+  Q_INVOKABLE void filterThisMonth();
+  Q_INVOKABLE void filterLast30Days();
+  Q_INVOKABLE void filterThisYear();
+  /// The window's buttons: a day from the calendar becomes that end, at local
+  /// midnight; closing the calendar changes nothing.
+  Q_INVOKABLE void pickFromDate();
+  Q_INVOKABLE void pickToDate();
+  [[nodiscard]] QCoro::Task<> pickWindowEndAsync(bool from);
+  Q_INVOKABLE void searchExpenses(const QString& query);
+
+  /// A legend chip: the category dialog's list, the filtered expenses of that
+  /// key as they are now, from its first page.
+  Q_INVOKABLE void showCategoryExpenses(const QString& key);
+
+  /// The sub-categories used before with a category: trimmed, without repeats,
+  /// in character-code order.
+  Q_INVOKABLE QStringList getSubCategories(const QString& category) const;
+  /// A category chosen: the first earlier sub-category is chosen with it.
+  Q_INVOKABLE void onCategoryChanged(const QString& key);
+  /// A choice of the sub-category drop-down (not "add_new").
+  Q_INVOKABLE void chooseSubCategory(const QString& value);
+  /// The sub-category typed: stored trimmed (none when nothing is left),
+  /// without redrawing the form.
+  Q_INVOKABLE void typeSubCategory(const QString& text);
+  /// The answer of the "Add Sub-category" dialog: none (cancelled) or a text
+  /// that is blank gives no sub-category (the field becomes a text field),
+  /// anything else trimmed is chosen.
+  void addSubCategory(const std::optional<QString>& text);
+  Q_INVOKABLE void addSubCategoryText(const QString& text) { addSubCategory(text); }
+  Q_INVOKABLE void cancelSubCategory() { addSubCategory(std::nullopt); }
+  /// A day picked in the form ("yyyy-MM-dd").
+  Q_INVOKABLE void pickDate(const QString& date);
+
+  /// The add button: empty amount and note, today's date, no messages; the
+  /// category and sub-category stay as they were left.
+  Q_INVOKABLE void prepareAddExpense();
+  /// Validates and sends the form (ignored while one runs). On success the
+  /// form is emptied, the list read again, and then the dialog closes.
+  Q_INVOKABLE void submitExpense();
+  [[nodiscard]] QCoro::Task<> submitExpenseAsync();
+
+ signals:
+  /// The list, the window or the search changed: the totals and charts follow.
+  void filteredChanged();
+  /// A submission succeeded and the list was read again.
+  void closeDialogRequested();
+
+ private:
+  [[nodiscard]] bool passes(const ExpenseModel& expense) const;
+  void refresh();
+
+  QList<ExpenseModel> m_expenses;
+  std::optional<QDateTime> m_fromDate;
+  std::optional<QDateTime> m_toDate;
+  QString m_searchQuery;
+  ExpensePager* m_table;
+  ExpensePager* m_categoryTable;
+  QString m_categoryTitle;
+
+  MyFormValidator* m_validator;
+  TextFieldController* m_amountController;
+  TextFieldController* m_noteController;
+  std::optional<QString> m_selectedCategory;
+  std::optional<QString> m_selectedSubCategory;
+  std::optional<QDate> m_selectedDate;
+
+  BusyCounter m_loading;
+  BusyCounter m_submitting;
+  int m_loadTicket = 0;
+};

@@ -1,0 +1,31 @@
+#include "expense_service.h"
+
+#include "app_constant.h"
+#include "helpers/services/http_client.h"
+#include "helpers/services/json_decoder.h"
+#include "helpers/services/localizations/translator.h"
+#include "helpers/utils/request_utils.h"
+
+#include <QJsonArray>
+#include <QUrl>
+
+namespace ExpenseService {
+
+QCoro::Task<QList<ExpenseModel>> fetchExpenses() {
+  const Utils::Headers headers = co_await Utils::sessionHeaders();
+  const HttpResponse response = co_await HttpClient::get(QUrl(AppConstant::expenseUrl()), headers);
+  if (response.status != 200) throw AppException(translated("failed_to_fetch_expenses"));
+  const std::optional<QJsonValue> answer = response.json();
+  if (!answer || !answer->isArray()) throw JsonTypeError(QStringLiteral("The expense list is not a list"));
+  QList<ExpenseModel> expenses;
+  for (const QJsonValue& item : answer->toArray()) {
+    expenses.append(ExpenseModel::fromJson(JsonField::requiredObject(item, QStringLiteral("expense"))));
+  }
+  co_return expenses;
+}
+
+QCoro::Task<QVariantMap> addExpense(Utils::OrderedFields body) {
+  co_return co_await Utils::post(AppConstant::expenseUrl(), std::move(body));
+}
+
+}  // namespace ExpenseService

@@ -1,0 +1,173 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Norvia
+import Norvia.Core
+
+// The dialog that records an expense: amount, category (searchable), the
+// sub-category (typed, or chosen from those used before with the category,
+// with "Add new..."), note and date. Its state lives in the page's
+// ExpenseController; it closes itself once the expense is saved and the list
+// read again.
+//   openAdd()   empty amount and note, today's date; the category stays
+RouteDialog {
+    id: dialog
+    objectName: "addExpenseDialog"
+
+    required property ExpenseController controller
+
+    function openAdd(): void {
+        dialog.controller.prepareAddExpense()
+        dialog.open()
+    }
+
+    component Labelled: ColumnLayout {
+        id: labelled
+        property string label
+        default property alias field: holder.data
+        Layout.fillWidth: true
+        spacing: 6
+        MyText {
+            Layout.fillWidth: true
+            text: labelled.label
+            type: "labelLarge"
+            fontWeight: 600
+        }
+        Item {
+            id: holder
+            Layout.fillWidth: true
+            implicitHeight: childrenRect.height
+        }
+    }
+
+    component PlainField: TextField {
+        id: plain
+        width: parent ? parent.width : implicitWidth
+        font.pixelSize: 14
+        selectByMouse: true
+        leftPadding: 14
+        rightPadding: 14
+        background: FieldOutline {
+            implicitHeight: 48
+            focused: plain.activeFocus
+        }
+    }
+
+    heading: qsTrId("add_expense")
+    busy: dialog.controller.isSubmitting
+    actionText: qsTrId("submit")
+    onActionTriggered: dialog.controller.submitExpense()
+    onOpened: amountField.input.forceActiveFocus()
+
+    Connections {
+        target: dialog.controller
+        function onCloseDialogRequested() { dialog.finish() }
+    }
+
+    FormField {
+        id: amountField
+        objectName: "expenseAmount"
+        validator: dialog.controller.validator
+        fieldName: "amount"
+        label: qsTrId("amount")
+        inputMethodHints: Qt.ImhFormattedNumbersOnly
+        enabled: !dialog.controller.isSubmitting
+        onSubmitted: dialog.trigger()
+    }
+
+    SearchableDropDown {
+        objectName: "expenseCategory"
+        label: qsTrId("category")
+        validator: dialog.controller.validator
+        fieldName: "category"
+        choices: dialog.controller.categoryChoices
+        value: dialog.controller.selectedCategoryKey
+        filterDelay: 1000
+        popupMaxHeight: 350
+        enabled: !dialog.controller.isSubmitting
+        onActivated: value => dialog.controller.onCategoryChanged(String(value))
+    }
+
+    Labelled {
+        visible: dialog.controller.subCategoryIsText
+        label: qsTrId("sub_category")
+        PlainField {
+            objectName: "expenseSubCategoryTyped"
+            text: dialog.controller.selectedSubCategoryText
+            placeholderText: "e.g. Lunch, Uber"
+            enabled: !dialog.controller.isSubmitting
+            onTextEdited: dialog.controller.typeSubCategory(text)
+        }
+    }
+
+    SearchableDropDown {
+        objectName: "expenseSubCategory"
+        visible: !dialog.controller.subCategoryIsText
+        label: qsTrId("sub_category")
+        searchable: false
+        showsUnlistedValue: true
+        choices: dialog.controller.subCategoryChoices
+        value: dialog.controller.selectedSubCategoryText
+        enabled: !dialog.controller.isSubmitting
+        onActivated: value => {
+            if (value === "add_new")
+                newSubCategory.openEmpty()
+            else
+                dialog.controller.chooseSubCategory(String(value))
+        }
+    }
+
+    Labelled {
+        label: qsTrId("note")
+        PlainField {
+            objectName: "expenseNote"
+            text: dialog.controller.noteController.text
+            enabled: !dialog.controller.isSubmitting
+            onTextEdited: dialog.controller.noteController.text = text
+        }
+    }
+
+    DateField {
+        objectName: "expenseDate"
+        placeholderText: qsTrId("select_date")
+        value: dialog.controller.selectedDateText
+        firstDate: "2000-01-01"
+        lastDate: "2100-01-01"
+        enabled: !dialog.controller.isSubmitting
+        onActivated: date => dialog.controller.pickDate(date)
+    }
+
+    // "Add Sub-category": a name for a sub-category not used before.
+    RouteDialog {
+        id: newSubCategory
+        objectName: "newSubCategoryDialog"
+
+        property bool added: false
+
+        function openEmpty(): void {
+            newSubCategory.added = false
+            newName.text = ""
+            newSubCategory.open()
+        }
+
+        heading: "Add Sub-category"
+        actionText: "Add"
+        closeText: "Cancel"
+        onOpened: newName.forceActiveFocus()
+        onActionTriggered: {
+            newSubCategory.added = true
+            dialog.controller.addSubCategoryText(newName.text)
+            newSubCategory.finish()
+        }
+        onClosed: if (!newSubCategory.added) dialog.controller.cancelSubCategory()
+
+        PlainField {
+            id: newName
+            objectName: "newSubCategoryName"
+            Layout.fillWidth: true
+            placeholderText: "Enter new sub-category"
+            onAccepted: newSubCategory.trigger()
+        }
+    }
+}

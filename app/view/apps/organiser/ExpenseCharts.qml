@@ -1,0 +1,211 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import QtCharts
+import Norvia
+import Norvia.Core
+
+// The expenses page's charts, for the expenses that pass its window and
+// search: the category pie with a legend of the 24 categories (a chip opens
+// that category's expenses), the last twelve months' bars, and the daily
+// totals' line (one point per day with expenses, evenly spaced).
+//   controller                 the page's ExpenseController
+//   signal categoryChosen(key) a legend chip was tapped
+ColumnLayout {
+    id: charts
+
+    required property ExpenseController controller
+
+    signal categoryChosen(string key)
+
+    spacing: 16
+
+    function rebuild(): void {
+        charts.fillPie()
+        charts.fillBars()
+        charts.fillLine()
+    }
+
+    function fillPie(): void {
+        pie.clear()
+        for (const slice of charts.controller.categorySlices) {
+            const made = pie.append(slice.title, slice.total)
+            made.color = Theme.primaryColor
+            made.borderColor = Theme.theme.cardColor
+            made.borderWidth = 2
+            // Titles of empty sections would pile up on one spot.
+            made.labelVisible = slice.total > 0
+            made.labelColor = ChartTheme.labelColor
+            made.labelFont = ChartKit.font(11)
+            made.labelPosition = PieSlice.LabelOutside
+        }
+    }
+
+    property var barSeries: null
+
+    function fillBars(): void {
+        const bars = charts.controller.monthlyBars
+        months.categories = bars.map(bar => bar.month)
+        monthAmounts.tickInterval = charts.controller.monthlyStep
+        monthAmounts.max = charts.controller.monthlyStep * 4
+        const values = bars.map(bar => bar.amount)
+        if (charts.barSeries === null) {
+            charts.barSeries = monthly.addBars([{ "name": "", "values": values, "color": Theme.primaryColor }],
+                                               months, monthAmounts, { "barWidth": 0.45 })
+            return
+        }
+        charts.barSeries.clear()
+        const set = charts.barSeries.append("", values)
+        set.color = Theme.primaryColor
+        set.borderColor = Theme.primaryColor
+    }
+
+    function fillLine(): void {
+        const points = charts.controller.dailyPoints
+        daily.view.removeAllSeries()
+        daily.legendEntries = []
+        if (points.length === 0)
+            return
+        for (const label of days.categoriesLabels)
+            days.remove(label)
+        days.startValue = -0.5
+        const used = {}
+        points.forEach((point, i) => {
+            // The axis takes each label once: a day of another year with the
+            // same month and day gets an invisible mark.
+            let label = point.label
+            while (used[label] === true)
+                label += "\u200B"
+            used[label] = true
+            days.append(label, i)
+        })
+        days.min = -0.5
+        days.max = points.length - 0.5
+        dayAmounts.tickInterval = charts.controller.dailyStep
+        dayAmounts.max = charts.controller.dailyStep * 4
+        daily.addLine("", points.map((point, i) => ({ "x": i, "y": point.amount, "day": point.label })), days, dayAmounts,
+                      { "color": Theme.primaryColor, "width": 3, "markers": true, "markerSize": 7 })
+    }
+
+    Component.onCompleted: charts.rebuild()
+
+    Connections {
+        target: charts.controller
+        function onFilteredChanged() { charts.rebuild() }
+    }
+
+    KitChart {
+        id: pieChart
+        objectName: "expenseCategoryChart"
+        Layout.fillWidth: true
+        plotHeight: 220
+        legendVisible: false
+        tipsEnabled: false
+
+        PieSeries {
+            id: pie
+            size: 0.55
+        }
+    }
+
+    Flow {
+        objectName: "expenseCategoryLegend"
+        Layout.fillWidth: true
+        spacing: 8
+
+        Repeater {
+            model: charts.controller.categorySlices
+            delegate: MyButton {
+                id: chip
+                required property var modelData
+                objectName: "expenseLegend:" + chip.modelData.key
+                form: "outlined"
+                borderColor: Theme.theme.dividerColor
+                borderRadiusAll: 16
+                tapTargetSize: "shrinkWrap"
+                padding: MySpacing.xy(12, 6)
+                onClicked: charts.categoryChosen(chip.modelData.key)
+                RowLayout {
+                    spacing: 6
+                    Rectangle {
+                        width: 10
+                        height: 10
+                        radius: 5
+                        color: Theme.primaryColor
+                    }
+                    MyText {
+                        text: chip.modelData.name + ": " + chip.modelData.totalText
+                        fontSize: 12
+                        softWrap: false
+                    }
+                }
+            }
+        }
+    }
+
+    Flickable {
+        id: barScroller
+        objectName: "expenseMonthlyChart"
+        Layout.fillWidth: true
+        Layout.preferredHeight: monthly.implicitHeight
+        contentWidth: Math.max(barScroller.width, 480)
+        contentHeight: monthly.implicitHeight
+        flickableDirection: Flickable.HorizontalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        KitChart {
+            id: monthly
+            width: barScroller.contentWidth
+            plotHeight: 260
+            legendVisible: false
+            tipText: (name, point) => point.x + " : " + Number(point.y).toFixed(2)
+
+            KitBarCategoryAxis {
+                id: months
+                labelsFont: ChartKit.font(12)
+            }
+            KitValueAxis {
+                id: monthAmounts
+                min: 0
+                max: 4
+                labelFormat: "%.0f"
+                tickType: ValueAxis.TicksDynamic
+                tickAnchor: 0
+                tickInterval: 1
+            }
+        }
+    }
+
+    KitChart {
+        id: daily
+        objectName: "expenseDailyChart"
+        Layout.fillWidth: true
+        visible: charts.controller.dailyPoints.length > 0
+        plotHeight: 250
+        plotBorder: true
+        legendVisible: false
+        tipText: (name, point) => point.day + " : " + Number(point.y).toFixed(2)
+
+        KitCategoryAxis {
+            id: days
+            labelsFont: ChartKit.font(10)
+        }
+        KitValueAxis {
+            id: dayAmounts
+            min: 0
+            max: 4
+            labelFormat: "%.0f"
+            tickType: ValueAxis.TicksDynamic
+            tickAnchor: 0
+            tickInterval: 1
+        }
+    }
+
+    Item {
+        objectName: "expenseDailyEmpty"
+        Layout.fillWidth: true
+        Layout.preferredHeight: 250
+        visible: !daily.visible
+    }
+}

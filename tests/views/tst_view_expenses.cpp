@@ -1,0 +1,185 @@
+// The expenses page in the real root view, against the fake gateway: the
+// table's pager and the empty state beside the charts, and an expense added
+// through the dialog (an amount that is no number refused, the category found
+// by a search that follows the typing a second late, a new sub-category with
+// blanks around it), and a refusal that keeps the dialog.
+#include "app_constant.h"
+#include "helpers/services/localizations/translator.h"
+#include "helpers/services/storage/local_storage.h"
+#include "route/auth_state.h"
+#include "route/navigation_service.h"
+#include "support/await_task.h"
+#include "support/fake_gateway.h"
+#include "support/test_environment.h"
+#include "support/view_harness.h"
+
+#include <QDate>
+#include <QJsonArray>
+#include <QQuickItem>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString kExpenseListPath = QStringLiteral("/api/personal/expenses/");
+
+QJsonObject viewExpense(int id, double amount, const QString& category, const QString& note) {
+  return {{"id", id},
+          {"amount", amount},
+          {"category", category},
+          {"sub_category", category == "transport" ? QJsonValue("Bus") : QJsonValue()},
+          {"note", note},
+          {"date", QDate::currentDate().addDays(-id).toString(Qt::ISODate)},
+          {"created_at", "2026-12-01T08:00:00Z"}};
+}
+
+bool shownItem(const QQuickItem* item) { return ViewHarness::shown(item); }
+QString textIn(const QQuickItem* item) { return ViewHarness::textOf(item); }
+
+}  // namespace
+
+class TestViewExpenses : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+  void pagerAndEmptyState();
+  void addExpenseThroughTheDialog();
+  void refusalKeepsTheDialog();
+
+ private:
+  QQuickItem* anywhere(const QString& name) const { return m_view->find(name); }
+  void openPage();
+
+  std::unique_ptr<TestEnvironment> m_env;
+  std::unique_ptr<FakeGateway> m_gateway;
+  std::unique_ptr<ViewHarness> m_view;
+};
+
+void TestViewExpenses::init() {
+  m_env = std::make_unique<TestEnvironment>();
+  m_env->initStorage();
+  m_gateway = std::make_unique<FakeGateway>();
+  AppConstant::setApiBaseUrl(m_gateway->apiBaseUrl());
+  QJsonArray six;
+  for (int i = 1; i <= 6; ++i) six.append(viewExpense(i, 10 * i, i == 6 ? "transport" : "food", QStringLiteral("note %1").arg(i)));
+  m_gateway->on("GET", kExpenseListPath, FakeResponse::json(200, six));
+  m_gateway->on("POST", "/api/auth/stats/",
+                FakeResponse::json(200, QJsonObject{{"projects", 0}, {"image_categories", 0}, {"task_applications", 0},
+                                                    {"images", 0}, {"models", 0}, {"predictions", 0},
+                                                    {"donate_url", QJsonValue::Null}, {"subscribe_link", ""},
+                                                    {"credits", 0}, {"free_credits", 0}, {"total_credits", 0}}));
+  awaitTask(LocalStorage::setTokens(FakeGateway::jwt(3600), FakeGateway::jwt(86400)));
+  AuthState::setLoggedIn(true);
+  m_view = std::make_unique<ViewHarness>();
+  QVERIFY(m_view->start(1280, 900));
+  QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/dashboard"));
+  ViewHarness::settle(100);
+  ViewHarness::clearMessages();
+}
+
+void TestViewExpenses::cleanup() {
+  const QStringList messages = ViewHarness::messages();
+  m_view.reset();
+  m_gateway.reset();
+  m_env.reset();
+  QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+}
+
+void TestViewExpenses::openPage() {
+  NavigationService::instance()->offAllNamed("/expenses");
+  QTRY_VERIFY(shownItem(anywhere("expenseTable")));
+}
+
+void TestViewExpenses::pagerAndEmptyState() {
+  openPage();
+  QCOMPARE(textIn(anywhere("expensePageText")), QStringLiteral("1 / 2"));
+  QVERIFY(!anywhere("expenseBack")->isEnabled());
+  QVERIFY(m_view->click("expenseForward"));
+  QTRY_COMPARE(textIn(anywhere("expensePageText")), QStringLiteral("2 / 2"));
+  QVERIFY(!anywhere("expenseForward")->isEnabled());
+  QCOMPARE(textIn(anywhere("expenseTotal")), QStringLiteral("210.00"));
+
+  // A search that leaves nothing: the empty state, the stats and the charts.
+  QVERIFY(m_view->typeInto("expenseSearch", "zzz"));
+  QTRY_VERIFY(shownItem(anywhere("noExpenses")));
+  QVERIFY(!shownItem(anywhere("expenseTable")));
+  QCOMPARE(textIn(anywhere("expenseTotal")), QStringLiteral("0.00"));
+  QCOMPARE(textIn(anywhere("expenseTopCategory")), QStringLiteral("N/a"));
+  QVERIFY(shownItem(anywhere("expenseCategoryChart")));
+  QVERIFY(shownItem(anywhere("expenseMonthlyChart")));
+  QVERIFY(shownItem(anywhere("expenseDailyEmpty")));
+  QVERIFY(shownItem(anywhere("expenseLegend:food")));
+}
+
+void TestViewExpenses::addExpenseThroughTheDialog() {
+  m_gateway->on("POST", kExpenseListPath, FakeResponse::json(201, QJsonObject{{"id", 99}}));
+  openPage();
+  QVERIFY(m_view->click("addExpenseButton"));
+  QVERIFY(m_view->waitForPopup("addExpenseDialog"));
+
+  // Letters are refused, and nothing is sent.
+  QVERIFY(m_view->typeInto("expenseAmountField", "abc"));
+  QVERIFY(m_view->click("addExpenseDialogSave"));
+  QTRY_COMPARE(textIn(anywhere("expenseAmountError")), translated("invalid_amount"));
+  QCOMPARE(m_gateway->count("POST", kExpenseListPath), 0);
+  QVERIFY(m_view->typeInto("expenseAmountField", QString()));
+  m_view->pressKey(Qt::Key_A, Qt::ControlModifier);
+  m_view->typeText("12.5");
+
+  // The category list follows the typed text a second after typing stops.
+  QVERIFY(m_view->click("expenseCategoryField"));
+  QVERIFY(m_view->waitForPopup("expenseCategoryPopup"));
+  m_view->typeText("TRANS");
+  ViewHarness::settle(300);
+  QVERIFY(shownItem(anywhere("expenseCategoryChoice:Food")));
+  QTRY_VERIFY_WITH_TIMEOUT(!shownItem(anywhere("expenseCategoryChoice:Food")), 3000);
+  QVERIFY(m_view->click("expenseCategoryChoice:Transport"));
+  QTRY_VERIFY(m_view->popupGone("expenseCategoryPopup"));
+
+  // Its earlier sub-category is chosen; "Add new..." names another.
+  QTRY_COMPARE(textIn(anywhere("expenseSubCategoryText")), QStringLiteral("Bus"));
+  QVERIFY(m_view->click("expenseSubCategoryField"));
+  QVERIFY(m_view->waitForPopup("expenseSubCategoryPopup"));
+  QVERIFY(m_view->click("expenseSubCategoryChoice:Add new..."));
+  QVERIFY(m_view->waitForPopup("newSubCategoryDialog"));
+  m_view->typeText(" Taxi ");
+  QVERIFY(m_view->click("newSubCategoryDialogSave"));
+  QTRY_VERIFY(m_view->popupGone("newSubCategoryDialog"));
+  QTRY_COMPARE(textIn(anywhere("expenseSubCategoryText")), QStringLiteral("Taxi"));
+
+  QCOMPARE(textIn(anywhere("expenseDateText")), QDate::currentDate().toString(Qt::ISODate));
+  QVERIFY(m_view->click("addExpenseDialogSave"));
+  QTRY_VERIFY(m_view->popupGone("addExpenseDialog"));
+  const QList<RecordedRequest> sent = m_gateway->requests();
+  const auto post = std::find_if(sent.cbegin(), sent.cend(), [](const RecordedRequest& r) { return r.method == "POST"; });
+  QVERIFY(post != sent.cend());
+  QCOMPARE(post->json().value("sub_category").toString(), QStringLiteral("Taxi"));
+  QCOMPARE(post->json().value("category").toString(), QStringLiteral("transport"));
+  QCOMPARE(post->json().value("amount").toDouble(), 12.5);
+  QCOMPARE(m_gateway->count("GET", kExpenseListPath), 2);
+}
+
+void TestViewExpenses::refusalKeepsTheDialog() {
+  m_gateway->on("POST", kExpenseListPath, FakeResponse::json(400, QJsonObject{{"error", "bad"}}));
+  openPage();
+  QVERIFY(m_view->click("addExpenseButton"));
+  QVERIFY(m_view->waitForPopup("addExpenseDialog"));
+  QVERIFY(m_view->typeInto("expenseAmountField", "3"));
+  QVERIFY(m_view->click("expenseCategoryField"));
+  QVERIFY(m_view->waitForPopup("expenseCategoryPopup"));
+  QVERIFY(m_view->click("expenseCategoryChoice:Rent"));
+  QVERIFY(m_view->click("addExpenseDialogSave"));
+  QTRY_COMPARE(m_gateway->count("POST", kExpenseListPath), 1);
+  ViewHarness::settle(200);
+  QVERIFY(m_view->popupOpen("addExpenseDialog"));
+  QCOMPARE(textIn(anywhere("expenseAmountField")), QStringLiteral("3"));
+  // Rent has no sub-category used before: it is typed.
+  QVERIFY(shownItem(anywhere("expenseSubCategoryTyped")));
+  QVERIFY(!shownItem(anywhere("expenseSubCategoryField")));
+}
+
+QTEST_MAIN(TestViewExpenses)
+#include "tst_view_expenses.moc"
