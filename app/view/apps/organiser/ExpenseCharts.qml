@@ -26,6 +26,17 @@ ColumnLayout {
         charts.fillLine()
     }
 
+    // Five labels from 0 by `step` (at least 1), without decimals.
+    function fillValues(axis: var, step: real): void {
+        for (const label of axis.categoriesLabels)
+            axis.remove(label)
+        axis.startValue = -0.000001
+        for (let k = 0; k <= 4; ++k)
+            axis.append(String(Math.round(k * step)), k * step)
+        axis.min = 0
+        axis.max = 4 * step
+    }
+
     function fillPie(): void {
         pie.clear()
         for (const slice of charts.controller.categorySlices) {
@@ -44,11 +55,14 @@ ColumnLayout {
     property var barSeries: null
 
     function fillBars(): void {
-        const bars = charts.controller.monthlyBars
-        months.categories = bars.map(bar => bar.month)
-        monthAmounts.tickInterval = charts.controller.monthlyStep
-        monthAmounts.max = charts.controller.monthlyStep * 4
-        const values = bars.map(bar => bar.amount)
+        const names = []
+        const values = []
+        for (const bar of charts.controller.monthlyBars) {
+            names.push(bar.month)
+            values.push(bar.amount)
+        }
+        months.categories = names
+        charts.fillValues(monthAmounts, charts.controller.monthlyStep)
         if (charts.barSeries === null) {
             charts.barSeries = monthly.addBars([{ "name": "", "values": values, "color": Theme.primaryColor }],
                                                months, monthAmounts, { "barWidth": 0.45 })
@@ -70,20 +84,21 @@ ColumnLayout {
             days.remove(label)
         days.startValue = -0.5
         const used = {}
-        points.forEach((point, i) => {
+        const line = []
+        for (let i = 0; i < points.length; ++i) {
             // The axis takes each label once: a day of another year with the
             // same month and day gets an invisible mark.
-            let label = point.label
+            let label = points[i].label
             while (used[label] === true)
                 label += "\u200B"
             used[label] = true
             days.append(label, i)
-        })
+            line.push({ "x": i, "y": points[i].amount, "day": points[i].label })
+        }
         days.min = -0.5
         days.max = points.length - 0.5
-        dayAmounts.tickInterval = charts.controller.dailyStep
-        dayAmounts.max = charts.controller.dailyStep * 4
-        daily.addLine("", points.map((point, i) => ({ "x": i, "y": point.amount, "day": point.label })), days, dayAmounts,
+        charts.fillValues(dayAmounts, charts.controller.dailyStep)
+        daily.addLine("", line, days, dayAmounts,
                       { "color": Theme.primaryColor, "width": 3, "markers": true, "markerSize": 7 })
     }
 
@@ -165,14 +180,8 @@ ColumnLayout {
                 id: months
                 labelsFont: ChartKit.font(12)
             }
-            KitValueAxis {
+            KitCategoryAxis {
                 id: monthAmounts
-                min: 0
-                max: 4
-                labelFormat: "%.0f"
-                tickType: ValueAxis.TicksDynamic
-                tickAnchor: 0
-                tickInterval: 1
             }
         }
     }
@@ -191,14 +200,8 @@ ColumnLayout {
             id: days
             labelsFont: ChartKit.font(10)
         }
-        KitValueAxis {
+        KitCategoryAxis {
             id: dayAmounts
-            min: 0
-            max: 4
-            labelFormat: "%.0f"
-            tickType: ValueAxis.TicksDynamic
-            tickAnchor: 0
-            tickInterval: 1
         }
     }
 
