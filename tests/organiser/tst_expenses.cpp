@@ -529,7 +529,9 @@ void TestExpenses::successReloadsThenCloses() {
 
   QCOMPARE(m_gateway->last().method, QStringLiteral("GET"));
   const QList<RecordedRequest> sent = m_gateway->requests();
-  const auto post = std::find_if(sent.cbegin(), sent.cend(), [](const RecordedRequest& r) { return r.method == "POST"; });
+  const auto post = std::find_if(sent.cbegin(), sent.cend(), [](const RecordedRequest& r) {
+    return r.method == "POST" && r.path == kExpensesPath;
+  });
   QVERIFY(post != sent.cend());
   // Today's date (the clock's), the note as typed (nothing), keys in order.
   QCOMPARE(post->body,

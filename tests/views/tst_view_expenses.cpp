@@ -74,7 +74,7 @@ void TestViewExpenses::init() {
   awaitTask(LocalStorage::setTokens(FakeGateway::jwt(3600), FakeGateway::jwt(86400)));
   AuthState::setLoggedIn(true);
   m_view = std::make_unique<ViewHarness>();
-  QVERIFY(m_view->start(1280, 900));
+  QVERIFY(m_view->start(1280, 2600));
   QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/dashboard"));
   ViewHarness::settle(100);
   ViewHarness::clearMessages();
@@ -154,7 +154,9 @@ void TestViewExpenses::addExpenseThroughTheDialog() {
   QVERIFY(m_view->click("addExpenseDialogSave"));
   QTRY_VERIFY(m_view->popupGone("addExpenseDialog"));
   const QList<RecordedRequest> sent = m_gateway->requests();
-  const auto post = std::find_if(sent.cbegin(), sent.cend(), [](const RecordedRequest& r) { return r.method == "POST"; });
+  const auto post = std::find_if(sent.cbegin(), sent.cend(), [](const RecordedRequest& r) {
+    return r.method == "POST" && r.path == kExpenseListPath;
+  });
   QVERIFY(post != sent.cend());
   QCOMPARE(post->json().value("sub_category").toString(), QStringLiteral("Taxi"));
   QCOMPARE(post->json().value("category").toString(), QStringLiteral("transport"));
@@ -170,6 +172,8 @@ void TestViewExpenses::refusalKeepsTheDialog() {
   QVERIFY(m_view->typeInto("expenseAmountField", "3"));
   QVERIFY(m_view->click("expenseCategoryField"));
   QVERIFY(m_view->waitForPopup("expenseCategoryPopup"));
+  m_view->typeText("rent");
+  QTRY_VERIFY_WITH_TIMEOUT(!shownItem(anywhere("expenseCategoryChoice:Food")), 3000);
   QVERIFY(m_view->click("expenseCategoryChoice:Rent"));
   QVERIFY(m_view->click("addExpenseDialogSave"));
   QTRY_COMPARE(m_gateway->count("POST", kExpenseListPath), 1);

@@ -296,6 +296,7 @@ QVariantList ExpenseController::categorySlices() const {
     out.append(QVariantMap{{QStringLiteral("key"), key},
                            {QStringLiteral("name"), name},
                            {QStringLiteral("total"), total},
+                           {QStringLiteral("share"), share},
                            {QStringLiteral("totalText"), expenseMoney(total)},
                            {QStringLiteral("percentText"), percent},
                            {QStringLiteral("title"), name + QLatin1Char('\n') + percent}});

@@ -110,8 +110,8 @@ class ExpenseController : public ReactiveController {
   Q_PROPERTY(ExpensePager* table READ table CONSTANT)
 
   // The charts.
-  /// Per category key in the fixed order: {key, name, total, totalText,
-  /// percentText, title (name, a line break and the percentage)}.
+  /// Per category key in the fixed order: {key, name, total, share (of 100),
+  /// totalText, percentText, title (name, a line break and the percentage)}.
   Q_PROPERTY(QVariantList categorySlices READ categorySlices NOTIFY filteredChanged)
   /// The twelve months, oldest first: {month, amount}.
   Q_PROPERTY(QVariantList monthlyBars READ monthlyBars NOTIFY filteredChanged)

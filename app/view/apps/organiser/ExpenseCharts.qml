@@ -26,10 +26,15 @@ ColumnLayout {
         charts.fillLine()
     }
 
+    // Removes every label (the label list is read anew after each removal).
+    function emptyAxis(axis: var): void {
+        while (axis.count > 0)
+            axis.remove(axis.categoriesLabels[0])
+    }
+
     // Five labels from 0 by `step` (at least 1), without decimals.
     function fillValues(axis: var, step: real): void {
-        for (const label of axis.categoriesLabels)
-            axis.remove(label)
+        charts.emptyAxis(axis)
         axis.startValue = -0.000001
         for (let k = 0; k <= 4; ++k)
             axis.append(String(Math.round(k * step)), k * step)
@@ -37,15 +42,23 @@ ColumnLayout {
         axis.max = 4 * step
     }
 
+    property var pie: null
+
     function fillPie(): void {
+        if (charts.pie === null) {
+            charts.pie = pieChart.view.createSeries(ChartView.SeriesTypePie, "")
+            charts.pie.size = 0.55
+        }
+        const pie = charts.pie
         pie.clear()
         for (const slice of charts.controller.categorySlices) {
             const made = pie.append(slice.title, slice.total)
             made.color = Theme.primaryColor
             made.borderColor = Theme.theme.cardColor
             made.borderWidth = 2
-            // Titles of empty sections would pile up on one spot.
-            made.labelVisible = slice.total > 0
+            // Titles of thin sections would pile up on one another: those
+            // below 4 % are read from the legend.
+            made.labelVisible = slice.share >= 4
             made.labelColor = ChartTheme.labelColor
             made.labelFont = ChartKit.font(11)
             made.labelPosition = PieSlice.LabelOutside
@@ -80,12 +93,18 @@ ColumnLayout {
         daily.legendEntries = []
         if (points.length === 0)
             return
-        for (const label of days.categoriesLabels)
-            days.remove(label)
+        charts.emptyAxis(days)
         days.startValue = -0.5
         const used = {}
         const line = []
+        // Every day is labelled while the labels fit (about 44 px each);
+        // otherwise every second, third … day.
+        const room = Math.max(1, Math.floor((daily.width - 60) / 44))
+        const every = Math.max(1, Math.ceil(points.length / room))
         for (let i = 0; i < points.length; ++i) {
+            line.push({ "x": i, "y": points[i].amount, "day": points[i].label })
+            if (i % every !== 0)
+                continue
             // The axis takes each label once: a day of another year with the
             // same month and day gets an invisible mark.
             let label = points[i].label
@@ -93,7 +112,6 @@ ColumnLayout {
                 label += "\u200B"
             used[label] = true
             days.append(label, i)
-            line.push({ "x": i, "y": points[i].amount, "day": points[i].label })
         }
         days.min = -0.5
         days.max = points.length - 0.5
@@ -103,6 +121,13 @@ ColumnLayout {
     }
 
     Component.onCompleted: charts.rebuild()
+
+    // The daily labels follow the width once it has settled.
+    Timer {
+        id: lineLayout
+        interval: 100
+        onTriggered: charts.fillLine()
+    }
 
     Connections {
         target: charts.controller
@@ -117,10 +142,6 @@ ColumnLayout {
         legendVisible: false
         tipsEnabled: false
 
-        PieSeries {
-            id: pie
-            size: 0.55
-        }
     }
 
     Flow {
@@ -163,7 +184,7 @@ ColumnLayout {
         objectName: "expenseMonthlyChart"
         Layout.fillWidth: true
         Layout.preferredHeight: monthly.implicitHeight
-        contentWidth: Math.max(barScroller.width, 480)
+        contentWidth: Math.max(barScroller.width, 560)
         contentHeight: monthly.implicitHeight
         flickableDirection: Flickable.HorizontalFlick
         boundsBehavior: Flickable.StopAtBounds
@@ -194,6 +215,7 @@ ColumnLayout {
         plotHeight: 250
         plotBorder: true
         legendVisible: false
+        onWidthChanged: if (charts.controller.dailyPoints.length > 0) lineLayout.restart()
         tipText: (name, point) => point.day + " : " + Number(point.y).toFixed(2)
 
         KitCategoryAxis {

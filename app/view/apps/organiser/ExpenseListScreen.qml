@@ -96,7 +96,7 @@ PageScaffold {
                 text: stat.value
                 type: "titleMedium"
                 fontWeight: 600
-                maxLines: 1
+                maxLines: 2
                 overflow: "ellipsis"
             }
         }
@@ -269,11 +269,11 @@ PageScaffold {
                 pager: screen.controller.table
                 prefix: "expense"
                 columns: [
-                    { "role": "amountText", "title": qsTrId("amount"), "width": 110 },
-                    { "role": "categoryText", "title": qsTrId("category"), "width": 170 },
-                    { "role": "subCategoryText", "title": qsTrId("sub_category"), "width": 150 },
-                    { "role": "dateText", "title": qsTrId("date"), "width": 130, "muted": true },
-                    { "role": "noteText", "title": qsTrId("note"), "width": 200 },
+                    { "role": "amountText", "title": qsTrId("amount"), "width": 100 },
+                    { "role": "categoryText", "title": qsTrId("category"), "width": 150 },
+                    { "role": "subCategoryText", "title": qsTrId("sub_category"), "width": 130 },
+                    { "role": "dateText", "title": qsTrId("date"), "width": 120, "muted": true },
+                    { "role": "noteText", "title": qsTrId("note") },
                     { "role": "actionText", "title": qsTrId("action"), "width": 80 }
                 ]
             }
