@@ -185,6 +185,7 @@ PageScaffold {
                     objectName: "expenseClearWindow"
                     y: 8
                     glyph: "x"
+                    accent: Theme.primaryText
                     Accessible.name: qsTrId("clear_dates")
                     onTap: screen.controller.clearFilter()
                 }

@@ -37,6 +37,7 @@ ColumnLayout {
         SquareButton {
             objectName: block.prefix + "Back"
             glyph: "chevronLeft"
+            accent: Theme.primaryText
             enabled: block.pager.canGoBack
             opacity: enabled ? 1 : 0.4
             Accessible.name: qsTrId("previous")
@@ -50,6 +51,7 @@ ColumnLayout {
         SquareButton {
             objectName: block.prefix + "Forward"
             glyph: "chevronRight"
+            accent: Theme.primaryText
             enabled: block.pager.canGoForward
             opacity: enabled ? 1 : 0.4
             Accessible.name: qsTrId("next")
