@@ -22,6 +22,13 @@ QDateTime local(int y, int m, int d, int h, int min, int s = 0) { return QDateTi
 class TestFormatters : public QObject {
   Q_OBJECT
 
+ public:
+  // The zone is fixed before the application reads it.
+  static void initMain() {
+    qputenv("TZ", "Africa/Nairobi");
+    tzset();
+  }
+
  private slots:
   void initTestCase() {
     QCOMPARE(QDateTime(QDate(2024, 3, 5), QTime(12, 0)).offsetFromUtc(), 3 * 3600);
@@ -253,12 +260,6 @@ class TestFormatters : public QObject {
   }
 };
 
-int main(int argc, char** argv) {
-  qputenv("TZ", "Africa/Nairobi");
-  tzset();
-  QCoreApplication app(argc, argv);
-  TestFormatters test;
-  return QTest::qExec(&test, argc, argv);
-}
+QTEST_GUILESS_MAIN(TestFormatters)
 
 #include "tst_formatters.moc"
