@@ -13,6 +13,7 @@
 #include "support/await_task.h"
 #include "support/fake_gateway.h"
 #include "support/test_environment.h"
+#include "support/signed_in_view.h"
 #include "support/view_harness.h"
 
 #include <QDate>
@@ -47,16 +48,14 @@ class TestViewOrganiser : public QObject {
  private:
   QQuickItem* anywhere(const QString& name) const { return m_view->find(name); }
 
-  std::unique_ptr<TestEnvironment> m_env;
-  std::unique_ptr<FakeGateway> m_gateway;
-  std::unique_ptr<ViewHarness> m_view;
+  std::unique_ptr<SignedInView> m_app;
+  FakeGateway* m_gateway = nullptr;
+  ViewHarness* m_view = nullptr;
 };
 
 void TestViewOrganiser::init() {
-  m_env = std::make_unique<TestEnvironment>();
-  m_env->initStorage();
-  m_gateway = std::make_unique<FakeGateway>();
-  AppConstant::setApiBaseUrl(m_gateway->apiBaseUrl());
+  m_app = std::make_unique<SignedInView>();
+  m_gateway = &m_app->gateway();
   m_gateway->on("GET", kTasks,
                 FakeResponse::json(200, QJsonArray{QJsonObject{{"id", 7}, {"title", "Water the beans"},
                                                                {"description", QJsonValue::Null}, {"due_at", QJsonValue::Null},
@@ -67,25 +66,13 @@ void TestViewOrganiser::init() {
                 FakeResponse::json(200, QJsonArray{QJsonObject{{"id", 3}, {"occasion", "Wedding"}, {"weather", "Sunny"},
                                                                {"suggestion", "Linen"}, {"created_at", "2026-12-01T08:00:00Z"}}}));
   m_gateway->on("DELETE", kOutfits + "3/", FakeResponse::empty(204));
-  m_gateway->on("POST", "/api/auth/stats/",
-                FakeResponse::json(200, QJsonObject{{"projects", 0}, {"image_categories", 0}, {"task_applications", 0},
-                                                    {"images", 0}, {"models", 0}, {"predictions", 0},
-                                                    {"donate_url", QJsonValue::Null}, {"subscribe_link", ""},
-                                                    {"credits", 0}, {"free_credits", 0}, {"total_credits", 0}}));
-  awaitTask(LocalStorage::setTokens(FakeGateway::jwt(3600), FakeGateway::jwt(86400)));
-  AuthState::setLoggedIn(true);
-  m_view = std::make_unique<ViewHarness>();
-  QVERIFY(m_view->start(1280, 800));
-  QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/dashboard"));
-  ViewHarness::settle(100);
-  ViewHarness::clearMessages();
+  QVERIFY(m_app->start(1280, 800));
+  m_view = m_app->view();
 }
 
 void TestViewOrganiser::cleanup() {
-  const QStringList messages = ViewHarness::messages();
-  m_view.reset();
-  m_gateway.reset();
-  m_env.reset();
+  const QStringList messages = m_app->finish();
+  m_app.reset();
   QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
 }
 
