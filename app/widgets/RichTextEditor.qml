@@ -17,11 +17,16 @@ import Norvia.Core
 //   minimumHeight   when above 0, the area grows with its text from this height
 //                   instead of keeping `editorHeight`
 //   loading         a thin spinner over the area
+//   textWeight      the weight of the area's text (400)
+//   hintWeight      the weight of the hint (600)
 //   undoButtons     undo and redo at the tool bar's end (default false)
 //   textArea        the TextArea
 // objectNames: the editor's objectName + "Area", + "Tool:" and the tool's name
 // ("bold", "italic", "underline", "h1", "h2", "paragraph", "bullet",
-// "numbered", "left", "center", "right", "justify", "undo", "redo").
+// "numbered", "left", "center", "right", "justify", "undo", "redo"), + "Box"
+// (the area's box) and + "Hint".
+// The area's signals (text, focus, selection, height, editing done) go to the
+// controller, which writes them to its events category (off by default).
 Rectangle {
     id: editor
 
@@ -31,6 +36,8 @@ Rectangle {
     property real minimumHeight: 0
     property bool loading: false
     property bool undoButtons: false
+    property int textWeight: 400
+    property int hintWeight: 600
     readonly property alias textArea: area
 
     readonly property var _tools: {
@@ -169,7 +176,10 @@ Rectangle {
         }
 
         Rectangle {
+            id: areaBox
+            objectName: editor.objectName + "Box"
             Layout.fillWidth: true
+            onHeightChanged: if (editor.controller && editor.controller.loaded) editor.controller.reportHeight(areaBox.height)
             Layout.preferredHeight: editor.minimumHeight > 0
                                     ? Math.max(editor.minimumHeight, area.implicitHeight)
                                     : editor.editorHeight
@@ -193,8 +203,9 @@ Rectangle {
                     color: Theme.contentTheme.onBackground
                     selectedTextColor: Theme.theme.colorScheme.onPrimary
                     selectionColor: Theme.primaryColor
-                    font.family: "Poppins"
+                    font.family: MyTextStyle.family(editor.textWeight)
                     font.pixelSize: 14
+                    font.weight: editor.textWeight
                     background: null
                     Accessible.name: editor.placeholderText
 
@@ -209,6 +220,17 @@ Rectangle {
                     Keys.onTabPressed: event => {
                         area.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
                         event.accepted = true
+                    }
+
+                    onTextChanged: if (editor.controller) editor.controller.reportTextChanged()
+                    onActiveFocusChanged: if (editor.controller) editor.controller.reportFocus(area.activeFocus)
+                    onSelectionStartChanged: area.reportSelection()
+                    onSelectionEndChanged: area.reportSelection()
+                    onCursorPositionChanged: area.reportSelection()
+                    onEditingFinished: if (editor.controller) editor.controller.reportEditingFinished()
+                    function reportSelection(): void {
+                        if (editor.controller)
+                            editor.controller.reportSelection(area.selectionStart, area.selectionEnd - area.selectionStart)
                     }
 
                     Component.onCompleted: if (editor.controller) editor.controller.document = area.textDocument
@@ -253,13 +275,14 @@ Rectangle {
 
             // The hint, in bodyMedium of weight 600.
             MyText {
+                objectName: editor.objectName + "Hint"
                 x: area.leftPadding
                 y: area.topPadding
                 width: parent.width - area.leftPadding - area.rightPadding
                 visible: area.length === 0 && area.preeditText.length === 0
                 text: editor.placeholderText
                 type: "bodyMedium"
-                fontWeight: 600
+                fontWeight: editor.hintWeight
                 muted: true
                 maxLines: 1
                 overflow: "ellipsis"

@@ -122,6 +122,24 @@ class TestRichTextEditor : public QObject {
     QCOMPARE(read.images, 0);
   }
 
+  void listsKeepTheirKindThroughCleaning() {
+    const QString cleaned = HtmlSanitizer::clean(QStringLiteral(
+        "<ul onclick=\"x()\"><li><b>one</b></li><li>two</li></ul><ol><li onmouseover=\"y()\">three</li></ol>"));
+    QVERIFY2(!cleaned.contains(QLatin1String("onclick")) && !cleaned.contains(QLatin1String("onmouseover")),
+             qPrintable(cleaned));
+    QTextDocument document;
+    document.setHtml(cleaned);
+    QList<QTextListFormat::Style> styles;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+      QVERIFY2(block.textList() != nullptr, qPrintable(block.text()));
+      styles << block.textList()->format().style();
+    }
+    QCOMPARE(styles, (QList<QTextListFormat::Style>{QTextListFormat::ListDisc, QTextListFormat::ListDisc,
+                                                    QTextListFormat::ListDecimal}));
+    QCOMPARE(document.begin().textList(), document.begin().next().textList());
+    QVERIFY(readInto(cleaned).bold);
+  }
+
   void safeLinks_data() {
     QTest::addColumn<QString>("address");
     QTest::addColumn<bool>("safe");

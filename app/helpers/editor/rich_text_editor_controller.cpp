@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QScopedValueRollback>
 #include <QQuickTextDocument>
 #include <QTextBlock>
 #include <QTextCharFormat>
@@ -14,13 +15,16 @@
 
 #include <algorithm>
 
+Q_LOGGING_CATEGORY(lcEditorEvents, "app.editor", QtWarningMsg)
+
 RichTextEditorController::RichTextEditorController(QObject* parent) : QObject(parent) {}
 
 void RichTextEditorController::setDocument(QQuickTextDocument* document) {
   if (m_quickDocument == document) return;
   m_quickDocument = document;
-  setTextDocument(document ? document->textDocument() : nullptr);
-  emit documentChanged();
+  QTextDocument* text = document ? document->textDocument() : nullptr;
+  if (m_document == text) emit documentChanged();
+  else setTextDocument(text);
 }
 
 void RichTextEditorController::setTextDocument(QTextDocument* document) {
@@ -28,11 +32,14 @@ void RichTextEditorController::setTextDocument(QTextDocument* document) {
   if (m_document) disconnect(m_document, nullptr, this, nullptr);
   m_document = document;
   m_cursorPosition = m_selectionStart = m_selectionEnd = 0;
+  m_reportedStart = m_reportedLength = -1;
   if (m_document) {
     connect(m_document, &QTextDocument::contentsChanged, this, &RichTextEditorController::formatChanged);
     reset();
+    qCInfo(lcEditorEvents, "Editor has been loaded");
   }
   emit formatChanged();
+  emit documentChanged();
 }
 
 void RichTextEditorController::setCursorPosition(int position) {
@@ -252,9 +259,34 @@ void RichTextEditorController::insertText(const QString& text) { insertFragment(
 
 void RichTextEditorController::reset() {
   if (!m_document) return;
+  const QScopedValueRollback resetting(m_resetting, true);
   m_document->setHtml(m_initialHtml);
   m_document->clearUndoRedoStacks();
   emit formatChanged();
+}
+
+void RichTextEditorController::reportTextChanged() {
+  if (m_resetting || !m_document) return;
+  qCInfo(lcEditorEvents, "widget text change %d characters", int(plainText().size()));
+}
+
+void RichTextEditorController::reportFocus(bool focused) {
+  qCInfo(lcEditorEvents, "has focus %s", focused ? "true" : "false");
+}
+
+void RichTextEditorController::reportSelection(int start, int length) {
+  if (start == m_reportedStart && length == m_reportedLength) return;
+  m_reportedStart = start;
+  m_reportedLength = length;
+  qCInfo(lcEditorEvents, "%d,%d", start, length);
+}
+
+void RichTextEditorController::reportHeight(qreal height) {
+  qCInfo(lcEditorEvents, "Editor resized %s", qUtf8Printable(QString::number(height)));
+}
+
+void RichTextEditorController::reportEditingFinished() {
+  qCInfo(lcEditorEvents, "Editing completed %d characters", int(plainText().size()));
 }
 
 QString RichTextEditorController::html() const { return m_document ? m_document->toHtml() : QString(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLoggingCategory>
 #include <QObject>
 #include <QPointer>
 #include <QQuickTextDocument>
@@ -7,6 +8,11 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QtQml/qqmlregistration.h>
+
+/// The editor's events (loaded, text, focus, selection, height, editing
+/// done), one line each; off unless enabled ("app.editor.info=true").
+/// The lines carry the text's length, never the text.
+Q_DECLARE_LOGGING_CATEGORY(lcEditorEvents)
 
 /// The controller of a rich-text editor: the formatting tool bar and the
 /// text area (a native TextArea in rich text) both bind to it. It formats the
@@ -36,6 +42,8 @@ class RichTextEditorController : public QObject {
   Q_PROPERTY(QString list READ list NOTIFY formatChanged)
   /// "left", "center", "right" or "justify".
   Q_PROPERTY(QString alignment READ alignment NOTIFY formatChanged)
+  /// Whether a text area's document is in place with its starting content.
+  Q_PROPERTY(bool loaded READ loaded NOTIFY documentChanged)
 
  public:
   explicit RichTextEditorController(QObject* parent = nullptr);
@@ -84,6 +92,17 @@ class RichTextEditorController : public QObject {
   Q_INVOKABLE void insertText(const QString& text);
   /// Back to `initialHtml`, with nothing to undo.
   Q_INVOKABLE void reset();
+  [[nodiscard]] bool loaded() const { return m_document != nullptr; }
+
+  /// The text area's own signals, reported as the editor's events
+  /// (lcEditorEvents): the text changed, the focus changed, the selection
+  /// (start and length) changed, the area's height changed, editing ended.
+  Q_INVOKABLE void reportTextChanged();
+  Q_INVOKABLE void reportFocus(bool focused);
+  Q_INVOKABLE void reportSelection(int start, int length);
+  Q_INVOKABLE void reportHeight(qreal height);
+  Q_INVOKABLE void reportEditingFinished();
+
   [[nodiscard]] Q_INVOKABLE QString html() const;
   [[nodiscard]] Q_INVOKABLE QString plainText() const;
 
@@ -107,4 +126,9 @@ class RichTextEditorController : public QObject {
   int m_cursorPosition = 0;
   int m_selectionStart = 0;
   int m_selectionEnd = 0;
+  // While the starting content goes in: no text-change event for it.
+  bool m_resetting = false;
+  // The last selection reported: a selection moves both ends, one at a time.
+  int m_reportedStart = -1;
+  int m_reportedLength = -1;
 };

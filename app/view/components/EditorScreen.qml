@@ -1,14 +1,29 @@
 import QtQuick
 import Norvia
+import Norvia.Core
 
-// Not built yet: the gallery frame with a placeholder card.
+// One rich-text editor: the formatting tool bar (with undo and redo) over a
+// native text area at least 300 high, started from a heading and a sample
+// sentence. Nothing typed is kept; the editor's events go to its logging
+// category.
 GalleryPage {
+    id: screen
     objectName: "EditorScreen"
+    readonly property EditorController controller: ControllerRegistry.put("EditorController", "") as EditorController
     title: "Editors"
     section: "Forms"
     panels: true
 
-    GalleryPlaceholder {
-        screenName: "EditorScreen"
+    MyFlexItem {
+        RichTextEditor {
+            objectName: "pageEditor"
+            controller: screen.controller.htmlEditorController
+            placeholderText: "Hint text goes here"
+            minimumHeight: 300
+            undoButtons: true
+            textWeight: 600
+            hintWeight: 400
+            loading: !(screen.controller.htmlEditorController && screen.controller.htmlEditorController.loaded)
+        }
     }
 }
