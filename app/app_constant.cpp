@@ -89,6 +89,8 @@ QString AppConstant::userManualUrl() { return websiteUrl() + QStringLiteral("/us
 QString AppConstant::trainingDataUrl() { return QStringLiteral(NORVIA_TRAINING_DATA_URL); }
 QString AppConstant::cameraAppUrl() { return QStringLiteral(NORVIA_CAMERA_APP_URL); }
 QString AppConstant::sampleVideoUrl() { return QStringLiteral(NORVIA_SAMPLE_VIDEO_URL); }
+QString AppConstant::lucideIconsUrl() { return QStringLiteral(NORVIA_LUCIDE_ICONS_URL); }
+QString AppConstant::remixIconsUrl() { return QStringLiteral(NORVIA_REMIX_ICONS_URL); }
 
 QString AppConstant::dateFormatter() { return QStringLiteral("dd/MM/yyyy"); }
 QString AppConstant::timeFormatter() {

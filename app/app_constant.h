@@ -80,6 +80,9 @@ class AppConstant {
   [[nodiscard]] static QString trainingDataUrl();
   [[nodiscard]] static QString cameraAppUrl();
   [[nodiscard]] static QString sampleVideoUrl();
+  /// The home pages of the two icon sets (outline and line).
+  [[nodiscard]] static QString lucideIconsUrl();
+  [[nodiscard]] static QString remixIconsUrl();
 
   /// "dd/MM/yyyy".
   [[nodiscard]] static QString dateFormatter();

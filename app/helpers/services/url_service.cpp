@@ -1,5 +1,6 @@
 #include "url_service.h"
 
+#include "app_constant.h"
 #include "helpers/exceptions/app_exception.h"
 #include "helpers/utils/async.h"
 
@@ -13,6 +14,6 @@ QCoro::Task<> UrlService::goToUrl(QString address) {
   co_return;
 }
 
-void UrlService::goToLucideIcon() { fireAndForget(goToUrl(QStringLiteral("https://lucide.dev/icons/"))); }
+void UrlService::goToLucideIcon() { fireAndForget(goToUrl(AppConstant::lucideIconsUrl())); }
 
-void UrlService::goToRemixIcon() { fireAndForget(goToUrl(QStringLiteral("https://remixicon.com/"))); }
+void UrlService::goToRemixIcon() { fireAndForget(goToUrl(AppConstant::remixIconsUrl())); }
