@@ -28,6 +28,7 @@ import Norvia.Core
 //   headingColor      the heading row's shade (default the secondary colour
 //                     at alpha 40)
 //   headingTextColor  its texts' colour (default the theme's text colour)
+//   cellType          the type of the cells' texts (default "bodyMedium")
 //   framed            a 1-pixel border of the divider colour with corners of
 //                     radius 4 around the table
 Item {
@@ -42,6 +43,7 @@ Item {
     property color headingColor: Theme.withAlpha(Theme.contentTheme.secondary, 40)
     property var headingTextColor
     property bool framed: false
+    property string cellType: "bodyMedium"
     readonly property real edgeMargin: 24
     readonly property real columnSpacing: 32
     readonly property real actionsWidth: table.actions.length > 0 ? table.actions.length * 40 - 8 : 0
@@ -180,7 +182,7 @@ Item {
                                 width: parent.width
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: row.model[cell.modelData.role] ?? ""
-                                type: "bodyMedium"
+                                type: table.cellType
                                 muted: cell.modelData.muted ?? false
                                 maxLines: 2
                                 overflow: "ellipsis"
