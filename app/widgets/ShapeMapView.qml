@@ -11,6 +11,12 @@ import Norvia.Core
 //   shapeNames, labels, fills         per data row (a fill left undefined: defaultFill)
 //   defaultFill, strokeColor, strokeWidth, labelsVisible, labelFont, labelColor
 //   zoomPanEnabled                    wheel and drag zoom and pan; canvas.zoomIn()/zoomOut()/resetView()
+//   wheelZoomEnabled, pinchEnabled    the wheel zooms (default on); a pinch zooms (default off)
+//   minZoom, maxZoom                  the zoom's bounds (factors of the fitted map; 1 and 12)
+//   focalLatitude, focalLongitude, initialZoom   the place in the middle at the start (and on reset)
+//   zoomToolbar                       zoom in, zoom out and reset buttons at the top right
+//   polylines                         lines over the shapes: [[{latitude, longitude}, …], …]
+//   polylineColor, polylineWidth, polylineCap ("butt", "round", "square"), polylineDashes
 //   mapHeight                         the map's height (default: its width times the shapes' aspect)
 //   spinnerShown                      the spinner while the asset loads (default true)
 //   tooltip                           a Component with `required property int modelData`: the row (null: none)
@@ -37,6 +43,19 @@ Item {
     property alias labelFont: canvas.labelFont
     property alias labelColor: canvas.labelColor
     property alias zoomPanEnabled: canvas.zoomPanEnabled
+    property alias wheelZoomEnabled: canvas.wheelZoomEnabled
+    property alias minZoom: canvas.minZoom
+    property alias maxZoom: canvas.maxZoom
+    property alias focalLatitude: canvas.focalLatitude
+    property alias focalLongitude: canvas.focalLongitude
+    property alias initialZoom: canvas.initialZoom
+    property alias polylines: canvas.polylines
+    property alias polylineColor: canvas.polylineColor
+    property alias polylineWidth: canvas.polylineWidth
+    property alias polylineCap: canvas.polylineCap
+    property alias polylineDashes: canvas.polylineDashes
+    property bool pinchEnabled: false
+    property bool zoomToolbar: false
     readonly property alias canvas: canvas
     property real mapHeight: -1
     property bool spinnerShown: true
@@ -83,6 +102,57 @@ Item {
             defaultFill: Theme.dark ? "#5c6070" : "#c5cad6"
             strokeColor: Theme.dark ? "#2a2d36" : "#ffffff"
             labelColor: Theme.dark ? "#f1f3f8" : "#1e2330"
+            polylineColor: Theme.contentTheme.primary
+        }
+
+        // A pinch (a touch screen's or a touchpad's) zooms about its centre.
+        PinchHandler {
+            id: pinch
+            property real lastScale: 1
+            target: null
+            enabled: view.pinchEnabled
+            onActiveChanged: pinch.lastScale = 1
+            onActiveScaleChanged: {
+                if (!pinch.active || pinch.lastScale <= 0)
+                    return
+                canvas.zoomAt(pinch.activeScale / pinch.lastScale, pinch.centroid.position.x, pinch.centroid.position.y)
+                pinch.lastScale = pinch.activeScale
+            }
+        }
+
+        Row {
+            objectName: "shapeMapToolbar"
+            visible: view.zoomToolbar && !canvas.loading && canvas.featureCount > 0
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.margins: 8
+            spacing: 6
+            Repeater {
+                model: [{ "name": "shapeMapZoomIn", "glyph": "addLine" },
+                        { "name": "shapeMapZoomOut", "glyph": "subtractLine" },
+                        { "name": "shapeMapZoomReset", "glyph": "refreshLine" }]
+                delegate: SquareButton {
+                    id: zoomButton
+                    required property var modelData
+                    objectName: zoomButton.modelData.name
+                    glyph: zoomButton.modelData.glyph
+                    glyphSet: "line"
+                    accent: Theme.theme.colorScheme.onSurface
+                    color: Theme.theme.cardColor
+                    bordered: true
+                    paddingAll: 6
+                    borderRadiusAll: 4
+                    Accessible.name: zoomButton.modelData.name
+                    onTap: {
+                        if (zoomButton.modelData.name === "shapeMapZoomIn")
+                            canvas.zoomIn()
+                        else if (zoomButton.modelData.name === "shapeMapZoomOut")
+                            canvas.zoomOut()
+                        else
+                            canvas.resetView()
+                    }
+                }
+            }
         }
 
         BusyIndicator {

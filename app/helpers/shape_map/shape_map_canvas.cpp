@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr qreal kShapeMapMaxZoom = 12;
 constexpr qreal kShapeMapZoomStep = 1.5;
 
 QString shapeMapFile(const QString& source) {
@@ -31,6 +30,10 @@ ShapeMapCanvas::ShapeMapCanvas(QQuickItem* parent) : QQuickPaintedItem(parent) {
   connect(this, &ShapeMapCanvas::lookChanged, this, [this] {
     setAcceptedMouseButtons(m_zoomPanEnabled ? Qt::LeftButton : Qt::NoButton);
     update();
+  });
+  // A new starting view applies until the user moves the map.
+  connect(this, &ShapeMapCanvas::focusChanged, this, [this] {
+    if (!m_viewTouched) resetView();
   });
 }
 
@@ -89,7 +92,8 @@ void ShapeMapCanvas::reload() {
     rejoin();
     emit layerChanged();
     emit loadingChanged();
-    viewMoved();
+    if (!m_viewTouched && hasFocalPoint()) resetView();
+    else viewMoved();
   });
   m_watcher->setFuture(QtConcurrent::run(
       [file = shapeMapFile(m_source), property = m_shapeProperty] { return ShapeLayerLoader::fromFile(file, property); }));
@@ -152,6 +156,17 @@ void ShapeMapCanvas::paint(QPainter* painter) {
     painter->fillPath(path, fillOfFeature(int(i)));
     if (m_strokeWidth > 0) painter->strokePath(path, pen);
   }
+  if (!m_polylines.isEmpty() && m_polylineWidth > 0) {
+    QPen line(m_polylineColor, m_polylineWidth);
+    line.setCapStyle(m_polylineCap == QLatin1String("round")    ? Qt::RoundCap
+                     : m_polylineCap == QLatin1String("square") ? Qt::SquareCap
+                                                                : Qt::FlatCap);
+    line.setJoinStyle(Qt::RoundJoin);
+    if (!m_polylineDashes.isEmpty() && m_polylineDashes.size() % 2 == 0) line.setDashPattern(m_polylineDashes);
+    painter->setPen(line);
+    painter->setBrush(Qt::NoBrush);
+    for (const QPolygonF& polyline : m_polylines) painter->drawPolyline(view.map(polyline));
+  }
   if (!m_labelsVisible) return;
   painter->setFont(m_labelFont);
   painter->setPen(m_labelColor);
@@ -168,7 +183,10 @@ void ShapeMapCanvas::paint(QPainter* painter) {
 
 void ShapeMapCanvas::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
   QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
-  if (newGeometry.size() != oldGeometry.size()) viewMoved();
+  if (newGeometry.size() == oldGeometry.size()) return;
+  // The focal point stays in the middle while the user has not moved the map.
+  if (!m_viewTouched && hasFocalPoint()) resetView();
+  else viewMoved();
 }
 
 void ShapeMapCanvas::setHover(int row, QPointF position) {
@@ -192,8 +210,9 @@ void ShapeMapCanvas::viewMoved() {
 }
 
 void ShapeMapCanvas::zoomAbout(qreal factor, QPointF centre) {
-  const qreal zoom = std::clamp(m_zoom * factor, qreal(1), kShapeMapMaxZoom);
+  const qreal zoom = std::clamp(m_zoom * factor, m_minZoom, std::max(m_minZoom, m_maxZoom));
   if (zoom == m_zoom) return;
+  m_viewTouched = true;
   m_offset = centre - (centre - m_offset) * (zoom / m_zoom);
   m_zoom = zoom;
   if (m_zoom == 1) m_offset = {};
@@ -203,14 +222,50 @@ void ShapeMapCanvas::zoomAbout(qreal factor, QPointF centre) {
 void ShapeMapCanvas::zoomIn() { zoomAbout(kShapeMapZoomStep, QPointF(width() / 2, height() / 2)); }
 void ShapeMapCanvas::zoomOut() { zoomAbout(1 / kShapeMapZoomStep, QPointF(width() / 2, height() / 2)); }
 
+void ShapeMapCanvas::zoomAt(qreal factor, qreal x, qreal y) {
+  if (factor > 0) zoomAbout(factor, QPointF(x, y));
+}
+
+bool ShapeMapCanvas::hasFocalPoint() const { return !qIsNaN(m_focalLatitude) && !qIsNaN(m_focalLongitude); }
+
 void ShapeMapCanvas::resetView() {
-  m_zoom = 1;
+  m_viewTouched = false;
   m_offset = {};
+  if (!hasFocalPoint()) {
+    m_zoom = 1;
+    viewMoved();
+    return;
+  }
+  // The focal point in the middle of the item at the starting zoom: with no
+  // offset the transform gives the point's place at zoom 1, scaled by the zoom.
+  m_zoom = std::clamp(m_initialZoom, m_minZoom, std::max(m_minZoom, m_maxZoom));
+  const QPointF fitted = transform().map(ShapeProjection::project(m_focalLatitude, m_focalLongitude));
+  m_offset = QPointF(width() / 2, height() / 2) - fitted;
   viewMoved();
 }
 
+void ShapeMapCanvas::setPolylines(const QVariantList& lines) {
+  if (lines == m_polylineSource) return;
+  m_polylineSource = lines;
+  m_polylines.clear();
+  for (const QVariant& line : lines) {
+    QPolygonF projected;
+    for (const QVariant& point : line.toList()) {
+      const QVariantMap place = point.toMap();
+      bool latitudeOk = false;
+      bool longitudeOk = false;
+      const double latitude = place.value(QStringLiteral("latitude")).toDouble(&latitudeOk);
+      const double longitude = place.value(QStringLiteral("longitude")).toDouble(&longitudeOk);
+      if (latitudeOk && longitudeOk) projected.append(ShapeProjection::project(latitude, longitude));
+    }
+    if (projected.size() >= 2) m_polylines.append(projected);
+  }
+  emit polylinesChanged();
+  update();
+}
+
 void ShapeMapCanvas::wheelEvent(QWheelEvent* event) {
-  if (!m_zoomPanEnabled || event->angleDelta().y() == 0) {
+  if (!m_zoomPanEnabled || !m_wheelZoomEnabled || event->angleDelta().y() == 0) {
     event->ignore();
     return;
   }
@@ -228,6 +283,7 @@ void ShapeMapCanvas::mousePressEvent(QMouseEvent* event) {
 
 void ShapeMapCanvas::mouseMoveEvent(QMouseEvent* event) {
   if (!m_dragging) return;
+  m_viewTouched = true;
   m_offset += event->position() - m_dragFrom;
   m_dragFrom = event->position();
   viewMoved();

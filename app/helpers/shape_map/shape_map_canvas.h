@@ -32,6 +32,27 @@ class ShapeMapCanvas : public QQuickPaintedItem {
   Q_PROPERTY(QColor labelColor MEMBER m_labelColor NOTIFY lookChanged)
   Q_PROPERTY(QFont labelFont MEMBER m_labelFont NOTIFY lookChanged)
   Q_PROPERTY(bool zoomPanEnabled MEMBER m_zoomPanEnabled NOTIFY lookChanged)
+  /// Whether the wheel zooms while zoomPanEnabled (default true).
+  Q_PROPERTY(bool wheelZoomEnabled MEMBER m_wheelZoomEnabled NOTIFY lookChanged)
+  /// The zoom's bounds, as factors of the fitted map (default 1 to 12).
+  Q_PROPERTY(qreal minZoom MEMBER m_minZoom NOTIFY lookChanged)
+  Q_PROPERTY(qreal maxZoom MEMBER m_maxZoom NOTIFY lookChanged)
+  /// Where the view starts and returns to on resetView(): the place at the
+  /// middle (NaN for none: the fitted map) and the zoom there.
+  Q_PROPERTY(qreal focalLatitude MEMBER m_focalLatitude NOTIFY focusChanged)
+  Q_PROPERTY(qreal focalLongitude MEMBER m_focalLongitude NOTIFY focusChanged)
+  Q_PROPERTY(qreal initialZoom MEMBER m_initialZoom NOTIFY focusChanged)
+  /// Lines drawn over the shapes: a list of lines, each a list of
+  /// {latitude, longitude} points, in one pen.
+  Q_PROPERTY(QVariantList polylines READ polylines WRITE setPolylines NOTIFY polylinesChanged)
+  Q_PROPERTY(QColor polylineColor MEMBER m_polylineColor NOTIFY lookChanged)
+  Q_PROPERTY(qreal polylineWidth MEMBER m_polylineWidth NOTIFY lookChanged)
+  /// "butt" (default), "round" or "square".
+  Q_PROPERTY(QString polylineCap MEMBER m_polylineCap NOTIFY lookChanged)
+  /// Dash and gap lengths in line widths; empty for a solid line.
+  Q_PROPERTY(QList<qreal> polylineDashes MEMBER m_polylineDashes NOTIFY lookChanged)
+  /// The number of lines held.
+  Q_PROPERTY(int polylineCount READ polylineCount NOTIFY polylinesChanged)
   Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
   Q_PROPERTY(int featureCount READ featureCount NOTIFY layerChanged)
   /// The layer's height per unit of width (0 before it has loaded).
@@ -64,6 +85,9 @@ class ShapeMapCanvas : public QQuickPaintedItem {
   [[nodiscard]] QPointF hoverPosition() const { return m_hoverPosition; }
   [[nodiscard]] qreal zoom() const { return m_zoom; }
   [[nodiscard]] int viewRevision() const { return m_viewRevision; }
+  [[nodiscard]] QVariantList polylines() const { return m_polylineSource; }
+  void setPolylines(const QVariantList& lines);
+  [[nodiscard]] int polylineCount() const { return int(m_polylines.size()); }
 
   /// Where a place stands on the item.
   Q_INVOKABLE QPointF pointAt(double latitude, double longitude) const;
@@ -74,6 +98,8 @@ class ShapeMapCanvas : public QQuickPaintedItem {
   Q_INVOKABLE void zoomIn();
   Q_INVOKABLE void zoomOut();
   Q_INVOKABLE void resetView();
+  /// Zooms by a factor about a point of the item (a pinch), within the bounds.
+  Q_INVOKABLE void zoomAt(qreal factor, qreal x, qreal y);
 
   void paint(QPainter* painter) override;
 
@@ -85,6 +111,8 @@ class ShapeMapCanvas : public QQuickPaintedItem {
   void layerChanged();
   void hoverChanged();
   void viewChanged();
+  void focusChanged();
+  void polylinesChanged();
 
  protected:
   void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
@@ -101,6 +129,7 @@ class ShapeMapCanvas : public QQuickPaintedItem {
   void setHover(int row, QPointF position);
   void zoomAbout(qreal factor, QPointF centre);
   void viewMoved();
+  [[nodiscard]] bool hasFocalPoint() const;
   [[nodiscard]] QTransform transform() const;
 
   QString m_source;
@@ -115,6 +144,19 @@ class ShapeMapCanvas : public QQuickPaintedItem {
   QColor m_labelColor;
   QFont m_labelFont;
   bool m_zoomPanEnabled = false;
+  bool m_wheelZoomEnabled = true;
+  qreal m_minZoom = 1;
+  qreal m_maxZoom = 12;
+  qreal m_focalLatitude = qQNaN();
+  qreal m_focalLongitude = qQNaN();
+  qreal m_initialZoom = 1;
+  QVariantList m_polylineSource;
+  /// The lines, projected.
+  QList<QPolygonF> m_polylines;
+  QColor m_polylineColor;
+  qreal m_polylineWidth = 2;
+  QString m_polylineCap = QStringLiteral("butt");
+  QList<qreal> m_polylineDashes;
   bool m_loading = false;
   ShapeLayer m_layer;
   QList<int> m_rowOfFeature;
@@ -124,6 +166,8 @@ class ShapeMapCanvas : public QQuickPaintedItem {
   QPointF m_offset;
   QPointF m_dragFrom;
   bool m_dragging = false;
+  /// Whether the user zoomed or panned since the view was last reset.
+  bool m_viewTouched = false;
   int m_viewRevision = 0;
   int m_loadGeneration = 0;
   QFutureWatcher<ShapeLayer>* m_watcher = nullptr;

@@ -36,6 +36,11 @@ import Norvia.Core
 //   addBars(sets, categoryAxis, valueAxis, {horizontal, barWidth})
 //       sets: [{name, values, color}]; toggling a legend entry takes its
 //       set out of the series and puts it back in place
+//   addDoughnut(name, points, {size, hole, colors, labelsInside, explode})
+//       a pie (hole 0) or doughnut of {x, y, text} points: segments sized by
+//       y, labelled by their `text` as given (none when empty), with no
+//       legend entries of their own (entry() adds them); a tap on a segment shows its tooltip and, with `explode` (a
+//       fraction of the radius), moves it out (a second tap takes it back)
 //   entry(name, color, series)  a legend entry of series made elsewhere
 //   showTip(text, at) / hideTip()   the tooltip at a point of the view
 // Signals: legendToggled(index, shown).
@@ -242,6 +247,55 @@ Item {
         series.hovered.connect((state, index, set) => { if (state) pick(index, set); else root.hideTip() })
         series.clicked.connect((index, set) => pick(index, set))
         return series
+    }
+
+    function addDoughnut(name: string, points: var, options: var): var {
+        const o = options || {}
+        const series = root._make(ChartView.SeriesTypePie, name, null, null)
+        series.size = o.size !== undefined ? o.size : 0.8
+        series.holeSize = o.hole !== undefined ? o.hole : 0.5
+        series.startAngle = 0
+        series.endAngle = 360
+        for (let i = 0; i < points.length; ++i) {
+            const point = points[i]
+            const slice = series.append(String(point.x), Number(point.y))
+            const fill = o.colors !== undefined ? o.colors[i % o.colors.length] : root.colorAt(i)
+            slice.color = fill
+            slice.borderColor = fill
+            slice.borderWidth = 0
+            slice.label = point.text !== undefined ? String(point.text) : ""
+            slice.labelVisible = slice.label.length > 0
+            slice.labelColor = "white"
+            slice.labelFont = ChartKit.font(12, 600)
+            slice.labelPosition = o.labelsInside === false ? PieSlice.LabelOutside : PieSlice.LabelInsideHorizontal
+            slice.explodeDistanceFactor = o.explode !== undefined ? o.explode : 0
+        }
+        series.clicked.connect(slice => {
+            let index = -1
+            for (let i = 0; i < series.count; ++i)
+                if (series.at(i) === slice)
+                    index = i
+            if (index < 0)
+                return
+            if (o.explode !== undefined) {
+                const out = !slice.exploded
+                for (let i = 0; i < series.count; ++i)
+                    series.at(i).exploded = false
+                slice.exploded = out
+            }
+            root.showTip(root.tipText(name, points[index]), root.sliceCentre(series, slice))
+        })
+        return series
+    }
+
+    // The middle of a segment of a pie series, in the view's coordinates.
+    function sliceCentre(series: var, slice: var): point {
+        const area = view.plotArea
+        const outer = series.size * Math.min(area.width, area.height) / 2
+        const radius = (outer + outer * series.holeSize) / 2
+        const angle = (slice.startAngle + slice.angleSpan / 2) * Math.PI / 180
+        return Qt.point(area.x + area.width * series.horizontalPosition + radius * Math.sin(angle),
+                        area.y + area.height * series.verticalPosition - radius * Math.cos(angle))
     }
 
     ColumnLayout {
