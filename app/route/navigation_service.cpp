@@ -172,6 +172,16 @@ void NavigationService::removeRoutes(const QList<ActiveRoute>& routes) {
   for (const ActiveRoute& route : routes) ControllerRegistry::instance()->removeRoute(route.id);
 }
 
+void NavigationService::setRouteFrame(int routeId, PageFrame::Kind frame) {
+  for (ActiveRoute& route : m_stack) {
+    if (route.id != routeId || route.dialog) continue;
+    if (route.frame == frame) return;
+    route.frame = frame;
+    emit currentRouteChanged();
+    return;
+  }
+}
+
 int NavigationService::dialogOpened() {
   ActiveRoute route;
   route.id = ++m_nextId;

@@ -85,6 +85,11 @@ class NavigationService : public QObject {
   /// Closes the top route: the open dialog, or the top page.
   Q_INVOKABLE void back();
 
+  /// Frames the page of a route anew (a page that first takes the whole
+  /// window, then moves into the main layout). An id no longer on the stack
+  /// changes nothing.
+  void setRouteFrame(int routeId, PageFrame::Kind frame);
+
   /// Records an opened dialog as a route; returns its id.
   Q_INVOKABLE int dialogOpened();
   /// Removes a dialog's route once it is closed (by any means).

@@ -31,7 +31,7 @@ QList<RouteEntry> getPageRoute() {
       {.path = RoutesName::pagesPricing(), .screen = u"PricingScreen"_s, .file = u"view/ui/PricingScreen.qml"_s},
       {.path = RoutesName::pagesMaintenance(), .screen = u"MaintenanceScreen"_s, .file = u"view/ui/MaintenanceScreen.qml"_s, .frame = PageFrame::Whole},
       {.path = RoutesName::pagesStarter(), .screen = u"StarterPages"_s, .file = u"view/ui/StarterPages.qml"_s},
-      {.path = RoutesName::pagesWithPreloader(), .screen = u"WithPreloaderScreen"_s, .file = u"view/dashboard/WithPreloaderScreen.qml"_s},
+      {.path = RoutesName::pagesWithPreloader(), .screen = u"WithPreloaderScreen"_s, .file = u"view/dashboard/WithPreloaderScreen.qml"_s, .frame = PageFrame::Whole},
       {.path = RoutesName::pagesTimeLine(), .screen = u"TimeLineScreen"_s, .file = u"view/ui/TimeLineScreen.qml"_s},
       {.path = RoutesName::pagesInvoice(), .screen = u"InvoiceScreen"_s, .file = u"view/ui/InvoiceScreen.qml"_s},
       {.path = RoutesName::baseUiAccordion(), .screen = u"AccordionScreen"_s, .file = u"view/components/AccordionScreen.qml"_s},

@@ -1,0 +1,18 @@
+import QtQuick
+import Norvia
+import Norvia.Core
+
+// The sales dashboard's card menu: a vertical ellipsis that opens four report
+// entries at `menuOffset`; choosing one only closes the menu.
+MenuButton {
+    id: menu
+    padding: 4
+    menuOffset: Qt.point(-140, 30)
+    entries: [{ "text": "Sales Report" }, { "text": "Export Report" }, { "text": "Profit" }, { "text": "Action" }]
+    Accessible.name: "Menu"
+    MyIcon {
+        name: "ellipsisVertical"
+        size: 16
+        color: Theme.theme.colorScheme.onSurface
+    }
+}
