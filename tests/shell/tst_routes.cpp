@@ -29,13 +29,15 @@ class TestRoutes : public QObject {
     for (const QString& path : RoutesName::all()) QVERIFY2(paths.contains(path), qPrintable(path));
     // The six open pages, the account choice and the two sample error pages
     // on the card stand in the sign-in frame; the maintenance notice takes the
-    // whole window, as does the zip upload opened by its route.
+    // whole window, as do the zip upload opened by its route and the
+    // preloader's page while it waits.
     for (const RouteEntry& entry : table) {
       const bool signInFrame = !entry.guarded || entry.path == RoutesName::selectAccount() ||
                                entry.path == RoutesName::error404() || entry.path == RoutesName::error500();
       QCOMPARE(entry.frame == PageFrame::SignIn, signInFrame);
       QCOMPARE(entry.frame == PageFrame::Whole,
-               entry.path == RoutesName::pagesMaintenance() || entry.path == RoutesName::projectsZip());
+               entry.path == RoutesName::pagesMaintenance() || entry.path == RoutesName::projectsZip() ||
+                   entry.path == RoutesName::pagesWithPreloader());
     }
   }
 

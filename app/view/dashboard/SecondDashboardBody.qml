@@ -33,7 +33,7 @@ MyFlex {
             text: exportTitle.title
             type: "titleMedium"
             fontWeight: 600
-            maxLines: 1
+            maxLines: 2
             overflow: "ellipsis"
         }
         SalesExportButton {
@@ -68,8 +68,8 @@ MyFlex {
                         height: implicitHeight
                         MyText {
                             id: headingText
-                            x: 20
-                            width: parent.width - 40
+                            x: heading.index === 0 ? 20 : 10
+                            width: parent.width - 30
                             text: heading.modelData
                             type: "bodyMedium"
                             fontWeight: 600
@@ -96,7 +96,7 @@ MyFlex {
                     objectName: "trafficName:" + trafficRow.name
                     x: 20
                     y: 12
-                    width: traffic.unit * 2 - 40
+                    width: traffic.unit * 2 - 30
                     text: trafficRow.name
                     type: "bodySmall"
                     maxLines: 1
@@ -105,9 +105,9 @@ MyFlex {
                 }
                 MyText {
                     objectName: "trafficVisits:" + trafficRow.name
-                    x: traffic.unit * 2 + 20
+                    x: traffic.unit * 2 + 10
                     y: 12
-                    width: traffic.unit - 40
+                    width: traffic.unit - 20
                     text: trafficRow.visitsText
                     type: "bodySmall"
                     maxLines: 1
@@ -115,9 +115,9 @@ MyFlex {
                     overflow: "ellipsis"
                 }
                 MyProgressBar {
-                    x: traffic.unit * 3 + 20
+                    x: traffic.unit * 3 + 10
                     anchors.verticalCenter: parent.verticalCenter
-                    width: traffic.unit * 2 - 40
+                    width: traffic.unit * 2 - 30
                     height: 4
                     radius: 0
                     progress: trafficRow.fraction
@@ -275,7 +275,6 @@ MyFlex {
                         spacing: 8
                         RowLayout {
                             Layout.alignment: Qt.AlignHCenter
-                            Layout.maximumWidth: parent.width
                             spacing: 8
                             MyIcon {
                                 set: "line"
@@ -284,7 +283,7 @@ MyFlex {
                                 color: body.secondaryInk
                             }
                             MyText {
-                                Layout.fillWidth: true
+                                Layout.maximumWidth: Math.max(0, figure.width - 22)
                                 text: figure.label
                                 type: "bodyMedium"
                                 color: body.secondaryInk

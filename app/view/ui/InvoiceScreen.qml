@@ -207,7 +207,7 @@ PageScaffold {
                     sizes: "lg-6 md-12"
                     GridLayout {
                         id: addresses
-                        columns: addresses.width >= 480 ? 3 : 1
+                        columns: addresses.width >= 440 ? 3 : 1
                         columnSpacing: 24
                         rowSpacing: 20
                         Address {
@@ -227,8 +227,8 @@ PageScaffold {
                         Image {
                             objectName: "invoiceBarcode"
                             Layout.alignment: Qt.AlignTop | (addresses.columns > 1 ? Qt.AlignRight : Qt.AlignLeft)
-                            Layout.preferredWidth: 140
-                            Layout.preferredHeight: 60
+                            Layout.preferredWidth: 120
+                            Layout.preferredHeight: 52
                             fillMode: Image.PreserveAspectFit
                             source: Assets.url("assets/images/dummy/barcode.png")
                         }
