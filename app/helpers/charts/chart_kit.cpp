@@ -2,14 +2,7 @@
 
 #include "chart_math.h"
 #include "helpers/theme/app_fonts.h"
-
-#include <QtCharts/QAbstractAxis>
-#include <QtCharts/QAreaSeries>
-#include <QBrush>
-#include <QtCharts/QCategoryAxis>
-#include <QLinearGradient>
-#include <QPen>
-#include <QtCharts/QXYSeries>
+#include "helpers/utils/late_library.h"
 
 #include <algorithm>
 #include <limits>
@@ -20,6 +13,12 @@ QList<QPointF> chartKitPoints(const QVariantList& points) {
   out.reserve(points.size());
   for (const QVariant& point : points) out.append(point.toPointF());
   return out;
+}
+// The helpers that change Qt Charts' objects live in data/charts.so
+// (chart_series.cpp), loaded the first time one is called.
+template <typename Entry>
+Entry chartKitEntry(const char* symbol) {
+  return reinterpret_cast<Entry>(LateLibrary::resolve(QStringLiteral("charts"), symbol));
 }
 QVariantList chartKitVariants(const QList<QPointF>& points) {
   QVariantList out;
@@ -84,64 +83,31 @@ int ChartKit::nearest(const QVariantList& points, QPointF at) {
 }
 
 void ChartKit::fillAxis(QObject* axis, double minimum, double maximum, double interval, const QString& format) {
-  auto* category = qobject_cast<QCategoryAxis*>(axis);
-  if (category == nullptr) return;
-  for (const QString& label : category->categoriesLabels()) category->remove(label);
-  const QList<double> values = ChartMath::ticks(minimum, maximum, interval);
-  if (values.isEmpty()) return;
-  const double low = std::min(minimum, values.constFirst());
-  const double high = std::max(maximum, values.constLast());
-  // Labels stand on the categories' end values: the first category ends on
-  // the first tick, so it starts a hair before it.
-  category->setStartValue(low - std::max(1e-9, (high - low) * 1e-6));
-  for (double value : values) {
-    category->append(format == QLatin1String("compact") ? ChartMath::compactNumber(value, QLocale())
-                                                         : ChartMath::labelFromFormat(format, value),
-                     value);
-  }
-  category->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-  category->setRange(low, high);
+  using Entry = void (*)(QObject*, double, double, double, const QString&);
+  if (axis == nullptr) return;
+  if (auto entry = chartKitEntry<Entry>("norvia_chart_fill_axis")) entry(axis, minimum, maximum, interval, format);
 }
 
 void ChartKit::setTitleColor(QObject* axis, const QColor& color) {
-  if (auto* chartAxis = qobject_cast<QAbstractAxis*>(axis)) chartAxis->setTitleBrush(QBrush(color));
+  using Entry = void (*)(QObject*, const QColor&);
+  if (axis == nullptr) return;
+  if (auto entry = chartKitEntry<Entry>("norvia_chart_title_color")) entry(axis, color);
 }
 
 void ChartKit::setDashes(QObject* series, const QVariantList& dashes, double width) {
-  auto* xy = qobject_cast<QXYSeries*>(series);
-  if (xy == nullptr || width <= 0) return;
-  QPen pen = xy->pen();
-  pen.setWidthF(width);
-  pen.setCapStyle(Qt::FlatCap);
-  QList<qreal> pattern;
-  // A pen's dash lengths are in units of its width.
-  for (const QVariant& dash : dashes) pattern.append(std::max(0.1, dash.toDouble() / width));
-  if (pattern.size() % 2 == 1) pattern.append(pattern.constLast());
-  if (pattern.isEmpty()) {
-    pen.setStyle(Qt::SolidLine);
-  } else {
-    pen.setDashPattern(pattern);
-  }
-  xy->setPen(pen);
+  using Entry = void (*)(QObject*, const QVariantList&, double);
+  if (series == nullptr) return;
+  if (auto entry = chartKitEntry<Entry>("norvia_chart_dashes")) entry(series, dashes, width);
 }
 
 void ChartKit::setGradientFill(QObject* series, const QVariantList& colors, const QVariantList& stops) {
-  auto* area = qobject_cast<QAreaSeries*>(series);
-  if (area == nullptr) return;
-  QList<QColor> colorList;
-  for (const QVariant& color : colors) colorList.append(color.value<QColor>());
-  QList<double> stopList;
-  for (const QVariant& stop : stops) stopList.append(stop.toDouble());
-  QLinearGradient gradient(0, 1, 1, 1);
-  gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
-  gradient.setStops(ChartMath::hardStops(colorList, stopList));
-  area->setBrush(QBrush(gradient));
+  using Entry = void (*)(QObject*, const QVariantList&, const QVariantList&);
+  if (series == nullptr) return;
+  if (auto entry = chartKitEntry<Entry>("norvia_chart_gradient_fill")) entry(series, colors, stops);
 }
 
 void ChartKit::setMarkerSizes(QObject* series, const QVariantList& sizes) {
-  auto* xy = qobject_cast<QXYSeries*>(series);
-  if (xy == nullptr) return;
-  for (int i = 0; i < sizes.size() && i < xy->count(); ++i) {
-    xy->setPointConfiguration(i, QXYSeries::PointConfiguration::Size, sizes.at(i).toDouble());
-  }
+  using Entry = void (*)(QObject*, const QVariantList&);
+  if (series == nullptr) return;
+  if (auto entry = chartKitEntry<Entry>("norvia_chart_marker_sizes")) entry(series, sizes);
 }

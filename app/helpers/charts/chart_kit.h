@@ -13,7 +13,9 @@
 /// QML types do not offer (natural splines, step lines, compact and
 /// formatted axis labels, dash patterns, hard-stop gradient fills, bubble
 /// sizes, the column palettes) and the tooltip texts. The series functions
-/// take a Qt Charts series made in QML; anything else is ignored.
+/// take a Qt Charts series made in QML; anything else is ignored. They are
+/// carried out by data/charts.so, loaded on the first call, so that the
+/// application itself does not load Qt Charts.
 class ChartKit : public QObject {
   Q_OBJECT
   QML_ELEMENT

@@ -20,7 +20,8 @@ struct PositionReading {
 };
 
 /// Where the device is. The application asks the platform's position source
-/// (Qt Positioning); tests install their own with install().
+/// (Qt Positioning, loaded with the first request); tests install their own
+/// with install().
 class PositionSource {
  public:
   virtual ~PositionSource() = default;

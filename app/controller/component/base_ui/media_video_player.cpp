@@ -3,19 +3,10 @@
 #include <QAudioOutput>
 #include <QMediaPlayer>
 
-namespace {
-VideoPlayer::Factory& factory() {
-  static VideoPlayer::Factory instance;
-  return instance;
+// The entry point VideoPlayer::create looks up when it first needs a player.
+extern "C" Q_DECL_EXPORT VideoPlayer* norvia_media_video_player(const QUrl* source) {
+  return new MediaVideoPlayer(*source);
 }
-}  // namespace
-
-std::unique_ptr<VideoPlayer> VideoPlayer::create(const QUrl& source) {
-  if (factory()) return factory()(source);
-  return std::make_unique<MediaVideoPlayer>(source);
-}
-
-void VideoPlayer::setFactory(Factory make) { factory() = std::move(make); }
 
 MediaVideoPlayer::MediaVideoPlayer(const QUrl& source, QObject* parent) : VideoPlayer(parent), m_source(source) {}
 
