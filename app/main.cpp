@@ -27,7 +27,6 @@ QCoro::Task<> start(EngineBinding binding) {
   // is restored; fonts are registered before any window or text exists.
   AssetBundle::setRoot(QString::fromUtf8(binding.assets_path));
   qml_register_types_Norvia_Core();
-  Startup::loadImageDecoders();
   auto* root = new RootView;
   AppFonts::load();
 

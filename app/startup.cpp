@@ -146,7 +146,8 @@ QQuickItem* RootView::build() {
   // The localisation delegate applies the stored language again as soon as the
   // first frame is up rather than before it: the texts are already that
   // language's, and the theme it stores would otherwise reach the disk (a
-  // synchronous flush) ahead of the first frame.
+  // synchronous flush) ahead of the first frame. The image decoders load on a
+  // worker thread then too.
   connect(m_root, &QQuickItem::windowChanged, this, [this](QQuickWindow* window) {
     if (window == nullptr || m_delegateLoaded) return;
     connect(
@@ -155,6 +156,7 @@ QQuickItem* RootView::build() {
           if (m_delegateLoaded) return;
           m_delegateLoaded = true;
           m_delegate->load();
+          Startup::loadImageDecoders();
         },
         Qt::SingleShotConnection);
   });

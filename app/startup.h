@@ -43,10 +43,12 @@ struct GatewayProfile {
 /// the preference store is opened.
 void useGateway(const QString& apiBaseUrl);
 
-/// Loads the image decoders on a worker thread. The first picture a view shows
-/// loads every decoder plug-in (Qt asks them all which formats they read);
-/// started first thing, that runs beside the rest of start-up instead of in the
-/// middle of the first frame.
+/// Loads the image decoders on a worker thread. The first picture a view
+/// shows from a file loads every decoder plug-in (Qt asks them all which
+/// formats they read); the sign-in page's pictures come through the asset
+/// image provider, which loads one decoder only, and this runs once its first
+/// frame is up, so that the next page does not load them in the middle of its
+/// own first frame.
 void loadImageDecoders();
 
 }  // namespace Startup

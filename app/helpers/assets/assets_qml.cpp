@@ -1,8 +1,12 @@
 #include "assets_qml.h"
 
 #include "asset_bundle.h"
+#include "asset_image_provider.h"
 
-AssetsQml* AssetsQml::create(QQmlEngine*, QJSEngine*) {
+#include <QDir>
+
+AssetsQml* AssetsQml::create(QQmlEngine* engine, QJSEngine*) {
+  AssetImageProvider::install(engine);
   static AssetsQml* assets = [] {
     auto* created = new AssetsQml;
     QJSEngine::setObjectOwnership(created, QJSEngine::CppOwnership);
@@ -14,4 +18,9 @@ AssetsQml* AssetsQml::create(QQmlEngine*, QJSEngine*) {
 QUrl AssetsQml::url(const QString& key) {
   const QString file = AssetBundle::path(key);
   return file.isEmpty() ? QUrl() : QUrl::fromLocalFile(file);
+}
+
+QUrl AssetsQml::picture(const QString& key) {
+  if (AssetBundle::path(key).isEmpty()) return {};
+  return QUrl(QStringLiteral("image://asset/") + QDir::cleanPath(key));
 }

@@ -16,6 +16,10 @@ class AssetsQml : public QObject {
   /// The file URL of an asset key such as "assets/images/dummy/logo.png";
   /// an empty URL for a key that would leave the bundle.
   Q_INVOKABLE static QUrl url(const QString& key);
+  /// A picture of the bundle, for an Image's source: read with its own
+  /// format's decoder alone (AssetImageProvider); an empty URL for a key
+  /// that would leave the bundle.
+  Q_INVOKABLE static QUrl picture(const QString& key);
 
  private:
   explicit AssetsQml(QObject* parent = nullptr) : QObject(parent) {}

@@ -32,8 +32,8 @@ AuthLayout {
             Layout.fillWidth: true
             Image {
                 objectName: "loginLogo"
-                source: Assets.url(AppNotifier.themeMode === AppNotifier.Light ? "assets/images/dummy/logo-dark.png"
-                                                                               : "assets/images/dummy/logo.png")
+                source: Assets.picture(AppNotifier.themeMode === AppNotifier.Light ? "assets/images/dummy/logo-dark.png"
+                                                                                   : "assets/images/dummy/logo.png")
                 sourceSize.height: 64
                 Layout.preferredHeight: 32
                 Layout.preferredWidth: 32 * 396 / 120

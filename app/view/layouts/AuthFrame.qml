@@ -56,7 +56,7 @@ Item {
                 objectName: "authBackground"
                 visible: !frame.small
                 anchors.fill: parent
-                source: Assets.url("assets/images/dummy/bg-auth.jpg")
+                source: Assets.picture("assets/images/dummy/bg-auth.jpg")
                 fillMode: Image.PreserveAspectCrop
                 // Decoded on a loader thread, so that the first frame does not wait for
                 // it; while the window is at most 1280 × 800, at half size (libjpeg halves

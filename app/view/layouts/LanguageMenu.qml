@@ -24,7 +24,7 @@ CustomPopupMenu {
         Image {
             Layout.preferredWidth: languageMenu.labelled ? 20 : 24
             Layout.preferredHeight: languageMenu.labelled ? 15 : 18
-            source: Assets.url("assets/lang/" + AppNotifier.languageCode + ".jpg")
+            source: Assets.picture("assets/lang/" + AppNotifier.languageCode + ".jpg")
             sourceSize.width: 48
             sourceSize.height: 36
             fillMode: Image.PreserveAspectCrop

@@ -1,0 +1,45 @@
+#include "asset_image_provider.h"
+
+#include "asset_bundle.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QQmlEngine>
+
+#include <algorithm>
+#include <cmath>
+
+AssetImageProvider::AssetImageProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
+
+QSize AssetImageProvider::scaledSize(const QSize& original, const QSize& requested) {
+  if (original.isEmpty() || (requested.width() <= 0 && requested.height() <= 0)) return {};
+  const qreal byWidth = requested.width() > 0 ? qreal(requested.width()) / original.width() : 0;
+  const qreal byHeight = requested.height() > 0 ? qreal(requested.height()) / original.height() : 0;
+  const qreal ratio = std::max(byWidth, byHeight);
+  return {std::max(1, int(std::lround(original.width() * ratio))), std::max(1, int(std::lround(original.height() * ratio)))};
+}
+
+QImage AssetImageProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
+  const QString file = AssetBundle::path(id);
+  if (file.isEmpty()) return {};
+  // The format named by the suffix, without detection: Qt then loads that
+  // decoder alone (detecting asks every plug-in). A file whose contents are
+  // not what its suffix says is read again with detection.
+  QImage image;
+  for (const bool detect : {false, true}) {
+    QImageReader reader(file, QFileInfo(file).suffix().toLower().toLatin1());
+    reader.setAutoDetectImageFormat(detect);
+    reader.setAutoTransform(true);
+    const QSize scaled = scaledSize(reader.size(), requestedSize);
+    if (scaled.isValid()) reader.setScaledSize(scaled);
+    if (reader.read(&image)) break;
+  }
+  if (size != nullptr) *size = image.size();
+  return image;
+}
+
+void AssetImageProvider::install(QQmlEngine* engine) {
+  if (engine != nullptr && engine->imageProvider(QStringLiteral("asset")) == nullptr) {
+    engine->addImageProvider(QStringLiteral("asset"), new AssetImageProvider);
+  }
+}
