@@ -29,6 +29,7 @@ QImage AssetImageProvider::requestImage(const QString& id, QSize* size, const QS
   for (const bool detect : {false, true}) {
     QImageReader reader(file, QFileInfo(file).suffix().toLower().toLatin1());
     reader.setAutoDetectImageFormat(detect);
+    reader.setDecideFormatFromContent(detect);
     reader.setAutoTransform(true);
     const QSize scaled = scaledSize(reader.size(), requestedSize);
     if (scaled.isValid()) reader.setScaledSize(scaled);
