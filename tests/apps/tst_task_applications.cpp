@@ -130,6 +130,10 @@ class TestTaskApplications : public QObject {
   void textPredictionSendsNoDocument();
   void predictionWithoutOutputStillReloads();
   void refusedPredictionShowsEveryMessage();
+  void formRowsFollowKeyAndDataType_data();
+  void formRowsFollowKeyAndDataType();
+  void anotherApplicationStartsAfresh();
+  void doubleTapSendsOnePrediction();
 
   void uploadChecksBeforeSending();
   void uploadOpensThePredictionPage();
@@ -510,9 +514,9 @@ void TestTaskApplications::oneApplicationChoosesItsDataType() {
   TaskApplicationController* controller = predictionPageFor(4);
   QCOMPARE(controller->dataType(), QStringLiteral("document"));
   QCOMPARE(controller->selectedModelId(), QStringLiteral("m5"));
-  controller->fetchTaskApplication(3);  // no models: the model stays
+  controller->fetchTaskApplication(3);  // no models: none is chosen
   QTRY_COMPARE(controller->selectedTaskApplication()->id, qint64(3));
-  QCOMPARE(controller->selectedModelId(), QStringLiteral("m5"));
+  QCOMPARE(controller->selectedModelId(), QString());
   QCOMPARE(controller->dataType(), QStringLiteral("text"));
   ControllerRegistry::instance()->clear();
 
@@ -562,7 +566,7 @@ void TestTaskApplications::textPredictionSendsNoDocument() {
 
   const RecordedRequest sent = m_gateway->last();
   QVERIFY(sent.part("document") == nullptr);
-  QCOMPARE(sent.part("model")->content, QByteArray("m1"));
+  QCOMPARE(sent.part("model")->content, QByteArray("m2"));  // the first retrained model
   QCOMPARE(sent.part("task_app_key")->content, QByteArray("translator"));
   QCOMPARE(sent.part("target_language")->content, QByteArray("Kiswahili"));
   QCOMPARE(controller->documentFileName(), QString());
@@ -602,6 +606,98 @@ void TestTaskApplications::refusedPredictionShowsEveryMessage() {
   controller->makePrediction();
   QTRY_COMPARE(snacks.messages, QStringList{"Unknown model. | Empty."});
   QVERIFY(!controller->isLoading());
+}
+
+void TestTaskApplications::formRowsFollowKeyAndDataType_data() {
+  QTest::addColumn<QString>("key");
+  QTest::addColumn<QString>("dataType");
+  QTest::addColumn<bool>("allowedLoaded");
+  QTest::addColumn<QStringList>("rows");
+
+  QTest::newRow("duplicates, text") << "duplicate_detection" << "text" << true << QStringList{"sentence1", "sentence2"};
+  QTest::newRow("content writing") << "content_writing" << "text" << true
+                                   << QStringList{"contentCategory", "sizeCategory", "size", "prompt"};
+  QTest::newRow("synopsis, document") << "synopsis" << "document" << true << QStringList{"summaryCategory", "document"};
+  QTest::newRow("summaries, text") << "text_summarization" << "text" << true << QStringList{};
+  QTest::newRow("summaries, document") << "text_summarization" << "document" << true << QStringList{"document"};
+  QTest::newRow("search, text") << "document_search" << "text" << true << QStringList{"prompt", "context"};
+  QTest::newRow("search, document") << "document_search" << "document" << true << QStringList{"prompt", "document"};
+  QTest::newRow("translation") << "translation" << "text" << true
+                               << QStringList{"prompt", "sourceLanguage", "targetLanguage"};
+  QTest::newRow("text only, document") << "text_only" << "document" << true << QStringList{};
+  QTest::newRow("text only, no allowed data") << "text_only" << "document" << false << QStringList{"document"};
+  QTest::newRow("knowledge base and document") << "kb_docs" << "document" << true << QStringList{"document", "project"};
+  QTest::newRow("knowledge base, no allowed data") << "kb_docs" << "text" << false << QStringList{"prompt"};
+}
+
+void TestTaskApplications::formRowsFollowKeyAndDataType() {
+  QFETCH(QString, key);
+  QFETCH(QString, dataType);
+  QFETCH(bool, allowedLoaded);
+  QFETCH(QStringList, rows);
+  AllowedCategory allowed;
+  allowed.textOnlyTaskApps = {"text_only", "translation"};
+  allowed.kbTaskApps = {"kb_docs"};
+  allowed.documentTaskApps = {"kb_docs"};
+  const std::optional<AllowedCategory> given = allowedLoaded ? std::optional(allowed) : std::nullopt;
+  QCOMPARE(TaskApplicationController::formRowsFor(key, dataType, given), rows);
+}
+
+void TestTaskApplications::anotherApplicationStartsAfresh() {
+  m_gateway->on("POST", kPredict, FakeResponse::json(200, QJsonObject{{"output_text", "ok"}}));
+  TaskApplicationController* controller = predictionPageFor(1);
+  QCOMPARE(controller->selectedModelId(), QStringLiteral("m2"));  // m1 is pretrained
+  QCOMPARE(controller->modelChoices().size(), 2);
+  controller->setProperty("prompt", "Habari");
+  controller->setProperty("sentence1", "one");
+  controller->setProjectId("p1");
+  controller->setSizeCategory("Short");
+
+  // The same application again (the refresh): what was typed stays.
+  controller->fetchTaskApplication(1);
+  QTRY_VERIFY(!controller->isLoading());
+  QCOMPARE(controller->property("prompt").toString(), QStringLiteral("Habari"));
+
+  // Another one with models: its own first retrained model, an empty form.
+  controller->fetchTaskApplication(4);
+  QTRY_COMPARE(controller->selectedTaskApplication()->id, qint64(4));
+  QCOMPARE(controller->selectedModelId(), QStringLiteral("m5"));
+  QCOMPARE(controller->property("prompt").toString(), QString());
+  QCOMPARE(controller->property("sentence1").toString(), QString());
+  QCOMPARE(controller->projectId(), QString());
+
+  // One without models: no model at all, and none is sent.
+  controller->fetchTaskApplication(3);
+  QTRY_COMPARE(controller->selectedTaskApplication()->id, qint64(3));
+  QTRY_VERIFY(!controller->isLoading());
+  QCOMPARE(controller->selectedModelId(), QString());
+  QVERIFY(controller->modelChoices().isEmpty());
+  controller->makePrediction();
+  QTRY_COMPARE(m_gateway->count("POST", kPredict), 1);
+  const RecordedRequest sent = m_gateway->last();
+  QCOMPARE(sent.part("model")->content, QByteArray());
+  QCOMPARE(sent.part("task_app_key")->content, QByteArray("kb_handbook"));
+  QCOMPARE(sent.part("prompt")->content, QByteArray());
+  QVERIFY(sent.part("project") == nullptr);
+  QVERIFY(sent.part("size_category") == nullptr);
+}
+
+void TestTaskApplications::doubleTapSendsOnePrediction() {
+  auto gate = std::make_shared<FakeGate>();
+  m_gateway->on("POST", kPredict, FakeResponse::json(200, QJsonObject{{"output_text", "ok"}}).heldBy(gate));
+  TaskApplicationController* controller = predictionPageFor(1);
+  QSignalSpy reloads(controller, &TaskApplicationController::predictionsReloadRequested);
+  controller->makePrediction();
+  QVERIFY(controller->isPredicting());
+  controller->makePrediction();
+  gate->open();
+  QTRY_COMPARE(reloads.size(), 1);
+  QTRY_VERIFY(!controller->isPredicting());
+  QCOMPARE(m_gateway->count("POST", kPredict), 1);
+  // Once it has answered, the button sends again.
+  controller->makePrediction();
+  QTRY_COMPARE(reloads.size(), 2);
+  QCOMPARE(m_gateway->count("POST", kPredict), 2);
 }
 
 // ---- the knowledge-base upload ------------------------------------------------------------------

@@ -3,9 +3,9 @@ import QtQuick.Layouts
 import Norvia
 import Norvia.Core
 
-// Two drop-downs of the kit for the keyboard test: a searchable one over texts
-// whose value may be one the list lacks, and a plain one over {text, value}
-// entries. The page owns both values, as a controller would.
+// Drop-downs of the kit for the keyboard test: a searchable one over texts
+// whose value may be one the list lacks, a plain one over {text, value}
+// entries, and one whose list follows the filter once typing pauses. The page owns both values, as a controller would.
 Rectangle {
     id: page
     width: 640
@@ -46,6 +46,13 @@ Rectangle {
             choices: [{ "text": "Primary", "value": 1 }, { "text": "Secondary", "value": 2 }, { "text": "University", "value": 3 }]
             value: page.level
             onActivated: value => page.level = value
+        }
+
+        SearchableDropDown {
+            objectName: "delayed"
+            label: "Destination"
+            filterDelay: 400
+            choices: ["Ghana", "Kenya", "Rwanda", "Tanzania", "Uganda", "Zambia"]
         }
     }
 }

@@ -46,6 +46,7 @@ class TestViewSearchableDropDown : public QObject {
   void escapeAndTabCloseWithoutChoosing();
   void plainDropDownOpensWithDownOnly();
   void mouseChoosesAndUnlistedValues();
+  void delayedFilterFollowsOnceTypingPauses();
 
  private:
   /// Anywhere in the window: the open list lives in its overlay.
@@ -211,6 +212,22 @@ void TestViewSearchableDropDown::mouseChoosesAndUnlistedValues() {
   ViewHarness::settle(20);
   QCOMPARE(shownText("countryText"), QStringLiteral("Atlantis"));
   QCOMPARE(shownText("levelText"), QStringLiteral("Education level"));
+}
+
+void TestViewSearchableDropDown::delayedFilterFollowsOnceTypingPauses() {
+  find("delayedField")->forceActiveFocus();
+  // The opening letter filters at once.
+  type("z");
+  QTRY_VERIFY(popupOpen("delayedPopup"));
+  QCOMPARE(find("delayedList")->property("count").toInt(), 2);  // Tanzania, Zambia
+  // Further typing waits for the pause; the last text wins.
+  type("A");
+  type("m");
+  QCOMPARE(shownText("delayedFilter"), QStringLiteral("zAm"));
+  QCOMPARE(find("delayedList")->property("count").toInt(), 2);
+  QTRY_COMPARE(find("delayedList")->property("count").toInt(), 1);
+  key(Qt::Key_Return);
+  QTRY_VERIFY(popupClosed("delayedPopup"));
 }
 
 QTEST_MAIN(TestViewSearchableDropDown)

@@ -104,6 +104,16 @@ class DevGateway {
 /// which a retraining may start from.
 [[nodiscard]] QList<QJsonObject> devTaskApplicationModels();
 
+/// The histories of task-application and study-tool predictions, kept apart
+/// from the caller's model predictions (served by routes_education.cpp): a
+/// history is "tai:<application id>" or "education". Records are given their
+/// "id" (texts starting "h") and "predicted_at".
+void devRecordSidePrediction(const DevSession& session, const QString& history, QJsonObject record);
+/// A history's records, newest first.
+[[nodiscard]] QList<QJsonObject> devSidePredictions(const DevSession& session, const QString& history);
+/// Removes a record of any of the caller's histories; false when there is none of that id.
+bool devDeleteSidePrediction(const DevSession& session, const QString& id);
+
 /// The models the caller may use, their own first and then the public ones,
 /// as the gateway lists them (served by routes_models.cpp).
 [[nodiscard]] QList<QJsonObject> devModels(const DevSession& session);

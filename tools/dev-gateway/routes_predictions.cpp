@@ -185,24 +185,26 @@ DEV_GATEWAY_ROUTES(predictions) {
     const QList<QJsonObject> models = devModels(session);
     std::lock_guard lock(predictionsMutex);
     const DevPredictionStore& store = predictionStoreOf(session, models);
-    // Study tools and task applications keep no history here.
-    const bool ownHistory = request.queryValue("tai").isEmpty() && request.queryValue("is_education") != "true";
+    // Study tools and task applications keep histories of their own.
+    const QString tai = request.queryValue("tai");
+    const bool education = request.queryValue("is_education") == "true";
+    const bool ownHistory = tai.isEmpty() && !education;
     const QString model = request.queryValue("model");
-    QList<const DevPrediction*> matching;
+    const QString base = gateway.server().baseUrl();
+    QList<QJsonObject> matching;
     if (ownHistory) {
       for (const DevPrediction& p : store.predictions) {
-        if (model.isEmpty() || p.modelId == model) matching.append(&p);
+        if (model.isEmpty() || p.modelId == model) matching.append(predictionJson(p, base));
       }
+    } else {
+      matching = devSidePredictions(session, education ? QStringLiteral("education") : "tai:" + tai);
     }
     const int page = std::max(1, request.queryValue("page").toInt());
     const int size = std::clamp(request.queryValue("page_size").toInt(), 1, 100);
     const qsizetype from = static_cast<qsizetype>(page - 1) * size;
     if (from > 0 && from >= matching.size()) return FakeResponse::json(404, QJsonObject{{"detail", "Invalid page."}});
-    const QString base = gateway.server().baseUrl();
     QJsonArray results;
-    for (qsizetype i = from; i < std::min<qsizetype>(matching.size(), from + size); ++i) {
-      results.append(predictionJson(*matching.at(i), base));
-    }
+    for (qsizetype i = from; i < std::min<qsizetype>(matching.size(), from + size); ++i) results.append(matching.at(i));
     const QString self = base + "/api/model-hub/predictions/?page=%1&page_size=" + QString::number(size);
     const bool more = from + size < matching.size();
     return FakeResponse::json(200, QJsonObject{{"count", matching.size()},
@@ -274,7 +276,9 @@ DEV_GATEWAY_ROUTES(predictions) {
     const QString id = request.pathParam("id");
     const qsizetype removed =
         store.predictions.removeIf([&id](const DevPrediction& p) { return QString::number(p.id) == id; });
-    if (removed == 0) return FakeResponse::json(404, QJsonObject{{"detail", "Not found."}});
+    if (removed == 0 && !devDeleteSidePrediction(session, id)) {
+      return FakeResponse::json(404, QJsonObject{{"detail", "Not found."}});
+    }
     return FakeResponse::empty(204);
   });
 

@@ -73,7 +73,7 @@ const QList<QJsonObject>& taskAppsCatalogue() {
     const QJsonArray writing = taskAppsTasks(
         "text_generation", "Content writing", {taskAppsColumn("prompt", "What to write about"), taskAppsColumn("text", "The text")});
     return QList<QJsonObject>{
-        taskApp(1, "Swahili–English translator", "Translation", "translation", "translator",
+        taskApp(1, "Swahili–English translator", "Translation", "translation", "translation",
                 "Translates letters, notices and product texts between Kiswahili, English and 40 other languages.",
                 "https://norvia.ai/datasets/translation-pairs",
                 {taskAppsModel("ta-m1", "Translator base", "pretrained", translation, 90),
@@ -83,15 +83,15 @@ const QList<QJsonObject>& taskAppsCatalogue() {
                 {taskAppsModel("ta-m3", "Summariser base", "pretrained", synopsis, 80),
                  taskAppsModel("ta-m4", "Summariser (board minutes)", "retrained", synopsis, 4),
                  taskAppsModel("ta-m5", "Summariser (field reports)", "retrained", synopsis, 2)}),
-        taskApp(3, "Duplicate question finder", "Sentence similarity", "sentence_similarity", "duplicates",
+        taskApp(3, "Duplicate question finder", "Sentence similarity", "sentence_similarity", "duplicate_detection",
                 "Tells whether two support questions ask the same thing.",
                 "https://norvia.ai/datasets/question-pairs",
                 {taskAppsModel("ta-m6", "Similarity base", "pretrained", similarity, 70)}),
-        taskApp(4, "Product description writer", "Text generation", "text_generation", "content_writer",
+        taskApp(4, "Product description writer", "Text generation", "text_generation", "content_writing",
                 QJsonValue::Null, "not a web address",
                 {taskAppsModel("ta-m7", "Writer base", "pretrained", writing, 60),
                  taskAppsModel("ta-m8", "Writer (crafts shop)", "retrained", writing, 9)}),
-        taskApp(5, "Staff handbook assistant", "Document question answering", "document_qa", "kb_handbook",
+        taskApp(5, "Staff handbook assistant", "Document question answering", "document_qa", "document_search",
                 "Answers staff questions from the documents you upload into a project.", QJsonValue::Null, {}),
         taskApp(6, "Contract reader", "Document question answering", "document_qa", "contract_reader",
                 "Reads a contract you upload and answers questions about its clauses.", QJsonValue::Null,
@@ -106,15 +106,15 @@ QString taskAppsAnswer(const QString& key, const RecordedRequest& request) {
     const RecordedPart* part = request.part(QString::fromLatin1(name));
     return part != nullptr ? QString::fromUtf8(part->content) : QString();
   };
-  if (key == "translator") {
+  if (key == "translation") {
     return QStringLiteral("(%1 → %2) %3").arg(field("source_language"), field("target_language"), field("prompt"));
   }
-  if (key == "duplicates") {
+  if (key == "duplicate_detection") {
     return field("sentence1").trimmed().compare(field("sentence2").trimmed(), Qt::CaseInsensitive) == 0
                ? QStringLiteral("These questions ask the same thing (similarity 0.97).")
                : QStringLiteral("These questions ask different things (similarity 0.31).");
   }
-  if (key == "kb_handbook" || key == "contract_reader") {
+  if (key == "document_search" || key == "contract_reader") {
     return QStringLiteral("According to the uploaded documents: staff take 21 days of paid leave a year, "
                           "booked with the line manager two weeks ahead.");
   }
@@ -146,9 +146,9 @@ DEV_GATEWAY_ROUTES(task_apps) {
         200, QJsonObject{{"categories", QJsonArray{"Blog post", "Product description", "Social media post", "Email"}},
                          {"size_categories", QJsonArray{"Short", "Medium", "Long"}},
                          {"summary_categories", QJsonArray{"Bullet points", "One paragraph", "Headline"}},
-                         {"text_only_task_apps", QJsonArray{"translator", "duplicates", "content_writer"}},
-                         {"document_task_apps", QJsonArray{"contract_reader"}},
-                         {"kb_task_apps", QJsonArray{"kb_handbook"}}});
+                         {"text_only_task_apps", QJsonArray{"translation", "duplicate_detection", "content_writing"}},
+                         {"document_task_apps", QJsonArray{"contract_reader", "document_search"}},
+                         {"kb_task_apps", QJsonArray{"document_search"}}});
   });
 
   gateway.onAuthenticated("GET", "/api/model-hub/task-applications/:id", [](const RecordedRequest& request, const DevSession&) {
@@ -161,14 +161,40 @@ DEV_GATEWAY_ROUTES(task_apps) {
     return FakeResponse::json(404, QJsonObject{{"detail", "Not found."}});
   });
 
-  gateway.onAuthenticated("POST", "/api/model-hub/task-applications/predict/", [](const RecordedRequest& request, const DevSession&) {
+  gateway.onAuthenticated("POST", "/api/model-hub/task-applications/predict/", [](const RecordedRequest& request, const DevSession& session) {
     const RecordedPart* key = request.part("task_app_key");
     const RecordedPart* model = request.part("model");
     QMap<QString, QString> errors;
     if (key == nullptr || key->content.isEmpty()) errors.insert("task_app_key", "This field is required.");
     if (model == nullptr || model->content.isEmpty()) errors.insert("model", "Choose a model to predict with.");
     if (!errors.isEmpty()) return DevGateway::fieldErrors(errors);
-    return FakeResponse::json(200, QJsonObject{{"output_text", taskAppsAnswer(QString::fromUtf8(key->content), request)},
+    const QString appKey = QString::fromUtf8(key->content);
+    const QString output = taskAppsAnswer(appKey, request);
+    // Kept in the application's history ("tai" of the prediction list).
+    QJsonObject application;
+    {
+      std::lock_guard lock(taskAppsMutex);
+      for (const QJsonObject& candidate : taskAppsCatalogue()) {
+        if (candidate.value("key").toString() == appKey) application = candidate;
+      }
+    }
+    QString modelName;
+    for (const QJsonValue& candidate : application.value("hf_models").toArray()) {
+      if (candidate.toObject().value("id").toString() == QString::fromUtf8(model->content)) {
+        modelName = candidate.toObject().value("name").toString();
+      }
+    }
+    const RecordedPart* prompt = request.part("prompt");
+    const RecordedPart* document = request.part("document");
+    QString input = prompt != nullptr ? QString::fromUtf8(prompt->content) : QString();
+    if (input.isEmpty() && document != nullptr) input = document->fileName;
+    if (!application.isEmpty()) {
+      devRecordSidePrediction(session, QStringLiteral("tai:%1").arg(application.value("id").toInt()),
+                              QJsonObject{{"model_name", modelName}, {"input_text", input}, {"output_text", output},
+                                          {"task_key", application.value("task_key").toString()},
+                                          {"input_type", "text"}});
+    }
+    return FakeResponse::json(200, QJsonObject{{"output_text", output},
                                                {"id", QUuid::createUuid().toString(QUuid::WithoutBraces)}});
   });
 

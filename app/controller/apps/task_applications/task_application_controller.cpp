@@ -195,7 +195,13 @@ QCoro::Task<> TaskApplicationController::fetchTaskApplicationAsync(qint64 id) {
   co_await m_applicationLoad.run(
       this, m_sideWork, TaskApplicationService::fetchTaskApplication(id),
       [this](TaskApplication application) {
-        if (!application.hfModels.isEmpty()) m_selectedModel = application.hfModels.first();
+        // Another application starts from an empty form: nothing typed or
+        // chosen for the one shown before is sent with it.
+        if (m_selectedTaskApplication && m_selectedTaskApplication->id != application.id) clearForm();
+        // Only a model the form offers may be sent, never the one of the
+        // application shown before.
+        const QList<Model> usable = application.predictionModels();
+        m_selectedModel = usable.isEmpty() ? std::nullopt : std::optional<Model>(usable.first());
         const bool document =
             m_allowedCategories && m_allowedCategories->documentTaskApps.contains(application.key);
         m_dataType = document ? QStringLiteral("document") : QStringLiteral("text");
@@ -210,6 +216,49 @@ QVariantMap TaskApplicationController::selectedTaskApplicationMap() const {
 }
 
 // ---- the prediction form -------------------------------------------------------
+
+void TaskApplicationController::clearForm() {
+  for (QString* text : {&m_sentence1, &m_sentence2, &m_prompt, &m_size, &m_contextText}) text->clear();
+  m_category.reset();
+  m_sizeCategory.reset();
+  m_projectId.reset();
+  m_documentFile.reset();
+}
+
+QVariantList TaskApplicationController::modelChoices() const {
+  QVariantList choices;
+  if (!m_selectedTaskApplication) return choices;
+  for (const Model& model : m_selectedTaskApplication->predictionModels()) {
+    choices.append(QVariantMap{{QStringLiteral("text"), model.name}, {QStringLiteral("value"), model.id}});
+  }
+  return choices;
+}
+
+QStringList TaskApplicationController::formRows() const {
+  return formRowsFor(m_selectedTaskApplication ? m_selectedTaskApplication->key : QString(), m_dataType,
+                     m_allowedCategories);
+}
+
+QStringList TaskApplicationController::formRowsFor(const QString& key, const QString& dataType,
+                                                   const std::optional<AllowedCategory>& allowed) {
+  const bool text = dataType == QLatin1String("text");
+  const bool document = dataType == QLatin1String("document");
+  QStringList rows;
+  if (key == QLatin1String("duplicate_detection")) rows << QStringLiteral("sentence1") << QStringLiteral("sentence2");
+  if (key == QLatin1String("content_writing")) {
+    rows << QStringLiteral("contentCategory") << QStringLiteral("sizeCategory") << QStringLiteral("size");
+  }
+  if (key == QLatin1String("synopsis")) rows << QStringLiteral("summaryCategory");
+  if (key != QLatin1String("duplicate_detection") && key != QLatin1String("text_summarization") &&
+      (text || key == QLatin1String("document_search"))) {
+    rows << QStringLiteral("prompt");
+  }
+  if (key == QLatin1String("document_search") && text) rows << QStringLiteral("context");
+  if (key == QLatin1String("translation")) rows << QStringLiteral("sourceLanguage") << QStringLiteral("targetLanguage");
+  if ((!allowed || !allowed->textOnlyTaskApps.contains(key)) && document) rows << QStringLiteral("document");
+  if (allowed && allowed->kbTaskApps.contains(key)) rows << QStringLiteral("project");
+  return rows;
+}
 
 void TaskApplicationController::setDataType(const QString& type) {
   if (m_dataType == type) return;
@@ -269,7 +318,11 @@ void TaskApplicationController::removeFile() {
   update();
 }
 
-void TaskApplicationController::makePrediction() { fireAndForget(makePredictionAsync()); }
+void TaskApplicationController::makePrediction() {
+  // One prediction at a time: a second tap while one runs is not a second request.
+  if (m_predicting.busy()) return;
+  fireAndForget(makePredictionAsync());
+}
 
 QCoro::Task<> TaskApplicationController::makePredictionAsync() {
   QPointer<TaskApplicationController> guard(this);

@@ -38,6 +38,8 @@ class TaskApplicationController : public ListController {
   Q_PROPERTY(int catalogueCount READ catalogueCount NOTIFY updated)
   /// Any of the loads, or a prediction, is running.
   Q_PROPERTY(bool isLoading READ isLoading NOTIFY updated)
+  /// A prediction of the prediction page is running (loads do not count).
+  Q_PROPERTY(bool isPredicting READ isPredicting NOTIFY updated)
   /// The search text applied to the catalogue (300 ms after the last change).
   Q_PROPERTY(QString searchText READ searchText NOTIFY updated)
   /// The allowed content data has arrived.
@@ -55,6 +57,12 @@ class TaskApplicationController : public ListController {
   /// none) and the chosen model's id (empty while none).
   Q_PROPERTY(QVariantMap selectedTaskApplication READ selectedTaskApplicationMap NOTIFY updated)
   Q_PROPERTY(QString selectedModelId READ selectedModelId NOTIFY updated)
+  /// The models a prediction may run on (the application's retrained ones):
+  /// [{text: name, value: id}].
+  Q_PROPERTY(QVariantList modelChoices READ modelChoices NOTIFY updated)
+  /// The inputs the prediction form shows for the application and data type,
+  /// in order (see formRowsFor).
+  Q_PROPERTY(QStringList formRows READ formRows NOTIFY updated)
   /// The form's values. "" stands for none in category, sizeCategory and projectId.
   Q_PROPERTY(QString dataType READ dataType WRITE setDataType NOTIFY updated)
   Q_PROPERTY(QString category READ category WRITE setCategory NOTIFY updated)
@@ -82,6 +90,7 @@ class TaskApplicationController : public ListController {
   [[nodiscard]] const QList<TaskApplication>& taskApplications() const { return m_taskApplications; }
   [[nodiscard]] int catalogueCount() const { return static_cast<int>(m_taskApplications.size()); }
   [[nodiscard]] bool isLoading() const { return loading() || m_sideWork.busy() || m_predicting.busy(); }
+  [[nodiscard]] bool isPredicting() const { return m_predicting.busy(); }
   [[nodiscard]] const QString& searchText() const { return m_searchText; }
   /// The catalogue filtered by the search text (the whole catalogue without one).
   [[nodiscard]] QList<TaskApplication> filteredTasks() const;
@@ -99,6 +108,14 @@ class TaskApplicationController : public ListController {
   [[nodiscard]] QVariantMap selectedTaskApplicationMap() const;
   [[nodiscard]] const std::optional<Model>& selectedModel() const { return m_selectedModel; }
   [[nodiscard]] QString selectedModelId() const { return m_selectedModel ? m_selectedModel->id : QString(); }
+  [[nodiscard]] QVariantList modelChoices() const;
+  [[nodiscard]] QStringList formRows() const;
+  /// The prediction form's inputs for an application key and data type, in
+  /// the order shown: "sentence1", "sentence2", "contentCategory",
+  /// "sizeCategory", "size", "summaryCategory", "prompt", "context",
+  /// "sourceLanguage", "targetLanguage", "document", "project".
+  [[nodiscard]] static QStringList formRowsFor(const QString& key, const QString& dataType,
+                                               const std::optional<AllowedCategory>& allowed);
   [[nodiscard]] const QString& dataType() const { return m_dataType; }
   void setDataType(const QString& type);
   [[nodiscard]] QString category() const { return m_category.value_or(QString()); }
@@ -128,8 +145,10 @@ class TaskApplicationController : public ListController {
   Q_INVOKABLE void fetchTaskApplications() { reload(); }
   [[nodiscard]] QCoro::Task<> fetchTaskApplicationsAsync();
   /// Loads one application for the prediction page: it becomes the selected
-  /// one, its first model the selected model (none keeps the model), and the
-  /// data type "document" for a document application, else "text".
+  /// one, its first retrained model the selected model (none when it has
+  /// none, so that no model of another application is sent), and the data
+  /// type "document" for a document application, else "text". Another
+  /// application than the one shown empties the form first.
   Q_INVOKABLE void fetchTaskApplication(qint64 id);
   [[nodiscard]] QCoro::Task<> fetchTaskApplicationAsync(qint64 id);
   Q_INVOKABLE void fetchCategories();
@@ -150,7 +169,8 @@ class TaskApplicationController : public ListController {
   [[nodiscard]] QCoro::Task<> selectFileAsync();
   Q_INVOKABLE void removeFile();
 
-  /// Sends the prediction of the selected application with the form's values.
+  /// Sends the prediction of the selected application with the form's values;
+  /// does nothing while a prediction runs.
   Q_INVOKABLE void makePrediction();
   [[nodiscard]] QCoro::Task<> makePredictionAsync();
 
@@ -183,6 +203,8 @@ class TaskApplicationController : public ListController {
  private:
   [[nodiscard]] std::optional<TaskApplication> find(qint64 applicationId) const;
   void refilter();
+  /// Empties the prediction form's texts and choices (the languages stay).
+  void clearForm();
 
   QList<TaskApplication> m_taskApplications;
   RecordListModel<TaskApplication>* m_rows;

@@ -1,0 +1,74 @@
+#include "education_service.h"
+
+#include "app_constant.h"
+#include "helpers/exceptions/app_exception.h"
+#include "helpers/services/http_client.h"
+#include "helpers/services/json_decoder.h"
+#include "helpers/services/localizations/translator.h"
+#include "helpers/utils/json_utils.h"
+#include "helpers/utils/request_utils.h"
+
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QUrl>
+
+namespace {
+
+/// The answer's text under a key, or the translated "failed_to_submit_data"
+/// when it has none (or an empty one).
+QString educationFailureOf(const QJsonValue& answer, const char* key) {
+  const QJsonValue value = answer.toObject().value(QLatin1String(key));
+  if (value.isUndefined() || value.isNull() || (value.isString() && value.toString().isEmpty())) {
+    return translated("failed_to_submit_data");
+  }
+  return value.isString() ? value.toString() : Utils::jsonPlainText(value);
+}
+
+}  // namespace
+
+namespace EducationService {
+
+QCoro::Task<QJsonObject> submitEducationData(EducationRequest request) {
+  QList<HttpFormField> fields{{QStringLiteral("category"), request.category}};
+  const auto optional = [&fields](const char* name, const std::optional<QString>& value) {
+    if (value) fields.append({QString::fromLatin1(name), *value});
+  };
+  optional("topic", request.topic);
+  optional("level", request.level);
+  optional("question", request.question);
+  fields.append({QStringLiteral("no_of_paragraphs"), QString::number(request.noOfParagraphs)});
+  optional("summary_type", request.summaryType);
+  optional("question_type", request.questionType);
+  optional("difficulty_level", request.difficultyLevel);
+  fields.append({QStringLiteral("no_of_questions"), QString::number(request.noOfQuestions)});
+  fields.append({QStringLiteral("answers_provided"), request.answersProvided});
+  fields.append({QStringLiteral("lang_code"), QStringLiteral("en")});
+
+  QList<HttpFilePart> files;
+  if (request.file) {
+    // A file removed since it was picked stops the request instead of going out empty.
+    if (!QFileInfo(request.file->path).isFile()) {
+      throw AppException(translated("file_no_longer_exists") + QStringLiteral(": ") + request.file->uploadName());
+    }
+    files.append(HttpFilePart{QStringLiteral("document"), request.file->path, request.file->uploadName(),
+                              QStringLiteral("application/octet-stream")});
+  }
+
+  // The multipart body announces its own content type.
+  const Utils::Headers headers = co_await Utils::sessionHeaders(false);
+  const HttpResponse response =
+      co_await HttpClient::postMultipart(QUrl(AppConstant::educationUrl()), headers, fields, files);
+  QJsonParseError error{};
+  const QJsonDocument document = QJsonDocument::fromJson(response.body, &error);
+  if (error.error != QJsonParseError::NoError) throw JsonTypeError(error.errorString());
+  const QJsonValue answer = document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array());
+  if (response.status == 200) {
+    if (!answer.isObject()) throw JsonTypeError(QStringLiteral("The answer is not an object"));
+    co_return answer.toObject();
+  }
+  if (response.status == 403) throw AppException(educationFailureOf(answer, "detail"));
+  throw AppException(educationFailureOf(answer, "error"));
+}
+
+}  // namespace EducationService

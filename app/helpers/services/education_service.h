@@ -1,0 +1,41 @@
+#pragma once
+
+#include "model/picked_file.h"
+
+#include <QCoroTask>
+#include <QJsonObject>
+#include <QString>
+
+#include <optional>
+
+/// The study tools' one request: a multipart form to the gateway's education
+/// endpoint ("/model-hub/education/"), answered with the produced text.
+namespace EducationService {
+
+/// What a study-tool request sends. The optional texts go out only when given.
+struct EducationRequest {
+  QString category;
+  std::optional<QString> topic;
+  std::optional<QString> level;
+  std::optional<QString> question;
+  int noOfParagraphs = 1;
+  std::optional<QString> summaryType;
+  std::optional<QString> questionType;
+  std::optional<QString> difficultyLevel;
+  int noOfQuestions = 5;
+  QString answersProvided;
+  std::optional<PickedFile> file;
+};
+
+/// POST the request: the text parts "category", "topic", "level",
+/// "question", "no_of_paragraphs", "summary_type", "question_type",
+/// "difficulty_level", "no_of_questions", "answers_provided" and "lang_code"
+/// ("en") in this order, then the file as "document" under its own name
+/// (never its folder). Without a valid session nothing is sent and the call
+/// fails with the translation of "session_expired". 200 gives the answer's
+/// object; 403 fails with its "detail", any other status with its "error",
+/// either with "failed_to_submit_data" when the answer has none; an answer
+/// that is not JSON fails with the decoder's error (JsonTypeError).
+[[nodiscard]] QCoro::Task<QJsonObject> submitEducationData(EducationRequest request);
+
+}  // namespace EducationService

@@ -1,0 +1,175 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Norvia
+import Norvia.Core
+
+// The history of earlier predictions under a form (the study tools, a task
+// application): an optional heading with the count loaded of the total, then a
+// spinner while the first page loads, "no_predictions" when there is none, or
+// the table, newest first, whose long texts are cut and open whole from their
+// eye buttons; under the table, the next page's spinner or its button.
+//   predictions     the ModelPredictionController holding the history
+//   headingVisible  the "previous_predictions" heading with its count
+//   taskColumn      a column of the records' task keys
+//   translateInput  input texts that are keys of the text table show their text
+ColumnLayout {
+    id: section
+
+    property ModelPredictionController predictions
+    property bool headingVisible: true
+    property bool taskColumn: true
+    property bool translateInput: false
+
+    readonly property int loadedCount: section.predictions ? section.predictions.predictions.count : 0
+
+    spacing: 16
+
+    PredictionHistoryModel {
+        id: history
+        controller: section.predictions
+        translateInput: section.translateInput
+    }
+
+    RowLayout {
+        objectName: "historyHeading"
+        visible: section.headingVisible
+        Layout.fillWidth: true
+        spacing: 12
+        MyText {
+            Layout.fillWidth: true
+            text: qsTrId("previous_predictions")
+            type: "titleMedium"
+            fontWeight: 600
+            maxLines: 2
+            overflow: "ellipsis"
+        }
+        MyText {
+            objectName: "predictionCount"
+            visible: section.predictions !== null && section.predictions.totalPredictions > 0
+            text: section.loadedCount + " of " + (section.predictions ? section.predictions.totalPredictions : 0)
+            type: "bodySmall"
+            muted: true
+            softWrap: false
+        }
+    }
+
+    BusyIndicator {
+        objectName: "historySpinner"
+        Layout.alignment: Qt.AlignHCenter
+        visible: section.predictions !== null && section.predictions.isLoading && section.loadedCount === 0
+        running: visible
+    }
+    MyText {
+        objectName: "noPredictions"
+        Layout.fillWidth: true
+        Layout.topMargin: 12
+        Layout.bottomMargin: 12
+        visible: section.predictions !== null && !section.predictions.isLoading && section.loadedCount === 0
+        text: qsTrId("no_predictions")
+        textAlign: "center"
+        muted: true
+    }
+
+    DataTable {
+        id: table
+        objectName: "predictionTable"
+        Layout.fillWidth: true
+        Layout.preferredHeight: table.implicitHeight
+        visible: history.count > 0
+        model: history
+        rowHeight: 60
+        columns: {
+            const all = [
+                { "role": "outputShort", "title": qsTrId("prediction"), "width": 290, "delegate": outputCell },
+                { "role": "inputShort", "title": qsTrId("input_prompt"), "width": 290, "delegate": inputCell },
+                { "role": "modelName", "title": qsTrId("model"), "width": 170 }
+            ]
+            if (section.taskColumn)
+                all.push({ "role": "taskKey", "title": qsTrId("task"), "width": 150 })
+            all.push({ "role": "predictedAtText", "title": qsTrId("created_at"), "width": 180, "muted": true })
+            return all
+        }
+        actions: [{ "name": "deletePrediction", "glyph": "trash2", "color": Theme.contentTheme.danger }]
+        onActionTriggered: (name, row, recordId) => section.predictions.deletePrediction(recordId)
+    }
+
+    // The next page's spinner while it loads, else its button while there is one.
+    Item {
+        Layout.fillWidth: true
+        Layout.preferredHeight: 52
+        visible: section.loadedCount > 0 && section.predictions !== null
+                 && (section.predictions.isLoadingMore || section.predictions.hasMorePredictions)
+
+        BusyIndicator {
+            anchors.centerIn: parent
+            visible: section.predictions !== null && section.predictions.isLoadingMore
+            running: visible
+        }
+        MyButton {
+            objectName: "loadMorePredictions"
+            anchors.centerIn: parent
+            visible: section.predictions !== null && !section.predictions.isLoadingMore
+                     && section.predictions.hasMorePredictions
+            form: "rounded"
+            borderRadiusAll: 8
+            backgroundColor: Theme.primaryColor
+            onClicked: section.predictions.loadMorePredictions()
+            MyText {
+                text: qsTrId("load_more")
+                fontWeight: 600
+                color: Theme.contentTheme.onPrimary
+                softWrap: false
+            }
+        }
+    }
+
+    // A cut text and the eye that opens it whole.
+    component TextCell: RowLayout {
+        id: cell
+        required property var rowData
+        required property int rowIndex
+        property string shortText
+        property string wholeText
+        property string dialogTitle
+        property string eyeName
+        spacing: 8
+        MyText {
+            Layout.fillWidth: true
+            text: cell.shortText
+            maxLines: 2
+            overflow: "ellipsis"
+        }
+        SquareButton {
+            objectName: cell.eyeName + ":" + cell.rowData.recordId
+            paddingAll: 6
+            glyph: "eye"
+            accent: Theme.contentTheme.primary
+            Accessible.name: cell.dialogTitle
+            onTap: Utils.showTextDialog(cell.dialogTitle, cell.wholeText)
+        }
+    }
+
+    Component {
+        id: outputCell
+        TextCell {
+            id: output
+            shortText: output.rowData.outputShort
+            wholeText: output.rowData.outputText
+            dialogTitle: qsTrId("prediction")
+            eyeName: "viewOutput"
+        }
+    }
+    Component {
+        id: inputCell
+        TextCell {
+            id: input
+            shortText: input.rowData.inputShort
+            wholeText: input.rowData.inputShown
+            dialogTitle: qsTrId("input_prompt")
+            eyeName: "viewInput"
+        }
+    }
+}
