@@ -310,6 +310,12 @@ void TestTaskApplications::predictSendsItsFieldsInOrder() {
   const QJsonObject answer = awaitTask(TaskApplicationService::predict(input));
   QCOMPARE(answer.value("output_text").toString(), QStringLiteral("ok"));
 
+  // The text parts in the order they are sent.
+  QStringList sentOrder;
+  for (const HttpFormField& field : TaskApplicationService::predictFields(input)) sentOrder.append(field.name);
+  QCOMPARE(sentOrder, (QStringList{"project", "sentence1", "sentence2", "prompt", "source_language", "target_language",
+                                   "category", "size", "context", "task_app_key", "model"}));
+
   const RecordedRequest sent = m_gateway->last();
   QStringList order;
   for (const RecordedPart& part : sent.parts) order.append(part.name);

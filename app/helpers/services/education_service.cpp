@@ -29,7 +29,7 @@ QString educationFailureOf(const QJsonValue& answer, const char* key) {
 
 namespace EducationService {
 
-QCoro::Task<QJsonObject> submitEducationData(EducationRequest request) {
+QList<HttpFormField> formFields(const EducationRequest& request) {
   QList<HttpFormField> fields{{QStringLiteral("category"), request.category}};
   const auto optional = [&fields](const char* name, const std::optional<QString>& value) {
     if (value) fields.append({QString::fromLatin1(name), *value});
@@ -44,6 +44,11 @@ QCoro::Task<QJsonObject> submitEducationData(EducationRequest request) {
   fields.append({QStringLiteral("no_of_questions"), QString::number(request.noOfQuestions)});
   fields.append({QStringLiteral("answers_provided"), request.answersProvided});
   fields.append({QStringLiteral("lang_code"), QStringLiteral("en")});
+  return fields;
+}
+
+QCoro::Task<QJsonObject> submitEducationData(EducationRequest request) {
+  const QList<HttpFormField> fields = formFields(request);
 
   QList<HttpFilePart> files;
   if (request.file) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "helpers/services/http_client.h"
 #include "model/picked_file.h"
 
 #include <QCoroTask>
@@ -26,6 +27,9 @@ struct EducationRequest {
   QString answersProvided;
   std::optional<PickedFile> file;
 };
+
+/// The request's text parts, in the order they are sent (see submitEducationData).
+[[nodiscard]] QList<HttpFormField> formFields(const EducationRequest& request);
 
 /// POST the request: the text parts "category", "topic", "level",
 /// "question", "no_of_paragraphs", "summary_type", "question_type",

@@ -91,9 +91,7 @@ QCoro::Task<AllowedCategory> fetchCategories() {
   co_return AllowedCategory::fromJson(taskAppObject(response, "failed_to_fetch_categories"));
 }
 
-QCoro::Task<QJsonObject> predict(PredictInput input) {
-  QList<HttpFilePart> files;
-  if (input.documentFile) files.append(taskAppFilePart(QStringLiteral("document"), *input.documentFile));
+QList<HttpFormField> predictFields(const PredictInput& input) {
   QList<HttpFormField> fields;
   if (input.projectId) fields.append({QStringLiteral("project"), *input.projectId});
   fields.append({QStringLiteral("sentence1"), input.sentence1});
@@ -107,6 +105,13 @@ QCoro::Task<QJsonObject> predict(PredictInput input) {
   fields.append({QStringLiteral("context"), input.contextText});
   fields.append({QStringLiteral("task_app_key"), input.taskApplicationKey});
   fields.append({QStringLiteral("model"), input.modelId});
+  return fields;
+}
+
+QCoro::Task<QJsonObject> predict(PredictInput input) {
+  QList<HttpFilePart> files;
+  if (input.documentFile) files.append(taskAppFilePart(QStringLiteral("document"), *input.documentFile));
+  const QList<HttpFormField> fields = predictFields(input);
 
   // The multipart body announces its own content type.
   const Utils::Headers headers = co_await Utils::sessionHeaders(false);

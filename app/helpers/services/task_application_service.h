@@ -1,5 +1,6 @@
 #pragma once
 
+#include "helpers/services/http_client.h"
 #include "model/picked_file.h"
 #include "model/task_application.h"
 
@@ -48,6 +49,9 @@ struct PredictInput {
   QString targetLanguage;
   QString taskApplicationKey;
 };
+
+/// A prediction's text parts, in the order they are sent (see predict).
+[[nodiscard]] QList<HttpFormField> predictFields(const PredictInput& input);
 
 /// Multipart POST ".../task-applications/predict/": the document as
 /// "document" (when given), then "project" (when given), "sentence1",
