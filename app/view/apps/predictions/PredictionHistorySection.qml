@@ -126,50 +126,51 @@ ColumnLayout {
         }
     }
 
-    // A cut text and the eye that opens it whole.
-    component TextCell: RowLayout {
-        id: cell
-        required property var rowData
-        required property int rowIndex
-        property string shortText
-        property string wholeText
-        property string dialogTitle
-        property string eyeName
-        spacing: 8
-        MyText {
-            Layout.fillWidth: true
-            text: cell.shortText
-            maxLines: 2
-            overflow: "ellipsis"
-        }
-        SquareButton {
-            objectName: cell.eyeName + ":" + cell.rowData.recordId
-            paddingAll: 6
-            glyph: "eye"
-            accent: Theme.contentTheme.primary
-            Accessible.name: cell.dialogTitle
-            onTap: Utils.showTextDialog(cell.dialogTitle, cell.wholeText)
-        }
-    }
-
+    // The cut texts, each with the eye that opens it whole.
     Component {
         id: outputCell
-        TextCell {
+        RowLayout {
             id: output
-            shortText: output.rowData.outputShort
-            wholeText: output.rowData.outputText
-            dialogTitle: qsTrId("prediction")
-            eyeName: "viewOutput"
+            required property var rowData
+            required property int rowIndex
+            spacing: 8
+            MyText {
+                Layout.fillWidth: true
+                text: output.rowData.outputShort
+                maxLines: 2
+                overflow: "ellipsis"
+            }
+            SquareButton {
+                objectName: "viewOutput:" + output.rowData.recordId
+                paddingAll: 6
+                glyph: "eye"
+                accent: Theme.contentTheme.primary
+                Accessible.name: qsTrId("prediction")
+                onTap: Utils.showTextDialog(qsTrId("prediction"), output.rowData.outputText)
+            }
         }
     }
     Component {
         id: inputCell
-        TextCell {
+        RowLayout {
             id: input
-            shortText: input.rowData.inputShort
-            wholeText: input.rowData.inputShown
-            dialogTitle: qsTrId("input_prompt")
-            eyeName: "viewInput"
+            required property var rowData
+            required property int rowIndex
+            spacing: 8
+            MyText {
+                Layout.fillWidth: true
+                text: input.rowData.inputShort
+                maxLines: 2
+                overflow: "ellipsis"
+            }
+            SquareButton {
+                objectName: "viewInput:" + input.rowData.recordId
+                paddingAll: 6
+                glyph: "eye"
+                accent: Theme.contentTheme.primary
+                Accessible.name: qsTrId("input_prompt")
+                onTap: Utils.showTextDialog(qsTrId("input_prompt"), input.rowData.inputShown)
+            }
         }
     }
 }
