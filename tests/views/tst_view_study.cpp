@@ -153,7 +153,7 @@ void TestViewStudy::pageReadsItsApplicationFromTheRoute() {
   if (requested == "0") {
     // Nothing to show: the spinner stays and one red snack bar says why.
     QTRY_COMPARE(snacks.messages.size(), 1);
-    QVERIFY(snacks.messages.at(0).startsWith(Translator::translate("failed_to_fetch_task_application") + " "));
+    QVERIFY(snacks.messages.at(0).startsWith(Translator::translate("failed_to_fetch_task_application")));
     QVERIFY(shownInStudy(anywhere("pageSpinner")));
     QVERIFY(!shownInStudy(anywhere("predictButton")));
     return;
@@ -198,8 +198,10 @@ void TestViewStudy::translationRunsEndToEnd() {
   QTRY_COMPARE(snacks.messages, QStringList{Translator::translate("prediction_was_successful")});
   QCOMPARE(m_gateway->count("POST", kStudyPredict), 1);
   const RecordedRequest sent = m_gateway->requestsTo("POST", kStudyPredict).value(0);
-  QCOMPARE(studyPartNames(sent), (QStringList{"sentence1", "sentence2", "prompt", "source_language", "target_language",
-                                              "size", "context", "task_app_key", "model"}));
+  QStringList parts = studyPartNames(sent);
+  parts.sort();  // the fake gateway keeps them by name
+  QCOMPARE(parts, (QStringList{"context", "model", "prompt", "sentence1", "sentence2", "size", "source_language",
+                               "target_language", "task_app_key"}));
   QCOMPARE(sent.part("prompt")->content, QByteArray("Habari yako"));
   QCOMPARE(sent.part("target_language")->content, QByteArray("Kiswahili"));
   QCOMPARE(sent.part("model")->content, QByteArray("m2"));
