@@ -21,13 +21,15 @@ qint64 historyInstantOf(const PredictionRecord& record) {
 
 }  // namespace
 
-PredictionHistoryModel::PredictionHistoryModel(QObject* parent) : RecordListModel<PredictionRecord>(parent) {
-  addRole("predictedAtText", [](const PredictionRecord& record) {
+PredictionHistoryModel::PredictionHistoryModel(QObject* parent)
+    : QObject(parent), m_rows(new RecordListModel<PredictionRecord>(this)) {
+  connect(m_rows, &RecordListModelBase::countChanged, this, &PredictionHistoryModel::countChanged);
+  m_rows->addRole("predictedAtText", [](const PredictionRecord& record) {
     return Utils::formatDjangoDateTime(record.has("predicted_at") ? std::optional(record.predictedAt()) : std::nullopt);
   });
-  addRole("inputShown", [this](const PredictionRecord& record) { return shownInput(record.inputText(), m_translateInput); });
-  addRole("outputShort", [](const PredictionRecord& record) { return shortened(record.outputText()); });
-  addRole("inputShort",
+  m_rows->addRole("inputShown", [this](const PredictionRecord& record) { return shownInput(record.inputText(), m_translateInput); });
+  m_rows->addRole("outputShort", [](const PredictionRecord& record) { return shortened(record.outputText()); });
+  m_rows->addRole("inputShort",
           [this](const PredictionRecord& record) { return shortened(shownInput(record.inputText(), m_translateInput)); });
 }
 
@@ -43,7 +45,7 @@ void PredictionHistoryModel::setController(ModelPredictionController* controller
                  connect(source, &QAbstractItemModel::rowsInserted, this, follow),
                  connect(source, &QAbstractItemModel::rowsRemoved, this, follow),
                  connect(source, &QAbstractItemModel::dataChanged, this, follow),
-                 connect(source, &QObject::destroyed, this, [this] { setRecords({}); })};
+                 connect(source, &QObject::destroyed, this, [this] { m_rows->setRecords({}); })};
   }
   refresh();
   emit controllerChanged();
@@ -57,7 +59,7 @@ void PredictionHistoryModel::setTranslateInput(bool translate) {
 }
 
 void PredictionHistoryModel::refresh() {
-  setRecords(m_controller ? newestFirst(m_controller->predictionList()->records()) : QList<PredictionRecord>());
+  m_rows->setRecords(m_controller ? newestFirst(m_controller->predictionList()->records()) : QList<PredictionRecord>());
 }
 
 QString PredictionHistoryModel::shortened(const QString& text) {

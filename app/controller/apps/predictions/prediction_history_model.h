@@ -17,9 +17,13 @@
 /// (the date as tables show it), "inputShown" (the input text, translated when
 /// `translateInput` is set and it is a key of the current text table),
 /// "outputShort" and "inputShort" (cut as the table shows them).
-class PredictionHistoryModel : public RecordListModel<PredictionRecord> {
+class PredictionHistoryModel : public QObject {
   Q_OBJECT
   QML_ELEMENT
+
+  /// The rows, for a table.
+  Q_PROPERTY(RecordListModelBase* rows READ rowModel CONSTANT)
+  Q_PROPERTY(int count READ count NOTIFY countChanged)
 
   /// The controller whose loaded predictions are shown.
   Q_PROPERTY(ModelPredictionController* controller READ controller WRITE setController NOTIFY controllerChanged)
@@ -31,6 +35,11 @@ class PredictionHistoryModel : public RecordListModel<PredictionRecord> {
   static constexpr int kShortLength = 30;
 
   explicit PredictionHistoryModel(QObject* parent = nullptr);
+
+  [[nodiscard]] RecordListModelBase* rowModel() const { return m_rows; }
+  [[nodiscard]] int count() const { return m_rows->count(); }
+  [[nodiscard]] const QList<PredictionRecord>& records() const { return m_rows->records(); }
+  [[nodiscard]] QVariantMap get(int row) const { return m_rows->get(row); }
 
   [[nodiscard]] ModelPredictionController* controller() const { return m_controller; }
   void setController(ModelPredictionController* controller);
@@ -50,10 +59,12 @@ class PredictionHistoryModel : public RecordListModel<PredictionRecord> {
  signals:
   void controllerChanged();
   void translateInputChanged();
+  void countChanged();
 
  private:
   void refresh();
 
+  RecordListModel<PredictionRecord>* m_rows;
   QPointer<ModelPredictionController> m_controller;
   QMetaObject::Connection m_reset;
   QList<QMetaObject::Connection> m_watches;

@@ -79,7 +79,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.preferredHeight: table.implicitHeight
         visible: history.count > 0
-        model: history
+        model: history.rows
         rowHeight: 60
         columns: {
             const all = [
