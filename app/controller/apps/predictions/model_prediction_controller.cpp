@@ -189,9 +189,12 @@ QCoro::Task<> ModelPredictionController::fetchPredictionsAsync(bool isEducation,
   BusyScope busy(this, m_loading);
   const std::optional<QString> modelId =
       m_selectedModel ? std::optional<QString>(m_selectedModel->id) : std::nullopt;
+  // Named, not built inside the awaited call: GCC 12 destroys a temporary
+  // made in a co_await operand twice (heap corruption seen in the tests).
+  const std::optional<QString> taskApp = taskAppId.isEmpty() ? std::nullopt : std::optional<QString>(taskAppId);
   try {
-    const PredictionPage page = co_await PredictionService::fetchModelPredictions(
-        m_currentPage, modelId, taskAppId.isEmpty() ? std::nullopt : std::optional<QString>(taskAppId), isEducation);
+    const PredictionPage page =
+        co_await PredictionService::fetchModelPredictions(m_currentPage, modelId, taskApp, isEducation);
     if (!guard || generation != m_generation) co_return;
     if (reset) replaceRecords(predictionRecordsOf(page.predictions));
     else appendRecords(page.predictions);
@@ -213,10 +216,10 @@ QCoro::Task<> ModelPredictionController::loadMorePredictionsAsync() {
   ++m_currentPage;
   const std::optional<QString> modelId =
       m_selectedModel ? std::optional<QString>(m_selectedModel->id) : std::nullopt;
+  const std::optional<QString> taskApp = m_taskAppId.isEmpty() ? std::nullopt : std::optional<QString>(m_taskAppId);
   try {
-    const PredictionPage page = co_await PredictionService::fetchModelPredictions(
-        m_currentPage, modelId, m_taskAppId.isEmpty() ? std::nullopt : std::optional<QString>(m_taskAppId),
-        m_isEducation);
+    const PredictionPage page =
+        co_await PredictionService::fetchModelPredictions(m_currentPage, modelId, taskApp, m_isEducation);
     if (!guard || generation != m_generation) co_return;
     appendRecords(page.predictions);
     applyCounters(page.count, page.next.has_value());
