@@ -218,13 +218,14 @@ void TestViewWeather::mapByKeyboard() {
 }
 
 void TestViewWeather::fitsAndReadsInBothThemes() {
+  // One page, as a user switching the theme and narrowing the window sees it.
+  WeatherController* controller = openWeatherPage();
+  controller->onMapTap(-1.2921, 36.8219);
+  awaitTask(controller->submitWeatherAsync());
   for (const auto mode : {AppNotifier::Light, AppNotifier::Dark}) {
     AppNotifier::instance()->setThemeMode(mode);
     for (const int width : {1280, 390}) {
       m_view->resize(width, 800);
-      WeatherController* controller = openWeatherPage();
-      controller->onMapTap(-1.2921, 36.8219);
-      awaitTask(controller->submitWeatherAsync());
       m_view->waitForFrame();
       const QStringList faults = m_view->textFitFaults() + m_view->contrastFaults();
       QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
