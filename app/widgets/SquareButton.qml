@@ -5,7 +5,9 @@ import Norvia.Core
 // edit or delete). It takes the keyboard focus; Enter or Space taps it.
 //   glyph    the glyph's name
 //   glyphSet its set ("outline" by default, or "line")
-//   accent   the glyph's colour (the tint is the same at low alpha)
+//   accent   the glyph's colour (the tint is the same at low alpha); on a
+//            dark surface the glyph is drawn a lighter shade of it, so a
+//            deep accent still reads
 MyContainer {
     id: square
 
@@ -21,6 +23,11 @@ MyContainer {
     Keys.onReturnPressed: square.tap()
     Keys.onSpacePressed: square.tap()
     HoverHandler { cursorShape: Qt.PointingHandCursor }
-    MyIcon { name: square.glyph; set: square.glyphSet; size: 16; color: square.accent }
+    MyIcon {
+        name: square.glyph
+        set: square.glyphSet
+        size: 16
+        color: Theme.dark ? Qt.lighter(square.accent, 1.5) : square.accent
+    }
     FocusRing { parent: square; shown: square.activeFocus; radius: square.borderRadiusAll + 3 }
 }
