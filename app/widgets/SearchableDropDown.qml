@@ -112,6 +112,13 @@ ColumnLayout {
         popup.open()
     }
 
+    function showCurrentEntry(): void {
+        if (!popup.opened || list.currentIndex < 0)
+            return
+        list.forceLayout()
+        list.positionViewAtIndex(list.currentIndex, ListView.Contain)
+    }
+
     function focusField(): void {
         box.forceActiveFocus()
     }
@@ -278,8 +285,7 @@ ColumnLayout {
                     filter.forceActiveFocus()
                 else
                     list.forceActiveFocus()
-                if (list.currentIndex >= 0)
-                    list.positionViewAtIndex(list.currentIndex, ListView.Contain)
+                dropDown.showCurrentEntry()
             }
 
             background: Rectangle {
@@ -329,6 +335,9 @@ ColumnLayout {
                     boundsBehavior: Flickable.StopAtBounds
                     Keys.onPressed: event => dropDown.listKey(event)
                     ScrollBar.vertical: ScrollBar {}
+                    // The popup's layout settles the list's height after it
+                    // opens: the chosen entry stays in view meanwhile.
+                    onHeightChanged: dropDown.showCurrentEntry()
 
                     delegate: ItemDelegate {
                         id: entry

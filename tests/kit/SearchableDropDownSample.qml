@@ -55,4 +55,15 @@ Rectangle {
             choices: ["Ghana", "Kenya", "Rwanda", "Tanzania", "Uganda", "Zambia"]
         }
     }
+
+    // A long list low on the page: it opens above its box.
+    SearchableDropDown {
+        objectName: "language"
+        x: 24
+        y: 600
+        width: 360
+        label: "Language"
+        value: "Language 24"
+        choices: Array.from({ length: 40 }, (_, i) => "Language " + (i + 1))
+    }
 }

@@ -47,6 +47,7 @@ class TestViewSearchableDropDown : public QObject {
   void plainDropDownOpensWithDownOnly();
   void mouseChoosesAndUnlistedValues();
   void delayedFilterFollowsOnceTypingPauses();
+  void longListOpensOnItsValue();
 
  private:
   /// Anywhere in the window: the open list lives in its overlay.
@@ -228,6 +229,27 @@ void TestViewSearchableDropDown::delayedFilterFollowsOnceTypingPauses() {
   QTRY_COMPARE(find("delayedList")->property("count").toInt(), 1);
   key(Qt::Key_Return);
   QTRY_VERIFY(popupClosed("delayedPopup"));
+}
+
+void TestViewSearchableDropDown::longListOpensOnItsValue() {
+  // Opened above its box and below it, the list shows the chosen entry whole.
+  for (const int y : {600, 24}) {
+    find("language")->setY(y);
+    ViewHarness::settle(20);
+    QTest::mouseClick(m_window.get(), Qt::LeftButton, {},
+                      find("languageField")->mapToScene(QPointF(40, 24)).toPoint());
+    QTRY_VERIFY(popupOpen("languagePopup"));
+    ViewHarness::settle(50);
+    const QQuickItem* list = find("languageList");
+    const QQuickItem* chosen = find("languageChoice:Language 24");
+    QVERIFY(chosen != nullptr);
+    const QRectF inList = chosen->mapRectToItem(list, QRectF(0, 0, chosen->width(), chosen->height()));
+    QVERIFY2(inList.top() >= 0 && inList.bottom() <= list->height(),
+             qPrintable(QStringLiteral("at %1..%2 in a list %3 high (opened at y %4)")
+                            .arg(inList.top()).arg(inList.bottom()).arg(list->height()).arg(y)));
+    key(Qt::Key_Escape);
+    QTRY_VERIFY(popupClosed("languagePopup"));
+  }
 }
 
 QTEST_MAIN(TestViewSearchableDropDown)
