@@ -4,17 +4,14 @@
 // reloaded for that application), a double tap sends one prediction; a study
 // tool is sent and its history reloaded; both pages fit and read in both
 // themes at 1280 and 390.
-#include "app_constant.h"
 #include "helpers/services/localizations/translator.h"
-#include "helpers/services/storage/local_storage.h"
 #include "helpers/theme/app_notifier.h"
 #include "helpers/utils/message_hub.h"
-#include "route/auth_state.h"
 #include "route/navigation_service.h"
 #include "support/await_task.h"
 #include "support/fake_gateway.h"
 #include "support/message_spies.h"
-#include "support/test_environment.h"
+#include "support/signed_in_view.h"
 #include "support/view_harness.h"
 
 #include <QJsonArray>
@@ -74,16 +71,14 @@ class TestViewStudy : public QObject {
  private:
   QQuickItem* anywhere(const QString& name) const { return m_view->find(name); }
 
-  std::unique_ptr<TestEnvironment> m_env;
-  std::unique_ptr<FakeGateway> m_gateway;
-  std::unique_ptr<ViewHarness> m_view;
+  std::unique_ptr<SignedInView> m_app;
+  FakeGateway* m_gateway = nullptr;
+  ViewHarness* m_view = nullptr;
 };
 
 void TestViewStudy::init() {
-  m_env = std::make_unique<TestEnvironment>();
-  m_env->initStorage();
-  m_gateway = std::make_unique<FakeGateway>();
-  AppConstant::setApiBaseUrl(m_gateway->apiBaseUrl());
+  m_app = std::make_unique<SignedInView>();
+  m_gateway = &m_app->gateway();
   const QJsonArray catalogue{
       studyApplication(1, "Swahili translator", "translation", {studyModel("m1", "pretrained"), studyModel("m2", "retrained")}),
       studyApplication(2, "Handbook search", "document_search", {studyModel("m3", "retrained")})};
@@ -110,25 +105,13 @@ void TestViewStudy::init() {
     }
     return FakeResponse::json(200, QJsonObject{{"count", results.size()}, {"next", QJsonValue()}, {"results", results}});
   });
-  m_gateway->on("POST", "/api/auth/stats/",
-                FakeResponse::json(200, QJsonObject{{"projects", 1}, {"image_categories", 0}, {"task_applications", 2},
-                                                    {"images", 0}, {"models", 0}, {"predictions", 0},
-                                                    {"donate_url", QJsonValue::Null}, {"subscribe_link", ""},
-                                                    {"credits", 0}, {"free_credits", 0}, {"total_credits", 0}}));
-  awaitTask(LocalStorage::setTokens(FakeGateway::jwt(3600), FakeGateway::jwt(86400)));
-  AuthState::setLoggedIn(true);
-  m_view = std::make_unique<ViewHarness>();
-  QVERIFY(m_view->start(1280, 800));
-  QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/dashboard"));
-  ViewHarness::settle(100);
-  ViewHarness::clearMessages();
+  QVERIFY(m_app->start(1280, 800));
+  m_view = m_app->view();
 }
 
 void TestViewStudy::cleanup() {
-  const QStringList messages = ViewHarness::messages();
-  m_view.reset();
-  m_gateway.reset();
-  m_env.reset();
+  const QStringList messages = m_app->finish();
+  m_app.reset();
   QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
 }
 

@@ -2,17 +2,14 @@
 // typed and tapped on the map, the weather asked for, a log's hourly forecast
 // opened; the red marker of an out-of-range latitude; fit and contrast.
 
-#include "app_constant.h"
 #include "controller/apps/weather/weather_controller.h"
 #include "controller/controller_registry.h"
 #include "helpers/services/localizations/translator.h"
-#include "helpers/services/storage/local_storage.h"
 #include "helpers/theme/app_notifier.h"
-#include "route/auth_state.h"
 #include "route/navigation_service.h"
 #include "support/await_task.h"
 #include "support/fake_gateway.h"
-#include "support/test_environment.h"
+#include "support/signed_in_view.h"
 #include "support/view_harness.h"
 
 #include <QJsonArray>
@@ -73,16 +70,14 @@ class TestViewWeather : public QObject {
   QQuickItem* anywhere(const QString& name) const { return m_view->find(name); }
   WeatherController* openWeatherPage();
 
-  std::unique_ptr<TestEnvironment> m_env;
-  std::unique_ptr<FakeGateway> m_gateway;
-  std::unique_ptr<ViewHarness> m_view;
+  std::unique_ptr<SignedInView> m_app;
+  FakeGateway* m_gateway = nullptr;
+  ViewHarness* m_view = nullptr;
 };
 
 void TestViewWeather::init() {
-  m_env = std::make_unique<TestEnvironment>();
-  m_env->initStorage();
-  m_gateway = std::make_unique<FakeGateway>();
-  AppConstant::setApiBaseUrl(m_gateway->apiBaseUrl());
+  m_app = std::make_unique<SignedInView>();
+  m_gateway = &m_app->gateway();
   QJsonArray hours;
   for (int h = 0; h < 30; ++h) {
     hours.append(QJsonObject{{"time", QString("2024-03-05T%1:00").arg(h % 24, 2, 10, QChar('0'))},
@@ -94,25 +89,13 @@ void TestViewWeather::init() {
   m_gateway->on("GET", kLogs,
                 FakeResponse::json(200, QJsonObject{{"count", 12}, {"results", QJsonArray{weatherLog(1, hours), weatherLog(2, {})}}}));
   m_gateway->on("GET", kCurrent, FakeResponse::json(200, QJsonObject{{"temperature", 23.4}, {"humidity", 61}}));
-  m_gateway->on("POST", "/api/auth/stats/",
-                FakeResponse::json(200, QJsonObject{{"projects", 0}, {"image_categories", 0}, {"task_applications", 0},
-                                                    {"images", 0}, {"models", 0}, {"predictions", 0},
-                                                    {"donate_url", QJsonValue::Null}, {"subscribe_link", ""},
-                                                    {"credits", 0}, {"free_credits", 0}, {"total_credits", 0}}));
-  awaitTask(LocalStorage::setTokens(FakeGateway::jwt(3600), FakeGateway::jwt(86400)));
-  AuthState::setLoggedIn(true);
-  m_view = std::make_unique<ViewHarness>();
-  QVERIFY(m_view->start(1280, 800));
-  QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/dashboard"));
-  ViewHarness::settle(100);
-  ViewHarness::clearMessages();
+  QVERIFY(m_app->start(1280, 800));
+  m_view = m_app->view();
 }
 
 void TestViewWeather::cleanup() {
-  const QStringList messages = ViewHarness::messages();
-  m_view.reset();
-  m_gateway.reset();
-  m_env.reset();
+  const QStringList messages = m_app->finish();
+  m_app.reset();
   QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
 }
 
