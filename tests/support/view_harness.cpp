@@ -72,7 +72,7 @@ bool ViewHarness::start(int width, int height) {
   m_window->show();
   // Shortcuts answer only in the active window.
   m_window->requestActivate();
-  (void)QTest::qWaitForWindowActive(m_window.get(), 1000);
+  (void)QTest::qWaitForWindowActive(m_window.get(), 5000);
   settle(50);
   return true;
 }
@@ -120,6 +120,14 @@ QString ViewHarness::textOf(const QQuickItem* item) {
 
 bool ViewHarness::click(QQuickItem* item) {
   if (!shown(item) || !m_window) return false;
+  // Layouts settle when the window is polished for its next frame: a click
+  // aimed before that can land where the item no longer is.
+  {
+    QSignalSpy frame(m_window.get(), &QQuickWindow::frameSwapped);
+    m_window->update();
+    (void)frame.wait(250);
+  }
+  if (!shown(item)) return false;
   const QPointF center = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
   QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, center.toPoint());
   settle(30);
