@@ -13,6 +13,9 @@ import QtQuick
 //   delegate       a Component drawing one card; its root declares
 //                  `modelData` and `index` (required or not), given when it
 //                  is made; it may be declared in a file with bound components
+//   moveLabel      the cards' accessible name
+// Keyboard: Tab reaches each card; the arrow keys move it one place left,
+// right, up or down (reported as a drag would be), and it keeps the focus.
 Item {
     id: grid
 
@@ -23,7 +26,18 @@ Item {
     property real cellHeight: 230
     property Flickable flickable: null
     property Component delegate
+    property string moveLabel: qsTrId("reorder_move")
     signal reordered(int from, int to)
+
+    // The card that takes the focus when the cards are made anew.
+    property int _focusAfterMove: -1
+
+    function moveByKey(index: int, to: int): void {
+        if (to < 0 || to >= cards.count || to === index)
+            return
+        grid._focusAfterMove = to
+        grid.reordered(index, to)
+    }
 
     readonly property real cellWidth: Math.max(0, (grid.width - (grid.columns - 1) * grid.columnSpacing) / grid.columns)
     readonly property int rowCount: Math.ceil(cards.count / grid.columns)
@@ -67,6 +81,19 @@ Item {
             y: card.homeY
             z: grab.active ? 10 : 0
             scale: grab.active ? 1.05 : 1
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Button
+            Accessible.name: grid.moveLabel
+            Keys.onLeftPressed: grid.moveByKey(card.index, card.index - 1)
+            Keys.onRightPressed: grid.moveByKey(card.index, card.index + 1)
+            Keys.onUpPressed: grid.moveByKey(card.index, card.index - grid.columns)
+            Keys.onDownPressed: grid.moveByKey(card.index, card.index + grid.columns)
+            Component.onCompleted: {
+                if (grid._focusAfterMove === card.index) {
+                    grid._focusAfterMove = -1
+                    card.forceActiveFocus()
+                }
+            }
 
             Behavior on x { enabled: !grab.active; NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
             Behavior on y { enabled: !grab.active; NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
@@ -76,6 +103,7 @@ Item {
                 component: grid.delegate
                 initialProperties: ({ "modelData": card.modelData, "index": card.index })
             }
+            FocusRing { shown: card.activeFocus; radius: 10 }
 
             DragHandler {
                 id: grab

@@ -14,13 +14,28 @@ import QtQuick
 //                with bound components
 // A dragged row is drawn on a card (elevation 0.5) over the others.
 //   The grip (the outline set's grip glyph, 20) leads every row.
+// Keyboard: Tab reaches each row's grip; Up and Down move its row one place
+// (reported as a drag would be) and the grip keeps the focus at its new place.
+//   moveLabel   the grips' accessible name
 Item {
     id: list
 
     property var model: []
     property real rowHeight: 48
     property Component delegate
+    property string moveLabel: qsTrId("reorder_move")
     signal reordered(int oldIndex, int newIndex)
+
+    // The row whose grip takes the focus when the rows are made anew.
+    property int _focusAfterMove: -1
+
+    function moveByKey(index: int, step: int): void {
+        const place = index + step
+        if (place < 0 || place >= rows.count)
+            return
+        list._focusAfterMove = place
+        list.reordered(index, step > 0 ? place + 1 : place)
+    }
 
     // Rows are placed by their index rather than by a Column, which skips
     // rows while the list has no width yet and so never gives it a height.
@@ -60,6 +75,19 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     name: "gripVertical"
                     size: 20
+                    activeFocusOnTab: true
+                    Accessible.role: Accessible.Button
+                    Accessible.name: list.moveLabel
+                    Keys.onUpPressed: list.moveByKey(slot.index, -1)
+                    Keys.onDownPressed: list.moveByKey(slot.index, 1)
+                    Component.onCompleted: {
+                        if (list._focusAfterMove === slot.index) {
+                            list._focusAfterMove = -1
+                            grip.forceActiveFocus()
+                        }
+                    }
+
+                    FocusRing { shown: grip.activeFocus; radius: 6 }
 
                     HoverHandler {
                         cursorShape: Qt.ClosedHandCursor

@@ -121,6 +121,34 @@ class TestViewGalleryDragula : public QObject {
     QCOMPARE(ViewHarness::textOf(texts.first()), captions.at(2));
   }
 
+  void rowsAndCardsMoveByKeyboard() {
+    start(1280, 1600);
+    const QString first = controller()->listItems().at(0).fullName();
+    QQuickItem* grip = m_view->findInPage("reorderRow0")->findChild<QQuickItem*>("reorderGrip");
+    QVERIFY(grip);
+    grip->forceActiveFocus();
+    m_view->pressKey(Qt::Key_Down);
+    QTRY_COMPARE(controller()->listItems().at(1).fullName(), first);
+    // The moved row's grip keeps the focus: a second Down moves it again, Up brings it back.
+    m_view->pressKey(Qt::Key_Down);
+    QTRY_COMPARE(controller()->listItems().at(2).fullName(), first);
+    m_view->pressKey(Qt::Key_Up);
+    QTRY_COMPARE(controller()->listItems().at(1).fullName(), first);
+    // The first row goes no higher.
+    m_view->pressKey(Qt::Key_Up);
+    m_view->pressKey(Qt::Key_Up);
+    QTRY_COMPARE(controller()->listItems().at(0).fullName(), first);
+
+    const int moved = controller()->gridItems().at(0).id;
+    QQuickItem* card = m_view->findInPage("reorderCard0");
+    card->forceActiveFocus();
+    m_view->pressKey(Qt::Key_Right);
+    QTRY_COMPARE(controller()->gridItems().at(1).id, moved);
+    m_view->pressKey(Qt::Key_Down);  // four across: one row down
+    QTRY_COMPARE(controller()->gridItems().at(5).id, moved);
+    QTRY_VERIFY(m_view->findInPage("reorderCard5")->hasActiveFocus());
+  }
+
   void looks_data() {
     QTest::addColumn<int>("width");
     QTest::addColumn<bool>("dark");
