@@ -31,6 +31,13 @@ Item {
 
     // The card that takes the focus when the cards are made anew.
     property int _focusAfterMove: -1
+    // Cards glide to new places, but take their first places at once (they
+    // would glide in from the left edge when the grid first gets its width).
+    property bool _placed: false
+    onWidthChanged: {
+        if (grid.width > 0 && !grid._placed)
+            Qt.callLater(() => grid._placed = true)
+    }
 
     function moveByKey(index: int, to: int): void {
         if (to < 0 || to >= cards.count || to === index)
@@ -95,8 +102,8 @@ Item {
                 }
             }
 
-            Behavior on x { enabled: !grab.active; NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
-            Behavior on y { enabled: !grab.active; NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
+            Behavior on x { enabled: grid._placed && !grab.active; NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
+            Behavior on y { enabled: grid._placed && !grab.active; NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
 
             LazyLoader {
                 anchors.fill: parent

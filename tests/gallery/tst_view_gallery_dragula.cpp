@@ -53,8 +53,8 @@ class TestViewGalleryDragula : public QObject {
     NavigationService::instance()->offAllNamed(RoutesName::extendedUiDragula());
     ViewHarness::settle(60);
     QTRY_VERIFY(m_view->findInPage("reorderRow8") != nullptr && m_view->findInPage("reorderCard11") != nullptr);
-    // Cards glide to their cells once the grid has its width: wait until they are there.
-    QTRY_VERIFY(cardsInTheirCells());
+    // The cards take their first places at once (a glide takes 200 ms).
+    QVERIFY(cardsInTheirCells());
     ViewHarness::settle(30);
   }
 
