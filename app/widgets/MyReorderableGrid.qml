@@ -34,9 +34,12 @@ Item {
     // Cards glide to new places, but take their first places at once (they
     // would glide in from the left edge when the grid first gets its width).
     property bool _placed: false
-    onWidthChanged: {
-        if (grid.width > 0 && !grid._placed)
-            Qt.callLater(() => grid._placed = true)
+
+    Timer {
+        id: placedLater
+        interval: 0
+        running: grid.width > 0 && !grid._placed
+        onTriggered: grid._placed = true
     }
 
     function moveByKey(index: int, to: int): void {
