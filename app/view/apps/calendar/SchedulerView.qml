@@ -42,6 +42,9 @@ ColumnLayout {
     readonly property string firstDate: SchedulerDates.firstDate(scheduler.view, scheduler.shownDate)
     readonly property int dayCount: SchedulerDates.dayCount(scheduler.view)
     readonly property bool timeGrid: scheduler.view !== "schedule"
+    // A narrow page: the shown span under the buttons, the view choice under
+    // it in two even columns.
+    readonly property bool narrow: scheduler.width < 560
     // The selected slot and the slot the keyboard is on: a day and an hour.
     property string selectedDate
     property int selectedHour: -1
@@ -70,7 +73,8 @@ ColumnLayout {
 
     spacing: 12
 
-    // The title row; on a narrow page the view choice goes under it.
+    // The title row; on a narrow page the shown span and the view choice go
+    // under it.
     Flow {
         Layout.fillWidth: true
         spacing: 12
@@ -78,7 +82,6 @@ ColumnLayout {
         RowLayout {
             id: titleRow
             spacing: 8
-            width: scheduler.width < 560 ? scheduler.width : titleRow.implicitWidth
 
             SquareButton {
                 objectName: "schedulerPrevious"
@@ -107,10 +110,17 @@ ColumnLayout {
                     softWrap: false
                 }
             }
+        }
+
+        Item {
+            width: scheduler.narrow ? scheduler.width : schedulerTitle.implicitWidth + 4
+            height: scheduler.narrow ? schedulerTitle.implicitHeight : titleRow.height
             MyText {
+                id: schedulerTitle
                 objectName: "schedulerTitle"
-                Layout.leftMargin: 4
-                Layout.fillWidth: scheduler.width < 560
+                x: scheduler.narrow ? 0 : 4
+                width: parent.width - x
+                anchors.verticalCenter: parent.verticalCenter
                 text: SchedulerDates.title(scheduler.view, scheduler.shownDate, scheduler.languageCode)
                 type: "titleMedium"
                 fontWeight: 600
@@ -122,7 +132,8 @@ ColumnLayout {
 
         // The view choice (two by two on a narrow page).
         Grid {
-            columns: scheduler.width < 560 ? 2 : 4
+            id: viewChoice
+            columns: scheduler.narrow ? 2 : 4
             spacing: 4
             Repeater {
                 model: scheduler.views
@@ -132,7 +143,7 @@ ColumnLayout {
                     readonly property bool chosen: choice.modelData === scheduler.view
                     objectName: "schedulerView:" + choice.modelData
                     paddingAll: 0
-                    width: choiceLabel.implicitWidth + 20
+                    width: scheduler.narrow ? (scheduler.width - viewChoice.spacing) / 2 : choiceLabel.implicitWidth + 20
                     height: 32
                     borderRadiusAll: 6
                     color: choice.chosen ? Theme.primaryColor : Theme.withAlpha(Theme.primaryColor, 20)
@@ -149,10 +160,13 @@ ColumnLayout {
                     MyText {
                         id: choiceLabel
                         anchors.centerIn: parent
+                        width: Math.min(choiceLabel.implicitWidth, choice.width - 12)
                         text: scheduler.viewLabel(choice.modelData)
                         type: "labelMedium"
                         color: choice.chosen ? Theme.contentTheme.onPrimary : Theme.primaryText
+                        maxLines: 1
                         softWrap: false
+                        overflow: "ellipsis"
                     }
                 }
             }
