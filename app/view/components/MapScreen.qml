@@ -107,20 +107,64 @@ GalleryPage {
     MapSection {
         heading: "World Clock"
         ShapeMapView {
+            id: clockMap
             objectName: "worldClockMap"
+            // A narrow card: the map as high as the world is, dots and names
+            // on it, and the times listed under it (they would cover each other).
+            readonly property bool narrow: clockMap.width < 400
             Layout.fillWidth: true
-            mapHeight: 500
+            mapHeight: clockMap.narrow ? -1 : 500
             source: "assets/data/world_map.json"
             defaultFill: Theme.dark ? "#FF47464B" : "#3347464B"
             strokeWidth: 0
             markers: screen.controller.clockCities
-            markerWidth: 150
-            markerHeight: 150
+            markerWidth: clockMap.narrow ? 90 : 150
+            markerHeight: clockMap.narrow ? 60 : 150
             markerOffsetY: -4
             marker: ClockWidget {
                 required property var modelData
                 name: modelData.name
                 offsetSeconds: modelData.offsetSeconds
+                compact: clockMap.narrow
+            }
+        }
+        GridLayout {
+            objectName: "worldClockTimes"
+            Layout.fillWidth: true
+            Layout.topMargin: 12
+            visible: clockMap.narrow
+            columns: 1
+            columnSpacing: 16
+            rowSpacing: 6
+            Repeater {
+                model: clockMap.narrow ? screen.controller.clockCities : []
+                delegate: RowLayout {
+                    id: cityTime
+                    required property var modelData
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    spacing: 6
+                    CityClock {
+                        id: cityTimeClock
+                        offsetSeconds: cityTime.modelData.offsetSeconds
+                    }
+                    MyText {
+                        Layout.fillWidth: true
+                        text: cityTime.modelData.name
+                        type: "labelMedium"
+                        fontWeight: 700
+                        maxLines: 1
+                        softWrap: false
+                        overflow: "ellipsis"
+                    }
+                    MyText {
+                        objectName: "clockTime"
+                        text: cityTimeClock.text
+                        type: "labelMedium"
+                        muted: true
+                        softWrap: false
+                    }
+                }
             }
         }
     }

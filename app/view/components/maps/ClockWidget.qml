@@ -4,12 +4,13 @@ import Norvia.Core
 
 // A city's live clock on the world map: a red dot, the city's name and its
 // time, which ticks every second from the current UTC time and the city's
-// offset.
+// offset. Compact: the dot and the name only, in a smaller type.
 Column {
     id: clock
 
     property string name
     property int offsetSeconds: 0
+    property bool compact: false
     readonly property alias text: time.text
 
     objectName: "clock:" + clock.name
@@ -30,13 +31,14 @@ Column {
     MyText {
         anchors.horizontalCenter: parent.horizontalCenter
         text: clock.name
-        type: "bodyMedium"
+        type: clock.compact ? "labelSmall" : "bodyMedium"
         fontWeight: 700
         softWrap: false
     }
     MyText {
         id: time
         objectName: "clockTime"
+        visible: !clock.compact
         anchors.horizontalCenter: parent.horizontalCenter
         text: cityClock.text
         type: "labelSmall"
