@@ -34,24 +34,35 @@ Item {
     Connections {
         target: DateTimeDialogs
         function onDateRequested(ticket: int, initial: string, first: string, last: string): void {
+            if (host.datePicker === null)
+                host.datePicker = datePickerComponent.createObject(host) as DatePickerDialog
             host.dateTicket = ticket
-            datePicker.firstDate = first
-            datePicker.lastDate = last
-            datePicker.openAt(initial)
+            host.datePicker.firstDate = first
+            host.datePicker.lastDate = last
+            host.datePicker.openAt(initial)
         }
         function onTimeRequested(ticket: int, initial: string): void {
+            if (host.timePicker === null)
+                host.timePicker = timePickerComponent.createObject(host) as TimePickerDialog
             host.timeTicket = ticket
-            timePicker.openAt(initial)
+            host.timePicker.openAt(initial)
         }
     }
 
-    DatePickerDialog {
-        id: datePicker
-        objectName: "pickerDate"
-        onPicked: date => host.answerDate(date)
-        // Closed without a day: answered once the close has settled (a pick
-        // closes first and answers right after).
-        onClosed: dateClosed.restart()
+    // The pop-ups are built the first time one is asked for, not with the
+    // window.
+    property DatePickerDialog datePicker: null
+    property TimePickerDialog timePicker: null
+
+    Component {
+        id: datePickerComponent
+        DatePickerDialog {
+            objectName: "pickerDate"
+            onPicked: date => host.answerDate(date)
+            // Closed without a day: answered once the close has settled (a pick
+            // closes first and answers right after).
+            onClosed: dateClosed.restart()
+        }
     }
 
     Timer {
@@ -66,10 +77,12 @@ Item {
         onTriggered: if (host.timeTicket !== 0) host.answerTime("")
     }
 
-    TimePickerDialog {
-        id: timePicker
-        objectName: "pickerTime"
-        onPicked: time => host.answerTime(time)
-        onClosed: timeClosed.restart()
+    Component {
+        id: timePickerComponent
+        TimePickerDialog {
+            objectName: "pickerTime"
+            onPicked: time => host.answerTime(time)
+            onClosed: timeClosed.restart()
+        }
     }
 }

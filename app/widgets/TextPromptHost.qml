@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Norvia.Core
 
@@ -25,15 +26,22 @@ Item {
     Connections {
         target: TextPromptDialogs
         function onRequested(ticket: int, title: string, hint: string, actionText: string, numeric: bool): void {
+            if (host.dialog === null)
+                host.dialog = dialogComponent.createObject(host) as TextPromptDialog
             host.ticket = ticket
-            dialog.openWith(title, hint, actionText, numeric)
+            host.dialog.openWith(title, hint, actionText, numeric)
         }
     }
 
-    TextPromptDialog {
-        id: dialog
-        objectName: "textPrompt"
-        onSubmitted: text => host.answer(text, true)
-        onDismissed: if (host.ticket !== 0) host.answer("", false)
+    // Built the first time a line of text is asked for, not with the window.
+    property TextPromptDialog dialog: null
+
+    Component {
+        id: dialogComponent
+        TextPromptDialog {
+            objectName: "textPrompt"
+            onSubmitted: text => host.answer(text, true)
+            onDismissed: if (host.ticket !== 0) host.answer("", false)
+        }
     }
 }

@@ -32,10 +32,21 @@ Item {
     }
 
     // The snack bar and the banner that pages compose (MessageArea), above
-    // the application's own snack bar while it shows.
-    MessageAreaBars {
+    // the application's own snack bar while it shows; built the first time a
+    // page shows one.
+    LazyLoader {
+        id: areaBars
         anchors.fill: parent
-        lift: (snackBars.item as SnackBars)?.bottomLift ?? 0
+        active: false
+        component: MessageAreaBars {
+            lift: (snackBars.item as SnackBars)?.bottomLift ?? 0
+        }
+        Connections {
+            target: MessageArea
+            enabled: !areaBars.active
+            function onSnackBarChanged() { areaBars.active = true }
+            function onBannerChanged() { areaBars.active = true }
+        }
     }
 
     // A dialog's component, compiled the first time one is asked for.
