@@ -93,6 +93,21 @@ void MyFormValidator::showErrorsOnce(const QVariantMap& errors) {
   clearErrors();
 }
 
+QString MyFormValidator::showFieldErrors(const QList<std::pair<QString, QString>>& errors,
+                                         const QStringList& formFields) {
+  QVariantMap own;
+  QString rest;
+  for (const auto& [field, message] : errors) {
+    if (formFields.contains(field)) {
+      own.insert(field, message);
+    } else {
+      rest += message;
+    }
+  }
+  if (!own.isEmpty()) showErrorsOnce(own);
+  return rest;
+}
+
 QVariant MyFormValidator::currentValue(const QString& name) const {
   if (const TextFieldController* controller = m_controllers.value(name).data()) return controller->text();
   return m_fieldValues.value(name);

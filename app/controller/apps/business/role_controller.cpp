@@ -153,17 +153,7 @@ QCoro::Task<> RoleController::submitRoleAsync() {
       emit closeDialogRequested();
     } else {
       if (!result.error.isEmpty()) m_errorText = result.error;
-      QVariantMap fieldErrors;
-      for (const auto& [field, message] : result.errors) {
-        if (field == kRoleName || field == kDescription) {
-          fieldErrors.insert(field, message);
-        } else {
-          m_errorText += message;
-        }
-      }
-      if (!fieldErrors.isEmpty()) {
-        m_validator->showErrorsOnce(fieldErrors);
-      }
+      m_errorText += m_validator->showFieldErrors(result.errors, {kRoleName, kDescription});
     }
   } catch (const std::exception&) {
     if (!guard) co_return;

@@ -206,17 +206,7 @@ QCoro::Task<> UserController::submitUserAsync() {
       emit closeDialogRequested();
     } else {
       if (!result.error.isEmpty()) m_errorText = result.error;
-      QVariantMap fieldErrors;
-      for (const auto& [field, message] : result.errors) {
-        if (field == kUserName || field == kEmail || field == kPassword || field == kRole) {
-          fieldErrors.insert(field, message);
-        } else {
-          m_errorText += message;
-        }
-      }
-      if (!fieldErrors.isEmpty()) {
-        m_validator->showErrorsOnce(fieldErrors);
-      }
+      m_errorText += m_validator->showFieldErrors(result.errors, {kUserName, kEmail, kPassword, kRole});
     }
   } catch (const std::exception&) {
     if (!guard) co_return;

@@ -252,15 +252,7 @@ QCoro::Task<> CourseController::submitCourseAsync() {
     if (!result.error.isEmpty()) m_errorText = result.error;
     // Every field's message under its field, by one validation; the others
     // run together on the error line, in the answer's order.
-    QVariantMap fieldErrors;
-    for (const auto& [field, message] : result.errors) {
-      if (field == kCourseName || field == kStartDate || field == kEndDate) {
-        fieldErrors.insert(field, message);
-      } else {
-        m_errorText += message;
-      }
-    }
-    if (!fieldErrors.isEmpty()) m_validator->showErrorsOnce(fieldErrors);
+    m_errorText += m_validator->showFieldErrors(result.errors, {kCourseName, kStartDate, kEndDate});
   } catch (const std::exception& error) {
     if (!guard) co_return;
     m_errorText = translated("an_error_occurred") + QStringLiteral(": ") + exceptionText(error);

@@ -151,15 +151,7 @@ QCoro::Task<> ImageCategoryController::submitCategoryAsync() {
     if (!result.error.isEmpty()) m_errorText = result.error;
     // The messages of the dialog's own fields show under them by one
     // validation; any other field's message joins the error line.
-    QVariantMap fieldErrors;
-    for (const auto& [field, message] : result.errors) {
-      if (field == kImageCategoryName || field == kProject) {
-        fieldErrors.insert(field, message);
-      } else {
-        m_errorText += message;
-      }
-    }
-    if (!fieldErrors.isEmpty()) m_validator->showErrorsOnce(fieldErrors);
+    m_errorText += m_validator->showFieldErrors(result.errors, {kImageCategoryName, kProject});
   } catch (const std::exception& error) {
     if (!guard) co_return;
     Utils::showSnackBar(exceptionText(error));

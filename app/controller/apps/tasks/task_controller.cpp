@@ -169,14 +169,8 @@ QCoro::Task<> TaskController::submitTaskAsync() {
       co_return;
     }
     if (!result.error.isEmpty()) m_errorText = result.error;
-    for (const auto& [field, message] : result.errors) {
-      if (field == kTitle) {
-        m_validator->showErrorsOnce({{kTitle, message}});
-      } else {
-        // The other fields have no place of their own: their messages join the error line.
-        m_errorText += message;
-      }
-    }
+    // The other fields have no place of their own: their messages join the error line.
+    m_errorText += m_validator->showFieldErrors(result.errors, {kTitle});
   } catch (const std::exception& error) {
     if (!guard) co_return;
     m_errorText = QStringLiteral(" ") + translated("error_occured") + QStringLiteral(" : ") + exceptionText(error);
