@@ -24,21 +24,23 @@ namespace {
 
 // cpp-httplib binds with SO_REUSEPORT: a second gateway started on a port in use
 // would share it and answer part of the requests with its own keys. Such a port
-// is refused instead (checked with a plain bind, which fails beside any listener).
+// is refused instead: one where something already accepts connections. (A
+// plain bind is no test: it also fails for a minute after a gateway stopped,
+// beside the connections it left waiting out their close.)
 bool portInUse(const QString& host, int port) {
   if (port == 0) return false;
+  const QString target = host == QLatin1String("0.0.0.0") ? QStringLiteral("127.0.0.1")
+                         : host == QLatin1String("::")    ? QStringLiteral("::1")
+                                                          : host;
   addrinfo hints{};
   hints.ai_socktype = SOCK_STREAM;
-  hints.ai_flags = AI_PASSIVE;
   addrinfo* found = nullptr;
-  if (getaddrinfo(qPrintable(host), QByteArray::number(port).constData(), &hints, &found) != 0) return false;
+  if (getaddrinfo(qPrintable(target), QByteArray::number(port).constData(), &hints, &found) != 0) return false;
   bool inUse = false;
   for (addrinfo* address = found; address != nullptr && !inUse; address = address->ai_next) {
     const int probe = socket(address->ai_family, address->ai_socktype, address->ai_protocol);
     if (probe < 0) continue;
-    const int yes = 1;
-    setsockopt(probe, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    inUse = bind(probe, address->ai_addr, address->ai_addrlen) != 0 && errno == EADDRINUSE;
+    inUse = ::connect(probe, address->ai_addr, address->ai_addrlen) == 0;
     close(probe);
   }
   freeaddrinfo(found);

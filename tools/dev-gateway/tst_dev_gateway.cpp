@@ -14,6 +14,9 @@
 #include "support/test_environment.h"
 
 #include <QDateTime>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
 namespace {
@@ -51,6 +54,7 @@ class TestDevGateway : public QObject {
   void statisticsCountTheLists();
   void refusalsLookLikeTheGateway();
   void registeredBusinessIsOfferedAfterSignIn();
+  void restartsOnItsPortAndRefusesABusyOne();
 };
 
 void TestDevGateway::individualSignsInAndReadsStatistics() {
@@ -191,6 +195,50 @@ void TestDevGateway::registeredBusinessIsOfferedAfterSignIn() {
   QCOMPARE(accounts->businessOptions.first().businessName, QStringLiteral("Duka Langu"));
   QVERIFY(awaitTask(AuthService::loginUser2(accounts->userId, accounts->businessOptions.first().businessUserRoleId)).success);
   QVERIFY(LocalStorage::getPermissions()->contains("users.view"));
+}
+
+namespace {
+/// Starts the gateway program on the port; true once it says it listens.
+bool startGatewayProgram(QProcess& program, quint16 port) {
+  program.setProcessChannelMode(QProcess::MergedChannels);
+  program.start(QStringLiteral(NORVIA_DEV_GATEWAY_PROGRAM), {QString::number(port)});
+  return QTest::qWaitFor([&program] {
+    return program.state() == QProcess::NotRunning || program.readAll().contains("dev-gateway: http://");
+  }, 10000) && program.state() == QProcess::Running;
+}
+}  // namespace
+
+void TestDevGateway::restartsOnItsPortAndRefusesABusyOne() {
+  quint16 port = 0;
+  {
+    QTcpServer free;
+    QVERIFY(free.listen(QHostAddress::LocalHost, 0));
+    port = free.serverPort();
+  }
+  QProcess first;
+  QVERIFY(startGatewayProgram(first, port));
+  // A kept-alive connection that the gateway closes when it stops: its end of
+  // it then waits out the close on the gateway's port for a minute.
+  QTcpSocket client;
+  client.connectToHost(QHostAddress::LocalHost, port);
+  QVERIFY(client.waitForConnected(5000));
+  client.write("GET /api/ HTTP/1.1\r\nHost: localhost\r\nConnection: keep-alive\r\n\r\n");
+  QVERIFY(client.waitForReadyRead(5000));
+  first.terminate();
+  QVERIFY(first.waitForFinished(10000));
+
+  // Started again at once on the same port, it listens.
+  QProcess second;
+  QVERIFY2(startGatewayProgram(second, port), second.readAll().constData());
+  // A third beside it is refused: it would share the port and answer with its own keys.
+  QProcess third;
+  third.setProcessChannelMode(QProcess::MergedChannels);
+  third.start(QStringLiteral(NORVIA_DEV_GATEWAY_PROGRAM), {QString::number(port)});
+  QVERIFY(third.waitForFinished(10000));
+  QCOMPARE(third.exitCode(), 1);
+  QVERIFY(third.readAll().contains("is in use"));
+  second.terminate();
+  QVERIFY(second.waitForFinished(10000));
 }
 
 QTEST_MAIN(TestDevGateway)
