@@ -84,7 +84,8 @@ Item {
         ScrollBar.horizontal: ScrollBar {
             id: scrollBar
             parent: table
-            y: table.height - height - (table.framed ? 1 : 0)
+            // Under the last row when the rows leave the table's foot empty.
+            y: Math.min(table.height, table.implicitHeight) - height - (table.framed ? 1 : 0)
             x: table.framed ? 1 : 0
             width: sideways.width
             visible: sideways.contentWidth > sideways.width
