@@ -73,8 +73,12 @@ Item {
         anchors.fill: parent
     }
 
-    GoToRoute {
-        id: goTo
+    // The "Go to" field, built the first time Ctrl+L asks for it.
+    property GoToRoute goTo: null
+
+    Component {
+        id: goToComponent
+        GoToRoute {}
     }
 
     Connections {
@@ -107,7 +111,11 @@ Item {
     Shortcut {
         sequence: "Ctrl+L"
         enabled: root.Window.window !== null
-        onActivated: goTo.openField()
+        onActivated: {
+            if (root.goTo === null)
+                root.goTo = goToComponent.createObject(root) as GoToRoute
+            root.goTo.openField()
+        }
     }
 
     Component.onCompleted: NavigationService.offAllNamed(RoutesName.authLogin)
