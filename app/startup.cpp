@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "app_constant.h"
+#include "helpers/assets/assets_qml.h"
 #include "helpers/services/localizations/app_localizations_delegate.h"
 #include "helpers/services/localizations/qt_translations.h"
 #include "helpers/services/localizations/translator.h"
@@ -147,7 +148,8 @@ QQuickItem* RootView::build() {
   // first frame is up rather than before it: the texts are already that
   // language's, and the theme it stores would otherwise reach the disk (a
   // synchronous flush) ahead of the first frame. The image decoders load on a
-  // worker thread then too.
+  // worker thread then too, and the pictures the first frame does without
+  // are asked for.
   connect(m_root, &QQuickItem::windowChanged, this, [this](QQuickWindow* window) {
     if (window == nullptr || m_delegateLoaded) return;
     connect(
@@ -157,6 +159,7 @@ QQuickItem* RootView::build() {
           m_delegateLoaded = true;
           m_delegate->load();
           Startup::loadImageDecoders();
+          AssetsQml::markFirstFrameDrawn();
         },
         Qt::SingleShotConnection);
   });

@@ -7,12 +7,23 @@
 
 AssetsQml* AssetsQml::create(QQmlEngine* engine, QJSEngine*) {
   AssetImageProvider::install(engine);
+  return instance();
+}
+
+AssetsQml* AssetsQml::instance() {
   static AssetsQml* assets = [] {
     auto* created = new AssetsQml;
     QJSEngine::setObjectOwnership(created, QJSEngine::CppOwnership);
     return created;
   }();
   return assets;
+}
+
+void AssetsQml::markFirstFrameDrawn() {
+  AssetsQml* assets = instance();
+  if (assets->m_firstFrameDrawn) return;
+  assets->m_firstFrameDrawn = true;
+  emit assets->firstFrameDrawnChanged();
 }
 
 QUrl AssetsQml::url(const QString& key) {

@@ -56,11 +56,13 @@ Item {
                 objectName: "authBackground"
                 visible: !frame.small
                 anchors.fill: parent
-                source: Assets.picture("assets/images/dummy/bg-auth.jpg")
+                // Asked for once the window's first frame is drawn, and decoded on
+                // a loader thread, so that the first frame neither waits for it nor
+                // holds it; while the window is at most 1280 × 800, at half size
+                // (libjpeg halves it as it decodes, at a quarter of the memory),
+                // whole beyond.
+                source: Assets.firstFrameDrawn ? Assets.picture("assets/images/dummy/bg-auth.jpg") : ""
                 fillMode: Image.PreserveAspectCrop
-                // Decoded on a loader thread, so that the first frame does not wait for
-                // it; while the window is at most 1280 × 800, at half size (libjpeg halves
-                // it as it decodes, at a quarter of the memory), whole beyond.
                 asynchronous: true
                 sourceSize.width: frame.width > 1280 || frame.height > 800 ? 1920 : 960
             }
