@@ -337,6 +337,8 @@ class TestViewLayout : public QObject {
     QVERIFY(m_view->start(1280, 800));
     QCOMPARE(m_view->currentPage()->objectName(), QStringLiteral("LoginScreen"));
     QVERIFY(shown(m_view->find("authBackground")));
+    // Asked for once the first frame is drawn, it arrives.
+    QTRY_COMPARE(m_view->find("authBackground")->property("status").toInt(), 1 /* Image.Ready */);
 
     QVERIFY(m_view->click(m_view->find("loginBtn")));
     QCOMPARE(m_gateway->requests().size(), 0);  // empty fields
