@@ -53,8 +53,9 @@ class TestViewGalleryDragula : public QObject {
     NavigationService::instance()->offAllNamed(RoutesName::extendedUiDragula());
     ViewHarness::settle(60);
     QTRY_VERIFY(m_view->findInPage("reorderRow8") != nullptr && m_view->findInPage("reorderCard11") != nullptr);
-    // The cards take their first places at once (a glide takes 200 ms).
-    QVERIFY(cardsInTheirCells());
+    // The cards take their first places at once; a later change of the
+    // grid's width (a scroll bar coming) lets them glide, so wait for that.
+    QTRY_VERIFY(cardsInTheirCells());
     ViewHarness::settle(30);
   }
 
