@@ -33,8 +33,8 @@
 
 namespace {
 
-const QString kPredictions = QStringLiteral("/api/cameras/predictions/");
-const QString kConfiguration = QStringLiteral("/api/cameras/predictions/configuration-message/");
+const QString kCameraPredictions = QStringLiteral("/api/cameras/predictions/");
+const QString kCameraConfiguration = QStringLiteral("/api/cameras/predictions/configuration-message/");
 const QString kSecret = QStringLiteral("agent_key: s3cr3t-7f3a");
 
 
@@ -109,8 +109,8 @@ void TestCameras::init() {
   AppConstant::setApiBaseUrl(m_gateway->apiBaseUrl());
   awaitTask(LocalStorage::setTokens(FakeGateway::jwt(3600), FakeGateway::jwt(86400)));
   m_total = std::make_shared<std::atomic<int>>(45);
-  m_gateway->on("GET", kPredictions, pages(m_total));
-  m_gateway->on("GET", kConfiguration, FakeResponse::json(200, QJsonObject{{"message", kSecret}}));
+  m_gateway->on("GET", kCameraPredictions, pages(m_total));
+  m_gateway->on("GET", kCameraConfiguration, FakeResponse::json(200, QJsonObject{{"message", kSecret}}));
 }
 
 void TestCameras::cleanup() {
@@ -171,7 +171,7 @@ void TestCameras::recordDecodesStrictly() {
 }
 
 void TestCameras::pageQueryAndBareAnswer() {
-  m_gateway->on("GET", kPredictions, FakeResponse::json(200, QJsonObject{}));
+  m_gateway->on("GET", kCameraPredictions, FakeResponse::json(200, QJsonObject{}));
   const CameraPredictionPage bare = awaitTask(CameraService::fetchCameraPredictions(3));
   QVERIFY(bare.images.isEmpty());
   QCOMPARE(bare.count, 0);
@@ -180,7 +180,7 @@ void TestCameras::pageQueryAndBareAnswer() {
   QCOMPARE(sent.query, (QList<std::pair<QString, QString>>{{"page", "3"}, {"page_size", "20"}}));
   QCOMPARE(sent.bearerToken(), *LocalStorage::getAccessToken());
 
-  m_gateway->on("GET", kPredictions, FakeResponse::json(500, QJsonObject{}));
+  m_gateway->on("GET", kCameraPredictions, FakeResponse::json(500, QJsonObject{}));
   try {
     (void)awaitTask(CameraService::fetchCameraPredictions(1));
     QFAIL("the read succeeded");
@@ -209,7 +209,7 @@ void TestCameras::deleteAnswers() {
   QFETCH(FakeResponse, answer);
   QFETCH(bool, success);
   QFETCH(QString, message);
-  m_gateway->on("DELETE", kPredictions + ":id/", answer);
+  m_gateway->on("DELETE", kCameraPredictions + ":id/", answer);
   const Utils::ResultMap result = awaitTask(CameraService::deleteCameraPrediction(id));
   QCOMPARE(result.success, success);
   QCOMPARE(success ? result.successMessage : result.error, message);
@@ -234,7 +234,7 @@ void TestCameras::configurationMessage() {
   QFETCH(FakeResponse, answer);
   QFETCH(QString, text);
   QFETCH(bool, fails);
-  m_gateway->on("GET", kConfiguration, answer);
+  m_gateway->on("GET", kCameraConfiguration, answer);
   try {
     QCOMPARE(awaitTask(CameraService::fetchConfigurationMessage()), text);
     QVERIFY(!fails);
@@ -260,12 +260,12 @@ void TestCameras::pagesAppendAndCount() {
   QCOMPARE(ids(controller->cameraPredictions()).mid(18, 4), (QStringList{"19", "20", "21", "22"}));
 
   // The last page reached: asking for more sends nothing.
-  const qsizetype sent = m_gateway->requestsTo("GET", kPredictions).size();
+  const qsizetype sent = m_gateway->requestsTo("GET", kCameraPredictions).size();
   awaitTask(controller->loadMoreCameraPredictionsAsync());
-  QCOMPARE(m_gateway->requestsTo("GET", kPredictions).size(), sent);
+  QCOMPARE(m_gateway->requestsTo("GET", kCameraPredictions).size(), sent);
 
   // No count: no count text, whatever is shown.
-  m_gateway->on("GET", kPredictions, FakeResponse::json(200, QJsonObject{{"results", QJsonArray{prediction(1)}}}));
+  m_gateway->on("GET", kCameraPredictions, FakeResponse::json(200, QJsonObject{{"results", QJsonArray{prediction(1)}}}));
   awaitTask(controller->fetchCameraPredictionsAsync(true));
   QCOMPARE(controller->cameraPredictions()->count(), 1);
   QVERIFY(controller->countText().isEmpty());
@@ -273,7 +273,7 @@ void TestCameras::pagesAppendAndCount() {
 
 void TestCameras::failedNextPageAsksAgain() {
   CameraController* controller = openPage();
-  m_gateway->on("GET", kPredictions, FakeResponse::json(502, QJsonObject{}));
+  m_gateway->on("GET", kCameraPredictions, FakeResponse::json(502, QJsonObject{}));
   SnackBarSpy messages;
   awaitTask(controller->loadMoreCameraPredictionsAsync());
   QCOMPARE(messages.messages,
@@ -283,7 +283,7 @@ void TestCameras::failedNextPageAsksAgain() {
   QCOMPARE(controller->cameraPredictions()->count(), 20);
   QVERIFY(!controller->isLoadingMore());
 
-  m_gateway->on("GET", kPredictions, pages(m_total));
+  m_gateway->on("GET", kCameraPredictions, pages(m_total));
   awaitTask(controller->loadMoreCameraPredictionsAsync());
   QCOMPARE(m_gateway->last().queryValue("page"), QStringLiteral("2"));
   QCOMPARE(controller->cameraPredictions()->count(), 40);
@@ -294,7 +294,7 @@ void TestCameras::deleteConfirmedShowsPageOneOnly() {
   awaitTask(controller->loadMoreCameraPredictionsAsync());
   QCOMPARE(controller->cameraPredictions()->count(), 40);
 
-  m_gateway->on("DELETE", kPredictions + ":id/", [this](const RecordedRequest&) {
+  m_gateway->on("DELETE", kCameraPredictions + ":id/", [this](const RecordedRequest&) {
     m_total->store(44);
     return FakeResponse::empty(204);
   });
@@ -302,7 +302,7 @@ void TestCameras::deleteConfirmedShowsPageOneOnly() {
   SnackBarSpy messages;
   awaitTask(controller->deleteCameraPredictionAsync("7"));
   QCOMPARE(yes.questions, QStringList{translated("are_you_sure_you_want_to_delete_this_camera_prediction")});
-  QCOMPARE(m_gateway->requestsTo("DELETE", kPredictions + "7/").size(), 1);
+  QCOMPARE(m_gateway->requestsTo("DELETE", kCameraPredictions + "7/").size(), 1);
   QCOMPARE(messages.messages, QStringList{translated("prediction_deleted_successfully")});
   QCOMPARE(messages.colors, QList<QColor>{Utils::kSuccessColor});
   QCOMPARE(controller->cameraPredictions()->count(), 20);
@@ -327,12 +327,12 @@ void TestCameras::deleteCancelledOrRefused() {
   QFETCH(FakeResponse, answer);
   QFETCH(QStringList, shown);
   CameraController* controller = openPage();
-  m_gateway->on("DELETE", kPredictions + ":id/", answer);
+  m_gateway->on("DELETE", kCameraPredictions + ":id/", answer);
   ConfirmAnswerer answerer(confirm);
   SnackBarSpy messages;
   awaitTask(controller->deleteCameraPredictionAsync("3"));
   QCOMPARE(messages.messages, shown);
-  QCOMPARE(m_gateway->requestsTo("DELETE", kPredictions + "3/").size(), confirm ? 1 : 0);
+  QCOMPARE(m_gateway->requestsTo("DELETE", kCameraPredictions + "3/").size(), confirm ? 1 : 0);
   QCOMPARE(controller->cameraPredictions()->count(), 20);
   QCOMPARE(controller->totalCount(), 45);
   QVERIFY(!controller->isLoading());
@@ -346,7 +346,7 @@ void TestCameras::deleteWithoutSessionSaysSo() {
   awaitTask(controller->deleteCameraPredictionAsync("3"));
   QCOMPARE(messages.messages, QStringList{translated("session_expired")});
   QCOMPARE(messages.colors, QList<QColor>{Utils::kErrorColor});
-  QVERIFY(m_gateway->requestsTo("DELETE", kPredictions + "3/").isEmpty());
+  QVERIFY(m_gateway->requestsTo("DELETE", kCameraPredictions + "3/").isEmpty());
   QVERIFY(!controller->isLoading());
 }
 

@@ -28,7 +28,7 @@
 namespace {
 
 const QString kDatasets = QStringLiteral("/api/data-studio/datasets/");
-const QString kUpload = QStringLiteral("/api/data-studio/datasets/upload/");
+const QString kDatasetUpload = QStringLiteral("/api/data-studio/datasets/upload/");
 const QString kPlots = QStringLiteral("/api/data-studio/plots/");
 
 
@@ -291,7 +291,7 @@ void TestDataStudio::idsStayOneSegment() {
   }
   QCOMPARE(m_gateway->requests().size(), 1);
   QCOMPARE(m_gateway->last().rawPath, rawPath);
-  QCOMPARE(m_gateway->count("POST", kUpload), 0);
+  QCOMPARE(m_gateway->count("POST", kDatasetUpload), 0);
 
   // An id that names no segment at all sends nothing.
   QVERIFY_THROWS_EXCEPTION(Utils::InvalidPathSegment, awaitTask(DatasetService::deleteDataset("..")));
@@ -306,7 +306,7 @@ void TestDataStudio::uploadIsMultipartWithTheBaseName() {
   QVERIFY(file.open(QIODevice::WriteOnly));
   file.write("region,units\nNairobi,4\n");
   file.close();
-  m_gateway->on("POST", kUpload, FakeResponse::json(201, QJsonObject{{"message", "Stored."}}));
+  m_gateway->on("POST", kDatasetUpload, FakeResponse::json(201, QJsonObject{{"message", "Stored."}}));
 
   const Utils::ResultMap result = awaitTask(DatasetService::uploadDataset(PickedFile::fromPath(path), "csv"));
   QVERIFY(result.success);
@@ -497,7 +497,7 @@ void TestDataStudio::uploadOutcomes() {
   QVERIFY(file.open(QIODevice::WriteOnly));
   file.write("x\n1\n");
   file.close();
-  m_gateway->on("POST", kUpload, FakeResponse::text(status, body, "application/json"));
+  m_gateway->on("POST", kDatasetUpload, FakeResponse::text(status, body, "application/json"));
   m_gateway->on("GET", kDatasets, FakeResponse::json(200, QJsonArray{datasetJson("new")}));
   SnackBarSpy snacks;
   DatasetController* studio = controller();

@@ -31,7 +31,7 @@
 namespace {
 
 const QString kPredictions = QStringLiteral("/api/model-hub/predictions/");
-const QString kModels = QStringLiteral("/api/model-hub/models/");
+const QString kPredictionModels = QStringLiteral("/api/model-hub/models/");
 
 using Query = QList<std::pair<QString, QString>>;
 
@@ -55,7 +55,7 @@ FakeHandler history(int total) {
   };
 }
 
-QJsonObject task(const QString& key, const QJsonValue& details) {
+QJsonObject predictionTask(const QString& key, const QJsonValue& details) {
   return {{"key", key}, {"label", key.toUpper()},
           {"prediction_inputs", QJsonArray{QJsonObject{{"name", "row"}, {"details", details}}}}};
 }
@@ -66,12 +66,12 @@ QJsonArray columns(const QStringList& names) {
   return list;
 }
 
-QJsonObject model(const QString& id, const QString& inputType, const QJsonArray& tasks) {
+QJsonObject predictionModel(const QString& id, const QString& inputType, const QJsonArray& tasks) {
   return {{"id", id}, {"name", "Model " + id}, {"input_type", inputType}, {"tasks", tasks},
           {"created_at", "2026-11-01T08:00:00Z"}};
 }
 
-QStringList ids(const ModelPredictionController& controller) {
+QStringList predictionIds(const ModelPredictionController& controller) {
   QStringList out;
   for (const PredictionRecord& r : controller.predictionRecords()) out.append(r.id());
   return out;
@@ -143,12 +143,12 @@ void TestPredictions::init() {
   awaitTask(LocalStorage::setTokens(FakeGateway::jwt(3600), FakeGateway::jwt(86400)));
   m_dir = std::make_unique<QTemporaryDir>();
   m_gateway->on("GET", kPredictions, history(45));
-  m_gateway->on("GET", kModels,
-                FakeResponse::json(200, QJsonArray{model("m-img", "image", {task("leaf", QJsonArray{})}),
-                                                   model("m-txt", "text", {task("sentiment", QJsonArray{})}),
-                                                   model("m-tab", "tabular",
-                                                         {task("churn", columns({"age", "colour"})),
-                                                          task("price", columns({"rooms"}))})}));
+  m_gateway->on("GET", kPredictionModels,
+                FakeResponse::json(200, QJsonArray{predictionModel("m-img", "image", {predictionTask("leaf", QJsonArray{})}),
+                                                   predictionModel("m-txt", "text", {predictionTask("sentiment", QJsonArray{})}),
+                                                   predictionModel("m-tab", "tabular",
+                                                         {predictionTask("churn", columns({"age", "colour"})),
+                                                          predictionTask("price", columns({"rooms"}))})}));
 }
 
 void TestPredictions::cleanup() {
@@ -303,8 +303,8 @@ void TestPredictions::pagesAppendCountAndEnd() {
   awaitTask(controller.loadMorePredictionsAsync());
   QCOMPARE(controller.predictionList()->count(), 45);
   QVERIFY(!controller.hasMorePredictions());
-  QCOMPARE(ids(controller).first(), QStringLiteral("1"));
-  QCOMPARE(ids(controller).last(), QStringLiteral("45"));
+  QCOMPARE(predictionIds(controller).first(), QStringLiteral("1"));
+  QCOMPARE(predictionIds(controller).last(), QStringLiteral("45"));
 
   // The last page asks for nothing more.
   const qsizetype asked = m_gateway->requestsTo("GET", kPredictions).size();
@@ -352,13 +352,13 @@ void TestPredictions::resetRacingNextPageNeverDoubles() {
   gate->open();
   awaitTask(std::move(more));
   QCOMPARE(controller.predictionList()->count(), 20);
-  QCOMPARE(ids(controller).first(), QStringLiteral("1"));
+  QCOMPARE(predictionIds(controller).first(), QStringLiteral("1"));
   QCOMPARE(controller.currentPage(), 1);
   QVERIFY(!controller.isLoadingMore());
 
   awaitTask(controller.loadMorePredictionsAsync());
   QCOMPARE(controller.predictionList()->count(), 40);
-  QCOMPARE(ids(controller).at(20), QStringLiteral("21"));
+  QCOMPARE(predictionIds(controller).at(20), QStringLiteral("21"));
 }
 
 // ---- the controller: predictions ---------------------------------------------
@@ -426,7 +426,7 @@ void TestPredictions::imagePrediction() {
   }
   QCOMPARE(files, (QStringList{"1.png", "2.png", "3.png"}));
   QCOMPARE(m_gateway->last().part("task_key")->content, QByteArray("leaf"));
-  QCOMPARE(ids(controller).mid(0, 4), (QStringList{"n1", "n2", "n3", "1"}));
+  QCOMPARE(predictionIds(controller).mid(0, 4), (QStringList{"n1", "n2", "n3", "1"}));
   QCOMPARE(controller.totalPredictions(), 48);
   QVERIFY(controller.selectedImages().isEmpty());
   QCOMPARE(spy.shown, QStringList{"Success|" + translated("prediction_completed") + "!"});
@@ -474,7 +474,7 @@ void TestPredictions::tabularInputs() {
   QCOMPARE(QString::fromUtf8(sent.part("input_text")->content), inputText);
   QCOMPARE(sent.part("task_key")->content, switchTask ? QByteArray("price") : QByteArray("churn"));
   QVERIFY(!sent.part("input_file"));
-  QCOMPARE(ids(controller), QStringList{"t1"});
+  QCOMPARE(predictionIds(controller), QStringList{"t1"});
 }
 
 void TestPredictions::detailsReadAsListOrText_data() {
@@ -524,7 +524,7 @@ void TestPredictions::deleteConfirmedOrCancelled() {
   awaitTask(controller.deletePredictionAsync("3"));
   QCOMPARE(answerer.questions, QStringList{translated("are_you_sure_you_want_to_delete_this_prediction")});
   QCOMPARE(m_gateway->requestsTo("DELETE", kPredictions + "3/").size(), confirm ? 1 : 0);
-  QCOMPARE(ids(controller), confirm ? QStringList{"4"} : (QStringList{"3", "4", "3"}));
+  QCOMPARE(predictionIds(controller), confirm ? QStringList{"4"} : (QStringList{"3", "4", "3"}));
   QCOMPARE(controller.totalPredictions(), confirm ? 43 : 45);
   QCOMPARE(spy.shown, confirm ? QStringList{"Success|" + translated("prediction_deleted_successfully")} : QStringList{});
   QVERIFY(!controller.isLoading());
@@ -535,7 +535,7 @@ void TestPredictions::deleteConfirmedOrCancelled() {
     MessageHub::instance()->resetForTesting();
     spy.shown.clear();
     awaitTask(controller.deletePredictionAsync("4"));
-    QCOMPARE(ids(controller), QStringList{"4"});
+    QCOMPARE(predictionIds(controller), QStringList{"4"});
     QCOMPARE(spy.shown, QStringList{"Error|Exception: " + translated("failed_to_delete_prediction")});
   }
 }

@@ -26,7 +26,7 @@ namespace {
 const QString kProcessors = QStringLiteral("/api/processors/");
 const QString kConfiguration = QStringLiteral("/api/processors/configuration-message/");
 
-QString phrase(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
+QString processorPhrase(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
 
 QJsonObject processor(const QString& id, const QString& name) {
   return {{"id", id}, {"name", name}, {"base_url", "https://" + id + ".example.org"}, {"created_at", "2026-03-05T14:07:00Z"}};
@@ -142,7 +142,7 @@ void TestProcessors::listReadAndItsFailures_data() {
   QTest::newRow("two servers") << 200 << QByteArray(R"([{"id":"a","name":"A"},{"id":"b","name":"B"}])")
                                << QStringList{"A", "B"} << "";
   QTest::newRow("refused") << 500 << QByteArray(R"({"detail":"boom"})") << QStringList{}
-                           << phrase("failed_to_fetch_servers");
+                           << processorPhrase("failed_to_fetch_servers");
   QTest::newRow("not a list") << 200 << QByteArray(R"({"results":[]})") << QStringList{} << "The server list is not a list";
   QTest::newRow("a numeric id") << 200 << QByteArray(R"([{"id":"a","name":"A"},{"id":2,"name":"B"}])")
                                 << QStringList{} << "*";
@@ -177,10 +177,10 @@ void TestProcessors::configurationMessage_data() {
   QTest::addColumn<bool>("fails");
 
   QTest::newRow("the message") << 200 << QByteArray(R"({"message":"Run the agent."})") << "Run the agent." << false;
-  QTest::newRow("no message") << 200 << QByteArray(R"({"other":1})") << phrase("no_conf_mes") << false;
-  QTest::newRow("null message") << 200 << QByteArray(R"({"message":null})") << phrase("no_conf_mes") << false;
+  QTest::newRow("no message") << 200 << QByteArray(R"({"other":1})") << processorPhrase("no_conf_mes") << false;
+  QTest::newRow("null message") << 200 << QByteArray(R"({"message":null})") << processorPhrase("no_conf_mes") << false;
   QTest::newRow("refused") << 404 << QByteArray(R"({"detail":"x"})")
-                           << phrase("failed_to_load_processor_configuration_message") << true;
+                           << processorPhrase("failed_to_load_processor_configuration_message") << true;
 }
 
 void TestProcessors::configurationMessage() {
@@ -217,7 +217,7 @@ void TestProcessors::withoutSessionNothingIsSent() {
     (void)awaitTask(ProcessorService::addProcessor(QJsonObject{}));
     QFAIL("the call should have failed");
   } catch (const AppException& error) {
-    QCOMPARE(error.message(), phrase("session_expired"));
+    QCOMPARE(error.message(), processorPhrase("session_expired"));
   }
   QCOMPARE(m_gateway->requests().size(), 0);
 }
@@ -240,7 +240,7 @@ void TestProcessors::createSendsTrimmedTextsAndThePasswordAsTyped() {
                               {"username", "agent"}, {"password", "  s3cret pass "}}));
   // The list was read again before the dialog closed.
   QCOMPARE(m_gateway->count("GET", kProcessors), listReads + 1);
-  QCOMPARE(snacks.messages, QStringList{phrase("server_added_successfully")});
+  QCOMPARE(snacks.messages, QStringList{processorPhrase("server_added_successfully")});
   QCOMPARE(snacks.colors.value(0), Utils::kSuccessColor);
   QCOMPARE(controller->field("password")->text(), QString());
   QVERIFY(!controller->isSubmitting());
@@ -314,7 +314,7 @@ void TestProcessors::expiredSessionOnSave() {
   controller->prepareCreateProcessor();
   fill(controller, "Box", "https://box.example.org", "agent", "secret1");
   controller->submitProcessor();
-  QTRY_COMPARE(controller->errorText(), phrase("an_error_occurred") + ": Exception: " + phrase("session_expired"));
+  QTRY_COMPARE(controller->errorText(), processorPhrase("an_error_occurred") + ": Exception: " + processorPhrase("session_expired"));
   QCOMPARE(m_gateway->count("POST", kProcessors), 0);
 }
 
@@ -328,9 +328,9 @@ void TestProcessors::deleteConfirmedDropsTheRow() {
   SnackBarSpy snacks;
   controller->deleteProcessor("p1");
   QTRY_COMPARE(controller->processors()->count(), 1);
-  QCOMPARE(yes.questions, QStringList{phrase("are_you_sure_you_want_to_delete_this_server")});
+  QCOMPARE(yes.questions, QStringList{processorPhrase("are_you_sure_you_want_to_delete_this_server")});
   QCOMPARE(controller->processors()->at(0).id, QStringLiteral("p2"));
-  QTRY_COMPARE(snacks.messages, QStringList{phrase("processor_deleted")});
+  QTRY_COMPARE(snacks.messages, QStringList{processorPhrase("processor_deleted")});
   QCOMPARE(snacks.colors.value(0), Utils::kSuccessColor);
   QCOMPARE(m_gateway->count("GET", kProcessors), listReads);
   QVERIFY(!controller->loading());

@@ -14,6 +14,7 @@
 #include "route/auth_state.h"
 #include "support/await_task.h"
 #include "support/fake_gateway.h"
+#include "support/message_spies.h"
 #include "support/test_environment.h"
 
 #include <QAbstractItemModelTester>
@@ -36,7 +37,7 @@ QJsonObject project(const QString& id, const QString& name, const QJsonValue& de
   return {{"id", id}, {"name", name}, {"description", description}, {"created_at", createdAt}};
 }
 
-QStringList names(const ProjectListModel* model) {
+QStringList projectNames(const ProjectListModel* model) {
   QStringList out;
   for (const NewProjectModel& p : model->projects()) out.append(p.name);
   return out;
@@ -58,21 +59,6 @@ class SnackBars : public QObject {
   ~SnackBars() override { MessageHub::instance()->resetForTesting(); }
   QStringList messages;
   QList<QColor> colors;
-};
-
-/// Answers every confirmation with the given answer, and counts them.
-class ConfirmAnswerer : public QObject {
- public:
-  explicit ConfirmAnswerer(bool answer) {
-    connect(MessageHub::instance(), &MessageHub::confirmRequested, this,
-            [this, answer](int requestId, const QString& question) {
-              questions.append(question);
-              QMetaObject::invokeMethod(
-                  MessageHub::instance(), [requestId, answer] { MessageHub::instance()->answerConfirm(requestId, answer); },
-                  Qt::QueuedConnection);
-            });
-  }
-  QStringList questions;
 };
 
 }  // namespace
@@ -378,7 +364,7 @@ void TestProjects::pageLoadsOnceAndShowsRows() {
     QVERIFY(controller->loading());
     QTRY_VERIFY(!controller->loading());
   }
-  QCOMPARE(names(model), (QStringList{"Alpha", "Beta"}));
+  QCOMPARE(projectNames(model), (QStringList{"Alpha", "Beta"}));
   QCOMPARE(model->count(), 2);
   const QModelIndex first = model->index(0);
   QCOMPARE(first.data(ProjectListModel::IdRole).toString(), QStringLiteral("a"));
@@ -398,7 +384,7 @@ void TestProjects::failedLoadKeepsRowsAndSaysWhy() {
   m_gateway->on("GET", kProjects, FakeResponse::json(500, QJsonObject{{"detail", "Down"}}));
   awaitTask(controller->fetchDataAsync());
 
-  QCOMPARE(names(controller->projects()), QStringList{"Alpha"});
+  QCOMPARE(projectNames(controller->projects()), QStringList{"Alpha"});
   QVERIFY(!controller->loading());
   QCOMPARE(snacks.messages, QStringList{translated("failed_to_fetch_projects") + ": Exception: " + translated("failed_to_fetch_projects")});
   QCOMPARE(snacks.colors.first(), Utils::kErrorColor);
@@ -444,11 +430,11 @@ void TestProjects::newestLoadWins() {
   controller->fetchData();
   QTRY_COMPARE(calls.load(), 1);
   awaitTask(controller->fetchDataAsync());
-  QCOMPARE(names(controller->projects()), QStringList{"New"});
+  QCOMPARE(projectNames(controller->projects()), QStringList{"New"});
   QVERIFY(controller->loading());  // the older load is still out
   gate->open();
   QTRY_VERIFY(!controller->loading());
-  QCOMPARE(names(controller->projects()), QStringList{"New"});
+  QCOMPARE(projectNames(controller->projects()), QStringList{"New"});
 }
 
 // ---- the dialog --------------------------------------------------------------
@@ -616,7 +602,7 @@ void TestProjects::unreachableGatewayOnSave() {
   awaitTask(controller->submitProjectAsync());
   QVERIFY2(controller->errorText().startsWith(translated("an_error_occurred") + ": Exception: "), qPrintable(controller->errorText()));
   QVERIFY(!controller->submitting());
-  QCOMPARE(names(controller->projects()), QStringList{"Alpha"});
+  QCOMPARE(projectNames(controller->projects()), QStringList{"Alpha"});
 }
 
 void TestProjects::openingTheDialogClearsOldMessages() {
@@ -654,13 +640,13 @@ void TestProjects::deleteConfirmedReloadsThenSaysSo() {
   QStringList rowsWhenSaid;
   QObject listening;
   connect(MessageHub::instance(), &MessageHub::snackBarChanged, &listening,
-          [&] { rowsWhenSaid = names(controller->projects()); });
+          [&] { rowsWhenSaid = projectNames(controller->projects()); });
   awaitTask(controller->deleteProjectAsync("a"));
 
   QCOMPARE(yes.questions, QStringList{"Are you sure you want to delete this project?"});
   QCOMPARE(m_gateway->requestsTo("DELETE", kProjects + "a/").size(), 1);
   QCOMPARE(m_gateway->count("GET", kProjects), 2);
-  QCOMPARE(names(controller->projects()), QStringList{"Beta"});
+  QCOMPARE(projectNames(controller->projects()), QStringList{"Beta"});
   QCOMPARE(rowsWhenSaid, QStringList{"Beta"});  // said once the reloaded list was in place
   QCOMPARE(snacks.messages, QStringList{translated("project_deleted_successfully")});
   QCOMPARE(snacks.colors.first(), Utils::kSuccessColor);
@@ -678,7 +664,7 @@ void TestProjects::deleteCancelledSendsNothing() {
   QCOMPARE(m_gateway->count("DELETE", kProjects + "a/"), 0);
   QCOMPARE(m_gateway->count("GET", kProjects), 1);
   QCOMPARE(updates.count(), 0);
-  QCOMPARE(names(controller->projects()), QStringList{"Alpha"});
+  QCOMPARE(projectNames(controller->projects()), QStringList{"Alpha"});
 }
 
 void TestProjects::refusedDelete_data() {
@@ -704,7 +690,7 @@ void TestProjects::refusedDelete() {
   awaitTask(controller->deleteProjectAsync("a"));
   QCOMPARE(snacks.messages, QStringList{message});
   QCOMPARE(snacks.colors.first(), Utils::kErrorColor);
-  QCOMPARE(names(controller->projects()), QStringList{"Alpha"});
+  QCOMPARE(projectNames(controller->projects()), QStringList{"Alpha"});
   QCOMPARE(m_gateway->count("GET", kProjects), 1);
   QVERIFY(!controller->loading());
 }

@@ -38,7 +38,7 @@ QJsonObject request(qint64 id, const QJsonValue& status = QStringLiteral("pendin
           {"requested_at", "2026-12-01T08:30:00Z"}};
 }
 
-QJsonArray catalogue() {
+QJsonArray serviceCatalogue() {
   const QJsonArray fields{QJsonObject{{"key", "site"}, {"label", "Site"}, {"type", "text"}},
                           QJsonObject{{"key", "cameras"}, {"label", "Cameras"}, {"type", "number"}}};
   return {QJsonObject{{"id", 1}, {"name", "Data"},
@@ -51,7 +51,7 @@ QJsonObject stats(const QString& subscribeLink) {
           {"predictions", 1}, {"subscribe_link", subscribeLink}};
 }
 
-QList<qint64> ids(const ServiceRequestListModel* model) {
+QList<qint64> requestIds(const ServiceRequestListModel* model) {
   QList<qint64> out;
   for (const UserMiniServiceRequest& r : model->records()) out.append(r.id);
   return out;
@@ -101,7 +101,7 @@ void TestServices::init() {
   m_gateway = std::make_unique<FakeGateway>();
   AppConstant::setApiBaseUrl(m_gateway->apiBaseUrl());
   awaitTask(LocalStorage::setTokens(FakeGateway::jwt(3600), FakeGateway::jwt(86400)));
-  m_gateway->on("GET", kMajors, FakeResponse::json(200, catalogue()));
+  m_gateway->on("GET", kMajors, FakeResponse::json(200, serviceCatalogue()));
   m_gateway->on("GET", kRequests, FakeResponse::json(200, QJsonArray{request(1), request(2)}));
   m_gateway->on("POST", kStats, FakeResponse::json(200, stats(QString())));
 }
@@ -233,7 +233,7 @@ void TestServices::untouchedDialogSendsItsValuesInOrder() {
   QCOMPARE(controller->budgetText(), translated("your_budget") + QStringLiteral(": $100 - $10000"));
 
   controller->submitRequest();
-  QTRY_COMPARE(ids(controller->requests()), (QList<qint64>{1, 2, 9}));
+  QTRY_COMPARE(requestIds(controller->requests()), (QList<qint64>{1, 2, 9}));
   QCOMPARE(m_gateway->requestsTo("POST", kRequests).constLast().body,
            QByteArray(R"({"mini_service":11,"site":"","cameras":"","budget_min":"100.0","budget_max":"10000.0","notes":""})"));
 
@@ -299,7 +299,7 @@ void TestServices::deletionNeeds204() {
   SnackBarSpy messages;
   controller->deleteUserRequest(2);
   QTRY_COMPARE(messages.messages.size(), 1);
-  QCOMPARE(ids(controller->requests()), left);
+  QCOMPARE(requestIds(controller->requests()), left);
   QCOMPARE(messages.messages.constFirst(), translated(status == 204 ? "request_deleted_successfully"
                                                                     : "error_occurred_while_deleting_user_request"));
   QCOMPARE(m_gateway->requestsTo("GET", kRequests).size(), 1);  // no reload
@@ -358,7 +358,7 @@ void TestServices::failuresShowThePhraseAlone() {
   QCOMPARE(messages.colors.constFirst(), Utils::kErrorColor);
   // What was shown stays.
   QCOMPARE(controller->majorServices()->count(), 1);
-  QCOMPARE(ids(controller->requests()), (QList<qint64>{1, 2}));
+  QCOMPARE(requestIds(controller->requests()), (QList<qint64>{1, 2}));
   QVERIFY(!controller->isLoading());
 }
 

@@ -73,7 +73,7 @@ QStringList names(const RecordListModel<TaskApplication>* rows) {
   return out;
 }
 
-QString writeFile(const QTemporaryDir& folder, const QString& name, const QByteArray& content) {
+QString writeTaskFile(const QTemporaryDir& folder, const QString& name, const QByteArray& content) {
   const QString path = folder.filePath(name);
   QFile file(path);
   if (file.open(QIODevice::WriteOnly)) file.write(content);
@@ -295,7 +295,7 @@ void TestTaskApplications::oneApplicationHasNoTrailingSlash() {
 
 void TestTaskApplications::predictSendsItsFieldsInOrder() {
   QTemporaryDir folder;
-  const QString path = writeFile(folder, "notes.txt", "minutes");
+  const QString path = writeTaskFile(folder, "notes.txt", "minutes");
   m_gateway->on("POST", kPredict, FakeResponse::json(200, QJsonObject{{"output_text", "ok"}}));
 
   TaskApplicationService::PredictInput input;
@@ -375,8 +375,8 @@ void TestTaskApplications::predictAnswers() {
 
 void TestTaskApplications::uploadSendsProjectAndDocuments() {
   QTemporaryDir folder;
-  const QString first = writeFile(folder, "leave.pdf", "%PDF");
-  const QString second = writeFile(folder, "pay.docx", "PK");
+  const QString first = writeTaskFile(folder, "leave.pdf", "%PDF");
+  const QString second = writeTaskFile(folder, "pay.docx", "PK");
   m_gateway->on("POST", kUpload, FakeResponse::json(201, QJsonObject{{"uploaded", 2}}));
   (void)awaitTask(TaskApplicationService::uploadKbFiles({PickedFile::fromPath(first), PickedFile::fromPath(second)}, "p1"));
 
@@ -406,7 +406,7 @@ void TestTaskApplications::uploadAnswers() {
   QFETCH(QByteArray, body);
   QFETCH(QString, failure);
   QTemporaryDir folder;
-  const QString path = writeFile(folder, "a.txt", "a");
+  const QString path = writeTaskFile(folder, "a.txt", "a");
   m_gateway->on("POST", kUpload, FakeResponse::text(status, body, "application/json"));
   try {
     (void)awaitTask(TaskApplicationService::uploadKbFiles({PickedFile::fromPath(path)}, "p1"));
@@ -418,7 +418,7 @@ void TestTaskApplications::uploadAnswers() {
 
 void TestTaskApplications::vanishedFileStopsTheUpload() {
   QTemporaryDir folder;
-  const QString path = writeFile(folder, "gone.pdf", "x");
+  const QString path = writeTaskFile(folder, "gone.pdf", "x");
   const PickedFile picked = PickedFile::fromPath(path);
   QFile::remove(path);
   try {
@@ -481,7 +481,7 @@ void TestTaskApplications::cardActions() {
   controller->setCategory("Blog");
   QTemporaryDir folder;
   ScriptedFilePicker picker;
-  picker.pickNext(writeFile(folder, "a.pdf", "x"));
+  picker.pickNext(writeTaskFile(folder, "a.pdf", "x"));
   controller->selectFile();
   QTRY_COMPARE(controller->documentFileName(), QStringLiteral("a.pdf"));
   QCOMPARE(picker.requests().value(0).extensions, (QStringList{"pdf", "txt", "docx"}));
@@ -560,7 +560,7 @@ void TestTaskApplications::textPredictionSendsNoDocument() {
   TaskApplicationController* controller = predictionPageFor(1);
   QTemporaryDir folder;
   ScriptedFilePicker picker;
-  picker.pickNext(writeFile(folder, "a.txt", "x"));
+  picker.pickNext(writeTaskFile(folder, "a.txt", "x"));
   controller->selectFile();
   QTRY_VERIFY(!controller->documentFileName().isEmpty());
   controller->setProperty("prompt", "Hello");
@@ -589,7 +589,7 @@ void TestTaskApplications::predictionWithoutOutputStillReloads() {
   TaskApplicationController* controller = predictionPageFor(4);
   QTemporaryDir folder;
   ScriptedFilePicker picker;
-  picker.pickNext(writeFile(folder, "lease.pdf", "%PDF"));
+  picker.pickNext(writeTaskFile(folder, "lease.pdf", "%PDF"));
   controller->selectFile();
   QTRY_VERIFY(!controller->documentFileName().isEmpty());
   QSignalSpy dialogs(MessageHub::instance(), &MessageHub::textDialogRequested);
@@ -718,9 +718,9 @@ void TestTaskApplications::uploadChecksBeforeSending() {
 
   QTemporaryDir folder;
   ScriptedFilePicker picker;
-  picker.pickNext(PickedFiles{PickedFile::fromPath(writeFile(folder, "a.txt", "a")),
-                              PickedFile::fromPath(writeFile(folder, "b.txt", "b"))});
-  picker.pickNext(writeFile(folder, "c.md", "c"));
+  picker.pickNext(PickedFiles{PickedFile::fromPath(writeTaskFile(folder, "a.txt", "a")),
+                              PickedFile::fromPath(writeTaskFile(folder, "b.txt", "b"))});
+  picker.pickNext(writeTaskFile(folder, "c.md", "c"));
   picker.cancelNext();
   controller->updateRetrainFileInput();
   QTRY_COMPARE(controller->documentNames(), (QStringList{"a.txt", "b.txt"}));
@@ -749,7 +749,7 @@ void TestTaskApplications::uploadOpensThePredictionPage() {
   controller->setSelectedProject("p1");
   QTemporaryDir folder;
   ScriptedFilePicker picker;
-  picker.pickNext(writeFile(folder, "handbook.pdf", "%PDF"));
+  picker.pickNext(writeTaskFile(folder, "handbook.pdf", "%PDF"));
   controller->updateRetrainFileInput();
   QTRY_COMPARE(controller->documentNames().size(), 1);
   controller->submitFor(3);
@@ -768,7 +768,7 @@ void TestTaskApplications::failedUploadKeepsTheForm() {
   controller->setSelectedProject("p1");
   QTemporaryDir folder;
   ScriptedFilePicker picker;
-  picker.pickNext(writeFile(folder, "x.exe", "MZ"));
+  picker.pickNext(writeTaskFile(folder, "x.exe", "MZ"));
   controller->updateRetrainFileInput();
   QTRY_COMPARE(controller->documentNames().size(), 1);
   controller->submitFor(3);

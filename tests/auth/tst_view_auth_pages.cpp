@@ -23,10 +23,8 @@
 #include <memory>
 
 namespace {
-bool shown(const QQuickItem* item) { return ViewHarness::shown(item); }
-QString textOf(const QQuickItem* item) { return ViewHarness::textOf(item); }
-QString currentPath() { return NavigationService::instance()->currentPath(); }
-QString snackBarMessage() { return MessageHub::instance()->snackBar().value("message").toString(); }
+QString authPagePath() { return NavigationService::instance()->currentPath(); }
+QString authSnackBar() { return MessageHub::instance()->snackBar().value("message").toString(); }
 }  // namespace
 
 class TestViewAuthPages : public QObject {
@@ -67,7 +65,7 @@ class TestViewAuthPages : public QObject {
       return FakeResponse::json(200, QJsonObject{{"status", "OK"}});
     });
     QVERIFY(m_view->click("forgotButton"));
-    QTRY_COMPARE(currentPath(), QStringLiteral("/auth/forgot_password"));
+    QTRY_COMPARE(authPagePath(), QStringLiteral("/auth/forgot_password"));
     // The field has the focus: the address is typed and sent with Enter.
     QTRY_COMPARE(m_view->window()->activeFocusItem(), m_view->findInPage("emailField"));
     m_view->typeText("ghost@example.com");
@@ -77,10 +75,10 @@ class TestViewAuthPages : public QObject {
     m_view->pressKey(Qt::Key_A, Qt::ControlModifier);
     m_view->typeText("ada@norvia.ai");
     m_view->pressKey(Qt::Key_Return);
-    QTRY_COMPARE(currentPath(), QStringLiteral("/auth/login"));
+    QTRY_COMPARE(authPagePath(), QStringLiteral("/auth/login"));
     // In place of the reset page: back does not return to it.
     QCOMPARE(NavigationService::instance()->depth(), 2);
-    QCOMPARE(snackBarMessage(),
+    QCOMPARE(authSnackBar(),
              " " + Translator::translate("check_your_email_after_resetting_come_back_to_app_to_login"));
   }
 
@@ -109,19 +107,19 @@ class TestViewAuthPages : public QObject {
     QVERIFY(m_view->typeInto("emailField", "neema@example.com"));
     QVERIFY(m_view->typeInto("passwordField", "longenough"));
     QVERIFY(m_view->click("signUpBtn"));
-    QTRY_COMPARE(snackBarMessage(), Translator::translate("please_accept_terms_and_conditions"));
+    QTRY_COMPARE(authSnackBar(), Translator::translate("please_accept_terms_and_conditions"));
     QCOMPARE(m_gateway->requests().size(), 0);
 
     MessageHub::instance()->resetForTesting();  // the terms message would hold the next one back
     QVERIFY(m_view->click("termsBox"));
     QVERIFY(m_view->click("signUpBtn"));
-    QTRY_COMPARE(currentPath(), QStringLiteral("/auth/login"));
+    QTRY_COMPARE(authPagePath(), QStringLiteral("/auth/login"));
     const QJsonObject sent = m_gateway->last().json();
     QCOMPARE(sent.value("account_type").toString(), QStringLiteral("business"));
     QCOMPARE(sent.value("business_name").toString(), QStringLiteral("Duka Langu"));
     QCOMPARE(sent.value("business_email").toString(), QStringLiteral("duka@example.com"));
     QCOMPARE(sent.value("name").toString(), QStringLiteral("Neema Mushi"));
-    QCOMPARE(snackBarMessage(), Translator::translate("user_registered_successfully"));
+    QCOMPARE(authSnackBar(), Translator::translate("user_registered_successfully"));
   }
 
   void lockOpensForTheRightPasswordOnly() {
@@ -152,14 +150,14 @@ class TestViewAuthPages : public QObject {
     QCOMPARE(field->property("echoMode").toInt(), 2);  // TextInput.Password
 
     QVERIFY(m_view->click("unlockBtn"));
-    QTRY_COMPARE(snackBarMessage(), QStringLiteral("No active account found with the given credentials"));
-    QCOMPARE(currentPath(), QStringLiteral("/auth/lock"));
+    QTRY_COMPARE(authSnackBar(), QStringLiteral("No active account found with the given credentials"));
+    QCOMPARE(authPagePath(), QStringLiteral("/auth/lock"));
 
     QVERIFY(m_view->click(field));
     m_view->pressKey(Qt::Key_A, Qt::ControlModifier);
     m_view->typeText("right-pw");
     m_view->pressKey(Qt::Key_Return);
-    QTRY_COMPARE(currentPath(), QStringLiteral("/dashboard"));
+    QTRY_COMPARE(authPagePath(), QStringLiteral("/dashboard"));
     QVERIFY(AuthState::loggedIn());
   }
 };

@@ -30,7 +30,7 @@ namespace {
 
 const QString kRoles = QStringLiteral("/api/auth/business-roles/");
 const QString kPermissions = QStringLiteral("/api/auth/business-permissions/");
-const QString kFallback = QStringLiteral("Error occured, try again latter");
+const QString kRoleFallback = QStringLiteral("Error occured, try again latter");
 
 
 QJsonObject permission(int id, const QString& name) {
@@ -439,7 +439,7 @@ void TestBusinessRoles::refusedSave_data() {
       << "Invalid pk \"99\".No owner.";
   QTest::newRow("detail") << 400 << QByteArray(R"({"detail":"Quota reached","name":["x"]})") << "" << "" << "Quota reached";
   QTest::newRow("error") << 403 << QByteArray(R"({"error":"Not allowed"})") << "" << "" << "Not allowed";
-  QTest::newRow("not json") << 500 << QByteArray("<html>Server Error</html>") << "" << "" << kFallback;
+  QTest::newRow("not json") << 500 << QByteArray("<html>Server Error</html>") << "" << "" << kRoleFallback;
 }
 
 void TestBusinessRoles::refusedSave() {
@@ -539,7 +539,7 @@ void TestBusinessRoles::refusedDelete_data() {
                           << "2 users hold this role.";
   QTest::newRow("field errors only") << 400 << QByteArray(R"({"id":["In use"]})") << true
                                      << translated("failed_to_delete_role");
-  QTest::newRow("empty 500") << 500 << QByteArray() << true << kFallback;
+  QTest::newRow("empty 500") << 500 << QByteArray() << true << kRoleFallback;
   QTest::newRow("unreachable") << 0 << QByteArray() << false
                                << translated("failed_to_delete_role") + ": Exception: ";
 }

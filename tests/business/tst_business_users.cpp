@@ -31,7 +31,7 @@
 namespace {
 
 const QString kUsers = QStringLiteral("/api/auth/business-users/");
-const QString kRoles = QStringLiteral("/api/auth/business-roles/");
+const QString kUserRoles = QStringLiteral("/api/auth/business-roles/");
 const QString kFallback = QStringLiteral("Error occured, try again latter");
 
 
@@ -44,11 +44,11 @@ QJsonObject user(int id, const QString& name, const QJsonValue& roleName = QStri
           {"date_joined", "2024-03-05T14:07:00Z"}};
 }
 
-QJsonObject role(int id, const QString& name) { return {{"id", id}, {"name", name}, {"permissions", QJsonArray{}}}; }
+QJsonObject userRole(int id, const QString& name) { return {{"id", id}, {"name", name}, {"permissions", QJsonArray{}}}; }
 
-const QJsonArray kRoleList{role(3, "Administrator"), role(6, "Viewer"), role(8, "Steward")};
+const QJsonArray kRoleList{userRole(3, "Administrator"), userRole(6, "Viewer"), userRole(8, "Steward")};
 
-QStringList names(const UserListModel* model) {
+QStringList userNames(const UserListModel* model) {
   QStringList out;
   for (const UserModel& u : model->records()) out.append(u.name);
   return out;
@@ -107,7 +107,7 @@ void TestBusinessUsers::init() {
   AppConstant::setApiBaseUrl(m_gateway->apiBaseUrl());
   awaitTask(LocalStorage::setTokens(FakeGateway::jwt(3600), FakeGateway::jwt(86400)));
   m_form = std::make_unique<QObject>();
-  m_gateway->on("GET", kRoles, FakeResponse::json(200, kRoleList));
+  m_gateway->on("GET", kUserRoles, FakeResponse::json(200, kRoleList));
 }
 
 void TestBusinessUsers::cleanup() {
@@ -250,12 +250,12 @@ void TestBusinessUsers::pageLoadsUsersAndRoles() {
   QAbstractItemModelTester usersTester(controller->users());
   controller->fetchRoles();
   QTRY_VERIFY(!controller->loading() && controller->loaded());
-  QCOMPARE(names(controller->users()), (QStringList{"Baraka", "Amina"}));
+  QCOMPARE(userNames(controller->users()), (QStringList{"Baraka", "Amina"}));
   QCOMPARE(controller->users()->get(1).value("roleName").toString(), QString());
   QCOMPARE(controller->roles()->count(), 3);
   QCOMPARE(controller->roles()->get(2).value("name").toString(), QStringLiteral("Steward"));
   QCOMPARE(m_gateway->count("GET", kUsers), 1);
-  QCOMPARE(m_gateway->count("GET", kRoles), 1);
+  QCOMPARE(m_gateway->count("GET", kUserRoles), 1);
 }
 
 void TestBusinessUsers::failedLoadKeepsRows() {
@@ -264,12 +264,12 @@ void TestBusinessUsers::failedLoadKeepsRows() {
   SnackBarSpy snacks;
   m_gateway->on("GET", kUsers, FakeResponse::json(500, QJsonObject{}));
   awaitTask(controller->fetchDataAsync());
-  QCOMPARE(names(controller->users()), QStringList{"Baraka"});
+  QCOMPARE(userNames(controller->users()), QStringList{"Baraka"});
   QCOMPARE(snacks.messages, QStringList{"Exception: " + translated("failed_to_load_users")});
 
   snacks.messages.clear();
   MessageHub::instance()->resetForTesting();
-  m_gateway->on("GET", kRoles, FakeResponse::json(500, QJsonObject{}));
+  m_gateway->on("GET", kUserRoles, FakeResponse::json(500, QJsonObject{}));
   awaitTask(controller->fetchRolesAsync());
   QCOMPARE(controller->roles()->count(), 3);
   QCOMPARE(snacks.messages, QStringList{"Exception: " + translated("failed_to_load_roles")});
@@ -361,7 +361,7 @@ void TestBusinessUsers::editChoosesTheUsersOwnRole_data() {
                                                << QJsonObject{{"id", 12}, {"name", "B"}, {"email", "b@d.tz"},
                                                               {"role_name", "Viewer"}, {"role_id", 3}}
                                                << 3;
-  QTest::newRow("a name two roles share") << QJsonArray{role(3, "Viewer"), role(6, "Viewer")} << user(12, "Baraka") << -1;
+  QTest::newRow("a name two roles share") << QJsonArray{userRole(3, "Viewer"), userRole(6, "Viewer")} << user(12, "Baraka") << -1;
   QTest::newRow("a name no role has") << kRoleList << user(12, "Baraka", "Ghost") << -1;
   QTest::newRow("no role") << kRoleList << user(12, "Baraka", QJsonValue::Null) << -1;
 }
@@ -370,7 +370,7 @@ void TestBusinessUsers::editChoosesTheUsersOwnRole() {
   QFETCH(QJsonArray, roles);
   QFETCH(QJsonObject, edited);
   QFETCH(int, chosen);
-  m_gateway->on("GET", kRoles, FakeResponse::json(200, roles));
+  m_gateway->on("GET", kUserRoles, FakeResponse::json(200, roles));
   m_gateway->on("GET", kUsers, FakeResponse::json(200, QJsonArray{edited}));
   UserController* controller = openPage();
   controller->passwordController()->setText("typed for someone else");
@@ -384,7 +384,7 @@ void TestBusinessUsers::editChoosesTheUsersOwnRole() {
 
 void TestBusinessUsers::editBeforeTheRolesArrive() {
   auto gate = std::make_shared<FakeGate>();
-  m_gateway->on("GET", kRoles, FakeResponse::json(200, kRoleList).heldBy(gate));
+  m_gateway->on("GET", kUserRoles, FakeResponse::json(200, kRoleList).heldBy(gate));
   m_gateway->on("GET", kUsers, FakeResponse::json(200, QJsonArray{user(12, "Baraka", "Steward"), user(13, "Amina")}));
   auto* controller = ControllerRegistry::instance()->put<UserController>();
   controller->validator()->setFormKey(m_form.get());
@@ -474,7 +474,7 @@ void TestBusinessUsers::removeConfirmedDropsTheRow() {
     SnackBarSpy snacks;
     awaitTask(controller->removeUserFromBusinessAsync(12));
     QCOMPARE(yes.questions, QStringList{translated("are_you_sure_you_want_to_remove_user_from_this_business")});
-    QCOMPARE(names(controller->users()), QStringList{"Neema"});
+    QCOMPARE(userNames(controller->users()), QStringList{"Neema"});
     QCOMPARE(m_gateway->count("GET", kUsers), 1);
     QCOMPARE(snacks.messages, QStringList{translated("user_deleted_successfully")});
     QVERIFY(!controller->loading());
@@ -506,7 +506,7 @@ void TestBusinessUsers::refusedRemove() {
   awaitTask(controller->removeUserFromBusinessAsync(11));
   QCOMPARE(snacks.messages, QStringList{message});
   QCOMPARE(snacks.colors.first(), Utils::kErrorColor);
-  QCOMPARE(names(controller->users()), QStringList{"Neema"});
+  QCOMPARE(userNames(controller->users()), QStringList{"Neema"});
 }
 
 // ---- the guard -----------------------------------------------------------------

@@ -22,13 +22,10 @@
 
 namespace {
 
-const QString kRoles = QStringLiteral("/api/auth/business-roles/");
-const QString kPermissions = QStringLiteral("/api/auth/business-permissions/");
+const QString kRolesPageRoles = QStringLiteral("/api/auth/business-roles/");
+const QString kRolesPagePermissions = QStringLiteral("/api/auth/business-permissions/");
 
-bool shown(const QQuickItem* item) { return ViewHarness::shown(item); }
-QString textOf(const QQuickItem* item) { return ViewHarness::textOf(item); }
-
-QJsonObject permission(int id, const QString& name) {
+QJsonObject rolesPagePermission(int id, const QString& name) {
   return {{"id", id}, {"name", name}, {"code", "c" + QString::number(id)}, {"created_at", "2024-01-15T08:00:00Z"}};
 }
 
@@ -36,18 +33,18 @@ QJsonObject permission(int id, const QString& name) {
 class RoleStore {
  public:
   void install(FakeGateway& gateway) {
-    gateway.on("GET", kPermissions,
-               FakeResponse::json(200, QJsonArray{permission(2, "View projects"), permission(5, "View images"),
-                                                  permission(9, "View models")}));
-    gateway.on("GET", kRoles, [this](const RecordedRequest&) {
+    gateway.on("GET", kRolesPagePermissions,
+               FakeResponse::json(200, QJsonArray{rolesPagePermission(2, "View projects"), rolesPagePermission(5, "View images"),
+                                                  rolesPagePermission(9, "View models")}));
+    gateway.on("GET", kRolesPageRoles, [this](const RecordedRequest&) {
       QMutexLocker lock(&m_mutex);
       return FakeResponse::json(200, m_roles);
     });
-    gateway.on("POST", kRoles, [this](const RecordedRequest& request) {
+    gateway.on("POST", kRolesPageRoles, [this](const RecordedRequest& request) {
       QMutexLocker lock(&m_mutex);
       QJsonArray permissions;
       for (const QJsonValue& id : request.json().value("permission_ids").toArray()) {
-        permissions.append(permission(id.toInt(), "P"));
+        permissions.append(rolesPagePermission(id.toInt(), "P"));
       }
       const QJsonObject created{{"id", 40 + m_roles.size()},
                                 {"name", request.json().value("name")},
@@ -57,7 +54,7 @@ class RoleStore {
       m_roles.append(created);
       return FakeResponse::json(201, created);
     });
-    gateway.on("DELETE", kRoles + ":id/", [this](const RecordedRequest& request) {
+    gateway.on("DELETE", kRolesPageRoles + ":id/", [this](const RecordedRequest& request) {
       QMutexLocker lock(&m_mutex);
       for (qsizetype i = 0; i < m_roles.size(); ++i) {
         if (QString::number(m_roles.at(i).toObject().value("id").toInt()) == request.pathParam("id")) {
@@ -160,7 +157,7 @@ void TestViewBusinessRoles::createARoleWithPermissions() {
   QVERIFY(m_view->click("roleDialogSave"));
 
   QTRY_VERIFY(m_view->popupGone("roleDialog"));
-  const QJsonObject sent = m_gateway->requestsTo("POST", kRoles).value(0).json();
+  const QJsonObject sent = m_gateway->requestsTo("POST", kRolesPageRoles).value(0).json();
   QCOMPARE(sent, (QJsonObject{{"name", "Field team"},
                               {"description", "Collects images in the field"},
                               {"permission_ids", QJsonArray{9, 2}}}));
@@ -187,15 +184,15 @@ void TestViewBusinessRoles::deleteAfterConfirmation() {
   QVERIFY(m_view->waitForPopup("confirmDialog"));
   QVERIFY(m_view->click("confirmCancel"));
   QTRY_VERIFY(m_view->popupGone("confirmDialog"));
-  QCOMPARE(m_gateway->count("DELETE", kRoles + "6/"), 0);
+  QCOMPARE(m_gateway->count("DELETE", kRolesPageRoles + "6/"), 0);
 
   QVERIFY(m_view->click("deleteRole:6"));
   QVERIFY(m_view->waitForPopup("confirmDialog"));
   QVERIFY(m_view->click("confirmYes"));
   QTRY_VERIFY(anywhere("editRole:6") == nullptr);
   QTRY_VERIFY(shown(anywhere("editRole:3")));
-  QCOMPARE(m_gateway->count("DELETE", kRoles + "6/"), 1);
-  QCOMPARE(m_gateway->count("GET", kRoles), 1);  // the row dropped, the list not reloaded
+  QCOMPARE(m_gateway->count("DELETE", kRolesPageRoles + "6/"), 1);
+  QCOMPARE(m_gateway->count("GET", kRolesPageRoles), 1);  // the row dropped, the list not reloaded
 }
 
 QTEST_MAIN(TestViewBusinessRoles)

@@ -22,13 +22,10 @@
 
 namespace {
 
-const QString kUsers = QStringLiteral("/api/auth/business-users/");
-const QString kRoles = QStringLiteral("/api/auth/business-roles/");
+const QString kUsersPageUsers = QStringLiteral("/api/auth/business-users/");
+const QString kUsersPageRoles = QStringLiteral("/api/auth/business-roles/");
 
-bool shown(const QQuickItem* item) { return ViewHarness::shown(item); }
-QString textOf(const QQuickItem* item) { return ViewHarness::textOf(item); }
-
-QJsonObject role(int id, const QString& name) {
+QJsonObject usersPageRole(int id, const QString& name) {
   return {{"id", id}, {"name", name}, {"description", QJsonValue::Null}, {"created_at", "2024-03-05T14:07:00Z"}};
 }
 
@@ -36,12 +33,12 @@ QJsonObject role(int id, const QString& name) {
 class UserStore {
  public:
   void install(FakeGateway& gateway) {
-    gateway.on("GET", kRoles, FakeResponse::json(200, QJsonArray{role(3, "Administrator"), role(6, "Viewer")}));
-    gateway.on("GET", kUsers, [this](const RecordedRequest&) {
+    gateway.on("GET", kUsersPageRoles, FakeResponse::json(200, QJsonArray{usersPageRole(3, "Administrator"), usersPageRole(6, "Viewer")}));
+    gateway.on("GET", kUsersPageUsers, [this](const RecordedRequest&) {
       QMutexLocker lock(&m_mutex);
       return FakeResponse::json(200, m_users);
     });
-    gateway.on("POST", kUsers, [this](const RecordedRequest& request) {
+    gateway.on("POST", kUsersPageUsers, [this](const RecordedRequest& request) {
       QMutexLocker lock(&m_mutex);
       const int roleId = request.json().value("role_id").toInt();
       const QJsonObject created{{"id", 40 + m_users.size()},
@@ -52,7 +49,7 @@ class UserStore {
       m_users.append(created);
       return FakeResponse::json(201, created);
     });
-    gateway.on("PUT", kUsers + ":id/", [](const RecordedRequest& request) {
+    gateway.on("PUT", kUsersPageUsers + ":id/", [](const RecordedRequest& request) {
       return FakeResponse::json(200, request.json());
     });
   }
@@ -127,7 +124,7 @@ void TestViewBusinessUsers::addThenEditUsers() {
   NavigationService::instance()->offAllNamed("/business/users");
   QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/business/users"));
   QTRY_VERIFY(shown(anywhere("editUser:11")));
-  QTRY_COMPARE(m_gateway->count("GET", kRoles), 1);
+  QTRY_COMPARE(m_gateway->count("GET", kUsersPageRoles), 1);
 
   QVERIFY(m_view->click("createUserButton"));
   QVERIFY(m_view->waitForPopup("userDialog"));
@@ -140,7 +137,7 @@ void TestViewBusinessUsers::addThenEditUsers() {
   // No role yet: nothing goes out and the drop-down says why.
   QVERIFY(m_view->click("userDialogSave"));
   QTRY_COMPARE(anywhere("userRole")->property("shownMessage").toString(), Translator::translate("please_select_a_role"));
-  QCOMPARE(m_gateway->count("POST", kUsers), 0);
+  QCOMPARE(m_gateway->count("POST", kUsersPageUsers), 0);
 
   // The keyboard reaches the drop-down, opens it and chooses the second role.
   QVERIFY(m_view->click("userPasswordField"));
@@ -154,7 +151,7 @@ void TestViewBusinessUsers::addThenEditUsers() {
   QVERIFY(m_view->click("userDialogSave"));
 
   QTRY_VERIFY(m_view->popupGone("userDialog"));
-  QCOMPARE(m_gateway->requestsTo("POST", kUsers).value(0).json(),
+  QCOMPARE(m_gateway->requestsTo("POST", kUsersPageUsers).value(0).json(),
            (QJsonObject{{"name", "Amani Juma"}, {"role_id", 6}, {"email", "amani@example.com"}, {"password", " pass word "}}));
   QTRY_VERIFY(shown(anywhere("editUser:41")));
 
@@ -168,7 +165,7 @@ void TestViewBusinessUsers::addThenEditUsers() {
   QVERIFY(m_view->typeInto("userPasswordField", "secret12"));
   QVERIFY(m_view->click("userDialogSave"));
   QTRY_VERIFY(m_view->popupGone("userDialog"));
-  QCOMPARE(m_gateway->requestsTo("PUT", kUsers + "11/").value(0).json().value("role_id").toInt(), 3);
+  QCOMPARE(m_gateway->requestsTo("PUT", kUsersPageUsers + "11/").value(0).json().value("role_id").toInt(), 3);
 }
 
 QTEST_MAIN(TestViewBusinessUsers)

@@ -35,9 +35,6 @@
 
 namespace {
 
-bool shown(const QQuickItem* item) { return ViewHarness::shown(item); }
-QString textOf(const QQuickItem* item) { return ViewHarness::textOf(item); }
-
 const QByteArray kMessages = "[\n"
     "  {\"id\": 1, \"subject\": \"Alpha\", \"details\": \"first\", \"date\": \"Dec 14\", \"seen\": false},\n"
     "  {\"id\": 2, \"subject\": \"Beta\", \"details\": \"second\", \"date\": \"Dec 13\", \"seen\": true},\n"

@@ -20,7 +20,7 @@ void collectCards(QQuickItem* item, const QString& name, QList<QQuickItem*>& out
   if (item->objectName() == name) out.append(item);
   for (QQuickItem* child : item->childItems()) collectCards(child, name, out);
 }
-QList<QQuickItem*> allNamed(QQuickItem* root, const QString& name) {
+QList<QQuickItem*> cardItemsNamed(QQuickItem* root, const QString& name) {
   QList<QQuickItem*> items;
   collectCards(root, name, items);
   return items;
@@ -28,7 +28,7 @@ QList<QQuickItem*> allNamed(QQuickItem* root, const QString& name) {
 QList<bool> toggleLook(QQuickItem* row) {
   QList<bool> checked;
   for (int i = 0; i < 3; ++i) {
-    QList<QQuickItem*> button = allNamed(row, QStringLiteral("toggleButton%1").arg(i));
+    QList<QQuickItem*> button = cardItemsNamed(row, QStringLiteral("toggleButton%1").arg(i));
     checked << (!button.isEmpty() && button.first()->property("checked").toBool());
   }
   return checked;
@@ -60,9 +60,9 @@ class TestViewGalleryCards : public QObject {
     page->setProperty("contentY", std::clamp(inContent.y() - 80, 0.0, maxY));
     ViewHarness::settle(30);
   }
-  QList<QQuickItem*> portlets() { return allNamed(m_view->currentPage(), QStringLiteral("portlet")); }
+  QList<QQuickItem*> portlets() { return cardItemsNamed(m_view->currentPage(), QStringLiteral("portlet")); }
   QQuickItem* inside(QQuickItem* portlet, const QString& name) {
-    const QList<QQuickItem*> items = allNamed(portlet, name);
+    const QList<QQuickItem*> items = cardItemsNamed(portlet, name);
     return items.isEmpty() ? nullptr : items.first();
   }
 
@@ -77,12 +77,12 @@ class TestViewGalleryCards : public QObject {
     auto* controller = m_view->currentPage()->property("controller").value<CardController*>();
     QVERIFY(controller);
     const QStringList fillers = controller->dummyTexts();
-    const QList<QQuickItem*> shown = allNamed(m_view->currentPage(), QStringLiteral("cardFiller"));
+    const QList<QQuickItem*> shown = cardItemsNamed(m_view->currentPage(), QStringLiteral("cardFiller"));
     QVERIFY(shown.size() >= 10);
     for (QQuickItem* text : shown)
       if (text->isVisible()) QCOMPARE(ViewHarness::textOf(text), fillers.at(0));
     QStringList tiles;
-    for (QQuickItem* text : allNamed(m_view->currentPage(), QStringLiteral("colorTileText")))
+    for (QQuickItem* text : cardItemsNamed(m_view->currentPage(), QStringLiteral("colorTileText")))
       tiles << ViewHarness::textOf(text);
     QCOMPARE(tiles, fillers.mid(0, 7));
     // A change of theme redraws with the same texts; a new visit draws new ones.
@@ -153,17 +153,17 @@ class TestViewGalleryCards : public QObject {
     scrollTo(icons);
     QCOMPARE(toggleLook(icons), (QList<bool>{true, false, false}));
     QCOMPARE(toggleLook(labels), (QList<bool>{true, false, false}));
-    QVERIFY(m_view->click(allNamed(icons, QStringLiteral("toggleButton1")).first()));
+    QVERIFY(m_view->click(cardItemsNamed(icons, QStringLiteral("toggleButton1")).first()));
     ViewHarness::settle(30);
     QCOMPARE(toggleLook(icons), (QList<bool>{false, true, false}));
     QCOMPARE(toggleLook(labels), (QList<bool>{false, true, false}));
-    QVERIFY(m_view->click(allNamed(labels, QStringLiteral("toggleButton1")).first()));
+    QVERIFY(m_view->click(cardItemsNamed(labels, QStringLiteral("toggleButton1")).first()));
     ViewHarness::settle(30);
     QCOMPARE(toggleLook(icons), (QList<bool>{false, true, false}));
     // The sample buttons change nothing.
     auto* controller = m_view->currentPage()->property("controller").value<ButtonsController*>();
     const int revision = controller->revision();
-    QList<QQuickItem*> samples = allNamed(m_view->currentPage(), QStringLiteral("sampleButton"));
+    QList<QQuickItem*> samples = cardItemsNamed(m_view->currentPage(), QStringLiteral("sampleButton"));
     QCOMPARE(samples.size(), 60);
     scrollTo(samples.first());
     QVERIFY(m_view->click(samples.first()));
@@ -177,7 +177,7 @@ class TestViewGalleryCards : public QObject {
     open(QStringLiteral("/base_ui/list_group"), 1280, 2400);
     QQuickItem* page = m_view->currentPage();
     QStringList badges;
-    for (QQuickItem* text : allNamed(page, QStringLiteral("countBadge"))) badges << ViewHarness::textOf(text);
+    for (QQuickItem* text : cardItemsNamed(page, QStringLiteral("countBadge"))) badges << ViewHarness::textOf(text);
     QCOMPARE(badges, QStringList({"12", "65", "5", "99", "8"}));
 
     QQuickItem* first = m_view->findInPage(QStringLiteral("firstCheckbox"));
@@ -197,7 +197,7 @@ class TestViewGalleryCards : public QObject {
     QVERIFY(firstRadio->property("checked").toBool());
     QVERIFY(!secondRadio->property("checked").toBool());
 
-    QList<QQuickItem*> boxes = allNamed(page, QStringLiteral("contentBox"));
+    QList<QQuickItem*> boxes = cardItemsNamed(page, QStringLiteral("contentBox"));
     QCOMPARE(boxes.size(), 3);
     QVERIFY(boxes.at(0)->property("selected").toBool());
     scrollTo(boxes.at(2));
@@ -215,7 +215,7 @@ class TestViewGalleryCards : public QObject {
     auto* controller = m_view->currentPage()->property("controller").value<BadgesController*>();
     QVERIFY(controller);
     QCOMPARE(ViewHarness::textOf(m_view->findInPage(QStringLiteral("badgeFiller"))), controller->dummyTexts().at(1));
-    QCOMPARE(allNamed(m_view->currentPage(), QStringLiteral("paletteBadge")).size(), 60);
+    QCOMPARE(cardItemsNamed(m_view->currentPage(), QStringLiteral("paletteBadge")).size(), 60);
     QQuickItem* counter = m_view->findInPage(QStringLiteral("notificationsCounter"));
     QCOMPARE(counter->property("color").value<QColor>().rgba(), 0xFFFFFFFFu);
     AppNotifier::instance()->setThemeMode(AppNotifier::Dark);

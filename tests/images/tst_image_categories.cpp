@@ -24,12 +24,12 @@
 namespace {
 
 const QString kCategories = QStringLiteral("/api/image-categories/");
-const QString kProjects = QStringLiteral("/api/projects/");
+const QString kCategoryProjects = QStringLiteral("/api/projects/");
 const QString kFallback = QStringLiteral("Error occured, try again latter");
 
 /// A table's expected text: "tr:key" is the key's translation (the tables
 /// are loaded only once a test runs).
-QString expectedText(const QString& text) { return text.startsWith("tr:") ? Translator::translate(text.mid(3)) : text; }
+QString expectedCategoryText(const QString& text) { return text.startsWith("tr:") ? Translator::translate(text.mid(3)) : text; }
 
 QJsonObject category(const QString& id, const QString& name, const QJsonValue& projectName = QStringLiteral("Crops"),
                      const QString& projectId = QStringLiteral("p1")) {
@@ -92,7 +92,7 @@ void TestImageCategories::init() {
   awaitTask(LocalStorage::setTokens(FakeGateway::jwt(3600), FakeGateway::jwt(86400)));
   m_form = std::make_unique<QObject>();
   m_gateway->on("GET", kCategories, FakeResponse::json(200, QJsonArray{category("c1", "Leaf rust")}));
-  m_gateway->on("GET", kProjects, FakeResponse::json(200, projectList()));
+  m_gateway->on("GET", kCategoryProjects, FakeResponse::json(200, projectList()));
 }
 
 void TestImageCategories::cleanup() {
@@ -159,7 +159,7 @@ void TestImageCategories::listReadsStrictly() {
   QFETCH(int, status);
   QFETCH(QJsonArray, body);
   QFETCH(QString, failure);
-  failure = expectedText(failure);
+  failure = expectedCategoryText(failure);
   m_gateway->on("GET", kCategories, FakeResponse::json(status, body));
   try {
     const QList<ImageCategoryModel> list = awaitTask(ImageCategoryService::fetchCategories());
@@ -212,7 +212,7 @@ void TestImageCategories::pageLoadsCategoriesAndProjects() {
   QVERIFY(snacks.messages.isEmpty());
 
   // A failed project load says so and keeps the choices it had.
-  m_gateway->on("GET", kProjects, FakeResponse::json(500, QJsonObject{}));
+  m_gateway->on("GET", kCategoryProjects, FakeResponse::json(500, QJsonObject{}));
   awaitTask(controller->fetchProjectsAsync());
   QCOMPARE(controller->projectChoices().size(), 2);
   QCOMPARE(snacks.messages,

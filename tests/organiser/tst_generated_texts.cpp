@@ -52,9 +52,9 @@ QJsonObject record(const Kind& kind, qint64 id, const QString& text, const QStri
 }
 
 /// The titled snack bars ("Error: text") shown, in order.
-class Messages : public QObject {
+class TitledMessages : public QObject {
  public:
-  Messages() {
+  TitledMessages() {
     MessageHub* hub = MessageHub::instance();
     hub->resetForTesting();
     connect(hub, &MessageHub::titledSnackBarChanged, this, [this, hub] {
@@ -64,7 +64,7 @@ class Messages : public QObject {
       }
     });
   }
-  ~Messages() override { MessageHub::instance()->resetForTesting(); }
+  ~TitledMessages() override { MessageHub::instance()->resetForTesting(); }
   QStringList titled;
 };
 
@@ -191,7 +191,7 @@ void TestGeneratedTexts::generation() {
   m_gateway->clearRequests();
   QSignalSpy closed(controller, &GeneratedListController::closeDialogRequested);
   QSignalSpy dialogs(MessageHub::instance(), &MessageHub::textDialogRequested);
-  Messages messages;
+  TitledMessages messages;
   awaitTask(controller->submitAsync());
 
   QByteArray sent = "{";
@@ -222,7 +222,7 @@ void TestGeneratedTexts::updateSendsTheStoredText() {
   QVERIFY(controller->editing());
   controller->inputController(kind.inputs.first())->setText("Changed");
   m_gateway->on("PUT", kind.path + "2/", FakeResponse::json(500, QJsonObject{}));
-  Messages messages;
+  TitledMessages messages;
   awaitTask(controller->submitAsync());
   QCOMPARE(messages.titled, QStringList{"Error: " + translated(kind.submitFailed) + " : Exception: " +
                                         translated(kind.updateFailed)});

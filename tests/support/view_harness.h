@@ -109,3 +109,7 @@ class ViewHarness {
   std::unique_ptr<QQuickWindow> m_window;
   RootView* m_root = nullptr;
 };
+
+/// The two above, as the view tests name them.
+inline bool shown(const QQuickItem* item) { return ViewHarness::shown(item); }
+inline QString textOf(const QQuickItem* item) { return ViewHarness::textOf(item); }

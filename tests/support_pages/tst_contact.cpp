@@ -29,9 +29,9 @@ const QStringList kFields{"name", "email", "message", "subject"};
 
 
 /// The snack bars shown, in order, with their colours.
-class SnackBars : public QObject {
+class ContactSnackBars : public QObject {
  public:
-  SnackBars() {
+  ContactSnackBars() {
     MessageHub::instance()->resetForTesting();
     connect(MessageHub::instance(), &MessageHub::snackBarChanged, this, [this] {
       const QVariantMap state = MessageHub::instance()->snackBar();
@@ -41,7 +41,7 @@ class SnackBars : public QObject {
       }
     });
   }
-  ~SnackBars() override { MessageHub::instance()->resetForTesting(); }
+  ~ContactSnackBars() override { MessageHub::instance()->resetForTesting(); }
   QStringList messages;
   QList<QColor> colors;
 };
@@ -203,7 +203,7 @@ void TestContact::checksStopTheSend() {
   QFETCH(QString, message);
   ContactController* controller = openPage(QString(), kFields);
   fill(controller, {{"subject", "Billing"}, {"message", "Hello there"}, {field, text}});
-  SnackBars snacks;
+  ContactSnackBars snacks;
 
   awaitTask(controller->submitContactAsync());
   QCOMPARE(m_gateway->requests().size(), 0);
@@ -218,7 +218,7 @@ void TestContact::sentTrimmedThenTheDashboard() {
   ContactController* controller = openPage(QString(), kFields);
   // (Blanks around the e-mail address fail its check before anything is sent.)
   fill(controller, {{"name", "  Amina N.  "}, {"subject", "  Billing "}, {"message", "\n Two invoices arrived.  "}});
-  SnackBars snacks;
+  ContactSnackBars snacks;
 
   awaitTask(controller->submitContactAsync());
   QCOMPARE(m_gateway->last().body, QByteArray(R"({"name":"Amina N.","subject":"  Billing ","email":"amina@example.org",)"
@@ -248,7 +248,7 @@ void TestContact::updateSuggestionSendsTheFixedSubject() {
   QCOMPARE(controller->validator()->fieldError("message"), QStringLiteral("message is required"));
   QCOMPARE(m_gateway->requests().size(), 0);
 
-  SnackBars snacks;
+  ContactSnackBars snacks;
   fill(controller, {{"message", "A dark map style, please."}});
   awaitTask(controller->submitContactAsync());
   QCOMPARE(m_gateway->last().body, QByteArray(R"({"name":"Amina Njeri","subject":"App Update Suggestion",)"
@@ -282,7 +282,7 @@ void TestContact::refusedSend() {
   ContactController* controller = openPage(QString(), suggestion ? QStringList{"message"} : kFields);
   if (suggestion) controller->startUpdateSuggestion();
   fill(controller, {{"subject", "Billing"}, {"message", "Hello there"}});
-  SnackBars shown;
+  ContactSnackBars shown;
 
   awaitTask(controller->submitContactAsync());
   QCOMPARE(shown.messages, snacks);
@@ -315,7 +315,7 @@ void TestContact::expiredSessionSaysSo() {
   awaitTask(LocalStorage::setTokens(FakeGateway::jwt(-60), FakeGateway::jwt(-30)));
   ContactController* controller = openPage(QString(), kFields);
   fill(controller, {{"subject", "Billing"}, {"message", "Hello there"}});
-  SnackBars snacks;
+  ContactSnackBars snacks;
 
   awaitTask(controller->submitContactAsync());
   QCOMPARE(snacks.messages,

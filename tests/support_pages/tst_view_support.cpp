@@ -24,12 +24,9 @@
 
 namespace {
 
-const QString kFaq = QStringLiteral("/api/faq/");
-const QString kNotifications = QStringLiteral("/api/notifications/");
-const QString kContact = QStringLiteral("/api/contact/");
-
-bool shown(const QQuickItem* item) { return ViewHarness::shown(item); }
-QString textOf(const QQuickItem* item) { return ViewHarness::textOf(item); }
+const QString kSupportFaq = QStringLiteral("/api/faq/");
+const QString kSupportNotifications = QStringLiteral("/api/notifications/");
+const QString kSupportContact = QStringLiteral("/api/contact/");
 
 // A small picture as a gateway would send it.
 QByteArray png() {
@@ -101,7 +98,7 @@ void TestViewSupport::open(const QString& route, const QString& ready) {
 }
 
 void TestViewSupport::faqAnswersOpenByPointerAndKeys() {
-  m_gateway->on("GET", kFaq, FakeResponse::json(200, QJsonArray{QJsonObject{{"question", "Q one"}, {"answer", "A one"}},
+  m_gateway->on("GET", kSupportFaq, FakeResponse::json(200, QJsonArray{QJsonObject{{"question", "Q one"}, {"answer", "A one"}},
                                                                 QJsonObject{{"question", "Q two"}, {"answer", "A two"}}}));
   open("/pages/faqs", "faqHeader:1");
   QCOMPARE(textOf(m_view->findInPage("pageTitle")), Translator::translate("faqs"));
@@ -126,13 +123,13 @@ void TestViewSupport::faqAnswersOpenByPointerAndKeys() {
   m_view->pressKey(Qt::Key_Down);
   m_view->pressKey(Qt::Key_Space);
   QTRY_VERIFY(!shown(anywhere("faqAnswer:1")));
-  QCOMPARE(m_gateway->count("GET", kFaq), 1);
+  QCOMPARE(m_gateway->count("GET", kSupportFaq), 1);
 }
 
 void TestViewSupport::notificationCardsWithTheirPictures() {
   const QString picture = QStringLiteral("http://127.0.0.1:%1/media/n.png").arg(m_gateway->port());
   m_gateway->on("GET", "/media/n.png", FakeResponse::text(200, png(), "image/png"));
-  m_gateway->on("GET", kNotifications,
+  m_gateway->on("GET", kSupportNotifications,
                 FakeResponse::json(200, QJsonArray{QJsonObject{{"id", 2}, {"title", "Maintenance"}, {"message", "Sunday"},
                                                                {"image", picture}, {"is_broadcast", true},
                                                                {"sent_at", "2024-03-05T14:07:00Z"}},
@@ -163,9 +160,9 @@ void TestViewSupport::notificationCardsWithTheirPictures() {
   QCOMPARE(list->property("currentIndex").toInt(), 1);
 
   // Refresh loads again; a failed refresh keeps the cards.
-  m_gateway->on("GET", kNotifications, FakeResponse::json(500, QJsonObject{}));
+  m_gateway->on("GET", kSupportNotifications, FakeResponse::json(500, QJsonObject{}));
   QVERIFY(m_view->click("refreshNotifications"));
-  QTRY_COMPARE(m_gateway->count("GET", kNotifications), 2);
+  QTRY_COMPARE(m_gateway->count("GET", kSupportNotifications), 2);
   QTRY_VERIFY(shown(anywhere("notification:1")));
   QCOMPARE(MessageHub::instance()->snackBar().value("message").toString(),
            Translator::translate("error_occurred_while_fetching_notifications") + ": Exception: " +
@@ -173,13 +170,13 @@ void TestViewSupport::notificationCardsWithTheirPictures() {
 }
 
 void TestViewSupport::noNotifications() {
-  m_gateway->on("GET", kNotifications, FakeResponse::json(200, QJsonArray{}));
+  m_gateway->on("GET", kSupportNotifications, FakeResponse::json(200, QJsonArray{}));
   open("/notifications", "pageEmpty");
   QVERIFY(!shown(m_view->findInPage("notificationList")));
 }
 
 void TestViewSupport::contactFormSendsAndLeaves() {
-  m_gateway->on("POST", kContact, FakeResponse::json(201, QJsonObject{{"id", 1}}));
+  m_gateway->on("POST", kSupportContact, FakeResponse::json(201, QJsonObject{{"id", 1}}));
   open("/contact", "contact:nameField");
   QCOMPARE(textOf(anywhere("contact:nameField")), QStringLiteral("Amina Njeri"));
   QCOMPARE(textOf(anywhere("contact:emailField")), QStringLiteral("amina@example.org"));
@@ -188,7 +185,7 @@ void TestViewSupport::contactFormSendsAndLeaves() {
   QVERIFY(m_view->click("contactSubmit"));
   QTRY_COMPARE(textOf(anywhere("contact:subjectError")), QStringLiteral("subject is required"));
   QCOMPARE(textOf(anywhere("contact:messageError")), QStringLiteral("message is required"));
-  QCOMPARE(m_gateway->count("POST", kContact), 0);
+  QCOMPARE(m_gateway->count("POST", kSupportContact), 0);
   MessageHub::instance()->resetForTesting();
 
   // Tab moves through the form, also out of the message box; Space on the button sends.
@@ -208,7 +205,7 @@ void TestViewSupport::contactFormSendsAndLeaves() {
 }
 
 void TestViewSupport::updateSuggestionShowsTheMessageAlone() {
-  m_gateway->on("POST", kContact, FakeResponse::json(201, QJsonObject{{"id", 1}}));
+  m_gateway->on("POST", kSupportContact, FakeResponse::json(201, QJsonObject{{"id", 1}}));
   open("/suggest-update", "contact:messageField");
   QCOMPARE(textOf(m_view->findInPage("pageTitle")), Translator::translate("app_update"));
   QCOMPARE(m_view->findInPage("contact:nameField"), nullptr);

@@ -27,8 +27,6 @@ namespace {
 
 const QString kCourses = QStringLiteral("/api/courses/");
 
-bool shown(const QQuickItem* item) { return ViewHarness::shown(item); }
-QString textOf(const QQuickItem* item) { return ViewHarness::textOf(item); }
 QString day(const QDate& date) { return date.toString(Qt::ISODate); }
 
 }  // namespace

@@ -24,8 +24,6 @@ namespace {
 
 const QString kExams = QStringLiteral("/api/exam/");
 
-bool shown(const QQuickItem* item) { return ViewHarness::shown(item); }
-QString textOf(const QQuickItem* item) { return ViewHarness::textOf(item); }
 // The texts as the pages show them.
 QString text(const char* key) { return Translator::translate(key); }
 

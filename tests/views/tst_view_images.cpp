@@ -25,8 +25,6 @@ namespace {
 const QString kCategories = QStringLiteral("/api/image-categories/");
 const QString kImages = QStringLiteral("/api/images/");
 
-bool shown(const QQuickItem* item) { return ViewHarness::shown(item); }
-
 QJsonObject category(const QString& id, const QString& name) {
   return {{"id", id}, {"name", name}, {"project_id", "p1"}, {"project_name", "Crops"}, {"created_at", "2024-03-05T14:07:00Z"}};
 }

@@ -21,10 +21,6 @@
 
 #include <memory>
 
-namespace {
-bool shown(const QQuickItem* item) { return ViewHarness::shown(item); }
-}  // namespace
-
 class TestViewLayout : public QObject {
   Q_OBJECT
 

@@ -27,9 +27,6 @@ namespace {
 
 const QString kModels = QStringLiteral("/api/model-hub/models/");
 
-bool shown(const QQuickItem* item) { return ViewHarness::shown(item); }
-QString textOf(const QQuickItem* item) { return ViewHarness::textOf(item); }
-
 QJsonObject modelJson(const QString& id, const QString& inputType, const QString& scope, const QJsonArray& tasks = {}) {
   return {{"id", id}, {"name", "Model " + id}, {"input_type", inputType}, {"scope", scope},
           {"project_name", "Sales"}, {"framework", "sklearn"}, {"description", "A sample model"},

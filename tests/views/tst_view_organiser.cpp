@@ -30,9 +30,6 @@ namespace {
 const QString kTasks = QStringLiteral("/api/personal/tasks/");
 const QString kOutfits = QStringLiteral("/api/personal/outfits/");
 
-bool shown(const QQuickItem* item) { return ViewHarness::shown(item); }
-QString textOf(const QQuickItem* item) { return ViewHarness::textOf(item); }
-
 }  // namespace
 
 class TestViewOrganiser : public QObject {

@@ -22,9 +22,6 @@ namespace {
 
 const QString kPredictions = QStringLiteral("/api/model-hub/predictions/");
 
-bool shown(const QQuickItem* item) { return ViewHarness::shown(item); }
-QString textOf(const QQuickItem* item) { return ViewHarness::textOf(item); }
-
 QJsonObject row(const QString& id, const QString& inputText, const QString& output) {
   return {{"id", id}, {"model_name", "Churn forecaster"}, {"input_type", "tabular"}, {"input_text", inputText},
           {"output_text", output}, {"task_key", "churn"}, {"predicted_at", "2026-12-01T08:30:00Z"}};

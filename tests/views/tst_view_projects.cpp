@@ -25,9 +25,6 @@ namespace {
 
 const QString kProjects = QStringLiteral("/api/projects/");
 
-bool shown(const QQuickItem* item) { return ViewHarness::shown(item); }
-QString textOf(const QQuickItem* item) { return ViewHarness::textOf(item); }
-
 /// The gateway's projects, shared with its handler threads.
 class ProjectStore {
  public:

@@ -23,13 +23,6 @@
 
 #include <memory>
 
-namespace {
-
-bool shown(const QQuickItem* item) { return ViewHarness::shown(item); }
-QString textOf(const QQuickItem* item) { return ViewHarness::textOf(item); }
-
-}  // namespace
-
 class TestViewSamples : public QObject {
   Q_OBJECT
 

@@ -29,9 +29,6 @@
 
 namespace {
 
-bool shown(const QQuickItem* item) { return ViewHarness::shown(item); }
-QString textOf(const QQuickItem* item) { return ViewHarness::textOf(item); }
-
 QStringList groupTitles(const KanbanBoardData& board, const QString& groupId) {
   QStringList out;
   for (const TextItem& item : board.itemsAt(board.indexOfGroup(groupId))->items()) out << item.title;

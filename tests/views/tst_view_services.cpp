@@ -24,11 +24,9 @@
 namespace {
 
 const QString kRequests = QStringLiteral("/api/services/user-mini-requests/");
-const QString kPredictions = QStringLiteral("/api/cameras/predictions/");
+const QString kServiceCameraPredictions = QStringLiteral("/api/cameras/predictions/");
 
-bool shown(const QQuickItem* item) { return ViewHarness::shown(item); }
-QString textOf(const QQuickItem* item) { return ViewHarness::textOf(item); }
-QString text(const char* key) { return Translator::translate(key); }
+QString serviceText(const char* key) { return Translator::translate(key); }
 
 QJsonObject request(qint64 id, const QString& status) {
   return {{"id", id}, {"mini_service", 11}, {"mini_service_name", "Camera installation"},
@@ -114,7 +112,7 @@ void TestViewServices::requestAServiceAndDeleteARequest() {
   QVERIFY(m_view->click("miniService:11"));
   QVERIFY(m_view->waitForPopup("serviceRequestDialog"));
   QCOMPARE(textOf(anywhere("serviceRequestDialogTitle")), QStringLiteral("Camera installation"));
-  QCOMPARE(textOf(anywhere("budgetLine")), text("your_budget") + ": $100 - $10000");
+  QCOMPARE(textOf(anywhere("budgetLine")), serviceText("your_budget") + ": $100 - $10000");
   QVERIFY(m_view->typeInto("requestField:siteField", "Arusha"));
   QVERIFY(m_view->click("serviceRequestDialogSave"));
   QTRY_VERIFY(m_view->popupGone("serviceRequestDialog"));
@@ -130,28 +128,28 @@ void TestViewServices::requestAServiceAndDeleteARequest() {
 
 void TestViewServices::pageAndDeleteCameraPredictions() {
   auto total = std::make_shared<std::atomic<int>>(45);
-  m_gateway->on("GET", kPredictions, [total](const RecordedRequest& request) {
+  m_gateway->on("GET", kServiceCameraPredictions, [total](const RecordedRequest& request) {
     return FakeResponse::json(200, predictionsPage(request.queryValue("page").toInt(), total->load()));
   });
-  m_gateway->on("DELETE", kPredictions + "3/", [total](const RecordedRequest&) {
+  m_gateway->on("DELETE", kServiceCameraPredictions + "3/", [total](const RecordedRequest&) {
     total->store(44);
     return FakeResponse::empty(204);
   });
-  m_gateway->on("GET", kPredictions + "configuration-message/",
+  m_gateway->on("GET", kServiceCameraPredictions + "configuration-message/",
                 FakeResponse::json(200, QJsonObject{{"message", "server: https://norvia.ai/api"}}));
   open("/cameras/predictions", "prediction:1");
-  QCOMPARE(textOf(anywhere("predictionCount")), text("showing") + " 20 of 45 " + text("camera_predictions"));
+  QCOMPARE(textOf(anywhere("predictionCount")), serviceText("showing") + " 20 of 45 " + serviceText("camera_predictions"));
   QCOMPARE(textOf(anywhere("predictionLabel")), QStringLiteral("{label: person, score: 0.93}"));
 
   QVERIFY(m_view->click("loadMorePredictions"));
-  QTRY_COMPARE(textOf(anywhere("predictionCount")), text("showing") + " 40 of 45 " + text("camera_predictions"));
+  QTRY_COMPARE(textOf(anywhere("predictionCount")), serviceText("showing") + " 40 of 45 " + serviceText("camera_predictions"));
 
   QVERIFY(m_view->click("deletePrediction:3"));
   QVERIFY(m_view->waitForPopup("confirmDialog"));
   QVERIFY(m_view->click("confirmYes"));
   QTRY_VERIFY(m_view->popupGone("confirmDialog"));
-  QTRY_COMPARE(textOf(anywhere("predictionCount")), text("showing") + " 20 of 44 " + text("camera_predictions"));
-  QCOMPARE(m_gateway->requestsTo("DELETE", kPredictions + "3/").size(), 1);
+  QTRY_COMPARE(textOf(anywhere("predictionCount")), serviceText("showing") + " 20 of 44 " + serviceText("camera_predictions"));
+  QCOMPARE(m_gateway->requestsTo("DELETE", kServiceCameraPredictions + "3/").size(), 1);
 
   QVERIFY(m_view->click("configureCameraAgent"));
   QVERIFY(m_view->waitForPopup("cameraSetupDialog"));

@@ -26,9 +26,6 @@
 
 namespace {
 
-bool shown(const QQuickItem* item) { return ViewHarness::shown(item); }
-QString textOf(const QQuickItem* item) { return ViewHarness::textOf(item); }
-
 QJsonObject appModel(const QString& id, const QString& trainingType) {
   return {{"id", id}, {"name", "Model " + id}, {"training_type", trainingType}, {"created_at", "2026-01-01T00:00:00Z"}};
 }

@@ -25,9 +25,6 @@ namespace {
 const QString kLogs = QStringLiteral("/api/weather/logs/");
 const QString kCurrent = QStringLiteral("/api/weather/current/");
 
-bool shown(const QQuickItem* item) { return ViewHarness::shown(item); }
-QString textOf(const QQuickItem* item) { return ViewHarness::textOf(item); }
-
 /// Scrolls every flickable that holds an item (the table sideways, the page
 /// down) until the item is in view.
 void reveal(QQuickItem* item) {

@@ -27,8 +27,8 @@
 
 namespace {
 
-const QString kCurrent = QStringLiteral("/api/weather/current/");
-const QString kLogs = QStringLiteral("/api/weather/logs/");
+const QString kCurrentWeather = QStringLiteral("/api/weather/current/");
+const QString kWeatherLogs = QStringLiteral("/api/weather/logs/");
 const QColor kOrange{0xFF, 0x98, 0x00};
 
 
@@ -52,7 +52,7 @@ class RecordingMap : public QObject, public MapHandle {
   QList<std::pair<GeoPoint, double>> moves;
 };
 
-QJsonObject weatherLog(qint64 id, const QJsonObject& extra = {}) {
+QJsonObject weatherLogRecord(qint64 id, const QJsonObject& extra = {}) {
   QJsonObject object{{"id", id},
                      {"location", "-1.29, 36.82"},
                      {"latitude", -1.2921},
@@ -71,7 +71,7 @@ QJsonObject weatherLog(qint64 id, const QJsonObject& extra = {}) {
 
 QJsonObject logPage(int from, int size, int count) {
   QJsonArray results;
-  for (int i = 0; i < size; ++i) results.append(weatherLog(from + i));
+  for (int i = 0; i < size; ++i) results.append(weatherLogRecord(from + i));
   return {{"count", count}, {"next", QJsonValue::Null}, {"results", results}};
 }
 
@@ -130,7 +130,7 @@ void TestWeather::init() {
   AppConstant::setApiBaseUrl(m_gateway->apiBaseUrl());
   awaitTask(LocalStorage::setTokens(FakeGateway::jwt(3600), FakeGateway::jwt(86400)));
   m_position = std::make_unique<ScriptedPosition>();
-  m_gateway->on("GET", kLogs, FakeResponse::json(200, logPage(1, 2, 2)));
+  m_gateway->on("GET", kWeatherLogs, FakeResponse::json(200, logPage(1, 2, 2)));
 }
 
 void TestWeather::cleanup() {
@@ -171,13 +171,13 @@ void TestWeather::realTextAndKeys() {
 }
 
 void TestWeather::currentWeatherQueryAndHeaders() {
-  m_gateway->on("GET", kCurrent, FakeResponse::json(200, QJsonObject{{"temperature", 21.5}, {"humidity", 80}}));
+  m_gateway->on("GET", kCurrentWeather, FakeResponse::json(200, QJsonObject{{"temperature", 21.5}, {"humidity", 80}}));
   const WeatherService service(AppConstant::weatherUrl());
   const QJsonObject answer = awaitTask(service.submitWeather(QStringLiteral("Dar es Salaam & co, +255"), 45.0, 36.8));
   QCOMPARE(answer.value("temperature").toDouble(), 21.5);
 
   const RecordedRequest sent = m_gateway->last();
-  QCOMPARE(sent.path, kCurrent);
+  QCOMPARE(sent.path, kCurrentWeather);
   QCOMPARE(sent.query.size(), 3);
   QCOMPARE(sent.queryValue("lat"), QStringLiteral("45.0"));
   QCOMPARE(sent.queryValue("lon"), QStringLiteral("36.8"));
@@ -211,9 +211,9 @@ void TestWeather::logRequestsAndStatuses() {
   QFETCH(QByteArray, body);
   QFETCH(QString, failure);
   const FakeResponse answer = FakeResponse::text(status, body, "application/json");
-  m_gateway->on("GET", kLogs, answer);
-  m_gateway->on("GET", kCurrent, answer);
-  m_gateway->on("DELETE", kLogs + "42/", answer);
+  m_gateway->on("GET", kWeatherLogs, answer);
+  m_gateway->on("GET", kCurrentWeather, answer);
+  m_gateway->on("DELETE", kWeatherLogs + "42/", answer);
 
   const WeatherService service(AppConstant::weatherUrl());
   QString error;
@@ -433,13 +433,13 @@ void TestWeather::submitWithoutPointSendsNothing() {
 }
 
 void TestWeather::submitShowsTheWeatherAndCachesIt() {
-  m_gateway->on("GET", kCurrent, FakeResponse::json(200, QJsonObject{{"temperature", 21.5}, {"humidity", 80}}));
+  m_gateway->on("GET", kCurrentWeather, FakeResponse::json(200, QJsonObject{{"temperature", 21.5}, {"humidity", 80}}));
   WeatherController* controller = openPage();
   controller->onMapTap(45.0, 36.8);
   m_gateway->clearRequests();
 
   awaitTask(controller->submitWeatherAsync());
-  const RecordedRequest sent = m_gateway->requestsTo("GET", kCurrent).value(0);
+  const RecordedRequest sent = m_gateway->requestsTo("GET", kCurrentWeather).value(0);
   QCOMPARE(sent.queryValue("lat"), QStringLiteral("45.0"));
   QCOMPARE(sent.queryValue("lon"), QStringLiteral("36.8"));
   QCOMPARE(sent.queryValue("location"), QStringLiteral("45.00, 36.80"));
@@ -447,16 +447,16 @@ void TestWeather::submitShowsTheWeatherAndCachesIt() {
   QCOMPARE(controller->temperatureText(), QStringLiteral("🌡 21.5 °C"));
   QCOMPARE(controller->humidityText(), QStringLiteral("💧 80.0 %"));
   QVERIFY(!controller->isLoading());
-  QTRY_COMPARE(m_gateway->count("GET", kLogs), 1);
+  QTRY_COMPARE(m_gateway->count("GET", kWeatherLogs), 1);
 
   // The same point to four decimals: answered from the cache.
-  m_gateway->on("GET", kCurrent, FakeResponse::json(200, QJsonObject{{"temperature", 30}}));
+  m_gateway->on("GET", kCurrentWeather, FakeResponse::json(200, QJsonObject{{"temperature", 30}}));
   controller->onMapTap(45.00004, 36.79996);
   awaitTask(controller->submitWeatherAsync());
-  QCOMPARE(m_gateway->count("GET", kCurrent), 1);
+  QCOMPARE(m_gateway->count("GET", kCurrentWeather), 1);
   QCOMPARE(controller->humidityText(), QStringLiteral("💧 80.0 %"));
   QTest::qWait(50);
-  QCOMPARE(m_gateway->count("GET", kLogs), 1);
+  QCOMPARE(m_gateway->count("GET", kWeatherLogs), 1);
 
   // Another point: an answer without humidity shows none.
   controller->onMapTap(45.001, 36.8);
@@ -475,12 +475,12 @@ void TestWeather::malformedAnswerKeepsTheShownValues_data() {
 
 void TestWeather::malformedAnswerKeepsTheShownValues() {
   QFETCH(FakeResponse, answer);
-  m_gateway->on("GET", kCurrent, FakeResponse::json(200, QJsonObject{{"temperature", 21.5}, {"humidity", 80}}));
+  m_gateway->on("GET", kCurrentWeather, FakeResponse::json(200, QJsonObject{{"temperature", 21.5}, {"humidity", 80}}));
   WeatherController* controller = openPage();
   controller->onMapTap(1.0, 1.0);
   awaitTask(controller->submitWeatherAsync());
 
-  m_gateway->on("GET", kCurrent, answer);
+  m_gateway->on("GET", kCurrentWeather, answer);
   controller->onMapTap(2.0, 2.0);
   SnackBarSpy snacks;
   awaitTask(controller->submitWeatherAsync());
@@ -489,18 +489,18 @@ void TestWeather::malformedAnswerKeepsTheShownValues() {
   QVERIFY(!controller->isLoading());
   // Nothing was cached for the point: asking again sends again.
   awaitTask(controller->submitWeatherAsync());
-  QCOMPARE(m_gateway->count("GET", kCurrent), 3);
+  QCOMPARE(m_gateway->count("GET", kCurrentWeather), 3);
 }
 
 void TestWeather::logsHeaderAndCells() {
   QJsonObject page = logPage(1, 10, 25);
   QJsonArray results = page.value("results").toArray();
-  results[0] = weatherLog(1, {{"weathercode", QJsonValue::Null}, {"temperature", 21.25}, {"created_at", "not a date"}});
-  QJsonObject second = weatherLog(2);
+  results[0] = weatherLogRecord(1, {{"weathercode", QJsonValue::Null}, {"temperature", 21.25}, {"created_at", "not a date"}});
+  QJsonObject second = weatherLogRecord(2);
   second.remove("weathercode");
   results[1] = second;
   page["results"] = results;
-  m_gateway->on("GET", kLogs, FakeResponse::json(200, page));
+  m_gateway->on("GET", kWeatherLogs, FakeResponse::json(200, page));
   WeatherController* controller = openPage();
 
   QCOMPARE(controller->logsCountText(), QStringLiteral("10 of 25"));
@@ -521,10 +521,10 @@ void TestWeather::logsHeaderAndCells() {
 void TestWeather::overlappingReloadsShowOnePage() {
   WeatherController* controller = openPage();
   auto gate = std::make_shared<FakeGate>();
-  m_gateway->on("GET", kLogs, FakeResponse::json(200, logPage(100, 3, 3)).heldBy(gate));
+  m_gateway->on("GET", kWeatherLogs, FakeResponse::json(200, logPage(100, 3, 3)).heldBy(gate));
   controller->fetchLogs();
   QTRY_COMPARE(gate->waiting(), 1);
-  m_gateway->on("GET", kLogs, FakeResponse::json(200, logPage(200, 4, 4)));
+  m_gateway->on("GET", kWeatherLogs, FakeResponse::json(200, logPage(200, 4, 4)));
   controller->fetchLogs();
   controller->fetchLogs();
   QTRY_COMPARE(controller->logRows()->count(), 4);
@@ -537,11 +537,11 @@ void TestWeather::overlappingReloadsShowOnePage() {
 }
 
 void TestWeather::failedLoadSaysSoAndEmptiesTheList() {
-  m_gateway->on("GET", kLogs, FakeResponse::json(200, logPage(1, 2, 7)));
+  m_gateway->on("GET", kWeatherLogs, FakeResponse::json(200, logPage(1, 2, 7)));
   WeatherController* controller = openPage();
   QCOMPARE(controller->logRows()->count(), 2);
 
-  m_gateway->on("GET", kLogs, FakeResponse::json(500, QJsonObject{{"detail", "down"}}));
+  m_gateway->on("GET", kWeatherLogs, FakeResponse::json(500, QJsonObject{{"detail", "down"}}));
   SnackBarSpy snacks;
   controller->fetchLogs();
   QTRY_COMPARE(snacks.messages, QStringList{translated("failed_to_fetch_weather")});
@@ -570,14 +570,14 @@ void TestWeather::deleteOutcomes() {
   QFETCH(QString, message);
   QFETCH(int, reloads);
   WeatherController* controller = openPage();
-  m_gateway->on("DELETE", kLogs + "2/", FakeResponse::empty(status));
+  m_gateway->on("DELETE", kWeatherLogs + "2/", FakeResponse::empty(status));
   m_gateway->clearRequests();
 
   ConfirmAnswerer answerer(confirm);
   SnackBarSpy snacks;
   awaitTask(controller->deleteWeatherLogAsync(2));
   QCOMPARE(answerer.questions, QStringList{translated("are_you_sure_you_want_to_delete_this_log")});
-  QCOMPARE(m_gateway->count("DELETE", kLogs + "2/"), confirm ? 1 : 0);
+  QCOMPARE(m_gateway->count("DELETE", kWeatherLogs + "2/"), confirm ? 1 : 0);
   QVERIFY(!controller->isLoading());
   if (message.isEmpty()) {
     QVERIFY(snacks.messages.isEmpty());
@@ -586,20 +586,20 @@ void TestWeather::deleteOutcomes() {
     QTEST(snacks.colors.first(), "color");
   }
   QTest::qWait(50);
-  QTRY_COMPARE(m_gateway->count("GET", kLogs), reloads);
+  QTRY_COMPARE(m_gateway->count("GET", kWeatherLogs), reloads);
 }
 
 void TestWeather::hourlyForecastCells() {
-  QJsonObject withHours = weatherLog(1, {{"hourly_forecast",
+  QJsonObject withHours = weatherLogRecord(1, {{"hourly_forecast",
                                    QJsonArray{QJsonObject{{"time", "2024-03-05T14:00"},
                                                           {"temperature", 20},
                                                           {"humidity", 70.5},
                                                           {"windspeed", 2.5},
                                                           {"weather_description", "Clear"}},
                                               QJsonObject{{"time", ""}, {"temperature", QJsonValue::Null}}}}});
-  QJsonObject empty = weatherLog(2, {{"hourly_forecast", QJsonArray{}}, {"location", QJsonValue::Null}});
-  QJsonObject absent = weatherLog(3);
-  m_gateway->on("GET", kLogs,
+  QJsonObject empty = weatherLogRecord(2, {{"hourly_forecast", QJsonArray{}}, {"location", QJsonValue::Null}});
+  QJsonObject absent = weatherLogRecord(3);
+  m_gateway->on("GET", kWeatherLogs,
                 FakeResponse::json(200, QJsonObject{{"count", 3}, {"results", QJsonArray{withHours, empty, absent}}}));
   WeatherController* controller = openPage();
 
