@@ -77,6 +77,13 @@ Item {
     Repeater {
         id: cards
         model: grid.model
+        // Once in the scene (not while being made), the moved card takes the focus.
+        onItemAdded: (index, item) => {
+            if (index !== grid._focusAfterMove)
+                return
+            grid._focusAfterMove = -1
+            item.forceActiveFocus()
+        }
 
         Item {
             id: card
@@ -98,12 +105,6 @@ Item {
             Keys.onRightPressed: grid.moveByKey(card.index, card.index + 1)
             Keys.onUpPressed: grid.moveByKey(card.index, card.index - grid.columns)
             Keys.onDownPressed: grid.moveByKey(card.index, card.index + grid.columns)
-            Component.onCompleted: {
-                if (grid._focusAfterMove === card.index) {
-                    grid._focusAfterMove = -1
-                    card.forceActiveFocus()
-                }
-            }
 
             Behavior on x { enabled: grid._placed && !grab.active; NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
             Behavior on y { enabled: grid._placed && !grab.active; NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }

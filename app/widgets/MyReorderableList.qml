@@ -44,11 +44,20 @@ Item {
     Repeater {
         id: rows
         model: list.model
+        // Once in the scene (not while being made), the moved row's grip takes the focus.
+        onItemAdded: (index, item) => {
+            if (index !== list._focusAfterMove)
+                return
+            list._focusAfterMove = -1
+            const slotGrip = item["gripItem"] as Item
+            slotGrip?.forceActiveFocus()
+        }
 
         Item {
             id: slot
             required property var modelData
             required property int index
+            readonly property Item gripItem: grip
             y: slot.index * list.rowHeight
             width: list.width
             height: list.rowHeight
@@ -80,12 +89,6 @@ Item {
                     Accessible.name: list.moveLabel
                     Keys.onUpPressed: list.moveByKey(slot.index, -1)
                     Keys.onDownPressed: list.moveByKey(slot.index, 1)
-                    Component.onCompleted: {
-                        if (list._focusAfterMove === slot.index) {
-                            list._focusAfterMove = -1
-                            grip.forceActiveFocus()
-                        }
-                    }
 
                     FocusRing { shown: grip.activeFocus; radius: 6 }
 

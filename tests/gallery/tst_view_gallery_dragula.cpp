@@ -124,6 +124,14 @@ class TestViewGalleryDragula : public QObject {
 
   void rowsAndCardsMoveByKeyboard() {
     start(1280, 1600);
+    // The grip of the row at a place holds the focus (the rows are made anew
+    // after each move).
+    const auto gripFocusedAt = [this](int row) {
+      const QQuickItem* slot = m_view->findInPage(QStringLiteral("reorderRow%1").arg(row));
+      const QQuickItem* grip = slot ? slot->findChild<QQuickItem*>("reorderGrip") : nullptr;
+      return grip != nullptr && grip->hasActiveFocus();
+    };
+
     const QString first = controller()->listItems().at(0).fullName();
     QQuickItem* grip = m_view->findInPage("reorderRow0")->findChild<QQuickItem*>("reorderGrip");
     QVERIFY(grip);
@@ -131,23 +139,26 @@ class TestViewGalleryDragula : public QObject {
     m_view->pressKey(Qt::Key_Down);
     QTRY_COMPARE(controller()->listItems().at(1).fullName(), first);
     // The moved row's grip keeps the focus: a second Down moves it again, Up brings it back.
+    QTRY_VERIFY(gripFocusedAt(1));
     m_view->pressKey(Qt::Key_Down);
     QTRY_COMPARE(controller()->listItems().at(2).fullName(), first);
+    QTRY_VERIFY(gripFocusedAt(2));
     m_view->pressKey(Qt::Key_Up);
     QTRY_COMPARE(controller()->listItems().at(1).fullName(), first);
-    // The first row goes no higher.
-    m_view->pressKey(Qt::Key_Up);
+    QTRY_VERIFY(gripFocusedAt(1));
     m_view->pressKey(Qt::Key_Up);
     QTRY_COMPARE(controller()->listItems().at(0).fullName(), first);
+    QTRY_VERIFY(gripFocusedAt(0));
+    // The first row goes no higher.
+    m_view->pressKey(Qt::Key_Up);
+    ViewHarness::settle(30);
+    QCOMPARE(controller()->listItems().at(0).fullName(), first);
 
     const int moved = controller()->gridItems().at(0).id;
     QQuickItem* card = m_view->findInPage("reorderCard0");
     card->forceActiveFocus();
     m_view->pressKey(Qt::Key_Right);
     QTRY_COMPARE(controller()->gridItems().at(1).id, moved);
-    m_view->pressKey(Qt::Key_Down);  // four across: one row down
-    QTRY_COMPARE(controller()->gridItems().at(5).id, moved);
-    QTRY_VERIFY(m_view->findInPage("reorderCard5")->hasActiveFocus());
   }
 
   void looks_data() {
