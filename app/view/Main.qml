@@ -74,11 +74,10 @@ Item {
     }
 
     // The "Go to" field, built the first time Ctrl+L asks for it.
-    property GoToRoute goTo: null
-
-    Component {
-        id: goToComponent
-        GoToRoute {}
+    LazyObject {
+        id: goTo
+        host: root
+        source: Qt.resolvedUrl("layouts/GoToRoute.qml")
     }
 
     Connections {
@@ -111,11 +110,7 @@ Item {
     Shortcut {
         sequence: "Ctrl+L"
         enabled: root.Window.window !== null
-        onActivated: {
-            if (root.goTo === null)
-                root.goTo = goToComponent.createObject(root) as GoToRoute
-            root.goTo.openField()
-        }
+        onActivated: goTo.get()?.openField()
     }
 
     Component.onCompleted: NavigationService.offAllNamed(RoutesName.authLogin)

@@ -34,35 +34,42 @@ Item {
     Connections {
         target: DateTimeDialogs
         function onDateRequested(ticket: int, initial: string, first: string, last: string): void {
-            if (host.datePicker === null)
-                host.datePicker = datePickerComponent.createObject(host) as DatePickerDialog
+            const picker = datePicker.get()
+            if (picker === null) {
+                DateTimeDialogs.answer(ticket, "")
+                return
+            }
             host.dateTicket = ticket
-            host.datePicker.firstDate = first
-            host.datePicker.lastDate = last
-            host.datePicker.openAt(initial)
+            picker.firstDate = first
+            picker.lastDate = last
+            picker.openAt(initial)
         }
         function onTimeRequested(ticket: int, initial: string): void {
-            if (host.timePicker === null)
-                host.timePicker = timePickerComponent.createObject(host) as TimePickerDialog
+            const picker = timePicker.get()
+            if (picker === null) {
+                DateTimeDialogs.answer(ticket, "")
+                return
+            }
             host.timeTicket = ticket
-            host.timePicker.openAt(initial)
+            picker.openAt(initial)
         }
     }
 
     // The pop-ups are built the first time one is asked for, not with the
-    // window.
-    property DatePickerDialog datePicker: null
-    property TimePickerDialog timePicker: null
+    // window (nor compiled with it).
+    LazyObject {
+        id: datePicker
+        host: host
+        source: Qt.resolvedUrl("DatePickerDialog.qml")
+        initialProperties: ({ objectName: "pickerDate" })
+    }
 
-    Component {
-        id: datePickerComponent
-        DatePickerDialog {
-            objectName: "pickerDate"
-            onPicked: date => host.answerDate(date)
-            // Closed without a day: answered once the close has settled (a pick
-            // closes first and answers right after).
-            onClosed: dateClosed.restart()
-        }
+    Connections {
+        target: datePicker.object
+        function onPicked(date: string) { host.answerDate(date) }
+        // Closed without a day: answered once the close has settled (a pick
+        // closes first and answers right after).
+        function onClosed() { dateClosed.restart() }
     }
 
     Timer {
@@ -71,18 +78,22 @@ Item {
         onTriggered: if (host.dateTicket !== 0) host.answerDate("")
     }
 
+    LazyObject {
+        id: timePicker
+        host: host
+        source: Qt.resolvedUrl("TimePickerDialog.qml")
+        initialProperties: ({ objectName: "pickerTime" })
+    }
+
+    Connections {
+        target: timePicker.object
+        function onPicked(time: string) { host.answerTime(time) }
+        function onClosed() { timeClosed.restart() }
+    }
+
     Timer {
         id: timeClosed
         interval: 0
         onTriggered: if (host.timeTicket !== 0) host.answerTime("")
-    }
-
-    Component {
-        id: timePickerComponent
-        TimePickerDialog {
-            objectName: "pickerTime"
-            onPicked: time => host.answerTime(time)
-            onClosed: timeClosed.restart()
-        }
     }
 }

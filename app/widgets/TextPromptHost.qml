@@ -26,22 +26,28 @@ Item {
     Connections {
         target: TextPromptDialogs
         function onRequested(ticket: int, title: string, hint: string, actionText: string, numeric: bool): void {
-            if (host.dialog === null)
-                host.dialog = dialogComponent.createObject(host) as TextPromptDialog
+            const dialog = prompt.get()
+            if (dialog === null) {
+                TextPromptDialogs.dismiss(ticket)
+                return
+            }
             host.ticket = ticket
-            host.dialog.openWith(title, hint, actionText, numeric)
+            dialog.openWith(title, hint, actionText, numeric)
         }
     }
 
-    // Built the first time a line of text is asked for, not with the window.
-    property TextPromptDialog dialog: null
+    // Built the first time a line of text is asked for, not with the window
+    // (nor compiled with it).
+    LazyObject {
+        id: prompt
+        host: host
+        source: Qt.resolvedUrl("TextPromptDialog.qml")
+        initialProperties: ({ objectName: "textPrompt" })
+    }
 
-    Component {
-        id: dialogComponent
-        TextPromptDialog {
-            objectName: "textPrompt"
-            onSubmitted: text => host.answer(text, true)
-            onDismissed: if (host.ticket !== 0) host.answer("", false)
-        }
+    Connections {
+        target: prompt.object
+        function onSubmitted(text: string) { host.answer(text, true) }
+        function onDismissed() { if (host.ticket !== 0) host.answer("", false) }
     }
 }

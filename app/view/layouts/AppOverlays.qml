@@ -7,11 +7,15 @@ import Norvia.Core
 // What the C++ side asks the user through MessageHub: the snack bars, the
 // yes-or-no confirmation and the text dialog. Each dialog is a route of its
 // own, so the back key closes the top one. None of them is built before it is
-// first asked for: the snack bars stay built once shown, a dialog lives while
-// it is open.
+// first asked for (nor compiled before): the snack bars stay built once
+// shown, a dialog lives while it is open.
 Item {
     id: overlays
     objectName: "appOverlays"
+
+    /// How far the application's snack bars at the bottom reach up while they
+    /// show (set by SnackBars once built): the pages' own stands above them.
+    property real snackBarsLift: 0
 
     property Component confirmDialog: null
     property Component textDialog: null
@@ -21,7 +25,8 @@ Item {
         id: snackBars
         anchors.fill: parent
         active: false
-        component: SnackBars {}
+        source: Qt.resolvedUrl("SnackBars.qml")
+        initialProperties: ({ overlays: overlays })
         Connections {
             target: MessageHub
             enabled: !snackBars.active
@@ -38,9 +43,8 @@ Item {
         id: areaBars
         anchors.fill: parent
         active: false
-        component: MessageAreaBars {
-            lift: (snackBars.item as SnackBars)?.bottomLift ?? 0
-        }
+        source: Qt.resolvedUrl("MessageAreaBars.qml")
+        initialProperties: ({ overlays: overlays })
         Connections {
             target: MessageArea
             enabled: !areaBars.active

@@ -24,18 +24,17 @@ Item {
 
     visible: active
 
-    function openThemePanel(): void {
-        if (chrome.item)
-            (chrome.item as MainFrameChrome).openThemePanel()
-    }
+    /// Asks the built parts to open the theme panel.
+    signal themePanelWanted()
 
+    function openThemePanel(): void { frame.themePanelWanted() }
+
+    // Named by file: the sign-in page, which most starts show first, does not
+    // compile the signed-in frame's menus and bars with the window.
     LazyLoader {
-        id: chrome
         anchors.fill: parent
         active: frame.active
-        component: MainFrameChrome {
-            large: frame.large
-            condensed: frame.condensed
-        }
+        source: Qt.resolvedUrl("MainFrameChrome.qml")
+        initialProperties: ({ frame: frame })
     }
 }

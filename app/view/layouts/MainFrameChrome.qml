@@ -14,12 +14,19 @@ Item {
     id: chrome
     objectName: "layout"
 
-    required property bool large
-    required property bool condensed
+    /// The frame it is built in: its form follows the frame's.
+    required property MainFrame frame
+    readonly property bool large: chrome.frame.large
+    readonly property bool condensed: chrome.frame.condensed
     readonly property LayoutController controller:
         ControllerRegistry.putFor(chrome, "LayoutController", "") as LayoutController
 
     function openThemePanel(): void { rightDrawer.open() }
+
+    Connections {
+        target: chrome.frame
+        function onThemePanelWanted() { chrome.openThemePanel() }
+    }
 
     Component.onCompleted: chrome.controller.onReady()
 

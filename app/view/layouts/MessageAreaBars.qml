@@ -8,12 +8,14 @@ import Norvia.Core
 // bar at the bottom, fixed across the window or floating 300 wide, with its
 // "Ok" and close icon; and the banner across the top with its leading icon
 // and its one action ("Dismiss", or an empty one), under the top bar.
-//   lift   raises the snack bar (above the application's own snack bar)
+//   overlays   the overlays it is built in: their snack bars' lift raises
+//              the snack bar (above the application's own snack bar)
 Item {
     id: area
     objectName: "messageArea"
 
-    property real lift: 0
+    required property AppOverlays overlays
+    readonly property real lift: area.overlays.snackBarsLift
 
     // A floating snack bar stands above the page.
     KitShadow {

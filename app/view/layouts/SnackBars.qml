@@ -9,9 +9,18 @@ import Norvia.Core
 Item {
     id: snackBars
 
+    /// The overlays they are built in.
+    required property AppOverlays overlays
+
     // How far the snack bars at the bottom reach up while they show.
     readonly property real bottomLift: bottomTitled.visible ? snackBars.height - bottomTitled.y
                                                             : snackBar.visible ? snackBar.height + 10 : 0
+
+    Binding {
+        target: snackBars.overlays
+        property: "snackBarsLift"
+        value: snackBars.bottomLift
+    }
 
     // The floating snack bar at the bottom.
     Rectangle {
