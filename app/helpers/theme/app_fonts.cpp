@@ -51,7 +51,7 @@ void load() {
     // Qt's font database would take it in place of the latin one and draw
     // plain ASCII in a fallback face.
     const QStringList families =
-        addFont(QStringLiteral("assets/fonts/poppins/poppins-latin-%1-normal.woff2").arg(weight));
+        addFont(QStringLiteral("assets/fonts/poppins/poppins-latin-%1-normal.ttf").arg(weight));
     if (!families.isEmpty()) s.poppins.insert(weight, families.first());
   }
   addFont(QStringLiteral("assets/fonts/lucide.ttf"));
