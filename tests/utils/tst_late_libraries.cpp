@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 
 class TestLateLibraries : public QObject {
@@ -47,6 +48,23 @@ class TestLateLibraries : public QObject {
     QCOMPARE(QByteArray(player->metaObject()->className()), QByteArray("MediaVideoPlayer"));
     PositionSource::install(nullptr);
     QVERIFY(dynamic_cast<NoPositionSource*>(PositionSource::current()) == nullptr);
+  }
+
+  // The real player opens an address nothing answers at: it settles in exactly
+  // one of its two signals (here a failure), whatever of the playback system
+  // the machine has; a player made without GStreamer's base plug-ins used to
+  // crash the application.
+  void realPlayerSettlesWithoutCrashing() {
+    VideoPlayer::setFactory({});
+    const std::unique_ptr<VideoPlayer> player = VideoPlayer::create(QUrl(QStringLiteral("http://127.0.0.1:9/none.mp4")));
+    QSignalSpy initialized(player.get(), &VideoPlayer::initialized);
+    QSignalSpy failed(player.get(), &VideoPlayer::failed);
+    player->initialize();
+    QTRY_COMPARE_WITH_TIMEOUT(initialized.count() + failed.count(), 1, 15000);
+    QCOMPARE(failed.count(), 1);
+    QTest::qWait(100);
+    QCOMPARE(initialized.count() + failed.count(), 1);
+    player->stop();
   }
 };
 
