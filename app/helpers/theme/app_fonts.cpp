@@ -56,6 +56,11 @@ void load() {
   }
   addFont(QStringLiteral("assets/fonts/lucide.ttf"));
   addFont(QStringLiteral("assets/fonts/remixicon.ttf"));
+  // Every font before the first text: a font added once texts are drawn
+  // clears the font cache while the render thread still holds faces of the
+  // fonts in use, and Qt 6.4 then reuses a face it has freed (a crash on the
+  // next new text size, seen on the widgets page after the tables one).
+  loadMaterial();
   // One typeface everywhere: the toolkit's own texts (labels, buttons and
   // fields of the controls, snack bars, dialogs) draw in Poppins too.
   if (!s.poppins.isEmpty() && qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
@@ -84,13 +89,13 @@ QString materialFamily(bool outlined) {
 }
 
 void loadMaterial() {
-  // Most pages show no Material icon: the two fonts are read when the first
-  // one is asked for, not at start.
+  // TrueType, not WOFF2: registering the two compressed files took some 40 ms
+  // (the font database reads every glyph of them), the unpacked ones 1 to 2.
   static bool loaded = false;
   if (loaded) return;
   loaded = true;
-  addFont(QStringLiteral("assets/fonts/material-icons.woff2"));
-  addFont(QStringLiteral("assets/fonts/material-icons-outlined.woff2"));
+  addFont(QStringLiteral("assets/fonts/material-icons.ttf"));
+  addFont(QStringLiteral("assets/fonts/material-icons-outlined.ttf"));
 }
 
 }  // namespace AppFonts

@@ -22,10 +22,11 @@ void load();
 /// "remixicon" (the line set).
 [[nodiscard]] QString lineFamily();
 
-/// The Material icons (filled, or the outlined set), registered on first
-/// use: "Material Icons" / "Material Icons Outlined".
+/// The Material icons (filled, or the outlined set), registered by load()
+/// with the others: "Material Icons" / "Material Icons Outlined".
 [[nodiscard]] QString materialFamily(bool outlined);
-/// Registers the two Material icon fonts, once.
+/// Registers the two Material icon fonts, once (load() does; for callers that
+/// draw icons without it).
 void loadMaterial();
 
 }  // namespace AppFonts
