@@ -131,6 +131,8 @@ class TestViewGalleryCards : public QObject {
     QVERIFY(!ViewHarness::shown(inside(cards.at(0), QStringLiteral("portletText"))));
 
     // Leave during a reload: nothing happens later; back again, all three are open.
+    // (Below the window's edge now: scrolled into view first.)
+    scrollTo(inside(cards.at(2), QStringLiteral("portletReload")));
     QVERIFY(m_view->click(inside(cards.at(2), QStringLiteral("portletReload"))));
     NavigationService::instance()->offAllNamed(QStringLiteral("/base_ui/buttons"));
     QTest::qWait(CustomCardPortletsState::reloadMs + 300);

@@ -36,6 +36,8 @@ bool SignedInView::start(int width, int height) {
 
 QStringList SignedInView::finish() {
   const QStringList messages = m_view ? ViewHarness::messages() : QStringList{};
+  // Given to the caller, not left for the harness to fail on.
+  if (m_view) ViewHarness::clearMessages();
   m_view.reset();
   m_gateway.reset();
   m_env.reset();

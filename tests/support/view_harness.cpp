@@ -21,9 +21,17 @@ extern void qml_register_types_Norvia_Core();
 
 namespace {
 
-QStringList& collected() {
-  static QStringList list;
-  return list;
+/// What the harnesses collect: Qt's warnings about the views while a harness
+/// is alive. Warnings may come from Qt's loader and render threads.
+struct HarnessLog {
+  QMutex mutex;
+  QStringList messages;
+  int harnesses = 0;
+};
+
+HarnessLog& harnessLog() {
+  static HarnessLog log;
+  return log;
 }
 
 QtMessageHandler& previousHandler() {
@@ -31,12 +39,26 @@ QtMessageHandler& previousHandler() {
   return handler;
 }
 
+/// Whether a message is a warning (or worse) about what the window shows:
+/// one that names a QML file, or one of Qt's QML and Quick categories or of
+/// the default category, where Qt prints what names no file ("QQmlContext:
+/// ...", a binding loop, an anchor to an item that is not a parent or a
+/// sibling, a TypeError of a script with no file). The application's own
+/// categories (app.*) are its logs, not faults of a view.
+bool aboutTheViews(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtDebugMsg || type == QtInfoMsg) return false;
+  const QByteArray file(context.file);
+  if (file.startsWith("qrc:") || file.endsWith(".qml") || message.contains(QLatin1String(".qml:"))) return true;
+  const QByteArray category(context.category != nullptr ? context.category : "default");
+  return category == "default" || category == "qml" || category == "js" || category.startsWith("qt.qml") ||
+         category.startsWith("qt.quick");
+}
+
 void collectMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  const bool fromQml = context.file != nullptr && (QByteArray(context.file).startsWith("qrc:") ||
-                                                   QByteArray(context.file).endsWith(".qml"));
-  const bool qmlCategory = context.category != nullptr && QByteArray(context.category).startsWith("qt.qml");
-  if (type != QtDebugMsg && type != QtInfoMsg && (fromQml || qmlCategory || message.contains(QLatin1String(".qml:")))) {
-    collected().append(message);
+  if (aboutTheViews(type, context, message)) {
+    HarnessLog& log = harnessLog();
+    const QMutexLocker lock(&log.mutex);
+    if (log.harnesses > 0) log.messages.append(message);
   }
   if (previousHandler() != nullptr) previousHandler()(type, context, message);
 }
@@ -50,9 +72,24 @@ ViewHarness::ViewHarness() {
     previousHandler() = qInstallMessageHandler(collectMessages);
     registered = true;
   }
+  HarnessLog& log = harnessLog();
+  const QMutexLocker lock(&log.mutex);
+  if (log.harnesses++ == 0) log.messages.clear();
 }
 
 ViewHarness::~ViewHarness() {
+  // A warning no test took fails the test that showed it. What the closing
+  // window prints is not counted: no user sees it.
+  QStringList untaken;
+  {
+    HarnessLog& log = harnessLog();
+    const QMutexLocker lock(&log.mutex);
+    if (--log.harnesses == 0) untaken.swap(log.messages);
+  }
+  if (!untaken.isEmpty() && QTest::currentTestFunction() != nullptr) {
+    const QByteArray report = "Qt warned while the view was shown:\n" + untaken.join(QLatin1Char('\n')).toUtf8();
+    QTest::qFail(report.constData(), __FILE__, __LINE__);
+  }
   delete m_root;
   m_root = nullptr;
   m_window.reset();
@@ -69,6 +106,10 @@ bool ViewHarness::start(int width, int height) {
   if (item == nullptr) return false;
   item->setParentItem(m_window->contentItem());
   item->setSize(QSizeF(width, height));
+  // The root view fills the window, as in the application: a window that
+  // goes full screen takes the screen's size.
+  QObject::connect(m_window.get(), &QWindow::widthChanged, item, [item](int w) { item->setWidth(w); });
+  QObject::connect(m_window.get(), &QWindow::heightChanged, item, [item](int h) { item->setHeight(h); });
   m_window->show();
   // Shortcuts answer only in the active window.
   m_window->requestActivate();
@@ -224,9 +265,17 @@ void ViewHarness::settle(int milliseconds) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-QStringList ViewHarness::messages() { return collected(); }
+QStringList ViewHarness::messages() {
+  HarnessLog& log = harnessLog();
+  const QMutexLocker lock(&log.mutex);
+  return log.messages;
+}
 
-void ViewHarness::clearMessages() { collected().clear(); }
+void ViewHarness::clearMessages() {
+  HarnessLog& log = harnessLog();
+  const QMutexLocker lock(&log.mutex);
+  log.messages.clear();
+}
 
 namespace {
 

@@ -13,9 +13,12 @@ class QQuickItem;
 class QQuickWindow;
 class RootView;
 
-/// The real root view in an offscreen window, with every QML warning and error
-/// collected. Tests open routes through NavigationService and find items by
-/// objectName.
+/// The real root view in an offscreen window, with every warning Qt prints
+/// about the views collected while a harness is alive: those that name a QML
+/// file, and those of Qt's QML and Quick categories and of the default
+/// category that name none. A warning still collected when the last harness
+/// closes fails the running test. Tests open routes through NavigationService
+/// and find items by objectName.
 class ViewHarness {
  public:
   ViewHarness();
@@ -101,7 +104,8 @@ class ViewHarness {
   /// The contrast ratio of two opaque colours (1 to 21).
   [[nodiscard]] static double contrast(QRgb a, QRgb b);
 
-  /// QML warnings and errors seen since start (or the last clear).
+  /// The warnings seen since the harness was made (or the last clear); a
+  /// test that takes them clears them.
   [[nodiscard]] static QStringList messages();
   static void clearMessages();
 

@@ -89,7 +89,7 @@ class TestRouteSmoke : public QObject {
     signInAsBusinessWithEveryPermission();
     ViewHarness::clearMessages();
     QStringList faults;
-    for (const QString code : {QStringLiteral("en"), QStringLiteral("sw"), QStringLiteral("es"), QStringLiteral("fr")}) {
+    for (const QString& code : {QStringLiteral("en"), QStringLiteral("sw"), QStringLiteral("es"), QStringLiteral("fr")}) {
       awaitTask(AppNotifier::instance()->changeLanguage(Language::getLanguageFromCode(code)));
       for (const QString& fault : openEveryRoute(view, [&view] { return view.textFitFaults(); }))
         faults << code + QLatin1Char(' ') + fault;

@@ -96,7 +96,7 @@ class TestViewLayout : public QObject {
     QVERIFY(m_view->click(m_view->find("drawerButton")));
     QTRY_VERIFY(drawer->property("opened").toBool());
     ViewHarness::settle(100);
-    for (const QString route : {QStringLiteral("/links"), QStringLiteral("/weather"), QStringLiteral("/projects")}) {
+    for (const QString& route : {QStringLiteral("/links"), QStringLiteral("/weather"), QStringLiteral("/projects")}) {
       QQuickItem* entry = m_view->find("menu:" + route);
       if (!shown(entry)) continue;
       // Something of the page lies under the entry.
