@@ -3,10 +3,8 @@
 #include "controller/component/widgets_controller.h"
 #include "helpers/assets/asset_bundle.h"
 #include "model/samples/chat_model.h"
-#include "route/auth_state.h"
 #include "route/navigation_service.h"
-#include "support/test_environment.h"
-#include "support/view_harness.h"
+#include "support/gallery_page.h"
 
 #include <QColor>
 #include <QPointer>
@@ -18,7 +16,6 @@
 #include <QTest>
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 /// Shown items of this objectName under the item.
@@ -39,28 +36,13 @@ QVariant evaluate(QQuickItem* item, const QString& expression) {
 class TestViewDashboardCharts : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<TestEnvironment> m_env;
-  std::unique_ptr<ViewHarness> m_view;
+  GalleryPage m_gallery;
+  ViewHarness* m_view = nullptr;
 
   void open(const QString& route, int width = 1280, int height = 1000) {
-    m_env = std::make_unique<TestEnvironment>();
-    m_env->initStorage();
-    m_view = std::make_unique<ViewHarness>();
-    QVERIFY(m_view->start(width, height));
-    AuthState::setLoggedIn(true);
-    NavigationService::instance()->offAllNamed(route);
-    ViewHarness::settle(80);
-    QCOMPARE(NavigationService::instance()->currentPath(), route);
-    ViewHarness::clearMessages();
-  }
-
-  /// Scrolls the page so the item shows near the window's top.
-  void scrollTo(QQuickItem* item) {
-    auto* page = m_view->currentPage();
-    const QPointF inContent = item->mapToItem(page->property("contentItem").value<QQuickItem*>(), QPointF(0, 0));
-    const qreal maxY = std::max(0.0, page->property("contentHeight").toReal() - page->height());
-    page->setProperty("contentY", std::clamp(inContent.y() - 80, 0.0, maxY));
-    ViewHarness::settle(40);
+    const bool opened = m_gallery.open(route, width, height);
+    m_view = m_gallery.view();
+    QVERIFY(opened);
   }
 
   QList<QQuickItem*> shownInPage(const QString& name) {
@@ -72,8 +54,8 @@ class TestViewDashboardCharts : public QObject {
  private slots:
   void init() { SampleData::Cache<ChatModel>::clear(); }
   void cleanup() {
-    m_view.reset();
-    m_env.reset();
+    m_gallery.close();
+    m_view = nullptr;
   }
 
   void chatAsAUserDoes() {
@@ -82,7 +64,7 @@ class TestViewDashboardCharts : public QObject {
     QVERIFY(list);
     QTRY_VERIFY(list->property("count").toInt() > 0);
     const int before = list->property("count").toInt();
-    scrollTo(list);
+    m_gallery.scrollTo(list);
 
     QVERIFY(m_view->typeInto(QStringLiteral("widgetChatInput"), QStringLiteral("See you at noon")));
     m_view->pressKey(Qt::Key_Return);  // Enter sends nothing
@@ -115,7 +97,7 @@ class TestViewDashboardCharts : public QObject {
     open(QStringLiteral("/widgets"));
     QQuickItem* remaining = m_view->findInPage(QStringLiteral("todoRemaining"));
     QVERIFY(remaining);
-    scrollTo(remaining);
+    m_gallery.scrollTo(remaining);
     QCOMPARE(ViewHarness::textOf(remaining), QStringLiteral("5 remaining"));
 
     QVERIFY(m_view->click(QStringLiteral("todoCheck:Testing??")));
@@ -152,7 +134,7 @@ class TestViewDashboardCharts : public QObject {
     open(QStringLiteral("/charts"));
     QQuickItem* chart = m_view->findInPage(QStringLiteral("tourismChart"));
     QVERIFY(chart);
-    scrollTo(chart);
+    m_gallery.scrollTo(chart);
     const QString sets = QStringLiteral("(function() { const s = view.series(0); const out = [];"
                                         " for (let i = 0; i < s.count; ++i) out.push(s.at(i).label); return out.join(','); })()");
     QCOMPARE(evaluate(chart, sets).toString(), QStringLiteral("2015,2016,2017"));

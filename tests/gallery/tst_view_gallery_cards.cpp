@@ -3,16 +3,12 @@
 #include "controller/component/base_ui/card_pages_controllers.h"
 #include "controller/controller_registry.h"
 #include "helpers/theme/app_notifier.h"
-#include "route/auth_state.h"
 #include "route/navigation_service.h"
-#include "support/test_environment.h"
-#include "support/view_harness.h"
+#include "support/gallery_page.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-
-#include <memory>
 
 namespace {
 void collectCards(QQuickItem* item, const QString& name, QList<QQuickItem*>& out) {
@@ -39,26 +35,13 @@ class TestViewGalleryCards : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TestEnvironment> m_env;
-  std::unique_ptr<ViewHarness> m_view;
+  GalleryPage m_gallery;
+  ViewHarness* m_view = nullptr;
 
   void open(const QString& route, int width = 1280, int height = 1400) {
-    m_env = std::make_unique<TestEnvironment>();
-    m_env->initStorage();
-    m_view = std::make_unique<ViewHarness>();
-    QVERIFY(m_view->start(width, height));
-    AuthState::setLoggedIn(true);
-    NavigationService::instance()->offAllNamed(route);
-    ViewHarness::settle(60);
-    QCOMPARE(NavigationService::instance()->currentPath(), route);
-    ViewHarness::clearMessages();
-  }
-  void scrollTo(QQuickItem* item) {
-    auto* page = m_view->currentPage();
-    const QPointF inContent = item->mapToItem(page->property("contentItem").value<QQuickItem*>(), QPointF(0, 0));
-    const qreal maxY = std::max(0.0, page->property("contentHeight").toReal() - page->height());
-    page->setProperty("contentY", std::clamp(inContent.y() - 80, 0.0, maxY));
-    ViewHarness::settle(30);
+    const bool opened = m_gallery.open(route, width, height);
+    m_view = m_gallery.view();
+    QVERIFY(opened);
   }
   QList<QQuickItem*> portlets() { return cardItemsNamed(m_view->currentPage(), QStringLiteral("portlet")); }
   QQuickItem* inside(QQuickItem* portlet, const QString& name) {
@@ -68,8 +51,8 @@ class TestViewGalleryCards : public QObject {
 
  private slots:
   void cleanup() {
-    m_view.reset();
-    m_env.reset();
+    m_gallery.close();
+    m_view = nullptr;
   }
 
   void cardsShowTheirFillers() {
@@ -103,7 +86,7 @@ class TestViewGalleryCards : public QObject {
     open(QStringLiteral("/base_ui/cards"));
     QList<QQuickItem*> cards = portlets();
     QCOMPARE(cards.size(), 3);
-    scrollTo(cards.first());
+    m_gallery.scrollTo(cards.first());
     const qreal thirdX = cards.at(2)->mapToScene(QPointF()).x();
 
     // Reload the first: spinner at once, gone after 2 s; the others unchanged.
@@ -131,9 +114,7 @@ class TestViewGalleryCards : public QObject {
     QVERIFY(!ViewHarness::shown(inside(cards.at(0), QStringLiteral("portletText"))));
 
     // Leave during a reload: nothing happens later; back again, all three are open.
-    // (Below the window's edge now: scrolled into view first.)
-    scrollTo(inside(cards.at(2), QStringLiteral("portletReload")));
-    QVERIFY(m_view->click(inside(cards.at(2), QStringLiteral("portletReload"))));
+    QVERIFY(m_gallery.clickInPage(inside(cards.at(2), QStringLiteral("portletReload"))));
     NavigationService::instance()->offAllNamed(QStringLiteral("/base_ui/buttons"));
     QTest::qWait(CustomCardPortletsState::reloadMs + 300);
     NavigationService::instance()->offAllNamed(QStringLiteral("/base_ui/cards"));
@@ -152,7 +133,7 @@ class TestViewGalleryCards : public QObject {
     QQuickItem* icons = m_view->findInPage(QStringLiteral("iconToggles"));
     QQuickItem* labels = m_view->findInPage(QStringLiteral("labelToggles"));
     QVERIFY(icons && labels);
-    scrollTo(icons);
+    m_gallery.scrollTo(icons);
     QCOMPARE(toggleLook(icons), (QList<bool>{true, false, false}));
     QCOMPARE(toggleLook(labels), (QList<bool>{true, false, false}));
     QVERIFY(m_view->click(cardItemsNamed(icons, QStringLiteral("toggleButton1")).first()));
@@ -167,7 +148,7 @@ class TestViewGalleryCards : public QObject {
     const int revision = controller->revision();
     QList<QQuickItem*> samples = cardItemsNamed(m_view->currentPage(), QStringLiteral("sampleButton"));
     QCOMPARE(samples.size(), 60);
-    scrollTo(samples.first());
+    m_gallery.scrollTo(samples.first());
     QVERIFY(m_view->click(samples.first()));
     ViewHarness::settle(30);
     QCOMPARE(controller->revision(), revision);
@@ -184,7 +165,7 @@ class TestViewGalleryCards : public QObject {
 
     QQuickItem* first = m_view->findInPage(QStringLiteral("firstCheckbox"));
     QQuickItem* second = m_view->findInPage(QStringLiteral("secondCheckbox"));
-    scrollTo(first);
+    m_gallery.scrollTo(first);
     QVERIFY(m_view->click(first));
     ViewHarness::settle(30);
     QVERIFY(first->property("checked").toBool());
@@ -202,7 +183,7 @@ class TestViewGalleryCards : public QObject {
     QList<QQuickItem*> boxes = cardItemsNamed(page, QStringLiteral("contentBox"));
     QCOMPARE(boxes.size(), 3);
     QVERIFY(boxes.at(0)->property("selected").toBool());
-    scrollTo(boxes.at(2));
+    m_gallery.scrollTo(boxes.at(2));
     QVERIFY(m_view->click(boxes.at(2)));
     QVERIFY(m_view->click(boxes.at(2)));
     ViewHarness::settle(30);

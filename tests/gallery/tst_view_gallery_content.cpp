@@ -1,11 +1,9 @@
 // The gallery's typography, links, avatars and embedded video pages in the
 // real root view.
 #include "controller/controller_registry.h"
-#include "route/auth_state.h"
 #include "route/navigation_service.h"
 #include "support/scripted_video_player.h"
-#include "support/test_environment.h"
-#include "support/view_harness.h"
+#include "support/gallery_page.h"
 
 #include <QFont>
 #include <QJSEngine>
@@ -13,8 +11,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-
-#include <memory>
 
 namespace {
 /// Shown items of this objectName under the item, in the order they are laid out.
@@ -44,34 +40,19 @@ class TestViewGalleryContent : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TestEnvironment> m_env;
-  std::unique_ptr<ViewHarness> m_view;
+  GalleryPage m_gallery;
+  ViewHarness* m_view = nullptr;
 
   void open(const QString& route, int width = 1280, int height = 1400) {
-    m_env = std::make_unique<TestEnvironment>();
-    m_env->initStorage();
-    m_view = std::make_unique<ViewHarness>();
-    QVERIFY(m_view->start(width, height));
-    AuthState::setLoggedIn(true);
-    NavigationService::instance()->offAllNamed(route);
-    ViewHarness::settle(60);
-    QCOMPARE(NavigationService::instance()->currentPath(), route);
-    ViewHarness::clearMessages();
-  }
-
-  /// Scrolls the page so the item's top shows near the window's top.
-  void scrollTo(QQuickItem* item) {
-    auto* page = m_view->currentPage();
-    const QPointF inContent = item->mapToItem(page->property("contentItem").value<QQuickItem*>(), QPointF(0, 0));
-    const qreal maxY = std::max(0.0, page->property("contentHeight").toReal() - page->height());
-    page->setProperty("contentY", std::clamp(inContent.y() - 80, 0.0, maxY));
-    ViewHarness::settle(20);
+    const bool opened = m_gallery.open(route, width, height);
+    m_view = m_gallery.view();
+    QVERIFY(opened);
   }
 
  private slots:
   void cleanup() {
-    m_view.reset();
-    m_env.reset();
+    m_gallery.close();
+    m_view = nullptr;
   }
 
   void orderedListNumbersByPosition() {
@@ -123,7 +104,7 @@ class TestViewGalleryContent : public QObject {
 
     // Pointing at "attr" shows its tooltip; leaving it hides it.
     QQuickItem* attr = m_view->findInPage(QStringLiteral("attrText"));
-    scrollTo(attr);
+    m_gallery.scrollTo(attr);
     QQuickItem* label = labelOf(attr);
     QPointF onLink(-1, -1);
     for (qreal x = 0; x < label->width() && onLink.x() < 0; x += 2) {
@@ -151,7 +132,7 @@ class TestViewGalleryContent : public QObject {
       return m_view->findInPage(QStringLiteral("hoverOpacity:%1").arg(percent))->property("link").value<QQuickItem*>();
     };
     QQuickItem* row = m_view->findInPage(QStringLiteral("hoverOpacity:10"));
-    scrollTo(row);
+    m_gallery.scrollTo(row);
     for (const int percent : {10, 25, 50, 75, 100}) QCOMPARE(linkOf(percent)->opacity(), 1.0);
     QTest::mouseMove(m_view->window(), row->mapToScene(QPointF(5, row->height() / 2)).toPoint());
     QTest::qWait(80);
@@ -169,7 +150,7 @@ class TestViewGalleryContent : public QObject {
     open(QStringLiteral("/base_ui/links"));
     QQuickItem* variant = m_view->findInPage(QStringLiteral("hoverVariant"));
     QQuickItem* underline = m_view->findInPage(QStringLiteral("hoverVariantUnderline"));
-    scrollTo(variant);
+    m_gallery.scrollTo(variant);
     QCOMPARE(underline->property("color").value<QColor>().alpha(), 0);
     QCOMPARE(variant->property("bottomInset").toReal(), 2.0);
     QTest::mouseMove(m_view->window(), variant->mapToScene(QPointF(5, variant->height() / 2)).toPoint());

@@ -4,17 +4,12 @@
 #include "controller/component/dragula_controller.h"
 #include "controller/controller_registry.h"
 #include "helpers/theme/app_notifier.h"
-#include "route/auth_state.h"
-#include "route/navigation_service.h"
 #include "route/routes_name.h"
-#include "support/test_environment.h"
-#include "support/view_harness.h"
+#include "support/gallery_page.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-
-#include <memory>
 
 namespace {
 
@@ -39,19 +34,13 @@ QPointF centreInScene(const QQuickItem* item) {
 class TestViewGalleryDragula : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<TestEnvironment> m_env;
-  std::unique_ptr<ViewHarness> m_view;
+  GalleryPage m_gallery;
+  ViewHarness* m_view = nullptr;
 
   void start(int width, int height) {
-    m_view.reset();
-    m_env.reset();
-    m_env = std::make_unique<TestEnvironment>();
-    m_env->initStorage();
-    m_view = std::make_unique<ViewHarness>();
-    QVERIFY(m_view->start(width, height));
-    AuthState::setLoggedIn(true);
-    NavigationService::instance()->offAllNamed(RoutesName::extendedUiDragula());
-    ViewHarness::settle(60);
+    const bool opened = m_gallery.open(RoutesName::extendedUiDragula(), width, height);
+    m_view = m_gallery.view();
+    QVERIFY(opened);
     QTRY_VERIFY(m_view->findInPage("reorderRow8") != nullptr && m_view->findInPage("reorderCard11") != nullptr);
     // The cards take their first places at once; a later change of the
     // grid's width (a scroll bar coming) lets them glide, so wait for that.
@@ -79,8 +68,8 @@ class TestViewGalleryDragula : public QObject {
  private slots:
   void cleanup() {
     AppNotifier::instance()->setThemeMode(AppNotifier::Light);
-    m_view.reset();
-    m_env.reset();
+    m_gallery.close();
+    m_view = nullptr;
   }
 
   void rowDraggedByItsGripLandsWhereDropped() {

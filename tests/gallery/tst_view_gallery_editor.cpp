@@ -6,19 +6,14 @@
 #include "controller/controller_registry.h"
 #include "helpers/editor/rich_text_editor_controller.h"
 #include "helpers/theme/app_notifier.h"
-#include "route/auth_state.h"
-#include "route/navigation_service.h"
 #include "route/routes_name.h"
-#include "support/test_environment.h"
-#include "support/view_harness.h"
+#include "support/gallery_page.h"
 
 #include <QLoggingCategory>
 #include <QQuickItem>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
-
-#include <memory>
 
 namespace {
 
@@ -39,20 +34,16 @@ void editorEventsHandler(QtMsgType type, const QMessageLogContext& context, cons
 class TestViewGalleryEditor : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<TestEnvironment> m_env;
-  std::unique_ptr<ViewHarness> m_view;
+  GalleryPage m_gallery;
+  ViewHarness* m_view = nullptr;
 
   void open() {
-    m_env = std::make_unique<TestEnvironment>();
-    m_env->initStorage();
-    m_view = std::make_unique<ViewHarness>();
-    QVERIFY(m_view->start(1280, 1000));
+    const bool started = m_gallery.start(1280, 1000);
+    m_view = m_gallery.view();
+    QVERIFY(started);
     editorEventLines.clear();
     editorEventsPrevious = qInstallMessageHandler(editorEventsHandler);
-    AuthState::setLoggedIn(true);
-    NavigationService::instance()->offAllNamed(RoutesName::formsEditor());
-    ViewHarness::settle(60);
-    QCOMPARE(NavigationService::instance()->currentPath(), RoutesName::formsEditor());
+    QVERIFY(m_gallery.show(RoutesName::formsEditor()));
   }
 
   [[nodiscard]] RichTextEditorController* editor() const {
@@ -67,8 +58,8 @@ class TestViewGalleryEditor : public QObject {
     editorEventsPrevious = nullptr;
     QLoggingCategory::setFilterRules(QString());
     AppNotifier::instance()->setThemeMode(AppNotifier::Light);
-    m_view.reset();
-    m_env.reset();
+    m_gallery.close();
+    m_view = nullptr;
   }
 
   void eventsAreSilentByDefault() {

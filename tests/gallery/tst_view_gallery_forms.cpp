@@ -7,43 +7,29 @@
 #include "controller/controller_registry.h"
 #include "helpers/theme/app_notifier.h"
 #include "helpers/widgets/date_picking.h"
-#include "route/auth_state.h"
-#include "route/navigation_service.h"
 #include "route/routes_name.h"
-#include "support/test_environment.h"
-#include "support/view_harness.h"
+#include "support/gallery_page.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 
-#include <memory>
-
 class TestViewGalleryForms : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TestEnvironment> m_env;
-  std::unique_ptr<ViewHarness> m_view;
+  GalleryPage m_gallery;
+  ViewHarness* m_view = nullptr;
   /// The form elements page stands whole in it, every control in view.
   static constexpr int tallWindow = 4400;
 
   void start(int width = 1280, int height = 900) {
-    m_view.reset();
-    m_env.reset();
-    m_env = std::make_unique<TestEnvironment>();
-    m_env->initStorage();
-    m_view = std::make_unique<ViewHarness>();
-    QVERIFY(m_view->start(width, height));
-    AuthState::setLoggedIn(true);
+    const bool started = m_gallery.start(width, height);
+    m_view = m_gallery.view();
+    QVERIFY(started);
   }
 
-  void open(const QString& route) {
-    ViewHarness::clearMessages();
-    NavigationService::instance()->offAllNamed(route);
-    ViewHarness::settle(60);
-    QCOMPARE(NavigationService::instance()->currentPath(), route);
-  }
+  void open(const QString& route) { QVERIFY(m_gallery.show(route)); }
 
   [[nodiscard]] QString text(const QString& objectName) const {
     return ViewHarness::textOf(m_view->findInPage(objectName));
@@ -67,8 +53,8 @@ class TestViewGalleryForms : public QObject {
  private slots:
   void cleanup() {
     AppNotifier::instance()->setThemeMode(AppNotifier::Light);
-    m_view.reset();
-    m_env.reset();
+    m_gallery.close();
+    m_view = nullptr;
   }
 
   void validationShowsRequiredTextsUntilCleared() {

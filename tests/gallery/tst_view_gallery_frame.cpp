@@ -7,8 +7,7 @@
 #include "route/auth_state.h"
 #include "route/navigation_service.h"
 #include "route/routes_name.h"
-#include "support/test_environment.h"
-#include "support/view_harness.h"
+#include "support/gallery_page.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -52,25 +51,19 @@ class TestViewGalleryFrame : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TestEnvironment> m_env;
-  std::unique_ptr<ViewHarness> m_view;
+  GalleryPage m_gallery;
+  ViewHarness* m_view = nullptr;
 
   void open(const QString& route, int width = 1280, int height = 800) {
-    m_env = std::make_unique<TestEnvironment>();
-    m_env->initStorage();
-    m_view = std::make_unique<ViewHarness>();
-    QVERIFY(m_view->start(width, height));
-    AuthState::setLoggedIn(true);
-    ViewHarness::clearMessages();
-    NavigationService::instance()->offAllNamed(route);
-    ViewHarness::settle(60);
-    QCOMPARE(NavigationService::instance()->currentPath(), route);
+    const bool opened = m_gallery.open(route, width, height);
+    m_view = m_gallery.view();
+    QVERIFY(opened);
   }
 
  private slots:
   void cleanup() {
-    m_view.reset();
-    m_env.reset();
+    m_gallery.close();
+    m_view = nullptr;
   }
 
   void routeOpensWithTitleAndBreadcrumb_data() {

@@ -2,50 +2,30 @@
 // is a route while open and closes by one of its own controls; a tap outside
 // closes every dialog but the static one; the positioned dialogs keep to
 // their band; the form dialogs' check boxes start unticked.
-#include "route/auth_state.h"
 #include "route/navigation_service.h"
 #include "route/routes_name.h"
-#include "support/test_environment.h"
-#include "support/view_harness.h"
+#include "support/gallery_page.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 
-#include <memory>
-
 class TestViewGalleryModals : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TestEnvironment> m_env;
-  std::unique_ptr<ViewHarness> m_view;
+  GalleryPage m_gallery;
+  ViewHarness* m_view = nullptr;
   int m_pageDepth = 0;
 
   void openPage(int width, int height) {
-    m_view.reset();
-    m_env = std::make_unique<TestEnvironment>();
-    m_env->initStorage();
-    m_view = std::make_unique<ViewHarness>();
-    QVERIFY(m_view->start(width, height));
-    AuthState::setLoggedIn(true);
-    NavigationService::instance()->offAllNamed(RoutesName::baseUiModel());
-    ViewHarness::settle(60);
-    QCOMPARE(NavigationService::instance()->currentPath(), RoutesName::baseUiModel());
+    const bool opened = m_gallery.open(RoutesName::baseUiModel(), width, height);
+    m_view = m_gallery.view();
+    QVERIFY(opened);
     m_pageDepth = NavigationService::instance()->depth();
-    ViewHarness::clearMessages();
   }
 
-  /// Scrolls the page so the item shows, then clicks it.
-  bool clickInPage(QQuickItem* item) {
-    auto* page = m_view->currentPage();
-    if (item == nullptr || page == nullptr) return false;
-    const QPointF inContent = item->mapToItem(page->property("contentItem").value<QQuickItem*>(), QPointF(0, 0));
-    const qreal maxY = std::max(0.0, page->property("contentHeight").toReal() - page->height());
-    page->setProperty("contentY", std::clamp(inContent.y() - 80, 0.0, maxY));
-    ViewHarness::settle(20);
-    return m_view->click(item);
-  }
+  bool clickInPage(QQuickItem* item) { return m_gallery.clickInPage(item); }
 
   QObject* popup(const QString& name) const {
     for (QObject* candidate : m_view->popups(name)) {
@@ -67,8 +47,8 @@ class TestViewGalleryModals : public QObject {
  private slots:
   void initTestCase() { openPage(1280, 1400); }
   void cleanupTestCase() {
-    m_view.reset();
-    m_env.reset();
+    m_gallery.close();
+    m_view = nullptr;
   }
 
   void eachTriggerOpensItsDialog_data() {

@@ -7,11 +7,9 @@
 #include "controller/component/pagination_controller.h"
 #include "controller/component/tab_bar_controller.h"
 #include "controller/controller_registry.h"
-#include "route/auth_state.h"
 #include "route/navigation_service.h"
 #include "route/routes_name.h"
-#include "support/test_environment.h"
-#include "support/view_harness.h"
+#include "support/gallery_page.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -20,37 +18,20 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <memory>
-
 class TestViewGalleryMoving : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TestEnvironment> m_env;
-  std::unique_ptr<ViewHarness> m_view;
+  GalleryPage m_gallery;
+  ViewHarness* m_view = nullptr;
 
   void open(const QString& route, int width = 1280, int height = 1400) {
-    m_env = std::make_unique<TestEnvironment>();
-    m_env->initStorage();
-    m_view = std::make_unique<ViewHarness>();
-    QVERIFY(m_view->start(width, height));
-    AuthState::setLoggedIn(true);
-    NavigationService::instance()->offAllNamed(route);
-    ViewHarness::settle(60);
-    QCOMPARE(NavigationService::instance()->currentPath(), route);
-    ViewHarness::clearMessages();
+    const bool opened = m_gallery.open(route, width, height);
+    m_view = m_gallery.view();
+    QVERIFY(opened);
   }
 
-  /// Scrolls the page so the item shows, then clicks it.
-  bool clickInPage(QQuickItem* item) {
-    auto* page = m_view->currentPage();
-    if (item == nullptr || page == nullptr) return false;
-    const QPointF inContent = item->mapToItem(page->property("contentItem").value<QQuickItem*>(), QPointF(0, 0));
-    const qreal maxY = std::max(0.0, page->property("contentHeight").toReal() - page->height());
-    page->setProperty("contentY", std::clamp(inContent.y() - 80, 0.0, maxY));
-    ViewHarness::settle(20);
-    return m_view->click(item);
-  }
+  bool clickInPage(QQuickItem* item) { return m_gallery.clickInPage(item); }
   bool clickInPage(const QString& name) { return clickInPage(m_view->findInPage(name)); }
 
   template <typename T>
@@ -67,8 +48,8 @@ class TestViewGalleryMoving : public QObject {
 
  private slots:
   void cleanup() {
-    m_view.reset();
-    m_env.reset();
+    m_gallery.close();
+    m_view = nullptr;
   }
 
   void carouselViewsFollowTheTicksAndStopWithThePage() {

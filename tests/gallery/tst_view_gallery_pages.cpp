@@ -6,17 +6,13 @@
 #include "controller/component/notification_controller.h"
 #include "controller/controller_registry.h"
 #include "helpers/utils/message_area.h"
-#include "route/auth_state.h"
 #include "route/navigation_service.h"
 #include "route/routes_name.h"
-#include "support/test_environment.h"
-#include "support/view_harness.h"
+#include "support/gallery_page.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-
-#include <memory>
 
 namespace {
 QQuickItem* findIn(QQuickItem* item, const QString& name) {
@@ -33,32 +29,17 @@ class TestViewGalleryPages : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TestEnvironment> m_env;
-  std::unique_ptr<ViewHarness> m_view;
+  GalleryPage m_gallery;
+  ViewHarness* m_view = nullptr;
 
   void open(const QString& route, int width = 1280, int height = 1400) {
-    m_env = std::make_unique<TestEnvironment>();
-    m_env->initStorage();
     MessageArea::instance()->resetForTesting();
-    m_view = std::make_unique<ViewHarness>();
-    QVERIFY(m_view->start(width, height));
-    AuthState::setLoggedIn(true);
-    NavigationService::instance()->offAllNamed(route);
-    ViewHarness::settle(60);
-    QCOMPARE(NavigationService::instance()->currentPath(), route);
-    ViewHarness::clearMessages();
+    const bool opened = m_gallery.open(route, width, height);
+    m_view = m_gallery.view();
+    QVERIFY(opened);
   }
 
-  /// Scrolls the page so the item shows, then clicks it.
-  bool clickInPage(QQuickItem* item) {
-    auto* page = m_view->currentPage();
-    if (item == nullptr || page == nullptr) return false;
-    const QPointF inContent = item->mapToItem(page->property("contentItem").value<QQuickItem*>(), QPointF(0, 0));
-    const qreal maxY = std::max(0.0, page->property("contentHeight").toReal() - page->height());
-    page->setProperty("contentY", std::clamp(inContent.y() - 80, 0.0, maxY));
-    ViewHarness::settle(20);
-    return m_view->click(item);
-  }
+  bool clickInPage(QQuickItem* item) { return m_gallery.clickInPage(item); }
 
   template <typename T>
   T* controller() const {
@@ -70,9 +51,9 @@ class TestViewGalleryPages : public QObject {
 
  private slots:
   void cleanup() {
-    m_view.reset();
+    m_gallery.close();
+    m_view = nullptr;
     MessageArea::instance()->resetForTesting();
-    m_env.reset();
   }
 
   void dismissingAlertsOneByOne() {

@@ -3,16 +3,11 @@
 #include "controller/component/range_slider_controller.h"
 #include "controller/controller_registry.h"
 #include "helpers/theme/app_notifier.h"
-#include "route/auth_state.h"
-#include "route/navigation_service.h"
 #include "route/routes_name.h"
-#include "support/test_environment.h"
-#include "support/view_harness.h"
+#include "support/gallery_page.h"
 
 #include <QQuickItem>
 #include <QTest>
-
-#include <memory>
 
 namespace {
 
@@ -37,20 +32,13 @@ QStringList labelsUnder(QQuickItem* item) {
 class TestViewGalleryRangeSlider : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<TestEnvironment> m_env;
-  std::unique_ptr<ViewHarness> m_view;
+  GalleryPage m_gallery;
+  ViewHarness* m_view = nullptr;
 
   void start(int width) {
-    m_view.reset();
-    m_env.reset();
-    m_env = std::make_unique<TestEnvironment>();
-    m_env->initStorage();
-    m_view = std::make_unique<ViewHarness>();
-    QVERIFY(m_view->start(width, 2600));
-    AuthState::setLoggedIn(true);
-    NavigationService::instance()->offAllNamed(RoutesName::extendedUiRangeSlider());
-    ViewHarness::settle(60);
-    QCOMPARE(NavigationService::instance()->currentPath(), RoutesName::extendedUiRangeSlider());
+    const bool opened = m_gallery.open(RoutesName::extendedUiRangeSlider(), width, 2600);
+    m_view = m_gallery.view();
+    QVERIFY(opened);
   }
 
   [[nodiscard]] QString text(const QString& objectName) const { return ViewHarness::textOf(m_view->findInPage(objectName)); }
@@ -58,8 +46,8 @@ class TestViewGalleryRangeSlider : public QObject {
  private slots:
   void cleanup() {
     AppNotifier::instance()->setThemeMode(AppNotifier::Light);
-    m_view.reset();
-    m_env.reset();
+    m_gallery.close();
+    m_view = nullptr;
   }
 
   void showsItsStartingValues() {

@@ -4,32 +4,22 @@
 #include "controller/component/rating_bar_controller.h"
 #include "controller/controller_registry.h"
 #include "helpers/theme/app_notifier.h"
-#include "route/auth_state.h"
-#include "route/navigation_service.h"
 #include "route/routes_name.h"
-#include "support/test_environment.h"
-#include "support/view_harness.h"
+#include "support/gallery_page.h"
 
 #include <QQuickItem>
 #include <QTest>
 
-#include <memory>
-
 class TestViewGalleryRatings : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<TestEnvironment> m_env;
-  std::unique_ptr<ViewHarness> m_view;
+  GalleryPage m_gallery;
+  ViewHarness* m_view = nullptr;
 
   void start(int width, int height) {
-    m_view.reset();
-    m_env.reset();
-    m_env = std::make_unique<TestEnvironment>();
-    m_env->initStorage();
-    m_view = std::make_unique<ViewHarness>();
-    QVERIFY(m_view->start(width, height));
-    AuthState::setLoggedIn(true);
-    NavigationService::instance()->offAllNamed(RoutesName::extendedUiRatings());
+    const bool opened = m_gallery.open(RoutesName::extendedUiRatings(), width, height);
+    m_view = m_gallery.view();
+    QVERIFY(opened);
     QTRY_VERIFY(m_view->findInPage("editableStarsStar4") != nullptr);
     ViewHarness::settle(30);
   }
@@ -51,8 +41,8 @@ class TestViewGalleryRatings : public QObject {
  private slots:
   void cleanup() {
     AppNotifier::instance()->setThemeMode(AppNotifier::Light);
-    m_view.reset();
-    m_env.reset();
+    m_gallery.close();
+    m_view = nullptr;
   }
 
   void promptSetsTheEditableRow() {

@@ -3,19 +3,15 @@
 #include "controller/component/static_gallery_controllers.h"
 #include "controller/controller_registry.h"
 #include "helpers/theme/app_notifier.h"
-#include "route/auth_state.h"
 #include "route/navigation_service.h"
 #include "route/routes_name.h"
-#include "support/test_environment.h"
-#include "support/view_harness.h"
+#include "support/gallery_page.h"
 
 #include <QImage>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-
-#include <memory>
 
 namespace {
 QList<QQuickItem*> allNamed(QQuickItem* item, const QString& name) {
@@ -31,22 +27,17 @@ class TestViewGalleryStill : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TestEnvironment> m_env;
-  std::unique_ptr<ViewHarness> m_view;
+  GalleryPage m_gallery;
+  ViewHarness* m_view = nullptr;
 
   void start(int width = 1280, int height = 1000) {
-    m_env = std::make_unique<TestEnvironment>();
-    m_env->initStorage();
-    m_view = std::make_unique<ViewHarness>();
-    QVERIFY(m_view->start(width, height));
-    AuthState::setLoggedIn(true);
+    const bool started = m_gallery.start(width, height);
+    m_view = m_gallery.view();
+    QVERIFY(started);
   }
   void open(const QString& route, int width = 1280, int height = 1000) {
     start(width, height);
-    NavigationService::instance()->offAllNamed(route);
-    ViewHarness::settle(60);
-    QCOMPARE(NavigationService::instance()->currentPath(), route);
-    ViewHarness::clearMessages();
+    QVERIFY(m_gallery.show(route));
   }
   static QString path() { return NavigationService::instance()->currentPath(); }
 
@@ -62,8 +53,8 @@ class TestViewGalleryStill : public QObject {
 
  private slots:
   void cleanup() {
-    m_view.reset();
-    m_env.reset();
+    m_gallery.close();
+    m_view = nullptr;
   }
 
   void errorPagesGoBackOrStay() {
@@ -156,8 +147,9 @@ class TestViewGalleryStill : public QObject {
     const auto tipOf = [this](const QString& chip, const QString& text) -> QQuickItem* {
       hover(m_view->findInPage(chip));
       QQuickItem* bubble = nullptr;
-      QTest::qWaitFor([&] { return (bubble = m_view->find(QStringLiteral("toolTip:") + text)) && ViewHarness::shown(bubble); });
-      return bubble;
+      const bool shown =
+          QTest::qWaitFor([&] { return (bubble = m_view->find(QStringLiteral("toolTip:") + text)) && ViewHarness::shown(bubble); });
+      return shown ? bubble : nullptr;
     };
     QQuickItem* topChip = m_view->findInPage(QStringLiteral("tooltipOn:top"));
     QQuickItem* top = tipOf(QStringLiteral("tooltipOn:top"), QStringLiteral("Tool tip on top"));

@@ -3,18 +3,13 @@
 // grids keep their 32 cells at most 250 wide and open the sets' home pages;
 // of the text-selection samples only the first two select.
 #include "app_constant.h"
-#include "route/auth_state.h"
-#include "route/navigation_service.h"
 #include "route/routes_name.h"
 #include "support/browser_spy.h"
-#include "support/test_environment.h"
-#include "support/view_harness.h"
+#include "support/gallery_page.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-
-#include <memory>
 
 namespace {
 
@@ -39,29 +34,13 @@ QList<QQuickItem*> stylingNamed(QQuickItem* item, const QString& name) {
 class TestViewGalleryStyling : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<TestEnvironment> m_env;
-  std::unique_ptr<ViewHarness> m_view;
+  GalleryPage m_gallery;
+  ViewHarness* m_view = nullptr;
 
   void open(const QString& route, int width, int height = 1400) {
-    m_view.reset();
-    m_env.reset();
-    m_env = std::make_unique<TestEnvironment>();
-    m_env->initStorage();
-    m_view = std::make_unique<ViewHarness>();
-    QVERIFY(m_view->start(width, height));
-    AuthState::setLoggedIn(true);
-    NavigationService::instance()->offAllNamed(route);
-    ViewHarness::settle(80);
-    QCOMPARE(NavigationService::instance()->currentPath(), route);
-  }
-
-  /// Scrolls the page so that the item is near its top.
-  void reveal(QQuickItem* item) {
-    QQuickItem* page = m_view->currentPage();
-    auto* content = page->property("contentItem").value<QQuickItem*>();
-    const qreal maxY = std::max(0.0, page->property("contentHeight").toReal() - page->height());
-    page->setProperty("contentY", std::clamp(item->mapToItem(content, QPointF(0, 0)).y() - 80, 0.0, maxY));
-    ViewHarness::settle(30);
+    const bool opened = m_gallery.open(route, width, height);
+    m_view = m_gallery.view();
+    QVERIFY(opened);
   }
 
   [[nodiscard]] QQuickItem* list(const QString& panel) const {
@@ -75,8 +54,8 @@ class TestViewGalleryStyling : public QObject {
 
  private slots:
   void cleanup() {
-    m_view.reset();
-    m_env.reset();
+    m_gallery.close();
+    m_view = nullptr;
   }
 
   void scrollBarPanels() {
@@ -160,7 +139,7 @@ class TestViewGalleryStyling : public QObject {
                                        Paragraph{"plainParagraph", false}}) {
       QQuickItem* item = m_view->findInPage(paragraph.name);
       QVERIFY(item);
-      reveal(item);
+      m_gallery.scrollTo(item);
       // A drag over its first words.
       const QPoint from = item->mapToScene(QPointF(2, 8)).toPoint();
       const QPoint to = item->mapToScene(QPointF(std::min(item->width() - 2, 120.0), 8)).toPoint();

@@ -5,35 +5,26 @@
 #include "helpers/shape_map/shape_map_canvas.h"
 #include "helpers/theme/app_notifier.h"
 #include "helpers/utils/utc_clock.h"
-#include "route/auth_state.h"
 #include "route/navigation_service.h"
 #include "route/routes_name.h"
-#include "support/test_environment.h"
-#include "support/view_harness.h"
+#include "support/gallery_page.h"
 
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 
-#include <memory>
-
 class TestViewShapeMaps : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TestEnvironment> m_env;
-  std::unique_ptr<ViewHarness> m_view;
+  GalleryPage m_gallery;
+  ViewHarness* m_view = nullptr;
 
   void open(int height = 1000) {
-    m_env = std::make_unique<TestEnvironment>();
-    m_env->initStorage();
-    m_view = std::make_unique<ViewHarness>();
-    QVERIFY(m_view->start(1280, height));
-    AuthState::setLoggedIn(true);
-    NavigationService::instance()->offAllNamed(RoutesName::map());
-    ViewHarness::settle(60);
-    QCOMPARE(NavigationService::instance()->currentPath(), RoutesName::map());
+    const bool opened = m_gallery.open(RoutesName::map(), 1280, height);
+    m_view = m_gallery.view();
+    QVERIFY(opened);
   }
 
   ShapeMapCanvas* canvasOf(const QString& mapName) {
@@ -69,8 +60,8 @@ class TestViewShapeMaps : public QObject {
   void cleanup() {
     AppNotifier::instance()->setThemeMode(AppNotifier::Light);
     UtcClock::setForTesting({});
-    m_view.reset();
-    m_env.reset();
+    m_gallery.close();
+    m_view = nullptr;
   }
 
   void mapsLoadAndShowTooltips() {
