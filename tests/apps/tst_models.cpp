@@ -92,6 +92,7 @@ class TestModels : public QObject {
   void taskApplicationModelChoice();
 
  private:
+  /// The page's controller once the loads of its start have ended; null when they never end.
   ModelsController* controller();
 
   std::unique_ptr<TestEnvironment> m_env;
@@ -120,8 +121,9 @@ void TestModels::cleanup() {
 
 ModelsController* TestModels::controller() {
   ModelsController* models = ControllerRegistry::instance()->put<ModelsController>();
-  // The catalogue loads of its start have ended.
-  QTest::qWaitFor([this] { return m_gateway->count("GET", "/api/model-hub/supervised-model-algorithms/") == 1; });
+  // The catalogue loads of its start have ended; none when they never do.
+  if (!QTest::qWaitFor([this] { return m_gateway->count("GET", "/api/model-hub/supervised-model-algorithms/") == 1; }))
+    return nullptr;
   QTest::qWait(20);
   return models;
 }
@@ -391,6 +393,7 @@ void TestModels::pageRowsByInputType() {
   m_gateway->on("GET", kModels, FakeResponse::json(200, QJsonArray{modelJson("a", "image"), modelJson("b", "tabular"),
                                                                    modelJson("c", "image", "public")}));
   ModelsController* models = controller();
+  QVERIFY(models);
   models->setDataType("text");
   awaitTask(models->fetchModelsAsync(""));
   // No text model: the table is empty, yet "no models" is only for an empty answer.
@@ -414,6 +417,7 @@ void TestModels::pageRowsByInputType() {
 void TestModels::deleteFromThePage() {
   m_gateway->on("GET", kModels, FakeResponse::json(200, QJsonArray{modelJson("a"), modelJson("b"), modelJson("a")}));
   ModelsController* models = controller();
+  QVERIFY(models);
   awaitTask(models->fetchModelsAsync(""));
   m_gateway->on("DELETE", kModels + ":id/", FakeResponse::empty(204));
   {
@@ -443,6 +447,7 @@ void TestModels::downloadIsSavedUnderASafeName() {
   Utils::setDocumentsFolder(documents.path());
   m_gateway->on("GET", "/files/:name", FakeResponse::text(200, "weights"));
   ModelsController* models = controller();
+  QVERIFY(models);
   const QString url = m_gateway->baseUrl() + "/files/cats.h5";
   SnackBarSpy snacks;
   awaitTask(models->downloadModelAsync(url));
@@ -463,6 +468,7 @@ void TestModels::downloadIsSavedUnderASafeName() {
 void TestModels::cnnTrainingChecks() {
   m_gateway->on("GET", "/api/projects/", FakeResponse::json(200, QJsonArray{QJsonObject{{"id", "p1"}, {"name", "Cats"}}}));
   ModelsController* models = controller();
+  QVERIFY(models);
   awaitTask(models->fetchProjectsAsync());
   models->prepareCnnTraining();
   QCOMPARE(models->inputShapeController()->text(), QStringLiteral("[3,128,128]"));
@@ -500,6 +506,7 @@ void TestModels::cnnTrainingSuccessReloadsThePageScope() {
   m_gateway->on("GET", "/api/projects/", FakeResponse::json(200, QJsonArray{QJsonObject{{"id", "p1"}, {"name", "Cats"}}}));
   m_gateway->on("POST", kTrainCnn, FakeResponse::json(201, QJsonObject{}));
   ModelsController* models = controller();
+  QVERIFY(models);
   awaitTask(models->fetchProjectsAsync());
   awaitTask(models->fetchModelsAsync("public"));
   models->setSelectedProject("p1");
@@ -523,6 +530,7 @@ void TestModels::supervisedTrainingChecks() {
   m_gateway->on("GET", "/api/projects/", FakeResponse::json(200, QJsonArray{QJsonObject{{"id", "p1"}, {"name", "Sales"}}}));
   m_gateway->on("POST", kTrainSckit, FakeResponse::json(201, QJsonObject{}));
   ModelsController* models = controller();
+  QVERIFY(models);
   QTRY_COMPARE(models->filteredAlgorithms().size(), 1);
   awaitTask(models->fetchProjectsAsync());
 
@@ -562,6 +570,7 @@ void TestModels::retrainingForm() {
                                                  input("images", "file"), input("other", "video")})});
   m_gateway->on("GET", kModels, FakeResponse::json(200, QJsonArray{model}));
   ModelsController* models = controller();
+  QVERIFY(models);
   awaitTask(models->fetchModelsAsync(""));
   QVERIFY(models->prepareRetrain("m1"));
   QCOMPARE(models->nameController()->text(), QStringLiteral("Model m1"));
@@ -598,6 +607,7 @@ void TestModels::retrainingSuccessAndRefusal() {
   model.insert("tasks", QJsonArray{task("full", {input("notes", "string"), input("train", "file")})});
   m_gateway->on("GET", kModels, FakeResponse::json(200, QJsonArray{model}));
   ModelsController* models = controller();
+  QVERIFY(models);
   awaitTask(models->fetchModelsAsync("public"));
   models->prepareRetrain("m1");
   models->selectRetrainTaskAt(0);
@@ -626,6 +636,7 @@ void TestModels::retrainingSuccessAndRefusal() {
 
 void TestModels::taskApplicationModelChoice() {
   ModelsController* models = controller();
+  QVERIFY(models);
   QJsonObject matching = modelJson("m1");
   matching.insert("tasks", QJsonArray{task("other", {input("a", "string")}), task("detect", {input("train", "file")})});
   QJsonObject without = modelJson("m2");

@@ -43,24 +43,6 @@ QStringList projectNames(const ProjectListModel* model) {
   return out;
 }
 
-/// The snack bars shown, in order (the first of a queue shows at once).
-class SnackBars : public QObject {
- public:
-  SnackBars() {
-    MessageHub::instance()->resetForTesting();
-    connect(MessageHub::instance(), &MessageHub::snackBarChanged, this, [this] {
-      const QVariantMap state = MessageHub::instance()->snackBar();
-      if (state.value("visible").toBool()) {
-        messages.append(state.value("message").toString());
-        colors.append(state.value("color").value<QColor>());
-      }
-    });
-  }
-  ~SnackBars() override { MessageHub::instance()->resetForTesting(); }
-  QStringList messages;
-  QList<QColor> colors;
-};
-
 }  // namespace
 
 class TestProjects : public QObject {
@@ -380,7 +362,7 @@ void TestProjects::pageLoadsOnceAndShowsRows() {
 void TestProjects::failedLoadKeepsRowsAndSaysWhy() {
   m_gateway->on("GET", kProjects, FakeResponse::json(200, QJsonArray{project("a", "Alpha")}));
   ProjectController* controller = openPage();
-  SnackBars snacks;
+  SnackBarSpy snacks;
   m_gateway->on("GET", kProjects, FakeResponse::json(500, QJsonObject{{"detail", "Down"}}));
   awaitTask(controller->fetchDataAsync());
 
@@ -394,7 +376,7 @@ void TestProjects::expiredSessionOnThePage() {
   // Both tokens have run out: no refresh is possible.
   awaitTask(LocalStorage::setTokens(FakeGateway::jwt(-60), FakeGateway::jwt(-30)));
   AuthState::setLoggedIn(true);
-  SnackBars snacks;
+  SnackBarSpy snacks;
   ProjectController* controller = openPage();
 
   QCOMPARE(snacks.messages, QStringList{translated("failed_to_fetch_projects") + ": Exception: " + translated("session_expired")});
@@ -469,7 +451,7 @@ void TestProjects::createSendsTrimmedAndReloadsBeforeClosing() {
   m_gateway->on("POST", kProjects, FakeResponse::json(201, QJsonObject{{"id", "n1"}, {"name", "Fish"}}));
   m_gateway->on("GET", kProjects, FakeResponse::json(200, QJsonArray{project("n1", "Fish")}));
 
-  SnackBars snacks;
+  SnackBarSpy snacks;
   int rowsWhenClosed = -1;
   QObject listening;
   connect(controller, &ProjectController::closeDialogRequested, &listening,
@@ -504,7 +486,7 @@ void TestProjects::editUpdatesTheChosenProject() {
   QCOMPARE(controller->nameController()->text(), QStringLiteral("Beta"));
   QCOMPARE(controller->descriptionController()->text(), QStringLiteral("Second"));
 
-  SnackBars snacks;
+  SnackBarSpy snacks;
   QSignalSpy closed(controller, &ProjectController::closeDialogRequested);
   controller->nameController()->setText("Beta two");
   awaitTask(controller->submitProjectAsync());
@@ -541,7 +523,7 @@ void TestProjects::refusedSave() {
   ProjectController* controller = openPage();
   m_gateway->on("POST", kProjects, FakeResponse::text(status, body, "application/json"));
 
-  SnackBars snacks;
+  SnackBarSpy snacks;
   QSignalSpy closed(controller, &ProjectController::closeDialogRequested);
   controller->prepareCreateProject();
   controller->nameController()->setText("Fish");
@@ -636,7 +618,7 @@ void TestProjects::deleteConfirmedReloadsThenSaysSo() {
   m_gateway->on("GET", kProjects, FakeResponse::json(200, QJsonArray{project("b", "Beta")}));
 
   ConfirmAnswerer yes(true);
-  SnackBars snacks;
+  SnackBarSpy snacks;
   QStringList rowsWhenSaid;
   QObject listening;
   connect(MessageHub::instance(), &MessageHub::snackBarChanged, &listening,
@@ -686,7 +668,7 @@ void TestProjects::refusedDelete() {
   m_gateway->on("DELETE", kProjects + ":id/", FakeResponse::text(status, body, "application/json"));
 
   ConfirmAnswerer yes(true);
-  SnackBars snacks;
+  SnackBarSpy snacks;
   awaitTask(controller->deleteProjectAsync("a"));
   QCOMPARE(snacks.messages, QStringList{message});
   QCOMPARE(snacks.colors.first(), Utils::kErrorColor);

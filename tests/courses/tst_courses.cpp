@@ -17,6 +17,7 @@
 #include "support/await_task.h"
 #include "support/fake_gateway.h"
 #include "support/test_environment.h"
+#include "support/message_spies.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -52,40 +53,6 @@ QList<qint64> courseIds(const CourseController* controller) {
   for (const Course& c : controller->courses()->records()) out.append(c.id);
   return out;
 }
-
-/// The plain snack bars shown, in order, with their colours.
-class Messages : public QObject {
- public:
-  Messages() {
-    MessageHub* hub = MessageHub::instance();
-    hub->resetForTesting();
-    connect(hub, &MessageHub::snackBarChanged, this, [this, hub] {
-      const QVariantMap state = hub->snackBar();
-      if (state.value("visible").toBool()) {
-        texts.append(state.value("message").toString());
-        colors.append(state.value("color").value<QColor>());
-      }
-    });
-  }
-  ~Messages() override { MessageHub::instance()->resetForTesting(); }
-  QStringList texts;
-  QList<QColor> colors;
-};
-
-/// Answers every confirmation with the given answer.
-class ConfirmAnswerer : public QObject {
- public:
-  explicit ConfirmAnswerer(bool answer) {
-    connect(MessageHub::instance(), &MessageHub::confirmRequested, this,
-            [this, answer](int requestId, const QString& question) {
-              questions.append(question);
-              QMetaObject::invokeMethod(
-                  MessageHub::instance(), [requestId, answer] { MessageHub::instance()->answerConfirm(requestId, answer); },
-                  Qt::QueuedConnection);
-            });
-  }
-  QStringList questions;
-};
 
 }  // namespace
 
@@ -299,10 +266,10 @@ void TestCourses::failedLoadKeepsTheListAndSaysWhy() {
   CourseController* controller = openPage();
   QCOMPARE(courseIds(controller), (QList<qint64>{1, 2}));
   m_gateway->on("GET", kCourses, FakeResponse::json(500, QJsonObject{}));
-  Messages messages;
+  SnackBarSpy snacks;
   awaitTask(controller->fetchCoursesAsync());
   QCOMPARE(courseIds(controller), (QList<qint64>{1, 2}));
-  QCOMPARE(messages.texts, QStringList{translated("failed_to_fetch_courses") + ": Exception: " +
+  QCOMPARE(snacks.messages, QStringList{translated("failed_to_fetch_courses") + ": Exception: " +
                                        translated("failed_to_fetch_courses")});
   QVERIFY(!controller->loading());
 }
@@ -357,15 +324,15 @@ void TestCourses::creationSendsTheFormInOrderAndReloadsBeforeClosing() {
   bool reloadedWhenClosed = false;
   connect(controller, &CourseController::closeDialogRequested, this,
           [&] { reloadedWhenClosed = controller->courses()->count() == 3; });
-  Messages messages;
+  SnackBarSpy snacks;
   awaitTask(controller->submitCourseAsync());
 
   // The name as typed, the dates as picked, in this order.
   QCOMPARE(m_gateway->requestsTo("POST", kCourses).value(0).body,
            QByteArray(R"({"name":" Rust ","start_date":"2026-12-01","end_date":"2026-12-08"})"));
   QVERIFY(reloadedWhenClosed);
-  QCOMPARE(messages.texts, QStringList{"Created."});
-  QCOMPARE(messages.colors.value(0), Utils::kSuccessColor);
+  QCOMPARE(snacks.messages, QStringList{"Created."});
+  QCOMPARE(snacks.colors.value(0), Utils::kSuccessColor);
   QCOMPARE(controller->nameController()->text(), QString());
   QCOMPARE(controller->startDateController()->text(), QString());
 }
@@ -470,12 +437,12 @@ void TestCourses::deleteConfirmed() {
   m_gateway->on("DELETE", kCourses + "2/", FakeResponse::text(status, body, "application/json"));
   if (removed) m_gateway->on("GET", kCourses, FakeResponse::json(200, QJsonArray{course(1)}));
   ConfirmAnswerer yes(true);
-  Messages messages;
+  SnackBarSpy snacks;
   awaitTask(controller->deleteCourseAsync(2));
   QCOMPARE(yes.questions, QStringList{"Are you sure you want to delete this course?"});
   QCOMPARE(courseIds(controller), removed ? QList<qint64>{1} : (QList<qint64>{1, 2}));
-  QCOMPARE(messages.texts, QStringList{message});
-  QCOMPARE(messages.colors.value(0), removed ? Utils::kSuccessColor : Utils::kErrorColor);
+  QCOMPARE(snacks.messages, QStringList{message});
+  QCOMPARE(snacks.colors.value(0), removed ? Utils::kSuccessColor : Utils::kErrorColor);
   QVERIFY(!controller->loading());
 }
 
@@ -497,10 +464,10 @@ void TestCourses::noteNotYetReadableIsRefused() {
   m_gateway->on("GET", kCourses + "topics/7/notes/", FakeResponse::json(200, QJsonArray{note(5, false, true)}));
   awaitTask(controller->fetchTopicNotesAsync(7));
   QSignalSpy dialogs(MessageHub::instance(), &MessageHub::textDialogRequested);
-  Messages messages;
+  SnackBarSpy snacks;
   controller->viewTopicNote(0);
   QCOMPARE(dialogs.size(), 0);
-  QCOMPARE(messages.texts, QStringList{translated("to_be_read_in_future") + "!"});
+  QCOMPARE(snacks.messages, QStringList{translated("to_be_read_in_future") + "!"});
 }
 
 void TestCourses::unreadNoteMarkedLeadsToItsExam() {
@@ -522,11 +489,11 @@ void TestCourses::unreadNoteMarkedLeadsToItsExam() {
   // The dialog's button reaches the registered controller.
   m_gateway->on("POST", notes + "5/read/", FakeResponse::json(200, QJsonObject{{"exam", 41}}));
   m_gateway->on("GET", notes, FakeResponse::json(200, QJsonArray{note(5, true, true, "The whole note")}));
-  Messages messages;
+  SnackBarSpy snacks;
   MessageHub::instance()->markAsRead(7, 5);
   QTRY_COMPARE(NavigationService::instance()->currentRoute(), CourseController::examRoute(41));
   QVERIFY(controller->topicNotes()->at(0).isRead);
-  QCOMPARE(messages.texts, QStringList{translated("note_marked_as_read")});
+  QCOMPARE(snacks.messages, QStringList{translated("note_marked_as_read")});
   QCOMPARE(m_gateway->requestsTo("POST", notes + "5/read/").value(0).body, QByteArray());
 
   // Already read: the dialog offers no read mark.
@@ -558,9 +525,9 @@ void TestCourses::readMarkAnswers() {
   NavigationService::instance()->offAllNamed(RoutesName::courses());
   m_gateway->on("GET", kCourses + "topics/7/notes/", FakeResponse::json(200, QJsonArray{note(5, true, true)}));
   m_gateway->on("POST", kCourses + "topics/7/notes/5/read/", FakeResponse::text(status, body, "application/json"));
-  Messages messages;
+  SnackBarSpy snacks;
   awaitTask(controller->markTopicNoteAsReadAsync(7, 5));
-  QCOMPARE(messages.texts, QStringList{message});
+  QCOMPARE(snacks.messages, QStringList{message});
   QCOMPARE(NavigationService::instance()->currentRoute(),
            navigates ? CourseController::examRoute(3) : RoutesName::courses());
   QVERIFY(!controller->loading());
@@ -572,9 +539,9 @@ void TestCourses::examRowOpensItsExamUnlessLocked() {
   m_gateway->on("GET", kCourses + "topics/7/exams/",
                 FakeResponse::json(200, QJsonArray{topicExam(3, 40, true), topicExam(4, 42, false)}));
   awaitTask(controller->fetchTopicExamsAsync(7));
-  Messages messages;
+  SnackBarSpy snacks;
   controller->openTopicExam(0);
-  QCOMPARE(messages.texts, QStringList{translated("exam_locked")});
+  QCOMPARE(snacks.messages, QStringList{translated("exam_locked")});
   QCOMPARE(NavigationService::instance()->currentRoute(), RoutesName::courses());
   controller->openTopicExam(1);  // its exam (42), not its own id (4)
   QCOMPARE(NavigationService::instance()->currentRoute(), QStringLiteral("/exam?s=") + NavigationService::encodeRouteId(42));

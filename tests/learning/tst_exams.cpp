@@ -16,6 +16,7 @@
 #include "support/await_task.h"
 #include "support/fake_gateway.h"
 #include "support/test_environment.h"
+#include "support/message_spies.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -55,47 +56,6 @@ QList<qint64> ids(const ExamListModel* model) {
   for (const Exam& e : model->records()) out.append(e.id);
   return out;
 }
-
-/// The messages shown, plain and titled, in order ("Error: text" for titled ones).
-class Messages : public QObject {
- public:
-  Messages() {
-    MessageHub* hub = MessageHub::instance();
-    hub->resetForTesting();
-    connect(hub, &MessageHub::snackBarChanged, this, [this, hub] {
-      const QVariantMap state = hub->snackBar();
-      if (state.value("visible").toBool()) {
-        plain.append(state.value("message").toString());
-        plainColors.append(state.value("color").value<QColor>());
-      }
-    });
-    connect(hub, &MessageHub::titledSnackBarChanged, this, [this, hub] {
-      const QVariantMap state = hub->titledSnackBar();
-      if (state.value("visible").toBool()) {
-        titled.append(state.value("title").toString() + QStringLiteral(": ") + state.value("message").toString());
-      }
-    });
-  }
-  ~Messages() override { MessageHub::instance()->resetForTesting(); }
-  QStringList plain;
-  QList<QColor> plainColors;
-  QStringList titled;
-};
-
-/// Answers every confirmation with the given answer.
-class ConfirmAnswerer : public QObject {
- public:
-  explicit ConfirmAnswerer(bool answer) {
-    connect(MessageHub::instance(), &MessageHub::confirmRequested, this,
-            [this, answer](int requestId, const QString& question) {
-              questions.append(question);
-              QMetaObject::invokeMethod(
-                  MessageHub::instance(), [requestId, answer] { MessageHub::instance()->answerConfirm(requestId, answer); },
-                  Qt::QueuedConnection);
-            });
-  }
-  QStringList questions;
-};
 
 }  // namespace
 
@@ -360,7 +320,7 @@ void TestExams::numberFieldBounds() {
 void TestExams::generationSendsTheFormInOrder() {
   ExamController* controller = openPage();
   m_gateway->on("POST", kExams + "generate/", FakeResponse::json(201, exam(9, "Physics")));
-  Messages messages;
+  SnackBarSpy snacks;
   controller->subjectController()->setText("Physics");
   controller->topicController()->setText("Light");
   controller->questionCountController()->setText("0");
@@ -372,7 +332,7 @@ void TestExams::generationSendsTheFormInOrder() {
            QByteArray(R"({"subject":"Physics","topic":"Light","education_level":"","country":"Kenya",)"
                       R"("question_count":"0","question_type":"","stage_type":"","stage_value":""})"));
   QCOMPARE(ids(controller->exams()), (QList<qint64>{9, 1, 2}));
-  QCOMPARE(messages.titled, QStringList{"Success: " + translated("exam_generated_successfully")});
+  QCOMPARE(snacks.titled, QStringList{"Success: " + translated("exam_generated_successfully")});
   QCOMPARE(finished.size(), 1);
   // The form keeps its values for the next generation.
   QCOMPARE(controller->subjectController()->text(), QStringLiteral("Physics"));
@@ -380,12 +340,12 @@ void TestExams::generationSendsTheFormInOrder() {
 
 void TestExams::generationNeedsACountry() {
   ExamController* controller = openPage();
-  Messages messages;
+  SnackBarSpy snacks;
   controller->setSelectedCountry(QString());
   m_gateway->clearRequests();
   QSignalSpy finished(controller, &ExamController::generationFinished);
   QCOMPARE(awaitTask(controller->generateExamAsync()), std::nullopt);
-  QCOMPARE(messages.titled, QStringList{"Error: " + translated("fill_required_fi")});
+  QCOMPARE(snacks.titled, QStringList{"Error: " + translated("fill_required_fi")});
   QCOMPARE(controller->validator()->fieldError("country"), translated("select_country"));
   QCOMPARE(m_gateway->requests().size(), 0);
   QCOMPARE(finished.size(), 0);  // the dialog stays open
@@ -394,11 +354,11 @@ void TestExams::generationNeedsACountry() {
 void TestExams::generationOtherThan201Fails() {
   ExamController* controller = openPage();
   m_gateway->on("POST", kExams + "generate/", FakeResponse::json(200, exam(9)));
-  Messages messages;
+  SnackBarSpy snacks;
   QSignalSpy finished(controller, &ExamController::generationFinished);
   QCOMPARE(awaitTask(controller->generateExamAsync()), std::nullopt);
   QCOMPARE(ids(controller->exams()), (QList<qint64>{1, 2}));
-  QCOMPARE(messages.titled, QStringList{"Error: " + failure("failed_to_generate_exam")});
+  QCOMPARE(snacks.titled, QStringList{"Error: " + failure("failed_to_generate_exam")});
   QCOMPARE(finished.size(), 1);  // the dialog closes; the controller has said why
   QVERIFY(!controller->isLoading());
 }
@@ -442,12 +402,12 @@ void TestExams::failedQuestionLoadOpensNothing() {
   controller->setAnswer(0, "A");
   controller->nextQuestion();
 
-  Messages messages;
+  SnackBarSpy snacks;
   QSignalSpy loaded(controller, &ExamController::questionsLoaded);
   m_gateway->on("GET", kExams + "2/questions/", FakeResponse::json(404, QJsonObject{{"detail", "Not found."}}));
   QVERIFY(!awaitTask(controller->fetchExamQuestionsAsync(2)));
   QCOMPARE(loaded.size(), 0);
-  QCOMPARE(messages.titled, QStringList{"Error: " + failure("failed_to_fetch_exam_questions")});
+  QCOMPARE(snacks.titled, QStringList{"Error: " + failure("failed_to_fetch_exam_questions")});
   // Nothing of exam 1 is left to be submitted under exam 2's id.
   QVERIFY(controller->questions().isEmpty());
   QVERIFY(controller->answers().isEmpty());
@@ -483,7 +443,7 @@ void TestExams::submissionSendsAnswersInQuestionOrder() {
   controller->setAnswer(0, "True");
   controller->setAnswer(2, "ignored \"quoted\"");
   controller->setAnswer(2, "");
-  Messages messages;
+  SnackBarSpy snacks;
   QSignalSpy submitted(controller, &ExamController::submitted);
 
   QVERIFY(awaitTask(controller->submitExamAsync(1)));
@@ -491,7 +451,7 @@ void TestExams::submissionSendsAnswersInQuestionOrder() {
   QCOMPARE(submitted.size(), 1);
   QCOMPARE(controller->examResult()->id, 77);
   QCOMPARE(controller->examResultMap().value("answers").toList().size(), 1);
-  QCOMPARE(messages.titled, QStringList{"Success: " + translated("exam_submitted_successfully")});
+  QCOMPARE(snacks.titled, QStringList{"Success: " + translated("exam_submitted_successfully")});
 }
 
 void TestExams::failedSubmissionKeepsTheExam() {
@@ -500,14 +460,14 @@ void TestExams::failedSubmissionKeepsTheExam() {
   m_gateway->on("POST", kExams + "1/submit/", FakeResponse::json(500, QJsonObject{}));
   QVERIFY(awaitTask(controller->fetchExamQuestionsAsync(1)));
   controller->setAnswer(0, "B");
-  Messages messages;
+  SnackBarSpy snacks;
   QSignalSpy submitted(controller, &ExamController::submitted);
 
   QVERIFY(!awaitTask(controller->submitExamAsync(1)));
   QCOMPARE(submitted.size(), 0);  // the exam dialog stays open
   QVERIFY(!controller->hasExamResult());
   QCOMPARE(controller->answers().at(0), QStringLiteral("B"));
-  QCOMPARE(messages.titled, QStringList{"Error: " + failure("failed_to_submit_exam")});
+  QCOMPARE(snacks.titled, QStringList{"Error: " + failure("failed_to_submit_exam")});
   QVERIFY(!controller->isLoading());
 }
 
@@ -552,11 +512,11 @@ void TestExams::failedAttemptsLoadGivesNone() {
   controller->fetchExamAttempts(1);
   QTRY_COMPARE(finished.size(), 1);
   m_gateway->on("GET", kExams + "2/attempts/", FakeResponse::json(403, QJsonObject{}));
-  Messages messages;
+  SnackBarSpy snacks;
   controller->fetchExamAttempts(2);
   QTRY_COMPARE(finished.size(), 2);
   QVERIFY(controller->attemptList().isEmpty());  // the dialog says "No attempts yet"
-  QCOMPARE(messages.titled, QStringList{"Error: " + failure("failed_to_fetch_exam_attempts")});
+  QCOMPARE(snacks.titled, QStringList{"Error: " + failure("failed_to_fetch_exam_attempts")});
 }
 
 void TestExams::deleteConfirmed_data() {
@@ -580,12 +540,12 @@ void TestExams::deleteConfirmed() {
   m_gateway->on("DELETE", kExams + "2/delete/",
                 status == 204 ? FakeResponse::empty(204) : FakeResponse::text(status, body, "application/json"));
   ConfirmAnswerer yes(true);
-  Messages messages;
+  SnackBarSpy snacks;
   awaitTask(controller->deleteExamAsync(2));
   QCOMPARE(yes.questions, QStringList{translated("are_you_sure_you_want_to_delete_this_exam")});
   QCOMPARE(ids(controller->exams()), removed ? QList<qint64>{1} : (QList<qint64>{1, 2}));
-  QCOMPARE(messages.plain, QStringList{message});
-  QCOMPARE(messages.plainColors.at(0), removed ? Utils::kSuccessColor : Utils::kErrorColor);
+  QCOMPARE(snacks.messages, QStringList{message});
+  QCOMPARE(snacks.colors.at(0), removed ? Utils::kSuccessColor : Utils::kErrorColor);
   QVERIFY(!controller->isLoading());
 }
 

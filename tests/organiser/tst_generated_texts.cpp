@@ -14,6 +14,7 @@
 #include "support/await_task.h"
 #include "support/fake_gateway.h"
 #include "support/test_environment.h"
+#include "support/message_spies.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -50,23 +51,6 @@ QJsonObject record(const Kind& kind, qint64 id, const QString& text, const QStri
   for (const QString& key : kind.inputs) out.insert(key, key + QString::number(id));
   return out;
 }
-
-/// The titled snack bars ("Error: text") shown, in order.
-class TitledMessages : public QObject {
- public:
-  TitledMessages() {
-    MessageHub* hub = MessageHub::instance();
-    hub->resetForTesting();
-    connect(hub, &MessageHub::titledSnackBarChanged, this, [this, hub] {
-      const QVariantMap state = hub->titledSnackBar();
-      if (state.value("visible").toBool()) {
-        titled.append(state.value("title").toString() + ": " + state.value("message").toString());
-      }
-    });
-  }
-  ~TitledMessages() override { MessageHub::instance()->resetForTesting(); }
-  QStringList titled;
-};
 
 /// Answers the default confirmation: "Ok" (true), or "Cancel" and a tap outside alike (false).
 class DefaultConfirmAnswerer : public QObject {
@@ -191,7 +175,7 @@ void TestGeneratedTexts::generation() {
   m_gateway->clearRequests();
   QSignalSpy closed(controller, &GeneratedListController::closeDialogRequested);
   QSignalSpy dialogs(MessageHub::instance(), &MessageHub::textDialogRequested);
-  TitledMessages messages;
+  SnackBarSpy snacks;
   awaitTask(controller->submitAsync());
 
   QByteArray sent = "{";
@@ -205,11 +189,11 @@ void TestGeneratedTexts::generation() {
   }
   if (error.isEmpty()) {
     // Answered 2xx: the inputs are emptied and the list reloads, text or not.
-    QCOMPARE(messages.titled, QStringList());
+    QCOMPARE(snacks.titled, QStringList());
     QCOMPARE(controller->inputController(kind.inputs.first())->text(), QString());
     QCOMPARE(m_gateway->requestsTo("GET", kind.path).size(), 1);
   } else {
-    QCOMPARE(messages.titled, QStringList{"Error: " + translated(kind.submitFailed) + " : Exception: " + error});
+    QCOMPARE(snacks.titled, QStringList{"Error: " + translated(kind.submitFailed) + " : Exception: " + error});
     QCOMPARE(controller->inputController(kind.inputs.first())->text(), "  " + kind.inputs.first() + "  ");
   }
 }
@@ -222,9 +206,9 @@ void TestGeneratedTexts::updateSendsTheStoredText() {
   QVERIFY(controller->editing());
   controller->inputController(kind.inputs.first())->setText("Changed");
   m_gateway->on("PUT", kind.path + "2/", FakeResponse::json(500, QJsonObject{}));
-  TitledMessages messages;
+  SnackBarSpy snacks;
   awaitTask(controller->submitAsync());
-  QCOMPARE(messages.titled, QStringList{"Error: " + translated(kind.submitFailed) + " : Exception: " +
+  QCOMPARE(snacks.titled, QStringList{"Error: " + translated(kind.submitFailed) + " : Exception: " +
                                         translated(kind.updateFailed)});
   QVERIFY(controller->editing());  // kept for another try
 

@@ -15,6 +15,7 @@
 #include "support/await_task.h"
 #include "support/fake_gateway.h"
 #include "support/test_environment.h"
+#include "support/message_spies.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -33,38 +34,6 @@ QJsonObject task(qint64 id, const QJsonValue& due = QJsonValue::Null, const QJso
           {"due_at", due}, {"reminder_at", reminder}, {"is_completed", false},
           {"created_at", "2026-12-01T08:00:00Z"}};
 }
-
-/// The plain snack bars shown, in order, with their colours.
-class Messages : public QObject {
- public:
-  Messages() {
-    MessageHub* hub = MessageHub::instance();
-    hub->resetForTesting();
-    connect(hub, &MessageHub::snackBarChanged, this, [this, hub] {
-      const QVariantMap state = hub->snackBar();
-      if (state.value("visible").toBool()) {
-        texts.append(state.value("message").toString());
-        colors.append(state.value("color").value<QColor>());
-      }
-    });
-  }
-  ~Messages() override { MessageHub::instance()->resetForTesting(); }
-  QStringList texts;
-  QList<QColor> colors;
-};
-
-class ConfirmAnswerer : public QObject {
- public:
-  explicit ConfirmAnswerer(bool answer) {
-    connect(MessageHub::instance(), &MessageHub::confirmRequested, this, [this, answer](int requestId, const QString& q) {
-      questions.append(q);
-      QMetaObject::invokeMethod(
-          MessageHub::instance(), [requestId, answer] { MessageHub::instance()->answerConfirm(requestId, answer); },
-          Qt::QueuedConnection);
-    });
-  }
-  QStringList questions;
-};
 
 }  // namespace
 
@@ -178,10 +147,10 @@ void TestTasks::listFailures() {
   m_gateway->on("GET", kTasks, FakeResponse::json(200, QJsonArray{task(7)}));
   controller = openPage();
   m_gateway->on("GET", kTasks, FakeResponse::json(500, QJsonArray{}));
-  Messages messages;
+  SnackBarSpy snacks;
   awaitTask(controller->fetchDataAsync());
   QCOMPARE(controller->tasks()->count(), 1);
-  QCOMPARE(messages.texts, QStringList{" " + translated("failed_to_fetch_tasks") + " : Exception: " +
+  QCOMPARE(snacks.messages, QStringList{" " + translated("failed_to_fetch_tasks") + " : Exception: " +
                                        translated("failed_to_load_tasks")});
 }
 
@@ -270,10 +239,10 @@ void TestTasks::successReloadsBeforeClosing() {
   m_gateway->on("GET", kTasks, FakeResponse::json(200, QJsonArray{task(7), task(8), task(9)}));
   bool reloaded = false;
   connect(controller, &TaskController::closeDialogRequested, this, [&] { reloaded = controller->tasks()->count() == 3; });
-  Messages messages;
+  SnackBarSpy snacks;
   awaitTask(controller->submitTaskAsync());
   QVERIFY(reloaded);
-  QCOMPARE(messages.texts, QStringList{translated("task_created_successfully")});
+  QCOMPARE(snacks.messages, QStringList{translated("task_created_successfully")});
   QCOMPARE(controller->titleController()->text(), QString());
 }
 
@@ -289,11 +258,11 @@ void TestTasks::toggle() {
   QFETCH(bool, completed);
   TaskController* controller = openPage();
   m_gateway->on("PATCH", kTasks + "8/", FakeResponse::json(status, QJsonObject{}));
-  Messages messages;
+  SnackBarSpy snacks;
   awaitTask(controller->toggleTaskAsync(8, true));
   QCOMPARE(m_gateway->requestsTo("PATCH", kTasks + "8/").value(0).body, QByteArray(R"({"is_completed":true})"));
   QCOMPARE(controller->tasks()->at(1).isCompleted, completed);
-  QCOMPARE(messages.texts, completed ? QStringList() : QStringList{translated("failed_to_update_task_status")});
+  QCOMPARE(snacks.messages, completed ? QStringList() : QStringList{translated("failed_to_update_task_status")});
 }
 
 void TestTasks::deleteAnswers_data() {
@@ -313,12 +282,12 @@ void TestTasks::deleteAnswers() {
   TaskController* controller = openPage();
   m_gateway->on("DELETE", kTasks + "7/", FakeResponse::text(status, body, "application/json"));
   ConfirmAnswerer yes(true);
-  Messages messages;
+  SnackBarSpy snacks;
   m_gateway->clearRequests();
   awaitTask(controller->deleteTaskAsync(7));
   QCOMPARE(yes.questions, QStringList{translated("are_you_sure_you_want_to_delete_this_task")});
-  QCOMPARE(messages.texts, QStringList{message});
-  QCOMPARE(messages.colors.value(0), success ? Utils::kSuccessColor : Utils::kErrorColor);
+  QCOMPARE(snacks.messages, QStringList{message});
+  QCOMPARE(snacks.colors.value(0), success ? Utils::kSuccessColor : Utils::kErrorColor);
   // A success reloads the list; a refusal does not.
   QCOMPARE(m_gateway->requestsTo("GET", kTasks).size(), success ? 1 : 0);
   QVERIFY(!controller->loading());

@@ -12,8 +12,10 @@
 #include <QStringList>
 #include <QVariantMap>
 
-/// The snack bars shown, in order (the first of a queue shows at once). The
-/// hub is reset before and after, so no earlier message stands in the queue.
+/// The snack bars shown, in order (the first of a queue shows at once): the
+/// plain ones with their colours, and the titled ones at the top as
+/// "Title: message". The hub is reset before and after, so no earlier message
+/// stands in the queue.
 class SnackBarSpy : public QObject {
  public:
   SnackBarSpy() {
@@ -25,11 +27,17 @@ class SnackBarSpy : public QObject {
         colors.append(state.value("color").value<QColor>());
       }
     });
+    connect(MessageHub::instance(), &MessageHub::titledSnackBarChanged, this, [this] {
+      const QVariantMap state = MessageHub::instance()->titledSnackBar();
+      if (state.value("visible").toBool())
+        titled.append(state.value("title").toString() + QStringLiteral(": ") + state.value("message").toString());
+    });
   }
   ~SnackBarSpy() override { MessageHub::instance()->resetForTesting(); }
 
   QStringList messages;
   QList<QColor> colors;
+  QStringList titled;
 };
 
 /// Answers every confirmation with the given answer, and keeps the questions.

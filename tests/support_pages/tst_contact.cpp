@@ -15,6 +15,7 @@
 #include "support/await_task.h"
 #include "support/fake_gateway.h"
 #include "support/test_environment.h"
+#include "support/message_spies.h"
 
 #include <QJsonArray>
 #include <QSettings>
@@ -27,24 +28,6 @@ namespace {
 const QString kContact = QStringLiteral("/api/contact/");
 const QStringList kFields{"name", "email", "message", "subject"};
 
-
-/// The snack bars shown, in order, with their colours.
-class ContactSnackBars : public QObject {
- public:
-  ContactSnackBars() {
-    MessageHub::instance()->resetForTesting();
-    connect(MessageHub::instance(), &MessageHub::snackBarChanged, this, [this] {
-      const QVariantMap state = MessageHub::instance()->snackBar();
-      if (state.value("visible").toBool()) {
-        messages.append(state.value("message").toString());
-        colors.append(state.value("color").value<QColor>());
-      }
-    });
-  }
-  ~ContactSnackBars() override { MessageHub::instance()->resetForTesting(); }
-  QStringList messages;
-  QList<QColor> colors;
-};
 
 }  // namespace
 
@@ -203,7 +186,7 @@ void TestContact::checksStopTheSend() {
   QFETCH(QString, message);
   ContactController* controller = openPage(QString(), kFields);
   fill(controller, {{"subject", "Billing"}, {"message", "Hello there"}, {field, text}});
-  ContactSnackBars snacks;
+  SnackBarSpy snacks;
 
   awaitTask(controller->submitContactAsync());
   QCOMPARE(m_gateway->requests().size(), 0);
@@ -218,7 +201,7 @@ void TestContact::sentTrimmedThenTheDashboard() {
   ContactController* controller = openPage(QString(), kFields);
   // (Blanks around the e-mail address fail its check before anything is sent.)
   fill(controller, {{"name", "  Amina N.  "}, {"subject", "  Billing "}, {"message", "\n Two invoices arrived.  "}});
-  ContactSnackBars snacks;
+  SnackBarSpy snacks;
 
   awaitTask(controller->submitContactAsync());
   QCOMPARE(m_gateway->last().body, QByteArray(R"({"name":"Amina N.","subject":"  Billing ","email":"amina@example.org",)"
@@ -248,7 +231,7 @@ void TestContact::updateSuggestionSendsTheFixedSubject() {
   QCOMPARE(controller->validator()->fieldError("message"), QStringLiteral("message is required"));
   QCOMPARE(m_gateway->requests().size(), 0);
 
-  ContactSnackBars snacks;
+  SnackBarSpy snacks;
   fill(controller, {{"message", "A dark map style, please."}});
   awaitTask(controller->submitContactAsync());
   QCOMPARE(m_gateway->last().body, QByteArray(R"({"name":"Amina Njeri","subject":"App Update Suggestion",)"
@@ -282,7 +265,7 @@ void TestContact::refusedSend() {
   ContactController* controller = openPage(QString(), suggestion ? QStringList{"message"} : kFields);
   if (suggestion) controller->startUpdateSuggestion();
   fill(controller, {{"subject", "Billing"}, {"message", "Hello there"}});
-  ContactSnackBars shown;
+  SnackBarSpy shown;
 
   awaitTask(controller->submitContactAsync());
   QCOMPARE(shown.messages, snacks);
@@ -315,7 +298,7 @@ void TestContact::expiredSessionSaysSo() {
   awaitTask(LocalStorage::setTokens(FakeGateway::jwt(-60), FakeGateway::jwt(-30)));
   ContactController* controller = openPage(QString(), kFields);
   fill(controller, {{"subject", "Billing"}, {"message", "Hello there"}});
-  ContactSnackBars snacks;
+  SnackBarSpy snacks;
 
   awaitTask(controller->submitContactAsync());
   QCOMPARE(snacks.messages,

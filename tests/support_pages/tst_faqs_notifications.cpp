@@ -18,6 +18,7 @@
 #include "support/await_task.h"
 #include "support/fake_gateway.h"
 #include "support/test_environment.h"
+#include "support/message_spies.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonArray>
@@ -40,20 +41,6 @@ QJsonObject notification(int id, const QString& title, bool broadcast = false, c
   return {{"id", id}, {"title", title}, {"message", "About " + title}, {"image", image},
           {"is_broadcast", broadcast}, {"sent_at", "2024-03-05T14:07:00Z"}};
 }
-
-/// The snack bars shown, in order.
-class SnackBars : public QObject {
- public:
-  SnackBars() {
-    MessageHub::instance()->resetForTesting();
-    connect(MessageHub::instance(), &MessageHub::snackBarChanged, this, [this] {
-      const QVariantMap state = MessageHub::instance()->snackBar();
-      if (state.value("visible").toBool()) messages.append(state.value("message").toString());
-    });
-  }
-  ~SnackBars() override { MessageHub::instance()->resetForTesting(); }
-  QStringList messages;
-};
 
 template <typename T>
 QString failureOf(QCoro::Task<T>&& task) {
@@ -281,7 +268,7 @@ void TestFaqsNotifications::faqAnswersOpenAndCloseOnTheirOwn() {
 }
 
 void TestFaqsNotifications::faqFailureSaysWhy() {
-  SnackBars snacks;
+  SnackBarSpy snacks;
   m_gateway->on("GET", kFaq, FakeResponse::json(500, QJsonObject{{"detail", "Down"}}));
   auto* controller = openPage<FaqsController>();
 
@@ -350,7 +337,7 @@ void TestFaqsNotifications::emptyNotifications() {
 void TestFaqsNotifications::failedRefreshKeepsTheList() {
   m_gateway->on("GET", kNotifications, FakeResponse::json(200, QJsonArray{notification(1, "A"), notification(2, "B")}));
   auto* controller = openPage<NotificationsController>();
-  SnackBars snacks;
+  SnackBarSpy snacks;
 
   const QString prefix = translated("error_occurred_while_fetching_notifications") + QStringLiteral(": Exception: ");
   struct Case {
