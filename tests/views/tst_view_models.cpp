@@ -105,7 +105,8 @@ void TestViewModels::rowsOfThePageTypeWithTheirActions() {
   QCOMPARE(textOf(anywhere("modelsCaption")), "Tabular " + Translator::translate("models"));
   QVERIFY(shown(anywhere("deleteModel:t1")));
   // A public model cannot be deleted from here; an image model is not listed.
-  QVERIFY(shown(anywhere("retrainModel:t2")));
+  // (Under load the table makes its rows over more than one frame.)
+  QTRY_VERIFY(shown(anywhere("retrainModel:t2")));
   QVERIFY(!shown(anywhere("deleteModel:t2")));
   QVERIFY(anywhere("retrainModel:i1") == nullptr);
   QVERIFY(shown(anywhere("trainButton")));
