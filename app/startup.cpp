@@ -12,6 +12,8 @@
 #include "helpers/theme/app_style.h"
 #include "helpers/theme/theme_customizer.h"
 #include "helpers/widgets/shadow_image_provider.h"
+#include "route/navigation_service.h"
+#include "route/routes_name.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -119,6 +121,11 @@ RootView::~RootView() {
 
 QQuickItem* RootView::build() {
   if (m_root != nullptr) return m_root;
+  // The first page's views are compiled on the loader thread while this one
+  // builds the root view, rather than after it, when the root view asks for
+  // that page.
+  m_pagePreload = new QQmlComponent(m_engine, NavigationService::pageUrl(RoutesName::authLogin()),
+                                    QQmlComponent::Asynchronous, this);
   // The toolkit's own texts first: the translator installed last is asked
   // first, so the application's table comes before them.
   auto* qtTexts = new QtTranslations(this);
@@ -157,6 +164,8 @@ QQuickItem* RootView::build() {
         [this] {
           if (m_delegateLoaded) return;
           m_delegateLoaded = true;
+          delete m_pagePreload;
+          m_pagePreload = nullptr;
           m_delegate->load();
           Startup::loadImageDecoders();
           AssetsQml::markFirstFrameDrawn();

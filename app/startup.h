@@ -75,6 +75,7 @@ class RootView : public QObject {
  private:
   QQmlEngine* m_engine = nullptr;
   QQmlComponent* m_preload = nullptr;
+  QQmlComponent* m_pagePreload = nullptr;
   QQuickItem* m_root = nullptr;
   TableTranslator* m_translator = nullptr;
   AppLocalizationsDelegate* m_delegate = nullptr;

@@ -111,7 +111,10 @@ int main(int argc, char** argv) {
   bool framed = false;
   QObject::connect(view.window(), &QQuickWindow::frameSwapped, [&] { framed = true; });
   view.window()->update();
-  QTest::qWaitFor([&] { return framed; }, 5000);
+  if (!QTest::qWaitFor([&] { return framed; }, 5000)) {
+    std::fprintf(stderr, "the first row was never drawn\n");
+    return 1;
+  }
   const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
   QTest::qWait(500);
   const double loaded = residentMegabytes();

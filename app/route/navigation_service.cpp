@@ -11,6 +11,8 @@
 namespace {
 const QString kPagePrefix = QStringLiteral("qrc:/qt/qml/Norvia/");
 const QString kNotFound = RoutesName::error404();
+
+QUrl navigationPageUrl(const RouteEntry& entry) { return QUrl(kPagePrefix + entry.file); }
 }  // namespace
 
 NavigationService::NavigationService(QObject* parent) : QObject(parent) {}
@@ -68,6 +70,8 @@ NavigationService::Match NavigationService::resolve(const QString& name) {
   }
   return *found;
 }
+
+QUrl NavigationService::pageUrl(const QString& name) { return navigationPageUrl(*resolve(name).entry); }
 
 int NavigationService::routeIdFactor() { return NORVIA_ROUTE_ID_FACTOR; }
 
@@ -148,7 +152,7 @@ void NavigationService::open(int operation, const QString& name) {
   for (const ActiveRoute& closed : removed) retiring.append(closed.id);
   registry->setRetiringRoutes(retiring);
   registry->setBuildingRoute(route.id);
-  emit pageRequested(operation, route.id, QUrl(kPagePrefix + target.entry->file), target.entry->properties);
+  emit pageRequested(operation, route.id, navigationPageUrl(*target.entry), target.entry->properties);
   registry->setBuildingRoute(previousBuilding);
   removeRoutes(removed);
   emit currentRouteChanged();

@@ -62,6 +62,10 @@ class NavigationService : public QObject {
   /// not in the table opens the "not found" page.
   [[nodiscard]] static Match resolve(const QString& name);
 
+  /// The page file a route name opens (its guard applied), as the page stack
+  /// is asked to build it.
+  [[nodiscard]] static QUrl pageUrl(const QString& name);
+
   /// The factor by which numeric ids travel in the query parameter "s".
   [[nodiscard]] static int routeIdFactor();
   /// "s" as written for an id.

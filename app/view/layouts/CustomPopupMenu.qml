@@ -22,7 +22,9 @@ Item {
     property string placement: "bottom"
     property real horizontalOffset: 0
     property real verticalOffset: 0
-    readonly property bool open: popup.opened || popup.visible
+    readonly property bool open: panel.object !== null && (panel.object.opened || panel.object.visible)
+    /// The anchor's box: the focus goes back to it when the menu closes.
+    readonly property Item anchorItem: anchorBox
 
     signal toggled(bool open)
 
@@ -37,27 +39,30 @@ Item {
     }
 
     function toggle(fromKeyboard: bool): void {
-        if (popup.visible) {
+        if (panel.object !== null && panel.object.visible) {
             popupMenu.close()
             popupMenu.toggled(false)
         } else {
-            popup.fromKeyboard = fromKeyboard
-            popupMenu.show()
+            popupMenu.show(fromKeyboard)
             popupMenu.toggled(true)
         }
     }
 
-    function show() {
+    function show(fromKeyboard: bool): void {
+        const shown = panel.get()
+        if (shown === null)
+            return
         const corner = anchorBox.mapToItem(null, 0, 0)
-        const at = menuPosition(corner.x, corner.y, anchorBox.width, anchorBox.height)
-        popup.x = at.x
-        popup.y = at.y
-        popup.open()
+        const at = popupMenu.menuPosition(corner.x, corner.y, anchorBox.width, anchorBox.height)
+        shown.fromKeyboard = fromKeyboard === true
+        shown.x = at.x
+        shown.y = at.y
+        shown.open()
     }
 
-    function close() {
-        if (popup.visible)
-            popup.close()
+    function close(): void {
+        if (panel.object !== null && panel.object.visible)
+            panel.object.close()
     }
 
     Item {
@@ -85,61 +90,12 @@ Item {
         shown: anchorBox.activeFocus
     }
 
-    Popup {
-        id: popup
-        parent: Overlay.overlay
-        padding: 0
-        modal: true
-        dim: true
-        closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
-        // The open menu takes the keyboard, so Escape reaches it.
-        focus: true
-        // It stays inside the window, whatever its placement asks.
-        margins: 4
-        property bool anchorHadFocus: false
-        property bool fromKeyboard: false
-        enter: null
-        exit: null
-        background: null
-        Overlay.modal: Rectangle {
-            objectName: "popupBarrier"
-            color: Qt.rgba(popupMenu.Material.foreground.r, popupMenu.Material.foreground.g, popupMenu.Material.foreground.b, 12 / 255)
-        }
-
-        // Built in the owner's context each time the menu opens, so menus
-        // declared in files with bound components work too.
-        property Item menu: null
-        onAboutToShow: {
-            popup.anchorHadFocus = anchorBox.activeFocus
-            if (menu === null && popupMenu.menuBuilder !== null)
-                menu = popupMenu.menuBuilder.createObject(holder)
-        }
-        onOpened: {
-            // Opened from the keyboard, the first entry takes the focus, when
-            // the menu has entries that take it.
-            if (!popup.fromKeyboard)
-                return
-            const first = holder.nextItemInFocusChain(true)
-            for (let item = first; item !== null; item = item.parent) {
-                if (item === holder) {
-                    first.forceActiveFocus(Qt.TabFocusReason)
-                    break
-                }
-            }
-        }
-        onClosed: {
-            if (menu !== null) {
-                menu.destroy()
-                menu = null
-            }
-            if (popup.anchorHadFocus)
-                anchorBox.forceActiveFocus(Qt.OtherFocusReason)
-        }
-
-        Item {
-            id: holder
-            implicitWidth: popup.menu ? popup.menu.implicitWidth : 0
-            implicitHeight: popup.menu ? popup.menu.implicitHeight : 0
-        }
+    // The pop-up, built (and compiled) the first time the menu opens: most
+    // windows show menus that are never opened.
+    LazyObject {
+        id: panel
+        host: popupMenu
+        source: Qt.resolvedUrl("PopupMenuPanel.qml")
+        initialProperties: ({ owner: popupMenu })
     }
 }

@@ -1,0 +1,73 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Norvia
+
+// The pop-up of a CustomPopupMenu, built the first time the menu opens: the
+// menu (from the owner's `menuBuilder`, built each time it opens) above a
+// faint barrier that closes it when tapped. It gives the focus back to the
+// owner's anchor when it closes, if the anchor had it.
+Popup {
+    id: popup
+
+    /// The menu it opens for.
+    required property CustomPopupMenu owner
+    /// Opened from the keyboard: the menu's first entry takes the focus.
+    property bool fromKeyboard: false
+    property bool anchorHadFocus: false
+    // Built in the owner's context each time the menu opens, so menus
+    // declared in files with bound components work too.
+    property Item menu: null
+
+    parent: Overlay.overlay
+    padding: 0
+    modal: true
+    dim: true
+    closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+    // The open menu takes the keyboard, so Escape reaches it.
+    focus: true
+    // It stays inside the window, whatever its placement asks.
+    margins: 4
+    enter: null
+    exit: null
+    background: null
+    Overlay.modal: Rectangle {
+        objectName: "popupBarrier"
+        color: Qt.rgba(popup.owner.Material.foreground.r, popup.owner.Material.foreground.g,
+                       popup.owner.Material.foreground.b, 12 / 255)
+    }
+
+    onAboutToShow: {
+        popup.anchorHadFocus = popup.owner.anchorItem.activeFocus
+        if (popup.menu === null && popup.owner.menuBuilder !== null)
+            popup.menu = popup.owner.menuBuilder.createObject(holder)
+    }
+    onOpened: {
+        // Opened from the keyboard, the first entry takes the focus, when
+        // the menu has entries that take it.
+        if (!popup.fromKeyboard)
+            return
+        const first = holder.nextItemInFocusChain(true)
+        for (let item = first; item !== null; item = item.parent) {
+            if (item === holder) {
+                first.forceActiveFocus(Qt.TabFocusReason)
+                break
+            }
+        }
+    }
+    onClosed: {
+        if (popup.menu !== null) {
+            popup.menu.destroy()
+            popup.menu = null
+        }
+        if (popup.anchorHadFocus)
+            popup.owner.anchorItem.forceActiveFocus(Qt.OtherFocusReason)
+    }
+
+    Item {
+        id: holder
+        implicitWidth: popup.menu ? popup.menu.implicitWidth : 0
+        implicitHeight: popup.menu ? popup.menu.implicitHeight : 0
+    }
+}
