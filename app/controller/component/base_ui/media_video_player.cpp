@@ -57,7 +57,9 @@ MediaVideoPlayer::~MediaVideoPlayer() { stop(); }
 
 void MediaVideoPlayer::initialize() {
   if (m_player != nullptr || m_settled) return;
-  if (const QStringList missing = missingPlaybackElements(); !missing.isEmpty()) {
+  // Looked up once a run: what is installed does not change under it.
+  static const QStringList missing = missingPlaybackElements();
+  if (!missing.isEmpty()) {
     finish(false, QStringLiteral("the video playback elements are not installed: ") + missing.join(QStringLiteral(", ")));
     return;
   }
