@@ -143,7 +143,7 @@ Item {
                     width: box.width
                     height: table.dataRowHeight
                     color: hover.hovered && table.hoverable
-                           ? Theme.withAlpha(Theme.theme.colorScheme.onSurface, 20)
+                           ? Theme.withAlpha(Theme.theme.colorScheme.surfaceForeground, 20)
                            : (table.rowColors[dataRow.index] ?? "transparent")
 
                     HoverHandler {

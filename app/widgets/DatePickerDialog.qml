@@ -237,7 +237,7 @@ Popup {
                         text: cell.day
                         fontSize: 13
                         fontWeight: cell.current ? 600 : undefined
-                        color: cell.current ? Theme.contentTheme.onPrimary : Theme.theme.colorScheme.onSurface
+                        color: cell.current ? Theme.contentTheme.primaryForeground : Theme.theme.colorScheme.surfaceForeground
                         opacity: cell.selectable ? 1 : 0.38
                         softWrap: false
                     }
@@ -271,7 +271,7 @@ Popup {
                 borderRadiusAll: 8
                 backgroundColor: Theme.primaryColor
                 onClicked: picker.choose(picker.cursor)
-                MyText { text: qsTrId("ok"); fontWeight: 600; color: Theme.contentTheme.onPrimary; softWrap: false }
+                MyText { text: qsTrId("ok"); fontWeight: 600; color: Theme.contentTheme.primaryForeground; softWrap: false }
             }
         }
     }

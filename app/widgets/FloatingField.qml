@@ -54,7 +54,7 @@ Item {
         inputMethodHints: field.inputMethodHints
         font.pixelSize: field.fontSize
         placeholderText: field.floated ? field.placeholderText : ""
-        placeholderTextColor: Theme.withAlpha(Theme.theme.colorScheme.onSurface, 160)
+        placeholderTextColor: Theme.withAlpha(Theme.theme.colorScheme.surfaceForeground, 160)
         selectByMouse: true
         leftPadding: field._lead
         rightPadding: field.inset
@@ -75,7 +75,7 @@ Item {
         wrapMode: TextEdit.Wrap
         font.pixelSize: field.fontSize
         placeholderText: field.floated ? field.placeholderText : ""
-        placeholderTextColor: Theme.withAlpha(Theme.theme.colorScheme.onSurface, 160)
+        placeholderTextColor: Theme.withAlpha(Theme.theme.colorScheme.surfaceForeground, 160)
         selectByMouse: true
         leftPadding: field._lead
         rightPadding: field.inset
@@ -98,7 +98,7 @@ Item {
         name: field.glyph
         set: field.glyphSet
         size: field.glyphSize
-        color: Theme.withAlpha(Theme.theme.colorScheme.onSurface, 200)
+        color: Theme.withAlpha(Theme.theme.colorScheme.surfaceForeground, 200)
     }
 
     // The label: inside while the field is empty and unfocused, on the
@@ -122,7 +122,7 @@ Item {
             x: 4
             text: field.label
             fontSize: field.floated ? Math.round(field.fontSize * 0.85) : field.fontSize
-            color: field.inputFocused ? Theme.primaryText : Theme.theme.colorScheme.onSurface
+            color: field.inputFocused ? Theme.primaryText : Theme.theme.colorScheme.surfaceForeground
             xMuted: !field.inputFocused
             softWrap: false
         }

@@ -62,7 +62,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: button.radius
-        color: Theme.theme.colorScheme.onSurface
+        color: Theme.theme.colorScheme.surfaceForeground
         opacity: tap.pressed ? 0.12 : tap.containsMouse ? 0.05 : 0
     }
     Row {

@@ -101,7 +101,7 @@ Rectangle {
                     visible: choice.checked
                     name: "check"
                     size: 14
-                    color: Theme.contentTheme.onPrimary
+                    color: Theme.contentTheme.primaryForeground
                 }
             }
             MyText {

@@ -39,11 +39,11 @@ Item {
     property color backgroundColor: Theme.theme.primaryColor
     property color borderColor: "transparent"
     property string tapTargetSize: "padded"
-    property color splashColor: root.type === "elevated" ? Theme.withAlpha(Theme.theme.colorScheme.onPrimary, 36)
+    property color splashColor: root.type === "elevated" ? Theme.withAlpha(Theme.theme.colorScheme.primaryForeground, 36)
                                                          : Theme.withAlpha(root.backgroundColor, 40)
     readonly property color foregroundColor: root.type === "outlined" ? Theme.withAlpha(root.borderColor, 40)
                                            : root.type === "text" ? root.backgroundColor
-                                           : Theme.theme.colorScheme.onPrimary
+                                           : Theme.theme.colorScheme.primaryForeground
     readonly property bool pressed: area.pressed
     readonly property bool hovered: area.containsMouse
 

@@ -18,7 +18,7 @@ Text {
     property real size: 20
 
     text: root.code > 0 ? String.fromCodePoint(root.code) : ""
-    color: Theme.theme.colorScheme.onSurface
+    color: Theme.theme.colorScheme.surfaceForeground
     font.family: root.set === "line" ? "remixicon" : root.set === "outline" ? "lucide" : AppIcons.family(root.set)
     font.pixelSize: root.size
     horizontalAlignment: Text.AlignHCenter

@@ -50,7 +50,7 @@ RangeSlider {
             text: slider.labelFormatter ? slider.labelFormatter.call(slider, valueLabel.value) : slider.labelPrefix + Math.floor(valueLabel.value)
             type: "labelMedium"
             fontWeight: 600
-            color: Theme.contentTheme.onPrimary
+            color: Theme.contentTheme.primaryForeground
             softWrap: false
         }
     }

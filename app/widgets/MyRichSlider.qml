@@ -142,7 +142,7 @@ Slider {
                 y: slider.trackY + 12
                 width: 1
                 height: 8
-                color: Theme.contentTheme.onBackground
+                color: Theme.contentTheme.backgroundForeground
             }
         }
         Repeater {
@@ -154,7 +154,7 @@ Slider {
                 y: slider.trackY + 12
                 width: 1
                 height: 5
-                color: Theme.contentTheme.onBackground
+                color: Theme.contentTheme.backgroundForeground
                 opacity: 0.6
             }
         }

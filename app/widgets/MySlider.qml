@@ -42,7 +42,7 @@ Slider {
             text: slider.labelFormatter.call(slider, slider.value)
             type: "labelMedium"
             fontWeight: 600
-            color: Theme.contentTheme.onPrimary
+            color: Theme.contentTheme.primaryForeground
             softWrap: false
         }
     }

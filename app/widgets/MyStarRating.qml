@@ -54,7 +54,7 @@ Flow {
             readonly property color ink: root.starColor.a > 0 ? root.starColor
                  : star.modelData === "inactive" ? "black"
                  : (root._data.litColor !== undefined && root._data.litColor !== null ? root._data.litColor
-                                                                                       : Theme.theme.colorScheme.onSurface)
+                                                                                       : Theme.theme.colorScheme.surfaceForeground)
             color: GalleryInk.readable(star.ink, root.backdrop, 3)
             opacity: root.interactive && !root.enabled ? 0.5 : 1
             activeFocusOnTab: root.interactive && root.enabled

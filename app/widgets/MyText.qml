@@ -43,7 +43,7 @@ Item {
     readonly property var _style: root.style !== undefined && root.style !== null
         ? root.style
         : MyTextStyle.textStyle(root.type, root.fontWeight, root.letterSpacing, root.fontSize,
-                                root.color !== undefined ? root.color : Theme.theme.colorScheme.onSurface,
+                                root.color !== undefined ? root.color : Theme.theme.colorScheme.surfaceForeground,
                                 root.muted, root.xMuted, root.decoration)
 
     implicitWidth: label.implicitWidth

@@ -21,7 +21,7 @@ Item {
     property color selectedColor: Qt.alpha(Theme.contentTheme.primary, 32 / 255)
     property color selectedBorderColor: Qt.alpha(Theme.contentTheme.primary, 48 / 255)
     property color splashColor: Qt.alpha(Theme.contentTheme.primary, 48 / 255)
-    property color borderColor: Qt.alpha(Theme.theme.colorScheme.onSurface, 0.12)
+    property color borderColor: Qt.alpha(Theme.theme.colorScheme.surfaceForeground, 0.12)
     default property list<Item> buttons
 
     signal toggled(int index)

@@ -117,7 +117,7 @@ MainLayout {
                         MyText {
                             text: qsTrId("retry")
                             fontWeight: 600
-                            color: Theme.contentTheme.onPrimary
+                            color: Theme.contentTheme.primaryForeground
                             softWrap: false
                         }
                     }

@@ -144,7 +144,7 @@ Rectangle {
                         enabled: editor.toolEnabled(tool.modelData.name)
                         opacity: tool.enabled ? 1 : 0.4
                         color: tool.active ? Theme.withAlpha(Theme.primaryColor, 40)
-                                           : toolTap.containsMouse ? Theme.withAlpha(Theme.contentTheme.onBackground, 20)
+                                           : toolTap.containsMouse ? Theme.withAlpha(Theme.contentTheme.backgroundForeground, 20)
                                                                    : "transparent"
                         activeFocusOnTab: true
                         Accessible.role: Accessible.Button
@@ -158,7 +158,7 @@ Rectangle {
                             set: "line"
                             name: tool.modelData.glyph
                             size: 18
-                            color: Theme.contentTheme.onBackground
+                            color: Theme.contentTheme.backgroundForeground
                         }
                         MouseArea {
                             id: toolTap
@@ -200,8 +200,8 @@ Rectangle {
                     topPadding: 5
                     rightPadding: 10
                     bottomPadding: 5
-                    color: Theme.contentTheme.onBackground
-                    selectedTextColor: Theme.theme.colorScheme.onPrimary
+                    color: Theme.contentTheme.backgroundForeground
+                    selectedTextColor: Theme.theme.colorScheme.primaryForeground
                     selectionColor: Theme.primaryColor
                     font.family: MyTextStyle.family(editor.textWeight)
                     font.pixelSize: 14

@@ -176,7 +176,7 @@ Dialog {
                             padding: 0
                             visible: dialog.busy
                             running: visible
-                            Material.accent: Theme.contentTheme.onPrimary
+                            Material.accent: Theme.contentTheme.primaryForeground
                         }
                         MyText {
                             id: actionLabel
@@ -184,7 +184,7 @@ Dialog {
                             visible: !dialog.busy
                             text: dialog.actionText
                             fontWeight: 600
-                            color: Theme.contentTheme.onPrimary
+                            color: Theme.contentTheme.primaryForeground
                             softWrap: false
                         }
                     }

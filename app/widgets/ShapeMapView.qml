@@ -137,7 +137,7 @@ Item {
                     objectName: zoomButton.modelData.name
                     glyph: zoomButton.modelData.glyph
                     glyphSet: "line"
-                    accent: Theme.theme.colorScheme.onSurface
+                    accent: Theme.theme.colorScheme.surfaceForeground
                     color: Theme.theme.cardColor
                     bordered: true
                     paddingAll: 6

@@ -20,7 +20,7 @@ Item {
         anchors.fill: parent
         anchors.margins: -tapRow.inset
         radius: 4
-        color: Theme.theme.colorScheme.onSurface
+        color: Theme.theme.colorScheme.surfaceForeground
         opacity: tap.pressed ? 0.12 : tap.containsMouse ? 0.04 : 0
     }
     RowLayout {

@@ -210,7 +210,7 @@ Popup {
                 borderRadiusAll: 8
                 backgroundColor: Theme.primaryColor
                 onClicked: picker.choose()
-                MyText { text: qsTrId("ok"); fontWeight: 600; color: Theme.contentTheme.onPrimary; softWrap: false }
+                MyText { text: qsTrId("ok"); fontWeight: 600; color: Theme.contentTheme.primaryForeground; softWrap: false }
             }
         }
     }

@@ -116,20 +116,20 @@ Rectangle {
             MyButton {
                 objectName: "buttonElevated"
                 onClicked: page.clicks++
-                MyText { text: "Elevated"; color: Theme.contentTheme.onPrimary }
+                MyText { text: "Elevated"; color: Theme.contentTheme.primaryForeground }
             }
             MyButton {
                 objectName: "buttonDisabled"
                 enabled: false
                 onClicked: page.clicks += 100
-                MyText { text: "Disabled"; color: Theme.contentTheme.onPrimary }
+                MyText { text: "Disabled"; color: Theme.contentTheme.primaryForeground }
             }
             MyButton {
                 form: "rounded"
                 backgroundColor: Theme.contentTheme.success
                 padding: MySpacing.xy(20, 12)
                 onClicked: page.clicks++
-                MyText { type: "labelLarge"; text: "Rounded"; color: Theme.contentTheme.onSuccess }
+                MyText { type: "labelLarge"; text: "Rounded"; color: Theme.contentTheme.successForeground }
             }
             MyButton {
                 form: "outlined"
@@ -161,7 +161,7 @@ Rectangle {
                 borderRadius: { "topLeft": 16, "bottomRight": 16 }
                 color: Theme.contentTheme.info
                 paddingAll: 12
-                MyText { text: "corners"; color: Theme.contentTheme.onInfo }
+                MyText { text: "corners"; color: Theme.contentTheme.infoForeground }
             }
         }
 
@@ -203,7 +203,7 @@ Rectangle {
             form: "block"
             backgroundColor: Theme.contentTheme.primary
             onClicked: page.clicks++
-            MyText { type: "labelLarge"; text: "Block button"; color: Theme.contentTheme.onPrimary }
+            MyText { type: "labelLarge"; text: "Block button"; color: Theme.contentTheme.primaryForeground }
         }
 
         TabBar {

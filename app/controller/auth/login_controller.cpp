@@ -11,6 +11,7 @@
 #include "helpers/utils/dialogs.h"
 #include "route/auth_state.h"
 #include "route/navigation_service.h"
+#include "route/routes_name.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -19,7 +20,6 @@
 Q_LOGGING_CATEGORY(lcLogin, "app.login")
 
 namespace {
-const QString kDashboard = QStringLiteral("/dashboard");
 
 QString failureText(const std::exception& error) {
   if (const auto* known = dynamic_cast<const AppException*>(&error)) return known->toString();
@@ -51,10 +51,10 @@ void LoginController::onInit() {
 }
 
 QString LoginController::safeNextRoute(const QString& next) {
-  if (next.isEmpty()) return kDashboard;
+  if (next.isEmpty()) return RoutesName::dashboard();
   // "next" arrives from outside the page: only a page of the application that
   // is not itself part of signing in may be the destination.
-  if (!LayoutRoutes::isKnownRoute(next) || LayoutRoutes::isSignInRoute(next)) return kDashboard;
+  if (!LayoutRoutes::isKnownRoute(next) || LayoutRoutes::isSignInRoute(next)) return RoutesName::dashboard();
   return next;
 }
 
@@ -126,7 +126,7 @@ QCoro::Task<> LoginController::onLoginTask() {
     if (result.success) {
       AuthService::updateLoginStatus();
       const bool selectAccount = result.extraFields.value(QStringLiteral("select_account")).toBool();
-      NavigationService::instance()->offNamed(selectAccount ? QStringLiteral("/select-account") : nextRoute());
+      NavigationService::instance()->offNamed(selectAccount ? RoutesName::selectAccount() : nextRoute());
     }
     showServerErrors(result);
   } catch (const std::exception& error) {
@@ -178,9 +178,9 @@ QCoro::Task<> LoginController::fetchLoginAccountsTask() {
 }
 
 void LoginController::gotoForgotPasswordScreen() {
-  NavigationService::instance()->toNamed(QStringLiteral("/auth/forgot_password"));
+  NavigationService::instance()->toNamed(RoutesName::authForgotPassword());
 }
 
 void LoginController::goToRegisterScreen() {
-  NavigationService::instance()->offNamed(QStringLiteral("/auth/register_account"));
+  NavigationService::instance()->offNamed(RoutesName::authRegisterAccount());
 }

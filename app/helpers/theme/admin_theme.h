@@ -14,7 +14,7 @@ struct LeftBarTheme {
   Q_GADGET
   QML_ANONYMOUS
   Q_PROPERTY(QColor background MEMBER background CONSTANT)
-  Q_PROPERTY(QColor onBackground MEMBER onBackground CONSTANT)
+  Q_PROPERTY(QColor backgroundForeground MEMBER onBackground CONSTANT)
   Q_PROPERTY(QColor labelColor MEMBER labelColor CONSTANT)
   Q_PROPERTY(QColor activeItemColor MEMBER activeItemColor CONSTANT)
   /// Drawn at alpha 36.
@@ -34,7 +34,7 @@ struct TopBarTheme {
   QML_ANONYMOUS
   /// Drawn at alpha 246.
   Q_PROPERTY(QColor background MEMBER background CONSTANT)
-  Q_PROPERTY(QColor onBackground MEMBER onBackground CONSTANT)
+  Q_PROPERTY(QColor backgroundForeground MEMBER onBackground CONSTANT)
 
  public:
   QColor background, onBackground;
@@ -51,7 +51,7 @@ struct RightBarTheme {
   /// Track of a switch that is off.
   Q_PROPERTY(QColor background MEMBER background CONSTANT)
   /// Knob and border of a switch that is off.
-  Q_PROPERTY(QColor onBackground MEMBER onBackground CONSTANT)
+  Q_PROPERTY(QColor backgroundForeground MEMBER onBackground CONSTANT)
   /// Border of a switch that is on.
   Q_PROPERTY(QColor activeSwitchBorderColor MEMBER activeSwitchBorderColor CONSTANT)
 
@@ -71,27 +71,27 @@ struct ContentTheme {
   Q_GADGET
   QML_ANONYMOUS
   Q_PROPERTY(QColor background MEMBER background CONSTANT)
-  Q_PROPERTY(QColor onBackground MEMBER onBackground CONSTANT)
+  Q_PROPERTY(QColor backgroundForeground MEMBER onBackground CONSTANT)
   Q_PROPERTY(QColor primary MEMBER primary CONSTANT)
-  Q_PROPERTY(QColor onPrimary MEMBER onPrimary CONSTANT)
+  Q_PROPERTY(QColor primaryForeground MEMBER onPrimary CONSTANT)
   Q_PROPERTY(QColor secondary MEMBER secondary CONSTANT)
-  Q_PROPERTY(QColor onSecondary MEMBER onSecondary CONSTANT)
+  Q_PROPERTY(QColor secondaryForeground MEMBER onSecondary CONSTANT)
   Q_PROPERTY(QColor success MEMBER success CONSTANT)
-  Q_PROPERTY(QColor onSuccess MEMBER onSuccess CONSTANT)
+  Q_PROPERTY(QColor successForeground MEMBER onSuccess CONSTANT)
   Q_PROPERTY(QColor danger MEMBER danger CONSTANT)
-  Q_PROPERTY(QColor onDanger MEMBER onDanger CONSTANT)
+  Q_PROPERTY(QColor dangerForeground MEMBER onDanger CONSTANT)
   Q_PROPERTY(QColor warning MEMBER warning CONSTANT)
-  Q_PROPERTY(QColor onWarning MEMBER onWarning CONSTANT)
+  Q_PROPERTY(QColor warningForeground MEMBER onWarning CONSTANT)
   Q_PROPERTY(QColor info MEMBER info CONSTANT)
-  Q_PROPERTY(QColor onInfo MEMBER onInfo CONSTANT)
+  Q_PROPERTY(QColor infoForeground MEMBER onInfo CONSTANT)
   Q_PROPERTY(QColor light MEMBER light CONSTANT)
-  Q_PROPERTY(QColor onLight MEMBER onLight CONSTANT)
+  Q_PROPERTY(QColor lightForeground MEMBER onLight CONSTANT)
   Q_PROPERTY(QColor dark MEMBER dark CONSTANT)
-  Q_PROPERTY(QColor onDark MEMBER onDark CONSTANT)
+  Q_PROPERTY(QColor darkForeground MEMBER onDark CONSTANT)
   Q_PROPERTY(QColor purple MEMBER purple CONSTANT)
-  Q_PROPERTY(QColor onPurple MEMBER onPurple CONSTANT)
+  Q_PROPERTY(QColor purpleForeground MEMBER onPurple CONSTANT)
   Q_PROPERTY(QColor pink MEMBER pink CONSTANT)
-  Q_PROPERTY(QColor onPink MEMBER onPink CONSTANT)
+  Q_PROPERTY(QColor pinkForeground MEMBER onPink CONSTANT)
   /// Subdued text.
   Q_PROPERTY(QColor muted MEMBER muted CONSTANT)
   /// Raised areas such as badges and highlighted rows.

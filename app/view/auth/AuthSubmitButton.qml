@@ -32,20 +32,20 @@ MyButton {
             running: visible
             Layout.preferredWidth: 20
             Layout.preferredHeight: 20
-            Material.accent: Theme.contentTheme.onPrimary
+            Material.accent: Theme.contentTheme.primaryForeground
         }
         MyIcon {
             visible: !button.loading && button.glyph.length > 0
             set: "line"
             name: button.glyph
             size: 16
-            color: Theme.contentTheme.onPrimary
+            color: Theme.contentTheme.primaryForeground
         }
         MyText {
             visible: !button.loading
             text: button.text
             type: "labelLarge"
-            color: Theme.contentTheme.onPrimary
+            color: Theme.contentTheme.primaryForeground
             textAlign: "center"
             maxLines: 2
             overflow: "ellipsis"

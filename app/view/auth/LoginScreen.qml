@@ -120,20 +120,20 @@ AuthLayout {
                     running: visible
                     Layout.preferredWidth: 20
                     Layout.preferredHeight: 20
-                    Material.accent: Theme.contentTheme.onPrimary
+                    Material.accent: Theme.contentTheme.primaryForeground
                 }
                 MyIcon {
                     visible: !screen.controller.loading
                     set: "line"
                     name: "loginBoxLine"
                     size: 16
-                    color: Theme.contentTheme.onPrimary
+                    color: Theme.contentTheme.primaryForeground
                 }
                 MyText {
                     visible: !screen.controller.loading
                     text: qsTrId("login")
                     type: "labelLarge"
-                    color: Theme.contentTheme.onPrimary
+                    color: Theme.contentTheme.primaryForeground
                 }
             }
         }

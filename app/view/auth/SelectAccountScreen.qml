@@ -74,7 +74,7 @@ AuthLayout {
                 text: card.title
                 type: "titleSmall"
                 fontWeight: 600
-                color: card.enabledCard ? Theme.theme.colorScheme.onSurface : Theme.contentTheme.secondary
+                color: card.enabledCard ? Theme.theme.colorScheme.surfaceForeground : Theme.contentTheme.secondary
                 overflow: "ellipsis"
                 maxLines: 2
                 Layout.fillWidth: true

@@ -82,7 +82,7 @@ GalleryPage {
                             text: "Accordions Item #" + (panel.index + 1)
                             type: "bodyMedium"
                             fontWeight: panel.open ? 600 : 500
-                            color: panel.open ? Theme.primaryText : Theme.theme.colorScheme.onSurface
+                            color: panel.open ? Theme.primaryText : Theme.theme.colorScheme.surfaceForeground
                         }
                         MyIcon {
                             id: expandIcon
@@ -91,7 +91,7 @@ GalleryPage {
                             anchors.verticalCenter: parent.verticalCenter
                             name: "chevronDown"
                             size: 20
-                            color: Theme.theme.colorScheme.onSurface
+                            color: Theme.theme.colorScheme.surfaceForeground
                             rotation: panel.open ? 180 : 0
                             Behavior on rotation {
                                 NumberAnimation { duration: 500; easing.type: Easing.InOutCubic }

@@ -354,7 +354,7 @@ GalleryPage {
                     screen.controller.update()
                     colorDialog.finish()
                 }
-                MyText { text: "Got it"; type: "bodyMedium"; fontWeight: 600; color: Theme.contentTheme.onPrimary }
+                MyText { text: "Got it"; type: "bodyMedium"; fontWeight: 600; color: Theme.contentTheme.primaryForeground }
             }
         }
     }

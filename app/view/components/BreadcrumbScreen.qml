@@ -28,7 +28,7 @@ GalleryPage {
             set: "line"
             size: 16
             height: 22
-            color: trail.entries.length > 1 ? Theme.primaryText : Theme.theme.colorScheme.onSurface
+            color: trail.entries.length > 1 ? Theme.primaryText : Theme.theme.colorScheme.surfaceForeground
         }
         Item {
             visible: trail.homeIcon

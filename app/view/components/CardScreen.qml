@@ -495,7 +495,7 @@ GalleryPage {
                                 text: "Card with stretched link"
                                 type: "bodyMedium"; fontWeight: 600
                                 color: stretched.modelData.accent.length > 0
-                                    ? screen.ink(stretched.modelData.accent, false) : Theme.theme.colorScheme.onSurface
+                                    ? screen.ink(stretched.modelData.accent, false) : Theme.theme.colorScheme.surfaceForeground
                             }
                             MyText {
                                 objectName: "cardFiller"

@@ -29,7 +29,7 @@ GalleryPage {
         property string fit: "cover"
         property bool stopsAtEdges: true
         property bool buttons: false
-        property color buttonColor: Theme.theme.colorScheme.onSurface
+        property color buttonColor: Theme.theme.colorScheme.surfaceForeground
         property bool dots: false
         property color dotColor: "white"
         property real dotsBottom: 10

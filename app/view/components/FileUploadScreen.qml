@@ -141,7 +141,7 @@ GalleryPage {
                             Layout.preferredWidth: 100
                             Layout.preferredHeight: 100
                             radius: 8
-                            color: Theme.withAlpha(Theme.contentTheme.onBackground, 28)
+                            color: Theme.withAlpha(Theme.contentTheme.backgroundForeground, 28)
 
                             MyIcon {
                                 anchors.centerIn: parent

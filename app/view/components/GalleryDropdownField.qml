@@ -30,8 +30,8 @@ FocusScope {
     property bool dense: false
     property var choices: []
     property int value: 0
-    property color fill: Theme.withAlpha(Theme.theme.colorScheme.onSurface, Theme.dark ? 25 : 10)
-    property color ink: Theme.theme.colorScheme.onSurface
+    property color fill: Theme.withAlpha(Theme.theme.colorScheme.surfaceForeground, Theme.dark ? 25 : 10)
+    property color ink: Theme.theme.colorScheme.surfaceForeground
     property color menuColor: Theme.contentTheme.background
     property color menuInk: field.ink
     property string textType: "bodyMedium"

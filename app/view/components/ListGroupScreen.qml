@@ -56,7 +56,7 @@ GalleryPage {
     component IconRow: RowLayout {
         id: iconRow
         property var item
-        property color ink: Theme.theme.colorScheme.onSurface
+        property color ink: Theme.theme.colorScheme.surfaceForeground
         property bool inked: false
         spacing: 16
         MyIcon {
@@ -68,7 +68,7 @@ GalleryPage {
         TitleText {
             Layout.fillWidth: true
             text: iconRow.item.title
-            color: iconRow.inked ? iconRow.ink : Theme.theme.colorScheme.onSurface
+            color: iconRow.inked ? iconRow.ink : Theme.theme.colorScheme.surfaceForeground
             muted: !iconRow.inked
         }
     }
@@ -110,7 +110,7 @@ GalleryPage {
                             inked: framedRow.marked
                             ink: framedRow.marked && frame.kind === "active" ? "white"
                                 : framedRow.marked ? screen.ink(screen.secondary, screen.lightColour)
-                                : Theme.theme.colorScheme.onSurface
+                                : Theme.theme.colorScheme.surfaceForeground
                         }
                     }
                     MyButton {
@@ -120,7 +120,7 @@ GalleryPage {
                         Layout.fillWidth: true
                         padding: 16
                         backgroundColor: Qt.alpha(Theme.theme.colorScheme.surface, 5 / 255)
-                        splashColor: Qt.alpha(Theme.theme.colorScheme.onSurface, 10 / 255)
+                        splashColor: Qt.alpha(Theme.theme.colorScheme.surfaceForeground, 10 / 255)
                         onClicked: {}
                         Item {
                             implicitWidth: buttonRow.width - 32
@@ -269,7 +269,7 @@ GalleryPage {
                 required property var modelData
                 required property int index
                 readonly property bool selected: content.index === screen.controller.selectedContent
-                readonly property color textInk: content.selected ? "white" : Theme.theme.colorScheme.onSurface
+                readonly property color textInk: content.selected ? "white" : Theme.theme.colorScheme.surfaceForeground
                 objectName: "contentBox"
                 Layout.fillWidth: true
                 height: 112

@@ -129,12 +129,12 @@ GalleryPage {
                 padding: 16
                 font.family: "Poppins"
                 font.pixelSize: 14
-                color: Theme.theme.colorScheme.onSurface
-                placeholderTextColor: Theme.withAlpha(Theme.theme.colorScheme.onSurface, 140)
+                color: Theme.theme.colorScheme.surfaceForeground
+                placeholderTextColor: Theme.withAlpha(Theme.theme.colorScheme.surfaceForeground, 140)
                 Accessible.name: "Title Text"
                 background: Rectangle {
                     radius: screen.outline.radius
-                    color: Theme.withAlpha(Theme.theme.colorScheme.onSurface, 10)
+                    color: Theme.withAlpha(Theme.theme.colorScheme.surfaceForeground, 10)
                     border.width: titleField.activeFocus ? 2 : 1
                     border.color: titleField.activeFocus ? screen.focusedOutline.color : screen.outline.color
                 }
@@ -282,7 +282,7 @@ GalleryPage {
                             form: "text"
                             tapTargetSize: "shrinkWrap"
                             padding: 6
-                            backgroundColor: Theme.theme.colorScheme.onSurface
+                            backgroundColor: Theme.theme.colorScheme.surfaceForeground
                             Accessible.name: "Close"
                             onClicked: screen.controller.onShowBasicNotification()
                             MyIcon {

@@ -137,7 +137,7 @@ GalleryPage {
                             fontWeight: tab.marked ? 600 : 500
                             textAlign: "center"
                             softWrap: false
-                            color: !tab.marked ? Theme.theme.colorScheme.onSurface
+                            color: !tab.marked ? Theme.theme.colorScheme.surfaceForeground
                                  : tabSet.style === "background" ? "white" : Theme.primaryText
                             label.y: (height - label.height) / 2
                         }

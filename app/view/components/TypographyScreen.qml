@@ -265,7 +265,7 @@ GalleryPage {
                 contentItem: MyText {
                     text: "attribute"
                     type: "bodyMedium"
-                    color: Theme.theme.colorScheme.onInverseSurface
+                    color: Theme.theme.colorScheme.inverseSurfaceForeground
                 }
             }
         }

@@ -96,9 +96,9 @@ GalleryPage {
         selectByMouse: true
         persistentSelection: true
         wrapMode: TextEdit.Wrap
-        color: Theme.theme.colorScheme.onSurface
+        color: Theme.theme.colorScheme.surfaceForeground
         selectionColor: Theme.primaryColor
-        selectedTextColor: Theme.theme.colorScheme.onPrimary
+        selectedTextColor: Theme.theme.colorScheme.primaryForeground
         font.family: MyTextStyle.family(400)
         font.pixelSize: 14
         activeFocusOnTab: true

@@ -95,7 +95,7 @@ GalleryPage {
                 padding: MySpacing.xy(20, 16)
                 backgroundColor: Theme.contentTheme.secondary
                 onClicked: screen.controller.onResetBasicForm()
-                MyText { text: "Clear"; type: "bodySmall"; color: Theme.contentTheme.onSecondary }
+                MyText { text: "Clear"; type: "bodySmall"; color: Theme.contentTheme.secondaryForeground }
             }
             MyButton {
                 objectName: "submitButton"
@@ -105,7 +105,7 @@ GalleryPage {
                 padding: MySpacing.xy(20, 16)
                 backgroundColor: Theme.contentTheme.primary
                 onClicked: screen.controller.onSubmitBasicForm()
-                MyText { text: "Submit"; type: "bodySmall"; color: Theme.contentTheme.onPrimary }
+                MyText { text: "Submit"; type: "bodySmall"; color: Theme.contentTheme.primaryForeground }
             }
         }
     }

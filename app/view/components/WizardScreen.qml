@@ -105,7 +105,7 @@ GalleryPage {
                                 type: "labelMedium"
                                 textAlign: "center"
                                 fontWeight: tab.current ? 700 : 600
-                                color: tab.current ? Theme.primaryText : Theme.theme.colorScheme.onSurface
+                                color: tab.current ? Theme.primaryText : Theme.theme.colorScheme.surfaceForeground
                                 maxLines: 1
                                 overflow: "ellipsis"
                             }
@@ -184,7 +184,7 @@ GalleryPage {
                                 backgroundColor: Theme.contentTheme.primary
                                 padding: MySpacing.xy(20, 16)
                                 onClicked: screen.controller.onNext()
-                                MyText { text: "Next"; type: "bodySmall"; color: Theme.contentTheme.onPrimary }
+                                MyText { text: "Next"; type: "bodySmall"; color: Theme.contentTheme.primaryForeground }
                             }
                         }
                     }
@@ -292,7 +292,7 @@ GalleryPage {
                                     backgroundColor: Theme.contentTheme.primary
                                     padding: MySpacing.xy(20, 16)
                                     onClicked: screen.controller.onNext()
-                                    MyText { text: "Next"; type: "bodySmall"; color: Theme.contentTheme.onPrimary }
+                                    MyText { text: "Next"; type: "bodySmall"; color: Theme.contentTheme.primaryForeground }
                                 }
                             }
                         }
@@ -367,7 +367,7 @@ GalleryPage {
                                     padding: MySpacing.xy(20, 16)
                                     // A sample: it does nothing.
                                     onClicked: {}
-                                    MyText { text: "Finish"; type: "bodySmall"; color: Theme.contentTheme.onPrimary }
+                                    MyText { text: "Finish"; type: "bodySmall"; color: Theme.contentTheme.primaryForeground }
                                 }
                             }
                         }

@@ -23,14 +23,14 @@ PageScaffold {
             form: "text"
             padding: 9
             tapTargetSize: "shrinkWrap"
-            backgroundColor: Theme.contentTheme.onBackground
+            backgroundColor: Theme.contentTheme.backgroundForeground
             Accessible.name: qsTrId("refresh")
             onClicked: screen.controller.fetchStats()
             MyIcon {
                 set: "line"
                 name: "refreshLine"
                 size: 18
-                color: Theme.theme.colorScheme.onSurface
+                color: Theme.theme.colorScheme.surfaceForeground
             }
         },
         LanguageMenu {

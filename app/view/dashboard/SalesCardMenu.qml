@@ -13,6 +13,6 @@ MenuButton {
     MyIcon {
         name: "ellipsisVertical"
         size: 16
-        color: Theme.theme.colorScheme.onSurface
+        color: Theme.theme.colorScheme.surfaceForeground
     }
 }

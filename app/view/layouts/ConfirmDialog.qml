@@ -97,7 +97,7 @@ Dialog {
                 MyText {
                     text: "Yes"
                     type: "labelLarge"
-                    color: Theme.contentTheme.onPrimary
+                    color: Theme.contentTheme.primaryForeground
                     softWrap: false
                 }
             }

@@ -100,7 +100,7 @@ Dialog {
                 MyText {
                     text: "Ok"
                     type: "labelLarge"
-                    color: Theme.contentTheme.onPrimary
+                    color: Theme.contentTheme.primaryForeground
                     softWrap: false
                 }
             }

@@ -32,7 +32,7 @@ Row {
                 fontWeight: 500
                 letterSpacing: 0
                 softWrap: false
-                color: step.modelData.link ? LayoutColors.primaryText : Theme.theme.colorScheme.onSurface
+                color: step.modelData.link ? LayoutColors.primaryText : Theme.theme.colorScheme.surfaceForeground
                 MouseArea {
                     anchors.fill: parent
                     enabled: step.modelData.link

@@ -24,9 +24,9 @@ PageScaffold {
         property string label
         property string value
         readonly property var labelStyle: MyTextStyle.bodySmall({ "xMuted": true, "fontWeight": 700,
-                                                                 "color": Theme.theme.colorScheme.onSurface })
+                                                                 "color": Theme.theme.colorScheme.surfaceForeground })
         readonly property var valueStyle: MyTextStyle.bodySmall({ "muted": true,
-                                                                 "color": Theme.theme.colorScheme.onSurface })
+                                                                 "color": Theme.theme.colorScheme.surfaceForeground })
         function escaped(text: string): string {
             return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
         }
@@ -48,7 +48,7 @@ PageScaffold {
         Layout.alignment: Qt.AlignHCenter
         Layout.preferredHeight: 12
         radius: 6
-        color: Theme.withAlpha(Theme.theme.colorScheme.onSurface, 24)
+        color: Theme.withAlpha(Theme.theme.colorScheme.surfaceForeground, 24)
     }
 
     MyFlex {
@@ -152,14 +152,14 @@ PageScaffold {
                                         selectByMouse: true
                                         activeFocusOnTab: true
                                         wrapMode: TextEdit.WrapAnywhere
-                                        readonly property var textStyle: MyTextStyle.bodySmall({ "muted": true, "color": Theme.theme.colorScheme.onSurface })
+                                        readonly property var textStyle: MyTextStyle.bodySmall({ "muted": true, "color": Theme.theme.colorScheme.surfaceForeground })
                                         font.family: businessId.textStyle.family
                                         font.pixelSize: businessId.textStyle.fontSize
                                         font.weight: businessId.textStyle.fontWeight
                                         font.letterSpacing: businessId.textStyle.letterSpacing
                                         color: businessId.textStyle.color
                                         selectionColor: Theme.primaryColor
-                                        selectedTextColor: Theme.contentTheme.onPrimary
+                                        selectedTextColor: Theme.contentTheme.primaryForeground
                                         Accessible.name: qsTrId("business_id")
                                         Keys.onMenuPressed: copyMenu.popup(businessId, 0, businessId.height)
 

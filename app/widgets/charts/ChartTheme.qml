@@ -6,12 +6,12 @@ import Norvia.Core
 // axis lines, grid lines, the markers' fill, the tooltip, and the series
 // palette that series without a colour of their own take in turn.
 QtObject {
-    readonly property color labelColor: Qt.alpha(Theme.theme.colorScheme.onSurface, 0.72)
+    readonly property color labelColor: Qt.alpha(Theme.theme.colorScheme.surfaceForeground, 0.72)
     readonly property color lineColor: Theme.theme.dividerColor
-    readonly property color gridColor: Qt.alpha(Theme.theme.colorScheme.onSurface, 0.12)
+    readonly property color gridColor: Qt.alpha(Theme.theme.colorScheme.surfaceForeground, 0.12)
     readonly property color markerFill: Theme.theme.cardColor
     readonly property color tipColor: Theme.theme.colorScheme.inverseSurface
-    readonly property color tipTextColor: Theme.theme.colorScheme.onInverseSurface
+    readonly property color tipTextColor: Theme.theme.colorScheme.inverseSurfaceForeground
     readonly property var seriesColors: ["#275AC5", "#17A497", "#F59F00", "#D4526E", "#33B2DF", "#815AC5",
                                          "#FF679B", "#6C757D"]
 

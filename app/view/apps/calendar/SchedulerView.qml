@@ -163,7 +163,7 @@ ColumnLayout {
                         width: Math.min(choiceLabel.implicitWidth, choice.width - 12)
                         text: scheduler.viewLabel(choice.modelData)
                         type: "labelMedium"
-                        color: choice.chosen ? Theme.contentTheme.onPrimary : Theme.primaryText
+                        color: choice.chosen ? Theme.contentTheme.primaryForeground : Theme.primaryText
                         maxLines: 1
                         softWrap: false
                         overflow: "ellipsis"

@@ -54,12 +54,12 @@ PageScaffold {
                     }
                     RowLayout {
                         spacing: 8
-                        MyIcon { name: "settings"; size: 16; color: Theme.contentTheme.onPrimary }
+                        MyIcon { name: "settings"; size: 16; color: Theme.contentTheme.primaryForeground }
                         MyText {
                             Layout.maximumWidth: screen.width - 140
                             text: qsTrId("how_to_configure_camera_agent")
                             fontWeight: 600
-                            color: Theme.contentTheme.onPrimary
+                            color: Theme.contentTheme.primaryForeground
                             maxLines: 2
                             overflow: "ellipsis"
                         }
@@ -73,12 +73,12 @@ PageScaffold {
                     onClicked: screen.controller.openWebPage()
                     RowLayout {
                         spacing: 8
-                        MyIcon { name: "download"; size: 16; color: Theme.contentTheme.onSuccess }
+                        MyIcon { name: "download"; size: 16; color: Theme.contentTheme.successForeground }
                         MyText {
                             Layout.maximumWidth: screen.width - 140
                             text: qsTrId("google_play_camera_link")
                             fontWeight: 600
-                            color: Theme.contentTheme.onSuccess
+                            color: Theme.contentTheme.successForeground
                             maxLines: 2
                             overflow: "ellipsis"
                         }
@@ -229,7 +229,7 @@ PageScaffold {
                     MyText {
                         text: qsTrId("load_more")
                         fontWeight: 600
-                        color: Theme.contentTheme.onPrimary
+                        color: Theme.contentTheme.primaryForeground
                         softWrap: false
                     }
                 }
@@ -254,7 +254,7 @@ PageScaffold {
             wrapMode: TextEdit.Wrap
             font.family: "monospace"
             font.pixelSize: 14
-            color: Theme.theme.colorScheme.onSurface
+            color: Theme.theme.colorScheme.surfaceForeground
             selectionColor: Theme.withAlpha(Theme.primaryColor, 90)
         }
     }

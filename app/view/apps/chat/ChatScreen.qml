@@ -98,7 +98,7 @@ PageScaffold {
                         bottomPadding: 12
                         background: Rectangle {
                             radius: 8
-                            color: Theme.withAlpha(Theme.theme.colorScheme.onSurface, 14)
+                            color: Theme.withAlpha(Theme.theme.colorScheme.surfaceForeground, 14)
                             border.width: searchField.activeFocus ? 1 : 0
                             border.color: Theme.primaryColor
                         }
@@ -379,8 +379,8 @@ PageScaffold {
                                         text: bubbleRow.fromMe ? screen.controller.userName
                                                                : screen.controller.selectedName
                                         type: "labelMedium"
-                                        color: bubbleRow.fromMe ? Theme.contentTheme.onPrimary
-                                                                : Theme.theme.colorScheme.onSurface
+                                        color: bubbleRow.fromMe ? Theme.contentTheme.primaryForeground
+                                                                : Theme.theme.colorScheme.surfaceForeground
                                         maxLines: 1
                                         overflow: "ellipsis"
                                     }
@@ -390,8 +390,8 @@ PageScaffold {
                                         Layout.fillWidth: true
                                         text: bubbleRow.message
                                         type: "bodyMedium"
-                                        color: bubbleRow.fromMe ? Theme.contentTheme.onPrimary
-                                                                : Theme.theme.colorScheme.onSurface
+                                        color: bubbleRow.fromMe ? Theme.contentTheme.primaryForeground
+                                                                : Theme.theme.colorScheme.surfaceForeground
                                     }
                                 }
                             }

@@ -125,11 +125,11 @@ PageScaffold {
 
                     RowLayout {
                         spacing: 8
-                        MyIcon { name: "upload"; size: 16; color: Theme.contentTheme.onPrimary }
+                        MyIcon { name: "upload"; size: 16; color: Theme.contentTheme.primaryForeground }
                         MyText {
                             text: qsTrId("upload")
                             fontWeight: 600
-                            color: Theme.contentTheme.onPrimary
+                            color: Theme.contentTheme.primaryForeground
                             softWrap: false
                         }
                     }
@@ -186,7 +186,7 @@ PageScaffold {
                         MyText {
                             text: qsTrId("retry")
                             fontWeight: 600
-                            color: Theme.contentTheme.onPrimary
+                            color: Theme.contentTheme.primaryForeground
                             softWrap: false
                         }
                     }

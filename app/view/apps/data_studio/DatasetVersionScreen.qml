@@ -71,7 +71,7 @@ PageScaffold {
                 MyText {
                     text: qsTrId("run_analytics")
                     fontWeight: 600
-                    color: Theme.contentTheme.onPrimary
+                    color: Theme.contentTheme.primaryForeground
                     softWrap: false
                 }
             }
@@ -84,7 +84,7 @@ PageScaffold {
                 MyText {
                     text: qsTrId("generate_plot")
                     fontWeight: 600
-                    color: Theme.contentTheme.onPrimary
+                    color: Theme.contentTheme.primaryForeground
                     softWrap: false
                 }
             }
@@ -96,11 +96,11 @@ PageScaffold {
                 onClicked: screen.controller.downloadVersion(screen.versionId)
                 RowLayout {
                     spacing: 8
-                    MyIcon { name: "download"; size: 16; color: Theme.contentTheme.onPrimary }
+                    MyIcon { name: "download"; size: 16; color: Theme.contentTheme.primaryForeground }
                     MyText {
                         text: qsTrId("download")
                         fontWeight: 600
-                        color: Theme.contentTheme.onPrimary
+                        color: Theme.contentTheme.primaryForeground
                         softWrap: false
                     }
                 }

@@ -146,12 +146,12 @@ PageScaffold {
                                                                 : screen.controller.selectFile()
                         RowLayout {
                             spacing: 8
-                            MyIcon { name: "upload"; size: 16; color: Theme.contentTheme.onPrimary }
+                            MyIcon { name: "upload"; size: 16; color: Theme.contentTheme.primaryForeground }
                             MyText {
                                 Layout.maximumWidth: form.width - 72
                                 text: qsTrId("pick_file")
                                 fontWeight: 600
-                                color: Theme.contentTheme.onPrimary
+                                color: Theme.contentTheme.primaryForeground
                                 maxLines: 2
                                 overflow: "ellipsis"
                             }
@@ -227,7 +227,7 @@ PageScaffold {
                             padding: 0
                             visible: screen.controller.isLoading
                             running: visible
-                            Material.accent: Theme.contentTheme.onPrimary
+                            Material.accent: Theme.contentTheme.primaryForeground
                         }
                         MyText {
                             id: submitLabel
@@ -235,7 +235,7 @@ PageScaffold {
                             visible: !screen.controller.isLoading
                             text: qsTrId("submit")
                             fontWeight: 600
-                            color: Theme.contentTheme.onPrimary
+                            color: Theme.contentTheme.primaryForeground
                             softWrap: false
                         }
                     }

@@ -49,7 +49,7 @@ RoutePopup {
                     text: qsTrId("new_message")
                     type: "titleMedium"
                     fontWeight: 600
-                    color: Theme.contentTheme.onPrimary
+                    color: Theme.contentTheme.primaryForeground
                     maxLines: 1
                     overflow: "ellipsis"
                 }
@@ -63,7 +63,7 @@ RoutePopup {
                     contentItem: MyIcon {
                         name: "x"
                         size: 18
-                        color: Theme.contentTheme.onPrimary
+                        color: Theme.contentTheme.primaryForeground
                     }
                 }
             }
@@ -139,13 +139,13 @@ RoutePopup {
                                 set: "line"
                                 name: "sendPlane2Line"
                                 size: 18
-                                color: Theme.contentTheme.onPrimary
+                                color: Theme.contentTheme.primaryForeground
                             }
                             MyText {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: qsTrId("send_message")
                                 fontWeight: 600
-                                color: Theme.contentTheme.onPrimary
+                                color: Theme.contentTheme.primaryForeground
                                 softWrap: false
                             }
                         }

@@ -44,7 +44,7 @@ MyCard {
             onClicked: panel.openCompose()
             MyText {
                 text: qsTrId("compose")
-                color: Theme.contentTheme.onDanger
+                color: Theme.contentTheme.dangerForeground
                 fontWeight: 600
                 maxLines: 1
                 overflow: "ellipsis"

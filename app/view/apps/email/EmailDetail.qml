@@ -179,7 +179,7 @@ MyCard {
                     implicitWidth: tileRow.implicitWidth + 24
                     implicitHeight: tileRow.implicitHeight + 24
                     radius: 4
-                    color: tileTap.pressed ? Theme.withAlpha(Theme.theme.colorScheme.onSurface, 20) : "transparent"
+                    color: tileTap.pressed ? Theme.withAlpha(Theme.theme.colorScheme.surfaceForeground, 20) : "transparent"
                     border.width: 1
                     border.color: Theme.theme.dividerColor
 
@@ -201,7 +201,7 @@ MyCard {
                                 text: tile.modelData.badge ?? ""
                                 type: "bodySmall"
                                 fontWeight: 600
-                                color: tile.modelData.filled ? Theme.contentTheme.onSecondary : card.primaryOnTint
+                                color: tile.modelData.filled ? Theme.contentTheme.secondaryForeground : card.primaryOnTint
                                 softWrap: false
                             }
                             RoundedPicture {
@@ -262,13 +262,13 @@ MyCard {
                         set: "line"
                         name: "replyLine"
                         size: 18
-                        color: Theme.contentTheme.onSecondary
+                        color: Theme.contentTheme.secondaryForeground
                     }
                     MyText {
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTrId("reply")
                         fontWeight: 600
-                        color: Theme.contentTheme.onSecondary
+                        color: Theme.contentTheme.secondaryForeground
                         softWrap: false
                     }
                 }

@@ -26,13 +26,13 @@ Flow {
     component WhiteGlyph: MyIcon {
         set: "line"
         size: 18
-        color: Theme.contentTheme.onSecondary
+        color: Theme.contentTheme.secondaryForeground
     }
 
     component Chevron: MyIcon {
         name: "chevronDown"
         size: 18
-        color: Theme.contentTheme.onSecondary
+        color: Theme.contentTheme.secondaryForeground
     }
 
     Block {
@@ -71,7 +71,7 @@ Flow {
             text: qsTrId("more")
             type: "bodyMedium"
             fontWeight: 600
-            color: Theme.contentTheme.onSecondary
+            color: Theme.contentTheme.secondaryForeground
             softWrap: false
         }
         Chevron {}

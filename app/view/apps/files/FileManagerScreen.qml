@@ -53,7 +53,7 @@ PageScaffold {
                             set: "line"
                             name: "fileAddLine"
                             size: 16
-                            color: Theme.contentTheme.onSuccess
+                            color: Theme.contentTheme.successForeground
                         }
                         MyText {
                             id: createText
@@ -62,7 +62,7 @@ PageScaffold {
                             text: qsTrId("create_now")
                             type: "bodyMedium"
                             fontWeight: 600
-                            color: Theme.contentTheme.onSuccess
+                            color: Theme.contentTheme.successForeground
                             maxLines: 1
                             softWrap: false
                             overflow: "ellipsis"
@@ -71,7 +71,7 @@ PageScaffold {
                             set: "line"
                             name: "arrowDownSFill"
                             size: 16
-                            color: Theme.contentTheme.onSuccess
+                            color: Theme.contentTheme.successForeground
                         }
                     }
 
@@ -180,7 +180,7 @@ PageScaffold {
                             Layout.fillWidth: false
                             selectByMouse: true
                             placeholderText: qsTrId("search_file")
-                            placeholderTextColor: Theme.withAlpha(Theme.theme.colorScheme.onSurface, 200)
+                            placeholderTextColor: Theme.withAlpha(Theme.theme.colorScheme.surfaceForeground, 200)
                             font.family: "Poppins"
                             font.pixelSize: 14
                             font.weight: Font.DemiBold
@@ -190,7 +190,7 @@ PageScaffold {
                             bottomPadding: 12
                             background: Rectangle {
                                 radius: 4
-                                color: Theme.withAlpha(Theme.theme.colorScheme.onSurface, 14)
+                                color: Theme.withAlpha(Theme.theme.colorScheme.surfaceForeground, 14)
                             }
                             MyIcon {
                                 x: 16

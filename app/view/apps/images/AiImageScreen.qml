@@ -84,7 +84,7 @@ PageScaffold {
                         padding: 0
                         visible: screen.controller.generating
                         running: visible
-                        Material.accent: Theme.contentTheme.onPrimary
+                        Material.accent: Theme.contentTheme.primaryForeground
                     }
                     MyText {
                         id: generateLabel
@@ -92,7 +92,7 @@ PageScaffold {
                         visible: !screen.controller.generating
                         text: qsTrId("generate")
                         fontWeight: 600
-                        color: Theme.contentTheme.onPrimary
+                        color: Theme.contentTheme.primaryForeground
                         softWrap: false
                     }
                 }
@@ -172,7 +172,7 @@ PageScaffold {
                                 width: 96
                                 text: qsTrId("download")
                                 fontWeight: 600
-                                color: Theme.contentTheme.onPrimary
+                                color: Theme.contentTheme.primaryForeground
                                 textAlign: "center"
                                 maxLines: 1
                                 overflow: "ellipsis"
@@ -190,7 +190,7 @@ PageScaffold {
                                 width: 96
                                 text: qsTrId("flag")
                                 fontWeight: 600
-                                color: Theme.contentTheme.onDanger
+                                color: Theme.contentTheme.dangerForeground
                                 textAlign: "center"
                                 maxLines: 1
                                 overflow: "ellipsis"

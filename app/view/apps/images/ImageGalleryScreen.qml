@@ -91,12 +91,12 @@ PageScaffold {
 
                     RowLayout {
                         spacing: 8
-                        MyIcon { name: "fileZipLine"; set: "line"; size: 16; color: Theme.contentTheme.onPrimary }
+                        MyIcon { name: "fileZipLine"; set: "line"; size: 16; color: Theme.contentTheme.primaryForeground }
                         MyText {
                             Layout.maximumWidth: column.width - 72
                             text: qsTrId("upload_zipped_images")
                             fontWeight: 600
-                            color: Theme.contentTheme.onPrimary
+                            color: Theme.contentTheme.primaryForeground
                             maxLines: 1
                             overflow: "ellipsis"
                         }
@@ -184,7 +184,7 @@ PageScaffold {
                             padding: 0
                             visible: screen.controller.uploading
                             running: visible
-                            Material.accent: Theme.contentTheme.onPrimary
+                            Material.accent: Theme.contentTheme.primaryForeground
                         }
                         MyText {
                             id: uploadLabel
@@ -192,7 +192,7 @@ PageScaffold {
                             visible: !screen.controller.uploading
                             text: qsTrId("upload")
                             fontWeight: 600
-                            color: Theme.contentTheme.onPrimary
+                            color: Theme.contentTheme.primaryForeground
                             softWrap: false
                         }
                     }

@@ -25,7 +25,7 @@ Rectangle {
         anchors.centerIn: parent
         name: "x"
         size: 14
-        color: Theme.contentTheme.onDanger
+        color: Theme.contentTheme.dangerForeground
     }
     MouseArea {
         anchors.fill: parent

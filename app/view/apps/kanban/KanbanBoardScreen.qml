@@ -27,7 +27,7 @@ PageScaffold {
                 text: qsTrId("add_new")
                 type: "bodySmall"
                 fontWeight: 600
-                color: Theme.contentTheme.onSuccess
+                color: Theme.contentTheme.successForeground
                 maxLines: 1
                 softWrap: false
             }

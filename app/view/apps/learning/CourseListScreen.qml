@@ -56,11 +56,11 @@ PageScaffold {
 
                     RowLayout {
                         spacing: 8
-                        MyIcon { name: "plus"; size: 16; color: Theme.contentTheme.onPrimary }
+                        MyIcon { name: "plus"; size: 16; color: Theme.contentTheme.primaryForeground }
                         MyText {
                             text: qsTrId("create_course")
                             fontWeight: 600
-                            color: Theme.contentTheme.onPrimary
+                            color: Theme.contentTheme.primaryForeground
                             softWrap: false
                         }
                     }
@@ -74,11 +74,11 @@ PageScaffold {
 
                     RowLayout {
                         spacing: 8
-                        MyIcon { name: "plus"; size: 16; color: Theme.contentTheme.onPrimary }
+                        MyIcon { name: "plus"; size: 16; color: Theme.contentTheme.primaryForeground }
                         MyText {
                             text: qsTrId("today_notes_and_exam")
                             fontWeight: 600
-                            color: Theme.contentTheme.onPrimary
+                            color: Theme.contentTheme.primaryForeground
                             softWrap: false
                         }
                     }

@@ -143,7 +143,7 @@ RouteDialog {
             MyText {
                 text: qsTrId("previous")
                 fontWeight: 600
-                color: Theme.contentTheme.onSecondary
+                color: Theme.contentTheme.secondaryForeground
                 softWrap: false
             }
         }
@@ -158,7 +158,7 @@ RouteDialog {
             MyText {
                 text: qsTrId("next")
                 fontWeight: 600
-                color: Theme.contentTheme.onInfo
+                color: Theme.contentTheme.infoForeground
                 softWrap: false
             }
         }

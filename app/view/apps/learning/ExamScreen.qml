@@ -69,11 +69,11 @@ PageScaffold {
 
             RowLayout {
                 spacing: 8
-                MyIcon { name: "aiGenerate"; set: "line"; size: 16; color: Theme.contentTheme.onPrimary }
+                MyIcon { name: "aiGenerate"; set: "line"; size: 16; color: Theme.contentTheme.primaryForeground }
                 MyText {
                     text: qsTrId("generate_exam")
                     fontWeight: 600
-                    color: Theme.contentTheme.onPrimary
+                    color: Theme.contentTheme.primaryForeground
                     softWrap: false
                 }
             }
@@ -160,7 +160,7 @@ PageScaffold {
                             MyText {
                                 text: qsTrId("do_exam")
                                 fontWeight: 600
-                                color: Theme.contentTheme.onSuccess
+                                color: Theme.contentTheme.successForeground
                                 softWrap: false
                             }
                         }
@@ -173,7 +173,7 @@ PageScaffold {
                             MyText {
                                 text: qsTrId("attempts")
                                 fontWeight: 600
-                                color: Theme.contentTheme.onWarning
+                                color: Theme.contentTheme.warningForeground
                                 softWrap: false
                             }
                         }

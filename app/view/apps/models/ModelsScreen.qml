@@ -84,12 +84,12 @@ PageScaffold {
                         MyIcon {
                             name: screen.dataType === "image" ? "fileImage" : "upload"
                             size: 16
-                            color: Theme.contentTheme.onPrimary
+                            color: Theme.contentTheme.primaryForeground
                         }
                         MyText {
                             text: screen.dataType === "image" ? qsTrId("train_cnn_model") : qsTrId("train_supervised_model")
                             fontWeight: 600
-                            color: Theme.contentTheme.onPrimary
+                            color: Theme.contentTheme.primaryForeground
                             softWrap: false
                         }
                     }

@@ -132,11 +132,11 @@ PageScaffold {
                     onClicked: addDialog.openAdd()
                     RowLayout {
                         spacing: 8
-                        MyIcon { name: "plus"; size: 16; color: Theme.contentTheme.onPrimary }
+                        MyIcon { name: "plus"; size: 16; color: Theme.contentTheme.primaryForeground }
                         MyText {
                             text: qsTrId("add_expense")
                             fontWeight: 600
-                            color: Theme.contentTheme.onPrimary
+                            color: Theme.contentTheme.primaryForeground
                             softWrap: false
                         }
                     }

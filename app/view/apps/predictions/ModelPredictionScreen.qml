@@ -120,12 +120,12 @@ PageScaffold {
                     onClicked: screen.controller.pickImages()
                     RowLayout {
                         spacing: 8
-                        MyIcon { name: "plus"; size: 16; color: Theme.contentTheme.onPrimary }
+                        MyIcon { name: "plus"; size: 16; color: Theme.contentTheme.primaryForeground }
                         MyText {
                             Layout.maximumWidth: form.width - 72
                             text: qsTrId("select_images_to_predict")
                             fontWeight: 600
-                            color: Theme.contentTheme.onPrimary
+                            color: Theme.contentTheme.primaryForeground
                             maxLines: 2
                             overflow: "ellipsis"
                         }
@@ -195,12 +195,12 @@ PageScaffold {
                             padding: 0
                             visible: screen.controller.isLoading
                             running: visible
-                            Material.accent: Theme.contentTheme.onPrimary
+                            Material.accent: Theme.contentTheme.primaryForeground
                         }
                         RowLayout {
                             id: predictLabel
-                            readonly property color ink: screen.canPredict ? Theme.contentTheme.onPrimary
-                                                                           : Theme.contentTheme.onSecondary
+                            readonly property color ink: screen.canPredict ? Theme.contentTheme.primaryForeground
+                                                                           : Theme.contentTheme.secondaryForeground
                             anchors.centerIn: parent
                             visible: !screen.controller.isLoading
                             spacing: 8
@@ -441,7 +441,7 @@ PageScaffold {
                         MyText {
                             text: qsTrId("load_more")
                             fontWeight: 600
-                            color: Theme.contentTheme.onPrimary
+                            color: Theme.contentTheme.primaryForeground
                             softWrap: false
                         }
                     }

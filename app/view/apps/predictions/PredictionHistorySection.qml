@@ -120,7 +120,7 @@ ColumnLayout {
             MyText {
                 text: qsTrId("load_more")
                 fontWeight: 600
-                color: Theme.contentTheme.onPrimary
+                color: Theme.contentTheme.primaryForeground
                 softWrap: false
             }
         }

@@ -26,8 +26,8 @@ RouteDialog {
         textFormat: TextEdit.PlainText
         font.family: "monospace"
         font.pixelSize: 14
-        color: Theme.theme.colorScheme.onSurface
+        color: Theme.theme.colorScheme.surfaceForeground
         selectionColor: Theme.primaryColor
-        selectedTextColor: Theme.contentTheme.onPrimary
+        selectedTextColor: Theme.contentTheme.primaryForeground
     }
 }

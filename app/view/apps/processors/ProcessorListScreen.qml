@@ -79,11 +79,11 @@ PageScaffold {
 
                         RowLayout {
                             spacing: 8
-                            MyIcon { name: "plus"; size: 16; color: Theme.contentTheme.onPrimary }
+                            MyIcon { name: "plus"; size: 16; color: Theme.contentTheme.primaryForeground }
                             MyText {
                                 text: qsTrId("add_server")
                                 fontWeight: 600
-                                color: Theme.contentTheme.onPrimary
+                                color: Theme.contentTheme.primaryForeground
                                 softWrap: false
                             }
                         }

@@ -168,7 +168,7 @@ Item {
                         MyText {
                             text: qsTrId("close")
                             fontWeight: 600
-                            color: Theme.contentTheme.onBackground
+                            color: Theme.contentTheme.backgroundForeground
                             softWrap: false
                         }
                     }
@@ -194,7 +194,7 @@ Item {
                                 padding: 0
                                 visible: screen.controller.loading
                                 running: visible
-                                Material.accent: Theme.contentTheme.onPrimary
+                                Material.accent: Theme.contentTheme.primaryForeground
                             }
                             MyText {
                                 id: uploadLabel
@@ -202,7 +202,7 @@ Item {
                                 visible: !screen.controller.loading
                                 text: qsTrId("upload")
                                 fontWeight: 600
-                                color: Theme.contentTheme.onPrimary
+                                color: Theme.contentTheme.primaryForeground
                                 softWrap: false
                             }
                         }

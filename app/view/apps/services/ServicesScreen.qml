@@ -102,7 +102,7 @@ PageScaffold {
                                     width: Math.min(implicitWidth, card.width - 64)
                                     text: miniButton.modelData.name
                                     fontWeight: 600
-                                    color: Theme.contentTheme.onPrimary
+                                    color: Theme.contentTheme.primaryForeground
                                     maxLines: 1
                                     softWrap: false
                                     overflow: "ellipsis"

@@ -170,7 +170,7 @@ MyFlex {
                             visible: !contactForm.controller.submitting
                             text: qsTrId("submit")
                             fontWeight: 600
-                            color: Theme.contentTheme.onPrimary
+                            color: Theme.contentTheme.primaryForeground
                             softWrap: false
                         }
                         BusyIndicator {
@@ -181,7 +181,7 @@ MyFlex {
                             padding: 0
                             visible: contactForm.controller.submitting
                             running: contactForm.controller.submitting
-                            Material.accent: Theme.contentTheme.onPrimary
+                            Material.accent: Theme.contentTheme.primaryForeground
                         }
                     }
                 }

@@ -103,12 +103,12 @@ PageScaffold {
                     onClicked: NavigationService.toNamed(RoutesName.taskApplications)
                     RowLayout {
                         spacing: 8
-                        MyIcon { name: "chevronLeft"; size: 16; color: Theme.contentTheme.onSecondary }
+                        MyIcon { name: "chevronLeft"; size: 16; color: Theme.contentTheme.secondaryForeground }
                         MyText {
                             Layout.maximumWidth: form.width - 72
                             text: qsTrId("go_back_to_task_pps")
                             fontWeight: 600
-                            color: Theme.contentTheme.onSecondary
+                            color: Theme.contentTheme.secondaryForeground
                             maxLines: 2
                             overflow: "ellipsis"
                         }
@@ -282,12 +282,12 @@ PageScaffold {
                         onClicked: screen.controller.selectFile()
                         RowLayout {
                             spacing: 8
-                            MyIcon { name: "upload"; size: 16; color: Theme.contentTheme.onPrimary }
+                            MyIcon { name: "upload"; size: 16; color: Theme.contentTheme.primaryForeground }
                             MyText {
                                 Layout.maximumWidth: form.width - 72
                                 text: qsTrId("select_document_file")
                                 fontWeight: 600
-                                color: Theme.contentTheme.onPrimary
+                                color: Theme.contentTheme.primaryForeground
                                 maxLines: 2
                                 overflow: "ellipsis"
                             }
@@ -335,18 +335,18 @@ PageScaffold {
                             padding: 0
                             visible: screen.controller.isPredicting
                             running: visible
-                            Material.accent: Theme.contentTheme.onPrimary
+                            Material.accent: Theme.contentTheme.primaryForeground
                         }
                         RowLayout {
                             id: predictLabel
                             anchors.centerIn: parent
                             visible: !screen.controller.isPredicting
                             spacing: 8
-                            MyIcon { name: "upload"; size: 16; color: Theme.contentTheme.onPrimary }
+                            MyIcon { name: "upload"; size: 16; color: Theme.contentTheme.primaryForeground }
                             MyText {
                                 text: qsTrId("predict")
                                 fontWeight: 600
-                                color: Theme.contentTheme.onPrimary
+                                color: Theme.contentTheme.primaryForeground
                                 softWrap: false
                             }
                         }

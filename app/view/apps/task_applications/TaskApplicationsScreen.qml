@@ -67,7 +67,7 @@ PageScaffold {
                 radius: 24
                 color: "transparent"
                 border.width: searchField.activeFocus ? 2 : 1
-                border.color: searchField.activeFocus ? Theme.primaryText : Theme.withAlpha(Theme.theme.colorScheme.onSurface, 90)
+                border.color: searchField.activeFocus ? Theme.primaryText : Theme.withAlpha(Theme.theme.colorScheme.surfaceForeground, 90)
             }
 
             MyIcon {
@@ -187,7 +187,7 @@ PageScaffold {
                                 MyText {
                                     text: qsTrId("predict")
                                     fontWeight: 600
-                                    color: Theme.contentTheme.onPrimary
+                                    color: Theme.contentTheme.primaryForeground
                                     softWrap: false
                                 }
                             }

@@ -208,7 +208,7 @@ PageScaffold {
                         padding: 0
                         visible: screen.controller.isLoading
                         running: visible
-                        Material.accent: Theme.contentTheme.onPrimary
+                        Material.accent: Theme.contentTheme.primaryForeground
                     }
                     MyText {
                         id: submitLabel
@@ -216,7 +216,7 @@ PageScaffold {
                         visible: !screen.controller.isLoading
                         text: qsTrId("get_weather_details")
                         fontWeight: 600
-                        color: Theme.contentTheme.onPrimary
+                        color: Theme.contentTheme.primaryForeground
                         softWrap: false
                     }
                 }

@@ -33,7 +33,7 @@ Item {
         }
         background: Rectangle {
             radius: 15
-            color: Theme.theme.colorScheme.onSurface
+            color: Theme.theme.colorScheme.surfaceForeground
             opacity: control.down ? 0.12 : control.hovered ? 0.06 : 0
         }
         FocusRing { radius: 15 }
@@ -101,7 +101,7 @@ Item {
                     xMuted: true
                     letterSpacing: 0.5
                     color: portlet.state.isLoading ? Qt.alpha(Theme.theme.colorScheme.secondary, 2 / 255)
-                                                   : Theme.theme.colorScheme.onSurface
+                                                   : Theme.theme.colorScheme.surfaceForeground
                     text: "Amara Okonkwo and Teodor Lindqvist opened the quarterly review with a look at "
                         + "the numbers, while Priya Ramaswamy kept the notes. Lucía Ferreira asked why the northern "
                         + "depots had shipped late twice in a row, and Jonas Whitcombe promised a fuller answer by "

@@ -50,7 +50,7 @@ ColumnLayout {
         onTextEdited: if (field.textController) field.textController.text = input.text
         echoMode: field.password ? TextInput.Password : TextInput.Normal
         font.pixelSize: 13
-        placeholderTextColor: Theme.withAlpha(Theme.theme.colorScheme.onSurface, 160)
+        placeholderTextColor: Theme.withAlpha(Theme.theme.colorScheme.surfaceForeground, 160)
         selectByMouse: true
         leftPadding: 16 + field.glyphSize + 12
         rightPadding: field.trailingGlyph.length > 0 ? 16 + 18 + 8 : 16
@@ -69,7 +69,7 @@ ColumnLayout {
             name: field.glyph
             set: field.glyphSet
             size: field.glyphSize
-            color: Theme.withAlpha(Theme.theme.colorScheme.onSurface, 200)
+            color: Theme.withAlpha(Theme.theme.colorScheme.surfaceForeground, 200)
         }
 
         Item {
@@ -91,7 +91,7 @@ ColumnLayout {
                 anchors.centerIn: parent
                 name: field.trailingGlyph
                 size: 18
-                color: Theme.withAlpha(Theme.theme.colorScheme.onSurface, 200)
+                color: Theme.withAlpha(Theme.theme.colorScheme.surfaceForeground, 200)
             }
             TapHandler {
                 cursorShape: Qt.PointingHandCursor

@@ -89,7 +89,7 @@ GallerySection {
                             // The eye open while the text is hidden: it shows it.
                             name: card.controller.hidePassword ? "eye" : "eyeOff"
                             size: 18
-                            color: Theme.withAlpha(Theme.theme.colorScheme.onSurface, 200)
+                            color: Theme.withAlpha(Theme.theme.colorScheme.surfaceForeground, 200)
                         }
                         TapHandler {
                             cursorShape: Qt.PointingHandCursor
@@ -110,7 +110,7 @@ GallerySection {
                     // Four lines high, however much is typed.
                     Layout.preferredHeight: Math.ceil(areaMetrics.lineSpacing * 4) + textArea.topPadding + textArea.bottomPadding
                     placeholderText: "Text Area"
-                    placeholderTextColor: Theme.withAlpha(Theme.theme.colorScheme.onSurface, 160)
+                    placeholderTextColor: Theme.withAlpha(Theme.theme.colorScheme.surfaceForeground, 160)
                     font.pixelSize: 12
                     wrapMode: TextEdit.Wrap
                     padding: 12
@@ -230,7 +230,7 @@ GallerySection {
                         type: "bodyMedium"
                         textAlign: "center"
                         // White, taken darker only where the picked colour is too light for it.
-                        color: GalleryInk.readable(Theme.contentTheme.onPrimary, card.controller.pickedColor, 4.5)
+                        color: GalleryInk.readable(Theme.contentTheme.primaryForeground, card.controller.pickedColor, 4.5)
                     }
                     HoverHandler { cursorShape: Qt.PointingHandCursor }
                     FocusRing { parent: colorBox; shown: colorBox.activeFocus; radius: 6 }
@@ -277,7 +277,7 @@ GallerySection {
                             anchors.centerIn: parent
                             text: Math.round(card.controller.rangeValue).toString()
                             type: "labelSmall"
-                            color: Theme.contentTheme.onPrimary
+                            color: Theme.contentTheme.primaryForeground
                         }
                     }
                 }

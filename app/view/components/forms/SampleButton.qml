@@ -19,6 +19,6 @@ MyButton {
         text: button.label
         type: "bodyMedium"
         fontWeight: 600
-        color: Theme.contentTheme.onPrimary
+        color: Theme.contentTheme.primaryForeground
     }
 }

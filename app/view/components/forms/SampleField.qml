@@ -32,7 +32,7 @@ TextField {
     echoMode: sample.password ? TextInput.Password : TextInput.Normal
     passwordCharacter: "\u2022"
     font.pixelSize: sample.textSize
-    placeholderTextColor: Theme.withAlpha(Theme.theme.colorScheme.onSurface, 160)
+    placeholderTextColor: Theme.withAlpha(Theme.theme.colorScheme.surfaceForeground, 160)
     selectByMouse: true
     leftPadding: sample.inset
     rightPadding: sample.inset

@@ -22,7 +22,7 @@ GalleryModal {
     property string heading
     property string filler
     readonly property bool filled: modal.fillName.length > 0
-    readonly property color ink: modal.filled ? Theme.onColor(modal.fillName) : Theme.theme.colorScheme.onSurface
+    readonly property color ink: modal.filled ? Theme.onColor(modal.fillName) : Theme.theme.colorScheme.surfaceForeground
 
     fillColor: modal.filled ? Theme.color(modal.fillName) : Theme.theme.colorScheme.surface
 

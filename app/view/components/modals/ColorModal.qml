@@ -45,13 +45,13 @@ GalleryModal {
             text: modal.heading
             fontWeight: 600
             muted: true
-            color: modal.filled ? modal.ink : Theme.theme.colorScheme.onSurface
+            color: modal.filled ? modal.ink : Theme.theme.colorScheme.surfaceForeground
         }
         MyText {
             Layout.fillWidth: true
             Layout.margins: 20
             text: modal.filler
-            color: modal.filled ? modal.ink : Theme.theme.colorScheme.onSurface
+            color: modal.filled ? modal.ink : Theme.theme.colorScheme.surfaceForeground
         }
         MyDivider {
             Layout.fillWidth: true

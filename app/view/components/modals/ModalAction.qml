@@ -18,7 +18,7 @@ MyContainer {
     property string label
     property string look: "soft"
     property string tintName: "secondary"
-    property color ink: Theme.theme.colorScheme.onSurface
+    property color ink: Theme.theme.colorScheme.surfaceForeground
     readonly property color tint: Theme.color(action.tintName)
 
     signal clicked()

@@ -33,15 +33,15 @@ ColumnLayout {
         padding: 12
         font.family: "Poppins"
         font.pixelSize: 14
-        color: Theme.theme.colorScheme.onSurface
-        placeholderTextColor: Theme.withAlpha(Theme.theme.colorScheme.onSurface, 140)
+        color: Theme.theme.colorScheme.surfaceForeground
+        placeholderTextColor: Theme.withAlpha(Theme.theme.colorScheme.surfaceForeground, 140)
         Accessible.name: field.label
         background: Rectangle {
             radius: 4
             color: "transparent"
             border.width: input.activeFocus ? 2 : 1
             border.color: input.activeFocus ? Theme.primaryColor
-                                             : Theme.withAlpha(Theme.theme.colorScheme.onSurface, 80)
+                                             : Theme.withAlpha(Theme.theme.colorScheme.surfaceForeground, 80)
         }
     }
 }

@@ -32,7 +32,7 @@ GalleryModal {
             ModalCloseIcon {
                 objectName: "staticModalCloseIcon"
                 size: 20
-                color: Theme.withAlpha(Theme.theme.colorScheme.onSurface, 128)
+                color: Theme.withAlpha(Theme.theme.colorScheme.surfaceForeground, 128)
                 onClicked: modal.popOwnContext()
             }
         }

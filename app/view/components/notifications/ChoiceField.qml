@@ -72,7 +72,7 @@ ColumnLayout {
         }
         background: Rectangle {
             radius: field.outline.radius
-            color: Theme.withAlpha(Theme.theme.colorScheme.onSurface, 10)
+            color: Theme.withAlpha(Theme.theme.colorScheme.surfaceForeground, 10)
             border.width: box.activeFocus ? 2 : 1
             border.color: box.activeFocus ? field.focusedOutline.color : field.outline.color
         }

@@ -15,7 +15,7 @@ Item {
     readonly property bool tinted: toast.tint !== undefined && toast.tint !== null
     // The palette's dark colour, which would not read on a dark card.
     readonly property color message: toast.tinted ? "white"
-                                   : Theme.dark ? Theme.theme.colorScheme.onSurface : Theme.color("dark")
+                                   : Theme.dark ? Theme.theme.colorScheme.surfaceForeground : Theme.color("dark")
 
     function onShowBasicNotification(): void {
         toast.hidden = !toast.hidden

@@ -9,7 +9,7 @@ Item {
 
     property bool paused: true
     property real size: 24
-    property color color: Theme.theme.colorScheme.onSurface
+    property color color: Theme.theme.colorScheme.surfaceForeground
 
     implicitWidth: glyph.size
     implicitHeight: glyph.size

@@ -167,7 +167,7 @@ GallerySection {
         SquareButton {
             objectName: "widgetChatAttach"
             glyph: "paperclip"
-            accent: Theme.theme.colorScheme.onSurface
+            accent: Theme.theme.colorScheme.surfaceForeground
         }
         SquareButton {
             objectName: "widgetChatSend"

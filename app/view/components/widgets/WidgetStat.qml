@@ -31,7 +31,7 @@ GallerySection {
     property real tileRadius: 4
 
     readonly property bool filled: stat.fill.a > 0
-    readonly property color ink: stat.filled ? "white" : Theme.theme.colorScheme.onSurface
+    readonly property color ink: stat.filled ? "white" : Theme.theme.colorScheme.surfaceForeground
     readonly property color trendColor: stat.rise ? Theme.contentTheme.success : Theme.contentTheme.danger
     // The tile's colour as drawn over the card.
     readonly property color tileShown: stat.kind === "first" && stat.filled ? Qt.tint(stat.fill, Qt.rgba(1, 1, 1, 70 / 255))
