@@ -19,11 +19,15 @@ import Norvia.Core
 //             When every column has a width, the columns keep them whatever
 //             the table's width: a narrow table scrolls sideways, a wide one
 //             leaves the space after the last column empty.
-//   actions   [{ name, glyph, color, set, visibleRole }]: buttons at the end of
-//             each row; a tap emits actionTriggered(name, row, recordId). Each
-//             button's objectName is name + ":" + the row's recordId. `set` is
-//             the glyph's set ("outline" when absent); with `visibleRole` the
+//   actions   [{ name, label, glyph, color, set, visibleRole }]: buttons at the
+//             end of each row; a tap emits actionTriggered(name, row, recordId).
+//             `label` is what the button does, translated ("Edit project"):
+//             its tooltip, and with the row's name (`rowNameRole`) its name
+//             for a screen reader ("Edit project Flowers"). Each button's
+//             objectName is name + ":" + the row's recordId. `set` is the
+//             glyph's set ("outline" when absent); with `visibleRole` the
 //             button shows only on rows whose role of that name is true
+//   rowNameRole  the role that names a row (default the first column's)
 //   rowHeight, headingHeight, minimumFill
 //   headingColor      the heading row's shade (default the secondary colour
 //                     at alpha 40)
@@ -44,6 +48,7 @@ Item {
     property var headingTextColor
     property bool framed: false
     property string cellType: "bodyMedium"
+    property string rowNameRole: table.columns.length > 0 ? table.columns[0].role ?? "" : ""
     readonly property real edgeMargin: 24
     readonly property real columnSpacing: 32
     readonly property real actionsWidth: table.actions.length > 0 ? table.actions.length * 40 - 8 : 0
@@ -155,6 +160,10 @@ Item {
                 required property int index
                 width: rows.width
                 height: table.rowHeight
+                // A screen reader reads a row as its cells' texts.
+                Accessible.role: Accessible.Row
+                Accessible.name: table.columns.map(column => String(row.model[column.role] ?? ""))
+                                              .filter(text => text.length > 0).join(", ")
 
                 Row {
                     x: table.edgeMargin
@@ -226,7 +235,9 @@ Item {
                                 glyphSet: action.modelData.set ?? "outline"
                                 visible: !action.modelData.visibleRole || row.model[action.modelData.visibleRole] === true
                                 accent: action.modelData.color
-                                Accessible.name: action.modelData.name
+                                toolTip: action.modelData.label ?? ""
+                                Accessible.name: action.toolTip.length === 0 ? ""
+                                    : action.toolTip + " " + String(row.model[table.rowNameRole] ?? row.index + 1)
                                 onTap: table.actionTriggered(action.modelData.name, row.index, row.model.recordId)
                             }
                         }

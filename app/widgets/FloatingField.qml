@@ -53,6 +53,9 @@ Item {
         echoMode: field.password ? TextInput.Password : TextInput.Normal
         inputMethodHints: field.inputMethodHints
         font.pixelSize: field.fontSize
+        Accessible.name: field.label.length > 0 ? field.label : field.placeholderText
+        // Qt publishes no name for a password field: a reader speaks its description.
+        Accessible.description: field.password ? line.Accessible.name : ""
         placeholderText: field.floated ? field.placeholderText : ""
         placeholderTextColor: Theme.withAlpha(Theme.theme.colorScheme.surfaceForeground, 160)
         selectByMouse: true
@@ -72,8 +75,9 @@ Item {
         text: field.text
         onTextChanged: if (area.text !== field.text && area.activeFocus) { field.text = area.text; field.edited(area.text) }
         readOnly: field.readOnly
-        wrapMode: TextEdit.Wrap
+        wrapMode: TextEdit.WordWrap
         font.pixelSize: field.fontSize
+        Accessible.name: field.label.length > 0 ? field.label : field.placeholderText
         placeholderText: field.floated ? field.placeholderText : ""
         placeholderTextColor: Theme.withAlpha(Theme.theme.colorScheme.surfaceForeground, 160)
         selectByMouse: true

@@ -7,6 +7,7 @@ import Norvia.Core
 // with its message: the text lives in a TextFieldController of the form.
 //   textController   holds the text
 //   placeholderText, lines (default 4)
+//   accessibleName   what a screen reader calls it (default the placeholder)
 //   message          shown under the box when not empty
 ColumnLayout {
     id: formArea
@@ -14,6 +15,7 @@ ColumnLayout {
     property TextFieldController textController
     property alias placeholderText: area.placeholderText
     property int lines: 4
+    property string accessibleName: area.placeholderText
     property string message
     property alias area: area
 
@@ -32,7 +34,11 @@ ColumnLayout {
             text: formArea.textController ? formArea.textController.text : ""
             onTextChanged: if (formArea.textController && area.text !== formArea.textController.text)
                                formArea.textController.text = area.text
-            wrapMode: TextEdit.Wrap
+            wrapMode: TextEdit.WordWrap
+            // The size of a FormField's text, beside which it stands.
+            font.pixelSize: 14
+            Accessible.name: formArea.accessibleName
+            Accessible.description: formArea.message
             selectByMouse: true
             leftPadding: 14
             rightPadding: 14

@@ -12,6 +12,8 @@ import Norvia.Core
 //   validator, fieldName   the form and the field
 //   label                  the title above the field (none when empty)
 //   placeholderText, password, inputMethodHints
+//   accessibleName         what a screen reader calls the field (default the
+//                          label, or the placeholder where it has none)
 //   signal submitted()     Enter in the field
 ColumnLayout {
     id: formField
@@ -19,6 +21,7 @@ ColumnLayout {
     property MyFormValidator validator
     property string fieldName
     property string label
+    property string accessibleName: formField.label.length > 0 ? formField.label : input.placeholderText
     property alias placeholderText: input.placeholderText
     property bool password: false
     property alias inputMethodHints: input.inputMethodHints
@@ -54,6 +57,12 @@ ColumnLayout {
         onTextEdited: if (formField.textController) formField.textController.text = input.text
         echoMode: formField.password ? TextInput.Password : TextInput.Normal
         font.pixelSize: 14
+        Accessible.name: formField.accessibleName
+        // Qt publishes no name for a password field: a reader speaks its
+        // description.
+        Accessible.description: !formField.password ? formField.shownMessage
+                              : formField.shownMessage.length > 0 ? formField.accessibleName + ". " + formField.shownMessage
+                              : formField.accessibleName
         selectByMouse: true
         leftPadding: 14
         rightPadding: 14

@@ -19,6 +19,8 @@ import Norvia.Core
 //   menuRadius     the menu's corners (default 8)
 //   entryType, entryWeight, entryGlyphSize   the entries' text and glyphs
 //                  (default "bodyMedium", 600 and 16)
+//   toolTip        its words where the face is glyphs only: shown while it is
+//                  hovered or focused, and its name for a screen reader
 //   signal chosen(int index, string text)    an entry was chosen; the menu
 //                  closes either way
 // objectNames: the button's objectName + "Menu" for the menu, + "Entry:" and
@@ -38,6 +40,7 @@ Item {
     property int entryWeight: 600
     property real entryGlyphSize: 16
     readonly property bool menuOpen: menu.visible
+    property string toolTip: ""
 
     signal chosen(int index, string text)
 
@@ -49,6 +52,11 @@ Item {
     implicitHeight: faceRow.implicitHeight + 2 * button.padding
     activeFocusOnTab: true
     Accessible.role: Accessible.ButtonMenu
+    Accessible.name: FaceText.of(faceRow) || button.toolTip
+    Accessible.onPressAction: button.openMenu()
+    ToolTip.text: button.toolTip
+    ToolTip.visible: button.toolTip.length > 0 && !button.menuOpen && (tap.containsMouse || button.activeFocus)
+    ToolTip.delay: 400
     Keys.onReturnPressed: button.openMenu()
     Keys.onEnterPressed: button.openMenu()
     Keys.onSpacePressed: button.openMenu()
@@ -84,6 +92,7 @@ Item {
     Menu {
         id: menu
         objectName: button.objectName + "Menu"
+        title: button.Accessible.name
         Material.theme: Theme.dark ? Material.Dark : Material.Light
         topPadding: 8
         bottomPadding: 8

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Norvia.Core
 
 // MyButton: the kit's buttons; the children are its content (usually a MyText).
@@ -23,8 +24,11 @@ import Norvia.Core
 //                    colours (a glyph that takes it): on-primary on elevated
 //                    buttons, the border colour at alpha 40 on outlined ones,
 //                    the background colour on text buttons
+//   toolTip          the words of a glyph-only button: shown while it is
+//                    hovered or focused, and its name for a screen reader
 // The keyboard focus (Tab) shows a ring around the button; Enter or Space
-// presses it.
+// presses it. A screen reader names it by the first text of its content
+// (the tooltip where it has none), unless the page sets Accessible.name.
 Item {
     id: root
 
@@ -46,8 +50,11 @@ Item {
                                            : Theme.theme.colorScheme.primaryForeground
     readonly property bool pressed: area.pressed
     readonly property bool hovered: area.containsMouse
+    property string toolTip: ""
 
     signal clicked()
+
+    readonly property string _contentText: FaceText.of(holder)
 
     readonly property var _padding: MySpacing.insets(root.padding,
         root.form === "block" ? MySpacing.xy(24, 16) : MySpacing.xy(16, 8))
@@ -63,6 +70,11 @@ Item {
     width: root.block && root.parent ? root.parent.width : implicitWidth
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
+    Accessible.name: root._contentText.length > 0 ? root._contentText : root.toolTip
+    Accessible.onPressAction: if (root.enabled) root.clicked()
+    ToolTip.text: root.toolTip
+    ToolTip.visible: root.toolTip.length > 0 && (root.hovered || root.activeFocus)
+    ToolTip.delay: 400
     Keys.onSpacePressed: if (root.enabled) root.clicked()
     Keys.onReturnPressed: if (root.enabled) root.clicked()
     Keys.onEnterPressed: if (root.enabled) root.clicked()
@@ -103,6 +115,8 @@ Item {
         FocusRing {
             shown: root.activeFocus
             radius: root.borderRadiusAll + 3
+            // On a filled button the ring stands apart from its face.
+            gap: root.type === "elevated" ? 4 : 3
         }
 
         Item {

@@ -52,6 +52,9 @@ Dialog {
     height: Math.min(implicitHeight, Overlay.overlay ? Overlay.overlay.height - 48 : implicitHeight)
     modal: true
     focus: true
+    // A screen reader names the dialog by its title; the title row draws it.
+    title: dialog.heading
+    header: null
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     padding: 24
     topPadding: 20
@@ -105,6 +108,8 @@ Dialog {
                     size: 18
                     Accessible.role: Accessible.Button
                     Accessible.ignored: false
+                    Accessible.name: qsTrId("close")
+                    Accessible.onPressAction: dialog.close()
                     activeFocusOnTab: true
                     Keys.onReturnPressed: dialog.close()
                     Keys.onEnterPressed: dialog.close()

@@ -1,10 +1,14 @@
 import QtQuick
+import QtQuick.Controls
 import Norvia.Core
 
 // A small square glyph button on a faint tint of its accent (a table row's
 // edit or delete). It takes the keyboard focus; Enter or Space taps it.
 //   glyph    the glyph's name
 //   glyphSet its set ("outline" by default, or "line")
+//   toolTip  what it does, in words: shown while it is hovered or focused,
+//            and its name for a screen reader (a row's button names its
+//            row: set Accessible.name)
 //   accent   the glyph's colour (the tint is the same at low alpha); on a
 //            dark surface the glyph is drawn a lighter shade of it, so a
 //            deep accent still reads
@@ -14,15 +18,22 @@ MyContainer {
     property string glyph
     property string glyphSet: "outline"
     property color accent: Theme.contentTheme.primary
+    property string toolTip: ""
 
     paddingAll: 8
     borderRadiusAll: 8
     color: Theme.withAlpha(square.accent, square.activeFocus ? 72 : 36)
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
+    Accessible.name: square.toolTip
+    Accessible.onPressAction: square.tap()
+    ToolTip.text: square.toolTip
+    ToolTip.visible: square.toolTip.length > 0 && (hover.hovered || square.activeFocus)
+    ToolTip.delay: 400
+    Keys.onEnterPressed: square.tap()
     Keys.onReturnPressed: square.tap()
     Keys.onSpacePressed: square.tap()
-    HoverHandler { cursorShape: Qt.PointingHandCursor }
+    HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
     MyIcon {
         name: square.glyph
         set: square.glyphSet

@@ -100,6 +100,7 @@ AuthLayout {
             Layout.topMargin: 6
             validator: screen.controller.validator
             fieldName: "password"
+            accessibleName: qsTrId("password")
             placeholderText: qsTrId("enter_your_password")
             password: true
             onSubmitted: screen.controller.onLogin()

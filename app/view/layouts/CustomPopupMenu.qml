@@ -9,7 +9,10 @@ import Norvia
 // when tapped. The owner closes it with close() before carrying out an entry.
 // The anchor takes the keyboard focus (Tab) and opens the menu with Enter or
 // Space; the open menu has the focus (its first entry when it has one), and
-// Escape closes it, giving the focus back to the anchor.
+// Escape closes it, giving the focus back to the anchor; Up and Down move
+// through its entries.
+//   accessibleName: what a screen reader calls the anchor (default the text
+//                   of its face)
 //   menuBuilder: Component     the menu's content, built each time it opens
 //   placement: "bottom"|"right"
 //   horizontalOffset, verticalOffset: added to the menu's left and top edges
@@ -25,6 +28,7 @@ Item {
     readonly property bool open: panel.object !== null && (panel.object.opened || panel.object.visible)
     /// The anchor's box: the focus goes back to it when the menu closes.
     readonly property Item anchorItem: anchorBox
+    property string accessibleName: FaceText.of(anchorBox)
 
     signal toggled(bool open)
 
@@ -72,6 +76,8 @@ Item {
         height: popupMenu.height
         activeFocusOnTab: popupMenu.visible && popupMenu.enabled
         Accessible.role: Accessible.ButtonMenu
+        Accessible.name: popupMenu.accessibleName
+        Accessible.onPressAction: popupMenu.toggle(true)
         Keys.onReturnPressed: popupMenu.toggle(true)
         Keys.onEnterPressed: popupMenu.toggle(true)
         Keys.onSpacePressed: popupMenu.toggle(true)

@@ -12,6 +12,10 @@ CustomPopupMenu {
     property bool labelled: false
 
     horizontalOffset: languageMenu.labelled ? 0 : -36
+    accessibleName: {
+        const current = Languages.list.find(language => language.code === AppNotifier.languageCode)
+        return qsTrId("language") + (current ? ": " + current.name : "")
+    }
 
     RowLayout {
         spacing: 6

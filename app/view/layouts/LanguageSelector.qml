@@ -4,14 +4,15 @@ import QtQuick.Layouts
 import Norvia
 import Norvia.Core
 
-// The language menu's content: one entry per language, flag and name.
+// The language menu's content: one entry per language, flag and name; the
+// current one is checked.
 //   signal chosen(string code)
 Rectangle {
     id: selector
 
     signal chosen(string code)
 
-    implicitWidth: 125
+    implicitWidth: 140
     implicitHeight: column.implicitHeight + 16
     color: LayoutColors.card
     border.color: LayoutColors.border
@@ -34,8 +35,11 @@ Rectangle {
                 radius: Theme.buttonRadius
                 color: area.containsMouse || entry.activeFocus ? Theme.withAlpha(Theme.primaryColor, area.pressed ? 40 : 20) : "transparent"
                 activeFocusOnTab: true
+                readonly property bool current: entry.modelData.code === AppNotifier.languageCode
                 Accessible.role: Accessible.MenuItem
                 Accessible.name: entry.modelData.name
+                Accessible.checkable: true
+                Accessible.checked: entry.current
                 Keys.onReturnPressed: selector.chosen(entry.modelData.code)
                 Keys.onEnterPressed: selector.chosen(entry.modelData.code)
                 Keys.onSpacePressed: selector.chosen(entry.modelData.code)
@@ -59,6 +63,14 @@ Rectangle {
                         type: "labelMedium"
                         color: LayoutColors.contentOnBackground
                         Layout.fillWidth: true
+                    }
+                    MyIcon {
+                        objectName: "languageChecked"
+                        visible: entry.current
+                        name: "check"
+                        size: 14
+                        color: LayoutColors.contentOnBackground
+                        Layout.rightMargin: 6
                     }
                 }
                 MouseArea {

@@ -7,7 +7,8 @@ import Norvia
 // The pop-up of a CustomPopupMenu, built the first time the menu opens: the
 // menu (from the owner's `menuBuilder`, built each time it opens) above a
 // faint barrier that closes it when tapped. It gives the focus back to the
-// owner's anchor when it closes, if the anchor had it.
+// owner's anchor when it closes, if the anchor had it. Up and Down move the
+// focus through the menu's entries, round from the last to the first.
 Popup {
     id: popup
 
@@ -56,6 +57,34 @@ Popup {
             }
         }
     }
+    // The entries that take the focus, in the order Tab visits them.
+    function entries(): list<Item> {
+        const found = []
+        for (let item = holder.nextItemInFocusChain(true); item !== null && found.indexOf(item) < 0;
+             item = item.nextItemInFocusChain(true)) {
+            let inside = false
+            for (let at = item; at !== null && !inside; at = at.parent)
+                inside = at === holder
+            if (!inside)
+                break
+            found.push(item)
+        }
+        return found
+    }
+
+    function moveFocus(step: int): void {
+        const list = popup.entries()
+        if (list.length === 0)
+            return
+        let at = -1
+        for (let i = 0; i < list.length; ++i) {
+            if (list[i].activeFocus)
+                at = i
+        }
+        const next = at < 0 ? (step > 0 ? 0 : list.length - 1) : (at + step + list.length) % list.length
+        list[next].forceActiveFocus(step > 0 ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+    }
+
     onClosed: {
         if (popup.menu !== null) {
             popup.menu.destroy()
@@ -67,6 +96,8 @@ Popup {
 
     Item {
         id: holder
+        Keys.onDownPressed: popup.moveFocus(1)
+        Keys.onUpPressed: popup.moveFocus(-1)
         implicitWidth: popup.menu ? popup.menu.implicitWidth : 0
         implicitHeight: popup.menu ? popup.menu.implicitHeight : 0
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Norvia
 import Norvia.Core
 
@@ -12,6 +13,11 @@ MyIcon {
     height: 32
     Accessible.role: Accessible.Button
     Accessible.ignored: false
+    Accessible.name: AppNotifier.themeMode === AppNotifier.Dark ? qsTrId("switch_to_light") : qsTrId("switch_to_dark")
+    Accessible.onPressAction: AppNotifier.toggleTheme()
+    ToolTip.text: toggle.Accessible.name
+    ToolTip.visible: area.containsMouse || toggle.activeFocus
+    ToolTip.delay: 400
     activeFocusOnTab: true
     Keys.onSpacePressed: AppNotifier.toggleTheme()
     Keys.onReturnPressed: AppNotifier.toggleTheme()
@@ -20,7 +26,9 @@ MyIcon {
     FocusRing { gap: 0 }
 
     MouseArea {
+        id: area
         anchors.fill: parent
+        hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
         onClicked: AppNotifier.toggleTheme()
     }

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Norvia
 import Norvia.Core
@@ -19,18 +20,27 @@ Rectangle {
     implicitHeight: 70
     color: LayoutColors.topBarBackground
 
-    // A control of the bar: a tap, Enter or Space activates it.
+    // A control of the bar: a tap, Enter or Space activates it. Its tooltip
+    // names it.
     component BarControl: Item {
         id: control
+        property string toolTip
         signal activated()
         activeFocusOnTab: true
         Accessible.role: Accessible.Button
+        Accessible.name: control.toolTip
+        Accessible.onPressAction: control.activated()
+        ToolTip.text: control.toolTip
+        ToolTip.visible: control.toolTip.length > 0 && (hover.containsMouse || control.activeFocus)
+        ToolTip.delay: 400
         Keys.onReturnPressed: control.activated()
         Keys.onEnterPressed: control.activated()
         Keys.onSpacePressed: control.activated()
         FocusRing {}
         MouseArea {
+            id: hover
             anchors.fill: parent
+            hoverEnabled: true
             cursorShape: Qt.PointingHandCursor
             onClicked: control.activated()
         }
@@ -57,7 +67,7 @@ Rectangle {
             objectName: "topBarLogo"
             Layout.preferredHeight: 26
             Layout.preferredWidth: 26 * 396 / 120
-            Accessible.name: qsTrId("dashboard")
+            toolTip: qsTrId("dashboard")
             onActivated: NavigationService.toNamed(RoutesName.dashboard)
             Image {
                 anchors.fill: parent
@@ -71,7 +81,7 @@ Rectangle {
             objectName: "menuSwitch"
             Layout.preferredWidth: 24
             Layout.preferredHeight: 24
-            Accessible.name: "menu"
+            toolTip: qsTrId("toggle_menu")
             onActivated: AppNotifier.toggleLeftBarCondensed()
             MenuGlyph {
                 anchors.fill: parent
@@ -98,7 +108,7 @@ Rectangle {
             objectName: "fullScreenButton"
             Layout.preferredWidth: 36
             Layout.preferredHeight: 36
-            Accessible.name: "full screen"
+            toolTip: topBar.controller.fullScreen ? qsTrId("exit_full_screen") : qsTrId("full_screen")
             onActivated: topBar.controller.goFullScreen(topBar.Window.window)
             MyIcon {
                 anchors.fill: parent

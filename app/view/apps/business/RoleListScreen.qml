@@ -85,8 +85,8 @@ PageScaffold {
                     { "role": "createdAtText", "title": qsTrId("created_at"), "width": 170 }
                 ]
                 actions: [
-                    { "name": "editRole", "glyph": "squarePen", "color": Theme.contentTheme.success },
-                    { "name": "deleteRole", "glyph": "trash2", "color": Theme.contentTheme.danger }
+                    { "name": "editRole", "label": qsTrId("edit_role"), "glyph": "squarePen", "color": Theme.contentTheme.success },
+                    { "name": "deleteRole", "label": qsTrId("delete_role"), "glyph": "trash2", "color": Theme.contentTheme.danger }
                 ]
                 onActionTriggered: (name, row, recordId) => {
                     if (name === "editRole")

@@ -89,8 +89,8 @@ PageScaffold {
                     { "role": "dateJoinedText", "title": qsTrId("created_at"), "width": 170 }
                 ]
                 actions: [
-                    { "name": "editUser", "glyph": "squarePen", "color": Theme.contentTheme.success },
-                    { "name": "removeUser", "glyph": "trash2", "color": Theme.contentTheme.danger }
+                    { "name": "editUser", "label": qsTrId("edit_user"), "glyph": "squarePen", "color": Theme.contentTheme.success },
+                    { "name": "removeUser", "label": qsTrId("remove_user"), "glyph": "trash2", "color": Theme.contentTheme.danger }
                 ]
                 onActionTriggered: (name, row, recordId) => {
                     if (name === "editUser")

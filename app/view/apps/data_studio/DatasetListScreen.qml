@@ -216,8 +216,8 @@ PageScaffold {
                         { "role": "createdOn", "title": qsTrId("created_on"), "width": 110 }
                     ]
                     actions: [
-                        { "name": "viewVersions", "glyph": "table", "color": Theme.primaryText },
-                        { "name": "deleteDataset", "glyph": "trash2", "color": Theme.contentTheme.danger }
+                        { "name": "viewVersions", "label": qsTrId("view_versions"), "glyph": "table", "color": Theme.primaryText },
+                        { "name": "deleteDataset", "label": qsTrId("delete_dataset"), "glyph": "trash2", "color": Theme.contentTheme.danger }
                     ]
                     onActionTriggered: (name, row, recordId) => {
                         if (name === "viewVersions")

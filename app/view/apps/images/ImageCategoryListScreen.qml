@@ -118,8 +118,8 @@ PageScaffold {
                     { "role": "createdAtText", "title": qsTrId("created_at"), "width": 190 }
                 ]
                 actions: [
-                    { "name": "editCategory", "glyph": "squarePen", "color": Theme.contentTheme.success },
-                    { "name": "deleteCategory", "glyph": "trash2", "color": Theme.contentTheme.danger }
+                    { "name": "editCategory", "label": qsTrId("edit_category"), "glyph": "squarePen", "color": Theme.contentTheme.success },
+                    { "name": "deleteCategory", "label": qsTrId("delete_category"), "glyph": "trash2", "color": Theme.contentTheme.danger }
                 ]
                 onActionTriggered: (name, row, recordId) => {
                     if (name === "editCategory")

@@ -108,8 +108,8 @@ PageScaffold {
                     { "role": "endDateText", "title": qsTrId("end_date"), "width": 130 }
                 ]
                 actions: [
-                    { "name": "courseTopics", "glyph": "list", "color": Theme.primaryColor },
-                    { "name": "deleteCourse", "glyph": "trash2", "color": Theme.contentTheme.danger }
+                    { "name": "courseTopics", "label": qsTrId("show_topics"), "glyph": "list", "color": Theme.primaryColor },
+                    { "name": "deleteCourse", "label": qsTrId("delete_course"), "glyph": "trash2", "color": Theme.contentTheme.danger }
                 ]
                 onActionTriggered: (name, row, recordId) => {
                     if (name === "deleteCourse")

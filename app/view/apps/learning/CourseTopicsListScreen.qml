@@ -75,8 +75,8 @@ PageScaffold {
                     { "role": "endDateText", "title": qsTrId("end_date"), "width": 130 }
                 ]
                 actions: [
-                    { "name": "topicNotes", "glyph": "file", "color": Theme.primaryColor },
-                    { "name": "topicExams", "glyph": "circleCheck", "color": Theme.contentTheme.success }
+                    { "name": "topicNotes", "label": qsTrId("show_topic_notes"), "glyph": "file", "color": Theme.primaryColor },
+                    { "name": "topicExams", "label": qsTrId("show_topic_exams"), "glyph": "circleCheck", "color": Theme.contentTheme.success }
                 ]
                 onActionTriggered: (name, row, recordId) => {
                     const topicName = screen.controller.topics.get(row).name

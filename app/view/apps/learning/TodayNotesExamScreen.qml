@@ -66,7 +66,7 @@ PageScaffold {
                         { "role": "dayText", "title": qsTrId("day_number"), "width": 70 },
                         { "role": "createdOnText", "title": qsTrId("created_on"), "width": 120 }
                     ]
-                    actions: [{ "name": "viewNote", "glyph": "eye", "color": Theme.primaryColor }]
+                    actions: [{ "name": "viewNote", "label": qsTrId("view_note"), "glyph": "eye", "color": Theme.primaryColor }]
                     onActionTriggered: (name, row, recordId) => screen.controller.viewTodayNote(row)
                 }
             }
@@ -110,7 +110,7 @@ PageScaffold {
                         { "role": "examDateText", "title": qsTrId("exam_date"), "width": 120 },
                         { "role": "statusText", "title": qsTrId("status"), "width": 110 }
                     ]
-                    actions: [{ "name": "openExam", "glyph": "eye", "color": Theme.primaryColor }]
+                    actions: [{ "name": "openExam", "label": qsTrId("open_exam"), "glyph": "eye", "color": Theme.primaryColor }]
                     onActionTriggered: (name, row, recordId) => screen.controller.openTodayExam(row)
                 }
             }

@@ -67,7 +67,7 @@ PageScaffold {
                     { "role": "examDateText", "title": qsTrId("exam_date"), "width": 130 },
                     { "role": "statusText", "title": qsTrId("status") }
                 ]
-                actions: [{ "name": "openExam", "glyph": "eye", "color": Theme.primaryColor }]
+                actions: [{ "name": "openExam", "label": qsTrId("open_exam"), "glyph": "eye", "color": Theme.primaryColor }]
                 onActionTriggered: (name, row, recordId) => screen.controller.openTopicExam(row)
             }
         }

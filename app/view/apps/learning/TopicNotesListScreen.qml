@@ -71,7 +71,7 @@ PageScaffold {
                     { "role": "dayText", "title": qsTrId("day_number"), "width": 80 },
                     { "role": "createdOnText", "title": qsTrId("created_on"), "width": 130 }
                 ]
-                actions: [{ "name": "viewNote", "glyph": "eye", "color": Theme.primaryColor }]
+                actions: [{ "name": "viewNote", "label": qsTrId("view_note"), "glyph": "eye", "color": Theme.primaryColor }]
                 onActionTriggered: (name, row, recordId) => screen.controller.viewTopicNote(row)
             }
         }

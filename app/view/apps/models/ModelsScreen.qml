@@ -123,9 +123,9 @@ PageScaffold {
                     { "role": "createdAtText", "title": qsTrId("created_at"), "width": 160 }
                 ]
                 actions: [
-                    { "name": "downloadModel", "glyph": "download", "color": Theme.contentTheme.success },
-                    { "name": "retrainModel", "glyph": "refreshLine", "set": "line", "color": Theme.contentTheme.warning },
-                    { "name": "deleteModel", "glyph": "trash2", "color": Theme.contentTheme.danger, "visibleRole": "deletable" }
+                    { "name": "downloadModel", "label": qsTrId("download_model"), "glyph": "download", "color": Theme.contentTheme.success },
+                    { "name": "retrainModel", "label": qsTrId("retrain_model"), "glyph": "refreshLine", "set": "line", "color": Theme.contentTheme.warning },
+                    { "name": "deleteModel", "label": qsTrId("delete_model"), "glyph": "trash2", "color": Theme.contentTheme.danger, "visibleRole": "deletable" }
                 ]
                 onActionTriggered: (name, row, recordId) => {
                     if (name === "downloadModel")

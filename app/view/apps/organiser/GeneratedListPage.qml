@@ -121,9 +121,9 @@ PageScaffold {
                     return list
                 }
                 actions: [
-                    { "name": "view" + page._capitalised, "glyph": "eye", "color": Theme.primaryColor },
-                    { "name": "edit" + page._capitalised, "glyph": "squarePen", "color": Theme.contentTheme.success },
-                    { "name": "delete" + page._capitalised, "glyph": "trash2", "color": Theme.contentTheme.danger }
+                    { "name": "view" + page._capitalised, "label": qsTrId("view"), "glyph": "eye", "color": Theme.primaryColor },
+                    { "name": "edit" + page._capitalised, "label": qsTrId("edit"), "glyph": "squarePen", "color": Theme.contentTheme.success },
+                    { "name": "delete" + page._capitalised, "label": qsTrId("delete"), "glyph": "trash2", "color": Theme.contentTheme.danger }
                 ]
                 onActionTriggered: (name, row, recordId) => {
                     if (name.startsWith("view"))

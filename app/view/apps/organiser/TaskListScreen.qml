@@ -108,9 +108,9 @@ PageScaffold {
                     { "role": "statusText", "title": qsTrId("status"), "width": 110 }
                 ]
                 actions: [
-                    { "name": "toggleTask", "glyph": "circleCheck", "color": Theme.primaryColor },
-                    { "name": "editTask", "glyph": "squarePen", "color": Theme.contentTheme.success },
-                    { "name": "deleteTask", "glyph": "trash2", "color": Theme.contentTheme.danger }
+                    { "name": "toggleTask", "label": qsTrId("mark_task_done"), "glyph": "circleCheck", "color": Theme.primaryColor },
+                    { "name": "editTask", "label": qsTrId("edit_task"), "glyph": "squarePen", "color": Theme.contentTheme.success },
+                    { "name": "deleteTask", "label": qsTrId("delete_task"), "glyph": "trash2", "color": Theme.contentTheme.danger }
                 ]
                 onActionTriggered: (name, row, recordId) => {
                     if (name === "toggleTask")

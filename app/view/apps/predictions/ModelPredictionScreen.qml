@@ -414,7 +414,7 @@ PageScaffold {
                         { "role": "taskKey", "title": qsTrId("task"), "width": 120 },
                         { "role": "predictedAtText", "title": qsTrId("created_at"), "width": 170, "muted": true }
                     ]
-                    actions: [{ "name": "deletePrediction", "glyph": "trash2", "color": Theme.contentTheme.danger }]
+                    actions: [{ "name": "deletePrediction", "label": qsTrId("delete_prediction"), "glyph": "trash2", "color": Theme.contentTheme.danger }]
                     onActionTriggered: (name, row, recordId) => screen.controller.deletePrediction(recordId)
                 }
 

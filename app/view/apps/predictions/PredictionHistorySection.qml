@@ -92,7 +92,7 @@ ColumnLayout {
             all.push({ "role": "predictedAtText", "title": qsTrId("created_at"), "width": 180, "muted": true })
             return all
         }
-        actions: [{ "name": "deletePrediction", "glyph": "trash2", "color": Theme.contentTheme.danger }]
+        actions: [{ "name": "deletePrediction", "label": qsTrId("delete_prediction"), "glyph": "trash2", "color": Theme.contentTheme.danger }]
         onActionTriggered: (name, row, recordId) => section.predictions.deletePrediction(recordId)
     }
 

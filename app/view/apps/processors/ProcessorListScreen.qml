@@ -116,9 +116,9 @@ PageScaffold {
                 ]
                 actions: [
                     // On the button's own pale tint the palette's green reads only in the dark theme.
-                    { "name": "editServer", "glyph": "squarePen",
+                    { "name": "editServer", "label": qsTrId("edit_server"), "glyph": "squarePen",
                       "color": Theme.dark ? Theme.contentTheme.success : Qt.darker(Theme.contentTheme.success, 1.45) },
-                    { "name": "deleteServer", "glyph": "trash2", "color": Theme.contentTheme.danger }
+                    { "name": "deleteServer", "label": qsTrId("delete_server"), "glyph": "trash2", "color": Theme.contentTheme.danger }
                 ]
                 onActionTriggered: (name, row, recordId) => {
                     if (name === "editServer")

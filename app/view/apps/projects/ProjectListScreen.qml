@@ -87,8 +87,8 @@ PageScaffold {
                     { "role": "createdAtText", "title": qsTrId("created_at"), "width": 170 }
                 ]
                 actions: [
-                    { "name": "editProject", "glyph": "squarePen", "color": Theme.contentTheme.success },
-                    { "name": "deleteProject", "glyph": "trash2", "color": Theme.contentTheme.danger }
+                    { "name": "editProject", "label": qsTrId("edit_project"), "glyph": "squarePen", "color": Theme.contentTheme.success },
+                    { "name": "deleteProject", "label": qsTrId("delete_project"), "glyph": "trash2", "color": Theme.contentTheme.danger }
                 ]
                 onActionTriggered: (name, row, recordId) => {
                     if (name === "editProject")

@@ -142,7 +142,7 @@ PageScaffold {
                     { "role": "statusText", "title": qsTrId("status"), "width": 120, "chipColorRole": "statusColor" },
                     { "role": "requestedAtText", "title": qsTrId("created_at"), "muted": true }
                 ]
-                actions: [{ "name": "deleteRequest", "glyph": "trash2", "color": Theme.contentTheme.danger }]
+                actions: [{ "name": "deleteRequest", "label": qsTrId("delete_request"), "glyph": "trash2", "color": Theme.contentTheme.danger }]
                 onActionTriggered: (name, row, recordId) => screen.controller.deleteUserRequest(recordId)
             }
         }

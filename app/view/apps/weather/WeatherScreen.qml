@@ -298,8 +298,8 @@ PageScaffold {
                     { "role": "createdAt", "title": qsTrId("created_at"), "width": 170 }
                 ]
                 actions: [
-                    { "name": "hourlyForecast", "glyph": "clock3", "color": Theme.primaryColor },
-                    { "name": "deleteLog", "glyph": "trash2", "color": Theme.contentTheme.danger }
+                    { "name": "hourlyForecast", "label": qsTrId("hourly_forecast"), "glyph": "clock3", "color": Theme.primaryColor },
+                    { "name": "deleteLog", "label": qsTrId("delete_log"), "glyph": "trash2", "color": Theme.contentTheme.danger }
                 ]
                 onActionTriggered: (name, row, recordId) => {
                     if (name === "hourlyForecast")
