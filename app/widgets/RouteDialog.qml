@@ -87,7 +87,10 @@ Dialog {
 
         ColumnLayout {
             id: form
-            width: scroller.availableWidth
+            // The dialog's own width, known before it first opens: the scroll
+            // view gets its size only then, and texts wrapped at a width of
+            // nothing would leave the fields' inner layouts stale.
+            width: dialog.availableWidth
             spacing: 12
 
             RowLayout {

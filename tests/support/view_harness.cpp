@@ -155,6 +155,18 @@ bool ViewHarness::shown(const QQuickItem* item) {
   return item != nullptr && item->isVisible() && item->width() > 0;
 }
 
+bool ViewHarness::inSight(const QQuickItem* item) {
+  if (!shown(item) || item->window() == nullptr) return false;
+  // Half a pixel of slack for boxes placed at fractional positions.
+  const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).adjusted(0.5, 0.5, -0.5, -0.5);
+  const QQuickWindow* window = item->window();
+  if (!QRectF(0, 0, window->width(), window->height()).contains(box)) return false;
+  for (const QQuickItem* above = item->parentItem(); above != nullptr; above = above->parentItem()) {
+    if (above->clip() && !above->mapRectToScene(QRectF(0, 0, above->width(), above->height())).contains(box)) return false;
+  }
+  return true;
+}
+
 QString ViewHarness::textOf(const QQuickItem* item) {
   return item != nullptr ? item->property("text").toString() : QString();
 }

@@ -39,6 +39,10 @@ class ViewHarness {
   [[nodiscard]] QQuickItem* findInPage(const QString& objectName) const;
   /// Whether an item is there to be seen: visible and of some width.
   [[nodiscard]] static bool shown(const QQuickItem* item);
+  /// Whether an item is shown whole: shown, and its box lies inside the window
+  /// and inside every item above it that clips (a table scrolled sideways, a
+  /// list, a dialog's scrolling body), so nothing of it is cut away.
+  [[nodiscard]] static bool inSight(const QQuickItem* item);
   /// The text an item shows (a MyText, a field, a label); empty for none.
   [[nodiscard]] static QString textOf(const QQuickItem* item);
 
@@ -117,3 +121,4 @@ class ViewHarness {
 /// The two above, as the view tests name them.
 inline bool shown(const QQuickItem* item) { return ViewHarness::shown(item); }
 inline QString textOf(const QQuickItem* item) { return ViewHarness::textOf(item); }
+inline bool inSight(const QQuickItem* item) { return ViewHarness::inSight(item); }

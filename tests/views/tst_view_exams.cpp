@@ -177,6 +177,14 @@ void TestViewExams::attemptsOpenTheirResult() {
   QVERIFY(m_view->click("attempts:5"));
   QVERIFY(m_view->waitForPopup("attemptsDialog"));
   QTRY_VERIFY(shown(anywhere("attempt:0")));
+  m_view->waitForFrame();
+  // The title row stands above the first card, which is seen whole.
+  QQuickItem* close = anywhere("attemptsDialogClose");
+  QVERIFY2(close->mapToScene({0, close->height()}).y() <= anywhere("attempt:0")->mapToScene({0, 0}).y(),
+           qPrintable(QStringLiteral("close glyph ends at %1, the first attempt starts at %2")
+                          .arg(close->mapToScene({0, close->height()}).y())
+                          .arg(anywhere("attempt:0")->mapToScene({0, 0}).y())));
+  QVERIFY(inSight(anywhere("attempt:0")));
   QCOMPARE(textOf(anywhere("attemptTime:0")), text("submitted_at") + ": 14 Dec 2026, 9:05 AM");
   QVERIFY(m_view->click("attempt:0"));
   QVERIFY(m_view->waitForPopup("resultDialog"));

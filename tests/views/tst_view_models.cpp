@@ -46,6 +46,7 @@ class TestViewModels : public QObject {
   void supervisedTrainingShowsEveryMissingItem();
   void retrainFromTheDialog();
   void dialogsFitAndReadInTheDarkTheme();
+  void imageDialogLaidOutOnFirstOpening();
 
  private:
   QQuickItem* anywhere(const QString& name) const { return m_view->find(name); }
@@ -191,6 +192,31 @@ void TestViewModels::dialogsFitAndReadInTheDarkTheme() {
     QTRY_VERIFY(m_view->popupGone("trainCnnDialog"));
   }
   AppNotifier::instance()->setThemeMode(AppNotifier::Light);
+}
+
+// The fields of the image training dialog stand one under the other, each
+// label right above its box, from the first opening on.
+void TestViewModels::imageDialogLaidOutOnFirstOpening() {
+  openPage("/models/image");
+  QTRY_VERIFY(shown(anywhere("trainButton")));
+  QVERIFY(m_view->click("trainButton"));
+  QVERIFY(m_view->waitForPopup("trainCnnDialog"));
+  m_view->waitForFrame();
+  auto top = [this](const char* name) { return anywhere(QString::fromLatin1(name))->mapToScene({0, 0}).y(); };
+  auto bottom = [this, &top](const char* name) { return top(name) + anywhere(QString::fromLatin1(name))->height(); };
+  const char* const fields[] = {"cnnProject", "cnnFramework", "cnnInputShape", "cnnName"};
+  for (int i = 0; i + 1 < 4; ++i) {
+    QVERIFY2(bottom(fields[i]) <= top(fields[i + 1]) + 0.5,
+             qPrintable(QStringLiteral("%1 ends at %2, %3 starts at %4").arg(fields[i]).arg(bottom(fields[i]))
+                            .arg(fields[i + 1]).arg(top(fields[i + 1]))));
+  }
+  // Each box lies inside its field, right under the label.
+  for (const char* field : {"cnnProject", "cnnFramework"}) {
+    const QString boxName = QString::fromLatin1(field) + "Field";
+    QVERIFY2(top(field) <= top(qPrintable(boxName)) && bottom(qPrintable(boxName)) <= bottom(field) + 0.5,
+             qPrintable(QStringLiteral("%1 spans %2 to %3, its box %4 to %5").arg(field).arg(top(field)).arg(bottom(field))
+                            .arg(top(qPrintable(boxName))).arg(bottom(qPrintable(boxName)))));
+  }
 }
 
 QTEST_MAIN(TestViewModels)
