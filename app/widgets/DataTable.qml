@@ -20,7 +20,8 @@ import Norvia.Core
 //             the table's width: a narrow table scrolls sideways, a wide one
 //             leaves the space after the last column empty.
 //   actions   [{ name, label, glyph, color, set, visibleRole }]: buttons at the
-//             end of each row; a tap emits actionTriggered(name, row, recordId).
+//             end of each row (at its start with `actionsFirst`); a tap emits
+//             actionTriggered(name, row, recordId).
 //             `label` is what the button does, translated ("Edit project"):
 //             its tooltip, and with the row's name (`rowNameRole`) its name
 //             for a screen reader ("Edit project Flowers"). Each button's
@@ -49,9 +50,16 @@ Item {
     property bool framed: false
     property string cellType: "bodyMedium"
     property string rowNameRole: table.columns.length > 0 ? table.columns[0].role ?? "" : ""
+    // The action column leads the row instead of closing it, so the buttons
+    // stay in sight when a narrow table scrolls sideways.
+    property bool actionsFirst: false
     readonly property real edgeMargin: 24
     readonly property real columnSpacing: 32
-    readonly property real actionsWidth: table.actions.length > 0 ? table.actions.length * 40 - 8 : 0
+    readonly property real actionsWidth: table.actions.length > 0
+                                         ? Math.max(table.actions.length * 40 - 8, actionHeading.implicitWidth) : 0
+    // Where the data columns start: after the action column when it leads.
+    readonly property real columnsX: table.edgeMargin
+                                     + (table.actionsFirst && table.actions.length > 0 ? table.actionsWidth + table.columnSpacing : 0)
     readonly property real fixedWidth: {
         let sum = 2 * table.edgeMargin + table.actionsWidth
         let count = table.actions.length > 0 ? 1 : 0
@@ -104,7 +112,8 @@ Item {
             color: table.headingColor
 
             Row {
-                x: table.edgeMargin
+                id: headingColumns
+                x: table.columnsX
                 height: parent.height
                 spacing: table.columnSpacing
                 Repeater {
@@ -123,17 +132,19 @@ Item {
                         overflow: "ellipsis"
                     }
                 }
-                MyText {
-                    id: actionHeading
-                    visible: table.actions.length > 0
-                    width: Math.max(table.actionsWidth, implicitWidth)
-                    y: (table.headingHeight - actionHeading.height) / 2
-                    text: qsTrId("action")
-                    type: "labelLarge"
-                    color: table.headingTextColor
-                    fontWeight: 600
-                    softWrap: false
-                }
+            }
+            MyText {
+                id: actionHeading
+                objectName: "tableActionHeading"
+                visible: table.actions.length > 0
+                x: table.actionsFirst ? table.edgeMargin : headingColumns.x + headingColumns.width + table.columnSpacing
+                width: table.actionsWidth
+                y: (table.headingHeight - actionHeading.height) / 2
+                text: qsTrId("action")
+                type: "labelLarge"
+                color: table.headingTextColor
+                fontWeight: 600
+                softWrap: false
             }
         }
 
@@ -166,7 +177,8 @@ Item {
                                               .filter(text => text.length > 0).join(", ")
 
                 Row {
-                    x: table.edgeMargin
+                    id: rowColumns
+                    x: table.columnsX
                     height: parent.height
                     spacing: table.columnSpacing
                     Repeater {
@@ -220,26 +232,27 @@ Item {
                             }
                         }
                     }
-                    Row {
-                        id: actionRow
-                        visible: table.actions.length > 0
-                        y: (table.rowHeight - actionRow.height) / 2
-                        spacing: 8
-                        Repeater {
-                            model: table.actions
-                            SquareButton {
-                                id: action
-                                required property var modelData
-                                objectName: action.modelData.name + ":" + row.model.recordId
-                                glyph: action.modelData.glyph
-                                glyphSet: action.modelData.set ?? "outline"
-                                visible: !action.modelData.visibleRole || row.model[action.modelData.visibleRole] === true
-                                accent: action.modelData.color
-                                toolTip: action.modelData.label ?? ""
-                                Accessible.name: action.toolTip.length === 0 ? ""
-                                    : action.toolTip + " " + String(row.model[table.rowNameRole] ?? row.index + 1)
-                                onTap: table.actionTriggered(action.modelData.name, row.index, row.model.recordId)
-                            }
+                }
+                Row {
+                    id: actionRow
+                    visible: table.actions.length > 0
+                    x: table.actionsFirst ? table.edgeMargin : rowColumns.x + rowColumns.width + table.columnSpacing
+                    y: (table.rowHeight - actionRow.height) / 2
+                    spacing: 8
+                    Repeater {
+                        model: table.actions
+                        SquareButton {
+                            id: action
+                            required property var modelData
+                            objectName: action.modelData.name + ":" + row.model.recordId
+                            glyph: action.modelData.glyph
+                            glyphSet: action.modelData.set ?? "outline"
+                            visible: !action.modelData.visibleRole || row.model[action.modelData.visibleRole] === true
+                            accent: action.modelData.color
+                            toolTip: action.modelData.label ?? ""
+                            Accessible.name: action.toolTip.length === 0 ? ""
+                                : action.toolTip + " " + String(row.model[table.rowNameRole] ?? row.index + 1)
+                            onTap: table.actionTriggered(action.modelData.name, row.index, row.model.recordId)
                         }
                     }
                 }

@@ -1,7 +1,8 @@
 // The course pages in the real root view, against the fake gateway: a course
 // created with its dates picked in the kit's calendar (by mouse and by
 // keyboard), the calendar's texts fitting and reading in every language and
-// theme at 390 px, and a course name with "&" and "=" reaching its topics page.
+// theme at 390 px, a course name with "&" and "=" reaching its topics page,
+// and the course and topic tables' actions first in their rows.
 #include "app_constant.h"
 #include "helpers/services/localizations/language.h"
 #include "helpers/services/localizations/translator.h"
@@ -41,6 +42,8 @@ class TestViewCourses : public QObject {
   void calendarFromTheKeyboard();
   void calendarFitsAndReadsEverywhere();
   void nameWithAmpersandReachesItsTopics();
+  void actionsLeadTheRows_data();
+  void actionsLeadTheRows();
 
  private:
   QQuickItem* anywhere(const QString& name) const { return m_view->find(name); }
@@ -191,6 +194,33 @@ void TestViewCourses::nameWithAmpersandReachesItsTopics() {
   QCOMPARE(textOf(anywhere("topicsCourseName")), Translator::translate("course") + " : A&B=C");
   QTRY_VERIFY(shown(anywhere("noTopics")));
   QCOMPARE(m_gateway->requestsTo("GET", kCourses + "4/topics/").size() >= 1, true);
+}
+
+void TestViewCourses::actionsLeadTheRows_data() {
+  QTest::addColumn<int>("width");
+  QTest::newRow("1280") << 1280;
+  QTest::newRow("390") << 390;
+}
+
+void TestViewCourses::actionsLeadTheRows() {
+  QFETCH(int, width);
+  m_gateway->on("GET", kCourses + "4/topics/",
+                FakeResponse::json(200, QJsonArray{QJsonObject{
+                                            {"id", 7}, {"name", "Stars"}, {"course_name", "A&B=C"}, {"duration_days", 3},
+                                            {"order_index", 1}, {"start_date", "2026-12-01"}, {"end_date", "2026-12-03"},
+                                            {"created_at", "2026-11-30T10:00:00Z"}}}));
+  m_view->resize(width, 800);
+  // The action column comes first in the course and topic tables, so the
+  // buttons are in sight without scrolling the table sideways.
+  openCoursesPage();
+  QCOMPARE(m_view->findInPage("tableActionHeading")->x(), 24.0);
+  QVERIFY(inSight(anywhere("courseTopics:4")));
+  QVERIFY(inSight(anywhere("deleteCourse:4")));
+  QVERIFY(m_view->click("courseTopics:4"));
+  QTRY_VERIFY(shown(m_view->findInPage("topicNotes:7")));
+  QCOMPARE(m_view->findInPage("tableActionHeading")->x(), 24.0);
+  QVERIFY(inSight(m_view->findInPage("topicNotes:7")));
+  QVERIFY(inSight(m_view->findInPage("topicExams:7")));
 }
 
 QTEST_MAIN(TestViewCourses)

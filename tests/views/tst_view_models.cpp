@@ -1,5 +1,5 @@
 // The models page in the real root view, against the fake gateway: the rows of
-// its input type with their actions, the supervised training dialog's
+// its input type with their actions (first in the row, in sight at 1280 and 390), the supervised training dialog's
 // messages, a retraining from its dialog end to end; the dialogs fit and read
 // in the dark theme at 1280 and 390.
 #include "app_constant.h"
@@ -43,6 +43,8 @@ class TestViewModels : public QObject {
   void init();
   void cleanup();
   void rowsOfThePageTypeWithTheirActions();
+  void actionsLeadTheRow_data();
+  void actionsLeadTheRow();
   void supervisedTrainingShowsEveryMissingItem();
   void retrainFromTheDialog();
   void dialogsFitAndReadInTheDarkTheme();
@@ -118,6 +120,24 @@ void TestViewModels::rowsOfThePageTypeWithTheirActions() {
   QVERIFY(!shown(anywhere("noModels")));  // models exist, only none of this type
 }
 
+void TestViewModels::actionsLeadTheRow_data() {
+  QTest::addColumn<int>("width");
+  QTest::newRow("1280") << 1280;
+  QTest::newRow("390") << 390;
+}
+
+void TestViewModels::actionsLeadTheRow() {
+  QFETCH(int, width);
+  m_view->resize(width, 800);
+  openPage("/models/tabular");
+  QTRY_VERIFY(shown(anywhere("retrainModel:t1")));
+  // The action column comes first, so a row's buttons are in sight without
+  // scrolling the table sideways, at any width.
+  QCOMPARE(anywhere("tableActionHeading")->x(), 24.0);
+  for (const char* action : {"downloadModel:t1", "retrainModel:t1", "deleteModel:t1"})
+    QVERIFY2(inSight(anywhere(QString::fromLatin1(action))), action);
+}
+
 void TestViewModels::supervisedTrainingShowsEveryMissingItem() {
   openPage("/models/tabular");
   QTRY_VERIFY(shown(anywhere("trainButton")));
@@ -139,8 +159,6 @@ void TestViewModels::retrainFromTheDialog() {
   file.write("a,b\n1,2\n");
   file.close();
   m_gateway->on("POST", "/api/model-hub/retrain/:id/", FakeResponse::json(201, QJsonObject{}));
-  // Wide enough for the row's actions without scrolling the table sideways.
-  m_view->resize(1700, 800);
   openPage("/models/tabular");
   QTRY_VERIFY(shown(anywhere("retrainModel:t1")));
   QVERIFY(m_view->click("retrainModel:t1"));

@@ -59,6 +59,7 @@ PageScaffold {
                 Layout.preferredHeight: Math.min(versionTable.implicitHeight, 480)
                 visible: screen.controller.versions.count > 0
                 model: screen.controller.versions
+                actionsFirst: true
                 columns: [
                     { "role": "version", "title": qsTrId("version"), "width": 90 },
                     { "role": "rowCount", "title": qsTrId("rows"), "width": 80 },

@@ -211,6 +211,7 @@ PageScaffold {
                     Layout.preferredHeight: Math.min(datasetTable.implicitHeight, 540)
                     visible: !screen.controller.loading && screen.controller.datasets.count > 0
                     model: screen.controller.datasets
+                    actionsFirst: true
                     columns: [
                         { "role": "name", "title": qsTrId("name") },
                         { "role": "createdOn", "title": qsTrId("created_on"), "width": 110 }

@@ -102,6 +102,7 @@ PageScaffold {
                 Layout.minimumHeight: 180
                 visible: screen.controller.courses.count > 0
                 model: screen.controller.courses
+                actionsFirst: true
                 columns: [
                     { "role": "name", "title": qsTrId("name") },
                     { "role": "startDateText", "title": qsTrId("start_date"), "width": 130 },

@@ -68,6 +68,7 @@ PageScaffold {
                 Layout.minimumHeight: 180
                 visible: screen.controller.topics.count > 0
                 model: screen.controller.topics
+                actionsFirst: true
                 columns: [
                     { "role": "name", "title": qsTrId("topic") },
                     { "role": "durationText", "title": qsTrId("duration_in_days"), "width": 130 },

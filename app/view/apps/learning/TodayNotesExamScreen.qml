@@ -59,6 +59,7 @@ PageScaffold {
                     Layout.preferredHeight: implicitHeight
                     visible: screen.controller.todayNotes.count > 0
                     model: screen.controller.todayNotes
+                    actionsFirst: true
                     columns: [
                         { "role": "contentShort", "title": qsTrId("content"), "width": 240 },
                         { "role": "courseNameShort", "title": qsTrId("course"), "width": 200 },
@@ -103,6 +104,7 @@ PageScaffold {
                     Layout.preferredHeight: implicitHeight
                     visible: screen.controller.todayExams.count > 0
                     model: screen.controller.todayExams
+                    actionsFirst: true
                     columns: [
                         { "role": "courseName", "title": qsTrId("course"), "width": 200 },
                         { "role": "topicName", "title": qsTrId("topic") },

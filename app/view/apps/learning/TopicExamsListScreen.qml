@@ -62,6 +62,7 @@ PageScaffold {
                 height: parent.height
                 visible: screen.controller.topicExams.count > 0
                 model: screen.controller.topicExams
+                actionsFirst: true
                 columns: [
                     { "role": "dayText", "title": qsTrId("day"), "width": 80 },
                     { "role": "examDateText", "title": qsTrId("exam_date"), "width": 130 },

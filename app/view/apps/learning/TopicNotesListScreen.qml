@@ -66,6 +66,7 @@ PageScaffold {
                 height: parent.height
                 visible: screen.controller.topicNotes.count > 0
                 model: screen.controller.topicNotes
+                actionsFirst: true
                 columns: [
                     { "role": "contentShort", "title": qsTrId("content") },
                     { "role": "dayText", "title": qsTrId("day_number"), "width": 80 },

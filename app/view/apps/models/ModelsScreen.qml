@@ -114,6 +114,7 @@ PageScaffold {
                 Layout.minimumHeight: 180
                 visible: screen.controller.modelCount > 0
                 model: screen.controller.rows
+                actionsFirst: true
                 columns: [
                     { "role": "name", "title": qsTrId("name"), "width": 180 },
                     { "role": "projectName", "title": qsTrId("project"), "width": 140 },

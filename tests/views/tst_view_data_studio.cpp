@@ -1,0 +1,82 @@
+// The data studio's list and dataset pages in the real root view, against the
+// fake gateway: the datasets' and the versions' actions lead their rows, in
+// sight without scrolling the tables sideways, on a wide and a phone-wide window.
+#include "route/navigation_service.h"
+#include "support/signed_in_view.h"
+
+#include <QJsonArray>
+#include <QQuickItem>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString kDatasets = QStringLiteral("/api/data-studio/datasets/");
+
+QJsonObject versionOfStudio() {
+  return {{"id", "v1"}, {"row_count", 8}, {"column_count", 6}, {"version", 1},
+          {"schema", QJsonObject{}}, {"created_at", "2026-11-02T09:00:00Z"}};
+}
+
+QJsonObject datasetOfStudio() {
+  return {{"id", "ds1"}, {"name", "Market sales, November"}, {"source_type", "csv"},
+          {"versions", QJsonArray{versionOfStudio()}}, {"created_at", "2026-11-02T09:00:00Z"}};
+}
+
+}  // namespace
+
+class TestViewDataStudio : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+  void actionsLeadTheRows_data();
+  void actionsLeadTheRows();
+
+ private:
+  std::unique_ptr<SignedInView> m_app;
+  ViewHarness* m_view = nullptr;
+};
+
+void TestViewDataStudio::init() {
+  m_app = std::make_unique<SignedInView>();
+  m_app->gateway().on("GET", kDatasets, FakeResponse::json(200, QJsonArray{datasetOfStudio()}));
+  m_app->gateway().on("GET", kDatasets + "ds1/versions/",
+                      FakeResponse::json(200, QJsonObject{{"dataset", datasetOfStudio()},
+                                                          {"versions", QJsonArray{versionOfStudio()}}}));
+  QVERIFY(m_app->start(1280, 800));
+  m_view = m_app->view();
+}
+
+void TestViewDataStudio::cleanup() {
+  const QStringList messages = m_app->finish();
+  m_app.reset();
+  QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+}
+
+void TestViewDataStudio::actionsLeadTheRows_data() {
+  QTest::addColumn<int>("width");
+  QTest::newRow("1280") << 1280;
+  QTest::newRow("390") << 390;
+}
+
+void TestViewDataStudio::actionsLeadTheRows() {
+  QFETCH(int, width);
+  // Tall enough for the upload form and the list under it.
+  m_view->resize(width, 1400);
+  NavigationService::instance()->offAllNamed("/data-analytics");
+  QTRY_VERIFY(shown(m_view->findInPage("deleteDataset:ds1")));
+  QCOMPARE(m_view->findInPage("tableActionHeading")->x(), 24.0);
+  QVERIFY(inSight(m_view->findInPage("viewVersions:ds1")));
+  QVERIFY(inSight(m_view->findInPage("deleteDataset:ds1")));
+
+  QVERIFY(m_view->click(m_view->findInPage("viewVersions:ds1")));
+  QTRY_VERIFY(shown(m_view->findInPage("openVersion:v1")));
+  QCOMPARE(m_view->findInPage("tableActionHeading")->x(), 24.0);
+  QVERIFY(inSight(m_view->findInPage("openVersion:v1")));
+}
+
+QTEST_MAIN(TestViewDataStudio)
+#include "tst_view_data_studio.moc"
