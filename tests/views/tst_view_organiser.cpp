@@ -1,8 +1,9 @@
 // The to-do, outfit and recipe pages in the real root view, against the fake
 // gateway: a task added with its due date and its reminder picked from the
 // keyboard (the kit's calendar and time wheels), the time wheels fitting and
-// reading in every language and theme at 390 px, and an outfit deleted only
-// through "Ok" of the default confirmation.
+// reading in every language and theme at 390 px, an outfit deleted only
+// through "Ok" of the default confirmation, and a task's state switched by its
+// check box, with the row's buttons in sight at 1380 px.
 #include "app_constant.h"
 #include "helpers/services/localizations/language.h"
 #include "helpers/services/localizations/translator.h"
@@ -41,6 +42,9 @@ class TestViewOrganiser : public QObject {
   void addTaskWithDatesFromTheKeyboard();
   void timeWheelsFitAndReadEverywhere();
   void outfitDeletedOnlyThroughOk();
+  void statusCheckBoxSwitchesTheTask();
+  void taskActionsInSight_data();
+  void taskActionsInSight();
 
  private:
   QQuickItem* anywhere(const QString& name) const { return m_view->find(name); }
@@ -166,6 +170,46 @@ void TestViewOrganiser::outfitDeletedOnlyThroughOk() {
   QVERIFY(m_view->waitForPopup("defaultConfirmDialog"));
   QVERIFY(m_view->click("defaultConfirmOk"));
   QTRY_COMPARE(m_gateway->requestsTo("DELETE", kOutfits + "3/").size(), 1);
+}
+
+void TestViewOrganiser::statusCheckBoxSwitchesTheTask() {
+  m_gateway->on("PATCH", kTasks + "7/", FakeResponse::json(200, QJsonObject{}));
+  NavigationService::instance()->offAllNamed("/todolist");
+  QTRY_VERIFY(shown(anywhere("taskDone:7")));
+  QCOMPARE(anywhere("taskDone:7")->property("checked").toBool(), false);
+  QCOMPARE(textOf(anywhere("taskStatus:7")), Translator::translate("pending"));
+
+  QVERIFY(m_view->click("taskDone:7"));
+  QTRY_COMPARE(textOf(anywhere("taskStatus:7")), Translator::translate("completed"));
+  QVERIFY(anywhere("taskDone:7")->property("checked").toBool());
+  QCOMPARE(m_gateway->requestsTo("PATCH", kTasks + "7/").value(0).json(), (QJsonObject{{"is_completed", true}}));
+
+  // Refused: the box goes back to the task's state.
+  m_gateway->on("PATCH", kTasks + "7/", FakeResponse::json(500, QJsonObject{}));
+  QVERIFY(m_view->click("taskDone:7"));
+  QTRY_COMPARE(m_gateway->requestsTo("PATCH", kTasks + "7/").size(), 2);
+  QTRY_VERIFY(anywhere("taskDone:7")->property("checked").toBool());
+  QCOMPARE(textOf(anywhere("taskStatus:7")), Translator::translate("completed"));
+}
+
+void TestViewOrganiser::taskActionsInSight_data() {
+  QTest::addColumn<int>("width");
+  QTest::addColumn<QString>("language");
+  for (const char* code : {"en", "sw", "es", "fr"}) QTest::addRow("1380 %s", code) << 1380 << QString::fromLatin1(code);
+}
+
+void TestViewOrganiser::taskActionsInSight() {
+  QFETCH(int, width);
+  QFETCH(QString, language);
+  awaitTask(AppNotifier::instance()->changeLanguage(Language::getLanguageFromCode(language)));
+  m_view->resize(width, 800);
+  NavigationService::instance()->offAllNamed("/todolist");
+  QTRY_VERIFY(shown(anywhere("deleteTask:7")));
+  // The whole row fits beside the menu: nothing needs the table scrolled.
+  QVERIFY(inSight(anywhere("taskDone:7")));
+  QVERIFY(inSight(anywhere("editTask:7")));
+  QVERIFY(inSight(anywhere("deleteTask:7")));
+  awaitTask(AppNotifier::instance()->changeLanguage(Language::getLanguageFromCode("en")));
 }
 
 QTEST_MAIN(TestViewOrganiser)

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Norvia
 import Norvia.Core
@@ -100,26 +101,57 @@ PageScaffold {
                 Layout.minimumHeight: 180
                 visible: screen.controller.tasks.count > 0
                 model: screen.controller.tasks
+                // Narrow enough for the whole row beside the full menu from
+                // about 1380 px on; narrower windows scroll the table.
+                minimumFill: 100
                 columns: [
-                    { "role": "title", "title": qsTrId("title"), "width": 180 },
+                    { "role": "title", "title": qsTrId("title"), "width": 160 },
                     { "role": "descriptionText", "title": qsTrId("description") },
-                    { "role": "dueText", "title": qsTrId("due_date"), "width": 170 },
-                    { "role": "reminderText", "title": qsTrId("reminder_at"), "width": 170 },
-                    { "role": "statusText", "title": qsTrId("status"), "width": 110 }
+                    { "role": "dueText", "title": qsTrId("due_date"), "width": 160 },
+                    { "role": "reminderText", "title": qsTrId("reminder_at"), "width": 160 },
+                    { "role": "statusText", "title": qsTrId("status"), "width": 140, "delegate": statusCell }
                 ]
                 actions: [
-                    { "name": "toggleTask", "label": qsTrId("mark_task_done"), "glyph": "circleCheck", "color": Theme.primaryColor },
                     { "name": "editTask", "label": qsTrId("edit_task"), "glyph": "squarePen", "color": Theme.contentTheme.success },
                     { "name": "deleteTask", "label": qsTrId("delete_task"), "glyph": "trash2", "color": Theme.contentTheme.danger }
                 ]
                 onActionTriggered: (name, row, recordId) => {
-                    if (name === "toggleTask")
-                        screen.controller.toggleTask(recordId, !screen.controller.tasks.get(row).isCompleted)
-                    else if (name === "editTask")
+                    if (name === "editTask")
                         taskDialog.openEdit(recordId)
                     else
                         screen.controller.deleteTask(recordId)
                 }
+            }
+        }
+    }
+
+    // The state: a check box showing it, which switches it, and its word.
+    Component {
+        id: statusCell
+        RowLayout {
+            id: status
+            required property var rowData
+            required property int rowIndex
+            spacing: 4
+
+            CheckBox {
+                id: done
+                objectName: "taskDone:" + status.rowData.recordId
+                checked: status.rowData.isCompleted
+                Accessible.name: qsTrId("mark_task_done") + " " + status.rowData.title
+                onToggled: {
+                    screen.controller.toggleTask(status.rowData.recordId, done.checked)
+                    // The box shows the task's state: it follows the change
+                    // once the gateway has taken it.
+                    done.checked = Qt.binding(() => status.rowData.isCompleted)
+                }
+            }
+            MyText {
+                objectName: "taskStatus:" + status.rowData.recordId
+                Layout.fillWidth: true
+                text: status.rowData.statusText
+                maxLines: 2
+                overflow: "ellipsis"
             }
         }
     }
