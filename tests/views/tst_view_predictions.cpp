@@ -1,6 +1,7 @@
 // The tabular prediction page in the real root view against the fake
 // gateway: a model and its task chosen, two columns typed, a prediction made,
-// and its row and the count shown above the history.
+// and its row and the count shown above the history; a long input and its
+// output opened whole from the history's eyes.
 #include "app_constant.h"
 #include "helpers/services/localizations/translator.h"
 #include "helpers/services/storage/local_storage.h"
@@ -36,6 +37,7 @@ class TestViewPredictions : public QObject {
   void init();
   void cleanup();
   void predictOnTabularValues();
+  void longTextsOpenWhole();
 
  private:
   QQuickItem* anywhere(const QString& name) const { return m_view->find(name); }
@@ -116,6 +118,32 @@ void TestViewPredictions::predictOnTabularValues() {
   // The new row stands on top.
   QVERIFY(anywhere("deletePrediction:2")->mapToScene({0, 0}).y() < anywhere("deletePrediction:1")->mapToScene({0, 0}).y());
   QTRY_COMPARE(textOf(anywhere("bottomTitledSnackBarTitle")), QStringLiteral("Success"));
+}
+
+void TestViewPredictions::longTextsOpenWhole() {
+  QString input;
+  for (int i = 0; i < 40; ++i) input += QStringLiteral("word%1 ").arg(i);
+  input += QStringLiteral("end");
+  m_gateway->on("GET", kPredictions,
+                FakeResponse::json(200, QJsonObject{{"count", 1}, {"next", QJsonValue()},
+                                                    {"results", QJsonArray{row("1", input, "stays")}}}));
+  // Tall enough for the history under the form.
+  m_view->resize(1380, 1400);
+  NavigationService::instance()->offAllNamed("/predictions/text");
+  QTRY_VERIFY(shown(anywhere("viewInput:1")));
+  QVERIFY(inSight(anywhere("deletePrediction:1")));
+  QVERIFY(inSight(anywhere("viewInput:1")));
+  // The row keeps two lines of the text; its eye opens all of it.
+  QVERIFY(m_view->click("viewInput:1"));
+  QVERIFY(m_view->waitForPopup("textDialog"));
+  QCOMPARE(textOf(anywhere("textDialogBody")), input);
+  m_view->pressKey(Qt::Key_Escape);
+  QTRY_VERIFY(m_view->popupGone("textDialog"));
+  QVERIFY(m_view->click("viewOutput:1"));
+  QVERIFY(m_view->waitForPopup("textDialog"));
+  QCOMPARE(textOf(anywhere("textDialogBody")), QStringLiteral("stays"));
+  m_view->pressKey(Qt::Key_Escape);
+  QTRY_VERIFY(m_view->popupGone("textDialog"));
 }
 
 QTEST_MAIN(TestViewPredictions)

@@ -409,8 +409,8 @@ PageScaffold {
                     rowHeight: 60
                     columns: [
                         { "role": "modelName", "title": qsTrId("model"), "width": 160 },
-                        { "role": "inputText", "title": qsTrId("input_text") },
-                        { "role": "outputText", "title": qsTrId("output_text"), "width": 200 },
+                        { "role": "inputText", "title": qsTrId("input_text"), "delegate": inputCell },
+                        { "role": "outputText", "title": qsTrId("output_text"), "width": 180, "delegate": outputCell },
                         { "role": "taskKey", "title": qsTrId("task"), "width": 120 },
                         { "role": "predictedAtText", "title": qsTrId("created_at"), "width": 170, "muted": true }
                     ]
@@ -447,6 +447,24 @@ PageScaffold {
                     }
                 }
             }
+        }
+    }
+
+    // Long inputs and outputs: two lines in the row, whole from the eye.
+    Component {
+        id: inputCell
+        CutTextCell {
+            role: "inputText"
+            title: qsTrId("input_text")
+            eyeName: "viewInput"
+        }
+    }
+    Component {
+        id: outputCell
+        CutTextCell {
+            role: "outputText"
+            title: qsTrId("output_text")
+            eyeName: "viewOutput"
         }
     }
 }

@@ -129,48 +129,20 @@ ColumnLayout {
     // The cut texts, each with the eye that opens it whole.
     Component {
         id: outputCell
-        RowLayout {
-            id: output
-            required property var rowData
-            required property int rowIndex
-            spacing: 8
-            MyText {
-                Layout.fillWidth: true
-                text: output.rowData.outputShort
-                maxLines: 2
-                overflow: "ellipsis"
-            }
-            SquareButton {
-                objectName: "viewOutput:" + output.rowData.recordId
-                paddingAll: 6
-                glyph: "eye"
-                accent: Theme.contentTheme.primary
-                Accessible.name: qsTrId("prediction")
-                onTap: Utils.showTextDialog(qsTrId("prediction"), output.rowData.outputText)
-            }
+        CutTextCell {
+            role: "outputShort"
+            wholeRole: "outputText"
+            title: qsTrId("prediction")
+            eyeName: "viewOutput"
         }
     }
     Component {
         id: inputCell
-        RowLayout {
-            id: input
-            required property var rowData
-            required property int rowIndex
-            spacing: 8
-            MyText {
-                Layout.fillWidth: true
-                text: input.rowData.inputShort
-                maxLines: 2
-                overflow: "ellipsis"
-            }
-            SquareButton {
-                objectName: "viewInput:" + input.rowData.recordId
-                paddingAll: 6
-                glyph: "eye"
-                accent: Theme.contentTheme.primary
-                Accessible.name: qsTrId("input_prompt")
-                onTap: Utils.showTextDialog(qsTrId("input_prompt"), input.rowData.inputShown)
-            }
+        CutTextCell {
+            role: "inputShort"
+            wholeRole: "inputShown"
+            title: qsTrId("input_prompt")
+            eyeName: "viewInput"
         }
     }
 }

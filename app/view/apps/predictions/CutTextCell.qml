@@ -1,0 +1,40 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Norvia
+import Norvia.Core
+
+// A table cell of a text that may be long: its first two lines, and an eye
+// that opens it whole in the text dialog (where it can be copied or saved).
+//   role       the row's role shown in the cell
+//   wholeRole  the role opened whole (the same text by default)
+//   title      the dialog's title and the eye's name for a screen reader
+//   eyeName    the eye's objectName, followed by ":" and the row's id
+RowLayout {
+    id: cell
+
+    required property var rowData
+    required property int rowIndex
+    property string role
+    property string wholeRole: cell.role
+    property string title
+    property string eyeName
+
+    spacing: 8
+
+    MyText {
+        Layout.fillWidth: true
+        text: cell.rowData[cell.role] ?? ""
+        maxLines: 2
+        overflow: "ellipsis"
+    }
+    SquareButton {
+        objectName: cell.eyeName + ":" + cell.rowData.recordId
+        visible: String(cell.rowData[cell.wholeRole] ?? "").length > 0
+        paddingAll: 6
+        glyph: "eye"
+        accent: Theme.contentTheme.primary
+        Accessible.name: cell.title
+        onTap: Utils.showTextDialog(cell.title, String(cell.rowData[cell.wholeRole] ?? ""))
+    }
+}
