@@ -8,7 +8,8 @@ import Norvia.Core
 // The expenses page's charts, for the expenses that pass its window and
 // search: the category pie with a legend of the 24 categories (a chip opens
 // that category's expenses), the last twelve months' bars, and the daily
-// totals' line (one point per day with expenses, evenly spaced).
+// totals' line (one point per day with expenses, evenly spaced, its values
+// also above and to the right of the plot).
 //   controller                 the page's ExpenseController
 //   signal categoryChosen(key) a legend chip was tapped
 ColumnLayout {
@@ -56,9 +57,7 @@ ColumnLayout {
             made.color = Theme.primaryColor
             made.borderColor = Theme.theme.cardColor
             made.borderWidth = 2
-            // Titles of thin sections would pile up on one another: those
-            // below 4 % are read from the legend.
-            made.labelVisible = slice.share >= 4
+            made.labelVisible = true
             made.labelColor = ChartTheme.labelColor
             made.labelFont = ChartKit.font(11)
             made.labelPosition = PieSlice.LabelOutside
@@ -94,12 +93,14 @@ ColumnLayout {
         if (points.length === 0)
             return
         charts.emptyAxis(days)
+        charts.emptyAxis(dayIndexes)
         days.startValue = -0.5
+        dayIndexes.startValue = -0.5
         const used = {}
         const line = []
         // Every day is labelled while the labels fit (about 44 px each);
         // otherwise every second, third … day.
-        const room = Math.max(1, Math.floor((daily.width - 60) / 44))
+        const room = Math.max(1, Math.floor((daily.width - 100) / 44))
         const every = Math.max(1, Math.ceil(points.length / room))
         for (let i = 0; i < points.length; ++i) {
             line.push({ "x": i, "y": points[i].amount, "day": points[i].label })
@@ -112,12 +113,25 @@ ColumnLayout {
                 label += "\u200B"
             used[label] = true
             days.append(label, i)
+            // Above the plot, the plain values of the points' places.
+            dayIndexes.append(String(i), i)
         }
         days.min = -0.5
         days.max = points.length - 0.5
+        dayIndexes.min = days.min
+        dayIndexes.max = days.max
         charts.fillValues(dayAmounts, charts.controller.dailyStep)
-        daily.addLine("", line, days, dayAmounts,
-                      { "color": Theme.primaryColor, "width": 3, "markers": true, "markerSize": 7 })
+        // Beside the plot on the right, the same steps as plain values.
+        charts.emptyAxis(dayValues)
+        dayValues.startValue = -0.000001
+        for (let k = 0; k <= 4; ++k)
+            dayValues.append(ChartKit.compact(k * charts.controller.dailyStep), k * charts.controller.dailyStep)
+        dayValues.min = 0
+        dayValues.max = 4 * charts.controller.dailyStep
+        const series = daily.addLine("", line, days, dayAmounts,
+                                     { "color": Theme.primaryColor, "width": 3, "markers": true, "markerSize": 7 })
+        series.axisXTop = dayIndexes
+        series.axisYRight = dayValues
     }
 
     Component.onCompleted: charts.rebuild()
@@ -224,6 +238,17 @@ ColumnLayout {
         }
         KitCategoryAxis {
             id: dayAmounts
+        }
+        KitCategoryAxis {
+            id: dayIndexes
+            objectName: "expenseDailyTopAxis"
+            labelsFont: ChartKit.font(10)
+            gridVisible: false
+        }
+        KitCategoryAxis {
+            id: dayValues
+            objectName: "expenseDailyRightAxis"
+            gridVisible: false
         }
     }
 
