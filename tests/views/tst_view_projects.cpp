@@ -1,7 +1,8 @@
 // The projects page in the real root view, against the fake gateway: the
 // dialog opened, typed into and saved, the new row shown; the form's messages;
-// a deletion asked first.
+// a deletion asked first; the title in the user's language.
 #include "app_constant.h"
+#include "helpers/services/localizations/language.h"
 #include "helpers/services/localizations/translator.h"
 #include "helpers/services/storage/local_storage.h"
 #include "helpers/theme/app_notifier.h"
@@ -82,6 +83,7 @@ class TestViewProjects : public QObject {
   void deleteAsksFirst();
   void failedLoadShowsRetryAndReloadsWhenOpenedAgain();
   void dialogsFitAndReadInTheDarkTheme();
+  void titleInTheUsersLanguage();
 
  private:
   QQuickItem* anywhere(const QString& name) const { return m_view->find(name); }
@@ -143,6 +145,16 @@ void TestViewProjects::dialogsFitAndReadInTheDarkTheme() {
     QTRY_VERIFY(popupGone("confirmDialog"));
   }
   AppNotifier::instance()->setThemeMode(AppNotifier::Light);
+}
+
+void TestViewProjects::titleInTheUsersLanguage() {
+  for (const char* code : {"sw", "es", "fr"}) {
+    awaitTask(AppNotifier::instance()->changeLanguage(Language::getLanguageFromCode(code)));
+    openProjectsPage();
+    QVERIFY(Translator::translate("projects") != QStringLiteral("Projects"));
+    QTRY_COMPARE(textOf(m_view->findInPage("pageTitle")), Translator::translate("projects"));
+  }
+  awaitTask(AppNotifier::instance()->changeLanguage(Language::getLanguageFromCode("en")));
 }
 
 void TestViewProjects::cleanup() {

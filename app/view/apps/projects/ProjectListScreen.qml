@@ -12,7 +12,7 @@ PageScaffold {
 
     readonly property ProjectController controller: ControllerRegistry.put("ProjectController", "") as ProjectController
 
-    title: "Projects"
+    title: qsTrId("projects")
     breadcrumb: [{ "name": qsTrId("apps") }, { "name": qsTrId("projects") }]
     list: screen.controller
     fill: true
