@@ -3,16 +3,9 @@
 #include "dev_gateway.h"
 
 DEV_GATEWAY_ROUTES(dashboard) {
-  // A statistic is counted from its area's list when that area is served here
-  // (DevGateway::countWith). The areas not served yet give sample figures, the
-  // business ones large enough to try long numbers on the cards.
+  // Every statistic is counted from its area's list (DevGateway::countWith),
+  // so the dashboard's figures agree with the pages they lead to.
   gateway.onAuthenticated("POST", "/api/auth/stats/", [&gateway](const RecordedRequest&, const DevSession& session) {
-    const bool business = session.accountType == QLatin1String("business");
-    const QMap<QString, int> samples{{"image_categories", business ? 8 : 2},
-                                     {"task_applications", 4},
-                                     {"images", business ? 1234567 : 245},
-                                     {"models", business ? 9 : 2},
-                                     {"predictions", business ? 310 : 17}};
     QJsonObject answer{{"donate_url", "https://norvia.ai/#pricing"},
                        {"subscribe_link", "https://norvia.ai/#pricing"},
                        {"credits", 40},
@@ -20,7 +13,7 @@ DEV_GATEWAY_ROUTES(dashboard) {
                        {"total_credits", 50}};
     for (const char* statistic : {"projects", "image_categories", "task_applications", "images", "models", "predictions"}) {
       const QString name = QString::fromLatin1(statistic);
-      answer.insert(name, gateway.count(name, session).value_or(samples.value(name)));
+      answer.insert(name, gateway.count(name, session).value_or(0));
     }
     return FakeResponse::json(200, answer);
   });

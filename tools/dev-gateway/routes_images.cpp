@@ -213,6 +213,14 @@ DEV_GATEWAY_ROUTES(images) {
     return static_cast<int>(categoriesOf(session, projects).size());
   });
 
+  // The gallery's pictures, as its list counts them ("count").
+  gateway.countWith("images", [](const DevSession& session) {
+    const auto projects = devProjects(session);
+    std::lock_guard lock(imagesMutex);
+    categoriesOf(session, projects);  // the first look lays the sample pictures out
+    return static_cast<int>(imagesByOwner.value(ownerOf(session)).size());
+  });
+
   gateway.onAuthenticated("GET", "/api/image-categories/", [](const RecordedRequest&, const DevSession& session) {
     const auto projects = devProjects(session);
     std::lock_guard lock(imagesMutex);

@@ -4,6 +4,8 @@
 #include "app_constant.h"
 #include "dev_gateway.h"
 #include "helpers/services/auth_service.h"
+#include "helpers/services/image_category_service.h"
+#include "helpers/services/image_service.h"
 #include "helpers/services/project_service.h"
 #include "helpers/utils/permission_utils.h"
 #include "route/auth_middleware.h"
@@ -89,7 +91,6 @@ void TestDevGateway::businessOwnerChoosesAnAccount() {
   QCOMPARE(LocalStorage::getAccountType(), std::optional(QStringLiteral("business")));
   QCOMPARE(LocalStorage::getLoggedInUser().businessId, shop.businessId);
   QVERIFY(LocalStorage::getPermissions()->contains("roles.view"));
-  QCOMPARE(awaitTask(AuthService::dashboardStats()).images, 1234567);
 
   const Utils::ResultMap wrongRole = awaitTask(AuthService::loginUser2(accounts->userId, 999));
   QVERIFY(!wrongRole.success);
@@ -142,7 +143,11 @@ void TestDevGateway::statisticsCountTheLists() {
   }
   const qsizetype listed = awaitTask(ProjectService::fetchProjects()).size();
   QVERIFY(listed > 0);
-  QCOMPARE(awaitTask(AuthService::dashboardStats()).projects, listed);
+  const DashboardStatModel stats = awaitTask(AuthService::dashboardStats());
+  QCOMPARE(stats.projects, listed);
+  // Each figure is what its page lists.
+  QCOMPARE(stats.images, qint64(awaitTask(ImageService::fetchImages(std::nullopt, 1)).count));
+  QCOMPARE(stats.imageCategories, qint64(awaitTask(ImageCategoryService::fetchCategories()).size()));
 
   const QString name = QStringLiteral("Counted %1").arg(QDateTime::currentMSecsSinceEpoch());
   QVERIFY(awaitTask(ProjectService::addProject({{"name", name}, {"description", ""}})).success);
