@@ -8,7 +8,7 @@ import Norvia.Core
 // that opens it whole in the text dialog (where it can be copied or saved).
 //   role       the row's role shown in the cell
 //   wholeRole  the role opened whole (the same text by default)
-//   title      the dialog's title and the eye's name for a screen reader
+//   title      the dialog's title, and the eye's tooltip and name
 //   eyeName    the eye's objectName, followed by ":" and the row's id
 RowLayout {
     id: cell
@@ -34,7 +34,9 @@ RowLayout {
         paddingAll: 6
         glyph: "eye"
         accent: Theme.contentTheme.primary
-        Accessible.name: cell.title
+        toolTip: cell.title
+        // The row's text tells the eyes of the rows apart.
+        Accessible.name: cell.title + " " + String(cell.rowData[cell.role] ?? "")
         onTap: Utils.showTextDialog(cell.title, String(cell.rowData[cell.wholeRole] ?? ""))
     }
 }
