@@ -123,12 +123,10 @@ void TestEducation::revisionQuestionsSendTheirPartsInOrder() {
 
   const RecordedRequest sent = m_gateway->last();
   QCOMPARE(sent.path, kEducation);
-  // The text parts in the order sent (the fake gateway keeps them by name), then the file.
-  QStringList order;
-  for (const HttpFormField& field : EducationService::formFields(request)) order.append(field.name);
-  QCOMPARE(order, (QStringList{"category", "topic", "level", "no_of_paragraphs", "question_type", "difficulty_level",
-                               "no_of_questions", "answers_provided", "lang_code"}));
-  QCOMPARE(educationPartNames(sent).size(), order.size() + 1);
+  // The text parts in the order sent, then the file.
+  QCOMPARE(educationPartNames(sent),
+           (QStringList{"category", "topic", "level", "no_of_paragraphs", "question_type", "difficulty_level",
+                        "no_of_questions", "answers_provided", "lang_code", "document"}));
   QCOMPARE(sent.part("no_of_paragraphs")->content, QByteArray("1"));
   QCOMPARE(sent.part("no_of_questions")->content, QByteArray("5"));
   QCOMPARE(sent.part("document")->fileName, QStringLiteral("notes.pdf"));
@@ -145,14 +143,8 @@ void TestEducation::generalQuestionSendsNoFile() {
   request.question = "Why is the sky blue?";
   (void)awaitTask(EducationService::submitEducationData(request));
   const RecordedRequest sent = m_gateway->last();
-  QStringList order;
-  for (const HttpFormField& field : EducationService::formFields(request)) order.append(field.name);
-  QCOMPARE(order, (QStringList{"category", "question", "no_of_paragraphs", "no_of_questions", "answers_provided",
-                               "lang_code"}));
-  QStringList received = educationPartNames(sent);
-  received.sort();
-  order.sort();
-  QCOMPARE(received, order);  // and no file part
+  QCOMPARE(educationPartNames(sent), (QStringList{"category", "question", "no_of_paragraphs", "no_of_questions",
+                                                  "answers_provided", "lang_code"}));  // and no file part
   QCOMPARE(sent.part("answers_provided")->content, QByteArray());
   QCOMPARE(sent.part("lang_code")->content, QByteArray("en"));
 }

@@ -308,7 +308,7 @@ void TestModels::supervisedTrainingIsMultipart() {
   const RecordedRequest sent = m_gateway->last();
   QStringList names;
   for (const RecordedPart& part : sent.parts) names.append(part.name);
-  QCOMPARE(names, (QStringList{"algorithm", "file", "name", "project", "target_column"}));  // recorded sorted by name
+  QCOMPARE(names, (QStringList{"project", "algorithm", "target_column", "name", "file"}));  // in the order sent
   QCOMPARE(sent.part("algorithm")->content, QByteArray("12"));
   QCOMPARE(sent.part("file")->fileName, QStringLiteral("sales.csv"));
   QCOMPARE(sent.part("file")->contentType, QStringLiteral("application/octet-stream"));
@@ -333,8 +333,9 @@ void TestModels::retrainingSendsEveryFileAsTrainingFile() {
   QCOMPARE(sent.path, QStringLiteral("/api/model-hub/retrain/m1/"));
   QStringList names;
   for (const RecordedPart& part : sent.parts) names.append(part.name);
-  // Recorded sorted by name; the input names of the files are not sent.
-  QCOMPARE(names, (QStringList{"epochs", "name", "project", "task_key", "training_file", "training_file"}));
+  // In the order sent: the fixed texts, the inputs' texts, then the files,
+  // without the input names of the files.
+  QCOMPARE(names, (QStringList{"task_key", "name", "project", "epochs", "training_file", "training_file"}));
   QCOMPARE(sent.part("epochs")->content, QByteArray(" 5 "));
   QCOMPARE(sent.part("task_key")->content, QByteArray("classify"));
   QCOMPARE(sent.parts.at(4).fileName + "," + sent.parts.at(5).fileName, QStringLiteral("one.csv,two.csv"));

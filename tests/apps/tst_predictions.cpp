@@ -182,15 +182,15 @@ void TestPredictions::historyQuery_data() {
   QTest::addColumn<bool>("isEducation");
   QTest::addColumn<Query>("query");
 
-  // The fake gateway lists the query by name.
+  // The keys in the order sent.
   QTest::newRow("no model") << QString() << QString() << false
-                            << Query{{"is_education", "false"}, {"page", "2"}, {"page_size", "20"}, {"tai", ""}};
+                            << Query{{"page", "2"}, {"page_size", "20"}, {"tai", ""}, {"is_education", "false"}};
   QTest::newRow("a model") << "m 7&x" << QString() << false
-                           << Query{{"is_education", "false"}, {"model", "m 7&x"}, {"page", "2"}, {"page_size", "20"},
-                                    {"tai", ""}};
+                           << Query{{"model", "m 7&x"}, {"page", "2"}, {"page_size", "20"}, {"tai", ""},
+                                    {"is_education", "false"}};
   QTest::newRow("study tools of an application") << QString() << "12" << true
-                                                 << Query{{"is_education", "true"}, {"page", "2"}, {"page_size", "20"},
-                                                          {"tai", "12"}};
+                                                 << Query{{"page", "2"}, {"page_size", "20"}, {"tai", "12"},
+                                                          {"is_education", "true"}};
 }
 
 void TestPredictions::historyQuery() {
@@ -241,7 +241,9 @@ void TestPredictions::predictionMultipart() {
 
   const RecordedRequest sent = m_gateway->last();
   QCOMPARE(sent.header("Authorization"), "Bearer " + *LocalStorage::getAccessToken());
-  QCOMPARE(sent.parts.size(), 6);
+  QStringList names;
+  for (const RecordedPart& part : sent.parts) names.append(part.name);
+  QCOMPARE(names, (QStringList{"model", "task_key", "input_text", "input_file", "input_file", "input_file"}));
   QCOMPARE(sent.part("model")->content, QByteArray("m-img"));
   QCOMPARE(sent.part("task_key")->content, QByteArray("leaf"));
   QCOMPARE(sent.part("input_text")->content, QByteArray("some text"));

@@ -310,19 +310,12 @@ void TestTaskApplications::predictSendsItsFieldsInOrder() {
   const QJsonObject answer = awaitTask(TaskApplicationService::predict(input));
   QCOMPARE(answer.value("output_text").toString(), QStringLiteral("ok"));
 
-  // The text parts in the order they are sent.
-  QStringList sentOrder;
-  for (const HttpFormField& field : TaskApplicationService::predictFields(input)) sentOrder.append(field.name);
-  QCOMPARE(sentOrder, (QStringList{"project", "sentence1", "sentence2", "prompt", "source_language", "target_language",
-                                   "category", "size", "context", "task_app_key", "model"}));
-
+  // The parts in the order they went out: the document first, then the texts.
   const RecordedRequest sent = m_gateway->last();
   QStringList order;
   for (const RecordedPart& part : sent.parts) order.append(part.name);
-  // (The fake gateway records the parts by name, not in the order sent.)
-  order.sort();
-  QCOMPARE(order, (QStringList{"category", "context", "document", "model", "project", "prompt", "sentence1",
-                               "sentence2", "size", "source_language", "target_language", "task_app_key"}));
+  QCOMPARE(order, (QStringList{"document", "project", "sentence1", "sentence2", "prompt", "source_language",
+                               "target_language", "category", "size", "context", "task_app_key", "model"}));
   QCOMPARE(sent.part("document")->fileName, QStringLiteral("notes.txt"));
   QCOMPARE(sent.part("document")->contentType, QStringLiteral("application/octet-stream"));
   QCOMPARE(sent.part("document")->content, QByteArray("minutes"));
@@ -336,9 +329,8 @@ void TestTaskApplications::predictSendsItsFieldsInOrder() {
   (void)awaitTask(TaskApplicationService::predict(bare));
   order.clear();
   for (const RecordedPart& part : m_gateway->last().parts) order.append(part.name);
-  order.sort();
-  QCOMPARE(order, (QStringList{"context", "model", "prompt", "sentence1", "sentence2", "size", "source_language",
-                               "target_language", "task_app_key"}));
+  QCOMPARE(order, (QStringList{"sentence1", "sentence2", "prompt", "source_language", "target_language", "size",
+                               "context", "task_app_key", "model"}));
 }
 
 void TestTaskApplications::predictAnswers_data() {

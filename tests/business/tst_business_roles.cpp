@@ -227,18 +227,20 @@ void TestBusinessRoles::writesSendTheirRequests() {
   m_gateway->on("POST", kRoles, FakeResponse::json(201, QJsonObject{{"id", 8}}));
   m_gateway->on("PUT", kRoles + ":id/", FakeResponse::json(200, QJsonObject{{"message", "Saved"}}));
   m_gateway->on("DELETE", kRoles + ":id/", FakeResponse::empty(204));
-  const QJsonObject body{{"name", "Viewer"}, {"description", " "}, {"permission_ids", QJsonArray{5, 2}}};
+  // The body's keys go in the order given.
+  const Utils::OrderedFields body{{"name", "Viewer"}, {"description", " "}, {"permission_ids", QJsonArray{5, 2}}};
+  const QByteArray sentBody = R"({"name":"Viewer","description":" ","permission_ids":[5,2]})";
 
   const Utils::ResultMap added = awaitTask(RoleService::addRole(body));
   QVERIFY(added.success);
   QCOMPARE(added.successMessage, translated("role_added_successfully"));
-  QCOMPARE(m_gateway->last().json(), body);
+  QCOMPARE(m_gateway->last().body, sentBody);
 
   const Utils::ResultMap updated = awaitTask(RoleService::updateRole(8, body));
   QCOMPARE(updated.successMessage, QStringLiteral("Saved"));
   QCOMPARE(m_gateway->last().method, QStringLiteral("PUT"));
   QCOMPARE(m_gateway->last().path, kRoles + "8/");
-  QCOMPARE(m_gateway->last().json(), body);
+  QCOMPARE(m_gateway->last().body, sentBody);
 
   const Utils::ResultMap deleted = awaitTask(RoleService::deleteRole(8));
   QCOMPARE(deleted.toVariantMap(),
@@ -266,8 +268,8 @@ void TestBusinessRoles::withoutSessionNothingIsSent() {
   };
   expectExpired(RoleService::fetchRoles());
   expectExpired(RoleService::fetchPermissions());
-  expectExpired(RoleService::addRole(QJsonObject{}));
-  expectExpired(RoleService::updateRole(1, QJsonObject{}));
+  expectExpired(RoleService::addRole(Utils::OrderedFields{}));
+  expectExpired(RoleService::updateRole(1, Utils::OrderedFields{}));
   expectExpired(RoleService::deleteRole(1));
   QCOMPARE(m_gateway->requests().size(), 0);
 }
@@ -361,9 +363,9 @@ void TestBusinessRoles::createSendsPermissionsInTheOrderChosen() {
   QCOMPARE(controller->selectedPermissionIdList(), (QVariantList{5, 9}));
   awaitTask(controller->submitRoleAsync());
 
-  // The name is trimmed, the description goes as typed.
-  QCOMPARE(m_gateway->requestsTo("POST", kRoles).value(0).json(),
-           (QJsonObject{{"name", "Steward"}, {"description", "  "}, {"permission_ids", QJsonArray{5, 9}}}));
+  // The name is trimmed, the description goes as typed; the keys in the form's order.
+  QCOMPARE(m_gateway->requestsTo("POST", kRoles).value(0).body,
+           QByteArray(R"({"name":"Steward","description":"  ","permission_ids":[5,9]})"));
   QCOMPARE(rowsWhenClosed, 1);  // closed once the reloaded list was in place
   QCOMPARE(snacks.messages, QStringList{translated("role_added_successfully")});
   QCOMPARE(snacks.colors.first(), Utils::kSuccessColor);

@@ -186,13 +186,15 @@ void TestBusinessUsers::serviceSendsAndReads() {
   QCOMPARE(m_gateway->last().bearerToken(), *LocalStorage::getAccessToken());
   QCOMPARE(m_gateway->last().header("Accept-Language"), QStringLiteral("en"));
 
-  const QJsonObject body{{"name", "Rehema"}, {"role_id", 6}, {"email", "r@d.tz"}, {"password", " pw "}};
+  // The body's keys go in the order given.
+  const Utils::OrderedFields body{{"name", "Rehema"}, {"role_id", 6}, {"email", "r@d.tz"}, {"password", " pw "}};
+  const QByteArray sentBody = R"({"name":"Rehema","role_id":6,"email":"r@d.tz","password":" pw "})";
   QCOMPARE(awaitTask(UserService::addUser(body)).successMessage, translated("user_added_successfully"));
-  QCOMPARE(m_gateway->last().json(), body);
+  QCOMPARE(m_gateway->last().body, sentBody);
   QCOMPARE(m_gateway->last().header("Content-Type"), QStringLiteral("application/json"));
   QCOMPARE(awaitTask(UserService::updateUser(12, body)).successMessage, QStringLiteral("Saved"));
   QCOMPARE(m_gateway->last().path, kUsers + "12/");
-  QCOMPARE(m_gateway->last().json(), body);
+  QCOMPARE(m_gateway->last().body, sentBody);
   const Utils::ResultMap deleted = awaitTask(UserService::deleteUser(12));
   QCOMPARE(deleted.toVariantMap(),
            (QVariantMap{{"success", true}, {"successMessage", translated("user_deleted_successfully")}}));
@@ -236,8 +238,8 @@ void TestBusinessUsers::withoutSessionNothingIsSent() {
     }
   };
   expectExpired(UserService::fetchUsers());
-  expectExpired(UserService::addUser(QJsonObject{}));
-  expectExpired(UserService::updateUser(1, QJsonObject{}));
+  expectExpired(UserService::addUser(Utils::OrderedFields{}));
+  expectExpired(UserService::updateUser(1, Utils::OrderedFields{}));
   expectExpired(UserService::deleteUser(1));
   QCOMPARE(m_gateway->requests().size(), 0);
 }
@@ -317,8 +319,9 @@ void TestBusinessUsers::createSendsTheChosenRoleAndPasswordAsTyped() {
   controller->updateRole(8);
   awaitTask(controller->submitUserAsync());
 
-  QCOMPARE(m_gateway->requestsTo("POST", kUsers).value(0).json(),
-           (QJsonObject{{"name", "Rehema Ali"}, {"role_id", 8}, {"email", "rehema@duka.co.tz"}, {"password", " pass word "}}));
+  // The keys in the form's order.
+  QCOMPARE(m_gateway->requestsTo("POST", kUsers).value(0).body,
+           QByteArray(R"({"name":"Rehema Ali","role_id":8,"email":"rehema@duka.co.tz","password":" pass word "})"));
   QCOMPARE(rowsWhenClosed, 1);
   QCOMPARE(snacks.messages, QStringList{translated("user_added_successfully")});
   QCOMPARE(snacks.colors.first(), Utils::kSuccessColor);

@@ -56,6 +56,7 @@ class TestHttpClient : public QObject {
  private slots:
   void sendsMethodHeadersAndJsonBody();
   void multipartCarriesFieldsAndFiles();
+  void orderedBodiesAndQueriesGoAsWritten();
   void unreadableFileFailsBeforeSending();
   void errorStatusesComeBackAsAnswers();
   void refusedConnectionRaisesNetworkException();
@@ -122,6 +123,40 @@ void TestHttpClient::multipartCarriesFieldsAndFiles() {
   // A quote in a file name cannot end the parameter early.
   QCOMPARE(sent.part("extra")->fileName, QStringLiteral("renamed %22x%22.csv"));
   QCOMPARE(sent.part("extra")->contentType, QStringLiteral("text/csv"));
+  // The text fields first, then the files, each in the order given.
+  QStringList order;
+  for (const RecordedPart& part : sent.parts) order.append(part.name);
+  QCOMPARE(order, (QStringList{"name", "file", "extra"}));
+
+  // A form that puts its files first.
+  HttpRequest filesFirst;
+  filesFirst.method = "POST";
+  filesFirst.url = QUrl(gateway.apiBaseUrl() + "/upload/");
+  filesFirst.formFields = {{"name", "Mauzo"}, {"year", "2026"}};
+  filesFirst.files = {{"file", path, {}, {}}};
+  filesFirst.filesFirst = true;
+  QCOMPARE(awaitTask(HttpClient::send(filesFirst)).status, 201);
+  order.clear();
+  for (const RecordedPart& part : gateway.last().parts) order.append(part.name);
+  QCOMPARE(order, (QStringList{"file", "name", "year"}));
+}
+
+// An object's keys and a query's items go out in the order written.
+void TestHttpClient::orderedBodiesAndQueriesGoAsWritten() {
+  TestEnvironment env;
+  FakeGateway gateway;
+  gateway.on("POST", "/api/things/", FakeResponse::json(201, QJsonObject{}));
+  gateway.on("PUT", "/api/things/7/", FakeResponse::json(200, QJsonObject{}));
+  gateway.on("GET", "/api/things/", FakeResponse::json(200, QJsonArray{}));
+  const Utils::OrderedFields fields{{"name", "Ziwa"}, {"code", 7}, {"area", QJsonArray{1, 2}}};
+  (void)awaitTask(HttpClient::postJson(QUrl(gateway.apiBaseUrl() + "/things/"), {}, fields));
+  QCOMPARE(gateway.last().body, QByteArray(R"({"name":"Ziwa","code":7,"area":[1,2]})"));
+  (void)awaitTask(HttpClient::putJson(QUrl(gateway.apiBaseUrl() + "/things/7/"), {}, fields));
+  QCOMPARE(gateway.last().body, QByteArray(R"({"name":"Ziwa","code":7,"area":[1,2]})"));
+
+  (void)awaitTask(HttpClient::get(QUrl(gateway.apiBaseUrl() + "/things/?z=1&a=b%26c&z=two+words"), {}));
+  QCOMPARE(gateway.last().query,
+           (QList<std::pair<QString, QString>>{{"z", "1"}, {"a", "b&c"}, {"z", "two words"}}));
 }
 
 void TestHttpClient::unreadableFileFailsBeforeSending() {

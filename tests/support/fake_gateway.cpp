@@ -71,25 +71,57 @@ struct FakeGateway::Impl {
   std::condition_variable stopped;
   bool isStopped = false;
 
-  RecordedRequest record(const httplib::Request& request) const {
+  // The query items and the multipart parts as they came, in the order sent:
+  // the server's own maps sort them by name.
+  RecordedRequest record(const httplib::Request& request, const httplib::ContentReader* content) const {
     RecordedRequest out;
     out.method = fromStd(request.method);
     out.path = fromStd(request.path);
     const std::string target = request.target.empty() ? request.path : request.target;
-    const std::string rawPath = target.substr(0, target.find('?'));
-    out.rawPath = fromStd(rawPath);
-    for (const auto& [name, value] : request.params) out.query.append({fromStd(name), fromStd(value)});
+    const std::string::size_type mark = target.find('?');
+    out.rawPath = fromStd(target.substr(0, mark));
+    if (mark != std::string::npos) out.query = queryItems(fromStd(target.substr(mark + 1)));
     for (const auto& [name, value] : request.headers) out.headers.append({fromStd(name), fromStd(value)});
-    out.body = QByteArray(request.body.data(), static_cast<qsizetype>(request.body.size()));
-    for (const auto& [name, file] : request.files) {
-      out.parts.append({fromStd(file.name), fromStd(file.filename), fromStd(file.content_type),
-                        QByteArray(file.content.data(), static_cast<qsizetype>(file.content.size()))});
+    // (A request that announces no body is not read: the reader would wait for the connection to close.)
+    const bool hasBody = request.get_header_value<uint64_t>("Content-Length") > 0 ||
+                         request.get_header_value("Transfer-Encoding").find("chunked") != std::string::npos;
+    if (content == nullptr || !hasBody) {
+      out.body = QByteArray(request.body.data(), static_cast<qsizetype>(request.body.size()));
+    } else if (request.is_multipart_form_data()) {
+      (*content)(
+          [&out](const httplib::MultipartFormData& part) {
+            out.parts.append({fromStd(part.name), fromStd(part.filename), fromStd(part.content_type), QByteArray()});
+            return true;
+          },
+          [&out](const char* data, size_t length) {
+            if (!out.parts.isEmpty()) out.parts.last().content.append(data, static_cast<qsizetype>(length));
+            return true;
+          });
+    } else {
+      (*content)([&out](const char* data, size_t length) {
+        out.body.append(data, static_cast<qsizetype>(length));
+        return true;
+      });
     }
     return out;
   }
 
-  void handle(const httplib::Request& request, httplib::Response& response) {
-    RecordedRequest incoming = record(request);
+  /// "a=1&b=x+y" as [("a", "1"), ("b", "x y")], decoded as a form decodes them.
+  static QList<std::pair<QString, QString>> queryItems(const QString& query) {
+    QList<std::pair<QString, QString>> items;
+    const auto decoded = [](QString text) {
+      return QUrl::fromPercentEncoding(text.replace(QLatin1Char('+'), QLatin1Char(' ')).toUtf8());
+    };
+    for (const QString& item : query.split(QLatin1Char('&'), Qt::SkipEmptyParts)) {
+      const qsizetype equals = item.indexOf(QLatin1Char('='));
+      items.append({decoded(item.left(equals)), equals < 0 ? QString() : decoded(item.mid(equals + 1))});
+    }
+    return items;
+  }
+
+  void handle(const httplib::Request& request, httplib::Response& response,
+              const httplib::ContentReader* content = nullptr) {
+    RecordedRequest incoming = record(request, content);
     FakeHandler handler;
     std::function<void(const RecordedRequest&, const FakeResponse&)> watcher;
     {
@@ -139,12 +171,17 @@ struct FakeGateway::Impl {
     server.set_keep_alive_max_count(1);
     server.set_keep_alive_timeout(1);
     const auto handler = [this](const httplib::Request& request, httplib::Response& response) { handle(request, response); };
+    // Requests with a body read it themselves, part by part in the order sent.
+    const httplib::Server::HandlerWithContentReader reading =
+        [this](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& content) {
+          handle(request, response, &content);
+        };
     const std::string any = ".*";
     server.Get(any, handler);
-    server.Post(any, handler);
-    server.Put(any, handler);
-    server.Patch(any, handler);
-    server.Delete(any, handler);
+    server.Post(any, reading);
+    server.Put(any, reading);
+    server.Patch(any, reading);
+    server.Delete(any, reading);
     server.Options(any, handler);
     if (requestedPort == 0) {
       port = server.bind_to_any_port(host.toStdString());

@@ -67,9 +67,12 @@ struct RecordedRequest {
   QString path;
   /// The path as it was sent, percent-encoding kept.
   QString rawPath;
+  /// The query items, decoded, in the order sent.
   QList<std::pair<QString, QString>> query;
   QList<std::pair<QString, QString>> headers;
+  /// The body as sent; empty for a multipart form, whose parts are below.
   QByteArray body;
+  /// The parts of a multipart form, in the order sent.
   QList<RecordedPart> parts;
   /// Values of the pattern's ":name" segments, decoded.
   QMap<QString, QString> pathParams;

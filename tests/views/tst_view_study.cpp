@@ -181,10 +181,8 @@ void TestViewStudy::translationRunsEndToEnd() {
   QTRY_COMPARE(snacks.messages, QStringList{Translator::translate("prediction_was_successful")});
   QCOMPARE(m_gateway->count("POST", kStudyPredict), 1);
   const RecordedRequest sent = m_gateway->requestsTo("POST", kStudyPredict).value(0);
-  QStringList parts = studyPartNames(sent);
-  parts.sort();  // the fake gateway keeps them by name
-  QCOMPARE(parts, (QStringList{"context", "model", "prompt", "sentence1", "sentence2", "size", "source_language",
-                               "target_language", "task_app_key"}));
+  QCOMPARE(studyPartNames(sent), (QStringList{"sentence1", "sentence2", "prompt", "source_language", "target_language",
+                                              "size", "context", "task_app_key", "model"}));
   QCOMPARE(sent.part("prompt")->content, QByteArray("Habari yako"));
   QCOMPARE(sent.part("target_language")->content, QByteArray("Kiswahili"));
   QCOMPARE(sent.part("model")->content, QByteArray("m2"));

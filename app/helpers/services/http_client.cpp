@@ -166,26 +166,38 @@ Body multipartBody(const HttpRequest& request, bool rewindable) {
   QByteArray boundary = "norvia-";
   for (int i = 0; i < 3; ++i) boundary += QByteArray::number(QRandomGenerator::system()->generate64(), 36);
   std::vector<RequestBody::Piece> pieces;
-  for (const HttpFormField& field : request.formFields) {
-    pieces.push_back({"--" + boundary + "\r\nContent-Disposition: form-data; name=" + quotedParameter(field.name) +
-                          "\r\n\r\n" + field.value.toUtf8() + "\r\n",
-                      nullptr});
-  }
-  static const QMimeDatabase mimeTypes;
-  for (const HttpFilePart& filePart : request.files) {
-    auto file = std::make_unique<QFile>(filePart.filePath);
-    if (!file->open(QIODevice::ReadOnly)) {
-      throw AppException(QStringLiteral("Cannot read the file ") + QFileInfo(filePart.filePath).fileName());
+  const auto addFields = [&] {
+    for (const HttpFormField& field : request.formFields) {
+      pieces.push_back({"--" + boundary + "\r\nContent-Disposition: form-data; name=" + quotedParameter(field.name) +
+                            "\r\n\r\n" + field.value.toUtf8() + "\r\n",
+                        nullptr});
     }
-    const QString fileName = filePart.fileName.isEmpty() ? QFileInfo(filePart.filePath).fileName() : filePart.fileName;
-    const QString contentType =
-        filePart.contentType.isEmpty() ? mimeTypes.mimeTypeForFile(filePart.filePath).name() : filePart.contentType;
-    pieces.push_back({"--" + boundary + "\r\nContent-Disposition: form-data; name=" + quotedParameter(filePart.name) +
-                          "; filename=" + quotedParameter(fileName) + "\r\nContent-Type: " + contentType.toUtf8() +
-                          "\r\n\r\n",
-                      nullptr});
-    pieces.push_back({QByteArray(), std::move(file)});
-    pieces.push_back({"\r\n", nullptr});
+  };
+  static const QMimeDatabase mimeTypes;
+  const auto addFiles = [&] {
+    for (const HttpFilePart& filePart : request.files) {
+      auto file = std::make_unique<QFile>(filePart.filePath);
+      if (!file->open(QIODevice::ReadOnly)) {
+        throw AppException(QStringLiteral("Cannot read the file ") + QFileInfo(filePart.filePath).fileName());
+      }
+      const QString fileName =
+          filePart.fileName.isEmpty() ? QFileInfo(filePart.filePath).fileName() : filePart.fileName;
+      const QString contentType =
+          filePart.contentType.isEmpty() ? mimeTypes.mimeTypeForFile(filePart.filePath).name() : filePart.contentType;
+      pieces.push_back({"--" + boundary + "\r\nContent-Disposition: form-data; name=" +
+                            quotedParameter(filePart.name) + "; filename=" + quotedParameter(fileName) +
+                            "\r\nContent-Type: " + contentType.toUtf8() + "\r\n\r\n",
+                        nullptr});
+      pieces.push_back({QByteArray(), std::move(file)});
+      pieces.push_back({"\r\n", nullptr});
+    }
+  };
+  if (request.filesFirst) {
+    addFiles();
+    addFields();
+  } else {
+    addFields();
+    addFiles();
   }
   pieces.push_back({"--" + boundary + "--\r\n", nullptr});
   return {std::make_unique<RequestBody>(std::move(pieces), rewindable), "multipart/form-data; boundary=" + boundary};
@@ -415,6 +427,16 @@ QCoro::Task<HttpResponse> postJson(QUrl url, HttpHeaders headers, QJsonValue jso
 
 QCoro::Task<HttpResponse> putJson(QUrl url, HttpHeaders headers, QJsonValue json) {
   HttpRequest request{"PUT", std::move(url), std::move(headers), encodeJson(json), {}, {}};
+  co_return co_await send(std::move(request));
+}
+
+QCoro::Task<HttpResponse> postJson(QUrl url, HttpHeaders headers, Utils::OrderedFields fields) {
+  HttpRequest request{"POST", std::move(url), std::move(headers), Utils::orderedJsonText(fields), {}, {}};
+  co_return co_await send(std::move(request));
+}
+
+QCoro::Task<HttpResponse> putJson(QUrl url, HttpHeaders headers, Utils::OrderedFields fields) {
+  HttpRequest request{"PUT", std::move(url), std::move(headers), Utils::orderedJsonText(fields), {}, {}};
   co_return co_await send(std::move(request));
 }
 

@@ -5,6 +5,7 @@
 //   HttpResponse r = co_await HttpClient::get(url, headers);
 //   HttpResponse r = co_await HttpClient::postJson(url, headers, QJsonObject{...});
 //   HttpResponse r = co_await HttpClient::putJson / patchJson(url, headers, json);
+//   HttpResponse r = co_await HttpClient::postJson / putJson(url, headers, Utils::OrderedFields{...});  // keys in order
 //   HttpResponse r = co_await HttpClient::deleteResource(url, headers);
 //   HttpResponse r = co_await HttpClient::postMultipart(url, headers,
 //                        {{"name", "x"}},                        // text fields
@@ -57,6 +58,7 @@
 
 #include "helpers/exceptions/app_exception.h"
 #include "helpers/utils/json_utils.h"
+#include "helpers/utils/ordered_json.h"
 
 #include <QByteArray>
 #include <QCoroTask>
@@ -100,6 +102,9 @@ struct HttpRequest {
   /// and `body` is ignored.
   QList<HttpFormField> formFields;
   QList<HttpFilePart> files;
+  /// The file parts go before the text fields (a form whose gateway reads the
+  /// document first); after them otherwise.
+  bool filesFirst = false;
 };
 
 struct HttpResponse {
@@ -149,6 +154,9 @@ void setTransferTimeout(std::chrono::milliseconds timeout);
 [[nodiscard]] QCoro::Task<HttpResponse> postJson(QUrl url, HttpHeaders headers, QJsonValue json);
 [[nodiscard]] QCoro::Task<HttpResponse> putJson(QUrl url, HttpHeaders headers, QJsonValue json);
 [[nodiscard]] QCoro::Task<HttpResponse> patchJson(QUrl url, HttpHeaders headers, QJsonValue json);
+/// POST and PUT of an object whose keys go in the order given.
+[[nodiscard]] QCoro::Task<HttpResponse> postJson(QUrl url, HttpHeaders headers, Utils::OrderedFields fields);
+[[nodiscard]] QCoro::Task<HttpResponse> putJson(QUrl url, HttpHeaders headers, Utils::OrderedFields fields);
 /// POST without any body.
 [[nodiscard]] QCoro::Task<HttpResponse> postEmpty(QUrl url, HttpHeaders headers);
 /// multipart/form-data; a "Content-Type" among the headers is replaced by the

@@ -19,13 +19,13 @@ QCoro::Task<QList<PermissionModel>> fetchPermissions() {
                                           QStringLiteral("permission"), &PermissionModel::fromJson);
 }
 
-QCoro::Task<Utils::ResultMap> addRole(QJsonObject body) {
+QCoro::Task<Utils::ResultMap> addRole(Utils::OrderedFields body) {
   const Utils::Headers headers = co_await Utils::sessionHeaders();
   const HttpResponse response = co_await HttpClient::postJson(QUrl(AppConstant::rolesUrl()), headers, body);
   co_return Utils::writeResult(response, translated("role_added_successfully"));
 }
 
-QCoro::Task<Utils::ResultMap> updateRole(int roleId, QJsonObject body) {
+QCoro::Task<Utils::ResultMap> updateRole(int roleId, Utils::OrderedFields body) {
   const QUrl url(Utils::resourceUrl(AppConstant::rolesUrl(), roleId));
   const Utils::Headers headers = co_await Utils::sessionHeaders();
   const HttpResponse response = co_await HttpClient::putJson(url, headers, body);

@@ -22,11 +22,11 @@ namespace RoleService {
 /// any answer but 200 fails with the translation of "failed_to_load_permissions".
 [[nodiscard]] QCoro::Task<QList<PermissionModel>> fetchPermissions();
 
-/// POST "/auth/business-roles/" with {"name", "description", "permission_ids"};
+/// POST "/auth/business-roles/" with {"name", "description", "permission_ids"}, keys in that order;
 /// 200 and 201 succeed.
-[[nodiscard]] QCoro::Task<Utils::ResultMap> addRole(QJsonObject body);
+[[nodiscard]] QCoro::Task<Utils::ResultMap> addRole(Utils::OrderedFields body);
 /// PUT "/auth/business-roles/<id>/" with the same body; 200 and 201 succeed.
-[[nodiscard]] QCoro::Task<Utils::ResultMap> updateRole(int roleId, QJsonObject body);
+[[nodiscard]] QCoro::Task<Utils::ResultMap> updateRole(int roleId, Utils::OrderedFields body);
 /// DELETE "/auth/business-roles/<id>/"; 204 (and 200 or 201) succeed.
 [[nodiscard]] QCoro::Task<Utils::ResultMap> deleteRole(int roleId);
 

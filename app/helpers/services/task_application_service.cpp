@@ -109,14 +109,17 @@ QList<HttpFormField> predictFields(const PredictInput& input) {
 }
 
 QCoro::Task<QJsonObject> predict(PredictInput input) {
-  QList<HttpFilePart> files;
-  if (input.documentFile) files.append(taskAppFilePart(QStringLiteral("document"), *input.documentFile));
-  const QList<HttpFormField> fields = predictFields(input);
+  HttpRequest request;
+  request.method = "POST";
+  request.url = QUrl(AppConstant::taskApplicationUrl() + QStringLiteral("predict/"));
+  // The document, when there is one, is the form's first part.
+  if (input.documentFile) request.files.append(taskAppFilePart(QStringLiteral("document"), *input.documentFile));
+  request.filesFirst = true;
+  request.formFields = predictFields(input);
 
   // The multipart body announces its own content type.
-  const Utils::Headers headers = co_await Utils::sessionHeaders(false);
-  const HttpResponse response = co_await HttpClient::postMultipart(
-      QUrl(AppConstant::taskApplicationUrl() + QStringLiteral("predict/")), headers, fields, files);
+  request.headers = co_await Utils::sessionHeaders(false);
+  const HttpResponse response = co_await HttpClient::send(request);
   const QJsonValue answer = taskAppDecodedAnswer(response);
   if (response.isSuccess()) co_return taskAppSuccessObject(answer);
   if (response.status == 400) {

@@ -14,13 +14,13 @@ QCoro::Task<QList<UserModel>> fetchUsers() {
                                     &UserModel::fromJson);
 }
 
-QCoro::Task<Utils::ResultMap> addUser(QJsonObject body) {
+QCoro::Task<Utils::ResultMap> addUser(Utils::OrderedFields body) {
   const Utils::Headers headers = co_await Utils::sessionHeaders();
   const HttpResponse response = co_await HttpClient::postJson(QUrl(AppConstant::usersUrl()), headers, body);
   co_return Utils::writeResult(response, translated("user_added_successfully"));
 }
 
-QCoro::Task<Utils::ResultMap> updateUser(int userId, QJsonObject body) {
+QCoro::Task<Utils::ResultMap> updateUser(int userId, Utils::OrderedFields body) {
   const QUrl url(Utils::resourceUrl(AppConstant::usersUrl(), userId));
   const Utils::Headers headers = co_await Utils::sessionHeaders();
   const HttpResponse response = co_await HttpClient::putJson(url, headers, body);

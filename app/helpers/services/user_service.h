@@ -17,11 +17,11 @@ namespace UserService {
 /// not a list of complete users fails with JsonTypeError.
 [[nodiscard]] QCoro::Task<QList<UserModel>> fetchUsers();
 
-/// POST "/auth/business-users/" with {"name", "role_id", "email", "password"};
+/// POST "/auth/business-users/" with {"name", "role_id", "email", "password"}, keys in that order;
 /// 200 and 201 succeed.
-[[nodiscard]] QCoro::Task<Utils::ResultMap> addUser(QJsonObject body);
+[[nodiscard]] QCoro::Task<Utils::ResultMap> addUser(Utils::OrderedFields body);
 /// PUT "/auth/business-users/<id>/" with the same body; 200 and 201 succeed.
-[[nodiscard]] QCoro::Task<Utils::ResultMap> updateUser(int userId, QJsonObject body);
+[[nodiscard]] QCoro::Task<Utils::ResultMap> updateUser(int userId, Utils::OrderedFields body);
 /// DELETE "/auth/business-users/<id>/": the user leaves the business; 204
 /// (and 200 or 201) succeed.
 [[nodiscard]] QCoro::Task<Utils::ResultMap> deleteUser(int userId);

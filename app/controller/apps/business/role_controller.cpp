@@ -129,7 +129,8 @@ QCoro::Task<> RoleController::submitRoleAsync() {
     QJsonArray permissionIds;
     for (const int id : std::as_const(m_selectedPermissionIds)) permissionIds.append(id);
     // The description goes as typed: blanks may be what the administrator wants.
-    const QJsonObject body{{kRoleName, name.trimmed()}, {kDescription, description}, {kPermissionIds, permissionIds}};
+    const Utils::OrderedFields body{
+        {kRoleName, name.trimmed()}, {kDescription, description}, {kPermissionIds, permissionIds}};
     Utils::ResultMap result;
     if (creating) {
       result = co_await RoleService::addRole(body);

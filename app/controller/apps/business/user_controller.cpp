@@ -181,7 +181,7 @@ QCoro::Task<> UserController::submitUserAsync() {
   const bool creating = !m_editingUser.has_value();
   try {
     // The password goes exactly as typed: blanks can be part of it.
-    const QJsonObject body{
+    const Utils::OrderedFields body{
         {kUserName, name.trimmed()}, {kRoleId, *m_selectedRoleId}, {kEmail, email.trimmed()}, {kPassword, password}};
     Utils::ResultMap result;
     if (creating) {
