@@ -5,9 +5,12 @@
 #include "route/auth_state.h"
 #include "controller/layout/left_menu_model.h"
 #include "route/navigation_service.h"
+#include "route/route_table.h"
 #include "route/routes_name.h"
 #include "support/test_environment.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
@@ -17,28 +20,33 @@ class TestRoutes : public QObject {
   Q_OBJECT
 
  private slots:
-  void tableHasEveryRoute() {
+  // Facts every route keeps, whatever routes are added: a unique path, a
+  // name, a page file that exists and is named after its page, the sign-in
+  // guard in front of every page but the sign-in pages, and the frame that
+  // goes with it.
+  void everyRouteKeepsTheTableRules() {
     const auto& table = NavigationService::table();
-    QCOMPARE(table.size(), 103);
+    QVERIFY(!table.isEmpty());
+    const QStringList names = RoutesName::all();
+    QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
+    // The routes with path parameters and the home route are named apart.
+    const QStringList namedApart{RoutesName::home(), RoutesName::dataAnalyticsDataset(),
+                                 RoutesName::dataAnalyticsVersion()};
     QSet<QString> paths;
-    for (const RouteEntry& entry : table) paths.insert(entry.path);
-    QCOMPARE(paths.size(), 103);
-    for (int i = 0; i < table.size(); ++i) QCOMPARE(table.at(i).guarded, i >= 6);
-    QCOMPARE(RoutesName::all().size(), 100);
-    QCOMPARE(RoutesName::map(), QStringLiteral("/map"));
-    for (const QString& path : RoutesName::all()) QVERIFY2(paths.contains(path), qPrintable(path));
-    // The six open pages, the account choice and the two sample error pages
-    // on the card stand in the sign-in frame; the maintenance notice takes the
-    // whole window, as do the zip upload opened by its route and the
-    // preloader's page while it waits.
     for (const RouteEntry& entry : table) {
-      const bool signInFrame = !entry.guarded || entry.path == RoutesName::selectAccount() ||
-                               entry.path == RoutesName::error404() || entry.path == RoutesName::error500();
-      QCOMPARE(entry.frame == PageFrame::SignIn, signInFrame);
-      QCOMPARE(entry.frame == PageFrame::Whole,
-               entry.path == RoutesName::pagesMaintenance() || entry.path == RoutesName::projectsZip() ||
-                   entry.path == RoutesName::pagesWithPreloader());
+      const char* path = qPrintable(entry.path);
+      QVERIFY2(!paths.contains(entry.path), path);
+      paths.insert(entry.path);
+      QVERIFY2(names.contains(entry.path) != namedApart.contains(entry.path), path);
+      QVERIFY2(QFile::exists(QStringLiteral(NORVIA_SOURCE_DIR "/app/") + entry.file), path);
+      QCOMPARE(QFileInfo(entry.file).completeBaseName(), entry.screen);
+      // Only the sign-in pages are open, and they stand in the sign-in frame.
+      QCOMPARE(entry.guarded, !entry.path.startsWith(QLatin1String("/auth/")));
+      if (!entry.guarded) QCOMPARE(entry.frame, PageFrame::SignIn);
+      // A page of the left menu opens in the main frame, beside the menu.
+      if (entry.menu) QCOMPARE(entry.frame, PageFrame::Main);
     }
+    for (const QString& path : names + namedApart) QVERIFY2(paths.contains(path), qPrintable(path));
   }
 
   // The guard and the left menu read one list: every menu row leads to a route
@@ -69,14 +77,14 @@ class TestRoutes : public QObject {
       if (entry.kind == LeftMenuEntry::Kind::Item) offered.append(entry.route);
       for (const LeftMenuLink& link : entry.links) offered.append(link.route);
     }
-    int placed = 0;
+    QStringList groups;
+    for (const MenuGroup& group : getMenuGroups()) groups.append(group.key);
     for (const RouteEntry& entry : NavigationService::table()) {
       if (!entry.menu) continue;
-      ++placed;
+      QVERIFY2(entry.menu->group.isEmpty() || groups.contains(entry.menu->group), qPrintable(entry.path));
       const bool opens = NavigationService::resolve(entry.path).path == entry.path;
       QVERIFY2(offered.contains(entry.path) == opens, qPrintable(entry.path));
     }
-    QCOMPARE(placed, 32);
     for (const QString& route : offered) QVERIFY2(NavigationService::match(route).has_value(), qPrintable(route));
   }
 
@@ -97,7 +105,11 @@ class TestRoutes : public QObject {
     const QStringList models = NavigationService::routeCompletions(QStringLiteral("MODELS"));
     QCOMPARE(models.first(), QStringLiteral("/models/image"));  // contained, in table order
     QVERIFY(models.contains("/public-models"));
-    QCOMPARE(NavigationService::routeCompletions(QString()).size(), 102);  // every route but "/"
+    // Nothing typed: every route but "/", in table order.
+    QStringList everyRoute;
+    for (const RouteEntry& entry : NavigationService::table()) everyRoute.append(entry.path);
+    everyRoute.removeAll(RoutesName::home());
+    QCOMPARE(NavigationService::routeCompletions(QString()), everyRoute);
   }
 
   void entriesBuildTheirPages_data() {
@@ -171,17 +183,17 @@ class TestRoutes : public QObject {
     TestEnvironment env;
     env.initStorage();
     AuthState::setLoggedIn(false);
-    // The six sign-in pages are open whatever the flag holds.
+    // The sign-in pages are open whatever the flag holds.
     for (const char* open : {"/auth/login", "/auth/forgot_password", "/auth/register_account", "/auth/log_out",
                              "/auth/lock", "/auth/confirm_mail"}) {
       QCOMPARE(NavigationService::resolve(QString::fromLatin1(open)).path, QString::fromLatin1(open));
     }
     // Signed out, every other page leads to the sign-in page without "next".
     for (const RouteEntry& entry : NavigationService::table()) {
-      if (!entry.guarded) continue;
-      const auto target = NavigationService::resolve(QString(entry.path).replace(":datasetId", "1").replace(":id", "2"));
-      QCOMPARE(target.path, QStringLiteral("/auth/login"));
-      QVERIFY(target.query.isEmpty());
+      const QString path = RoutesName::withParameters(entry.path, {{"datasetId", "1"}, {"id", "2"}});
+      const auto target = NavigationService::resolve(path);
+      QCOMPARE(target.path, entry.guarded ? RoutesName::authLogin() : path);
+      if (entry.guarded) QVERIFY(target.query.isEmpty());
     }
     AuthState::setLoggedIn(true);
     QCOMPARE(NavigationService::resolve(QStringLiteral("/projects")).path, QStringLiteral("/projects"));
