@@ -5,22 +5,33 @@ import Norvia.Core
 
 // A form's multi-line text box (exactly `lines` lines high, scrolling beyond),
 // with its message: the text lives in a TextFieldController of the form.
-//   textController   holds the text
+//   textController   holds the text (the validator's for the field by default)
 //   placeholderText, lines (default 4)
 //   accessibleName   what a screen reader calls it (default the placeholder)
 //   message          shown under the box when not empty
+//   validator, fieldName  a field of the form: it counts as shown for
+//                    validateForm while it exists, and its message (the
+//                    gateway's, say) shows under the box unless `message` is set
 ColumnLayout {
     id: formArea
 
-    property TextFieldController textController
+    property MyFormValidator validator
+    property string fieldName
+    property TextFieldController textController:
+        formArea.validator ? formArea.validator.getController(formArea.fieldName) : null
     property alias placeholderText: area.placeholderText
     property int lines: 4
     property string accessibleName: area.placeholderText
     property string message
+    readonly property string shownMessage: formArea.message.length > 0 ? formArea.message
+        : formArea.validator ? formArea.validator.fieldErrors[formArea.fieldName] ?? "" : ""
     property alias area: area
 
     spacing: 6
     Layout.fillWidth: true
+
+    Component.onCompleted: if (formArea.validator) formArea.validator.mountField(formArea.fieldName)
+    Component.onDestruction: if (formArea.validator) formArea.validator.unmountField(formArea.fieldName)
 
     ScrollView {
         id: scroller
@@ -51,7 +62,7 @@ ColumnLayout {
             }
             background: FieldOutline {
                 focused: area.activeFocus
-                failed: formArea.message.length > 0
+                failed: formArea.shownMessage.length > 0
             }
         }
     }
@@ -63,6 +74,6 @@ ColumnLayout {
 
     FieldMessage {
         objectName: formArea.objectName.length > 0 ? formArea.objectName + "Error" : ""
-        message: formArea.message
+        message: formArea.shownMessage
     }
 }

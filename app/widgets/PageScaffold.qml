@@ -15,6 +15,9 @@ import Norvia.Core
 //   loading, failureText  the states, when not taken from `list`
 //   empty, emptyText      the empty state
 //   tools                 items placed in the title row
+//   refreshName           a refresh glyph in the title row, by this objectName
+//                         ("" for none): it calls the list's refresh(), or
+//                         signal refreshRequested() on a page without one
 //   signal retryRequested() Retry on a page without a list controller
 //   fill                  the content fills the page's height (a table that
 //                         scrolls by itself) instead of scrolling with the page
@@ -33,8 +36,10 @@ MainLayout {
     property bool fill: false
     default property alias body: bodyHolder.data
     property alias tools: toolRow.data
+    property string refreshName
 
     signal retryRequested()
+    signal refreshRequested()
 
     readonly property int state_: scaffold.loading ? 1 : scaffold.failureText.length > 0 ? 2 : scaffold.empty ? 3 : 0
 
@@ -69,6 +74,12 @@ MainLayout {
             RowLayout {
                 id: toolRow
                 spacing: 8
+            }
+            RefreshButton {
+                objectName: scaffold.refreshName
+                visible: scaffold.refreshName.length > 0
+                enabled: !scaffold.loading
+                onTriggered: scaffold.list ? scaffold.list.refresh() : scaffold.refreshRequested()
             }
             MyBreadcrumb {
                 Layout.alignment: Qt.AlignVCenter

@@ -11,6 +11,7 @@ import Norvia.Core
 // line and the action row. It closes itself only while it is still open.
 //   heading           the title
 //   busy              a save runs: the action shows a spinner and sends nothing more
+//   lockWhileBusy     the content takes no input while busy (default false)
 //   errorText         the error line under the content
 //   actionText        the main action's label (none: no action button)
 //   actionEnabled     false: the main action cannot be used yet (default true)
@@ -22,6 +23,7 @@ Dialog {
 
     property string heading
     property bool busy: false
+    property bool lockWhileBusy: false
     property string errorText
     property string actionText
     property bool actionEnabled: true
@@ -130,6 +132,7 @@ Dialog {
             ColumnLayout {
                 id: content
                 Layout.fillWidth: true
+                enabled: !(dialog.lockWhileBusy && dialog.busy)
                 spacing: 12
             }
 

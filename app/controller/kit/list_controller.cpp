@@ -4,9 +4,9 @@
 
 ListController::ListController(QObject* parent) : ReactiveController(parent) {}
 
-void ListController::reload() { fireAndForget(loadList()); }
+void ListController::reload() { fireAndForget(loadList(), &lcRecords); }
 
 void ListController::pageOpened() {
-  if (m_loads.busy()) return;
-  if (!m_loaded || !m_failureText.isEmpty()) reload();
+  if (m_list.loading()) return;
+  if (!m_list.loaded() || m_list.failed()) reload();
 }

@@ -92,6 +92,21 @@ class RecordListModel : public RecordListModelBase {
     emit dataChanged(index(row), index(row));
   }
 
+  /// Removes every row the predicate accepts; the other rows stay as they are,
+  /// so a view keeps its place.
+  template <typename Predicate>
+  void removeWhere(Predicate predicate) {
+    bool removed = false;
+    for (int row = static_cast<int>(m_records.size()) - 1; row >= 0; --row) {
+      if (!predicate(m_records.at(row))) continue;
+      beginRemoveRows(QModelIndex(), row, row);
+      m_records.removeAt(row);
+      endRemoveRows();
+      removed = true;
+    }
+    if (removed) emit countChanged();
+  }
+
   /// The first record the predicate accepts, or none.
   template <typename Predicate>
   [[nodiscard]] std::optional<T> findIf(Predicate predicate) const {

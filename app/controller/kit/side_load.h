@@ -1,59 +1,80 @@
 #pragma once
 
 #include "controller/kit/busy_scope.h"
+#include "controller/kit/record_notices.h"
 #include "controller/reactive_controller.h"
-#include "helpers/exceptions/exception_text.h"
-#include "helpers/utils/dialogs.h"
 
 #include <QCoroTask>
 #include <QPointer>
 #include <QString>
 
 #include <exception>
+#include <optional>
 #include <utility>
 
-/// A load a page runs beside its list (the choices of a drop-down, the
-/// catalogue a dialog offers), kept apart from the list's own load so that
-/// neither supersedes the other. Only its newest answer lands, the owner is
-/// checked after the await, the given busy counter is held while it runs, and
-/// a failure shows in a red snack bar ("prefix: message", or the message alone
-/// without a prefix) while the values already loaded stay. A member of its
-/// owning controller.
+/// One list a page loads, with its own state: a busy flag cleared on every
+/// path, only the newest answer lands (an older one arriving late is dropped,
+/// its failure too), the owner checked after the await, and a failure shown
+/// (the owner's way) and kept in failureText while the values already loaded
+/// stay. A page's own list (ListController) is one; a page's second and third
+/// list (the choices of a drop-down, a catalogue a dialog offers, the topics of
+/// a course) are others, published by their owner as `<thing>Loading` and
+/// `<thing>FailureText`. A member of its owning controller.
 class SideLoad {
  public:
-  /// True when the newest load that ended succeeded.
-  [[nodiscard]] bool loaded() const { return m_state == State::Loaded; }
+  /// True while a load runs.
+  [[nodiscard]] bool loading() const { return m_busy.busy(); }
+  /// True once a load has succeeded.
+  [[nodiscard]] bool loaded() const { return m_loaded; }
   /// True when the newest load that ended failed: the one to run again on a retry.
-  [[nodiscard]] bool failed() const { return m_state == State::Failed; }
+  [[nodiscard]] bool failed() const { return !m_failureText.isEmpty(); }
+  /// The newest load that ended failed: its message; empty otherwise.
+  [[nodiscard]] const QString& failureText() const { return m_failureText; }
 
   /// Awaits the request and hands its value to `apply` when it is still the
-  /// newest and the owner still exists. True when the value was applied.
+  /// newest and the owner still exists. A failure reads "prefix: message" (the
+  /// message alone without a prefix). While it runs it also holds `alsoBusy`
+  /// when given (a page that shows one spinner for several loads). True when
+  /// the value was applied.
   template <typename T, typename Apply>
-  QCoro::Task<bool> run(ReactiveController* owner, BusyCounter& busy, QCoro::Task<T> request, Apply apply,
-                        QString failurePrefix = QString()) {
+  QCoro::Task<bool> run(ReactiveController* owner, QCoro::Task<T> request, Apply apply,
+                        QString failurePrefix = QString(), Notices notices = Notices::SnackBars,
+                        BusyCounter* alsoBusy = nullptr) {
     QPointer<ReactiveController> guard(owner);
     const int ticket = ++m_ticket;
-    BusyScope running(owner, busy);
+    BusyScope running(owner, m_busy);
+    std::optional<BusyScope> shared;
+    if (alsoBusy) shared.emplace(owner, *alsoBusy);
     QString failure;
     try {
       T value = co_await std::move(request);
       // `this` lives inside the owner: nothing of it is read once the owner is gone.
       if (!guard || ticket != m_ticket) co_return false;
       apply(std::move(value));
-      m_state = State::Loaded;
+      m_loaded = true;
+      m_failureText.clear();
       co_return true;
     } catch (const std::exception& error) {
-      failure = failurePrefix.isEmpty() ? exceptionText(error)
-                                        : failurePrefix + QStringLiteral(": ") + exceptionText(error);
+      failure = RecordNotices::failureText(failurePrefix, error);
     }
+    // A failure of a load that a newer one has replaced is no longer news.
     if (!guard || ticket != m_ticket) co_return false;
-    m_state = State::Failed;
-    Utils::showSnackBar(failure);
+    m_failureText = failure;
+    RecordNotices::failure(notices, failure);
     co_return false;
   }
 
+  /// The same, holding the owner's `busy` counter as well (a page that shows
+  /// one spinner for several loads).
+  template <typename T, typename Apply>
+  QCoro::Task<bool> run(ReactiveController* owner, BusyCounter& busy, QCoro::Task<T> request, Apply apply,
+                        QString failurePrefix = QString()) {
+    return run(owner, std::move(request), std::move(apply), std::move(failurePrefix), Notices::SnackBars, &busy);
+  }
+
  private:
-  enum class State { None, Loaded, Failed };
+  BusyCounter m_busy;
   int m_ticket = 0;
-  State m_state = State::None;
+  bool m_loaded = false;
+  QString m_failureText;
 };

@@ -59,6 +59,14 @@ ResultMap ResultMap::deleted(const QString& successMessage) {
   result.success = true;
   result.successMessage = successMessage;
   result.hasErrorKeys = false;
+  result.status = 204;
+  return result;
+}
+
+ResultMap ResultMap::refused(const QString& error, int status) {
+  ResultMap result;
+  result.error = error;
+  result.status = status;
   return result;
 }
 
@@ -98,6 +106,7 @@ QCoro::Task<Headers> sessionHeaders(bool contentType) {
 ResultMap parseErrors(const OrderedJsonObject& body, int statusCode, const QString& successMessage,
                       const QVariantMap& extraFields) {
   ResultMap result;
+  result.status = statusCode;
   const QString detail = messageText(body.value(QStringLiteral("detail")));
   QString error = messageText(body.value(QStringLiteral("error")));
 

@@ -31,8 +31,9 @@
 // already hold.
 //
 // The result map (ResultMap) holds "success", "successMessage", "error",
-// "errors" (field -> first message, in the answer's order) and any extra keys;
-// toVariantMap() gives exactly those keys for QML.
+// "errors" (field -> first message, in the answer's order) and any extra keys,
+// with the answer's status beside them; toVariantMap() gives exactly those keys
+// for QML.
 // Transport failures (NetworkException) are never caught here.
 
 #include "helpers/services/http_client.h"
@@ -52,9 +53,12 @@ namespace Utils {
 
 using Headers = HttpHeaders;
 
-/// The outcome of a creating, updating or deleting call.
+/// The outcome of every creating, updating or deleting call (the one type
+/// writes return; reads throw an AppException instead).
 struct ResultMap {
   bool success = false;
+  /// The answer's HTTP status (0 when the result was not read from an answer).
+  int status = 0;
   QString successMessage;
   QString error;
   /// Field name to its first message, in the order the answer gave them.
@@ -73,6 +77,8 @@ struct ResultMap {
 
   /// {"success": true, "successMessage": message}, the answer of a delete on 204.
   [[nodiscard]] static ResultMap deleted(const QString& successMessage);
+  /// A refusal with its message and no field messages.
+  [[nodiscard]] static ResultMap refused(const QString& error, int status = 0);
 };
 
 /// An id that cannot stand as a URL path segment (empty, "." or "..").

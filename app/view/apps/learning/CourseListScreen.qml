@@ -18,7 +18,7 @@ PageScaffold {
     loading: screen.controller.loading
     fill: true
     tools: [
-        CourseRefreshButton {
+        RefreshButton {
             objectName: "refreshCourses"
             onTriggered: screen.controller.fetchCourses()
         }

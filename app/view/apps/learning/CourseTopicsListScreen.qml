@@ -24,7 +24,7 @@ PageScaffold {
     loading: screen.controller.loading
     fill: true
     tools: [
-        CourseRefreshButton {
+        RefreshButton {
             objectName: "refreshTopics"
             onTriggered: screen.load()
         }

@@ -16,7 +16,7 @@ PageScaffold {
     breadcrumb: [{ "name": qsTrId("topics") }, { "name": qsTrId("topic_exams") }]
     loading: screen.controller.loading
     tools: [
-        CourseRefreshButton {
+        RefreshButton {
             objectName: "refreshToday"
             onTriggered: screen.controller.fetchTodaysNotesExam()
         }

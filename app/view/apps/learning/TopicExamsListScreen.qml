@@ -21,7 +21,7 @@ PageScaffold {
     loading: screen.controller.loading
     fill: true
     tools: [
-        CourseRefreshButton {
+        RefreshButton {
             objectName: "refreshExams"
             onTriggered: screen.load()
         }

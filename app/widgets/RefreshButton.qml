@@ -1,8 +1,8 @@
 import QtQuick
-import Norvia
 
-// The refresh glyph of a course page's title row: a tap, Enter or Space
-// reloads the page's list.
+// The refresh glyph of a page's title row: a tap, Enter or Space asks for the
+// page's lists again.
+//   signal triggered()
 MyIcon {
     id: refresh
 
@@ -12,11 +12,13 @@ MyIcon {
     set: "line"
     size: 22
     activeFocusOnTab: true
+    opacity: refresh.enabled ? 1 : 0.5
     Accessible.role: Accessible.Button
     Accessible.name: qsTrId("refresh")
     Accessible.ignored: false
-    Keys.onSpacePressed: refresh.triggered()
-    Keys.onReturnPressed: refresh.triggered()
+    Keys.onSpacePressed: if (refresh.enabled) refresh.triggered()
+    Keys.onReturnPressed: if (refresh.enabled) refresh.triggered()
+    Keys.onEnterPressed: if (refresh.enabled) refresh.triggered()
     FocusRing {}
     MouseArea {
         anchors.fill: parent

@@ -1,0 +1,45 @@
+#include "record_delete.h"
+
+#include "helpers/utils/dialogs.h"
+
+#include <QPointer>
+
+#include <exception>
+
+namespace RecordKit {
+
+QCoro::Task<bool> deleteRecord(ReactiveController* owner, BusyCounter& busy, RecordDelete deletion, Notices notices) {
+  QPointer<ReactiveController> guard(owner);
+  if (!deletion.question.isEmpty()) {
+    const bool confirmed = deletion.confirmTitle.isEmpty()
+                               ? co_await Utils::showConfirmDialog(deletion.question)
+                               : co_await Utils::showDefaultConfirmDialog(deletion.confirmTitle, deletion.question);
+    if (!guard || !confirmed) co_return false;
+  }
+
+  BusyScope deleting(owner, busy);
+  QString failure;
+  try {
+    const Utils::ResultMap result = co_await deletion.send();
+    if (!guard) co_return false;
+    if (result.success) {
+      if (deletion.reload) {
+        co_await deletion.reload();
+        if (!guard) co_return true;
+      } else if (deletion.remove) {
+        deletion.remove();
+      }
+      const QString said = result.successMessage.isEmpty() ? deletion.successText : result.successMessage;
+      if (!said.isEmpty()) RecordNotices::success(notices, said);
+      co_return true;
+    }
+    failure = result.error.isEmpty() ? deletion.failureText : result.error;
+  } catch (const std::exception& error) {
+    if (!guard) co_return false;
+    failure = RecordNotices::failureText(deletion.failureText, error);
+  }
+  RecordNotices::failure(notices, failure);
+  co_return false;
+}
+
+}  // namespace RecordKit

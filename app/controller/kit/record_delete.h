@@ -1,0 +1,44 @@
+#pragma once
+
+#include "controller/kit/busy_scope.h"
+#include "controller/kit/record_notices.h"
+#include "controller/reactive_controller.h"
+#include "helpers/utils/request_utils.h"
+
+#include <QCoroTask>
+#include <QString>
+
+#include <functional>
+
+/// What one deletion of a record asks, sends and does once the gateway agreed.
+/// After a success the page either reloads its list (`reload`) or drops the
+/// row itself (`remove`), as its feature says; exactly one of the two is given.
+struct RecordDelete {
+  /// The question asked first ("Confirm" with "Cancel" and "Yes"); only a
+  /// "Yes" goes on. No question: the deletion starts at once.
+  QString question;
+  /// With a title, the question is asked in the titled "Cancel"/"Ok" dialog.
+  QString confirmTitle;
+  /// The delete call.
+  std::function<QCoro::Task<Utils::ResultMap>()> send;
+  /// The success text when the answer brings none (already translated); with
+  /// neither, the row's going is all that shows.
+  QString successText;
+  /// The failure text when a refusal brings none, and the phrase before a
+  /// failure's text when the call fails (already translated).
+  QString failureText;
+  /// The page reloads its list (awaited before the success is shown).
+  std::function<QCoro::Task<>()> reload;
+  /// The row goes from the list, without a reload.
+  std::function<void()> remove;
+};
+
+namespace RecordKit {
+
+/// Asks, then deletes as `deletion` says, holding `busy` (the page's spinner)
+/// from the request to the end; the outcome is shown the page's way. True
+/// when the gateway agreed. Nothing of the owner is touched once it is gone.
+[[nodiscard]] QCoro::Task<bool> deleteRecord(ReactiveController* owner, BusyCounter& busy, RecordDelete deletion,
+                                            Notices notices = Notices::SnackBars);
+
+}  // namespace RecordKit

@@ -1,0 +1,69 @@
+#include "record_form.h"
+
+#include "helpers/services/localizations/translator.h"
+
+#include <QPointer>
+
+RecordForm::RecordForm(ReactiveController* owner, Notices notices)
+    : QObject(owner), m_owner(owner), m_notices(notices), m_validator(new MyFormValidator(this)) {
+  connect(owner, &ReactiveController::updated, this, &RecordForm::changed);
+}
+
+void RecordForm::start(bool editing) {
+  ++m_opening;
+  m_editing = editing;
+  // Messages of an earlier opening of the dialog do not carry over.
+  m_validator->resetForm();
+  m_validator->clearErrors();
+  m_failureText.clear();
+  m_owner->update();
+}
+
+void RecordForm::startCreate() { start(false); }
+
+void RecordForm::startEdit() { start(true); }
+
+QCoro::Task<bool> RecordForm::save(RecordSave save) {
+  if (m_submitting.busy()) co_return false;
+  // The form is its controller's child: while it lives, so does the controller.
+  QPointer<RecordForm> guard(this);
+  const int opening = m_opening;
+
+  m_failureText.clear();
+  m_owner->update();
+  if (!m_validator->validateForm()) co_return false;
+  if (save.check && !save.check()) co_return false;
+
+  BusyScope submitting(m_owner, m_submitting);
+  QString failure;
+  try {
+    const Utils::ResultMap result = co_await save.send();
+    if (!guard) co_return false;
+    if (result.success) {
+      const QString said = result.successMessage.isEmpty() ? save.successText : result.successMessage;
+      if (!said.isEmpty()) RecordNotices::success(m_notices, said);
+      const bool sameOpening = opening == m_opening;
+      if (sameOpening) {
+        m_editing = false;
+        if (save.saved) save.saved();
+      }
+      if (save.reload) {
+        co_await save.reload();
+        if (!guard) co_return true;
+      }
+      // Opened again meanwhile (for another record, say): that opening stays.
+      if (sameOpening && opening == m_opening && (!save.closes || save.closes(result))) emit closeRequested();
+      if (save.done) save.done(result);
+      co_return true;
+    }
+    failure = result.error + m_validator->showFieldErrors(result.errors, save.fields);
+    if (!save.failurePhrase.isEmpty() && !failure.isEmpty()) failure = save.failurePhrase + QStringLiteral(": ") + failure;
+  } catch (const std::exception& error) {
+    if (!guard) co_return false;
+    const QString phrase = save.failurePhrase.isEmpty() ? translated("an_error_occurred") : save.failurePhrase;
+    failure = RecordNotices::failureText(phrase, error);
+  }
+  m_failureText = failure;
+  if (m_notices == Notices::Titled && !failure.isEmpty()) RecordNotices::failure(m_notices, failure);
+  co_return false;
+}

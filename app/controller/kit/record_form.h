@@ -1,0 +1,106 @@
+#pragma once
+
+#include "controller/kit/busy_scope.h"
+#include "controller/kit/record_notices.h"
+#include "controller/reactive_controller.h"
+#include "helpers/forms/my_form_validator.h"
+#include "helpers/utils/request_utils.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QQmlEngine>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+/// What one save of a record form sends, and what follows a success.
+struct RecordSave {
+  /// The create or update call; made only once the form is valid.
+  std::function<QCoro::Task<Utils::ResultMap>()> send;
+  /// The success text when the answer brings none (already translated); with
+  /// neither, a success is not announced (the page shows what it brought).
+  QString successText;
+  /// The form's fields whose gateway messages show under them; any other
+  /// field's message joins the error line, in the answer's order.
+  QStringList fields;
+  /// A check beyond the fields' own (a choice the validator cannot see): false
+  /// sends nothing. Runs after the fields were validated.
+  std::function<bool()> check;
+  /// The record was saved and the dialog that sent it is the one still being
+  /// filled in: the controller empties its form.
+  std::function<void()> saved;
+  /// Awaited after a success, before the dialog closes: the list's reload.
+  std::function<QCoro::Task<>()> reload;
+  /// Whether a success closes the dialog (by default it does).
+  std::function<bool(const Utils::ResultMap&)> closes;
+  /// Runs last after a success, once the dialog was asked to close: what the
+  /// page shows of the answer (a generated text, say).
+  std::function<void(const Utils::ResultMap&)> done;
+  /// The page's own phrase for a failed save: it starts the text of a refusal
+  /// ("phrase: the gateway's words") and of a save that could not be made (no
+  /// session, no connection: "phrase: Exception: message"). Without one a
+  /// refusal shows the gateway's words alone, and a failure starts with the
+  /// translated "an_error_occurred".
+  QString failurePhrase;
+};
+
+/// The state of a record dialog (create or edit) and its save, the same for
+/// every page: the fields (a MyFormValidator), the busy state of the save, the
+/// error line (and, on a page with titled notices, the "Error" snack bar),
+/// and whether the dialog edits a stored record. A save validates
+/// once, sends once at a time, shows the success text from the answer (or the
+/// page's own), puts the gateway's field messages under their fields and the
+/// rest on the error line, and asks the dialog to close once the list is
+/// reloaded, unless the dialog was opened again for something else meanwhile.
+/// A child of its controller; its properties change with the controller's
+/// `updated`.
+class RecordForm : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Record forms come from their controllers")
+
+  /// True while the form's save runs: the dialog's action shows a spinner.
+  Q_PROPERTY(bool submitting READ submitting NOTIFY changed)
+  /// The dialog's error line: why the last save failed; empty otherwise.
+  Q_PROPERTY(QString failureText READ failureText NOTIFY changed)
+  /// True while the dialog edits a stored record, false while it creates one.
+  Q_PROPERTY(bool editing READ editing NOTIFY changed)
+  /// The form's fields.
+  Q_PROPERTY(MyFormValidator* validator READ validator CONSTANT)
+
+ public:
+  explicit RecordForm(ReactiveController* owner, Notices notices = Notices::SnackBars);
+
+  [[nodiscard]] bool submitting() const { return m_submitting.busy(); }
+  [[nodiscard]] const QString& failureText() const { return m_failureText; }
+  [[nodiscard]] bool editing() const { return m_editing; }
+  [[nodiscard]] MyFormValidator* validator() const { return m_validator; }
+
+  /// The dialog opens to create a record: no messages of an earlier opening.
+  void startCreate();
+  /// The dialog opens to edit a stored record: no messages of an earlier opening.
+  void startEdit();
+
+  /// Validates the form and saves it (see RecordSave); ignored while a save
+  /// runs. True when the gateway agreed.
+  [[nodiscard]] QCoro::Task<bool> save(RecordSave save);
+
+ signals:
+  void changed();
+  /// A save succeeded and the list is reloaded: the dialog closes, if it is open.
+  void closeRequested();
+
+ private:
+  void start(bool editing);
+
+  ReactiveController* m_owner;
+  Notices m_notices;
+  MyFormValidator* m_validator;
+  BusyCounter m_submitting;
+  QString m_failureText;
+  bool m_editing = false;
+  /// Grows at every opening of the dialog: a save answered after the dialog
+  /// was opened again leaves the new opening's form alone.
+  int m_opening = 0;
+};

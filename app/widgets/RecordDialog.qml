@@ -1,0 +1,38 @@
+import QtQuick
+import Norvia.Core
+
+// The dialog that creates or edits one record: a RouteDialog bound to the
+// page's RecordForm. Its title and action follow whether it edits, its action
+// shows the form's spinner while the save runs (the fields take no input
+// then), the error line shows why the last save failed, and it closes itself
+// once a save has succeeded and the list is reloaded (only while it is still
+// open). The page's fields are its children; the action calls the page's save.
+//   form                         the controller's RecordForm
+//   addHeading, editHeading      the title while creating / editing
+//   addAction, editAction        the action's label while creating / editing
+//                                (editAction defaults to addAction)
+//   firstField                   the field that takes the focus when it opens
+//   signal actionTriggered()     the action (button, or Enter in a field that
+//                                calls trigger())
+RouteDialog {
+    id: dialog
+
+    required property RecordForm form
+    property string addHeading
+    property string editHeading: dialog.addHeading
+    property string addAction
+    property string editAction: dialog.addAction
+    property Item firstField: null
+
+    heading: dialog.form.editing ? dialog.editHeading : dialog.addHeading
+    actionText: dialog.form.editing ? dialog.editAction : dialog.addAction
+    busy: dialog.form.submitting
+    lockWhileBusy: true
+    errorText: dialog.form.failureText
+    onOpened: if (dialog.firstField) dialog.firstField.forceActiveFocus()
+
+    Connections {
+        target: dialog.form
+        function onCloseRequested() { dialog.finish() }
+    }
+}

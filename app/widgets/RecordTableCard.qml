@@ -1,0 +1,155 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Norvia.Core
+
+// The card of a page's records: a heading with the page's buttons (the create
+// button last among them) that share a row while there is room and stack
+// in a narrow window, then the table of the records with an edit and a delete
+// action on each row, or a text when there is none. It fills the page's body
+// (a PageScaffold with `fill: true`); the table scrolls by itself. The delete
+// action only reports the row: the controller asks for confirmation.
+//   heading, headingWeight       the text at the top (weight 600)
+//   createText, createName       the create button's label and objectName
+//                                (no label: no button)
+//   tools                        more buttons, before the create button
+//   model, columns               the table's rows and columns (see DataTable)
+//   tableName, emptyName         the objectNames of the table and of the text
+//   emptyText                    shown instead of the table when it has no row
+//   editAction, deleteAction     the names of the rows' edit and delete
+//                                actions ("" for none); their buttons are
+//                                "<name>:<recordId>"
+//   editLabel, deleteLabel       what those buttons do, for their tooltip and
+//                                a screen reader ("Edit role"; "Edit" and
+//                                "Delete" by default)
+//   actions                      further row actions, before edit and delete
+//                                (see DataTable: each with its label)
+//   actionsFirst                 the action column leads the row
+//   editColor                    the edit glyph's colour
+//   signal createRequested()
+//   signal editRequested(var recordId, int row)
+//   signal deleteRequested(var recordId, int row)
+//   signal actionTriggered(string name, int row, var recordId)  a further action
+MyCard {
+    id: card
+
+    property string heading
+    property int headingWeight: 600
+    property string createText
+    property string createName
+    property alias tools: toolRow.data
+    property RecordListModelBase model
+    property var columns: []
+    property string tableName
+    property string emptyName
+    property string emptyText
+    property string editAction
+    property string deleteAction
+    property string editLabel: qsTrId("edit")
+    property string deleteLabel: qsTrId("delete")
+    property var actions: []
+    property bool actionsFirst: false
+    property color editColor: Theme.contentTheme.success
+
+    signal createRequested()
+    signal editRequested(var recordId, int row)
+    signal deleteRequested(var recordId, int row)
+    signal actionTriggered(string name, int row, var recordId)
+
+    anchors.fill: parent
+    anchors.leftMargin: Theme.flexSpacing
+    anchors.rightMargin: Theme.flexSpacing
+    paddingAll: 24
+
+    ColumnLayout {
+        width: parent.width
+        height: parent.height
+        spacing: 20
+
+        GridLayout {
+            Layout.fillWidth: true
+            columns: card.width >= 576 ? 2 : 1
+            columnSpacing: 16
+            rowSpacing: 12
+
+            MyText {
+                Layout.fillWidth: true
+                text: card.heading
+                fontWeight: card.headingWeight
+            }
+            // Side by side while they fit the card, one above the other in a
+            // narrow window.
+            Grid {
+                Layout.alignment: Qt.AlignTop
+                spacing: 12
+                columns: toolRow.implicitWidth + createButton.implicitWidth + 12 <= card.width - 48 ? 2 : 1
+
+                Row {
+                    id: toolRow
+                    visible: toolRow.children.length > 0
+                    spacing: 12
+                }
+                MyButton {
+                    id: createButton
+                    objectName: card.createName
+                    visible: card.createText.length > 0
+                    form: "rounded"
+                    borderRadiusAll: 8
+                    backgroundColor: Theme.primaryColor
+                    onClicked: card.createRequested()
+
+                    RowLayout {
+                        spacing: 8
+                        MyIcon { name: "plus"; size: 16; color: Theme.contentTheme.primaryForeground }
+                        MyText {
+                            text: card.createText
+                            fontWeight: 600
+                            color: Theme.contentTheme.primaryForeground
+                            softWrap: false
+                        }
+                    }
+                }
+            }
+        }
+
+        MyText {
+            objectName: card.emptyName
+            Layout.fillWidth: true
+            Layout.topMargin: 12
+            Layout.bottomMargin: 12
+            visible: card.model !== null && card.model.count === 0
+            text: card.emptyText
+            textAlign: "center"
+            muted: true
+        }
+
+        DataTable {
+            objectName: card.tableName
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.minimumHeight: 180
+            visible: card.model !== null && card.model.count > 0
+            model: card.model
+            columns: card.columns
+            actionsFirst: card.actionsFirst
+            actions: {
+                const list = card.actions.slice()
+                if (card.editAction.length > 0)
+                    list.push({ "name": card.editAction, "label": card.editLabel, "glyph": "squarePen", "color": card.editColor })
+                if (card.deleteAction.length > 0) {
+                    list.push({ "name": card.deleteAction, "label": card.deleteLabel, "glyph": "trash2",
+                                "color": Theme.contentTheme.danger })
+                }
+                return list
+            }
+            onActionTriggered: (name, row, recordId) => {
+                if (name === card.editAction)
+                    card.editRequested(recordId, row)
+                else if (name === card.deleteAction)
+                    card.deleteRequested(recordId, row)
+                else
+                    card.actionTriggered(name, row, recordId)
+            }
+        }
+    }
+}

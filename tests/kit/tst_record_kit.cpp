@@ -1,0 +1,435 @@
+// The record kit on its own, over answers the test holds and releases: a
+// form's save (validation first, the gateway's messages, a failure's text,
+// the reload before the dialog closes, an answer that comes after the dialog
+// was opened again or after the controller went), a deletion (asked first,
+// the page reloaded or the row dropped, refusals and failures), a side load's
+// own state, and the failure of a task nobody waits for, which is written.
+
+#include "controller/kit/list_controller.h"
+#include "controller/kit/record_delete.h"
+#include "controller/kit/record_form.h"
+#include "controller/kit/side_load.h"
+#include "helpers/exceptions/app_exception.h"
+#include "helpers/forms/text_field_controller.h"
+#include "helpers/services/localizations/translator.h"
+#include "helpers/utils/async.h"
+#include "helpers/utils/dialogs.h"
+#include "support/await_task.h"
+#include "support/message_spies.h"
+#include "support/test_environment.h"
+
+#include <QCoroSignal>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+/// An answer the test holds until it releases it.
+class RecordKitAnswer : public QObject {
+  Q_OBJECT
+
+ public:
+  void release() { emit released(); }
+
+ signals:
+  void released();
+};
+
+namespace {
+
+QCoro::Task<Utils::ResultMap> recordKitAnswer(QPointer<RecordKitAnswer> gate, Utils::ResultMap result) {
+  if (gate) co_await qCoro(gate.data(), &RecordKitAnswer::released);
+  co_return result;
+}
+
+QCoro::Task<Utils::ResultMap> recordKitFailure(QPointer<RecordKitAnswer> gate, QString message) {
+  if (gate) co_await qCoro(gate.data(), &RecordKitAnswer::released);
+  throw AppException(message);
+}
+
+template <typename T>
+QCoro::Task<T> recordKitValue(QPointer<RecordKitAnswer> gate, T value) {
+  if (gate) co_await qCoro(gate.data(), &RecordKitAnswer::released);
+  co_return value;
+}
+
+template <typename T>
+QCoro::Task<T> recordKitValueFailure(QPointer<RecordKitAnswer> gate, QString message) {
+  if (gate) co_await qCoro(gate.data(), &RecordKitAnswer::released);
+  throw AppException(message);
+}
+
+Utils::ResultMap recordKitSaved(const QString& message = QString()) {
+  Utils::ResultMap result;
+  result.success = true;
+  result.status = 201;
+  result.successMessage = message;
+  return result;
+}
+
+/// A controller with one form ("name", required, at least 3 characters) and
+/// a list of names.
+class RecordKitSubject : public ListController {
+ public:
+  explicit RecordKitSubject(Notices notices = Notices::SnackBars)
+      : m_form(new RecordForm(this, notices)), m_name(new TextFieldController(this)) {
+    setNotices(notices);
+    MyFormFieldOptions name;
+    name.required = true;
+    name.label = QStringLiteral("Name");
+    name.validators = {std::make_shared<MyNameValidator>(3, 100)};
+    name.controller = m_name;
+    m_form->validator()->addField(QStringLiteral("name"), name);
+    // A form without views: every field counts as shown.
+    m_form->validator()->setFormKey(this);
+  }
+
+  RecordForm* form() const { return m_form; }
+  TextFieldController* name() const { return m_name; }
+  BusyCounter& work() { return listWork(); }
+  QStringList rows{QStringLiteral("Alpha"), QStringLiteral("Beta")};
+  int reloads = 0;
+
+  QCoro::Task<> reloadRows() {
+    ++reloads;
+    rows = {QStringLiteral("Beta")};
+    co_return;
+  }
+
+ protected:
+  QCoro::Task<> loadList() override { return reloadRows(); }
+
+ private:
+  RecordForm* m_form;
+  TextFieldController* m_name;
+};
+
+QStringList recordKitLog;
+void recordKitCollect(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtWarningMsg) recordKitLog.append(QString::fromLatin1(context.category) + QStringLiteral(": ") + message);
+}
+
+}  // namespace
+
+class TestRecordKit : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<TestEnvironment> m_env;
+
+  /// A save of the subject's form whose answer the gate holds.
+  RecordSave saveOf(RecordKitSubject* subject, RecordKitAnswer* gate, Utils::ResultMap result, int* sent = nullptr) {
+    RecordSave save;
+    save.send = [gate, result, sent] {
+      if (sent) ++*sent;
+      return recordKitAnswer(gate, result);
+    };
+    save.successText = QStringLiteral("Saved it");
+    save.fields = {QStringLiteral("name")};
+    save.saved = [subject] { subject->name()->clear(); };
+    save.reload = [subject] { return subject->reloadRows(); };
+    return save;
+  }
+
+ private slots:
+  void init() {
+    m_env = std::make_unique<TestEnvironment>();
+    m_env->initStorage();
+  }
+  void cleanup() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_env.reset();
+  }
+
+  // Nothing is sent while a field fails its check, or the page's own check.
+  void saveValidatesFirst() {
+    RecordKitSubject subject;
+    int sent = 0;
+    subject.name()->setText(QStringLiteral("ab"));
+    QVERIFY(!awaitTask(subject.form()->save(saveOf(&subject, nullptr, recordKitSaved(), &sent))));
+    QCOMPARE(subject.form()->validator()->fieldError("name"), QStringLiteral("Name should be at least 3 characters long"));
+
+    subject.name()->setText(QStringLiteral("Abel"));
+    RecordSave refused = saveOf(&subject, nullptr, recordKitSaved(), &sent);
+    refused.check = [] { return false; };
+    QVERIFY(!awaitTask(subject.form()->save(std::move(refused))));
+    QCOMPARE(sent, 0);
+    QVERIFY(!subject.form()->submitting());
+    QCOMPARE(subject.form()->failureText(), QString());
+  }
+
+  // A success says the answer's message (or the page's own), empties the form,
+  // and asks the dialog to close only once the list is reloaded.
+  void saveSucceeds_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("the answer's message") << "Created it" << "Created it";
+    QTest::newRow("no message: the page's") << "" << "Saved it";
+  }
+  void saveSucceeds() {
+    QFETCH(QString, message);
+    RecordKitSubject subject;
+    SnackBarSpy snacks;
+    int reloadsWhenClosed = -1;
+    connect(subject.form(), &RecordForm::closeRequested, &subject, [&] { reloadsWhenClosed = subject.reloads; });
+    subject.form()->startEdit();
+    QVERIFY(subject.form()->editing());
+    subject.name()->setText(QStringLiteral("Abel"));
+    QVERIFY(awaitTask(subject.form()->save(saveOf(&subject, nullptr, recordKitSaved(message)))));
+    QTEST(snacks.messages.value(0), "shown");
+    QCOMPARE(snacks.colors.value(0), Utils::kSuccessColor);
+    QCOMPARE(subject.name()->text(), QString());
+    QCOMPARE(reloadsWhenClosed, 1);
+    QVERIFY(!subject.form()->editing());
+    QVERIFY(!subject.form()->submitting());
+  }
+
+  // The gateway's message for a field shows under it once; the others run
+  // together on the error line after the general error.
+  void saveRefusedPlacesTheMessages() {
+    RecordKitSubject subject;
+    Utils::ResultMap refusal;
+    refusal.status = 400;
+    refusal.error = QStringLiteral("Quota reached. ");
+    refusal.errors = {{QStringLiteral("name"), QStringLiteral("Taken")}, {QStringLiteral("owner"), QStringLiteral("No owner.")}};
+    QSignalSpy closed(subject.form(), &RecordForm::closeRequested);
+    subject.name()->setText(QStringLiteral("Abel"));
+    QVERIFY(!awaitTask(subject.form()->save(saveOf(&subject, nullptr, refusal))));
+    QCOMPARE(subject.form()->failureText(), QStringLiteral("Quota reached. No owner."));
+    QCOMPARE(subject.form()->validator()->fieldError("name"), QStringLiteral("Taken"));
+    QCOMPARE(subject.name()->text(), QStringLiteral("Abel"));
+    QCOMPARE(closed.count(), 0);
+    QCOMPARE(subject.reloads, 0);
+    // Shown once: the next validation checks what is typed.
+    QVERIFY(subject.form()->validator()->validateForm());
+    // The next opening of the dialog starts without them.
+    subject.form()->startCreate();
+    QCOMPARE(subject.form()->failureText(), QString());
+
+    // A page with a phrase of its own puts it before the gateway's words.
+    subject.name()->setText(QStringLiteral("Abel"));
+    RecordSave phrased = saveOf(&subject, nullptr, Utils::ResultMap::refused(QStringLiteral("In use"), 409));
+    phrased.failurePhrase = QStringLiteral("Could not save");
+    QVERIFY(!awaitTask(subject.form()->save(std::move(phrased))));
+    QCOMPARE(subject.form()->failureText(), QStringLiteral("Could not save: In use"));
+  }
+
+  // A save that cannot be made says why on the error line (and, on a page with
+  // titled notices, in its "Error" snack bar too).
+  void saveFailureSaysWhy_data() {
+    QTest::addColumn<bool>("titled");
+    QTest::addColumn<QString>("phrase");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("titledBars");
+    const QString fallback = translated("an_error_occurred") + ": Exception: Down";
+    QTest::newRow("snack bars") << false << "" << fallback << QStringList();
+    QTest::newRow("titled") << true << "" << fallback << QStringList{"Error: " + fallback};
+    QTest::newRow("the page's phrase") << false << "Could not save" << "Could not save: Exception: Down" << QStringList();
+  }
+  void saveFailureSaysWhy() {
+    QFETCH(bool, titled);
+    QFETCH(QString, phrase);
+    RecordKitSubject subject(titled ? Notices::Titled : Notices::SnackBars);
+    SnackBarSpy snacks;
+    subject.name()->setText(QStringLiteral("Abel"));
+    RecordSave save = saveOf(&subject, nullptr, recordKitSaved());
+    save.send = [] { return recordKitFailure(nullptr, QStringLiteral("Down")); };
+    save.failurePhrase = phrase;
+    QVERIFY(!awaitTask(subject.form()->save(std::move(save))));
+    QTEST(subject.form()->failureText(), "line");
+    QTEST(snacks.titled, "titledBars");
+    QVERIFY(snacks.messages.isEmpty());
+    QVERIFY(!subject.form()->submitting());
+  }
+
+  // One save at a time: another started while one runs sends nothing.
+  void saveIgnoredWhileOneRuns() {
+    RecordKitSubject subject;
+    RecordKitAnswer gate;
+    int sent = 0;
+    subject.name()->setText(QStringLiteral("Abel"));
+    QCoro::Task<bool> first = subject.form()->save(saveOf(&subject, &gate, recordKitSaved(), &sent));
+    QVERIFY(subject.form()->submitting());
+    QVERIFY(!awaitTask(subject.form()->save(saveOf(&subject, nullptr, recordKitSaved(), &sent))));
+    gate.release();
+    QVERIFY(awaitTask(std::move(first)));
+    QCOMPARE(sent, 1);
+    QVERIFY(!subject.form()->submitting());
+  }
+
+  // An answer that comes after the dialog was opened again (for another
+  // record, say) leaves that opening alone: its form is not emptied and it
+  // is not closed; the success is still said and the list still reloaded.
+  void saveAnsweredAfterTheDialogOpenedAgain() {
+    RecordKitSubject subject;
+    RecordKitAnswer gate;
+    SnackBarSpy snacks;
+    QSignalSpy closed(subject.form(), &RecordForm::closeRequested);
+    subject.form()->startCreate();
+    subject.name()->setText(QStringLiteral("Abel"));
+    QCoro::Task<bool> saving = subject.form()->save(saveOf(&subject, &gate, recordKitSaved()));
+    subject.form()->startEdit();
+    subject.name()->setText(QStringLiteral("Cain"));
+    gate.release();
+    QVERIFY(awaitTask(std::move(saving)));
+    QCOMPARE(snacks.messages, QStringList{"Saved it"});
+    QCOMPARE(subject.reloads, 1);
+    QCOMPARE(subject.name()->text(), QStringLiteral("Cain"));
+    QVERIFY(subject.form()->editing());
+    QCOMPARE(closed.count(), 0);
+  }
+
+  // A controller gone before its answer is never touched again.
+  void answersOutliveTheirController() {
+    RecordKitAnswer gate;
+    SnackBarSpy snacks;
+    auto* subject = new RecordKitSubject;
+    subject->name()->setText(QStringLiteral("Abel"));
+    QCoro::Task<bool> saving = subject->form()->save(saveOf(subject, &gate, recordKitSaved()));
+    RecordDelete deletion;
+    deletion.send = [&gate] { return recordKitAnswer(&gate, Utils::ResultMap::deleted(QStringLiteral("Gone"))); };
+    deletion.remove = [subject] { subject->rows.removeFirst(); };
+    QCoro::Task<bool> deleting = RecordKit::deleteRecord(subject, subject->work(), std::move(deletion));
+    SideLoad load;
+    QCoro::Task<bool> loading = load.run(subject, recordKitValue<int>(&gate, 3), [subject](int) { subject->rows.clear(); });
+    delete subject;
+    gate.release();
+    QVERIFY(!awaitTask(std::move(saving)));
+    QVERIFY(!awaitTask(std::move(deleting)));
+    QVERIFY(!awaitTask(std::move(loading)));
+    QVERIFY(snacks.messages.isEmpty());
+  }
+
+  // A deletion asks first; after a success the page reloads its list or drops
+  // the row itself, and says so once the list is as it will stay.
+  void deletePolicies_data() {
+    QTest::addColumn<bool>("reload");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("the page reloads") << true << QStringList{"Beta"};
+    QTest::newRow("the row goes") << false << QStringList{"Beta"};
+  }
+  void deletePolicies() {
+    QFETCH(bool, reload);
+    RecordKitSubject subject;
+    ConfirmAnswerer yes(true);
+    SnackBarSpy snacks;
+    QStringList rowsWhenSaid;
+    connect(MessageHub::instance(), &MessageHub::snackBarChanged, &subject, [&] { rowsWhenSaid = subject.rows; });
+    RecordDelete deletion;
+    deletion.question = QStringLiteral("Delete it?");
+    deletion.send = [] { return recordKitAnswer(nullptr, Utils::ResultMap::deleted(QString())); };
+    deletion.successText = QStringLiteral("Deleted");
+    if (reload) {
+      deletion.reload = [&subject] { return subject.reloadRows(); };
+    } else {
+      deletion.remove = [&subject] { subject.rows.removeAll(QStringLiteral("Alpha")); };
+    }
+    QVERIFY(awaitTask(RecordKit::deleteRecord(&subject, subject.work(), std::move(deletion))));
+    QCOMPARE(yes.questions, QStringList{"Delete it?"});
+    QTEST(subject.rows, "rows");
+    QTEST(rowsWhenSaid, "rows");
+    QCOMPARE(subject.reloads, reload ? 1 : 0);
+    QCOMPARE(snacks.messages, QStringList{"Deleted"});
+    QVERIFY(!subject.loading());
+  }
+
+  // A cancelled deletion sends nothing and redraws nothing; without a question
+  // it starts at once; a refusal or a failure says why in the page's way.
+  void deleteOutcomes_data() {
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<int>("how");  // 0 deleted, 1 refused, 2 refused without a word, 3 failed
+    QTest::addColumn<bool>("titled");
+    QTest::addColumn<int>("sent");
+    QTest::addColumn<QStringList>("said");
+    QTest::newRow("cancelled") << false << "Delete it?" << 0 << false << 0 << QStringList();
+    QTest::newRow("no question") << false << "" << 0 << false << 1 << QStringList{"Deleted"};
+    QTest::newRow("refused") << true << "Delete it?" << 1 << false << 1 << QStringList{"In use"};
+    QTest::newRow("refused, no word") << true << "Delete it?" << 2 << false << 1 << QStringList{"Could not delete"};
+    QTest::newRow("failed") << true << "Delete it?" << 3 << false << 1
+                            << QStringList{"Could not delete: Exception: Down"};
+    QTest::newRow("failed, titled") << true << "Delete it?" << 3 << true << 1
+                                    << QStringList{"Error: Could not delete: Exception: Down"};
+  }
+  void deleteOutcomes() {
+    QFETCH(bool, answer);
+    QFETCH(QString, question);
+    QFETCH(int, how);
+    QFETCH(bool, titled);
+    RecordKitSubject subject;
+    ConfirmAnswerer confirm(answer);
+    SnackBarSpy snacks;
+    QSignalSpy updates(&subject, &ReactiveController::updated);
+    int sent = 0;
+    RecordDelete deletion;
+    deletion.question = question;
+    deletion.send = [how, &sent]() {
+      ++sent;
+      if (how == 3) return recordKitFailure(nullptr, QStringLiteral("Down"));
+      if (how == 0) return recordKitAnswer(nullptr, Utils::ResultMap::deleted(QString()));
+      return recordKitAnswer(nullptr, Utils::ResultMap::refused(how == 1 ? QStringLiteral("In use") : QString(), 400));
+    };
+    deletion.successText = QStringLiteral("Deleted");
+    deletion.failureText = QStringLiteral("Could not delete");
+    deletion.remove = [&subject] { subject.rows.removeFirst(); };
+    awaitTask(RecordKit::deleteRecord(&subject, subject.work(), std::move(deletion),
+                                      titled ? Notices::Titled : Notices::SnackBars));
+    QTEST(sent, "sent");
+    QCOMPARE(confirm.questions.size(), question.isEmpty() ? 0 : 1);
+    QTEST(titled ? snacks.titled : snacks.messages, "said");
+    if (sent == 0) QCOMPARE(updates.count(), 0);
+    QCOMPARE(subject.rows.size(), how == 0 && sent ? 1 : 2);
+    if (!titled && how != 0) QCOMPARE(snacks.colors.value(0), Utils::kErrorColor);
+    QVERIFY(!subject.loading());
+  }
+
+  // A side load keeps its own state: only its newest answer lands, the failure
+  // of one a newer replaced is dropped, a failure is kept until a success, and
+  // the page's spinner is held when asked.
+  void sideLoadKeepsItsOwnState() {
+    RecordKitSubject subject;
+    SnackBarSpy snacks;
+    SideLoad load;
+    int applied = 0;
+    RecordKitAnswer older;
+    RecordKitAnswer newer;
+    QCoro::Task<bool> first = load.run(&subject, recordKitValueFailure<int>(&older, QStringLiteral("Late")),
+                                       [&](int value) { applied = value; });
+    QCoro::Task<bool> second = load.run(&subject, recordKitValue<int>(&newer, 2), [&](int value) { applied = value; },
+                                        QString(), Notices::SnackBars, &subject.work());
+    QVERIFY(load.loading());
+    QVERIFY(subject.loading());
+    newer.release();
+    QVERIFY(awaitTask(std::move(second)));
+    older.release();
+    QVERIFY(!awaitTask(std::move(first)));
+    QCOMPARE(applied, 2);
+    QVERIFY(load.loaded() && !load.failed() && !load.loading() && !subject.loading());
+    QVERIFY(snacks.messages.isEmpty());
+
+    QVERIFY(!awaitTask(load.run(&subject, recordKitValueFailure<int>(nullptr, QStringLiteral("Down")),
+                                [&](int value) { applied = value; }, QStringLiteral("No choices"))));
+    QCOMPARE(load.failureText(), QStringLiteral("No choices: Exception: Down"));
+    QCOMPARE(snacks.messages, QStringList{"No choices: Exception: Down"});
+    QCOMPARE(applied, 2);
+    QVERIFY(awaitTask(load.run(&subject, recordKitValue<int>(nullptr, 5), [&](int value) { applied = value; })));
+    QCOMPARE(load.failureText(), QString());
+  }
+
+  // A task nobody waits for that fails is written in its category.
+  void unwaitedFailuresAreWritten() {
+    recordKitLog.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordKitCollect);
+    fireAndForget(recordKitFailure(nullptr, QStringLiteral("Down")));
+    fireAndForget(recordKitFailure(nullptr, QStringLiteral("Gone")), &lcRecords);
+    qInstallMessageHandler(previous);
+    QCOMPARE(recordKitLog.size(), 2);
+    QVERIFY2(recordKitLog.value(0).startsWith("app.tasks: ") && recordKitLog.value(0).endsWith("Exception: Down"),
+             qPrintable(recordKitLog.value(0)));
+    QVERIFY2(recordKitLog.value(1).startsWith("app.records: ") && recordKitLog.value(1).endsWith("Exception: Gone"),
+             qPrintable(recordKitLog.value(1)));
+  }
+};
+
+QTEST_MAIN(TestRecordKit)
+#include "tst_record_kit.moc"
