@@ -121,7 +121,7 @@ void TestCameras::cleanup() {
 CameraController* TestCameras::openPage() {
   auto* controller = ControllerRegistry::instance()->put<CameraController>();
   [[maybe_unused]] const bool loaded = QTest::qWaitFor(
-      [controller] { return !controller->isLoading() && !controller->configurationMessage().isEmpty(); }, 5000);
+      [controller] { return !controller->loading() && !controller->configurationMessage().isEmpty(); }, 5000);
   return controller;
 }
 
@@ -281,7 +281,7 @@ void TestCameras::failedNextPageAsksAgain() {
                        translated("failed_to_fetch_camera_predictions")});
   QCOMPARE(controller->currentPage(), 1);
   QCOMPARE(controller->cameraPredictions()->count(), 20);
-  QVERIFY(!controller->isLoadingMore());
+  QVERIFY(!controller->moreLoading());
 
   m_gateway->on("GET", kCameraPredictions, pages(m_total));
   awaitTask(controller->loadMoreCameraPredictionsAsync());
@@ -309,7 +309,7 @@ void TestCameras::deleteConfirmedShowsPageOneOnly() {
   QCOMPARE(controller->currentPage(), 1);
   QCOMPARE(controller->totalCount(), 44);
   QCOMPARE(m_gateway->last().queryValue("page"), QStringLiteral("1"));
-  QVERIFY(!controller->isLoading());
+  QVERIFY(!controller->loading());
 }
 
 void TestCameras::deleteCancelledOrRefused_data() {
@@ -335,7 +335,7 @@ void TestCameras::deleteCancelledOrRefused() {
   QCOMPARE(m_gateway->requestsTo("DELETE", kCameraPredictions + "3/").size(), confirm ? 1 : 0);
   QCOMPARE(controller->cameraPredictions()->count(), 20);
   QCOMPARE(controller->totalCount(), 45);
-  QVERIFY(!controller->isLoading());
+  QVERIFY(!controller->loading());
 }
 
 void TestCameras::deleteWithoutSessionSaysSo() {
@@ -344,10 +344,10 @@ void TestCameras::deleteWithoutSessionSaysSo() {
   ConfirmAnswerer yes(true);
   SnackBarSpy messages;
   awaitTask(controller->deleteCameraPredictionAsync("3"));
-  QCOMPARE(messages.messages, QStringList{translated("session_expired")});
+  QCOMPARE(messages.messages, QStringList{translated("delete_failed") + ": Exception: " + translated("session_expired")});
   QCOMPARE(messages.colors, QList<QColor>{Utils::kErrorColor});
   QVERIFY(m_gateway->requestsTo("DELETE", kCameraPredictions + "3/").isEmpty());
-  QVERIFY(!controller->isLoading());
+  QVERIFY(!controller->loading());
 }
 
 void TestCameras::setUpTextStaysInTheController() {

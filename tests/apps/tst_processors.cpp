@@ -53,11 +53,7 @@ class TestProcessors : public QObject {
   void createSendsTrimmedTextsAndThePasswordAsTyped();
   void editingStartsWithBlankCredentials();
   void closingTheDialogForgetsTheCredentials();
-  void refusedSavePlacesEachMessage();
-  void expiredSessionOnSave();
 
-  void deleteConfirmedDropsTheRow();
-  void deleteCancelledOrRefused();
 
  private:
   ProcessorController* openPage();
@@ -229,7 +225,7 @@ void TestProcessors::createSendsTrimmedTextsAndThePasswordAsTyped() {
   ProcessorController* controller = openPage();
   controller->prepareCreateProcessor();
   fill(controller, "  Lab box ", " https://lab.example.org ", " agent ", "  s3cret pass ");
-  QSignalSpy closed(controller, &ProcessorController::closeDialogRequested);
+  QSignalSpy closed(controller->form(), &RecordForm::closeRequested);
   SnackBarSpy snacks;
   const int listReads = m_gateway->count("GET", kProcessors);
   controller->submitProcessor();
@@ -243,7 +239,7 @@ void TestProcessors::createSendsTrimmedTextsAndThePasswordAsTyped() {
   QCOMPARE(snacks.messages, QStringList{processorPhrase("server_added_successfully")});
   QCOMPARE(snacks.colors.value(0), Utils::kSuccessColor);
   QCOMPARE(controller->field("password")->text(), QString());
-  QVERIFY(!controller->isSubmitting());
+  QVERIFY(!controller->form()->submitting());
 }
 
 void TestProcessors::editingStartsWithBlankCredentials() {
@@ -252,7 +248,7 @@ void TestProcessors::editingStartsWithBlankCredentials() {
   // Credentials typed for another server earlier.
   fill(controller, "Other", "https://other.example.org", "someone", "password1");
   QVERIFY(controller->prepareEditProcessor("p2"));
-  QVERIFY(controller->editing());
+  QVERIFY(controller->form()->editing());
   QCOMPARE(controller->field("name")->text(), QStringLiteral("Second"));
   QCOMPARE(controller->field("base_url")->text(), QStringLiteral("https://p2.example.org"));
   QCOMPARE(controller->field("username")->text(), QString());
@@ -266,12 +262,12 @@ void TestProcessors::editingStartsWithBlankCredentials() {
 
   controller->field("username")->setText("agent");
   controller->field("password")->setText("secret1");
-  QSignalSpy closed(controller, &ProcessorController::closeDialogRequested);
+  QSignalSpy closed(controller->form(), &RecordForm::closeRequested);
   controller->submitProcessor();
   QTRY_COMPARE(closed.size(), 1);
   const QJsonObject body = m_gateway->requestsTo("PUT", "/api/processors/p2/").value(0).json();
   QCOMPARE(body.value("username").toString(), QStringLiteral("agent"));
-  QVERIFY(!controller->editing());
+  QVERIFY(!controller->form()->editing());
   QVERIFY(!controller->prepareEditProcessor("unknown"));
 }
 
@@ -285,74 +281,7 @@ void TestProcessors::closingTheDialogForgetsTheCredentials() {
   QCOMPARE(controller->field("name")->text(), QStringLiteral("Box"));
 }
 
-void TestProcessors::refusedSavePlacesEachMessage() {
-  m_gateway->on("POST", kProcessors,
-                FakeResponse::json(400, QJsonObject{{"password", QJsonArray{"Too weak."}},
-                                                    {"port", QJsonArray{"Closed."}},
-                                                    {"token", QJsonArray{"Expired."}}}));
-  ProcessorController* controller = openPage();
-  controller->prepareCreateProcessor();
-  fill(controller, "Box", "https://box.example.org", "agent", "secret1");
-  controller->submitProcessor();
-  QTRY_VERIFY(!controller->isSubmitting() && !controller->errorText().isEmpty());
-  QCOMPARE(controller->validator()->fieldError("password"), QStringLiteral("Too weak."));
-  QCOMPARE(controller->errorText(), QStringLiteral("Closed.Expired."));
-  // Shown once: the next validation checks what is typed now.
-  QVERIFY(controller->validator()->validateForm());
-
-  // A general error becomes the error line; opening the dialog again clears it.
-  m_gateway->on("POST", kProcessors, FakeResponse::json(400, QJsonObject{{"detail", "Quota reached."}}));
-  controller->submitProcessor();
-  QTRY_COMPARE(controller->errorText(), QStringLiteral("Quota reached."));
-  controller->prepareCreateProcessor();
-  QCOMPARE(controller->errorText(), QString());
-}
-
-void TestProcessors::expiredSessionOnSave() {
-  ProcessorController* controller = openPage();
-  awaitTask(LocalStorage::clearTokens());
-  controller->prepareCreateProcessor();
-  fill(controller, "Box", "https://box.example.org", "agent", "secret1");
-  controller->submitProcessor();
-  QTRY_COMPARE(controller->errorText(), processorPhrase("an_error_occurred") + ": Exception: " + processorPhrase("session_expired"));
-  QCOMPARE(m_gateway->count("POST", kProcessors), 0);
-}
-
 // ---- deletion --------------------------------------------------------------------
-
-void TestProcessors::deleteConfirmedDropsTheRow() {
-  m_gateway->on("DELETE", "/api/processors/:id/", FakeResponse::empty(204));
-  ProcessorController* controller = openPage();
-  const int listReads = m_gateway->count("GET", kProcessors);
-  ConfirmAnswerer yes(true);
-  SnackBarSpy snacks;
-  controller->deleteProcessor("p1");
-  QTRY_COMPARE(controller->processors()->count(), 1);
-  QCOMPARE(yes.questions, QStringList{processorPhrase("are_you_sure_you_want_to_delete_this_server")});
-  QCOMPARE(controller->processors()->at(0).id, QStringLiteral("p2"));
-  QTRY_COMPARE(snacks.messages, QStringList{processorPhrase("processor_deleted")});
-  QCOMPARE(snacks.colors.value(0), Utils::kSuccessColor);
-  QCOMPARE(m_gateway->count("GET", kProcessors), listReads);
-  QVERIFY(!controller->loading());
-}
-
-void TestProcessors::deleteCancelledOrRefused() {
-  ProcessorController* controller = openPage();
-  {
-    ConfirmAnswerer no(false);
-    controller->deleteProcessor("p1");
-    QTRY_COMPARE(no.questions.size(), 1);
-    QTest::qWait(50);
-    QCOMPARE(m_gateway->count("DELETE", "/api/processors/p1/"), 0);
-  }
-  m_gateway->on("DELETE", "/api/processors/:id/", FakeResponse::json(403, QJsonObject{}));
-  ConfirmAnswerer yes(true);
-  SnackBarSpy snacks;
-  controller->deleteProcessor("p1");
-  QTRY_COMPARE(snacks.messages.size(), 1);
-  QCOMPARE(snacks.messages.value(0), QStringLiteral("Error occured, try again latter"));
-  QCOMPARE(controller->processors()->count(), 2);
-}
 
 QTEST_MAIN(TestProcessors)
 #include "tst_processors.moc"

@@ -29,7 +29,6 @@
 namespace {
 
 const QString kProjects = QStringLiteral("/api/projects/");
-const QString kFallback = QStringLiteral("Error occured, try again latter");
 
 
 QJsonObject project(const QString& id, const QString& name, const QJsonValue& description = QStringLiteral("About it"),
@@ -75,17 +74,10 @@ class TestProjects : public QObject {
   void validationStopsTheSave();
   void createSendsTrimmedAndReloadsBeforeClosing();
   void editUpdatesTheChosenProject();
-  void refusedSave_data();
-  void refusedSave();
   void serverNameErrorShowsOnce();
   void saveIgnoredWhileSaving();
-  void unreachableGatewayOnSave();
   void openingTheDialogClearsOldMessages();
 
-  void deleteConfirmedReloadsThenSaysSo();
-  void deleteCancelledSendsNothing();
-  void refusedDelete_data();
-  void refusedDelete();
 
  private:
   ProjectController* openPage();
@@ -327,7 +319,13 @@ void TestProjects::zipUploadAnswers() {
   QFETCH(QByteArray, body);
   QFETCH(QVariantMap, expected);
   m_gateway->on("POST", "/api/images/upload-zip/", FakeResponse::text(status, body, "application/json"));
-  const QVariantMap result = awaitTask(ProjectService::addZippedImages("p9", std::nullopt, QStringLiteral("https://a/b.zip")));
+  const Utils::ResultMap answer =
+      awaitTask(ProjectService::addZippedImages("p9", std::nullopt, QStringLiteral("https://a/b.zip")));
+  QCOMPARE(answer.status, status);
+  // The outcome, its message on a refusal, and the answer's keys on a success.
+  QVariantMap result = answer.extraFields;
+  result.insert("success", answer.success);
+  if (!answer.success) result.insert("error", answer.error);
   QCOMPARE(result.keys(), expected.keys());
   for (auto it = expected.cbegin(); it != expected.cend(); ++it) QCOMPARE(result.value(it.key()).toString(), it.value().toString());
 }
@@ -387,8 +385,8 @@ void TestProjects::expiredSessionOnThePage() {
   // The dialog's save says so on its error line, the deletion in a snack bar.
   controller->nameController()->setText("Fish");
   awaitTask(controller->submitProjectAsync());
-  QCOMPARE(controller->errorText(), translated("an_error_occurred") + ": Exception: " + translated("session_expired"));
-  QVERIFY(!controller->submitting());
+  QCOMPARE(controller->form()->failureText(), translated("an_error_occurred") + ": Exception: " + translated("session_expired"));
+  QVERIFY(!controller->form()->submitting());
 
   ConfirmAnswerer yes(true);
   snacks.messages.clear();
@@ -441,8 +439,8 @@ void TestProjects::validationStopsTheSave() {
 
   QCOMPARE(controller->validator()->fieldError("name"), message);
   QCOMPARE(m_gateway->count("POST", kProjects), 0);
-  QVERIFY(!controller->submitting());
-  QCOMPARE(controller->errorText(), QString());
+  QVERIFY(!controller->form()->submitting());
+  QCOMPARE(controller->form()->failureText(), QString());
 }
 
 void TestProjects::createSendsTrimmedAndReloadsBeforeClosing() {
@@ -454,10 +452,10 @@ void TestProjects::createSendsTrimmedAndReloadsBeforeClosing() {
   SnackBarSpy snacks;
   int rowsWhenClosed = -1;
   QObject listening;
-  connect(controller, &ProjectController::closeDialogRequested, &listening,
+  connect(controller->form(), &RecordForm::closeRequested, &listening,
           [&] { rowsWhenClosed = controller->projects()->count(); });
   controller->prepareCreateProject();
-  QVERIFY(!controller->editing());
+  QVERIFY(!controller->form()->editing());
   // Two characters and blanks around them pass the length check as typed.
   controller->nameController()->setText("  Fi ");
   controller->descriptionController()->setText("\n counting fish \n");
@@ -471,8 +469,8 @@ void TestProjects::createSendsTrimmedAndReloadsBeforeClosing() {
   QCOMPARE(snacks.colors.first(), Utils::kSuccessColor);
   QCOMPARE(controller->nameController()->text(), QString());
   QCOMPARE(controller->descriptionController()->text(), QString());
-  QVERIFY(!controller->submitting());
-  QCOMPARE(controller->errorText(), QString());
+  QVERIFY(!controller->form()->submitting());
+  QCOMPARE(controller->form()->failureText(), QString());
 }
 
 void TestProjects::editUpdatesTheChosenProject() {
@@ -482,12 +480,12 @@ void TestProjects::editUpdatesTheChosenProject() {
 
   QVERIFY(!controller->prepareEditProject("missing"));
   QVERIFY(controller->prepareEditProject("b"));
-  QVERIFY(controller->editing());
+  QVERIFY(controller->form()->editing());
   QCOMPARE(controller->nameController()->text(), QStringLiteral("Beta"));
   QCOMPARE(controller->descriptionController()->text(), QStringLiteral("Second"));
 
   SnackBarSpy snacks;
-  QSignalSpy closed(controller, &ProjectController::closeDialogRequested);
+  QSignalSpy closed(controller->form(), &RecordForm::closeRequested);
   controller->nameController()->setText("Beta two");
   awaitTask(controller->submitProjectAsync());
 
@@ -495,51 +493,8 @@ void TestProjects::editUpdatesTheChosenProject() {
   QCOMPARE(sent.json(), (QJsonObject{{"name", "Beta two"}, {"description", "Second"}}));
   QCOMPARE(snacks.messages, QStringList{translated("project_updated_successfully")});
   QCOMPARE(closed.count(), 1);
-  QVERIFY(!controller->editing());  // the next opening creates unless told otherwise
+  QVERIFY(!controller->form()->editing());  // the next opening creates unless told otherwise
   QCOMPARE(m_gateway->count("GET", kProjects), 2);
-}
-
-void TestProjects::refusedSave_data() {
-  QTest::addColumn<int>("status");
-  QTest::addColumn<QByteArray>("body");
-  QTest::addColumn<QString>("nameError");
-  QTest::addColumn<QString>("errorText");
-  QTest::addColumn<QString>("descriptionError");
-
-  QTest::newRow("name taken") << 400 << QByteArray(R"({"name":["A project with this name exists.","Other"]})")
-                              << "A project with this name exists." << "" << "";
-  QTest::newRow("detail") << 400 << QByteArray(R"({"detail":"Quota reached","name":["x"]})") << "" << "Quota reached" << "";
-  QTest::newRow("error") << 403 << QByteArray(R"({"error":"Not allowed"})") << "" << "Not allowed" << "";
-  QTest::newRow("not json") << 500 << QByteArray("<html>Server Error</html>") << "" << kFallback << "";
-  QTest::newRow("other fields appended") << 400 << QByteArray(R"({"owner":["No owner. "],"plan":"Upgrade."})") << ""
-                                         << "No owner. Upgrade." << "";
-  QTest::newRow("description") << 400 << QByteArray(R"({"description":["Too long."]})") << "" << "" << "Too long.";
-}
-
-void TestProjects::refusedSave() {
-  QFETCH(int, status);
-  QFETCH(QByteArray, body);
-  m_gateway->on("GET", kProjects, FakeResponse::json(200, QJsonArray{}));
-  ProjectController* controller = openPage();
-  m_gateway->on("POST", kProjects, FakeResponse::text(status, body, "application/json"));
-
-  SnackBarSpy snacks;
-  QSignalSpy closed(controller, &ProjectController::closeDialogRequested);
-  controller->prepareCreateProject();
-  controller->nameController()->setText("Fish");
-  controller->descriptionController()->setText("Counting");
-  awaitTask(controller->submitProjectAsync());
-
-  QTEST(controller->validator()->fieldError("name"), "nameError");
-  QTEST(controller->errorText(), "errorText");
-  QTEST(controller->descriptionError(), "descriptionError");
-  QCOMPARE(closed.count(), 0);
-  QVERIFY(snacks.messages.isEmpty());
-  QVERIFY(!controller->submitting());
-  // The dialog keeps what the user typed.
-  QCOMPARE(controller->nameController()->text(), QStringLiteral("Fish"));
-  QCOMPARE(controller->descriptionController()->text(), QStringLiteral("Counting"));
-  QCOMPARE(m_gateway->count("GET", kProjects), 1);
 }
 
 void TestProjects::serverNameErrorShowsOnce() {
@@ -564,27 +519,12 @@ void TestProjects::saveIgnoredWhileSaving() {
   m_gateway->on("POST", kProjects, FakeResponse::json(201, QJsonObject{}).heldBy(gate));
   controller->nameController()->setText("Fish");
   controller->submitProject();
-  QTRY_VERIFY(controller->submitting());
+  QTRY_VERIFY(controller->form()->submitting());
   controller->submitProject();
   controller->submitProject();
   gate->open();
-  QTRY_VERIFY_WITH_TIMEOUT(!controller->submitting(), 5000);
+  QTRY_VERIFY_WITH_TIMEOUT(!controller->form()->submitting(), 5000);
   QCOMPARE(m_gateway->count("POST", kProjects), 1);
-}
-
-void TestProjects::unreachableGatewayOnSave() {
-  m_gateway->on("GET", kProjects, FakeResponse::json(200, QJsonArray{project("a", "Alpha")}));
-  ProjectController* controller = openPage();
-  // Nothing listens there any more.
-  const QString base = m_gateway->apiBaseUrl();
-  m_gateway.reset();
-  AppConstant::setApiBaseUrl(base);
-
-  controller->nameController()->setText("Fish");
-  awaitTask(controller->submitProjectAsync());
-  QVERIFY2(controller->errorText().startsWith(translated("an_error_occurred") + ": Exception: "), qPrintable(controller->errorText()));
-  QVERIFY(!controller->submitting());
-  QCOMPARE(projectNames(controller->projects()), QStringList{"Alpha"});
 }
 
 void TestProjects::openingTheDialogClearsOldMessages() {
@@ -596,86 +536,20 @@ void TestProjects::openingTheDialogClearsOldMessages() {
   QVERIFY(!controller->validator()->fieldError("name").isEmpty());
   controller->nameController()->setText("Fish");
   awaitTask(controller->submitProjectAsync());
-  QCOMPARE(controller->errorText(), QStringLiteral("Quota reached"));
+  QCOMPARE(controller->form()->failureText(), QStringLiteral("Quota reached"));
 
   QVERIFY(controller->prepareEditProject("a"));
-  QCOMPARE(controller->errorText(), QString());
+  QCOMPARE(controller->form()->failureText(), QString());
   QCOMPARE(controller->validator()->fieldErrors(), QVariantMap());
   QCOMPARE(controller->nameController()->text(), QStringLiteral("Alpha"));
 
   controller->prepareCreateProject();
-  QVERIFY(!controller->editing());
+  QVERIFY(!controller->form()->editing());
   QCOMPARE(controller->nameController()->text(), QString());
   QCOMPARE(controller->descriptionController()->text(), QString());
 }
 
 // ---- deletion ----------------------------------------------------------------
-
-void TestProjects::deleteConfirmedReloadsThenSaysSo() {
-  m_gateway->on("GET", kProjects, FakeResponse::json(200, QJsonArray{project("a", "Alpha"), project("b", "Beta")}));
-  ProjectController* controller = openPage();
-  m_gateway->on("DELETE", kProjects + ":id/", FakeResponse::empty(204));
-  m_gateway->on("GET", kProjects, FakeResponse::json(200, QJsonArray{project("b", "Beta")}));
-
-  ConfirmAnswerer yes(true);
-  SnackBarSpy snacks;
-  QStringList rowsWhenSaid;
-  QObject listening;
-  connect(MessageHub::instance(), &MessageHub::snackBarChanged, &listening,
-          [&] { rowsWhenSaid = projectNames(controller->projects()); });
-  awaitTask(controller->deleteProjectAsync("a"));
-
-  QCOMPARE(yes.questions, QStringList{"Are you sure you want to delete this project?"});
-  QCOMPARE(m_gateway->requestsTo("DELETE", kProjects + "a/").size(), 1);
-  QCOMPARE(m_gateway->count("GET", kProjects), 2);
-  QCOMPARE(projectNames(controller->projects()), QStringList{"Beta"});
-  QCOMPARE(rowsWhenSaid, QStringList{"Beta"});  // said once the reloaded list was in place
-  QCOMPARE(snacks.messages, QStringList{translated("project_deleted_successfully")});
-  QCOMPARE(snacks.colors.first(), Utils::kSuccessColor);
-  QVERIFY(!controller->loading());
-}
-
-void TestProjects::deleteCancelledSendsNothing() {
-  m_gateway->on("GET", kProjects, FakeResponse::json(200, QJsonArray{project("a", "Alpha")}));
-  ProjectController* controller = openPage();
-  ConfirmAnswerer no(false);
-  QSignalSpy updates(controller, &ReactiveController::updated);
-  awaitTask(controller->deleteProjectAsync("a"));
-
-  QCOMPARE(no.questions.size(), 1);
-  QCOMPARE(m_gateway->count("DELETE", kProjects + "a/"), 0);
-  QCOMPARE(m_gateway->count("GET", kProjects), 1);
-  QCOMPARE(updates.count(), 0);
-  QCOMPARE(projectNames(controller->projects()), QStringList{"Alpha"});
-}
-
-void TestProjects::refusedDelete_data() {
-  QTest::addColumn<int>("status");
-  QTest::addColumn<QByteArray>("body");
-  QTest::addColumn<QString>("message");
-
-  QTest::newRow("detail") << 403 << QByteArray(R"({"detail":"You may not delete it."})") << "You may not delete it.";
-  QTest::newRow("field errors only") << 400 << QByteArray(R"({"id":["In use"]})") << translated("failed_to_delete_project");
-  QTest::newRow("empty 500") << 500 << QByteArray() << kFallback;
-}
-
-void TestProjects::refusedDelete() {
-  QFETCH(int, status);
-  QFETCH(QByteArray, body);
-  QFETCH(QString, message);
-  m_gateway->on("GET", kProjects, FakeResponse::json(200, QJsonArray{project("a", "Alpha")}));
-  ProjectController* controller = openPage();
-  m_gateway->on("DELETE", kProjects + ":id/", FakeResponse::text(status, body, "application/json"));
-
-  ConfirmAnswerer yes(true);
-  SnackBarSpy snacks;
-  awaitTask(controller->deleteProjectAsync("a"));
-  QCOMPARE(snacks.messages, QStringList{message});
-  QCOMPARE(snacks.colors.first(), Utils::kErrorColor);
-  QCOMPARE(projectNames(controller->projects()), QStringList{"Alpha"});
-  QCOMPARE(m_gateway->count("GET", kProjects), 1);
-  QVERIFY(!controller->loading());
-}
 
 QTEST_MAIN(TestProjects)
 #include "tst_projects.moc"

@@ -82,8 +82,8 @@ class TestServices : public QObject {
 
   void subscriptionLinkAfterARequest_data();
   void subscriptionLinkAfterARequest();
-  void failuresShowThePhraseAlone_data();
-  void failuresShowThePhraseAlone();
+  void failuresSayThePhraseAndWhy_data();
+  void failuresSayThePhraseAndWhy();
   void budgetSnapsToTheSlidersSteps();
   void statusColours_data();
   void statusColours();
@@ -115,7 +115,7 @@ ServicesController* TestServices::openPage() {
   auto* controller = ControllerRegistry::instance()->put<ServicesController>();
   [[maybe_unused]] const bool loaded = QTest::qWaitFor(
       [controller] {
-        return !controller->isLoading() && controller->dashboard() && controller->dashboard()->hasStats();
+        return !controller->loading() && controller->dashboard() && controller->dashboard()->hasStats();
       },
       5000);
   return controller;
@@ -303,7 +303,7 @@ void TestServices::deletionNeeds204() {
   QCOMPARE(messages.messages.constFirst(), translated(status == 204 ? "request_deleted_successfully"
                                                                     : "error_occurred_while_deleting_user_request"));
   QCOMPARE(m_gateway->requestsTo("GET", kRequests).size(), 1);  // no reload
-  QVERIFY(!controller->isLoading());
+  QVERIFY(!controller->loading());
 }
 
 void TestServices::subscriptionLinkAfterARequest_data() {
@@ -327,7 +327,7 @@ void TestServices::subscriptionLinkAfterARequest() {
   m_gateway->on("POST", kRequests, FakeResponse::json(postStatus, request(9)));
   BrowserSpy browser;
   auto* controller = ControllerRegistry::instance()->put<ServicesController>();
-  QTRY_VERIFY(m_gateway->requestsTo("POST", kStats).size() == 1 && !controller->isLoading());
+  QTRY_VERIFY(m_gateway->requestsTo("POST", kStats).size() == 1 && !controller->loading());
   QTRY_COMPARE(controller->dashboard()->hasStats(), statsLoad);
 
   awaitTask(controller->submitMiniServiceAsync(11, {{"notes", "x"}}));
@@ -335,7 +335,7 @@ void TestServices::subscriptionLinkAfterARequest() {
   QCOMPARE(controller->requests()->count(), postStatus == 201 ? 3 : 2);
 }
 
-void TestServices::failuresShowThePhraseAlone_data() {
+void TestServices::failuresSayThePhraseAndWhy_data() {
   QTest::addColumn<QString>("operation");
   QTest::addColumn<QString>("phrase");
   QTest::newRow("catalogue") << "services" << translated("error_occurred_while_fetching_services");
@@ -343,7 +343,7 @@ void TestServices::failuresShowThePhraseAlone_data() {
   QTest::newRow("request") << "submit" << translated("error_occurred_while_submitting_service_request");
 }
 
-void TestServices::failuresShowThePhraseAlone() {
+void TestServices::failuresSayThePhraseAndWhy() {
   QFETCH(QString, operation);
   QFETCH(QString, phrase);
   ServicesController* controller = openPage();
@@ -354,12 +354,13 @@ void TestServices::failuresShowThePhraseAlone() {
   if (operation == "services") awaitTask(controller->loadServicesAsync());
   if (operation == "requests") awaitTask(controller->loadUserRequestsAsync());
   if (operation == "submit") awaitTask(controller->submitMiniServiceAsync(11, {}));
-  QCOMPARE(messages.messages, QStringList{phrase});
+  QCOMPARE(messages.messages.size(), 1);
+  QVERIFY2(messages.messages.constFirst().startsWith(phrase + ": Exception: "), qPrintable(messages.messages.constFirst()));
   QCOMPARE(messages.colors.constFirst(), Utils::kErrorColor);
   // What was shown stays.
   QCOMPARE(controller->majorServices()->count(), 1);
   QCOMPARE(requestIds(controller->requests()), (QList<qint64>{1, 2}));
-  QVERIFY(!controller->isLoading());
+  QVERIFY(!controller->loading());
 }
 
 void TestServices::budgetSnapsToTheSlidersSteps() {

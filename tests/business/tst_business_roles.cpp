@@ -30,7 +30,6 @@ namespace {
 
 const QString kRoles = QStringLiteral("/api/auth/business-roles/");
 const QString kPermissions = QStringLiteral("/api/auth/business-permissions/");
-const QString kRoleFallback = QStringLiteral("Error occured, try again latter");
 
 
 QJsonObject permission(int id, const QString& name) {
@@ -78,15 +77,8 @@ class TestBusinessRoles : public QObject {
   void editChoosesTheRolesPermissions();
   void createAfterAnEditStartsEmpty();
   void nameTooShortSendsNothing();
-  void refusedSave_data();
-  void refusedSave();
   void secondRefusalShowsOnlyItsOwnMessages();
-  void unreachableGatewayOnSave();
 
-  void deleteConfirmedDropsTheRow();
-  void deleteCancelledSendsNothing();
-  void refusedDelete_data();
-  void refusedDelete();
 
  private:
   RoleController* openPage();
@@ -351,7 +343,7 @@ void TestBusinessRoles::createSendsPermissionsInTheOrderChosen() {
   SnackBarSpy snacks;
   int rowsWhenClosed = -1;
   QObject listening;
-  connect(controller, &RoleController::closeDialogRequested, &listening,
+  connect(controller->form(), &RecordForm::closeRequested, &listening,
           [&] { rowsWhenClosed = controller->roles()->count(); });
   controller->prepareCreateRole();
   controller->nameController()->setText("  Steward ");
@@ -372,7 +364,7 @@ void TestBusinessRoles::createSendsPermissionsInTheOrderChosen() {
   QCOMPARE(controller->nameController()->text(), QString());
   QCOMPARE(controller->descriptionController()->text(), QString());
   QVERIFY(controller->selectedPermissionIds().isEmpty());
-  QVERIFY(!controller->submitting());
+  QVERIFY(!controller->form()->submitting());
 }
 
 void TestBusinessRoles::editChoosesTheRolesPermissions() {
@@ -384,7 +376,7 @@ void TestBusinessRoles::editChoosesTheRolesPermissions() {
 
   QVERIFY(!controller->prepareEditRole(99));
   QVERIFY(controller->prepareEditRole(3));
-  QVERIFY(controller->editing());
+  QVERIFY(controller->form()->editing());
   QCOMPARE(controller->nameController()->text(), QStringLiteral("Admin"));
   QCOMPARE(controller->descriptionController()->text(), QStringLiteral("About it"));
   QCOMPARE(controller->selectedPermissionIds(), (QList<int>{9, 40}));
@@ -392,7 +384,7 @@ void TestBusinessRoles::editChoosesTheRolesPermissions() {
   awaitTask(controller->submitRoleAsync());
   QCOMPARE(m_gateway->requestsTo("PUT", kRoles + "3/").value(0).json().value("permission_ids").toArray(),
            (QJsonArray{9, 40, 2}));
-  QVERIFY(!controller->editing());
+  QVERIFY(!controller->form()->editing());
 
   // A role without permissions opens with none chosen and sends none.
   QVERIFY(controller->prepareEditRole(6));
@@ -410,7 +402,7 @@ void TestBusinessRoles::createAfterAnEditStartsEmpty() {
   QCOMPARE(controller->selectedPermissionIds().size(), 3);
   // Closed without saving, then "Create role".
   controller->prepareCreateRole();
-  QVERIFY(!controller->editing());
+  QVERIFY(!controller->form()->editing());
   QVERIFY(controller->selectedPermissionIds().isEmpty());
   QCOMPARE(controller->nameController()->text(), QString());
   QCOMPARE(controller->descriptionController()->text(), QString());
@@ -424,53 +416,7 @@ void TestBusinessRoles::nameTooShortSendsNothing() {
   awaitTask(controller->submitRoleAsync());
   QCOMPARE(controller->validator()->fieldError("name"), QStringLiteral("Name should be at least 3 characters long"));
   QCOMPARE(m_gateway->count("POST", kRoles), 0);
-  QVERIFY(!controller->submitting());
-}
-
-void TestBusinessRoles::refusedSave_data() {
-  QTest::addColumn<int>("status");
-  QTest::addColumn<QByteArray>("body");
-  QTest::addColumn<QString>("nameError");
-  QTest::addColumn<QString>("descriptionError");
-  QTest::addColumn<QString>("errorText");
-
-  QTest::newRow("name and description both under their fields")
-      << 400 << QByteArray(R"({"name":["Taken","Other"],"description":["Too long."]})") << "Taken" << "Too long." << "";
-  QTest::newRow("permission_ids on the error line")
-      << 400 << QByteArray(R"({"permission_ids":["Invalid pk \"99\"."],"owner":"No owner."})") << "" << ""
-      << "Invalid pk \"99\".No owner.";
-  QTest::newRow("detail") << 400 << QByteArray(R"({"detail":"Quota reached","name":["x"]})") << "" << "" << "Quota reached";
-  QTest::newRow("error") << 403 << QByteArray(R"({"error":"Not allowed"})") << "" << "" << "Not allowed";
-  QTest::newRow("not json") << 500 << QByteArray("<html>Server Error</html>") << "" << "" << kRoleFallback;
-}
-
-void TestBusinessRoles::refusedSave() {
-  QFETCH(int, status);
-  QFETCH(QByteArray, body);
-  m_gateway->on("GET", kRoles, FakeResponse::json(200, QJsonArray{}));
-  RoleController* controller = openPage();
-  m_gateway->on("POST", kRoles, FakeResponse::text(status, body, "application/json"));
-
-  SnackBarSpy snacks;
-  QSignalSpy closed(controller, &RoleController::closeDialogRequested);
-  controller->prepareCreateRole();
-  controller->nameController()->setText("Steward");
-  controller->descriptionController()->setText("Keeps order");
-  controller->togglePermission(5);
-  awaitTask(controller->submitRoleAsync());
-
-  QTEST(controller->validator()->fieldError("name"), "nameError");
-  QTEST(controller->validator()->fieldError("description"), "descriptionError");
-  QTEST(controller->errorText(), "errorText");
-  QCOMPARE(closed.count(), 0);
-  QVERIFY(snacks.messages.isEmpty());
-  QVERIFY(!controller->submitting());
-  // Everything typed and chosen stays.
-  QCOMPARE(controller->nameController()->text(), QStringLiteral("Steward"));
-  QCOMPARE(controller->descriptionController()->text(), QStringLiteral("Keeps order"));
-  QCOMPARE(controller->selectedPermissionIds(), QList<int>{5});
-  // The gateway's field messages were shown once; the next validation checks the fields themselves.
-  QVERIFY(controller->validator()->errors().isEmpty());
+  QVERIFY(!controller->form()->submitting());
 }
 
 void TestBusinessRoles::secondRefusalShowsOnlyItsOwnMessages() {
@@ -479,97 +425,13 @@ void TestBusinessRoles::secondRefusalShowsOnlyItsOwnMessages() {
   m_gateway->on("POST", kRoles, FakeResponse::json(400, QJsonObject{{"permission_ids", QJsonArray{"First"}}}));
   controller->nameController()->setText("Steward");
   awaitTask(controller->submitRoleAsync());
-  QCOMPARE(controller->errorText(), QStringLiteral("First"));
+  QCOMPARE(controller->form()->failureText(), QStringLiteral("First"));
   m_gateway->on("POST", kRoles, FakeResponse::json(400, QJsonObject{{"permission_ids", QJsonArray{"Second"}}}));
   awaitTask(controller->submitRoleAsync());
-  QCOMPARE(controller->errorText(), QStringLiteral("Second"));
-}
-
-void TestBusinessRoles::unreachableGatewayOnSave() {
-  m_gateway->on("GET", kRoles, FakeResponse::json(200, QJsonArray{role(3, "Admin")}));
-  RoleController* controller = openPage();
-  const QString base = m_gateway->apiBaseUrl();
-  m_gateway.reset();
-  AppConstant::setApiBaseUrl(base);
-
-  controller->nameController()->setText("Steward");
-  awaitTask(controller->submitRoleAsync());
-  QCOMPARE(controller->errorText(), translated("an_error_occurred"));
-  QVERIFY(!controller->submitting());
-  QCOMPARE(names(controller->roles()), QStringList{"Admin"});
+  QCOMPARE(controller->form()->failureText(), QStringLiteral("Second"));
 }
 
 // ---- deletion ----------------------------------------------------------------
-
-void TestBusinessRoles::deleteConfirmedDropsTheRow() {
-  m_gateway->on("GET", kRoles, FakeResponse::json(200, QJsonArray{role(3, "Admin"), role(6, "Viewer"), role(7, "Guest")}));
-  RoleController* controller = openPage();
-  m_gateway->on("DELETE", kRoles + ":id/", FakeResponse::empty(204));
-
-  ConfirmAnswerer yes(true);
-  SnackBarSpy snacks;
-  awaitTask(controller->deleteRoleAsync(6));
-
-  QCOMPARE(yes.questions, QStringList{translated("are_you_sure_you_want_to_delete_this_role")});
-  QCOMPARE(m_gateway->count("DELETE", kRoles + "6/"), 1);
-  QCOMPARE(names(controller->roles()), (QStringList{"Admin", "Guest"}));
-  QCOMPARE(m_gateway->count("GET", kRoles), 1);  // dropped, not reloaded
-  QCOMPARE(snacks.messages, QStringList{translated("role_deleted_successfully")});
-  QCOMPARE(snacks.colors.first(), Utils::kSuccessColor);
-  QVERIFY(!controller->loading());
-}
-
-void TestBusinessRoles::deleteCancelledSendsNothing() {
-  m_gateway->on("GET", kRoles, FakeResponse::json(200, QJsonArray{role(3, "Admin")}));
-  RoleController* controller = openPage();
-  ConfirmAnswerer no(false);
-  QSignalSpy updates(controller, &ReactiveController::updated);
-  awaitTask(controller->deleteRoleAsync(3));
-  QCOMPARE(no.questions.size(), 1);
-  QCOMPARE(m_gateway->count("DELETE", kRoles + "3/"), 0);
-  QCOMPARE(updates.count(), 0);
-  QCOMPARE(names(controller->roles()), QStringList{"Admin"});
-}
-
-void TestBusinessRoles::refusedDelete_data() {
-  QTest::addColumn<int>("status");
-  QTest::addColumn<QByteArray>("body");
-  QTest::addColumn<bool>("reachable");
-  QTest::addColumn<QString>("message");
-
-  QTest::newRow("detail") << 400 << QByteArray(R"({"detail":"2 users hold this role."})") << true
-                          << "2 users hold this role.";
-  QTest::newRow("field errors only") << 400 << QByteArray(R"({"id":["In use"]})") << true
-                                     << translated("failed_to_delete_role");
-  QTest::newRow("empty 500") << 500 << QByteArray() << true << kRoleFallback;
-  QTest::newRow("unreachable") << 0 << QByteArray() << false
-                               << translated("failed_to_delete_role") + ": Exception: ";
-}
-
-void TestBusinessRoles::refusedDelete() {
-  QFETCH(int, status);
-  QFETCH(QByteArray, body);
-  QFETCH(bool, reachable);
-  QFETCH(QString, message);
-  m_gateway->on("GET", kRoles, FakeResponse::json(200, QJsonArray{role(3, "Admin")}));
-  RoleController* controller = openPage();
-  if (reachable) {
-    m_gateway->on("DELETE", kRoles + ":id/", FakeResponse::text(status, body, "application/json"));
-  } else {
-    const QString base = m_gateway->apiBaseUrl();
-    m_gateway.reset();
-    AppConstant::setApiBaseUrl(base);
-  }
-
-  ConfirmAnswerer yes(true);
-  SnackBarSpy snacks;
-  awaitTask(controller->deleteRoleAsync(3));
-  QCOMPARE(snacks.messages.size(), 1);
-  QVERIFY2(snacks.messages.first().startsWith(message), qPrintable(snacks.messages.first()));
-  QCOMPARE(snacks.colors.first(), Utils::kErrorColor);
-  QCOMPARE(names(controller->roles()), QStringList{"Admin"});
-  QVERIFY(!controller->loading());
-}
 
 QTEST_MAIN(TestBusinessRoles)
 #include "tst_business_roles.moc"

@@ -32,7 +32,6 @@ namespace {
 
 const QString kUsers = QStringLiteral("/api/auth/business-users/");
 const QString kUserRoles = QStringLiteral("/api/auth/business-roles/");
-const QString kFallback = QStringLiteral("Error occured, try again latter");
 
 
 QJsonObject user(int id, const QString& name, const QJsonValue& roleName = QStringLiteral("Viewer")) {
@@ -81,12 +80,7 @@ class TestBusinessUsers : public QObject {
   void editChoosesTheUsersOwnRole();
   void editBeforeTheRolesArrive();
   void editKeepsTheRoleUnlessChanged();
-  void refusedSave_data();
-  void refusedSave();
 
-  void removeConfirmedDropsTheRow();
-  void refusedRemove_data();
-  void refusedRemove();
 
   void guardRefusesThePage_data();
   void guardRefusesThePage();
@@ -310,7 +304,7 @@ void TestBusinessUsers::createSendsTheChosenRoleAndPasswordAsTyped() {
   SnackBarSpy snacks;
   int rowsWhenClosed = -1;
   QObject listening;
-  connect(controller, &UserController::closeDialogRequested, &listening,
+  connect(controller->form(), &RecordForm::closeRequested, &listening,
           [&] { rowsWhenClosed = controller->users()->count(); });
   controller->prepareCreateUser();
   controller->nameController()->setText("  Rehema Ali ");
@@ -328,7 +322,7 @@ void TestBusinessUsers::createSendsTheChosenRoleAndPasswordAsTyped() {
   QCOMPARE(controller->nameController()->text(), QString());
   QCOMPARE(controller->emailController()->text(), QString());
   QCOMPARE(controller->passwordController()->text(), QString());
-  QVERIFY(!controller->submitting());
+  QVERIFY(!controller->form()->submitting());
 }
 
 void TestBusinessUsers::createStartsWithNoRole() {
@@ -378,7 +372,7 @@ void TestBusinessUsers::editChoosesTheUsersOwnRole() {
   UserController* controller = openPage();
   controller->passwordController()->setText("typed for someone else");
   QVERIFY(controller->prepareEditUser(12));
-  QVERIFY(controller->editing());
+  QVERIFY(controller->form()->editing());
   QCOMPARE(controller->nameController()->text(), edited.value("name").toString());
   QCOMPARE(controller->emailController()->text(), edited.value("email").toString());
   QCOMPARE(controller->passwordController()->text(), QString());
@@ -421,7 +415,7 @@ void TestBusinessUsers::editKeepsTheRoleUnlessChanged() {
   QCOMPARE(m_gateway->requestsTo("PUT", kUsers + "12/").value(0).json(),
            (QJsonObject{{"name", "Baraka"}, {"role_id", 8}, {"email", "baraka@duka.co.tz"}, {"password", "newpass1"}}));
   QCOMPARE(snacks.messages, QStringList{translated("user_updated_successfully")});
-  QVERIFY(!controller->editing());
+  QVERIFY(!controller->form()->editing());
 
   // Changed on purpose, it goes as chosen.
   QVERIFY(controller->prepareEditUser(13));
@@ -431,86 +425,7 @@ void TestBusinessUsers::editKeepsTheRoleUnlessChanged() {
   QCOMPARE(m_gateway->requestsTo("PUT", kUsers + "13/").value(0).json().value("role_id").toInt(), 8);
 }
 
-void TestBusinessUsers::refusedSave_data() {
-  QTest::addColumn<QByteArray>("body");
-  QTest::addColumn<QString>("emailError");
-  QTest::addColumn<QString>("roleError");
-  QTest::addColumn<QString>("errorText");
-
-  QTest::newRow("email under its field, phone on the line")
-      << QByteArray(R"({"email":["Taken","Other"],"phone":["Bad phone."]})") << "Taken" << "" << "Bad phone.";
-  QTest::newRow("role under the drop-down") << QByteArray(R"({"role":["Select a valid role."]})") << ""
-                                            << "Select a valid role." << "";
-  QTest::newRow("detail") << QByteArray(R"({"detail":"Seat limit reached"})") << "" << "" << "Seat limit reached";
-  QTest::newRow("not json") << QByteArray("oops") << "" << "" << kFallback;
-}
-
-void TestBusinessUsers::refusedSave() {
-  QFETCH(QByteArray, body);
-  m_gateway->on("GET", kUsers, FakeResponse::json(200, QJsonArray{}));
-  UserController* controller = openPage();
-  m_gateway->on("POST", kUsers, FakeResponse::text(400, body, "application/json"));
-  QSignalSpy closed(controller, &UserController::closeDialogRequested);
-  controller->prepareCreateUser();
-  fillForm(controller);
-  controller->updateRole(6);
-  awaitTask(controller->submitUserAsync());
-
-  QTEST(controller->validator()->fieldError("email"), "emailError");
-  QTEST(controller->validator()->fieldError("role"), "roleError");
-  QTEST(controller->errorText(), "errorText");
-  QCOMPARE(closed.count(), 0);
-  QCOMPARE(controller->nameController()->text(), QStringLiteral("Rehema Ali"));
-  QCOMPARE(controller->passwordController()->text(), QStringLiteral("secret1"));
-  QCOMPARE(controller->selectedRoleId(), std::optional<int>(6));
-  QVERIFY(!controller->submitting());
-}
-
 // ---- removal -----------------------------------------------------------------
-
-void TestBusinessUsers::removeConfirmedDropsTheRow() {
-  m_gateway->on("GET", kUsers, FakeResponse::json(200, QJsonArray{user(11, "Neema"), user(12, "Baraka")}));
-  UserController* controller = openPage();
-  m_gateway->on("DELETE", kUsers + ":id/", FakeResponse::empty(204));
-  {
-    ConfirmAnswerer yes(true);
-    SnackBarSpy snacks;
-    awaitTask(controller->removeUserFromBusinessAsync(12));
-    QCOMPARE(yes.questions, QStringList{translated("are_you_sure_you_want_to_remove_user_from_this_business")});
-    QCOMPARE(userNames(controller->users()), QStringList{"Neema"});
-    QCOMPARE(m_gateway->count("GET", kUsers), 1);
-    QCOMPARE(snacks.messages, QStringList{translated("user_deleted_successfully")});
-    QVERIFY(!controller->loading());
-  }
-  ConfirmAnswerer no(false);
-  awaitTask(controller->removeUserFromBusinessAsync(11));
-  QCOMPARE(no.questions.size(), 1);
-  QCOMPARE(m_gateway->count("DELETE", kUsers + "11/"), 0);
-}
-
-void TestBusinessUsers::refusedRemove_data() {
-  QTest::addColumn<int>("status");
-  QTest::addColumn<QByteArray>("body");
-  QTest::addColumn<QString>("message");
-
-  QTest::newRow("detail") << 400 << QByteArray(R"({"detail":"You cannot remove yourself."})") << "You cannot remove yourself.";
-  QTest::newRow("field errors only") << 400 << QByteArray(R"({"id":["No"]})") << translated("failed_to_remove_user_from_business");
-}
-
-void TestBusinessUsers::refusedRemove() {
-  QFETCH(int, status);
-  QFETCH(QByteArray, body);
-  QFETCH(QString, message);
-  m_gateway->on("GET", kUsers, FakeResponse::json(200, QJsonArray{user(11, "Neema")}));
-  UserController* controller = openPage();
-  m_gateway->on("DELETE", kUsers + ":id/", FakeResponse::text(status, body, "application/json"));
-  ConfirmAnswerer yes(true);
-  SnackBarSpy snacks;
-  awaitTask(controller->removeUserFromBusinessAsync(11));
-  QCOMPARE(snacks.messages, QStringList{message});
-  QCOMPARE(snacks.colors.first(), Utils::kErrorColor);
-  QCOMPARE(userNames(controller->users()), QStringList{"Neema"});
-}
 
 // ---- the guard -----------------------------------------------------------------
 

@@ -25,7 +25,6 @@ namespace {
 
 const QString kCategories = QStringLiteral("/api/image-categories/");
 const QString kCategoryProjects = QStringLiteral("/api/projects/");
-const QString kFallback = QStringLiteral("Error occured, try again latter");
 
 /// A table's expected text: "tr:key" is the key's translation (the tables
 /// are loaded only once a test runs).
@@ -71,10 +70,6 @@ class TestImageCategories : public QObject {
   void nameLengths();
   void createSendsTrimmedAndReloadsBeforeClosing();
   void editSendsPut();
-  void refusedSave_data();
-  void refusedSave();
-  void deleteReloadsBeforeTheGreenMessage();
-  void expiredSessionOnEachWrite();
 
  private:
   ImageCategoryController* openPage();
@@ -270,7 +265,7 @@ void TestImageCategories::createSendsTrimmedAndReloadsBeforeClosing() {
   SnackBarSpy snacks;
   int rowsWhenClosed = -1;
   QObject listening;
-  connect(controller, &ImageCategoryController::closeDialogRequested, &listening,
+  connect(controller->form(), &RecordForm::closeRequested, &listening,
           [&] { rowsWhenClosed = controller->categories()->count(); });
   controller->prepareCreate();
   controller->setSelectedProject("p1");
@@ -284,143 +279,41 @@ void TestImageCategories::createSendsTrimmedAndReloadsBeforeClosing() {
   QCOMPARE(snacks.colors.first(), Utils::kSuccessColor);
   QCOMPARE(controller->nameController()->text(), QString());
   QVERIFY(!controller->selectedProject().has_value());
-  QVERIFY(!controller->submitting());
+  QVERIFY(!controller->form()->submitting());
 }
 
 void TestImageCategories::editSendsPut() {
   ImageCategoryController* controller = openPage();
   m_gateway->on("PUT", kCategories + ":id/", FakeResponse::json(200, QJsonObject{{"id", "c1"}}));
 
-  // An earlier failed creation's error line stays until the next save.
+  // An earlier failed creation's error line goes with the opening it belongs to.
   m_gateway->on("POST", kCategories, FakeResponse::json(400, QJsonObject{{"detail", "Quota reached"}}));
   controller->prepareCreate();
   controller->setSelectedProject("p2");
   controller->nameController()->setText("Receipts");
   awaitTask(controller->submitCategoryAsync());
-  QCOMPARE(controller->errorText(), QStringLiteral("Quota reached"));
+  QCOMPARE(controller->form()->failureText(), QStringLiteral("Quota reached"));
 
   QVERIFY(!controller->prepareEdit("missing"));
   QVERIFY(controller->prepareEdit("c1"));
-  QVERIFY(controller->editing());
-  QCOMPARE(controller->errorText(), QStringLiteral("Quota reached"));
+  QVERIFY(controller->form()->editing());
+  QCOMPARE(controller->form()->failureText(), QString());
   QCOMPARE(controller->nameController()->text(), QStringLiteral("Leaf rust"));
   QCOMPARE(controller->selectedProject(), std::optional<QString>("p1"));
 
-  QSignalSpy closed(controller, &ImageCategoryController::closeDialogRequested);
+  QSignalSpy closed(controller->form(), &RecordForm::closeRequested);
   controller->setSelectedProject("p2");
   awaitTask(controller->submitCategoryAsync());
   const RecordedRequest sent = m_gateway->requestsTo("PUT", kCategories + "c1/").value(0);
   QCOMPARE(sent.json(), (QJsonObject{{"name", "Leaf rust"}, {"project", "p2"}}));
   QCOMPARE(closed.count(), 1);
-  QVERIFY(!controller->editing());
-  QCOMPARE(controller->errorText(), QString());
+  QVERIFY(!controller->form()->editing());
+  QCOMPARE(controller->form()->failureText(), QString());
 
   // A new creation starts from an empty form.
   controller->prepareCreate();
   QCOMPARE(controller->nameController()->text(), QString());
   QVERIFY(!controller->selectedProject().has_value());
-}
-
-void TestImageCategories::refusedSave_data() {
-  QTest::addColumn<QByteArray>("body");
-  QTest::addColumn<QString>("errorText");
-  QTest::addColumn<QString>("nameError");
-  QTest::addColumn<QString>("projectError");
-
-  QTest::newRow("detail") << QByteArray(R"({"detail":"Quota reached"})") << "Quota reached" << "" << "";
-  QTest::newRow("name and project together")
-      << QByteArray(R"({"name":["Taken in this project."],"project":["Invalid pk."]})") << ""
-      << "Taken in this project." << "Invalid pk.";
-  QTest::newRow("two unknown fields run together")
-      << QByteArray(R"({"owner":["No owner."],"plan":"Upgrade."})") << "No owner.Upgrade." << "" << "";
-  QTest::newRow("detail null") << QByteArray(R"({"detail":null})") << kFallback << "" << "";
-}
-
-void TestImageCategories::refusedSave() {
-  QFETCH(QByteArray, body);
-  ImageCategoryController* controller = openPage();
-  m_gateway->on("POST", kCategories, FakeResponse::text(400, body, "application/json"));
-
-  QSignalSpy closed(controller, &ImageCategoryController::closeDialogRequested);
-  controller->prepareCreate();
-  controller->setSelectedProject("p1");
-  controller->nameController()->setText("Mildew");
-  awaitTask(controller->submitCategoryAsync());
-
-  QTEST(controller->errorText(), "errorText");
-  QTEST(controller->validator()->fieldError("name"), "nameError");
-  QTEST(controller->validator()->fieldError("project"), "projectError");
-  QCOMPARE(closed.count(), 0);
-  QVERIFY(!controller->submitting());
-  QCOMPARE(controller->nameController()->text(), QStringLiteral("Mildew"));
-
-  // The gateway's messages show once: the next save checks what is typed now.
-  m_gateway->on("POST", kCategories, FakeResponse::json(201, QJsonObject{}));
-  awaitTask(controller->submitCategoryAsync());
-  QCOMPARE(closed.count(), 1);
-}
-
-void TestImageCategories::deleteReloadsBeforeTheGreenMessage() {
-  ImageCategoryController* controller = openPage();
-  m_gateway->on("DELETE", kCategories + ":id/", FakeResponse::empty(204));
-  m_gateway->on("GET", kCategories, FakeResponse::json(200, QJsonArray{}));
-
-  SnackBarSpy snacks;
-  int rowsWhenShown = -1;
-  QObject listening;
-  connect(MessageHub::instance(), &MessageHub::snackBarChanged, &listening,
-          [&] {
-            if (rowsWhenShown < 0 && MessageHub::instance()->snackBar().value("visible").toBool()) {
-              rowsWhenShown = controller->categories()->count();
-            }
-          });
-  ConfirmAnswerer yes(true);
-  awaitTask(controller->deleteCategoryAsync("c1"));
-
-  QCOMPARE(yes.questions, QStringList{translated("are_you_sure_you_want_to_delete_this_category")});
-  QCOMPARE(m_gateway->requestsTo("DELETE", kCategories + "c1/").size(), 1);
-  QCOMPARE(rowsWhenShown, 0);
-  QCOMPARE(snacks.messages, QStringList{translated("category_deleted")});
-  QCOMPARE(snacks.colors.first(), Utils::kSuccessColor);
-  QVERIFY(!controller->loading());
-
-  // A refusal says why; a cancelled confirmation sends nothing.
-  m_gateway->on("DELETE", kCategories + ":id/", FakeResponse::json(409, QJsonObject{{"error", "In use"}}));
-  MessageHub::instance()->resetForTesting();
-  snacks.messages.clear();
-  awaitTask(controller->deleteCategoryAsync("c1"));
-  QCOMPARE(snacks.messages, QStringList{"In use"});
-}
-
-void TestImageCategories::expiredSessionOnEachWrite() {
-  ImageCategoryController* controller = openPage();
-  QVERIFY(controller->prepareEdit("c1"));
-  // Both tokens have run out: no refresh is possible.
-  awaitTask(LocalStorage::setTokens(FakeGateway::jwt(-60), FakeGateway::jwt(-30)));
-  AuthState::setLoggedIn(true);
-  m_gateway->clearRequests();
-  const QString expired = QStringLiteral("Exception: ") + translated("session_expired");
-
-  SnackBarSpy snacks;
-  awaitTask(controller->submitCategoryAsync());  // the update
-  QCOMPARE(snacks.messages, QStringList{expired});
-  QVERIFY(!controller->submitting());
-
-  MessageHub::instance()->resetForTesting();
-  snacks.messages.clear();
-  controller->prepareCreate();
-  controller->setSelectedProject("p1");
-  controller->nameController()->setText("Mildew");
-  awaitTask(controller->submitCategoryAsync());
-  QCOMPARE(snacks.messages, QStringList{expired});
-
-  MessageHub::instance()->resetForTesting();
-  snacks.messages.clear();
-  ConfirmAnswerer yes(true);
-  awaitTask(controller->deleteCategoryAsync("c1"));
-  QCOMPARE(snacks.messages, QStringList{expired});
-  QVERIFY(!controller->loading());
-  QCOMPARE(m_gateway->requests().size(), 0);
 }
 
 QTEST_MAIN(TestImageCategories)

@@ -136,7 +136,7 @@ ExpenseController* TestExpenses::openPage(const QJsonArray& answer) {
   auto* controller = ControllerRegistry::instance()->put<ExpenseController>();
   controller->validator()->setFormKey(m_form.get());
   [[maybe_unused]] const bool read = QTest::qWaitFor(
-      [this, controller] { return !controller->isLoading() && m_gateway->count("GET", kExpensesPath) > 0; }, 5000);
+      [this, controller] { return !controller->loading() && m_gateway->count("GET", kExpensesPath) > 0; }, 5000);
   return controller;
 }
 
@@ -227,8 +227,9 @@ void TestExpenses::createSendsTheBodyInOrder() {
   m_gateway->on("POST", kExpensesPath, FakeResponse::json(201, QJsonObject{{"id", 5}}));
   Utils::OrderedFields body{{"amount", 12.5}, {"note", ""}, {"category", "transport"},
                             {"sub_category", QJsonValue::Null}, {"date", "2024-03-05"}};
-  const QVariantMap result = awaitTask(ExpenseService::addExpense(body));
-  QVERIFY(result.value("success").toBool());
+  const Utils::ResultMap result = awaitTask(ExpenseService::addExpense(body));
+  QVERIFY(result.success);
+  QCOMPARE(result.status, 201);
   const RecordedRequest sent = m_gateway->last();
   QCOMPARE(sent.body, QByteArray(R"({"amount":12.5,"note":"","category":"transport","sub_category":null,"date":"2024-03-05"})"));
   // The network layer may add the system's own Accept-Language; ours is not sent.
@@ -236,9 +237,9 @@ void TestExpenses::createSendsTheBodyInOrder() {
 
   // The status alone decides: a refusal carrying "success": true is still one.
   m_gateway->on("POST", kExpensesPath, FakeResponse::json(400, QJsonObject{{"error", "bad"}, {"success", true}}));
-  const QVariantMap refused = awaitTask(ExpenseService::addExpense(body));
-  QVERIFY(!refused.value("success").toBool());
-  QCOMPARE(refused.value("error").toString(), QStringLiteral("bad"));
+  const Utils::ResultMap refused = awaitTask(ExpenseService::addExpense(body));
+  QVERIFY(!refused.success);
+  QCOMPARE(refused.error, QStringLiteral("bad"));
 }
 
 // --- window and search ------------------------------------------------------------------
@@ -511,7 +512,7 @@ void TestExpenses::amountChecks() {
   QCOMPARE(controller->validator()->fieldError("amount"), amountMessage);
   QCOMPARE(controller->validator()->fieldError("category"), categoryMessage);
   QCOMPARE(m_gateway->count("POST", kExpensesPath), 0);
-  QVERIFY(!controller->isSubmitting());
+  QVERIFY(!controller->form()->submitting());
 }
 
 void TestExpenses::successReloadsThenCloses() {
@@ -523,7 +524,7 @@ void TestExpenses::successReloadsThenCloses() {
   controller->onCategoryChanged("transport");
   controller->addSubCategory(QStringLiteral(" Taxi "));
   int readsWhenClosed = -1;
-  connect(controller, &ExpenseController::closeDialogRequested, this,
+  connect(controller->form(), &RecordForm::closeRequested, this,
           [&] { readsWhenClosed = m_gateway->count("GET", kExpensesPath); });
   awaitTask(controller->submitExpenseAsync());
 
@@ -540,7 +541,7 @@ void TestExpenses::successReloadsThenCloses() {
   QCOMPARE(controller->expenses().size(), 1);
   QCOMPARE(controller->amountController()->text(), QString());
   QVERIFY(!controller->selectedCategory() && !controller->selectedSubCategory() && !controller->selectedDate());
-  QVERIFY(!controller->isSubmitting());
+  QVERIFY(!controller->form()->submitting());
 }
 
 void TestExpenses::refusalKeepsTheForm() {
@@ -551,16 +552,16 @@ void TestExpenses::refusalKeepsTheForm() {
   controller->noteController()->setText("Bread");
   controller->onCategoryChanged("food");
   controller->pickDate("2024-03-02");
-  QSignalSpy closed(controller, &ExpenseController::closeDialogRequested);
+  QSignalSpy closed(controller->form(), &RecordForm::closeRequested);
   awaitTask(controller->submitExpenseAsync());
   QCOMPARE(closed.count(), 0);
-  QCOMPARE(topTitledMessage(), translated("failed_to_submit_expense") + " : bad");
+  QCOMPARE(topTitledMessage(), translated("failed_to_submit_expense") + ": bad");
   QCOMPARE(MessageHub::instance()->titledSnackBar().value("title").toString(), QStringLiteral("Error"));
   QCOMPARE(controller->amountController()->text(), QStringLiteral("3"));
   QCOMPARE(controller->noteController()->text(), QStringLiteral("Bread"));
   QCOMPARE(controller->selectedCategoryKey(), QStringLiteral("food"));
   QCOMPARE(controller->selectedDateText(), QStringLiteral("2024-03-02"));
-  QVERIFY(!controller->isSubmitting());
+  QVERIFY(!controller->form()->submitting());
   QCOMPARE(m_gateway->count("GET", kExpensesPath), 1);
 }
 
@@ -570,8 +571,8 @@ void TestExpenses::failedReadKeepsTheList() {
   awaitTask(controller->fetchExpensesAsync());
   QCOMPARE(controller->expenses().size(), 1);
   QCOMPARE(topTitledMessage(),
-           translated("failed_to_fetch_expenses") + " : Exception: " + translated("failed_to_fetch_expenses"));
-  QVERIFY(!controller->isLoading());
+           translated("failed_to_fetch_expenses") + ": Exception: " + translated("failed_to_fetch_expenses"));
+  QVERIFY(!controller->loading());
 }
 
 // --- the tables ---------------------------------------------------------------------------

@@ -1,7 +1,7 @@
 // Outfit suggestions and recipes, one implementation underneath: each case
 // runs for both kinds. The records, generation and its failures, the edit that
-// sends the stored text back, deletion through the "Cancel"/"Ok" dialog, the
-// rows' cut texts and days.
+// sends the stored text back, the rows' cut texts and days (deletion through
+// the "Cancel"/"Ok" dialog is in the record pages' tables, tests/kit).
 
 #include "app_constant.h"
 #include "controller/apps/outfits/outfit_controller.h"
@@ -52,21 +52,6 @@ QJsonObject record(const Kind& kind, qint64 id, const QString& text, const QStri
   return out;
 }
 
-/// Answers the default confirmation: "Ok" (true), or "Cancel" and a tap outside alike (false).
-class DefaultConfirmAnswerer : public QObject {
- public:
-  explicit DefaultConfirmAnswerer(bool answer) {
-    connect(MessageHub::instance(), &MessageHub::defaultConfirmRequested, this,
-            [this, answer](int requestId, const QString& title, const QString& message) {
-              asked.append(title + "|" + message);
-              QMetaObject::invokeMethod(
-                  MessageHub::instance(), [requestId, answer] { MessageHub::instance()->answerConfirm(requestId, answer); },
-                  Qt::QueuedConnection);
-            });
-  }
-  QStringList asked;
-};
-
 }  // namespace
 
 class TestGeneratedTexts : public QObject {
@@ -83,8 +68,6 @@ class TestGeneratedTexts : public QObject {
   void generation_data();
   void updateSendsTheStoredText();
   void updateSendsTheStoredText_data() { cases_data(); }
-  void deleteAsksFirst();
-  void deleteAsksFirst_data();
   void rowsShowTheTextCutAndTheDay();
   void rowsShowTheTextCutAndTheDay_data() { cases_data(); }
 
@@ -173,7 +156,7 @@ void TestGeneratedTexts::generation() {
   for (const QString& key : kind.inputs) controller->inputController(key)->setText("  " + key + "  ");
   m_gateway->on("POST", kind.path + "generate/", FakeResponse::text(status, body, "application/json"));
   m_gateway->clearRequests();
-  QSignalSpy closed(controller, &GeneratedListController::closeDialogRequested);
+  QSignalSpy closed(controller->form(), &RecordForm::closeRequested);
   QSignalSpy dialogs(MessageHub::instance(), &MessageHub::textDialogRequested);
   SnackBarSpy snacks;
   awaitTask(controller->submitAsync());
@@ -193,7 +176,7 @@ void TestGeneratedTexts::generation() {
     QCOMPARE(controller->inputController(kind.inputs.first())->text(), QString());
     QCOMPARE(m_gateway->requestsTo("GET", kind.path).size(), 1);
   } else {
-    QCOMPARE(snacks.titled, QStringList{"Error: " + translated(kind.submitFailed) + " : Exception: " + error});
+    QCOMPARE(snacks.titled, QStringList{"Error: " + translated(kind.submitFailed) + ": " + error});
     QCOMPARE(controller->inputController(kind.inputs.first())->text(), "  " + kind.inputs.first() + "  ");
   }
 }
@@ -203,52 +186,23 @@ void TestGeneratedTexts::updateSendsTheStoredText() {
   const Kind kind = kindOf(name);
   GeneratedListController* controller = openPage(name);
   QVERIFY(controller->prepareEdit(2));
-  QVERIFY(controller->editing());
+  QVERIFY(controller->form()->editing());
   controller->inputController(kind.inputs.first())->setText("Changed");
   m_gateway->on("PUT", kind.path + "2/", FakeResponse::json(500, QJsonObject{}));
   SnackBarSpy snacks;
   awaitTask(controller->submitAsync());
-  QCOMPARE(snacks.titled, QStringList{"Error: " + translated(kind.submitFailed) + " : Exception: " +
-                                        translated(kind.updateFailed)});
-  QVERIFY(controller->editing());  // kept for another try
+  QCOMPARE(snacks.titled, QStringList{"Error: " + translated(kind.submitFailed) + ": " + translated(kind.updateFailed)});
+  QVERIFY(controller->form()->editing());  // kept for another try
 
   m_gateway->on("PUT", kind.path + "2/", FakeResponse::empty(204));
-  QSignalSpy closed(controller, &GeneratedListController::closeDialogRequested);
+  QSignalSpy closed(controller->form(), &RecordForm::closeRequested);
   awaitTask(controller->submitAsync());
   const QJsonObject sent = QJsonDocument::fromJson(m_gateway->requestsTo("PUT", kind.path + "2/").last().body).object();
   QCOMPARE(sent.value(kind.inputs.first()).toString(), QStringLiteral("Changed"));
   QCOMPARE(sent.value(kind.textKey).toString(), QStringLiteral("Second"));
   QCOMPARE(sent.keys().size(), kind.inputs.size() + 1);
   QCOMPARE(closed.size(), 1);
-  QVERIFY(!controller->editing());
-}
-
-void TestGeneratedTexts::deleteAsksFirst_data() {
-  QTest::addColumn<QString>("name");
-  QTest::addColumn<bool>("ok");
-  QTest::addColumn<QString>("question");
-  QTest::newRow("outfit, Cancel or a tap outside") << "outfit" << false
-                                                   << " " + translated("are_you_sure_you_want_to_delete_this_outfit_suggestion");
-  QTest::newRow("outfit, Ok") << "outfit" << true << " " + translated("are_you_sure_you_want_to_delete_this_outfit_suggestion");
-  QTest::newRow("recipe, Cancel or a tap outside") << "recipe" << false
-                                                   << translated("are_you_sure_you_want_to_delete_this_recipe");
-  QTest::newRow("recipe, Ok") << "recipe" << true << translated("are_you_sure_you_want_to_delete_this_recipe");
-}
-
-void TestGeneratedTexts::deleteAsksFirst() {
-  QFETCH(QString, name);
-  QFETCH(bool, ok);
-  QFETCH(QString, question);
-  const Kind kind = kindOf(name);
-  GeneratedListController* controller = openPage(name);
-  m_gateway->on("DELETE", kind.path + "2/", FakeResponse::empty(204));
-  m_gateway->on("GET", kind.path, FakeResponse::json(200, QJsonArray{record(kind, 1, "First")}));
-  DefaultConfirmAnswerer answerer(ok);
-  m_gateway->clearRequests();
-  awaitTask(controller->deleteRecordAsync(2));
-  QCOMPARE(answerer.asked, QStringList{translated("confirm_delete") + "|" + question});
-  QCOMPARE(m_gateway->requests().size(), ok ? 2 : 0);  // the deletion, then a reload from the gateway
-  QCOMPARE(controller->records()->count(), ok ? 1 : 2);
+  QVERIFY(!controller->form()->editing());
 }
 
 void TestGeneratedTexts::rowsShowTheTextCutAndTheDay() {

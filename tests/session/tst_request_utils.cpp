@@ -208,7 +208,12 @@ void TestRequestUtils::parseResponse() {
   QFETCH(int, status);
   QFETCH(QByteArray, body);
   QFETCH(QVariantMap, expected);
-  const QVariantMap result = Utils::parseResponse(answer(status, body));
+  const Utils::ResultMap answered = Utils::parseResponse(answer(status, body));
+  QCOMPARE(answered.status, status);
+  // The outcome, its message on a failure, and the answer's other keys.
+  QVariantMap result = answered.extraFields;
+  result.insert("success", answered.success);
+  if (!answered.success) result.insert("error", answered.error);
   QCOMPARE(result.keys(), expected.keys());
   for (auto it = expected.constBegin(); it != expected.constEnd(); ++it) {
     QCOMPARE(result.value(it.key()).toString(), it.value().toString());
@@ -313,10 +318,11 @@ void TestRequestUtils::postSendsNoLanguageAndReadsTheStatus() {
   gateway.on("POST", "/api/personal/expenses/",
              FakeResponse::json(400, QJsonObject{{"success", true}, {"amount", QJsonArray{"must be positive"}}}));
 
-  const QVariantMap result = awaitTask(Utils::post(AppConstant::expenseUrl(), QJsonObject{{"amount", -3}}));
+  const Utils::ResultMap result = awaitTask(Utils::post(AppConstant::expenseUrl(), QJsonObject{{"amount", -3}}));
 
-  QCOMPARE(result.value("success").toBool(), false);
-  QCOMPARE(result.value("error").toString(), QStringLiteral("Unknown error"));
+  QCOMPARE(result.success, false);
+  QCOMPARE(result.status, 400);
+  QCOMPARE(result.error, QStringLiteral("Unknown error"));
   const RecordedRequest sent = gateway.last();
   QCOMPARE(sent.header("Content-Type"), QStringLiteral("application/json"));
   QCOMPARE(sent.bearerToken(), *LocalStorage::getAccessToken());

@@ -1,7 +1,8 @@
 #pragma once
 
 // Listeners on the messages controllers show: the snack bars shown, in order,
-// and the confirmations asked, answered at once with a fixed answer.
+// and the confirmations asked (plain and titled), answered at once with a
+// fixed answer.
 
 #include "helpers/utils/message_hub.h"
 
@@ -54,4 +55,21 @@ class ConfirmAnswerer : public QObject {
   }
 
   QStringList questions;
+};
+
+/// Answers every default confirmation ("Cancel"/"Ok" with a title): "Ok" for
+/// true, "Cancel" (or a tap outside) for false; keeps "title|message" of each.
+class DefaultConfirmAnswerer : public QObject {
+ public:
+  explicit DefaultConfirmAnswerer(bool answer) {
+    connect(MessageHub::instance(), &MessageHub::defaultConfirmRequested, this,
+            [this, answer](int requestId, const QString& title, const QString& message) {
+              asked.append(title + QStringLiteral("|") + message);
+              QMetaObject::invokeMethod(
+                  MessageHub::instance(), [requestId, answer] { MessageHub::instance()->answerConfirm(requestId, answer); },
+                  Qt::QueuedConnection);
+            });
+  }
+
+  QStringList asked;
 };

@@ -220,7 +220,12 @@ void TestWeather::logRequestsAndStatuses() {
   try {
     if (call == "logs") awaitTask(service.fetchLogs(1));
     if (call == "current") awaitTask(service.submitWeather(QStringLiteral("p"), 1, 2));
-    if (call == "delete") awaitTask(service.deleteWeatherLog(42));
+    if (call == "delete") {
+      // A refused deletion is a result, not a failure.
+      const Utils::ResultMap result = awaitTask(service.deleteWeatherLog(42));
+      QCOMPARE(result.success, failure.isEmpty());
+      error = result.error;
+    }
   } catch (const AppException& e) {
     error = e.message();
   }
@@ -446,7 +451,7 @@ void TestWeather::submitShowsTheWeatherAndCachesIt() {
   QCOMPARE(controller->currentTemperature().toDouble(), 21.5);
   QCOMPARE(controller->temperatureText(), QStringLiteral("🌡 21.5 °C"));
   QCOMPARE(controller->humidityText(), QStringLiteral("💧 80.0 %"));
-  QVERIFY(!controller->isLoading());
+  QVERIFY(!controller->submitting());
   QTRY_COMPARE(m_gateway->count("GET", kWeatherLogs), 1);
 
   // The same point to four decimals: answered from the cache.
@@ -486,7 +491,7 @@ void TestWeather::malformedAnswerKeepsTheShownValues() {
   awaitTask(controller->submitWeatherAsync());
   QCOMPARE(snacks.messages, QStringList{translated("failed_to_fetch_weather")});
   QCOMPARE(controller->temperatureText(), QStringLiteral("🌡 21.5 °C"));
-  QVERIFY(!controller->isLoading());
+  QVERIFY(!controller->submitting());
   // Nothing was cached for the point: asking again sends again.
   awaitTask(controller->submitWeatherAsync());
   QCOMPARE(m_gateway->count("GET", kCurrentWeather), 3);
@@ -578,7 +583,7 @@ void TestWeather::deleteOutcomes() {
   awaitTask(controller->deleteWeatherLogAsync(2));
   QCOMPARE(answerer.questions, QStringList{translated("are_you_sure_you_want_to_delete_this_log")});
   QCOMPARE(m_gateway->count("DELETE", kWeatherLogs + "2/"), confirm ? 1 : 0);
-  QVERIFY(!controller->isLoading());
+  QVERIFY(!controller->loading());
   if (message.isEmpty()) {
     QVERIFY(snacks.messages.isEmpty());
   } else {

@@ -24,7 +24,7 @@ QCoro::Task<QList<ExpenseModel>> fetchExpenses() {
   co_return expenses;
 }
 
-QCoro::Task<QVariantMap> addExpense(Utils::OrderedFields body) {
+QCoro::Task<Utils::ResultMap> addExpense(Utils::OrderedFields body) {
   co_return co_await Utils::post(AppConstant::expenseUrl(), std::move(body));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "helpers/utils/ordered_json.h"
+#include "helpers/utils/request_utils.h"
 #include "model/expense_model.h"
 
 #include <QCoroTask>
@@ -19,6 +20,6 @@ namespace ExpenseService {
 [[nodiscard]] QCoro::Task<QList<ExpenseModel>> fetchExpenses();
 /// POST of the body, its keys in the order given, through Utils::post: the
 /// result map as it gives it ("success" decided by the status alone).
-[[nodiscard]] QCoro::Task<QVariantMap> addExpense(Utils::OrderedFields body);
+[[nodiscard]] QCoro::Task<Utils::ResultMap> addExpense(Utils::OrderedFields body);
 
 }  // namespace ExpenseService

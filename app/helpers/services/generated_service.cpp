@@ -28,7 +28,7 @@ QCoro::Task<HttpResponse> sendValues(QByteArray method, QString url, GeneratedSe
 
 namespace GeneratedService {
 
-QCoro::Task<QList<GeneratedRecord>> fetch(const GeneratedEndpoint& endpoint) {
+QCoro::Task<QList<GeneratedRecord>> fetch(GeneratedEndpoint endpoint) {
   const Utils::Headers headers = co_await Utils::sessionHeaders();
   const HttpResponse response = co_await HttpClient::get(QUrl(endpoint.url()), headers);
   if (response.status != 200) throw AppException(translated(endpoint.fetchFailed));
@@ -41,7 +41,7 @@ QCoro::Task<QList<GeneratedRecord>> fetch(const GeneratedEndpoint& endpoint) {
   co_return records;
 }
 
-QCoro::Task<QString> generate(const GeneratedEndpoint& endpoint, Values values) {
+QCoro::Task<Utils::ResultMap> generate(GeneratedEndpoint endpoint, Values values) {
   const HttpResponse response =
       co_await sendValues("POST", endpoint.url() + QStringLiteral("generate/"), std::move(values));
   QString failure = translated(endpoint.generateFailed);
@@ -54,20 +54,33 @@ QCoro::Task<QString> generate(const GeneratedEndpoint& endpoint, Values values) 
     const QJsonValue generated = object.value(endpoint.keys.text);
     if (!generated.isUndefined() && !generated.isNull()) text = Utils::jsonPlainText(generated);
   }
-  if (!response.isSuccess()) throw AppException(failure);
-  co_return text;
+  if (!response.isSuccess()) co_return Utils::ResultMap::refused(failure, response.status);
+  Utils::ResultMap result;
+  result.success = true;
+  result.status = response.status;
+  result.extraFields.insert(QStringLiteral("text"), text);
+  co_return result;
 }
 
-QCoro::Task<> update(const GeneratedEndpoint& endpoint, qint64 id, Values values) {
+QString generatedText(const Utils::ResultMap& result) {
+  return result.extraFields.value(QStringLiteral("text")).toString();
+}
+
+QCoro::Task<Utils::ResultMap> update(GeneratedEndpoint endpoint, qint64 id, Values values) {
   const HttpResponse response =
       co_await sendValues("PUT", Utils::resourceUrl(endpoint.url(), id), std::move(values));
-  if (!response.isSuccess()) throw AppException(translated(endpoint.updateFailed));
+  if (!response.isSuccess()) co_return Utils::ResultMap::refused(translated(endpoint.updateFailed), response.status);
+  Utils::ResultMap result;
+  result.success = true;
+  result.status = response.status;
+  co_return result;
 }
 
-QCoro::Task<> remove(const GeneratedEndpoint& endpoint, qint64 id) {
+QCoro::Task<Utils::ResultMap> remove(GeneratedEndpoint endpoint, qint64 id) {
   const Utils::Headers headers = co_await Utils::sessionHeaders();
   const HttpResponse response = co_await HttpClient::deleteResource(QUrl(Utils::resourceUrl(endpoint.url(), id)), headers);
-  if (response.status != 204) throw AppException(translated(endpoint.deleteFailed));
+  if (response.status != 204) co_return Utils::ResultMap::refused(translated(endpoint.deleteFailed), response.status);
+  co_return Utils::ResultMap::deleted(QString());
 }
 
 }  // namespace GeneratedService

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "helpers/utils/request_utils.h"
 #include "model/generated_record.h"
 
 #include <QCoroTask>
@@ -19,7 +20,8 @@ struct GeneratedEndpoint {
   const char* deleteFailed;
 };
 
-/// Every call first obtains a valid access token and fails with the
+/// Every call takes its endpoint by value (a call may outlive the page that
+/// made it). Every call first obtains a valid access token and fails with the
 /// translation of "session_expired" (sending nothing) when there is none, then
 /// sends exactly "Content-Type", "Authorization" and "Accept-Language".
 namespace GeneratedService {
@@ -27,14 +29,18 @@ namespace GeneratedService {
 using Values = QList<std::pair<QString, QString>>;
 
 /// GET the collection: the records (200), else fetchFailed.
-[[nodiscard]] QCoro::Task<QList<GeneratedRecord>> fetch(const GeneratedEndpoint& endpoint);
-/// POST "generate/" with the values in order: the generated text of any 2xx
-/// answer ("" when it has none); otherwise fails with the answer's "detail"
-/// text, or generateFailed.
-[[nodiscard]] QCoro::Task<QString> generate(const GeneratedEndpoint& endpoint, Values values);
-/// PUT "<id>/" with the values in order: any 2xx, else updateFailed.
-[[nodiscard]] QCoro::Task<> update(const GeneratedEndpoint& endpoint, qint64 id, Values values);
-/// DELETE "<id>/": 204, else deleteFailed.
-[[nodiscard]] QCoro::Task<> remove(const GeneratedEndpoint& endpoint, qint64 id);
+[[nodiscard]] QCoro::Task<QList<GeneratedRecord>> fetch(GeneratedEndpoint endpoint);
+/// POST "generate/" with the values in order: any 2xx succeeds, the
+/// generated text (generatedText(), "" when the answer has none) among the
+/// extra fields; otherwise refused with the answer's "detail" text, or
+/// generateFailed.
+[[nodiscard]] QCoro::Task<Utils::ResultMap> generate(GeneratedEndpoint endpoint, Values values);
+/// The text a generation brought.
+[[nodiscard]] QString generatedText(const Utils::ResultMap& result);
+/// PUT "<id>/" with the values in order: any 2xx succeeds, else refused with
+/// updateFailed.
+[[nodiscard]] QCoro::Task<Utils::ResultMap> update(GeneratedEndpoint endpoint, qint64 id, Values values);
+/// DELETE "<id>/": 204 succeeds, else refused with deleteFailed.
+[[nodiscard]] QCoro::Task<Utils::ResultMap> remove(GeneratedEndpoint endpoint, qint64 id);
 
 }  // namespace GeneratedService

@@ -48,8 +48,8 @@ QCoro::Task<Utils::ResultMap> deleteProject(QString projectId) {
   co_return Utils::deleteResult(response, translated("project_deleted_successfully"));
 }
 
-QCoro::Task<QVariantMap> addZippedImages(QString projectId, std::optional<PickedFiles> picked,
-                                         std::optional<QString> zipUrl) {
+QCoro::Task<Utils::ResultMap> addZippedImages(QString projectId, std::optional<PickedFiles> picked,
+                                              std::optional<QString> zipUrl) {
   // The multipart body announces its own content type.
   const Utils::Headers headers = co_await Utils::sessionHeaders(false);
 
@@ -65,22 +65,24 @@ QCoro::Task<QVariantMap> addZippedImages(QString projectId, std::optional<Picked
       co_await HttpClient::postMultipart(QUrl(AppConstant::imageUrl() + QStringLiteral("upload-zip/")), headers,
                                          fields, files);
 
-  // Every answer becomes a map the caller can show; only an answer that is
+  // Every answer becomes a result the caller can show; only an answer that is
   // not a JSON object is reported without the gateway's own words.
-  const QVariantMap unreadable{{QStringLiteral("success"), false},
-                               {QStringLiteral("error"), translated("an_error_occurred")}};
-  if (!response.isJsonObject()) co_return unreadable;
+  if (!response.isJsonObject()) co_return Utils::ResultMap::refused(translated("an_error_occurred"), response.status);
   const QJsonObject answer = response.jsonObject();
 
   if (!response.isSuccess()) {
     const QJsonValue error = answer.value(QStringLiteral("error"));
     const bool none = error.isNull() || error.isUndefined();
-    co_return QVariantMap{{QStringLiteral("success"), false},
-                          {QStringLiteral("error"), none ? translated("an_error_occurred") : Utils::jsonPlainText(error)}};
+    co_return Utils::ResultMap::refused(none ? translated("an_error_occurred") : Utils::jsonPlainText(error),
+                                        response.status);
   }
-  QVariantMap result{{QStringLiteral("success"), true},
-                     {QStringLiteral("project_id"), answer.value(QStringLiteral("id")).toVariant()}};
-  for (auto it = answer.constBegin(); it != answer.constEnd(); ++it) result.insert(it.key(), it.value().toVariant());
+  Utils::ResultMap result;
+  result.success = true;
+  result.status = response.status;
+  result.extraFields.insert(QStringLiteral("project_id"), answer.value(QStringLiteral("id")).toVariant());
+  for (auto it = answer.constBegin(); it != answer.constEnd(); ++it) {
+    result.extraFields.insert(it.key(), it.value().toVariant());
+  }
   co_return result;
 }
 

@@ -88,11 +88,13 @@ QCoro::Task<UserMiniServiceRequest> submitMiniService(qint64 miniServiceId, Requ
   co_return UserMiniServiceRequest::fromJson(response.jsonObject());
 }
 
-QCoro::Task<> deleteUserRequest(qint64 requestId) {
+QCoro::Task<Utils::ResultMap> deleteUserRequest(qint64 requestId) {
   const QUrl url(Utils::resourceUrl(requestsUrl(), requestId));
   const Utils::Headers headers = co_await Utils::sessionHeaders();
   const HttpResponse response = co_await HttpClient::deleteResource(url, headers);
-  if (response.status != 204) throw AppException(translated("failed_to_delete_request"));
+  // The gateway's words are not read: the page says its own phrase.
+  if (response.status != 204) co_return Utils::ResultMap::refused(QString(), response.status);
+  co_return Utils::ResultMap::deleted(QString());
 }
 
 }  // namespace ServicesApi

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "helpers/utils/request_utils.h"
 #include "model/service_catalogue.h"
 
 #include <QByteArray>
@@ -32,9 +33,9 @@ using RequestValues = QList<std::pair<QString, QJsonValue>>;
 /// created request ("failed_to_submit_service_request" otherwise).
 [[nodiscard]] QCoro::Task<UserMiniServiceRequest> submitMiniService(qint64 miniServiceId, RequestValues values);
 
-/// DELETE "services/user-mini-requests/<id>/"; only 204 succeeds
-/// ("failed_to_delete_request").
-[[nodiscard]] QCoro::Task<> deleteUserRequest(qint64 requestId);
+/// DELETE "services/user-mini-requests/<id>/"; only 204 succeeds, anything
+/// else is refused (without words: the page has its own).
+[[nodiscard]] QCoro::Task<Utils::ResultMap> deleteUserRequest(qint64 requestId);
 
 /// The JSON text of a request: "mini_service" first, then the values in their
 /// order; a key given again keeps its first place and takes the later value.

@@ -50,9 +50,14 @@ QCoro::Task<QJsonObject> WeatherService::fetchLogs(int page) const {
   co_return answerObject(response);
 }
 
-QCoro::Task<> WeatherService::deleteWeatherLog(qint64 id) const {
+QCoro::Task<Utils::ResultMap> WeatherService::deleteWeatherLog(qint64 id) const {
   const QUrl url(Utils::resourceUrl(m_baseUrl + QStringLiteral("logs/"), id));
   const Utils::Headers headers = co_await Utils::sessionHeaders(false);
   const HttpResponse response = co_await HttpClient::deleteResource(url, headers);
-  if (!response.isSuccess()) throw AppException(translated("error_occurred_while_deleting_weather_log"));
+  if (!response.isSuccess()) {
+    co_return Utils::ResultMap::refused(translated("error_occurred_while_deleting_weather_log"), response.status);
+  }
+  Utils::ResultMap deleted = Utils::ResultMap::deleted(QString());
+  deleted.status = response.status;
+  co_return deleted;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "helpers/utils/request_utils.h"
+
 #include <QCoroTask>
 #include <QJsonObject>
 #include <QString>
@@ -23,9 +25,9 @@ class WeatherService {
   /// GET "logs/?page=<page>": the answer's object ("results", "count"). Fails
   /// as submitWeather does.
   [[nodiscard]] QCoro::Task<QJsonObject> fetchLogs(int page) const;
-  /// DELETE "logs/<id>/". Any 2xx succeeds; anything else fails with the
+  /// DELETE "logs/<id>/". Any 2xx succeeds; anything else is refused with the
   /// translation of "error_occurred_while_deleting_weather_log".
-  [[nodiscard]] QCoro::Task<> deleteWeatherLog(qint64 id) const;
+  [[nodiscard]] QCoro::Task<Utils::ResultMap> deleteWeatherLog(qint64 id) const;
 
   /// A real in its shortest decimal form that reads back to the same value,
   /// always with a fractional part: 2 -> "2.0", 36.8 -> "36.8".

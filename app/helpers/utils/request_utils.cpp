@@ -194,7 +194,7 @@ QString parseErrorResponse(const HttpResponse& response, const QString& fallback
   return text.isEmpty() ? fallback : text;
 }
 
-QCoro::Task<QVariantMap> post(QString url, QJsonObject body) {
+QCoro::Task<ResultMap> post(QString url, QJsonObject body) {
   const std::optional<QString> token = co_await AuthService::getValidAccessToken();
   if (!token) throw AppException(QStringLiteral("Session expired"));
   Headers headers;
@@ -204,7 +204,7 @@ QCoro::Task<QVariantMap> post(QString url, QJsonObject body) {
   co_return parseResponse(response);
 }
 
-QCoro::Task<QVariantMap> post(QString url, OrderedFields body) {
+QCoro::Task<ResultMap> post(QString url, OrderedFields body) {
   const std::optional<QString> token = co_await AuthService::getValidAccessToken();
   if (!token) throw AppException(QStringLiteral("Session expired"));
   HttpRequest request;
@@ -217,22 +217,23 @@ QCoro::Task<QVariantMap> post(QString url, OrderedFields body) {
   co_return parseResponse(response);
 }
 
-QVariantMap parseResponse(const HttpResponse& response) {
-  const bool succeeded = response.isSuccess();
-  QVariantMap result{{QStringLiteral("success"), succeeded}};
+ResultMap parseResponse(const HttpResponse& response) {
+  ResultMap result;
+  result.success = response.isSuccess();
+  result.status = response.status;
   if (!response.isJsonObject()) {
-    if (!succeeded) result.insert(QStringLiteral("error"), QStringLiteral("Invalid response format"));
+    if (!result.success) result.error = QStringLiteral("Invalid response format");
     return result;
   }
   const QJsonObject answer = response.jsonObject();
-  if (!succeeded) {
+  if (!result.success) {
     const QString error = messageText(answer.value(QStringLiteral("error")));
-    result.insert(QStringLiteral("error"), error.isEmpty() ? QStringLiteral("Unknown error") : error);
+    result.error = error.isEmpty() ? QStringLiteral("Unknown error") : error;
   }
   // The status alone decides the outcome: the answer may not rewrite it.
   for (auto it = answer.constBegin(); it != answer.constEnd(); ++it) {
     if (it.key() == QLatin1String("success") || it.key() == QLatin1String("error")) continue;
-    result.insert(it.key(), it.value().toVariant());
+    result.extraFields.insert(it.key(), it.value().toVariant());
   }
   return result;
 }

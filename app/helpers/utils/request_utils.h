@@ -126,12 +126,14 @@ class InvalidPathSegment : public AppException {
 
 /// An authenticated JSON POST without "Accept-Language"; fails with "Session
 /// expired" without a token. The answer goes through parseResponse.
-[[nodiscard]] QCoro::Task<QVariantMap> post(QString url, QJsonObject body);
+[[nodiscard]] QCoro::Task<ResultMap> post(QString url, QJsonObject body);
 /// The same with the body's keys sent in the order given.
-[[nodiscard]] QCoro::Task<QVariantMap> post(QString url, OrderedFields body);
-/// {"success": bool} decided by the status alone (2xx), "error" on failure
-/// (the answer's "error", else "Unknown error"), then the answer's other keys.
-[[nodiscard]] QVariantMap parseResponse(const HttpResponse& response);
+[[nodiscard]] QCoro::Task<ResultMap> post(QString url, OrderedFields body);
+/// The result of an answer decided by its status alone (2xx succeeds): on
+/// failure "error" is the answer's "error", else "Unknown error" ("Invalid
+/// response format" for an answer that is not a JSON object); the answer's
+/// other keys are the extra fields.
+[[nodiscard]] ResultMap parseResponse(const HttpResponse& response);
 
 /// The id percent-encoded as one URL path segment; refuses an empty id.
 [[nodiscard]] QString pathSegment(const QString& id);

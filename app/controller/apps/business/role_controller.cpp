@@ -1,22 +1,19 @@
 #include "role_controller.h"
 
-#include "helpers/exceptions/exception_text.h"
+#include "controller/kit/record_delete.h"
 #include "helpers/services/localizations/translator.h"
 #include "helpers/services/role_service.h"
 #include "helpers/utils/async.h"
-#include "helpers/utils/dialogs.h"
 
 #include <QJsonArray>
-#include <QJsonObject>
-#include <QPointer>
 
 #include <memory>
 
 namespace {
 
 const QString kRoleName = QStringLiteral("name");
-const QString kDescription = QStringLiteral("description");
-const QString kPermissionIds = QStringLiteral("permission_ids");
+const QString kRoleDescription = QStringLiteral("description");
+const QString kRolePermissionIds = QStringLiteral("permission_ids");
 
 }  // namespace
 
@@ -24,7 +21,7 @@ RoleController::RoleController(QObject* parent)
     : ListController(parent),
       m_roles(new RoleListModel(this)),
       m_permissions(new PermissionListModel(this)),
-      m_validator(new MyFormValidator(this)),
+      m_form(new RecordForm(this)),
       m_nameController(new TextFieldController(this)),
       m_descriptionController(new TextFieldController(this)) {}
 
@@ -42,11 +39,11 @@ void RoleController::onInit() {
   name.label = QStringLiteral("Name");
   name.validators = {std::make_shared<MyNameValidator>(3, 100)};
   name.controller = m_nameController;
-  m_validator->addField(kRoleName, name);
+  validator()->addField(kRoleName, name);
   MyFormFieldOptions description;
   description.label = QStringLiteral("Description");
   description.controller = m_descriptionController;
-  m_validator->addField(kDescription, description);
+  validator()->addField(kRoleDescription, description);
   fetchData();
   fetchPermissions();
 }
@@ -63,24 +60,18 @@ QCoro::Task<> RoleController::fetchDataAsync() {
       RoleService::fetchRoles(), [this](QList<RoleModel> roles) { m_roles->setRecords(std::move(roles)); }, QString());
 }
 
-void RoleController::fetchPermissions() { fireAndForget(fetchPermissionsAsync()); }
+void RoleController::fetchPermissions() { fireAndForget(fetchPermissionsAsync(), &lcRecords); }
 
 QCoro::Task<> RoleController::fetchPermissionsAsync() {
-  co_await m_permissionLoad.run(this, listWork(), RoleService::fetchPermissions(),
-                                [this](QList<PermissionModel> permissions) {
-                                  m_permissions->setRecords(std::move(permissions));
-                                });
-}
-
-void RoleController::resetFormMessages() {
-  // Messages from an earlier opening of the dialog do not carry over.
-  m_validator->resetForm();
-  m_validator->clearErrors();
-  m_errorText.clear();
+  // The page's spinner covers the catalogue too: the dialog needs it.
+  co_await m_permissionLoad.run(
+      this, RoleService::fetchPermissions(),
+      [this](QList<PermissionModel> permissions) { m_permissions->setRecords(std::move(permissions)); }, QString(),
+      notices(), &listWork());
 }
 
 void RoleController::prepareCreateRole() {
-  resetFormMessages();
+  m_form->startCreate();
   m_editingRole.reset();
   m_nameController->clear();
   m_descriptionController->clear();
@@ -92,7 +83,7 @@ void RoleController::prepareCreateRole() {
 bool RoleController::prepareEditRole(int roleId) {
   const std::optional<RoleModel> role = m_roles->find(roleId);
   if (!role) return false;
-  resetFormMessages();
+  m_form->startEdit();
   startEditRole(*role);
   return true;
 }
@@ -111,78 +102,43 @@ void RoleController::togglePermission(int permissionId) {
   update();
 }
 
-void RoleController::submitRole() { fireAndForget(submitRoleAsync()); }
+void RoleController::submitRole() { fireAndForget(submitRoleAsync(), &lcRecords); }
 
-QCoro::Task<> RoleController::submitRoleAsync() {
-  if (m_submitting.busy()) co_return;
-  QPointer<RoleController> guard(this);
-
-  const QString name = m_nameController->text();
-  const QString description = m_descriptionController->text();
-  m_errorText.clear();
-  update();
-  if (!m_validator->validateForm()) co_return;
-
-  BusyScope submitting(this, m_submitting);
-  const bool creating = !m_editingRole.has_value();
-  try {
+QCoro::Task<bool> RoleController::submitRoleAsync() {
+  const std::optional<RoleModel> editing = m_editingRole;
+  RecordSave save;
+  save.send = [this, editing]() {
     QJsonArray permissionIds;
     for (const int id : std::as_const(m_selectedPermissionIds)) permissionIds.append(id);
-    // The description goes as typed: blanks may be what the administrator wants.
-    const Utils::OrderedFields body{
-        {kRoleName, name.trimmed()}, {kDescription, description}, {kPermissionIds, permissionIds}};
-    Utils::ResultMap result;
-    if (creating) {
-      result = co_await RoleService::addRole(body);
-    } else {
-      result = co_await RoleService::updateRole(m_editingRole->id, body);
-    }
-    if (!guard) co_return;
-
-    if (result.success) {
-      const QString message =
-          result.successMessage.isEmpty()
-              ? translated(creating ? "role_added_successfully" : "role_updated_successfully")
-              : result.successMessage;
-      Utils::showSnackBar(message, Utils::kSuccessColor);
-      m_nameController->clear();
-      m_descriptionController->clear();
-      m_selectedPermissionIds.clear();
-      m_editingRole.reset();
-      co_await fetchDataAsync();
-      if (!guard) co_return;
-      emit closeDialogRequested();
-    } else {
-      if (!result.error.isEmpty()) m_errorText = result.error;
-      m_errorText += m_validator->showFieldErrors(result.errors, {kRoleName, kDescription});
-    }
-  } catch (const std::exception&) {
-    if (!guard) co_return;
-    m_errorText = translated("an_error_occurred");
-  }
+    // The description goes as typed: blanks may be what the administrator
+    // wants. The keys go in the form's order.
+    const Utils::OrderedFields body{{kRoleName, m_nameController->text().trimmed()},
+                                    {kRoleDescription, m_descriptionController->text()},
+                                    {kRolePermissionIds, permissionIds}};
+    return editing ? RoleService::updateRole(editing->id, body) : RoleService::addRole(body);
+  };
+  save.successText = translated(editing ? "role_updated_successfully" : "role_added_successfully");
+  save.fields = {kRoleName, kRoleDescription};
+  save.saved = [this] {
+    m_nameController->clear();
+    m_descriptionController->clear();
+    m_selectedPermissionIds.clear();
+    m_editingRole.reset();
+  };
+  save.reload = [this] { return fetchDataAsync(); };
+  return m_form->save(std::move(save));
 }
 
-void RoleController::deleteRole(int roleId) { fireAndForget(deleteRoleAsync(roleId)); }
+void RoleController::deleteRole(int roleId) { fireAndForget(deleteRoleAsync(roleId), &lcRecords); }
 
-QCoro::Task<> RoleController::deleteRoleAsync(int roleId) {
-  QPointer<RoleController> guard(this);
-  const bool confirmed = co_await Utils::showConfirmDialog(translated("are_you_sure_you_want_to_delete_this_role"));
-  if (!guard || !confirmed) co_return;
-
-  BusyScope busy(this, listWork());
-  try {
-    const Utils::ResultMap result = co_await RoleService::deleteRole(roleId);
-    if (!guard) co_return;
-    if (result.success) {
-      QList<RoleModel> kept = m_roles->records();
-      kept.removeIf([roleId](const RoleModel& role) { return role.id == roleId; });
-      m_roles->setRecords(std::move(kept));
-      Utils::showSnackBar(result.successMessage, Utils::kSuccessColor);
-    } else {
-      Utils::showSnackBar(result.error.isEmpty() ? translated("failed_to_delete_role") : result.error);
-    }
-  } catch (const std::exception& error) {
-    if (!guard) co_return;
-    Utils::showSnackBar(translated("failed_to_delete_role") + QStringLiteral(": ") + exceptionText(error));
-  }
+QCoro::Task<bool> RoleController::deleteRoleAsync(int roleId) {
+  RecordDelete deletion;
+  deletion.question = translated("are_you_sure_you_want_to_delete_this_role");
+  deletion.send = [roleId] { return RoleService::deleteRole(roleId); };
+  deletion.successText = translated("role_deleted_successfully");
+  deletion.failureText = translated("failed_to_delete_role");
+  deletion.remove = [this, roleId] {
+    m_roles->removeWhere([roleId](const RoleModel& role) { return role.id == roleId; });
+  };
+  return RecordKit::deleteRecord(this, listWork(), std::move(deletion), notices());
 }

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "controller/apps/business/business_list_models.h"
-#include "controller/kit/busy_scope.h"
 #include "controller/kit/list_controller.h"
+#include "controller/kit/record_form.h"
 #include "controller/kit/side_load.h"
-#include "helpers/forms/my_form_validator.h"
 #include "helpers/forms/text_field_controller.h"
 #include "model/role_model.h"
 
@@ -16,10 +15,9 @@
 #include <optional>
 
 /// The business's roles page and its create/edit dialog: the roles, the
-/// catalogue of permissions a role can grant, the dialog's form with the
-/// chosen permissions, and the save and delete flows. Every outcome is shown:
-/// failures in red snack bars or on the dialog's error line, successes in green
-/// once the gateway has answered.
+/// catalogue of permissions a role can grant (a side load), the dialog's form
+/// with the chosen permissions, and the save and delete flows of the record
+/// kit. A deletion drops the role's row without reloading the list.
 class RoleController : public ListController {
   Q_OBJECT
   QML_ELEMENT
@@ -28,19 +26,15 @@ class RoleController : public ListController {
   Q_PROPERTY(RecordListModelBase* roles READ roleRows CONSTANT)
   /// The permissions a role can grant, one choice each in the dialog.
   Q_PROPERTY(RecordListModelBase* permissions READ permissionRows CONSTANT)
+  /// True while the catalogue of permissions loads.
+  Q_PROPERTY(bool permissionsLoading READ permissionsLoading NOTIFY updated)
+  /// The catalogue's newest load failed: its message; empty otherwise.
+  Q_PROPERTY(QString permissionsFailureText READ permissionsFailureText NOTIFY updated)
   /// The ids of the permissions chosen in the dialog, in the order chosen.
   Q_PROPERTY(QVariantList selectedPermissionIds READ selectedPermissionIdList NOTIFY updated)
-  /// True while the dialog's save runs.
-  Q_PROPERTY(bool submitting READ submitting NOTIFY updated)
-  /// The dialog's error line; empty when there is nothing to say.
-  Q_PROPERTY(QString errorText READ errorText NOTIFY updated)
   /// The dialog's form: "name" (required, 3 to 100 characters) and
   /// "description" (free).
-  Q_PROPERTY(MyFormValidator* validator READ validator CONSTANT)
-  /// The text of the description box.
-  Q_PROPERTY(TextFieldController* descriptionController READ descriptionController CONSTANT)
-  /// True when the dialog edits a role, false when it creates one.
-  Q_PROPERTY(bool editing READ editing NOTIFY updated)
+  Q_PROPERTY(RecordForm* form READ form CONSTANT)
 
  public:
   Q_INVOKABLE explicit RoleController(QObject* parent = nullptr);
@@ -49,14 +43,14 @@ class RoleController : public ListController {
   [[nodiscard]] RecordListModelBase* roleRows() const { return m_roles; }
   [[nodiscard]] PermissionListModel* permissions() const { return m_permissions; }
   [[nodiscard]] RecordListModelBase* permissionRows() const { return m_permissions; }
+  [[nodiscard]] bool permissionsLoading() const { return m_permissionLoad.loading(); }
+  [[nodiscard]] const QString& permissionsFailureText() const { return m_permissionLoad.failureText(); }
   [[nodiscard]] const QList<int>& selectedPermissionIds() const { return m_selectedPermissionIds; }
   [[nodiscard]] QVariantList selectedPermissionIdList() const;
-  [[nodiscard]] bool submitting() const { return m_submitting.busy(); }
-  [[nodiscard]] const QString& errorText() const { return m_errorText; }
-  [[nodiscard]] MyFormValidator* validator() const { return m_validator; }
+  [[nodiscard]] RecordForm* form() const { return m_form; }
+  [[nodiscard]] MyFormValidator* validator() const { return m_form->validator(); }
   [[nodiscard]] TextFieldController* nameController() const { return m_nameController; }
   [[nodiscard]] TextFieldController* descriptionController() const { return m_descriptionController; }
-  [[nodiscard]] bool editing() const { return m_editingRole.has_value(); }
   [[nodiscard]] const std::optional<RoleModel>& editingRole() const { return m_editingRole; }
 
   /// Sets up the dialog's form and starts loading the roles and the
@@ -80,34 +74,26 @@ class RoleController : public ListController {
   /// Chooses the permission, or lets it go when it is chosen.
   Q_INVOKABLE void togglePermission(int permissionId);
 
-  /// Validates and saves the dialog; ignored while a save runs. On success
-  /// the list is reloaded before closeDialogRequested is emitted.
+  /// Validates and saves the dialog (see RecordForm::save); the list is
+  /// reloaded before the dialog closes.
   Q_INVOKABLE void submitRole();
-  [[nodiscard]] QCoro::Task<> submitRoleAsync();
+  [[nodiscard]] QCoro::Task<bool> submitRoleAsync();
 
   /// Asks first, then deletes the role and drops its row.
   Q_INVOKABLE void deleteRole(int roleId);
-  [[nodiscard]] QCoro::Task<> deleteRoleAsync(int roleId);
-
- signals:
-  /// A save succeeded and the list has been reloaded: the dialog closes.
-  void closeDialogRequested();
+  [[nodiscard]] QCoro::Task<bool> deleteRoleAsync(int roleId);
 
  protected:
   /// The roles, and the permissions too while their last load failed.
   QCoro::Task<> loadList() override;
 
  private:
-  void resetFormMessages();
-
   RoleListModel* m_roles;
   PermissionListModel* m_permissions;
-  MyFormValidator* m_validator;
+  RecordForm* m_form;
   TextFieldController* m_nameController;
   TextFieldController* m_descriptionController;
   QList<int> m_selectedPermissionIds;
   std::optional<RoleModel> m_editingRole;
-  QString m_errorText;
-  BusyCounter m_submitting;
   SideLoad m_permissionLoad;
 };

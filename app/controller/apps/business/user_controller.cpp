@@ -1,14 +1,11 @@
 #include "user_controller.h"
 
-#include "helpers/exceptions/exception_text.h"
+#include "controller/kit/record_delete.h"
 #include "helpers/services/localizations/translator.h"
 #include "helpers/services/role_service.h"
 #include "helpers/services/user_service.h"
 #include "helpers/utils/async.h"
-#include "helpers/utils/dialogs.h"
 
-#include <QJsonObject>
-#include <QPointer>
 
 #include <memory>
 
@@ -37,7 +34,7 @@ UserController::UserController(QObject* parent)
     : ListController(parent),
       m_users(new UserListModel(this)),
       m_roles(new RoleListModel(this)),
-      m_validator(new MyFormValidator(this)),
+      m_form(new RecordForm(this)),
       m_nameController(new TextFieldController(this)),
       m_emailController(new TextFieldController(this)),
       m_passwordController(new TextFieldController(this)) {}
@@ -62,23 +59,23 @@ void UserController::onInit() {
   name.label = QStringLiteral("Name");
   name.validators = {std::make_shared<MyNameValidator>(3, 100)};
   name.controller = m_nameController;
-  m_validator->addField(kUserName, name);
+  validator()->addField(kUserName, name);
   MyFormFieldOptions email;
   email.required = true;
   email.label = QStringLiteral("Email");
   email.validators = {std::make_shared<MyEmailValidator>()};
   email.controller = m_emailController;
-  m_validator->addField(kEmail, email);
+  validator()->addField(kEmail, email);
   MyFormFieldOptions password;
   password.required = true;
   password.label = QStringLiteral("Password");
   password.validators = {std::make_shared<MyLengthValidator>(6, 100)};
   password.controller = m_passwordController;
-  m_validator->addField(kPassword, password);
+  validator()->addField(kPassword, password);
   MyFormFieldOptions role;
   role.label = QStringLiteral("Role");
   role.validators = {std::make_shared<RoleChosenValidator>()};
-  m_validator->addField(kRole, role);
+  validator()->addField(kRole, role);
   fetchData();
 }
 
@@ -94,20 +91,23 @@ QCoro::Task<> UserController::fetchDataAsync() {
       UserService::fetchUsers(), [this](QList<UserModel> users) { m_users->setRecords(std::move(users)); }, QString());
 }
 
-void UserController::fetchRoles() { fireAndForget(fetchRolesAsync()); }
+void UserController::fetchRoles() { fireAndForget(fetchRolesAsync(), &lcRecords); }
 
 QCoro::Task<> UserController::fetchRolesAsync() {
-  co_await m_roleLoad.run(this, listWork(), RoleService::fetchRoles(), [this](QList<RoleModel> roles) {
-    m_roles->setRecords(std::move(roles));
-    // A user opened for editing before the roles were in gets their own role
-    // now, unless the administrator has chosen one meanwhile.
-    if (m_editingUser && !m_selectedRoleId) setSelectedRole(roleOf(*m_editingUser));
-  });
+  co_await m_roleLoad.run(
+      this, RoleService::fetchRoles(),
+      [this](QList<RoleModel> roles) {
+        m_roles->setRecords(std::move(roles));
+        // A user opened for editing before the roles were in gets their own
+        // role now, unless the administrator has chosen one meanwhile.
+        if (m_editingUser && !m_selectedRoleId) setSelectedRole(roleOf(*m_editingUser));
+      },
+      QString(), notices(), &listWork());
 }
 
 void UserController::setSelectedRole(std::optional<int> roleId) {
   m_selectedRoleId = roleId;
-  m_validator->setValue(kRole, roleId ? QVariant(*roleId) : QVariant());
+  validator()->setValue(kRole, roleId ? QVariant(*roleId) : QVariant());
 }
 
 std::optional<int> UserController::roleOf(const UserModel& user) const {
@@ -129,15 +129,8 @@ void UserController::updateRole(int roleId) {
   update();
 }
 
-void UserController::resetFormMessages() {
-  // Messages from an earlier opening of the dialog do not carry over.
-  m_validator->resetForm();
-  m_validator->clearErrors();
-  m_errorText.clear();
-}
-
 void UserController::prepareCreateUser() {
-  resetFormMessages();
+  m_form->startCreate();
   m_editingUser.reset();
   m_nameController->clear();
   m_emailController->clear();
@@ -149,7 +142,7 @@ void UserController::prepareCreateUser() {
 bool UserController::prepareEditUser(int userId) {
   const std::optional<UserModel> user = m_users->find(userId);
   if (!user) return false;
-  resetFormMessages();
+  m_form->startEdit();
   startEditUser(*user);
   return true;
 }
@@ -164,78 +157,45 @@ void UserController::startEditUser(const UserModel& user) {
   update();
 }
 
-void UserController::submitUser() { fireAndForget(submitUserAsync()); }
+void UserController::submitUser() { fireAndForget(submitUserAsync(), &lcRecords); }
 
-QCoro::Task<> UserController::submitUserAsync() {
-  if (m_submitting.busy()) co_return;
-  QPointer<UserController> guard(this);
-
-  const QString name = m_nameController->text();
-  const QString email = m_emailController->text();
-  const QString password = m_passwordController->text();
-  m_errorText.clear();
-  update();
-  if (!m_validator->validateForm() || !m_selectedRoleId) co_return;
-
-  BusyScope submitting(this, m_submitting);
-  const bool creating = !m_editingUser.has_value();
-  try {
-    // The password goes exactly as typed: blanks can be part of it.
-    const Utils::OrderedFields body{
-        {kUserName, name.trimmed()}, {kRoleId, *m_selectedRoleId}, {kEmail, email.trimmed()}, {kPassword, password}};
-    Utils::ResultMap result;
-    if (creating) {
-      result = co_await UserService::addUser(body);
-    } else {
-      result = co_await UserService::updateUser(m_editingUser->id, body);
-    }
-    if (!guard) co_return;
-
-    if (result.success) {
-      const QString message =
-          result.successMessage.isEmpty()
-              ? translated(creating ? "user_added_successfully" : "user_updated_successfully")
-              : result.successMessage;
-      Utils::showSnackBar(message, Utils::kSuccessColor);
-      m_nameController->clear();
-      m_emailController->clear();
-      m_passwordController->clear();
-      m_editingUser.reset();
-      co_await fetchDataAsync();
-      if (!guard) co_return;
-      emit closeDialogRequested();
-    } else {
-      if (!result.error.isEmpty()) m_errorText = result.error;
-      m_errorText += m_validator->showFieldErrors(result.errors, {kUserName, kEmail, kPassword, kRole});
-    }
-  } catch (const std::exception&) {
-    if (!guard) co_return;
-    m_errorText = translated("an_error_occurred");
-  }
+QCoro::Task<bool> UserController::submitUserAsync() {
+  const std::optional<UserModel> editing = m_editingUser;
+  RecordSave save;
+  save.check = [this] { return m_selectedRoleId.has_value(); };
+  save.send = [this, editing]() {
+    // The password goes exactly as typed: blanks can be part of it. The keys
+    // go in the form's order.
+    const Utils::OrderedFields body{{kUserName, m_nameController->text().trimmed()},
+                                    {kRoleId, *m_selectedRoleId},
+                                    {kEmail, m_emailController->text().trimmed()},
+                                    {kPassword, m_passwordController->text()}};
+    return editing ? UserService::updateUser(editing->id, body) : UserService::addUser(body);
+  };
+  save.successText = translated(editing ? "user_updated_successfully" : "user_added_successfully");
+  save.fields = {kUserName, kEmail, kPassword, kRole};
+  save.saved = [this] {
+    m_nameController->clear();
+    m_emailController->clear();
+    m_passwordController->clear();
+    m_editingUser.reset();
+  };
+  save.reload = [this] { return fetchDataAsync(); };
+  return m_form->save(std::move(save));
 }
 
-void UserController::removeUserFromBusiness(int userId) { fireAndForget(removeUserFromBusinessAsync(userId)); }
+void UserController::removeUserFromBusiness(int userId) {
+  fireAndForget(removeUserFromBusinessAsync(userId), &lcRecords);
+}
 
-QCoro::Task<> UserController::removeUserFromBusinessAsync(int userId) {
-  QPointer<UserController> guard(this);
-  const bool confirmed =
-      co_await Utils::showConfirmDialog(translated("are_you_sure_you_want_to_remove_user_from_this_business"));
-  if (!guard || !confirmed) co_return;
-
-  BusyScope busy(this, listWork());
-  try {
-    const Utils::ResultMap result = co_await UserService::deleteUser(userId);
-    if (!guard) co_return;
-    if (result.success) {
-      QList<UserModel> kept = m_users->records();
-      kept.removeIf([userId](const UserModel& user) { return user.id == userId; });
-      m_users->setRecords(std::move(kept));
-      Utils::showSnackBar(result.successMessage, Utils::kSuccessColor);
-    } else {
-      Utils::showSnackBar(result.error.isEmpty() ? translated("failed_to_remove_user_from_business") : result.error);
-    }
-  } catch (const std::exception& error) {
-    if (!guard) co_return;
-    Utils::showSnackBar(translated("failed_to_remove_user_from_business") + QStringLiteral(": ") + exceptionText(error));
-  }
+QCoro::Task<bool> UserController::removeUserFromBusinessAsync(int userId) {
+  RecordDelete deletion;
+  deletion.question = translated("are_you_sure_you_want_to_remove_user_from_this_business");
+  deletion.send = [userId] { return UserService::deleteUser(userId); };
+  deletion.successText = translated("user_deleted_successfully");
+  deletion.failureText = translated("failed_to_remove_user_from_business");
+  deletion.remove = [this, userId] {
+    m_users->removeWhere([userId](const UserModel& user) { return user.id == userId; });
+  };
+  return RecordKit::deleteRecord(this, listWork(), std::move(deletion), notices());
 }

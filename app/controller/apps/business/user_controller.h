@@ -1,10 +1,9 @@
 #pragma once
 
 #include "controller/apps/business/business_list_models.h"
-#include "controller/kit/busy_scope.h"
 #include "controller/kit/list_controller.h"
+#include "controller/kit/record_form.h"
 #include "controller/kit/side_load.h"
-#include "helpers/forms/my_form_validator.h"
 #include "helpers/forms/text_field_controller.h"
 #include "model/user_model.h"
 
@@ -15,9 +14,9 @@
 #include <optional>
 
 /// The business's users page and its create/edit dialog: the users, the roles
-/// the dialog offers, the dialog's form with its chosen role, and the save and
-/// remove flows. Every outcome is shown: failures in red snack bars or on the
-/// dialog's error line, successes in green once the gateway has answered.
+/// the dialog offers (a side load), the dialog's form with its chosen role,
+/// and the save and remove flows of the record kit. A removal drops the
+/// user's row without reloading the list.
 class UserController : public ListController {
   Q_OBJECT
   QML_ELEMENT
@@ -28,17 +27,15 @@ class UserController : public ListController {
   Q_PROPERTY(RecordListModelBase* roles READ roleRows CONSTANT)
   /// The same roles as the drop-down's choices: {"text": name, "value": id}.
   Q_PROPERTY(QVariantList roleChoices READ roleChoices NOTIFY updated)
+  /// True while the roles load.
+  Q_PROPERTY(bool rolesLoading READ rolesLoading NOTIFY updated)
+  /// The roles' newest load failed: its message; empty otherwise.
+  Q_PROPERTY(QString rolesFailureText READ rolesFailureText NOTIFY updated)
   /// The id of the role chosen in the dialog; null while none is.
   Q_PROPERTY(QVariant selectedRoleId READ selectedRoleIdValue NOTIFY updated)
-  /// True while the dialog's save runs.
-  Q_PROPERTY(bool submitting READ submitting NOTIFY updated)
-  /// The dialog's error line; empty when there is nothing to say.
-  Q_PROPERTY(QString errorText READ errorText NOTIFY updated)
   /// The dialog's form: "name" (3 to 100 characters), "email", "password" (6
   /// to 100 characters), all required, and "role" (one must be chosen).
-  Q_PROPERTY(MyFormValidator* validator READ validator CONSTANT)
-  /// True when the dialog edits a user, false when it creates one.
-  Q_PROPERTY(bool editing READ editing NOTIFY updated)
+  Q_PROPERTY(RecordForm* form READ form CONSTANT)
 
  public:
   Q_INVOKABLE explicit UserController(QObject* parent = nullptr);
@@ -50,13 +47,13 @@ class UserController : public ListController {
   [[nodiscard]] QVariantList roleChoices() const;
   [[nodiscard]] std::optional<int> selectedRoleId() const { return m_selectedRoleId; }
   [[nodiscard]] QVariant selectedRoleIdValue() const;
-  [[nodiscard]] bool submitting() const { return m_submitting.busy(); }
-  [[nodiscard]] const QString& errorText() const { return m_errorText; }
-  [[nodiscard]] MyFormValidator* validator() const { return m_validator; }
+  [[nodiscard]] bool rolesLoading() const { return m_roleLoad.loading(); }
+  [[nodiscard]] const QString& rolesFailureText() const { return m_roleLoad.failureText(); }
+  [[nodiscard]] RecordForm* form() const { return m_form; }
+  [[nodiscard]] MyFormValidator* validator() const { return m_form->validator(); }
   [[nodiscard]] TextFieldController* nameController() const { return m_nameController; }
   [[nodiscard]] TextFieldController* emailController() const { return m_emailController; }
   [[nodiscard]] TextFieldController* passwordController() const { return m_passwordController; }
-  [[nodiscard]] bool editing() const { return m_editingUser.has_value(); }
   [[nodiscard]] const std::optional<UserModel>& editingUser() const { return m_editingUser; }
 
   /// Sets up the dialog's form and starts loading the users.
@@ -82,38 +79,31 @@ class UserController : public ListController {
   /// its id, else by a name that only one listed role has).
   void startEditUser(const UserModel& user);
 
-  /// Validates and saves the dialog; ignored while a save runs. On success
-  /// the list is reloaded before closeDialogRequested is emitted.
+  /// Validates and saves the dialog (see RecordForm::save; a role must be
+  /// chosen); the list is reloaded before the dialog closes.
   Q_INVOKABLE void submitUser();
-  [[nodiscard]] QCoro::Task<> submitUserAsync();
+  [[nodiscard]] QCoro::Task<bool> submitUserAsync();
 
   /// Asks first, then removes the user from the business and drops the row.
   Q_INVOKABLE void removeUserFromBusiness(int userId);
-  [[nodiscard]] QCoro::Task<> removeUserFromBusinessAsync(int userId);
-
- signals:
-  /// A save succeeded and the list has been reloaded: the dialog closes.
-  void closeDialogRequested();
+  [[nodiscard]] QCoro::Task<bool> removeUserFromBusinessAsync(int userId);
 
  protected:
   /// The users, and the roles too while their last load failed.
   QCoro::Task<> loadList() override;
 
  private:
-  void resetFormMessages();
   void setSelectedRole(std::optional<int> roleId);
   /// The edited user's own role among the loaded ones, when it can be told.
   [[nodiscard]] std::optional<int> roleOf(const UserModel& user) const;
 
   UserListModel* m_users;
   RoleListModel* m_roles;
-  MyFormValidator* m_validator;
+  RecordForm* m_form;
   TextFieldController* m_nameController;
   TextFieldController* m_emailController;
   TextFieldController* m_passwordController;
   std::optional<int> m_selectedRoleId;
   std::optional<UserModel> m_editingUser;
-  QString m_errorText;
-  BusyCounter m_submitting;
   SideLoad m_roleLoad;
 };

@@ -1,17 +1,12 @@
 #include "camera_controller.h"
 
 #include "app_constant.h"
-#include "helpers/exceptions/exception_text.h"
+#include "controller/kit/record_delete.h"
 #include "helpers/services/camera_service.h"
 #include "helpers/services/localizations/translator.h"
 #include "helpers/utils/async.h"
 #include "helpers/utils/dialogs.h"
 #include "helpers/utils/files.h"
-
-#include <QPointer>
-
-#include <algorithm>
-#include <exception>
 
 CameraPredictionListModel::CameraPredictionListModel(QObject* parent)
     : RecordListModel<CameraPredictionModel>(parent) {
@@ -19,7 +14,7 @@ CameraPredictionListModel::CameraPredictionListModel(QObject* parent)
 }
 
 CameraController::CameraController(QObject* parent)
-    : ReactiveController(parent), m_predictions(new CameraPredictionListModel(this)) {}
+    : ListController(parent), m_predictions(new CameraPredictionListModel(this)) {}
 
 QString CameraController::countText() const {
   if (m_totalCount <= 0) return {};
@@ -28,101 +23,70 @@ QString CameraController::countText() const {
 }
 
 void CameraController::onInit() {
-  ReactiveController::onInit();
+  ListController::onInit();
   fetchCameraPredictions();
   fetchConfigurationMessage();
 }
 
-void CameraController::applyPage(CameraPredictionPage page) {
-  for (CameraPredictionModel& record : page.images) m_predictions->append(std::move(record));
-  m_totalCount = page.count;
-  m_nextPage = page.next;
+void CameraController::applyPage(int generation, int page, CameraPredictionPage records) {
+  if (generation != m_generation) return;
+  for (CameraPredictionModel& record : records.images) m_predictions->append(std::move(record));
+  m_currentPage = page;
+  m_totalCount = records.count;
+  m_nextPage = records.next;
 }
 
-void CameraController::fetchCameraPredictions(bool reset) { fireAndForget(fetchCameraPredictionsAsync(reset)); }
+void CameraController::fetchCameraPredictions(bool reset) {
+  fireAndForget(fetchCameraPredictionsAsync(reset), &lcRecords);
+}
 
 QCoro::Task<> CameraController::fetchCameraPredictionsAsync(bool reset) {
-  QPointer<CameraController> guard(this);
   if (reset) {
     ++m_generation;
     m_currentPage = 1;
     m_predictions->setRecords({});
   }
   const int generation = m_generation;
-  BusyScope busy(this, m_loading);
-  try {
-    CameraPredictionPage page = co_await CameraService::fetchCameraPredictions(m_currentPage);
-    if (!guard || generation != m_generation) co_return;
-    applyPage(std::move(page));
-  } catch (const std::exception& error) {
-    if (!guard || generation != m_generation) co_return;
-    Utils::showSnackBar(translated("failed_to_fetch_camera_predictions") + QStringLiteral(": ") + exceptionText(error));
-  }
+  const int page = m_currentPage;
+  co_await runLoad(
+      CameraService::fetchCameraPredictions(page),
+      [this, generation, page](CameraPredictionPage records) { applyPage(generation, page, std::move(records)); },
+      translated("failed_to_fetch_camera_predictions"));
 }
 
-void CameraController::loadMoreCameraPredictions() { fireAndForget(loadMoreCameraPredictionsAsync()); }
+void CameraController::loadMoreCameraPredictions() { fireAndForget(loadMoreCameraPredictionsAsync(), &lcRecords); }
 
 QCoro::Task<> CameraController::loadMoreCameraPredictionsAsync() {
-  if (m_loadingMore.busy() || !m_nextPage) co_return;
-  QPointer<CameraController> guard(this);
+  if (m_moreLoad.loading() || !m_nextPage) co_return;
   const int generation = m_generation;
-  BusyScope busy(this, m_loadingMore);
-  ++m_currentPage;
-  try {
-    CameraPredictionPage page = co_await CameraService::fetchCameraPredictions(m_currentPage);
-    if (!guard || generation != m_generation) co_return;
-    applyPage(std::move(page));
-  } catch (const std::exception& error) {
-    if (!guard || generation != m_generation) co_return;
-    Utils::showSnackBar(translated("failed_to_load_more_camera_predictions") + QStringLiteral(": ") +
-                        exceptionText(error));
-    --m_currentPage;
-  }
+  // The page counts as asked for once it has come: a failure asks for it again next time.
+  const int page = m_currentPage + 1;
+  co_await m_moreLoad.run(
+      this, CameraService::fetchCameraPredictions(page),
+      [this, generation, page](CameraPredictionPage records) { applyPage(generation, page, std::move(records)); },
+      translated("failed_to_load_more_camera_predictions"));
 }
 
-void CameraController::deleteCameraPrediction(const QString& id) { fireAndForget(deleteCameraPredictionAsync(id)); }
-
-QCoro::Task<> CameraController::deleteCameraPredictionAsync(QString id) {
-  QPointer<CameraController> guard(this);
-  const bool confirmed =
-      co_await Utils::showConfirmDialog(translated("are_you_sure_you_want_to_delete_this_camera_prediction"));
-  if (!guard || !confirmed) co_return;
-
-  BusyScope busy(this, m_loading);
-  Utils::ResultMap result;
-  try {
-    result = co_await CameraService::deleteCameraPrediction(id);
-  } catch (const AppException& error) {
-    // No session (or an id that names nothing): said in red, nothing sent.
-    if (guard) Utils::showSnackBar(error.message());
-    co_return;
-  }
-  if (!guard) co_return;
-  if (!result.success) {
-    Utils::showSnackBar(result.error.isEmpty() ? translated("delete_failed") : result.error);
-    co_return;
-  }
-  QList<CameraPredictionModel> kept = m_predictions->records();
-  kept.removeIf([&id](const CameraPredictionModel& model) { return model.id == id; });
-  m_predictions->setRecords(std::move(kept));
-  m_totalCount = std::max<qint64>(0, m_totalCount - 1);
-  Utils::showSnackBar(result.successMessage, Utils::kSuccessColor);
-  co_await fetchCameraPredictionsAsync(true);
+void CameraController::deleteCameraPrediction(const QString& id) {
+  fireAndForget(deleteCameraPredictionAsync(id), &lcRecords);
 }
 
-void CameraController::fetchConfigurationMessage() { fireAndForget(fetchConfigurationMessageAsync()); }
+QCoro::Task<bool> CameraController::deleteCameraPredictionAsync(const QString& id) {
+  RecordDelete deletion;
+  deletion.question = translated("are_you_sure_you_want_to_delete_this_camera_prediction");
+  deletion.send = [id] { return CameraService::deleteCameraPrediction(id); };
+  deletion.successText = translated("prediction_deleted_successfully");
+  deletion.failureText = translated("delete_failed");
+  // Page 1 again: the pages loaded before no longer line up.
+  deletion.reload = [this] { return fetchCameraPredictionsAsync(true); };
+  return RecordKit::deleteRecord(this, listWork(), std::move(deletion), notices());
+}
+
+void CameraController::fetchConfigurationMessage() { fireAndForget(fetchConfigurationMessageAsync(), &lcRecords); }
 
 QCoro::Task<> CameraController::fetchConfigurationMessageAsync() {
-  QPointer<CameraController> guard(this);
-  try {
-    QString message = co_await CameraService::fetchConfigurationMessage();
-    if (!guard) co_return;
-    m_configurationMessage = std::move(message);
-    update();
-  } catch (const std::exception& error) {
-    if (!guard) co_return;
-    Utils::showSnackBar(exceptionText(error));
-  }
+  co_await m_configurationLoad.run(this, CameraService::fetchConfigurationMessage(),
+                                   [this](QString message) { m_configurationMessage = std::move(message); });
 }
 
 void CameraController::openWebPage() { Utils::openWebPage(AppConstant::cameraAppUrl(), translated("could_not_load_link")); }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "controller/kit/busy_scope.h"
+#include "controller/kit/list_controller.h"
 #include "controller/kit/record_list_model.h"
-#include "controller/reactive_controller.h"
-#include "helpers/utils/request_utils.h"
+#include "controller/kit/side_load.h"
 #include "model/camera_prediction_model.h"
 
 #include <QCoroTask>
@@ -21,19 +20,17 @@ class CameraPredictionListModel : public RecordListModel<CameraPredictionModel> 
 };
 
 /// The camera predictions page: the predictions loaded page by page (20 a
-/// page, the next one on demand), deletion after a confirmation (the list then
-/// shows page 1 again), the camera agent's set-up text and its store page.
-/// The set-up text may hold the agent's credentials: it lives here only,
-/// never logged and never stored.
-class CameraController : public ReactiveController {
+/// page, the next one on demand, a side load), deletion after a confirmation
+/// (the record kit's; the list then shows page 1 again), the camera agent's
+/// set-up text (a side load) and its store page. The set-up text may hold the
+/// agent's credentials: it lives here only, never logged and never stored.
+class CameraController : public ListController {
   Q_OBJECT
   QML_ELEMENT
 
   Q_PROPERTY(RecordListModelBase* cameraPredictions READ predictionRows CONSTANT)
-  /// A page load or a deletion runs.
-  Q_PROPERTY(bool isLoading READ isLoading NOTIFY updated)
   /// A following page loads.
-  Q_PROPERTY(bool isLoadingMore READ isLoadingMore NOTIFY updated)
+  Q_PROPERTY(bool moreLoading READ moreLoading NOTIFY updated)
   Q_PROPERTY(int currentPage READ currentPage NOTIFY updated)
   Q_PROPERTY(int totalCount READ totalCountShown NOTIFY updated)
   /// More pages exist (the last answer's "next" was given).
@@ -41,14 +38,17 @@ class CameraController : public ReactiveController {
   /// "Showing 20 of 45 camera predictions"; empty while the count is 0.
   Q_PROPERTY(QString countText READ countText NOTIFY updated)
   Q_PROPERTY(QString configurationMessage READ configurationMessage NOTIFY updated)
+  /// True while the set-up text loads.
+  Q_PROPERTY(bool configurationLoading READ configurationLoading NOTIFY updated)
+  /// The set-up text's newest load failed: its message; empty otherwise.
+  Q_PROPERTY(QString configurationFailureText READ configurationFailureText NOTIFY updated)
 
  public:
   Q_INVOKABLE explicit CameraController(QObject* parent = nullptr);
 
   [[nodiscard]] CameraPredictionListModel* cameraPredictions() const { return m_predictions; }
   [[nodiscard]] RecordListModelBase* predictionRows() const { return m_predictions; }
-  [[nodiscard]] bool isLoading() const { return m_loading.busy(); }
-  [[nodiscard]] bool isLoadingMore() const { return m_loadingMore.busy(); }
+  [[nodiscard]] bool moreLoading() const { return m_moreLoad.loading(); }
   [[nodiscard]] int currentPage() const { return m_currentPage; }
   [[nodiscard]] qint64 totalCount() const { return m_totalCount; }
   [[nodiscard]] int totalCountShown() const { return static_cast<int>(std::min<qint64>(m_totalCount, INT_MAX)); }
@@ -56,6 +56,8 @@ class CameraController : public ReactiveController {
   [[nodiscard]] bool hasNextPage() const { return m_nextPage.has_value(); }
   [[nodiscard]] QString countText() const;
   [[nodiscard]] const QString& configurationMessage() const { return m_configurationMessage; }
+  [[nodiscard]] bool configurationLoading() const { return m_configurationLoad.loading(); }
+  [[nodiscard]] const QString& configurationFailureText() const { return m_configurationLoad.failureText(); }
 
   /// Loads page 1 and the set-up text.
   void onInit() override;
@@ -64,25 +66,29 @@ class CameraController : public ReactiveController {
   /// and page 1 loaded (an earlier load still running then lands nowhere).
   Q_INVOKABLE void fetchCameraPredictions(bool reset = false);
   [[nodiscard]] QCoro::Task<> fetchCameraPredictionsAsync(bool reset = false);
-  /// Loads the next page, when there is one and none loads already; a
-  /// failure steps back so that the same page is asked for next time.
+  /// Loads the next page, when there is one and none loads already; after a
+  /// failure the same page is asked for next time.
   Q_INVOKABLE void loadMoreCameraPredictions();
   [[nodiscard]] QCoro::Task<> loadMoreCameraPredictionsAsync();
   /// Asks first, then deletes and shows page 1 again.
   Q_INVOKABLE void deleteCameraPrediction(const QString& id);
-  [[nodiscard]] QCoro::Task<> deleteCameraPredictionAsync(QString id);
+  [[nodiscard]] QCoro::Task<bool> deleteCameraPredictionAsync(const QString& id);
   Q_INVOKABLE void fetchConfigurationMessage();
   [[nodiscard]] QCoro::Task<> fetchConfigurationMessageAsync();
   /// Opens the camera agent's store page in the browser.
   Q_INVOKABLE void openWebPage();
 
+ protected:
+  /// Page 1 again, from an empty list.
+  QCoro::Task<> loadList() override { return fetchCameraPredictionsAsync(true); }
+
  private:
   /// Appends a page's records, when no reset has come since it was asked for.
-  void applyPage(CameraPredictionPage page);
+  void applyPage(int generation, int page, CameraPredictionPage records);
 
   CameraPredictionListModel* m_predictions;
-  BusyCounter m_loading;
-  BusyCounter m_loadingMore;
+  SideLoad m_moreLoad;
+  SideLoad m_configurationLoad;
   int m_currentPage = 1;
   qint64 m_totalCount = 0;
   std::optional<QString> m_nextPage;

@@ -1,6 +1,5 @@
 #include "expense_controller.h"
 
-#include "helpers/exceptions/exception_text.h"
 #include "helpers/forms/required_text_rule.h"
 #include "helpers/services/expense_service.h"
 #include "helpers/services/localizations/translator.h"
@@ -114,12 +113,13 @@ void ExpensePager::showPage() {
 // --- the controller -------------------------------------------------------------
 
 ExpenseController::ExpenseController(QObject* parent)
-    : ReactiveController(parent),
+    : ListController(parent),
       m_table(new ExpensePager(this)),
       m_categoryTable(new ExpensePager(this)),
-      m_validator(new MyFormValidator(this)),
+      m_form(new RecordForm(this, Notices::Titled)),
       m_amountController(new TextFieldController(this)),
       m_noteController(new TextFieldController(this)) {
+  setNotices(Notices::Titled);
   // Translated texts and month names follow the language.
   connect(AppNotifier::instance(), &AppNotifier::languageChanged, this, [this] {
     m_categoryTable->redraw();
@@ -167,13 +167,14 @@ QString ExpenseController::fromDateText() const { return m_fromDate ? mediumDate
 QString ExpenseController::toDateText() const { return m_toDate ? mediumDateText(m_toDate->date()) : QString(); }
 
 void ExpenseController::onInit() {
+  ListController::onInit();
   MyFormFieldOptions amount;
   amount.validators = {std::make_shared<ExpenseAmountRule>()};
   amount.controller = m_amountController;
-  m_validator->addField(kExpenseAmountField, amount);
+  validator()->addField(kExpenseAmountField, amount);
   MyFormFieldOptions category;
   category.validators = {std::make_shared<RequiredTextRule>(QStringLiteral("required"))};
-  m_validator->addField(kExpenseCategoryField, category);
+  validator()->addField(kExpenseCategoryField, category);
   fetchExpenses();
 }
 
@@ -335,25 +336,14 @@ double ExpenseController::dailyStep() const {
 
 // --- loading ------------------------------------------------------------------------
 
-void ExpenseController::fetchExpenses() { fireAndForget(fetchExpensesAsync()); }
-
 QCoro::Task<> ExpenseController::fetchExpensesAsync() {
-  QPointer<ExpenseController> guard(this);
-  const int ticket = ++m_loadTicket;
-  BusyScope busy(this, m_loading);
-  QString failure;
-  try {
-    QList<ExpenseModel> expenses = co_await ExpenseService::fetchExpenses();
-    if (!guard || ticket != m_loadTicket) co_return;
-    m_expenses = std::move(expenses);
-    refresh();
-    co_return;
-  } catch (const std::exception& error) {
-    failure = translated("failed_to_fetch_expenses") + QStringLiteral(" : ") + exceptionText(error);
-  }
-  // A failure of a read that a newer one replaced is no longer news.
-  if (!guard || ticket != m_loadTicket) co_return;
-  Utils::showTitledSnackBar(QStringLiteral("Error"), failure);
+  co_await runLoad(
+      ExpenseService::fetchExpenses(),
+      [this](QList<ExpenseModel> expenses) {
+        m_expenses = std::move(expenses);
+        refresh();
+      },
+      translated("failed_to_fetch_expenses"));
 }
 
 // --- window and search -----------------------------------------------------------------
@@ -464,7 +454,7 @@ QString ExpenseController::selectedDateText() const {
 
 void ExpenseController::onCategoryChanged(const QString& key) {
   m_selectedCategory = key;
-  m_validator->setValue(kExpenseCategoryField, key);
+  validator()->setValue(kExpenseCategoryField, key);
   const QStringList earlier = getSubCategories(key);
   m_selectedSubCategory = earlier.isEmpty() ? std::nullopt : std::optional<QString>(earlier.first());
   update();
@@ -495,51 +485,39 @@ void ExpenseController::pickDate(const QString& date) {
 }
 
 void ExpenseController::prepareAddExpense() {
+  m_form->startCreate();
   m_amountController->clear();
   m_noteController->clear();
   m_selectedDate = Clock::now().date();
-  m_validator->resetForm();
   update();
 }
 
-void ExpenseController::submitExpense() { fireAndForget(submitExpenseAsync()); }
+void ExpenseController::submitExpense() { fireAndForget(submitExpenseAsync(), &lcRecords); }
 
-QCoro::Task<> ExpenseController::submitExpenseAsync() {
-  if (m_submitting.busy()) co_return;
-  QPointer<ExpenseController> guard(this);
-  if (!m_validator->validateForm()) co_return;
-  const std::optional<double> amount = expenseAmountOf(m_amountController->text());
-  if (!amount) co_return;  // the form refused it already
-
-  BusyScope submitting(this, m_submitting);
-  Utils::OrderedFields body;
-  body.append({QStringLiteral("amount"), *amount});
-  body.append({QStringLiteral("note"), m_noteController->text()});
-  body.append({QStringLiteral("category"), selectedCategoryKey()});
-  body.append({QStringLiteral("sub_category"),
-               m_selectedSubCategory ? QJsonValue(m_selectedSubCategory->trimmed()) : QJsonValue(QJsonValue::Null)});
-  body.append({QStringLiteral("date"), m_selectedDate.value_or(Clock::now().date()).toString(QStringLiteral("yyyy-MM-dd"))});
-
-  QString failure;
-  try {
-    const QVariantMap result = co_await ExpenseService::addExpense(std::move(body));
-    if (!guard) co_return;
-    if (result.value(QStringLiteral("success")).toBool()) {
-      m_amountController->clear();
-      m_noteController->clear();
-      m_selectedDate.reset();
-      m_selectedSubCategory.reset();
-      m_selectedCategory.reset();
-      m_validator->setValue(kExpenseCategoryField, QString());
-      co_await fetchExpensesAsync();
-      if (!guard) co_return;
-      emit closeDialogRequested();
-      co_return;
-    }
-    failure = result.value(QStringLiteral("error")).toString();
-  } catch (const std::exception& error) {
-    failure = exceptionText(error);
-  }
-  if (!guard) co_return;
-  Utils::showTitledSnackBar(QStringLiteral("Error"), translated("failed_to_submit_expense") + QStringLiteral(" : ") + failure);
+QCoro::Task<bool> ExpenseController::submitExpenseAsync() {
+  RecordSave save;
+  // The form refused it already when it reads as no number.
+  save.check = [this] { return expenseAmountOf(m_amountController->text()).has_value(); };
+  save.send = [this] {
+    Utils::OrderedFields body;
+    body.append({QStringLiteral("amount"), *expenseAmountOf(m_amountController->text())});
+    body.append({QStringLiteral("note"), m_noteController->text()});
+    body.append({QStringLiteral("category"), selectedCategoryKey()});
+    body.append({QStringLiteral("sub_category"), m_selectedSubCategory ? QJsonValue(m_selectedSubCategory->trimmed())
+                                                                       : QJsonValue(QJsonValue::Null)});
+    body.append(
+        {QStringLiteral("date"), m_selectedDate.value_or(Clock::now().date()).toString(QStringLiteral("yyyy-MM-dd"))});
+    return ExpenseService::addExpense(std::move(body));
+  };
+  save.failurePhrase = translated("failed_to_submit_expense");
+  save.saved = [this] {
+    m_amountController->clear();
+    m_noteController->clear();
+    m_selectedDate.reset();
+    m_selectedSubCategory.reset();
+    m_selectedCategory.reset();
+    validator()->setValue(kExpenseCategoryField, QString());
+  };
+  save.reload = [this] { return fetchExpensesAsync(); };
+  return m_form->save(std::move(save));
 }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "controller/kit/busy_scope.h"
+#include "controller/kit/list_controller.h"
+#include "controller/kit/record_form.h"
 #include "controller/kit/record_list_model.h"
-#include "controller/reactive_controller.h"
-#include "helpers/forms/my_form_validator.h"
 #include "helpers/forms/text_field_controller.h"
 #include "model/expense_model.h"
 
@@ -85,14 +84,11 @@ class ExpensePager : public QObject {
 /// The expenses page, its charts and its add dialog: the list read from the
 /// gateway, the page's date window and search, everything derived from them
 /// (recomputed from the list at each read, in local time, "now" read from
-/// Clock once per operation), the add form and its submission. Failures are
-/// shown in the titled "Error" snack bar at the top.
-class ExpenseController : public ReactiveController {
+/// Clock once per operation), the add form and its submission (the record
+/// kit's save). Failures are shown in the titled "Error" snack bar at the top.
+class ExpenseController : public ListController {
   Q_OBJECT
   QML_ELEMENT
-
-  Q_PROPERTY(bool isLoading READ isLoading NOTIFY updated)
-  Q_PROPERTY(bool isSubmitting READ isSubmitting NOTIFY updated)
 
   // The page.
   Q_PROPERTY(QString searchQuery READ searchQuery NOTIFY updated)
@@ -125,7 +121,8 @@ class ExpenseController : public ReactiveController {
   Q_PROPERTY(QString categoryTitle READ categoryTitle NOTIFY updated)
 
   // The add dialog.
-  Q_PROPERTY(MyFormValidator* validator READ validator CONSTANT)
+  /// Its form: "amount" and "category".
+  Q_PROPERTY(RecordForm* form READ form CONSTANT)
   Q_PROPERTY(TextFieldController* amountController READ amountController CONSTANT)
   Q_PROPERTY(TextFieldController* noteController READ noteController CONSTANT)
   /// {text (the display text), value (the key)} for the 24 keys in order.
@@ -159,8 +156,6 @@ class ExpenseController : public ReactiveController {
   /// A chart axis' step: a quarter of the largest value, and at least 1.
   [[nodiscard]] static double axisStep(double largest);
 
-  [[nodiscard]] bool isLoading() const { return m_loading.busy(); }
-  [[nodiscard]] bool isSubmitting() const { return m_submitting.busy(); }
   [[nodiscard]] const QList<ExpenseModel>& expenses() const { return m_expenses; }
   [[nodiscard]] const QString& searchQuery() const { return m_searchQuery; }
   [[nodiscard]] const std::optional<QDateTime>& fromDate() const { return m_fromDate; }
@@ -190,7 +185,8 @@ class ExpenseController : public ReactiveController {
   [[nodiscard]] double monthlyStep() const;
   [[nodiscard]] double dailyStep() const;
 
-  [[nodiscard]] MyFormValidator* validator() const { return m_validator; }
+  [[nodiscard]] RecordForm* form() const { return m_form; }
+  [[nodiscard]] MyFormValidator* validator() const { return m_form->validator(); }
   [[nodiscard]] TextFieldController* amountController() const { return m_amountController; }
   [[nodiscard]] TextFieldController* noteController() const { return m_noteController; }
   [[nodiscard]] QVariantList categoryChoices() const;
@@ -207,7 +203,7 @@ class ExpenseController : public ReactiveController {
   void onInit() override;
 
   /// Reads the list again; the newest read wins. A failure keeps the list.
-  Q_INVOKABLE void fetchExpenses();
+  Q_INVOKABLE void fetchExpenses() { reload(); }
   [[nodiscard]] QCoro::Task<> fetchExpensesAsync();
 
   /// The window's ends (none leaves that end open).
@@ -250,16 +246,17 @@ class ExpenseController : public ReactiveController {
   /// The add button: empty amount and note, today's date, no messages; the
   /// category and sub-category stay as they were left.
   Q_INVOKABLE void prepareAddExpense();
-  /// Validates and sends the form (ignored while one runs). On success the
+  /// Validates and sends the form (see RecordForm::save). On success the
   /// form is emptied, the list read again, and then the dialog closes.
   Q_INVOKABLE void submitExpense();
-  [[nodiscard]] QCoro::Task<> submitExpenseAsync();
+  [[nodiscard]] QCoro::Task<bool> submitExpenseAsync();
 
  signals:
   /// The list, the window or the search changed: the totals and charts follow.
   void filteredChanged();
-  /// A submission succeeded and the list was read again.
-  void closeDialogRequested();
+
+ protected:
+  QCoro::Task<> loadList() override { return fetchExpensesAsync(); }
 
  private:
   [[nodiscard]] bool passes(const ExpenseModel& expense) const;
@@ -273,14 +270,10 @@ class ExpenseController : public ReactiveController {
   ExpensePager* m_categoryTable;
   QString m_categoryTitle;
 
-  MyFormValidator* m_validator;
+  RecordForm* m_form;
   TextFieldController* m_amountController;
   TextFieldController* m_noteController;
   std::optional<QString> m_selectedCategory;
   std::optional<QString> m_selectedSubCategory;
   std::optional<QDate> m_selectedDate;
-
-  BusyCounter m_loading;
-  BusyCounter m_submitting;
-  int m_loadTicket = 0;
 };

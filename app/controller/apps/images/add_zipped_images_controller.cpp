@@ -94,9 +94,9 @@ QCoro::Task<> AddZippedImagesController::submitProjectZipAsync() {
     const std::optional<PickedFiles> picked = m_pickedZipFile;
     std::optional<QString> zipUrl;
     if (!url.isEmpty()) zipUrl = url;
-    const QVariantMap result = co_await ProjectService::addZippedImages(projectId, picked, zipUrl);
+    const Utils::ResultMap result = co_await ProjectService::addZippedImages(projectId, picked, zipUrl);
     if (!guard) co_return;
-    if (result.value(QStringLiteral("success")).toBool()) {
+    if (result.success) {
       Utils::showSnackBar(translated("images_uploaded_successfully"), Utils::kSuccessColor);
       ++m_uploadCount;
       if (!m_uploaded) {
@@ -105,8 +105,7 @@ QCoro::Task<> AddZippedImagesController::submitProjectZipAsync() {
       }
       emit uploadSucceeded();
     } else {
-      const QString error = result.value(QStringLiteral("error")).toString();
-      Utils::showSnackBar(error.isEmpty() ? translated("failed_to_upload_images") : error);
+      Utils::showSnackBar(result.error.isEmpty() ? translated("failed_to_upload_images") : result.error);
     }
   } catch (const std::exception& error) {
     if (!guard) co_return;

@@ -1,13 +1,11 @@
 #include "generated_list_controller.h"
 
-#include "helpers/exceptions/exception_text.h"
+#include "controller/kit/record_delete.h"
 #include "helpers/forms/required_text_rule.h"
 #include "helpers/services/localizations/translator.h"
 #include "helpers/utils/async.h"
 #include "helpers/utils/dialogs.h"
 #include "helpers/utils/text_cut.h"
-
-#include <QPointer>
 
 #include <memory>
 
@@ -21,10 +19,11 @@ GeneratedListModel::GeneratedListModel(const GeneratedKeys& keys, QObject* paren
 }
 
 GeneratedListController::GeneratedListController(GeneratedKind kind, QObject* parent)
-    : ReactiveController(parent),
+    : ListController(parent),
       m_kind(std::move(kind)),
       m_records(new GeneratedListModel(m_kind.endpoint.keys, this)),
-      m_validator(new MyFormValidator(this)) {
+      m_form(new RecordForm(this, Notices::Titled)) {
+  setNotices(Notices::Titled);
   for (const QString& key : m_kind.endpoint.keys.inputs) m_inputs.append({key, new TextFieldController(this)});
 }
 
@@ -41,34 +40,21 @@ void GeneratedListController::onInit() {
     // Blanks pass the check: they are sent trimmed, and the gateway decides.
     options.validators = {std::make_shared<RequiredTextRule>(QStringLiteral("required"))};
     options.controller = controller;
-    m_validator->addField(key, options);
+    validator()->addField(key, options);
   }
   fetchRecords();
 }
 
-void GeneratedListController::showError(const char* phrase, const std::exception& error) {
-  Utils::showTitledSnackBar(QStringLiteral("Error"), translated(phrase) + QStringLiteral(" : ") + exceptionText(error));
-}
-
-void GeneratedListController::fetchRecords() { fireAndForget(fetchRecordsAsync()); }
-
 QCoro::Task<> GeneratedListController::fetchRecordsAsync() {
-  QPointer<GeneratedListController> guard(this);
-  const int ticket = ++m_loadTicket;
-  BusyScope busy(this, m_loading);
-  try {
-    QList<GeneratedRecord> records = co_await GeneratedService::fetch(m_kind.endpoint);
-    if (!guard || ticket != m_loadTicket) co_return;
-    m_records->setRecords(std::move(records));
-  } catch (const std::exception& error) {
-    if (!guard || ticket != m_loadTicket) co_return;
-    showError(m_kind.fetchFailed, error);
-  }
+  co_await runLoad(
+      GeneratedService::fetch(m_kind.endpoint),
+      [this](QList<GeneratedRecord> records) { m_records->setRecords(std::move(records)); },
+      translated(m_kind.fetchFailed));
 }
 
 void GeneratedListController::prepareNew() {
+  m_form->startCreate();
   m_editing.reset();
-  m_validator->resetForm();
   for (const auto& [key, controller] : m_inputs) controller->clear();
   update();
 }
@@ -81,45 +67,40 @@ void GeneratedListController::startEdit(const GeneratedRecord& record) {
 bool GeneratedListController::prepareEdit(qint64 id) {
   const std::optional<GeneratedRecord> record = m_records->findIf([id](const GeneratedRecord& r) { return r.id == id; });
   if (!record) return false;
-  m_validator->resetForm();
+  m_form->startEdit();
   startEdit(*record);
   update();
   return true;
 }
 
-void GeneratedListController::submit() { fireAndForget(submitAsync()); }
+void GeneratedListController::submit() { fireAndForget(submitAsync(), &lcRecords); }
 
-QCoro::Task<> GeneratedListController::submitAsync() {
-  if (m_submitting.busy()) co_return;
-  QPointer<GeneratedListController> guard(this);
-  if (!m_validator->validateForm()) co_return;
-
-  BusyScope submitting(this, m_submitting);
-  GeneratedService::Values values;
-  for (const auto& [key, controller] : m_inputs) values.append({key, controller->text().trimmed()});
-  try {
-    if (!m_editing) {
-      const QString text = co_await GeneratedService::generate(m_kind.endpoint, values);
-      if (!guard) co_return;
-      if (!text.isEmpty()) {
-        emit closeDialogRequested();
-        Utils::showTextDialog(translated(m_kind.textTitle), text);
-      }
-    } else {
-      // The stored text goes back unchanged: editing changes the inputs only.
-      values.append({m_kind.endpoint.keys.text, m_editing->text});
-      co_await GeneratedService::update(m_kind.endpoint, m_editing->id, values);
-      if (!guard) co_return;
-      m_editing.reset();
-      emit closeDialogRequested();
-    }
-  } catch (const std::exception& error) {
-    if (!guard) co_return;
-    showError(m_kind.submitFailed, error);
-    co_return;
-  }
-  for (const auto& [key, controller] : m_inputs) controller->clear();
-  co_await fetchRecordsAsync();
+QCoro::Task<bool> GeneratedListController::submitAsync() {
+  const std::optional<GeneratedRecord> editing = m_editing;
+  RecordSave save;
+  save.send = [this, editing]() {
+    GeneratedService::Values values;
+    for (const auto& [key, controller] : m_inputs) values.append({key, controller->text().trimmed()});
+    if (!editing) return GeneratedService::generate(m_kind.endpoint, values);
+    // The stored text goes back unchanged: editing changes the inputs only.
+    values.append({m_kind.endpoint.keys.text, editing->text});
+    return GeneratedService::update(m_kind.endpoint, editing->id, values);
+  };
+  save.failurePhrase = translated(m_kind.submitFailed);
+  save.saved = [this] {
+    for (const auto& [key, controller] : m_inputs) controller->clear();
+    m_editing.reset();
+  };
+  save.reload = [this] { return fetchRecordsAsync(); };
+  // A generation without a text leaves the dialog open: there is nothing to show.
+  save.closes = [editing](const Utils::ResultMap& result) {
+    return editing || !GeneratedService::generatedText(result).isEmpty();
+  };
+  save.done = [this, editing](const Utils::ResultMap& result) {
+    const QString text = GeneratedService::generatedText(result);
+    if (!editing && !text.isEmpty()) Utils::showTextDialog(translated(m_kind.textTitle), text);
+  };
+  return m_form->save(std::move(save));
 }
 
 void GeneratedListController::viewText(int row) {
@@ -127,20 +108,14 @@ void GeneratedListController::viewText(int row) {
   Utils::showTextDialog(translated(m_kind.textTitle), m_records->at(row).text);
 }
 
-void GeneratedListController::deleteRecord(qint64 id) { fireAndForget(deleteRecordAsync(id)); }
+void GeneratedListController::deleteRecord(qint64 id) { fireAndForget(deleteRecordAsync(id), &lcRecords); }
 
-QCoro::Task<> GeneratedListController::deleteRecordAsync(qint64 id) {
-  QPointer<GeneratedListController> guard(this);
-  const QString question = (m_kind.confirmWithBlank ? QStringLiteral(" ") : QString()) + translated(m_kind.confirmMessage);
-  const bool confirmed = co_await Utils::showDefaultConfirmDialog(translated("confirm_delete"), question);
-  if (!guard || !confirmed) co_return;
-  try {
-    co_await GeneratedService::remove(m_kind.endpoint, id);
-    if (!guard) co_return;
-  } catch (const std::exception& error) {
-    if (!guard) co_return;
-    showError(m_kind.deleteFailed, error);
-    co_return;
-  }
-  co_await fetchRecordsAsync();
+QCoro::Task<bool> GeneratedListController::deleteRecordAsync(qint64 id) {
+  RecordDelete deletion;
+  deletion.confirmTitle = translated("confirm_delete");
+  deletion.question = (m_kind.confirmWithBlank ? QStringLiteral(" ") : QString()) + translated(m_kind.confirmMessage);
+  deletion.send = [this, id] { return GeneratedService::remove(m_kind.endpoint, id); };
+  deletion.failureText = translated(m_kind.deleteFailed);
+  deletion.reload = [this] { return fetchRecordsAsync(); };
+  return RecordKit::deleteRecord(this, listWork(), std::move(deletion), notices());
 }

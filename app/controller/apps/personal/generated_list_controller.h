@@ -1,9 +1,8 @@
 #pragma once
 
-#include "controller/kit/busy_scope.h"
+#include "controller/kit/list_controller.h"
+#include "controller/kit/record_form.h"
 #include "controller/kit/record_list_model.h"
-#include "controller/reactive_controller.h"
-#include "helpers/forms/my_form_validator.h"
 #include "helpers/forms/text_field_controller.h"
 #include "helpers/services/generated_service.h"
 #include "model/generated_record.h"
@@ -25,9 +24,9 @@ class GeneratedListModel : public RecordListModel<GeneratedRecord> {
 /// the phrases of its messages (translation keys).
 struct GeneratedKind {
   GeneratedEndpoint endpoint;
-  const char* fetchFailed;     ///< before " : " when the list cannot be read
-  const char* submitFailed;    ///< before " : " when a generation or an update fails
-  const char* deleteFailed;    ///< before " : " when a deletion fails
+  const char* fetchFailed;     ///< before ": " when the list cannot be read
+  const char* submitFailed;    ///< before ": " when a generation or an update cannot be made
+  const char* deleteFailed;    ///< before ": " when a deletion cannot be made
   const char* confirmMessage;  ///< the deletion's question
   bool confirmWithBlank;       ///< the question starts with a blank
   const char* textTitle;       ///< the text dialog's title
@@ -36,37 +35,32 @@ struct GeneratedKind {
 /// The page of a kind of generated text (outfit suggestions, recipes) and its
 /// get-or-edit dialog: the list, a new text asked for from what the user names
 /// (shown whole in the text dialog), the inputs of a stored one changed (its
-/// text sent back unchanged), and deletion through the "Cancel"/"Ok" dialog.
-/// Failures are shown in the titled "Error" snack bar at the top.
-class GeneratedListController : public ReactiveController {
+/// text sent back unchanged), and deletion through the "Cancel"/"Ok" dialog,
+/// after which the list is reloaded. Failures are shown in the titled "Error"
+/// snack bar at the top.
+class GeneratedListController : public ListController {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Controllers come from ControllerRegistry")
 
   Q_PROPERTY(RecordListModelBase* records READ recordRows CONSTANT)
-  Q_PROPERTY(bool loading READ loading NOTIFY updated)
-  Q_PROPERTY(bool submitting READ submitting NOTIFY updated)
-  /// True when the dialog edits a stored record, false when it asks for a new one.
-  Q_PROPERTY(bool editing READ editing NOTIFY updated)
   /// The dialog's form: one required field per input key.
-  Q_PROPERTY(MyFormValidator* validator READ validator CONSTANT)
+  Q_PROPERTY(RecordForm* form READ form CONSTANT)
 
  public:
   GeneratedListController(GeneratedKind kind, QObject* parent);
 
   [[nodiscard]] GeneratedListModel* records() const { return m_records; }
   [[nodiscard]] RecordListModelBase* recordRows() const { return m_records; }
-  [[nodiscard]] bool loading() const { return m_loading.busy(); }
-  [[nodiscard]] bool submitting() const { return m_submitting.busy(); }
-  [[nodiscard]] bool editing() const { return m_editing.has_value(); }
-  [[nodiscard]] MyFormValidator* validator() const { return m_validator; }
+  [[nodiscard]] RecordForm* form() const { return m_form; }
+  [[nodiscard]] MyFormValidator* validator() const { return m_form->validator(); }
   [[nodiscard]] const GeneratedKind& kind() const { return m_kind; }
   [[nodiscard]] TextFieldController* inputController(const QString& key) const;
 
   /// Registers the form's fields and starts loading the list.
   void onInit() override;
 
-  Q_INVOKABLE void fetchRecords();
+  Q_INVOKABLE void fetchRecords() { reload(); }
   [[nodiscard]] QCoro::Task<> fetchRecordsAsync();
 
   /// The get button: no record edited, empty inputs, no messages.
@@ -76,33 +70,27 @@ class GeneratedListController : public ReactiveController {
   /// An edit button: false when the list holds no record with this id.
   Q_INVOKABLE bool prepareEdit(qint64 id);
 
-  /// Validates and sends the dialog (ignored while one runs): a new text
+  /// Validates and sends the dialog (see RecordForm::save): a new text
   /// (shown whole once the dialog has closed; with none the dialog stays), or
   /// the edited record with its text unchanged. Then the inputs are emptied and
   /// the list reloaded.
   Q_INVOKABLE void submit();
-  [[nodiscard]] QCoro::Task<> submitAsync();
+  [[nodiscard]] QCoro::Task<bool> submitAsync();
 
   /// A row's eye: the whole text in the text dialog.
   Q_INVOKABLE void viewText(int row);
 
   /// Asks through the "Cancel"/"Ok" dialog, then deletes and reloads.
   Q_INVOKABLE void deleteRecord(qint64 id);
-  [[nodiscard]] QCoro::Task<> deleteRecordAsync(qint64 id);
+  [[nodiscard]] QCoro::Task<bool> deleteRecordAsync(qint64 id);
 
- signals:
-  /// The dialog closes (a text was generated, or the edit was saved).
-  void closeDialogRequested();
+ protected:
+  QCoro::Task<> loadList() override { return fetchRecordsAsync(); }
 
  private:
-  void showError(const char* phrase, const std::exception& error);
-
   GeneratedKind m_kind;
   GeneratedListModel* m_records;
-  MyFormValidator* m_validator;
+  RecordForm* m_form;
   QList<std::pair<QString, TextFieldController*>> m_inputs;
   std::optional<GeneratedRecord> m_editing;
-  BusyCounter m_loading;
-  BusyCounter m_submitting;
-  int m_loadTicket = 0;
 };

@@ -1,14 +1,12 @@
 #include "processor_controller.h"
 
-#include "helpers/exceptions/exception_text.h"
+#include "controller/kit/record_delete.h"
 #include "helpers/services/localizations/translator.h"
 #include "helpers/services/processor_service.h"
 #include "helpers/utils/async.h"
-#include "helpers/utils/dialogs.h"
 #include "helpers/utils/formatters.h"
 
 #include <QJsonObject>
-#include <QPointer>
 
 #include <memory>
 
@@ -19,14 +17,12 @@ const QString kProcessorBaseUrl = QStringLiteral("base_url");
 const QString kProcessorUsername = QStringLiteral("username");
 const QString kProcessorPassword = QStringLiteral("password");
 
-QString processorPhrase(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
-
 }  // namespace
 
 ProcessorController::ProcessorController(QObject* parent)
     : ListController(parent),
       m_processors(new RecordListModel<ProcessorModel>(this)),
-      m_validator(new MyFormValidator(this)) {
+      m_form(new RecordForm(this)) {
   m_processors->addRole("createdAtText",
                         [](const ProcessorModel& processor) { return Utils::formatDjangoDateTime(processor.createdAt); });
 }
@@ -39,7 +35,7 @@ void ProcessorController::onInit() {
     options.label = label;
     options.validators = {std::move(rule)};
     options.controller = new TextFieldController(this);
-    m_validator->addField(name, options);
+    validator()->addField(name, options);
   };
   addField(kProcessorName, QStringLiteral("Name"), std::make_shared<MyNameValidator>(3, 100));
   addField(kProcessorBaseUrl, QStringLiteral("Base Url"), std::make_shared<MyNameValidator>(3, 100));
@@ -53,17 +49,17 @@ QCoro::Task<> ProcessorController::fetchDataAsync() {
   co_await runLoad(
       ProcessorService::fetchProcessors(),
       [this](QList<ProcessorModel> processors) { m_processors->setRecords(std::move(processors)); },
-      processorPhrase("failed_to_fetch_servers"));
+      translated("failed_to_fetch_servers"));
 }
 
-void ProcessorController::fetchConfigurationMessage() { fireAndForget(fetchConfigurationMessageAsync()); }
+void ProcessorController::fetchConfigurationMessage() {
+  fireAndForget(fetchConfigurationMessageAsync(), &lcRecords);
+}
 
 QCoro::Task<> ProcessorController::fetchConfigurationMessageAsync() {
-  co_await m_configurationLoad.run(this, m_configurationWork, ProcessorService::fetchConfigurationMessage(),
-                                   [this](QString message) {
-                                     m_configurationMessage = std::move(message);
-                                     update();
-                                   });
+  co_await m_configurationLoad.run(this, ProcessorService::fetchConfigurationMessage(), [this](QString message) {
+    m_configurationMessage = std::move(message);
+  });
 }
 
 void ProcessorController::clearCredentials() {
@@ -72,12 +68,11 @@ void ProcessorController::clearCredentials() {
 }
 
 void ProcessorController::prepareCreateProcessor() {
-  m_validator->resetForm();
+  m_form->startCreate();
   m_editingProcessor.reset();
   for (const QString& name : {kProcessorName, kProcessorBaseUrl, kProcessorUsername, kProcessorPassword}) {
     field(name)->clear();
   }
-  m_errorText.clear();
   update();
 }
 
@@ -94,9 +89,7 @@ bool ProcessorController::prepareEditProcessor(const QString& processorId) {
   const std::optional<ProcessorModel> processor =
       m_processors->findIf([&processorId](const ProcessorModel& candidate) { return candidate.id == processorId; });
   if (!processor) return false;
-  // Messages from an earlier opening of the dialog do not carry over.
-  m_validator->resetForm();
-  m_errorText.clear();
+  m_form->startEdit();
   startEditProcessor(*processor);
   return true;
 }
@@ -106,95 +99,43 @@ void ProcessorController::dialogClosed() {
   update();
 }
 
-void ProcessorController::submitProcessor() { fireAndForget(submitProcessorAsync()); }
+void ProcessorController::submitProcessor() { fireAndForget(submitProcessorAsync(), &lcRecords); }
 
-QCoro::Task<> ProcessorController::submitProcessorAsync() {
-  if (m_submitting.busy()) co_return;
-  QPointer<ProcessorController> guard(this);
-
-  const QString name = field(kProcessorName)->text();
-  const QString baseUrl = field(kProcessorBaseUrl)->text();
-  const QString username = field(kProcessorUsername)->text();
-  const QString password = field(kProcessorPassword)->text();
-  m_errorText.clear();
-  update();
-  if (!m_validator->validateForm()) co_return;
-
-  BusyScope submitting(this, m_submitting);
-  const bool creating = !m_editingProcessor.has_value();
-  try {
+QCoro::Task<bool> ProcessorController::submitProcessorAsync() {
+  const std::optional<ProcessorModel> editing = m_editingProcessor;
+  RecordSave save;
+  save.send = [this, editing]() {
     // The password goes exactly as typed: blanks may belong to it.
-    const QJsonObject body{{kProcessorName, name.trimmed()},
-                           {kProcessorBaseUrl, baseUrl.trimmed()},
-                           {kProcessorUsername, username.trimmed()},
-                           {kProcessorPassword, password}};
-    Utils::ResultMap result;
-    if (creating) {
-      result = co_await ProcessorService::addProcessor(body);
-    } else {
-      result = co_await ProcessorService::updateProcessor(m_editingProcessor->id, body);
+    const QJsonObject body{{kProcessorName, field(kProcessorName)->text().trimmed()},
+                           {kProcessorBaseUrl, field(kProcessorBaseUrl)->text().trimmed()},
+                           {kProcessorUsername, field(kProcessorUsername)->text().trimmed()},
+                           {kProcessorPassword, field(kProcessorPassword)->text()}};
+    return editing ? ProcessorService::updateProcessor(editing->id, body) : ProcessorService::addProcessor(body);
+  };
+  save.successText = translated(editing ? "server_updated_successfully" : "server_added_successfully");
+  save.fields = {kProcessorName, kProcessorUsername, kProcessorPassword, kProcessorBaseUrl};
+  save.saved = [this] {
+    for (const QString& cleared : {kProcessorName, kProcessorUsername, kProcessorPassword, kProcessorBaseUrl}) {
+      field(cleared)->clear();
     }
-    if (!guard) co_return;
-
-    if (result.success) {
-      const QString message =
-          result.successMessage.isEmpty()
-              ? processorPhrase(creating ? "server_added_successfully" : "server_updated_successfully")
-              : result.successMessage;
-      Utils::showSnackBar(message, Utils::kSuccessColor);
-      for (const QString& cleared : {kProcessorName, kProcessorUsername, kProcessorPassword, kProcessorBaseUrl}) {
-        field(cleared)->clear();
-      }
-      m_editingProcessor.reset();
-      co_await fetchDataAsync();
-      if (!guard) co_return;
-      emit closeDialogRequested();
-      co_return;
-    }
-    if (!result.error.isEmpty()) m_errorText = result.error;
-    QVariantMap fieldErrors;
-    for (const auto& [key, message] : result.errors) {
-      if (key == kProcessorName || key == kProcessorUsername || key == kProcessorPassword || key == kProcessorBaseUrl) {
-        fieldErrors.insert(key, message);
-      } else {
-        m_errorText += message;
-      }
-    }
-    if (!fieldErrors.isEmpty()) m_validator->showErrorsOnce(fieldErrors);
-  } catch (const std::exception& error) {
-    if (!guard) co_return;
-    m_errorText = processorPhrase("an_error_occurred") + QStringLiteral(": ") + exceptionText(error);
-  }
+    m_editingProcessor.reset();
+  };
+  save.reload = [this] { return fetchDataAsync(); };
+  return m_form->save(std::move(save));
 }
 
 void ProcessorController::deleteProcessor(const QString& processorId) {
-  fireAndForget(deleteProcessorAsync(processorId));
+  fireAndForget(deleteProcessorAsync(processorId), &lcRecords);
 }
 
-QCoro::Task<> ProcessorController::deleteProcessorAsync(QString processorId) {
-  QPointer<ProcessorController> guard(this);
-  const bool confirmed =
-      co_await Utils::showConfirmDialog(processorPhrase("are_you_sure_you_want_to_delete_this_server"));
-  if (!guard || !confirmed) co_return;
-
-  BusyScope busy(this, listWork());
-  try {
-    const Utils::ResultMap result = co_await ProcessorService::deleteProcessor(processorId);
-    if (!guard) co_return;
-    if (result.success) {
-      QList<ProcessorModel> kept;
-      for (const ProcessorModel& processor : m_processors->records()) {
-        if (processor.id != processorId) kept.append(processor);
-      }
-      m_processors->setRecords(std::move(kept));
-      Utils::showSnackBar(
-          result.successMessage.isEmpty() ? processorPhrase("server_deleted_successfully") : result.successMessage,
-          Utils::kSuccessColor);
-    } else {
-      Utils::showSnackBar(result.error.isEmpty() ? processorPhrase("failed_to_delete_server") : result.error);
-    }
-  } catch (const std::exception& error) {
-    if (!guard) co_return;
-    Utils::showSnackBar(processorPhrase("failed_to_delete_server") + QStringLiteral(": ") + exceptionText(error));
-  }
+QCoro::Task<bool> ProcessorController::deleteProcessorAsync(const QString& processorId) {
+  RecordDelete deletion;
+  deletion.question = translated("are_you_sure_you_want_to_delete_this_server");
+  deletion.send = [processorId] { return ProcessorService::deleteProcessor(processorId); };
+  deletion.successText = translated("server_deleted_successfully");
+  deletion.failureText = translated("failed_to_delete_server");
+  deletion.remove = [this, processorId] {
+    m_processors->removeWhere([&processorId](const ProcessorModel& processor) { return processor.id == processorId; });
+  };
+  return RecordKit::deleteRecord(this, listWork(), std::move(deletion), notices());
 }

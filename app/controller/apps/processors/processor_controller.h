@@ -1,10 +1,9 @@
 #pragma once
 
-#include "controller/kit/busy_scope.h"
 #include "controller/kit/list_controller.h"
+#include "controller/kit/record_form.h"
 #include "controller/kit/record_list_model.h"
 #include "controller/kit/side_load.h"
-#include "helpers/forms/my_form_validator.h"
 #include "helpers/forms/text_field_controller.h"
 #include "model/processor_model.h"
 
@@ -14,9 +13,11 @@
 #include <optional>
 
 /// The processors (servers) page, its create/edit dialog and the agent's
-/// set-up message. The dialog's credentials are never carried from one
-/// server to another: starting to edit a server and closing the dialog both
-/// empty the user name and password.
+/// set-up message (a side load), with the save and delete flows of the record
+/// kit; a deletion drops the server's row without reloading the list. The
+/// dialog's credentials are never carried from one server to another:
+/// starting to edit a server and closing the dialog both empty the user name
+/// and password.
 class ProcessorController : public ListController {
   Q_OBJECT
   QML_ELEMENT
@@ -24,30 +25,28 @@ class ProcessorController : public ListController {
   /// The table's rows in the gateway's order: the record's fields ("recordId"
   /// for its id) and "createdAtText", the creation time for reading.
   Q_PROPERTY(RecordListModelBase* processors READ processorRows CONSTANT)
-  /// True while the dialog's save runs.
-  Q_PROPERTY(bool isSubmitting READ isSubmitting NOTIFY updated)
-  /// The dialog's error line; empty when there is nothing to say.
-  Q_PROPERTY(QString errorText READ errorText NOTIFY updated)
   /// The agent's set-up text last read from the gateway (empty until then).
   Q_PROPERTY(QString configurationMessage READ configurationMessage NOTIFY updated)
+  /// True while the set-up text loads.
+  Q_PROPERTY(bool configurationLoading READ configurationLoading NOTIFY updated)
+  /// The set-up text's newest load failed: its message; empty otherwise.
+  Q_PROPERTY(QString configurationFailureText READ configurationFailureText NOTIFY updated)
   /// The dialog's form: "name", "base_url", "username", "password".
-  Q_PROPERTY(MyFormValidator* validator READ validator CONSTANT)
-  /// True while the dialog edits a server, false while it creates one.
-  Q_PROPERTY(bool editing READ editing NOTIFY updated)
+  Q_PROPERTY(RecordForm* form READ form CONSTANT)
 
  public:
   Q_INVOKABLE explicit ProcessorController(QObject* parent = nullptr);
 
   [[nodiscard]] RecordListModel<ProcessorModel>* processors() const { return m_processors; }
   [[nodiscard]] RecordListModelBase* processorRows() const { return m_processors; }
-  [[nodiscard]] bool isSubmitting() const { return m_submitting.busy(); }
-  [[nodiscard]] const QString& errorText() const { return m_errorText; }
   [[nodiscard]] const QString& configurationMessage() const { return m_configurationMessage; }
-  [[nodiscard]] MyFormValidator* validator() const { return m_validator; }
-  [[nodiscard]] bool editing() const { return m_editingProcessor.has_value(); }
+  [[nodiscard]] bool configurationLoading() const { return m_configurationLoad.loading(); }
+  [[nodiscard]] const QString& configurationFailureText() const { return m_configurationLoad.failureText(); }
+  [[nodiscard]] RecordForm* form() const { return m_form; }
+  [[nodiscard]] MyFormValidator* validator() const { return m_form->validator(); }
   [[nodiscard]] const std::optional<ProcessorModel>& editingProcessor() const { return m_editingProcessor; }
   /// The text of a field of the form by its name.
-  [[nodiscard]] TextFieldController* field(const QString& name) const { return m_validator->getController(name); }
+  [[nodiscard]] TextFieldController* field(const QString& name) const { return validator()->getController(name); }
 
   /// Sets up the form, then loads the list and the set-up message together.
   void onInit() override;
@@ -70,18 +69,14 @@ class ProcessorController : public ListController {
   /// The dialog closed, however: the credentials typed in it are forgotten.
   Q_INVOKABLE void dialogClosed();
 
-  /// Validates and saves the dialog; ignored while a save runs. On success
-  /// the list is reloaded before closeDialogRequested is emitted.
+  /// Validates and saves the dialog (see RecordForm::save); the list is
+  /// reloaded before the dialog closes.
   Q_INVOKABLE void submitProcessor();
-  [[nodiscard]] QCoro::Task<> submitProcessorAsync();
+  [[nodiscard]] QCoro::Task<bool> submitProcessorAsync();
 
   /// Asks first, then deletes the server and drops its row (no reload).
   Q_INVOKABLE void deleteProcessor(const QString& processorId);
-  [[nodiscard]] QCoro::Task<> deleteProcessorAsync(QString processorId);
-
- signals:
-  /// A save succeeded and the list has been reloaded: the dialog closes.
-  void closeDialogRequested();
+  [[nodiscard]] QCoro::Task<bool> deleteProcessorAsync(const QString& processorId);
 
  protected:
   QCoro::Task<> loadList() override { return fetchDataAsync(); }
@@ -90,11 +85,8 @@ class ProcessorController : public ListController {
   void clearCredentials();
 
   RecordListModel<ProcessorModel>* m_processors;
-  MyFormValidator* m_validator;
+  RecordForm* m_form;
   std::optional<ProcessorModel> m_editingProcessor;
-  QString m_errorText;
   QString m_configurationMessage;
-  BusyCounter m_submitting;
   SideLoad m_configurationLoad;
-  BusyCounter m_configurationWork;
 };

@@ -1,7 +1,8 @@
 #include "services_controller.h"
 
 #include "controller/controller_registry.h"
-#include "helpers/exceptions/exception_text.h"
+#include "controller/kit/record_delete.h"
+#include "controller/kit/record_notices.h"
 #include "helpers/services/localizations/translator.h"
 #include "helpers/utils/async.h"
 #include "helpers/utils/dialogs.h"
@@ -17,9 +18,6 @@
 
 namespace {
 
-
-/// A failure shows the operation's phrase alone, never its cause.
-void showFailure(const char* phrase) { Utils::showSnackBar(translated(phrase)); }
 
 qint64 wholePart(double value) { return static_cast<qint64>(std::floor(value)); }
 
@@ -49,7 +47,7 @@ ServiceRequestListModel::ServiceRequestListModel(QObject* parent) : RecordListMo
 }
 
 ServicesController::ServicesController(QObject* parent)
-    : ReactiveController(parent),
+    : ListController(parent),
       m_majorServices(new MajorServiceListModel(this)),
       m_requests(new ServiceRequestListModel(this)),
       m_notes(new TextFieldController(this)) {}
@@ -66,7 +64,7 @@ QString ServicesController::budgetValueText(double value) {
 }
 
 void ServicesController::onInit() {
-  ReactiveController::onInit();
+  ListController::onInit();
   // The home dashboard's controller: the one registered already, or a new one
   // that loads the statistics by itself.
   m_dashboard = ControllerRegistry::instance()->put<DashboardController>();
@@ -79,45 +77,29 @@ void ServicesController::refresh() {
   loadUserRequests();
 }
 
-void ServicesController::loadServices() { fireAndForget(loadServicesAsync()); }
-
 QCoro::Task<> ServicesController::loadServicesAsync() {
-  QPointer<ServicesController> guard(this);
-  const int ticket = ++m_servicesTicket;
-  BusyScope busy(this, m_work);
-  try {
-    QList<MajorService> services = co_await ServicesApi::fetchMajorServices();
-    if (!guard || ticket != m_servicesTicket) co_return;
-    m_majorServices->setRecords(std::move(services));
-  } catch (const std::exception&) {
-    if (!guard || ticket != m_servicesTicket) co_return;
-    showFailure("error_occurred_while_fetching_services");
-  }
+  co_await runLoad(
+      ServicesApi::fetchMajorServices(),
+      [this](QList<MajorService> services) { m_majorServices->setRecords(std::move(services)); },
+      translated("error_occurred_while_fetching_services"));
 }
 
-void ServicesController::loadUserRequests() { fireAndForget(loadUserRequestsAsync()); }
+void ServicesController::loadUserRequests() { fireAndForget(loadUserRequestsAsync(), &lcRecords); }
 
 QCoro::Task<> ServicesController::loadUserRequestsAsync() {
-  QPointer<ServicesController> guard(this);
-  const int ticket = ++m_requestsTicket;
-  BusyScope busy(this, m_work);
-  try {
-    QList<UserMiniServiceRequest> requests = co_await ServicesApi::fetchUserRequests();
-    if (!guard || ticket != m_requestsTicket) co_return;
-    m_requests->setRecords(std::move(requests));
-  } catch (const std::exception&) {
-    if (!guard || ticket != m_requestsTicket) co_return;
-    showFailure("error_occurred_while_fetching_user_requests");
-  }
+  co_await m_requestLoad.run(
+      this, ServicesApi::fetchUserRequests(),
+      [this](QList<UserMiniServiceRequest> requests) { m_requests->setRecords(std::move(requests)); },
+      translated("error_occurred_while_fetching_user_requests"), notices(), &listWork());
 }
 
 void ServicesController::submitMiniService(qint64 miniServiceId, ServicesApi::RequestValues values) {
-  fireAndForget(submitMiniServiceAsync(miniServiceId, std::move(values)));
+  fireAndForget(submitMiniServiceAsync(miniServiceId, std::move(values)), &lcRecords);
 }
 
 QCoro::Task<> ServicesController::submitMiniServiceAsync(qint64 miniServiceId, ServicesApi::RequestValues values) {
   QPointer<ServicesController> guard(this);
-  BusyScope busy(this, m_work);
+  BusyScope busy(this, listWork());
   try {
     UserMiniServiceRequest created = co_await ServicesApi::submitMiniService(miniServiceId, std::move(values));
     if (!guard) co_return;
@@ -126,28 +108,26 @@ QCoro::Task<> ServicesController::submitMiniServiceAsync(qint64 miniServiceId, S
     if (m_dashboard && m_dashboard->statModel() && !m_dashboard->statModel()->subscribeLink.isEmpty()) {
       Utils::openWebPage(m_dashboard->statModel()->subscribeLink);
     }
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
     if (!guard) co_return;
-    showFailure("error_occurred_while_submitting_service_request");
+    RecordNotices::failure(notices(),
+                           RecordNotices::failureText(translated("error_occurred_while_submitting_service_request"), error));
   }
 }
 
-void ServicesController::deleteUserRequest(qint64 requestId) { fireAndForget(deleteUserRequestAsync(requestId)); }
+void ServicesController::deleteUserRequest(qint64 requestId) {
+  fireAndForget(deleteUserRequestAsync(requestId), &lcRecords);
+}
 
-QCoro::Task<> ServicesController::deleteUserRequestAsync(qint64 requestId) {
-  QPointer<ServicesController> guard(this);
-  BusyScope busy(this, m_work);
-  try {
-    co_await ServicesApi::deleteUserRequest(requestId);
-    if (!guard) co_return;
-    Utils::showSnackBar(translated("request_deleted_successfully"), Utils::kSuccessColor);
-    QList<UserMiniServiceRequest> kept = m_requests->records();
-    kept.removeIf([requestId](const UserMiniServiceRequest& request) { return request.id == requestId; });
-    m_requests->setRecords(std::move(kept));
-  } catch (const std::exception&) {
-    if (!guard) co_return;
-    showFailure("error_occurred_while_deleting_user_request");
-  }
+QCoro::Task<bool> ServicesController::deleteUserRequestAsync(qint64 requestId) {
+  RecordDelete deletion;
+  deletion.send = [requestId] { return ServicesApi::deleteUserRequest(requestId); };
+  deletion.successText = translated("request_deleted_successfully");
+  deletion.failureText = translated("error_occurred_while_deleting_user_request");
+  deletion.remove = [this, requestId] {
+    m_requests->removeWhere([requestId](const UserMiniServiceRequest& request) { return request.id == requestId; });
+  };
+  return RecordKit::deleteRecord(this, listWork(), std::move(deletion), notices());
 }
 
 QVariantList ServicesController::requestFields() const {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "controller/dashboard/dashboard_controller.h"
-#include "controller/kit/busy_scope.h"
+#include "controller/kit/list_controller.h"
 #include "controller/kit/record_list_model.h"
-#include "controller/reactive_controller.h"
+#include "controller/kit/side_load.h"
 #include "helpers/forms/my_form_validator.h"
 #include "helpers/forms/text_field_controller.h"
 #include "helpers/services/services_api.h"
@@ -31,18 +31,22 @@ class ServiceRequestListModel : public RecordListModel<UserMiniServiceRequest> {
   explicit ServiceRequestListModel(QObject* parent = nullptr);
 };
 
-/// The service catalogue page: the catalogue, the user's requests, the request
-/// dialog's form, and the request and deletion flows. One loading flag covers
-/// every operation. After each successful request the home statistics'
-/// subscription link, when there is one, opens in the browser.
-class ServicesController : public ReactiveController {
+/// The service catalogue page: the catalogue (the page's list), the user's
+/// requests (a side load), the request dialog's form, and the request and
+/// deletion flows; a deletion drops the request's row at once, without asking
+/// and without a reload. The page's spinner covers every operation. After
+/// each successful request the home statistics' subscription link, when there
+/// is one, opens in the browser.
+class ServicesController : public ListController {
   Q_OBJECT
   QML_ELEMENT
 
   Q_PROPERTY(RecordListModelBase* majorServices READ majorServiceRows CONSTANT)
   Q_PROPERTY(RecordListModelBase* requests READ requestRows CONSTANT)
-  /// True while any load, request or deletion runs.
-  Q_PROPERTY(bool isLoading READ isLoading NOTIFY updated)
+  /// True while the requests load.
+  Q_PROPERTY(bool requestsLoading READ requestsLoading NOTIFY updated)
+  /// The requests' newest load failed: its message; empty otherwise.
+  Q_PROPERTY(QString requestsFailureText READ requestsFailureText NOTIFY updated)
 
   /// The request dialog: the mini service's name, its fields ({"key",
   /// "label"} in order, each a field of requestForm by its key), the notes,
@@ -68,7 +72,8 @@ class ServicesController : public ReactiveController {
   [[nodiscard]] RecordListModelBase* majorServiceRows() const { return m_majorServices; }
   [[nodiscard]] ServiceRequestListModel* requests() const { return m_requests; }
   [[nodiscard]] RecordListModelBase* requestRows() const { return m_requests; }
-  [[nodiscard]] bool isLoading() const { return m_work.busy(); }
+  [[nodiscard]] bool requestsLoading() const { return m_requestLoad.loading(); }
+  [[nodiscard]] const QString& requestsFailureText() const { return m_requestLoad.failureText(); }
   [[nodiscard]] QString requestName() const { return m_requested ? m_requested->name : QString(); }
   [[nodiscard]] QVariantList requestFields() const;
   [[nodiscard]] MyFormValidator* requestForm() const { return m_requestForm; }
@@ -87,12 +92,12 @@ class ServicesController : public ReactiveController {
   /// Takes the home dashboard's controller, then starts both loads.
   void onInit() override;
 
-  Q_INVOKABLE void loadServices();
+  Q_INVOKABLE void loadServices() { reload(); }
   [[nodiscard]] QCoro::Task<> loadServicesAsync();
   Q_INVOKABLE void loadUserRequests();
   [[nodiscard]] QCoro::Task<> loadUserRequestsAsync();
   /// Both loads at once (the refresh button).
-  Q_INVOKABLE void refresh();
+  void refresh() override;
 
   /// Sends a request; on success it is added at the end of the requests and
   /// the subscription link opens.
@@ -101,7 +106,7 @@ class ServicesController : public ReactiveController {
 
   /// Deletes a request at once, without asking; the row goes on a 204.
   Q_INVOKABLE void deleteUserRequest(qint64 requestId);
-  [[nodiscard]] QCoro::Task<> deleteUserRequestAsync(qint64 requestId);
+  [[nodiscard]] QCoro::Task<bool> deleteUserRequestAsync(qint64 requestId);
 
   /// The dialog of a listed mini service, with empty inputs and the budget at
   /// 100 to 10000; false when the catalogue has no such mini service.
@@ -114,6 +119,9 @@ class ServicesController : public ReactiveController {
   /// The dialog's submit: starts the request without waiting.
   Q_INVOKABLE void submitRequest();
 
+ protected:
+  QCoro::Task<> loadList() override { return loadServicesAsync(); }
+
  private:
   MajorServiceListModel* m_majorServices;
   ServiceRequestListModel* m_requests;
@@ -123,7 +131,5 @@ class ServicesController : public ReactiveController {
   std::optional<MiniService> m_requested;
   double m_budgetStart = kBudgetStart;
   double m_budgetEnd = kBudgetEnd;
-  BusyCounter m_work;
-  int m_servicesTicket = 0;
-  int m_requestsTicket = 0;
+  SideLoad m_requestLoad;
 };

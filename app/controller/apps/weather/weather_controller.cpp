@@ -1,6 +1,7 @@
 #include "weather_controller.h"
 
 #include "app_constant.h"
+#include "controller/kit/record_delete.h"
 #include "helpers/exceptions/app_exception.h"
 #include "helpers/location/position_source.h"
 #include "helpers/map/map_handle.h"
@@ -192,7 +193,7 @@ QCoro::Task<> WeatherController::submitWeatherAsync() {
     Utils::showSnackBar(translated("please_select_a_location"));
     co_return;
   }
-  if (m_working.busy()) co_return;
+  if (m_submitting.busy()) co_return;
   const QString key = cacheKey(m_selectedLatitude, m_selectedLongitude);
   if (const auto cached = m_weatherCache.constFind(key); cached != m_weatherCache.constEnd()) {
     // Only well-formed answers are kept.
@@ -203,7 +204,7 @@ QCoro::Task<> WeatherController::submitWeatherAsync() {
   }
 
   QPointer<WeatherController> guard(this);
-  BusyScope busy(this, m_working);
+  BusyScope busy(this, m_submitting);
   try {
     const QJsonObject answer =
         co_await m_weatherService.submitWeather(m_placeName, m_selectedLatitude, m_selectedLongitude);
@@ -255,23 +256,16 @@ void WeatherController::setLogs(QList<QJsonObject> logs) {
   update();
 }
 
-void WeatherController::deleteWeatherLog(qint64 id) { fireAndForget(deleteWeatherLogAsync(id)); }
+void WeatherController::deleteWeatherLog(qint64 id) { fireAndForget(deleteWeatherLogAsync(id), &lcRecords); }
 
-QCoro::Task<> WeatherController::deleteWeatherLogAsync(qint64 id) {
-  QPointer<WeatherController> guard(this);
-  const bool confirmed = co_await Utils::showConfirmDialog(translated("are_you_sure_you_want_to_delete_this_log"));
-  if (!guard || !confirmed) co_return;
-
-  BusyScope busy(this, m_working);
-  try {
-    co_await m_weatherService.deleteWeatherLog(id);
-    if (!guard) co_return;
-    Utils::showSnackBar(translated("weather_log_deleted_successfully"), Utils::kSuccessColor);
-    fetchLogs();
-  } catch (const std::exception&) {
-    if (!guard) co_return;
-    Utils::showSnackBar(translated("error_occurred_while_deleting_weather_log"));
-  }
+QCoro::Task<bool> WeatherController::deleteWeatherLogAsync(qint64 id) {
+  RecordDelete deletion;
+  deletion.question = translated("are_you_sure_you_want_to_delete_this_log");
+  deletion.send = [service = m_weatherService, id] { return service.deleteWeatherLog(id); };
+  deletion.successText = translated("weather_log_deleted_successfully");
+  deletion.failureText = translated("error_occurred_while_deleting_weather_log");
+  deletion.reload = [this] { return fetchLogsAsync(); };
+  return RecordKit::deleteRecord(this, listWork(), std::move(deletion), notices());
 }
 
 QVariantMap WeatherController::hourlyForecast(qint64 id) const {

@@ -42,8 +42,8 @@ class WeatherController : public ListController {
   /// The result box's texts, "🌡 21.5 °C" and "💧 80.0 %"; empty while none.
   Q_PROPERTY(QString temperatureText READ temperatureText NOTIFY updated)
   Q_PROPERTY(QString humidityText READ humidityText NOTIFY updated)
-  /// A weather request or a log deletion runs.
-  Q_PROPERTY(bool isLoading READ isLoading NOTIFY updated)
+  /// A weather request runs.
+  Q_PROPERTY(bool submitting READ submitting NOTIFY updated)
   /// The log table's rows, in the gateway's order.
   Q_PROPERTY(RecordListModelBase* logs READ logRows CONSTANT)
   Q_PROPERTY(int totalLogs READ totalLogs NOTIFY updated)
@@ -68,7 +68,7 @@ class WeatherController : public ListController {
   [[nodiscard]] QVariant currentHumidity() const;
   [[nodiscard]] QString temperatureText() const;
   [[nodiscard]] QString humidityText() const;
-  [[nodiscard]] bool isLoading() const { return m_working.busy(); }
+  [[nodiscard]] bool submitting() const { return m_submitting.busy(); }
   [[nodiscard]] RecordListModelBase* logRows() const { return m_logRows; }
   [[nodiscard]] const QList<QJsonObject>& weatherLogs() const { return m_weatherLogs; }
   [[nodiscard]] int totalLogs() const { return m_totalLogs; }
@@ -109,9 +109,10 @@ class WeatherController : public ListController {
   Q_INVOKABLE void fetchLogs() { reload(); }
   [[nodiscard]] QCoro::Task<> fetchLogsAsync();
 
-  /// Asks first, then deletes the log and reloads the list.
+  /// Asks first, then deletes the log and reloads the list (the record kit's
+  /// deletion).
   Q_INVOKABLE void deleteWeatherLog(qint64 id);
-  [[nodiscard]] QCoro::Task<> deleteWeatherLogAsync(qint64 id);
+  [[nodiscard]] QCoro::Task<bool> deleteWeatherLogAsync(qint64 id);
 
   /// The forecast dialog of a listed log: {"location", "hours": [{"time",
   /// "temperature", "humidity", "windspeed", "weather"}]} as the cells show
@@ -137,7 +138,7 @@ class WeatherController : public ListController {
   QList<QJsonObject> m_weatherLogs;
   RecordListModel<WeatherLogRow>* m_logRows;
   int m_totalLogs = 0;
-  BusyCounter m_working;
+  BusyCounter m_submitting;
   QHash<QString, QJsonObject> m_weatherCache;
   QPointer<QObject> m_mapView;
   MapHandle* m_mapController = nullptr;

@@ -5,21 +5,16 @@ import Norvia
 import Norvia.Core
 
 // The dialog that creates or edits a role: its name, description and the
-// permissions it grants. Its state lives in the page's controller: the form's
-// texts, the chosen permissions, the messages and the error line. It closes
-// itself once a save has succeeded and the list is reloaded.
+// permissions it grants. Its state lives in the page's controller (see
+// RecordDialog), the chosen permissions among it.
 //   controller       the page's RoleController
 //   openCreate()     an empty form, no permission chosen
 //   openEdit(roleId) the form filled from that role, its permissions chosen
-RouteDialog {
+RecordDialog {
     id: dialog
     objectName: "roleDialog"
 
     required property RoleController controller
-    // The gateway's word on the description, shown under it.
-    readonly property string descriptionField: "description"
-    readonly property string descriptionError:
-        dialog.controller.validator.fieldErrors[dialog.descriptionField] ?? ""
 
     function openCreate(): void {
         dialog.controller.prepareCreateRole()
@@ -35,37 +30,29 @@ RouteDialog {
     }
 
     width: Math.max(250, Math.min(500, Overlay.overlay ? Overlay.overlay.width - 48 : 500))
-    heading: dialog.controller.editing ? qsTrId("edit_role") : qsTrId("add_role")
-    busy: dialog.controller.submitting
-    errorText: dialog.controller.errorText
-    actionText: dialog.controller.editing ? qsTrId("update_role") : qsTrId("add_role")
+    form: dialog.controller.form
+    addHeading: qsTrId("add_role")
+    editHeading: qsTrId("edit_role")
+    addAction: qsTrId("add_role")
+    editAction: qsTrId("update_role")
+    firstField: nameField.input
     onActionTriggered: dialog.controller.submitRole()
-    onOpened: nameField.input.forceActiveFocus()
-
-    Connections {
-        target: dialog.controller
-        function onCloseDialogRequested() { dialog.finish() }
-    }
 
     FormField {
         id: nameField
         objectName: "roleName"
-        validator: dialog.controller.validator
+        validator: dialog.form.validator
         fieldName: "name"
         placeholderText: qsTrId("name")
-        enabled: !dialog.controller.submitting
         onSubmitted: dialog.trigger()
     }
 
     FormArea {
         objectName: "roleDescription"
-        textController: dialog.controller.descriptionController
+        validator: dialog.form.validator
+        fieldName: "description"
         placeholderText: qsTrId("description")
         lines: 3
-        message: dialog.descriptionError
-        enabled: !dialog.controller.submitting
-        Component.onCompleted: dialog.controller.validator.mountField(dialog.descriptionField)
-        Component.onDestruction: dialog.controller.validator.unmountField(dialog.descriptionField)
     }
 
     RowLayout {
@@ -103,7 +90,6 @@ RouteDialog {
         objectName: "rolePermissions"
         Layout.fillWidth: true
         visible: dialog.controller.permissions.count > 0
-        enabled: !dialog.controller.submitting
         model: dialog.controller.permissions
         selected: dialog.controller.selectedPermissionIds
         visibleRows: 6

@@ -119,7 +119,7 @@ PageScaffold {
                 BusyIndicator {
                     objectName: "predictionsSpinner"
                     anchors.centerIn: parent
-                    visible: screen.controller.isLoading && screen.controller.cameraPredictions.count === 0
+                    visible: screen.controller.loading && screen.controller.cameraPredictions.count === 0
                     running: visible
                 }
 
@@ -127,7 +127,7 @@ PageScaffold {
                     objectName: "noCameraPredictions"
                     anchors.centerIn: parent
                     width: parent.width
-                    visible: !screen.controller.isLoading && screen.controller.cameraPredictions.count === 0
+                    visible: !screen.controller.loading && screen.controller.cameraPredictions.count === 0
                     text: qsTrId("no_camera_predictions")
                     textAlign: "center"
                     muted: true
@@ -211,17 +211,17 @@ PageScaffold {
                 Layout.fillWidth: true
                 Layout.preferredHeight: 52
                 visible: screen.controller.cameraPredictions.count > 0
-                         && (screen.controller.isLoadingMore || screen.controller.hasNextPage)
+                         && (screen.controller.moreLoading || screen.controller.hasNextPage)
 
                 BusyIndicator {
                     anchors.centerIn: parent
-                    visible: screen.controller.isLoadingMore
+                    visible: screen.controller.moreLoading
                     running: visible
                 }
                 MyButton {
                     objectName: "loadMorePredictions"
                     anchors.centerIn: parent
-                    visible: !screen.controller.isLoadingMore && screen.controller.hasNextPage
+                    visible: !screen.controller.moreLoading && screen.controller.hasNextPage
                     form: "rounded"
                     borderRadiusAll: 8
                     backgroundColor: Theme.primaryColor

@@ -3,13 +3,12 @@ import Norvia
 import Norvia.Core
 
 // The dialog that creates or edits an image category: its project and its
-// name. Its state lives in the page's controller: the choices, the form's
-// text, the messages under the fields and the error line. It closes itself
-// once a save has succeeded and the list is reloaded.
+// name. Its state lives in the page's controller (see RecordDialog), the
+// project choices among it.
 //   controller            the page's ImageCategoryController
 //   openCreate()          an empty form for a new category
 //   openEdit(categoryId)  the form filled from that category
-RouteDialog {
+RecordDialog {
     id: dialog
     objectName: "categoryDialog"
 
@@ -25,17 +24,13 @@ RouteDialog {
             dialog.open()
     }
 
-    heading: dialog.controller.editing ? qsTrId("edit_category") : qsTrId("add_category")
-    busy: dialog.controller.submitting
-    errorText: dialog.controller.errorText
-    actionText: dialog.controller.editing ? qsTrId("update_category") : qsTrId("add_category")
+    form: dialog.controller.form
+    addHeading: qsTrId("add_category")
+    editHeading: qsTrId("edit_category")
+    addAction: qsTrId("add_category")
+    editAction: qsTrId("update_category")
+    firstField: nameField.input
     onActionTriggered: dialog.controller.submitCategory()
-    onOpened: nameField.input.forceActiveFocus()
-
-    Connections {
-        target: dialog.controller
-        function onCloseDialogRequested() { dialog.finish() }
-    }
 
     SearchableDropDown {
         objectName: "categoryProject"
@@ -44,19 +39,17 @@ RouteDialog {
         searchPlaceholderText: qsTrId("search_project") + "..."
         choices: dialog.controller.projectChoices
         value: dialog.controller.selectedProject
-        validator: dialog.controller.validator
+        validator: dialog.form.validator
         fieldName: "project"
-        enabled: !dialog.controller.submitting
         onActivated: value => dialog.controller.setSelectedProject(value)
     }
 
     FormField {
         id: nameField
         objectName: "categoryName"
-        validator: dialog.controller.validator
+        validator: dialog.form.validator
         fieldName: "name"
         placeholderText: qsTrId("category_name")
-        enabled: !dialog.controller.submitting
         onSubmitted: dialog.trigger()
     }
 }

@@ -8,10 +8,9 @@ import Norvia.Core
 // The dialog that records an expense: amount, category (searchable), the
 // sub-category (typed, or chosen from those used before with the category,
 // with "Add new..."), note and date. Its state lives in the page's
-// ExpenseController; it closes itself once the expense is saved and the list
-// read again.
+// ExpenseController (see RecordDialog).
 //   openAdd()   empty amount and note, today's date; the category stays
-RouteDialog {
+RecordDialog {
     id: dialog
     objectName: "addExpenseDialog"
 
@@ -54,38 +53,31 @@ RouteDialog {
         }
     }
 
-    heading: qsTrId("add_expense")
-    busy: dialog.controller.isSubmitting
-    actionText: qsTrId("submit")
+    form: dialog.controller.form
+    addHeading: qsTrId("add_expense")
+    addAction: qsTrId("submit")
+    firstField: amountField.input
     onActionTriggered: dialog.controller.submitExpense()
-    onOpened: amountField.input.forceActiveFocus()
-
-    Connections {
-        target: dialog.controller
-        function onCloseDialogRequested() { dialog.finish() }
-    }
 
     FormField {
         id: amountField
         objectName: "expenseAmount"
-        validator: dialog.controller.validator
+        validator: dialog.form.validator
         fieldName: "amount"
         label: qsTrId("amount")
         inputMethodHints: Qt.ImhFormattedNumbersOnly
-        enabled: !dialog.controller.isSubmitting
         onSubmitted: dialog.trigger()
     }
 
     SearchableDropDown {
         objectName: "expenseCategory"
         label: qsTrId("category")
-        validator: dialog.controller.validator
+        validator: dialog.form.validator
         fieldName: "category"
         choices: dialog.controller.categoryChoices
         value: dialog.controller.selectedCategoryKey
         filterDelay: 1000
         popupMaxHeight: 350
-        enabled: !dialog.controller.isSubmitting
         onActivated: value => dialog.controller.onCategoryChanged(String(value))
     }
 
@@ -96,7 +88,6 @@ RouteDialog {
             objectName: "expenseSubCategoryTyped"
             text: dialog.controller.selectedSubCategoryText
             placeholderText: "e.g. Lunch, Uber"
-            enabled: !dialog.controller.isSubmitting
             onTextEdited: dialog.controller.typeSubCategory(text)
         }
     }
@@ -109,7 +100,6 @@ RouteDialog {
         showsUnlistedValue: true
         choices: dialog.controller.subCategoryChoices
         value: dialog.controller.selectedSubCategoryText
-        enabled: !dialog.controller.isSubmitting
         onActivated: value => {
             if (value === "add_new")
                 newSubCategory.openEmpty()
@@ -123,7 +113,6 @@ RouteDialog {
         PlainField {
             objectName: "expenseNote"
             text: dialog.controller.noteController.text
-            enabled: !dialog.controller.isSubmitting
             onTextEdited: dialog.controller.noteController.text = text
         }
     }
@@ -134,7 +123,6 @@ RouteDialog {
         value: dialog.controller.selectedDateText
         firstDate: "2000-01-01"
         lastDate: "2100-01-01"
-        enabled: !dialog.controller.isSubmitting
         onActivated: date => dialog.controller.pickDate(date)
     }
 

@@ -18,28 +18,8 @@ PageScaffold {
 
     title: qsTrId("expenses")
     breadcrumb: [{ "name": qsTrId("apps") }, { "name": qsTrId("expenses") }]
-    loading: screen.controller.isLoading
-    tools: [
-        MyIcon {
-            objectName: "refreshExpenses"
-            name: "refreshLine"
-            set: "line"
-            size: 22
-            activeFocusOnTab: true
-            Accessible.role: Accessible.Button
-            Accessible.name: qsTrId("refresh")
-            Accessible.ignored: false
-            Keys.onSpacePressed: screen.controller.fetchExpenses()
-            Keys.onReturnPressed: screen.controller.fetchExpenses()
-            FocusRing {}
-            MouseArea {
-                anchors.fill: parent
-                anchors.margins: -8
-                cursorShape: Qt.PointingHandCursor
-                onClicked: screen.controller.fetchExpenses()
-            }
-        }
-    ]
+    list: screen.controller
+    refreshName: "refreshExpenses"
 
     component WindowButton: MyButton {
         id: windowButton

@@ -4,13 +4,13 @@ import Norvia
 import Norvia.Core
 
 // The get-or-edit dialog of a kind of generated text: one required field per
-// input. It closes itself once a text has come (the text dialog then shows it)
-// or an edit is saved.
+// input (see RecordDialog). It closes itself once a text has come (the text
+// dialog then shows it) or an edit is saved.
 //   controller          the page's GeneratedListController
 //   inputs              [{key, label}]
 //   prefix              the fields' objectNames: prefix + the key ("outfitOccasion")
 //   openNew(), openEdit(id)
-RouteDialog {
+RecordDialog {
     id: dialog
 
     required property GeneratedListController controller
@@ -27,17 +27,12 @@ RouteDialog {
             dialog.open()
     }
 
-    busy: dialog.controller.submitting
+    form: dialog.controller.form
     onActionTriggered: dialog.controller.submit()
     onOpened: {
         const first = fields.itemAt(0) as FormField
         if (first !== null)
             first.input.forceActiveFocus()
-    }
-
-    Connections {
-        target: dialog.controller
-        function onCloseDialogRequested() { dialog.finish() }
     }
 
     Repeater {
@@ -47,10 +42,9 @@ RouteDialog {
             id: field
             required property var modelData
             objectName: dialog.prefix + field.modelData.key.charAt(0).toUpperCase() + field.modelData.key.slice(1)
-            validator: dialog.controller.validator
+            validator: dialog.form.validator
             fieldName: field.modelData.key
             label: field.modelData.label
-            enabled: !dialog.controller.submitting
             onSubmitted: dialog.trigger()
         }
     }

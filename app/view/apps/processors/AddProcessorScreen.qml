@@ -3,12 +3,12 @@ import Norvia
 import Norvia.Core
 
 // The dialog that registers or edits a server. Its state lives in the page's
-// controller; the user name and password it was given are forgotten when it
-// closes. It closes itself once a save has succeeded and the list is reloaded.
+// controller (see RecordDialog); the user name and password it was given are
+// forgotten when it closes.
 //   controller            the page's ProcessorController
 //   openCreate()          an empty form for a new server
 //   openEdit(processorId) the form for that server (credentials to type again)
-RouteDialog {
+RecordDialog {
     id: dialog
     objectName: "serverDialog"
 
@@ -24,52 +24,44 @@ RouteDialog {
             dialog.open()
     }
 
-    heading: dialog.controller.editing ? qsTrId("edit_server") : qsTrId("add_server")
-    busy: dialog.controller.isSubmitting
-    errorText: dialog.controller.errorText
-    actionText: dialog.controller.editing ? qsTrId("update_server") : qsTrId("add_server")
+    form: dialog.controller.form
+    addHeading: qsTrId("add_server")
+    editHeading: qsTrId("edit_server")
+    addAction: qsTrId("add_server")
+    editAction: qsTrId("update_server")
+    firstField: nameField.input
     onActionTriggered: dialog.controller.submitProcessor()
-    onOpened: nameField.input.forceActiveFocus()
     onClosed: dialog.controller.dialogClosed()
-
-    Connections {
-        target: dialog.controller
-        function onCloseDialogRequested() { dialog.finish() }
-    }
 
     FormField {
         id: nameField
         objectName: "serverName"
-        validator: dialog.controller.validator
+        validator: dialog.form.validator
         fieldName: "name"
         placeholderText: qsTrId("server_name")
-        enabled: !dialog.controller.isSubmitting
         onSubmitted: dialog.trigger()
     }
     FormField {
         objectName: "serverBaseUrl"
-        validator: dialog.controller.validator
+        validator: dialog.form.validator
         fieldName: "base_url"
         placeholderText: qsTrId("base_url")
         inputMethodHints: Qt.ImhUrlCharactersOnly
-        enabled: !dialog.controller.isSubmitting
         onSubmitted: dialog.trigger()
     }
     FormField {
         objectName: "serverUsername"
-        validator: dialog.controller.validator
+        validator: dialog.form.validator
         fieldName: "username"
         placeholderText: qsTrId("api_username")
-        enabled: !dialog.controller.isSubmitting
         onSubmitted: dialog.trigger()
     }
     FormField {
         objectName: "serverPassword"
-        validator: dialog.controller.validator
+        validator: dialog.form.validator
         fieldName: "password"
         placeholderText: qsTrId("api_password")
         password: true
-        enabled: !dialog.controller.isSubmitting
         onSubmitted: dialog.trigger()
     }
 }

@@ -2,13 +2,12 @@ import QtQuick
 import Norvia
 import Norvia.Core
 
-// The dialog that creates or edits a project. Its state lives in the page's
-// controller: the form's texts, the messages under the fields and the error
-// line. It closes itself once a save has succeeded and the list is reloaded.
+// The dialog that creates or edits a project; its state lives in the page's
+// controller (see RecordDialog).
 //   controller          the page's ProjectController
 //   openCreate()        an empty form for a new project
 //   openEdit(projectId) the form filled from that project
-RouteDialog {
+RecordDialog {
     id: dialog
     objectName: "projectDialog"
 
@@ -24,33 +23,27 @@ RouteDialog {
             dialog.open()
     }
 
-    heading: dialog.controller.editing ? qsTrId("edit_project") : qsTrId("add_project")
-    busy: dialog.controller.submitting
-    errorText: dialog.controller.errorText
-    actionText: dialog.controller.editing ? qsTrId("update_project") : qsTrId("add_project")
+    form: dialog.controller.form
+    addHeading: qsTrId("add_project")
+    editHeading: qsTrId("edit_project")
+    addAction: qsTrId("add_project")
+    editAction: qsTrId("update_project")
+    firstField: nameField.input
     onActionTriggered: dialog.controller.submitProject()
-    onOpened: nameField.input.forceActiveFocus()
-
-    Connections {
-        target: dialog.controller
-        function onCloseDialogRequested() { dialog.finish() }
-    }
 
     FormField {
         id: nameField
         objectName: "projectName"
-        validator: dialog.controller.validator
+        validator: dialog.form.validator
         fieldName: "name"
         placeholderText: qsTrId("project_name")
-        enabled: !dialog.controller.submitting
         onSubmitted: dialog.trigger()
     }
 
     FormArea {
         objectName: "projectDescription"
-        textController: dialog.controller.descriptionController
+        validator: dialog.form.validator
+        fieldName: "description"
         placeholderText: qsTrId("project_description")
-        message: dialog.controller.descriptionError
-        enabled: !dialog.controller.submitting
     }
 }

@@ -18,28 +18,9 @@ PageScaffold {
 
     title: qsTrId("services")
     breadcrumb: [{ "name": qsTrId("apps") }, { "name": qsTrId("services") }]
+    list: screen.controller
     fill: true
-    tools: [
-        MyIcon {
-            objectName: "refreshServices"
-            name: "refreshLine"
-            set: "line"
-            size: 20
-            activeFocusOnTab: true
-            Accessible.role: Accessible.Button
-            Accessible.name: qsTrId("refresh")
-            Accessible.ignored: false
-            Keys.onSpacePressed: screen.controller.refresh()
-            Keys.onReturnPressed: screen.controller.refresh()
-            FocusRing {}
-            MouseArea {
-                anchors.fill: parent
-                anchors.margins: -8
-                cursorShape: Qt.PointingHandCursor
-                onClicked: screen.controller.refresh()
-            }
-        }
-    ]
+    refreshName: "refreshServices"
 
     ColumnLayout {
         anchors.fill: parent
@@ -48,20 +29,13 @@ PageScaffold {
         anchors.bottomMargin: Theme.flexSpacing
         spacing: Theme.flexSpacing
 
-        BusyIndicator {
-            objectName: "servicesSpinner"
-            Layout.alignment: Qt.AlignHCenter
-            visible: screen.controller.isLoading
-            running: visible
-        }
-
         // The catalogue scrolls by itself when it is taller than its share.
         ListView {
             id: catalogue
             objectName: "catalogue"
             Layout.fillWidth: true
             Layout.preferredHeight: Math.min(catalogue.contentHeight, Math.max(180, screen.height * 0.4))
-            visible: !screen.controller.isLoading && screen.controller.majorServices.count > 0
+            visible: screen.controller.majorServices.count > 0
             clip: true
             spacing: 12
             boundsBehavior: Flickable.StopAtBounds
@@ -127,7 +101,7 @@ PageScaffold {
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.minimumHeight: 220
-            visible: !screen.controller.isLoading && screen.controller.requests.count > 0
+            visible: screen.controller.requests.count > 0
             paddingAll: 0
 
             DataTable {
@@ -151,15 +125,10 @@ PageScaffold {
             objectName: "noRequests"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            visible: !screen.controller.isLoading && screen.controller.requests.count === 0
+            visible: screen.controller.requests.count === 0
             text: "No service requests found " + qsTrId("service_requests") + ". "
             textAlign: "center"
             muted: true
-        }
-
-        Item {
-            Layout.fillHeight: true
-            visible: screen.controller.isLoading
         }
     }
 

@@ -191,7 +191,7 @@ PageScaffold {
                 form: "rounded"
                 borderRadiusAll: 8
                 backgroundColor: Theme.primaryColor
-                enabled: !screen.controller.isLoading
+                enabled: !screen.controller.submitting
                 onClicked: screen.controller.submitWeather()
 
                 Item {
@@ -206,14 +206,14 @@ PageScaffold {
                         width: 18
                         height: 18
                         padding: 0
-                        visible: screen.controller.isLoading
+                        visible: screen.controller.submitting
                         running: visible
                         Material.accent: Theme.contentTheme.primaryForeground
                     }
                     MyText {
                         id: submitLabel
                         anchors.centerIn: parent
-                        visible: !screen.controller.isLoading
+                        visible: !screen.controller.submitting
                         text: qsTrId("get_weather_details")
                         fontWeight: 600
                         color: Theme.contentTheme.primaryForeground
