@@ -82,9 +82,6 @@ class TestCourses : public QObject {
   void endDateFollowsTheDuration();
   void endDateAcrossSummerTime();
 
-  void deleteConfirmed_data();
-  void deleteConfirmed();
-  void deleteCancelledSendsNothing();
 
   void noteNotYetReadableIsRefused();
   void unreadNoteMarkedLeadsToItsExam();
@@ -280,8 +277,8 @@ void TestCourses::loadsOfDifferentListsBothLand() {
   m_gateway->on("GET", kCourses + "topics/7/exams/", FakeResponse::json(200, QJsonArray{topicExam(3, 40, false)}));
   controller->fetchTopicNotes(7);
   controller->fetchTopicExams(7);
-  QVERIFY(controller->loading());
-  QTRY_VERIFY(!controller->loading());
+  QVERIFY(controller->notesLoading() && controller->examsLoading() && controller->busy());
+  QTRY_VERIFY(!controller->busy());
   QCOMPARE(controller->topicNotes()->count(), 1);
   QCOMPARE(controller->topicExams()->count(), 1);
 }
@@ -322,7 +319,7 @@ void TestCourses::creationSendsTheFormInOrderAndReloadsBeforeClosing() {
   m_gateway->on("POST", kCourses, FakeResponse::json(201, QJsonObject{{"message", "Created."}}));
   m_gateway->on("GET", kCourses, FakeResponse::json(200, QJsonArray{course(3, "Rust"), course(1), course(2)}));
   bool reloadedWhenClosed = false;
-  connect(controller, &CourseController::closeDialogRequested, this,
+  connect(controller->form(), &RecordForm::closeRequested, this,
           [&] { reloadedWhenClosed = controller->courses()->count() == 3; });
   SnackBarSpy snacks;
   awaitTask(controller->submitCourseAsync());
@@ -347,12 +344,12 @@ void TestCourses::creationShowsEachFieldsMessage() {
                 FakeResponse::text(400,
                                    R"({"name":["Taken."],"x":["First."],"start_date":["Too early."],"y":["Second."]})",
                                    "application/json"));
-  QSignalSpy closed(controller, &CourseController::closeDialogRequested);
+  QSignalSpy closed(controller->form(), &RecordForm::closeRequested);
   awaitTask(controller->submitCourseAsync());
   QCOMPARE(controller->validator()->fieldError("name"), QStringLiteral("Taken."));
   QCOMPARE(controller->validator()->fieldError("start_date"), QStringLiteral("Too early."));
   QCOMPARE(controller->validator()->fieldError("end_date"), QString());
-  QCOMPARE(controller->errorText(), QStringLiteral("First.Second."));
+  QCOMPARE(controller->form()->failureText(), QStringLiteral("First.Second."));
   QCOMPARE(closed.size(), 0);
 
   // The next submission checks what is typed, not the gateway's old messages;
@@ -373,9 +370,9 @@ void TestCourses::reopeningEmptiesTheForm() {
   controller->chooseDuration("two_weeks");
   m_gateway->on("POST", kCourses, FakeResponse::json(400, QJsonObject{{"detail", "No."}}));
   awaitTask(controller->submitCourseAsync());
-  QCOMPARE(controller->errorText(), QStringLiteral("No."));
+  QCOMPARE(controller->form()->failureText(), QStringLiteral("No."));
   controller->prepareCreateCourse();
-  QCOMPARE(controller->errorText(), QString());
+  QCOMPARE(controller->form()->failureText(), QString());
   QCOMPARE(controller->selectedDuration(), QString());
   QCOMPARE(controller->nameController()->text(), QString());
   QCOMPARE(controller->endDateController()->text(), QString());
@@ -415,45 +412,6 @@ void TestCourses::endDateAcrossSummerTime() {
   if (saved.isEmpty()) qunsetenv("TZ");
   else qputenv("TZ", saved);
   tzset();
-}
-
-// ---- deletion ------------------------------------------------------------------
-
-void TestCourses::deleteConfirmed_data() {
-  QTest::addColumn<int>("status");
-  QTest::addColumn<QByteArray>("body");
-  QTest::addColumn<bool>("removed");
-  QTest::addColumn<QString>("message");
-  QTest::newRow("204 with a body") << 204 << QByteArray("ignored") << true << translated("course_deleted");
-  QTest::newRow("404 with detail") << 404 << QByteArray(R"({"detail":"Not found."})") << false << "Not found.";
-}
-
-void TestCourses::deleteConfirmed() {
-  QFETCH(int, status);
-  QFETCH(QByteArray, body);
-  QFETCH(bool, removed);
-  QFETCH(QString, message);
-  CourseController* controller = openPage();
-  m_gateway->on("DELETE", kCourses + "2/", FakeResponse::text(status, body, "application/json"));
-  if (removed) m_gateway->on("GET", kCourses, FakeResponse::json(200, QJsonArray{course(1)}));
-  ConfirmAnswerer yes(true);
-  SnackBarSpy snacks;
-  awaitTask(controller->deleteCourseAsync(2));
-  QCOMPARE(yes.questions, QStringList{"Are you sure you want to delete this course?"});
-  QCOMPARE(courseIds(controller), removed ? QList<qint64>{1} : (QList<qint64>{1, 2}));
-  QCOMPARE(snacks.messages, QStringList{message});
-  QCOMPARE(snacks.colors.value(0), removed ? Utils::kSuccessColor : Utils::kErrorColor);
-  QVERIFY(!controller->loading());
-}
-
-void TestCourses::deleteCancelledSendsNothing() {
-  CourseController* controller = openPage();
-  ConfirmAnswerer no(false);
-  m_gateway->clearRequests();
-  awaitTask(controller->deleteCourseAsync(2));
-  QCOMPARE(no.questions.size(), 1);
-  QCOMPARE(m_gateway->requests().size(), 0);
-  QVERIFY(!controller->loading());
 }
 
 // ---- notes, the read mark and exams ---------------------------------------------

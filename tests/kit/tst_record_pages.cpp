@@ -8,6 +8,7 @@
 #include "app_constant.h"
 #include "controller/apps/business/role_controller.h"
 #include "controller/apps/business/user_controller.h"
+#include "controller/apps/courses/course_controller.h"
 #include "controller/apps/images/image_category_controller.h"
 #include "controller/apps/outfits/outfit_controller.h"
 #include "controller/apps/processors/processor_controller.h"
@@ -207,6 +208,33 @@ RecordPage recordPage(const QString& name, QObject* formKey) {
     page.deleteQuestion = translated("are_you_sure_you_want_to_delete_this_server");
     page.deleted = translated("processor_deleted");
     page.deleteFailure = translated("failed_to_delete_server");
+  } else if (name == QLatin1String("courses")) {
+    page.collection = QStringLiteral("/api/courses/");
+    for (int id : {1, 2}) {
+      page.rows.append(QJsonObject{{"id", id}, {"name", "Course " + QString::number(id)}, {"start_date", "2026-12-01"},
+                                   {"end_date", "2026-12-31"}, {"created_at", "2026-11-30T10:00:00Z"}});
+    }
+    page.firstId = QStringLiteral("1");
+    page.open = [formKey] { return recordPageOpen<CourseController>(formKey); };
+    page.form = [](ListController* c) { return as<CourseController>(c)->form(); };
+    page.fillNew = [](ListController* c) {
+      auto* courses = as<CourseController>(c);
+      courses->prepareCreateCourse();
+      courses->nameController()->setText(QStringLiteral("Python"));
+      courses->pickStartDate(QStringLiteral("2026-12-01"));
+      courses->pickEndDate(QStringLiteral("2026-12-20"));
+    };
+    page.firstField = [](ListController* c) { return as<CourseController>(c)->nameController(); };
+    page.save = [](ListController* c) { return as<CourseController>(c)->submitCourseAsync(); };
+    page.remove = [](ListController* c, const QString& id) {
+      return as<CourseController>(c)->deleteCourseAsync(id.toLongLong());
+    };
+    page.rowCount = [](ListController* c) { return as<CourseController>(c)->courses()->count(); };
+    page.fields = {QStringLiteral("name"), QStringLiteral("start_date"), QStringLiteral("end_date")};
+    page.reloadsAfterDelete = true;
+    page.deleteQuestion = QStringLiteral("Are you sure you want to delete this course?");
+    page.deleted = translated("course_deleted");
+    page.deleteFailure = QStringLiteral("Failed to delete course");
   } else if (name == QLatin1String("outfits") || name == QLatin1String("recipes")) {
     const bool outfits = name == QLatin1String("outfits");
     const QString text = outfits ? QStringLiteral("suggestion") : QStringLiteral("steps");
@@ -250,8 +278,8 @@ RecordPage recordPage(const QString& name, QObject* formKey) {
 const QStringList& recordPageNames() {
   static const QStringList names{QStringLiteral("projects"),         QStringLiteral("roles"),
                                  QStringLiteral("users"),            QStringLiteral("image categories"),
-                                 QStringLiteral("processors"),       QStringLiteral("outfits"),
-                                 QStringLiteral("recipes")};
+                                 QStringLiteral("processors"),       QStringLiteral("courses"),
+                                 QStringLiteral("outfits"),          QStringLiteral("recipes")};
   return names;
 }
 

@@ -19,9 +19,9 @@ namespace {
 
 class FakeReadMarker : public TextDialogReadMarker {
  public:
-  bool busy = false;
+  bool working = false;
   QList<std::pair<int, int>> marked;
-  bool loading() const override { return busy; }
+  bool busy() const override { return working; }
   void markTopicNoteAsRead(int topicId, int noteId) override { marked.append({topicId, noteId}); }
 };
 
@@ -159,7 +159,7 @@ class TestMessages : public QObject {
 
   void textDialogCarriesTheMarkersStateAndIds() {
     FakeReadMarker marker;
-    marker.busy = true;
+    marker.working = true;
     int provided = 0;
     Utils::setTextDialogReadMarkerProvider([&] {
       ++provided;
@@ -181,7 +181,7 @@ class TestMessages : public QObject {
     hub()->markAsRead(-1, 12);  // no ids, no request
     QCOMPARE(marker.marked, (QList<std::pair<int, int>>{{3, 12}}));
 
-    marker.busy = false;
+    marker.working = false;
     Utils::showTextDialog(QStringLiteral("Recipe"), QStringLiteral("Body"));
     const QList<QVariant> plain = requested.takeFirst();
     QCOMPARE(plain.at(2).toBool(), false);

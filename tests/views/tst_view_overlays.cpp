@@ -18,9 +18,9 @@ namespace {
 
 class FakeReadMarker : public TextDialogReadMarker {
  public:
-  bool busy = false;
+  bool working = false;
   QList<std::pair<int, int>> marked;
-  bool loading() const override { return busy; }
+  bool busy() const override { return working; }
   void markTopicNoteAsRead(int topicId, int noteId) override { marked.append({topicId, noteId}); }
 };
 
@@ -221,7 +221,7 @@ class TestViewOverlays : public QObject {
     QTRY_VERIFY(!openPopup(QStringLiteral("textDialog")));
 
     // Opened while the controller is busy: a ring in place of the label, disabled.
-    marker.busy = true;
+    marker.working = true;
     Utils::showTextDialog(QStringLiteral("Topic note"), QStringLiteral("Gradient descent."), true, 12, 3);
     QTRY_VERIFY(openPopup(QStringLiteral("textDialog")));
     mark = shownItem(QStringLiteral("textDialogMarkAsRead"));

@@ -45,7 +45,7 @@ void showTextDialog(const QString& title, const QString& text, bool markAsRead, 
                     std::optional<int> topicId) {
   TextDialogReadMarker* marker = textDialogReadMarker();
   // The button shows the controller's state as it is now; the dialog is not redrawn for it.
-  const bool loading = marker != nullptr && marker->loading();
+  const bool loading = marker != nullptr && marker->busy();
   MessageHub::instance()->openTextDialog(title, text, markAsRead, topicId, noteId, loading);
 }
 

@@ -13,7 +13,7 @@ class TextDialogReadMarker {
  public:
   virtual ~TextDialogReadMarker() = default;
   /// True while any of the controller's loads, the marking included, runs.
-  [[nodiscard]] virtual bool loading() const = 0;
+  [[nodiscard]] virtual bool busy() const = 0;
   /// Posts the read mark and reports the outcome itself; never fails to the caller.
   virtual void markTopicNoteAsRead(int topicId, int noteId) = 0;
 };

@@ -1,6 +1,6 @@
 #include "course_controller.h"
 
-#include "helpers/exceptions/exception_text.h"
+#include "controller/kit/record_delete.h"
 #include "helpers/forms/required_text_rule.h"
 #include "helpers/services/course_service.h"
 #include "helpers/services/json_decoder.h"
@@ -12,8 +12,8 @@
 #include "route/routes_name.h"
 
 #include <QColor>
-#include <QJsonObject>
 #include <QPointer>
+#include <QJsonObject>
 #include <QUrl>
 
 #include <cmath>
@@ -67,106 +67,93 @@ TopicExamListModel::TopicExamListModel(QObject* parent) : RecordListModel<TopicE
 }
 
 CourseController::CourseController(QObject* parent)
-    : ReactiveController(parent),
+    : ListController(parent),
       m_courses(new CourseListModel(this)),
       m_topics(new TopicListModel(this)),
       m_topicNotes(new TopicNoteListModel(this)),
       m_topicExams(new TopicExamListModel(this)),
       m_todayNotes(new TopicNoteListModel(this)),
       m_todayExams(new TopicExamListModel(this)),
-      m_validator(new MyFormValidator(this)),
+      m_form(new RecordForm(this)),
       m_nameController(new TextFieldController(this)),
       m_startDateController(new TextFieldController(this)),
       m_endDateController(new TextFieldController(this)) {}
 
+bool CourseController::busy() const {
+  return loading() || m_topicsLoad.loading() || m_notesLoad.loading() || m_examsLoad.loading() ||
+         m_todayLoad.loading();
+}
+
 void CourseController::onInit() {
+  ListController::onInit();
   MyFormFieldOptions name;
   name.required = true;
   name.label = QStringLiteral("Course Name");
   name.validators = {std::make_shared<MyNameValidator>(3, 255)};
   name.controller = m_nameController;
-  m_validator->addField(kCourseName, name);
+  validator()->addField(kCourseName, name);
   MyFormFieldOptions start;
   start.validators = {std::make_shared<RequiredTextRule>(QStringLiteral("start_date_required"), true)};
   start.controller = m_startDateController;
-  m_validator->addField(kStartDate, start);
+  validator()->addField(kStartDate, start);
   MyFormFieldOptions end;
   end.validators = {std::make_shared<RequiredTextRule>(QStringLiteral("end_date_required"), true)};
   end.controller = m_endDateController;
-  m_validator->addField(kEndDate, end);
+  validator()->addField(kEndDate, end);
   fetchCourses();
 }
 
-template <typename T, typename Apply>
-QCoro::Task<> CourseController::runLoad(int& ticket, QCoro::Task<T> request, Apply apply, const char* failureKey) {
-  QPointer<CourseController> guard(this);
-  const int mine = ++ticket;
-  BusyScope busy(this, m_loading);
-  QString failure;
-  try {
-    T value = co_await std::move(request);
-    if (!guard || mine != ticket) co_return;
-    apply(std::move(value));
-    co_return;
-  } catch (const std::exception& error) {
-    failure = translated(failureKey) + QStringLiteral(": ") + exceptionText(error);
-  }
-  // A failed load that a newer one of the same list replaced is no longer news.
-  if (!guard || mine != ticket) co_return;
-  Utils::showSnackBar(failure);
-}
-
-void CourseController::fetchCourses() { fireAndForget(fetchCoursesAsync()); }
-
 QCoro::Task<> CourseController::fetchCoursesAsync() {
-  co_await runLoad(m_coursesTicket, CourseService::fetchCourses(),
-                   [this](QList<Course> list) { m_courses->setRecords(std::move(list)); }, "failed_to_fetch_courses");
+  co_await runLoad(
+      CourseService::fetchCourses(), [this](QList<Course> list) { m_courses->setRecords(std::move(list)); },
+      translated("failed_to_fetch_courses"));
 }
 
-void CourseController::fetchCourseTopics(qint64 courseId) { fireAndForget(fetchCourseTopicsAsync(courseId)); }
+void CourseController::fetchCourseTopics(qint64 courseId) { fireAndForget(fetchCourseTopicsAsync(courseId), &lcRecords); }
 
 QCoro::Task<> CourseController::fetchCourseTopicsAsync(qint64 courseId) {
-  co_await runLoad(m_topicsTicket, CourseService::fetchCourseTopics(courseId),
-                   [this](QList<Topic> list) { m_topics->setRecords(std::move(list)); }, "failed_to_fetch_course_topics");
+  co_await m_topicsLoad.run(
+      this, CourseService::fetchCourseTopics(courseId),
+      [this](QList<Topic> list) { m_topics->setRecords(std::move(list)); }, translated("failed_to_fetch_course_topics"));
 }
 
-void CourseController::fetchTopicNotes(qint64 topicId) { fireAndForget(fetchTopicNotesAsync(topicId)); }
+void CourseController::fetchTopicNotes(qint64 topicId) { fireAndForget(fetchTopicNotesAsync(topicId), &lcRecords); }
 
 QCoro::Task<> CourseController::fetchTopicNotesAsync(qint64 topicId) {
-  co_await runLoad(m_notesTicket, CourseService::fetchTopicNotes(topicId),
-                   [this](QList<TopicNote> list) { m_topicNotes->setRecords(std::move(list)); },
-                   "failed_to_fetch_topic_notes");
+  co_await m_notesLoad.run(
+      this, CourseService::fetchTopicNotes(topicId),
+      [this](QList<TopicNote> list) { m_topicNotes->setRecords(std::move(list)); },
+      translated("failed_to_fetch_topic_notes"));
 }
 
-void CourseController::fetchTopicExams(qint64 topicId) { fireAndForget(fetchTopicExamsAsync(topicId)); }
+void CourseController::fetchTopicExams(qint64 topicId) { fireAndForget(fetchTopicExamsAsync(topicId), &lcRecords); }
 
 QCoro::Task<> CourseController::fetchTopicExamsAsync(qint64 topicId) {
-  co_await runLoad(m_examsTicket, CourseService::fetchTopicExams(topicId),
-                   [this](QList<TopicExam> list) { m_topicExams->setRecords(std::move(list)); },
-                   "failed_to_fetch_topic_exams");
+  co_await m_examsLoad.run(
+      this, CourseService::fetchTopicExams(topicId),
+      [this](QList<TopicExam> list) { m_topicExams->setRecords(std::move(list)); },
+      translated("failed_to_fetch_topic_exams"));
 }
 
-void CourseController::fetchTodaysNotesExam() { fireAndForget(fetchTodaysNotesExamAsync()); }
+void CourseController::fetchTodaysNotesExam() { fireAndForget(fetchTodaysNotesExamAsync(), &lcRecords); }
 
 QCoro::Task<> CourseController::fetchTodaysNotesExamAsync() {
-  co_await runLoad(
-      m_todayTicket, CourseService::fetchTodayNotesAndExam(),
+  co_await m_todayLoad.run(
+      this, CourseService::fetchTodayNotesAndExam(),
       [this](TodayNotesExamResponse today) {
         m_todayNotes->setRecords(std::move(today.notes));
         m_todayExams->setRecords(std::move(today.exam));
       },
-      "failed_to_fetch_todays_notes_and_exams");
+      translated("failed_to_fetch_todays_notes_and_exams"));
 }
 
 // ---- the course form -------------------------------------------------------
 
 void CourseController::prepareCreateCourse() {
-  m_validator->resetForm();
-  m_validator->clearErrors();
+  m_form->startCreate();
   m_nameController->clear();
   m_startDateController->clear();
   m_endDateController->clear();
-  m_errorText.clear();
   m_selectedDuration.clear();
   m_durations.clear();
   for (const auto& [key, days] : durationTable()) {
@@ -216,84 +203,49 @@ void CourseController::updateEndDateFromDuration() {
   update();
 }
 
-void CourseController::submitCourse() { fireAndForget(submitCourseAsync()); }
+void CourseController::submitCourse() { fireAndForget(submitCourseAsync(), &lcRecords); }
 
-QCoro::Task<> CourseController::submitCourseAsync() {
-  if (m_submitting.busy()) co_return;
-  QPointer<CourseController> guard(this);
-
-  const QString name = m_nameController->text();
-  const QString startDate = m_startDateController->text().trimmed();
-  const QString endDate = m_endDateController->text().trimmed();
-  m_errorText.clear();
-  update();
-  if (!m_validator->validateForm()) co_return;
-
-  BusyScope submitting(this, m_submitting);
-  try {
+QCoro::Task<bool> CourseController::submitCourseAsync() {
+  RecordSave save;
+  save.send = [this] {
     CourseService::CourseForm form;
-    form.append({kCourseName, name});
-    form.append({kStartDate, startDate});
-    form.append({kEndDate, endDate});
-    const Utils::ResultMap result = co_await CourseService::addCourse(std::move(form));
-    if (!guard) co_return;
-    if (result.success) {
-      Utils::showSnackBar(result.successMessage.isEmpty() ? translated("course_added_successfully")
-                                                           : result.successMessage,
-                          Utils::kSuccessColor);
-      m_nameController->clear();
-      m_startDateController->clear();
-      m_endDateController->clear();
-      co_await fetchCoursesAsync();
-      if (!guard) co_return;
-      emit closeDialogRequested();
-      co_return;
-    }
-    if (!result.error.isEmpty()) m_errorText = result.error;
-    // Every field's message under its field, by one validation; the others
-    // run together on the error line, in the answer's order.
-    m_errorText += m_validator->showFieldErrors(result.errors, {kCourseName, kStartDate, kEndDate});
-  } catch (const std::exception& error) {
-    if (!guard) co_return;
-    m_errorText = translated("an_error_occurred") + QStringLiteral(": ") + exceptionText(error);
-  }
+    form.append({kCourseName, m_nameController->text()});
+    form.append({kStartDate, m_startDateController->text().trimmed()});
+    form.append({kEndDate, m_endDateController->text().trimmed()});
+    return CourseService::addCourse(std::move(form));
+  };
+  save.successText = translated("course_added_successfully");
+  save.fields = {kCourseName, kStartDate, kEndDate};
+  save.saved = [this] {
+    m_nameController->clear();
+    m_startDateController->clear();
+    m_endDateController->clear();
+  };
+  save.reload = [this] { return fetchCoursesAsync(); };
+  return m_form->save(std::move(save));
 }
 
 // ---- deletion and the read mark --------------------------------------------
 
-void CourseController::deleteCourse(qint64 courseId) { fireAndForget(deleteCourseAsync(courseId)); }
+void CourseController::deleteCourse(qint64 courseId) { fireAndForget(deleteCourseAsync(courseId), &lcRecords); }
 
-QCoro::Task<> CourseController::deleteCourseAsync(qint64 courseId) {
-  QPointer<CourseController> guard(this);
-  const bool confirmed = co_await Utils::showConfirmDialog(QStringLiteral("Are you sure you want to delete this course?"));
-  if (!guard || !confirmed) co_return;
-
-  BusyScope busy(this, m_loading);
-  try {
-    const Utils::ResultMap result = co_await CourseService::deleteCourse(courseId);
-    if (!guard) co_return;
-    if (result.success) {
-      co_await fetchCoursesAsync();
-      if (!guard) co_return;
-      Utils::showSnackBar(result.successMessage.isEmpty() ? QStringLiteral("Course deleted successfully")
-                                                          : result.successMessage,
-                          Utils::kSuccessColor);
-    } else {
-      Utils::showSnackBar(result.error.isEmpty() ? QStringLiteral("Failed to delete course") : result.error);
-    }
-  } catch (const std::exception& error) {
-    if (!guard) co_return;
-    Utils::showSnackBar(QStringLiteral("Failed to delete course: ") + exceptionText(error));
-  }
+QCoro::Task<bool> CourseController::deleteCourseAsync(qint64 courseId) {
+  RecordDelete deletion;
+  deletion.question = QStringLiteral("Are you sure you want to delete this course?");
+  deletion.send = [courseId] { return CourseService::deleteCourse(courseId); };
+  deletion.successText = QStringLiteral("Course deleted successfully");
+  deletion.failureText = QStringLiteral("Failed to delete course");
+  deletion.reload = [this] { return fetchCoursesAsync(); };
+  return RecordKit::deleteRecord(this, listWork(), std::move(deletion), notices());
 }
 
 void CourseController::markTopicNoteAsRead(int topicId, int noteId) {
-  fireAndForget(markTopicNoteAsReadAsync(topicId, noteId));
+  fireAndForget(markTopicNoteAsReadAsync(topicId, noteId), &lcRecords);
 }
 
 QCoro::Task<> CourseController::markTopicNoteAsReadAsync(qint64 topicId, qint64 noteId) {
   QPointer<CourseController> guard(this);
-  BusyScope busy(this, m_loading);
+  BusyScope busy(this, listWork());
   try {
     const Utils::ResultMap result = co_await CourseService::markTopicNoteAsRead(topicId, noteId);
     if (!guard) co_return;
@@ -316,7 +268,7 @@ QCoro::Task<> CourseController::markTopicNoteAsReadAsync(qint64 topicId, qint64 
     if (examId) NavigationService::instance()->toNamed(examRoute(*examId));
   } catch (const std::exception& error) {
     if (!guard) co_return;
-    Utils::showSnackBar(QStringLiteral("Failed to mark note as read: ") + exceptionText(error));
+    Utils::showSnackBar(RecordNotices::failureText(QStringLiteral("Failed to mark note as read"), error));
   }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "controller/kit/busy_scope.h"
+#include "controller/kit/list_controller.h"
+#include "controller/kit/record_form.h"
 #include "controller/kit/record_list_model.h"
-#include "controller/reactive_controller.h"
-#include "helpers/forms/my_form_validator.h"
+#include "controller/kit/side_load.h"
 #include "helpers/forms/text_field_controller.h"
 #include "helpers/utils/dialogs.h"
 #include "model/course.h"
@@ -39,13 +39,14 @@ class TopicExamListModel : public RecordListModel<TopicExam> {
 };
 
 /// The one controller of the course pages, the add-course dialog and the text
-/// dialog's read mark: the courses, the topics of the course last opened, the
-/// notes and exams of the topic last opened, today's notes and exams, the
-/// course form, and the operations on them. Loads of different lists may run
-/// together; `loading` holds while any of them (or a deletion or read mark)
-/// runs, and of two loads of one list the newer lands. Failures are shown in
-/// red snack bars and leave the lists as they were.
-class CourseController : public ReactiveController, public TextDialogReadMarker {
+/// dialog's read mark: the courses (its list), the topics of the course last
+/// opened, the notes and exams of the topic last opened and today's notes and
+/// exams (side loads, each with its own state), the course form, and the
+/// operations on them (the record kit's save and deletion; a deletion reloads
+/// the courses). Loads of different lists may run together, and of two loads
+/// of one list the newer lands. Failures are shown in red snack bars and leave
+/// the lists as they were.
+class CourseController : public ListController, public TextDialogReadMarker {
   Q_OBJECT
   QML_ELEMENT
 
@@ -55,14 +56,18 @@ class CourseController : public ReactiveController, public TextDialogReadMarker 
   Q_PROPERTY(RecordListModelBase* topicExams READ topicExamRows CONSTANT)
   Q_PROPERTY(RecordListModelBase* todayNotes READ todayNoteRows CONSTANT)
   Q_PROPERTY(RecordListModelBase* todayExams READ todayExamRows CONSTANT)
-  /// True while a load, a deletion or a read mark runs.
-  Q_PROPERTY(bool loading READ loading NOTIFY updated)
-  /// True while a course creation runs.
-  Q_PROPERTY(bool submitting READ submitting NOTIFY updated)
-  /// The add-course dialog's error line.
-  Q_PROPERTY(QString errorText READ errorText NOTIFY updated)
+  /// Each side load's state: running, and the message of its newest failure
+  /// (empty otherwise).
+  Q_PROPERTY(bool topicsLoading READ topicsLoading NOTIFY updated)
+  Q_PROPERTY(QString topicsFailureText READ topicsFailureText NOTIFY updated)
+  Q_PROPERTY(bool notesLoading READ notesLoading NOTIFY updated)
+  Q_PROPERTY(QString notesFailureText READ notesFailureText NOTIFY updated)
+  Q_PROPERTY(bool examsLoading READ examsLoading NOTIFY updated)
+  Q_PROPERTY(QString examsFailureText READ examsFailureText NOTIFY updated)
+  Q_PROPERTY(bool todayLoading READ todayLoading NOTIFY updated)
+  Q_PROPERTY(QString todayFailureText READ todayFailureText NOTIFY updated)
   /// The course form: "name", "start_date" and "end_date".
-  Q_PROPERTY(MyFormValidator* validator READ validator CONSTANT)
+  Q_PROPERTY(RecordForm* form READ form CONSTANT)
   Q_PROPERTY(TextFieldController* startDateController READ startDateController CONSTANT)
   Q_PROPERTY(TextFieldController* endDateController READ endDateController CONSTANT)
   /// The durations offered, [{text, value}] in order (labels in the language
@@ -85,10 +90,18 @@ class CourseController : public ReactiveController, public TextDialogReadMarker 
   [[nodiscard]] RecordListModelBase* topicExamRows() const { return m_topicExams; }
   [[nodiscard]] RecordListModelBase* todayNoteRows() const { return m_todayNotes; }
   [[nodiscard]] RecordListModelBase* todayExamRows() const { return m_todayExams; }
-  [[nodiscard]] bool loading() const override { return m_loading.busy(); }
-  [[nodiscard]] bool submitting() const { return m_submitting.busy(); }
-  [[nodiscard]] const QString& errorText() const { return m_errorText; }
-  [[nodiscard]] MyFormValidator* validator() const { return m_validator; }
+  [[nodiscard]] bool topicsLoading() const { return m_topicsLoad.loading(); }
+  [[nodiscard]] const QString& topicsFailureText() const { return m_topicsLoad.failureText(); }
+  [[nodiscard]] bool notesLoading() const { return m_notesLoad.loading(); }
+  [[nodiscard]] const QString& notesFailureText() const { return m_notesLoad.failureText(); }
+  [[nodiscard]] bool examsLoading() const { return m_examsLoad.loading(); }
+  [[nodiscard]] const QString& examsFailureText() const { return m_examsLoad.failureText(); }
+  [[nodiscard]] bool todayLoading() const { return m_todayLoad.loading(); }
+  [[nodiscard]] const QString& todayFailureText() const { return m_todayLoad.failureText(); }
+  /// Any load, the deletion or the read mark runs.
+  [[nodiscard]] bool busy() const override;
+  [[nodiscard]] RecordForm* form() const { return m_form; }
+  [[nodiscard]] MyFormValidator* validator() const { return m_form->validator(); }
   [[nodiscard]] TextFieldController* nameController() const { return m_nameController; }
   [[nodiscard]] TextFieldController* startDateController() const { return m_startDateController; }
   [[nodiscard]] TextFieldController* endDateController() const { return m_endDateController; }
@@ -98,7 +111,7 @@ class CourseController : public ReactiveController, public TextDialogReadMarker 
   /// Registers the form's fields and starts loading the courses.
   void onInit() override;
 
-  Q_INVOKABLE void fetchCourses();
+  Q_INVOKABLE void fetchCourses() { reload(); }
   [[nodiscard]] QCoro::Task<> fetchCoursesAsync();
   Q_INVOKABLE void fetchCourseTopics(qint64 courseId);
   [[nodiscard]] QCoro::Task<> fetchCourseTopicsAsync(qint64 courseId);
@@ -125,14 +138,14 @@ class CourseController : public ReactiveController, public TextDialogReadMarker 
   /// The start date plus the days, in calendar days; "" when the start is no date.
   [[nodiscard]] static QString endDateFor(const QString& startDate, int days);
 
-  /// Validates and creates the course; ignored while a creation runs. On
-  /// success the courses are reloaded before closeDialogRequested.
+  /// Validates and creates the course (see RecordForm::save); the courses are
+  /// reloaded before the dialog closes.
   Q_INVOKABLE void submitCourse();
-  [[nodiscard]] QCoro::Task<> submitCourseAsync();
+  [[nodiscard]] QCoro::Task<bool> submitCourseAsync();
 
   /// Asks first, then deletes the course and reloads the courses.
   Q_INVOKABLE void deleteCourse(qint64 courseId);
-  [[nodiscard]] QCoro::Task<> deleteCourseAsync(qint64 courseId);
+  [[nodiscard]] QCoro::Task<bool> deleteCourseAsync(qint64 courseId);
 
   /// Marks the note read, reloads the topic's notes and opens the note's exam.
   void markTopicNoteAsRead(int topicId, int noteId) override;
@@ -154,13 +167,10 @@ class CourseController : public ReactiveController, public TextDialogReadMarker 
   Q_INVOKABLE static QString topicExamsRoute(qint64 topicId, const QString& topicName);
   [[nodiscard]] static QString examRoute(qint64 examId);
 
- signals:
-  /// A creation succeeded and the courses are reloaded: the dialog closes.
-  void closeDialogRequested();
+ protected:
+  QCoro::Task<> loadList() override { return fetchCoursesAsync(); }
 
  private:
-  template <typename T, typename Apply>
-  QCoro::Task<> runLoad(int& ticket, QCoro::Task<T> request, Apply apply, const char* failureKey);
   void viewNote(const TopicNote& note);
   void openExam(const TopicExam& exam);
 
@@ -170,18 +180,14 @@ class CourseController : public ReactiveController, public TextDialogReadMarker 
   TopicExamListModel* m_topicExams;
   TopicNoteListModel* m_todayNotes;
   TopicExamListModel* m_todayExams;
-  MyFormValidator* m_validator;
+  RecordForm* m_form;
   TextFieldController* m_nameController;
   TextFieldController* m_startDateController;
   TextFieldController* m_endDateController;
   QVariantList m_durations;
   QString m_selectedDuration;
-  QString m_errorText;
-  BusyCounter m_loading;
-  BusyCounter m_submitting;
-  int m_coursesTicket = 0;
-  int m_topicsTicket = 0;
-  int m_notesTicket = 0;
-  int m_examsTicket = 0;
-  int m_todayTicket = 0;
+  SideLoad m_topicsLoad;
+  SideLoad m_notesLoad;
+  SideLoad m_examsLoad;
+  SideLoad m_todayLoad;
 };

@@ -8,7 +8,7 @@ import Norvia.Core
 // closes itself once a creation has succeeded and the courses are reloaded.
 //   controller     the page's CourseController
 //   openCreate()   an empty form, no duration, no messages
-RouteDialog {
+RecordDialog {
     id: dialog
     objectName: "courseDialog"
 
@@ -21,37 +21,29 @@ RouteDialog {
         dialog.open()
     }
 
-    heading: qsTrId("add_course")
-    busy: dialog.controller.submitting
-    errorText: dialog.controller.errorText
-    actionText: qsTrId("add_course")
+    form: dialog.controller.form
+    addHeading: qsTrId("add_course")
+    addAction: qsTrId("add_course")
+    firstField: nameField.input
     onActionTriggered: dialog.controller.submitCourse()
-    onOpened: nameField.input.forceActiveFocus()
-
-    Connections {
-        target: dialog.controller
-        function onCloseDialogRequested() { dialog.finish() }
-    }
 
     FormField {
         id: nameField
         objectName: "courseName"
-        validator: dialog.controller.validator
+        validator: dialog.form.validator
         fieldName: "name"
         placeholderText: qsTrId("course_name")
-        enabled: !dialog.controller.submitting
         onSubmitted: dialog.trigger()
     }
 
     DateField {
         objectName: "courseStart"
-        validator: dialog.controller.validator
+        validator: dialog.form.validator
         fieldName: "start_date"
         placeholderText: qsTrId("start_date")
         value: dialog.controller.startDateController.text
         firstDate: dialog.firstDate
         lastDate: dialog.lastDate
-        enabled: !dialog.controller.submitting
         onActivated: date => dialog.controller.pickStartDate(date)
     }
 
@@ -61,19 +53,17 @@ RouteDialog {
         placeholderText: qsTrId("course_duration")
         choices: dialog.controller.durations
         value: dialog.controller.selectedDuration
-        enabled: !dialog.controller.submitting
         onActivated: value => dialog.controller.chooseDuration(value)
     }
 
     DateField {
         objectName: "courseEnd"
-        validator: dialog.controller.validator
+        validator: dialog.form.validator
         fieldName: "end_date"
         placeholderText: qsTrId("end_date")
         value: dialog.controller.endDateController.text
         firstDate: dialog.firstDate
         lastDate: dialog.lastDate
-        enabled: !dialog.controller.submitting
         onActivated: date => dialog.controller.pickEndDate(date)
     }
 }

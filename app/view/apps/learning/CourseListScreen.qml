@@ -15,112 +15,52 @@ PageScaffold {
 
     title: qsTrId("courses")
     breadcrumb: [{ "name": qsTrId("learning") }, { "name": qsTrId("course_list") }]
-    loading: screen.controller.loading
+    list: screen.controller
     fill: true
-    tools: [
-        RefreshButton {
-            objectName: "refreshCourses"
-            onTriggered: screen.controller.fetchCourses()
-        }
-    ]
+    refreshName: "refreshCourses"
 
-    MyCard {
+    RecordTableCard {
         objectName: "coursesCard"
-        anchors.fill: parent
-        anchors.leftMargin: Theme.flexSpacing
-        anchors.rightMargin: Theme.flexSpacing
-        paddingAll: 24
+        heading: qsTrId("courses_h1")
+        createText: qsTrId("create_course")
+        createName: "createCourseButton"
+        model: screen.controller.courses
+        tableName: "courseTable"
+        emptyName: "noCourses"
+        emptyText: qsTrId("no_courses")
+        actionsFirst: true
+        columns: [
+            { "role": "name", "title": qsTrId("name") },
+            { "role": "startDateText", "title": qsTrId("start_date"), "width": 130 },
+            { "role": "endDateText", "title": qsTrId("end_date"), "width": 130 }
+        ]
+        actions: [{ "name": "courseTopics", "label": qsTrId("show_topics"), "glyph": "list", "color": Theme.primaryColor }]
+        deleteAction: "deleteCourse"
+        deleteLabel: qsTrId("delete_course")
+        onCreateRequested: courseDialog.openCreate()
+        onActionTriggered: (name, row, recordId) => NavigationService.toNamed(
+                               screen.controller.topicsRoute(recordId, screen.controller.courses.get(row).name))
+        onDeleteRequested: recordId => screen.controller.deleteCourse(recordId)
+        tools: [
+            MyButton {
+                objectName: "todayNotesButton"
+                form: "rounded"
+                borderRadiusAll: 8
+                backgroundColor: Theme.primaryColor
+                onClicked: NavigationService.toNamed(RoutesName.todayNotesExams)
 
-        ColumnLayout {
-            width: parent.width
-            height: parent.height
-            spacing: 16
-
-            MyText {
-                Layout.fillWidth: true
-                text: qsTrId("courses_h1")
-                type: "titleMedium"
-                fontWeight: 600
-            }
-
-            Flow {
-                Layout.fillWidth: true
-                spacing: 12
-
-                MyButton {
-                    objectName: "createCourseButton"
-                    form: "rounded"
-                    borderRadiusAll: 8
-                    backgroundColor: Theme.primaryColor
-                    onClicked: courseDialog.openCreate()
-
-                    RowLayout {
-                        spacing: 8
-                        MyIcon { name: "plus"; size: 16; color: Theme.contentTheme.primaryForeground }
-                        MyText {
-                            text: qsTrId("create_course")
-                            fontWeight: 600
-                            color: Theme.contentTheme.primaryForeground
-                            softWrap: false
-                        }
-                    }
-                }
-                MyButton {
-                    objectName: "todayNotesButton"
-                    form: "rounded"
-                    borderRadiusAll: 8
-                    backgroundColor: Theme.primaryColor
-                    onClicked: NavigationService.toNamed(RoutesName.todayNotesExams)
-
-                    RowLayout {
-                        spacing: 8
-                        MyIcon { name: "plus"; size: 16; color: Theme.contentTheme.primaryForeground }
-                        MyText {
-                            text: qsTrId("today_notes_and_exam")
-                            fontWeight: 600
-                            color: Theme.contentTheme.primaryForeground
-                            softWrap: false
-                        }
+                RowLayout {
+                    spacing: 8
+                    MyIcon { name: "plus"; size: 16; color: Theme.contentTheme.primaryForeground }
+                    MyText {
+                        text: qsTrId("today_notes_and_exam")
+                        fontWeight: 600
+                        color: Theme.contentTheme.primaryForeground
+                        softWrap: false
                     }
                 }
             }
-
-            MyText {
-                objectName: "noCourses"
-                Layout.fillWidth: true
-                Layout.topMargin: 12
-                visible: screen.controller.courses.count === 0
-                text: qsTrId("no_courses")
-                textAlign: "center"
-                muted: true
-            }
-
-            DataTable {
-                objectName: "courseTable"
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                Layout.minimumHeight: 180
-                visible: screen.controller.courses.count > 0
-                model: screen.controller.courses
-                actionsFirst: true
-                columns: [
-                    { "role": "name", "title": qsTrId("name") },
-                    { "role": "startDateText", "title": qsTrId("start_date"), "width": 130 },
-                    { "role": "endDateText", "title": qsTrId("end_date"), "width": 130 }
-                ]
-                actions: [
-                    { "name": "courseTopics", "label": qsTrId("show_topics"), "glyph": "list", "color": Theme.primaryColor },
-                    { "name": "deleteCourse", "label": qsTrId("delete_course"), "glyph": "trash2", "color": Theme.contentTheme.danger }
-                ]
-                onActionTriggered: (name, row, recordId) => {
-                    if (name === "deleteCourse")
-                        screen.controller.deleteCourse(recordId)
-                    else
-                        NavigationService.toNamed(screen.controller.topicsRoute(recordId,
-                                                                                screen.controller.courses.get(row).name))
-                }
-            }
-        }
+        ]
     }
 
     AddCourseScreen {

@@ -21,14 +21,13 @@ PageScaffold {
 
     title: qsTrId("topics")
     breadcrumb: [{ "name": qsTrId("courses") }, { "name": qsTrId("topics") }]
-    loading: screen.controller.loading
+    loading: screen.controller.topicsLoading
+    // A failure leaves the page on its failed state only while it has nothing to show.
+    failureText: screen.controller.topics.count === 0 ? screen.controller.topicsFailureText : ""
     fill: true
-    tools: [
-        RefreshButton {
-            objectName: "refreshTopics"
-            onTriggered: screen.load()
-        }
-    ]
+    refreshName: "refreshTopics"
+    onRefreshRequested: screen.load()
+    onRetryRequested: screen.load()
 
     Component.onCompleted: screen.load()
 

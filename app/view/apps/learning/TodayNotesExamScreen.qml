@@ -14,13 +14,13 @@ PageScaffold {
 
     title: qsTrId("topic_exams")
     breadcrumb: [{ "name": qsTrId("topics") }, { "name": qsTrId("topic_exams") }]
-    loading: screen.controller.loading
-    tools: [
-        RefreshButton {
-            objectName: "refreshToday"
-            onTriggered: screen.controller.fetchTodaysNotesExam()
-        }
-    ]
+    loading: screen.controller.todayLoading
+    // A failure leaves the page on its failed state only while it has nothing to show.
+    failureText: screen.controller.todayNotes.count === 0 && screen.controller.todayExams.count === 0
+                 ? screen.controller.todayFailureText : ""
+    refreshName: "refreshToday"
+    onRefreshRequested: screen.controller.fetchTodaysNotesExam()
+    onRetryRequested: screen.controller.fetchTodaysNotesExam()
 
     Component.onCompleted: screen.controller.fetchTodaysNotesExam()
 

@@ -18,14 +18,13 @@ PageScaffold {
 
     title: qsTrId("exams")
     breadcrumb: [{ "name": qsTrId("topics") }, { "name": qsTrId("exams") }]
-    loading: screen.controller.loading
+    loading: screen.controller.examsLoading
+    // A failure leaves the page on its failed state only while it has nothing to show.
+    failureText: screen.controller.topicExams.count === 0 ? screen.controller.examsFailureText : ""
     fill: true
-    tools: [
-        RefreshButton {
-            objectName: "refreshExams"
-            onTriggered: screen.load()
-        }
-    ]
+    refreshName: "refreshExams"
+    onRefreshRequested: screen.load()
+    onRetryRequested: screen.load()
 
     Component.onCompleted: screen.load()
 

@@ -21,14 +21,13 @@ PageScaffold {
 
     title: qsTrId("topic_notes")
     breadcrumb: [{ "name": qsTrId("topics") }, { "name": qsTrId("topic_notes") }]
-    loading: screen.controller.loading
+    loading: screen.controller.notesLoading
+    // A failure leaves the page on its failed state only while it has nothing to show.
+    failureText: screen.controller.topicNotes.count === 0 ? screen.controller.notesFailureText : ""
     fill: true
-    tools: [
-        RefreshButton {
-            objectName: "refreshNotes"
-            onTriggered: screen.load()
-        }
-    ]
+    refreshName: "refreshNotes"
+    onRefreshRequested: screen.load()
+    onRetryRequested: screen.load()
 
     Component.onCompleted: screen.load()
 
