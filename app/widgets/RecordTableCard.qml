@@ -25,6 +25,7 @@ import Norvia.Core
 //   actions                      further row actions, before edit and delete
 //                                (see DataTable: each with its label)
 //   actionsFirst                 the action column leads the row
+//   minimumFill                  the least width of the column without one
 //   editColor                    the edit glyph's colour
 //   signal createRequested()
 //   signal editRequested(var recordId, int row)
@@ -49,6 +50,7 @@ MyCard {
     property string deleteLabel: qsTrId("delete")
     property var actions: []
     property bool actionsFirst: false
+    property real minimumFill: 140
     property color editColor: Theme.contentTheme.success
 
     signal createRequested()
@@ -132,6 +134,7 @@ MyCard {
             model: card.model
             columns: card.columns
             actionsFirst: card.actionsFirst
+            minimumFill: card.minimumFill
             actions: {
                 const list = card.actions.slice()
                 if (card.editAction.length > 0)

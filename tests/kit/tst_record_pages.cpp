@@ -14,6 +14,7 @@
 #include "controller/apps/processors/processor_controller.h"
 #include "controller/apps/projects/project_controller.h"
 #include "controller/apps/recipes/recipe_controller.h"
+#include "controller/apps/tasks/task_controller.h"
 #include "controller/controller_registry.h"
 #include "helpers/services/localizations/translator.h"
 #include "helpers/services/storage/local_storage.h"
@@ -235,6 +236,29 @@ RecordPage recordPage(const QString& name, QObject* formKey) {
     page.deleteQuestion = QStringLiteral("Are you sure you want to delete this course?");
     page.deleted = translated("course_deleted");
     page.deleteFailure = QStringLiteral("Failed to delete course");
+  } else if (name == QLatin1String("to-do")) {
+    page.collection = QStringLiteral("/api/personal/tasks/");
+    for (int id : {7, 8}) {
+      page.rows.append(QJsonObject{{"id", id}, {"title", "Task " + QString::number(id)}, {"description", QJsonValue::Null},
+                                   {"due_at", QJsonValue::Null}, {"reminder_at", QJsonValue::Null},
+                                   {"is_completed", false}, {"created_at", "2026-12-01T08:00:00Z"}});
+    }
+    page.firstId = QStringLiteral("7");
+    page.open = [formKey] { return recordPageOpen<TaskController>(formKey); };
+    page.form = [](ListController* c) { return as<TaskController>(c)->form(); };
+    page.fillNew = [](ListController* c) {
+      as<TaskController>(c)->prepareAddTask();
+      as<TaskController>(c)->titleController()->setText(QStringLiteral("Read"));
+    };
+    page.firstField = [](ListController* c) { return as<TaskController>(c)->titleController(); };
+    page.save = [](ListController* c) { return as<TaskController>(c)->submitTaskAsync(); };
+    page.remove = [](ListController* c, const QString& id) { return as<TaskController>(c)->deleteTaskAsync(id.toLongLong()); };
+    page.rowCount = [](ListController* c) { return as<TaskController>(c)->tasks()->count(); };
+    page.fields = {QStringLiteral("title")};
+    page.reloadsAfterDelete = true;
+    page.deleteQuestion = translated("are_you_sure_you_want_to_delete_this_task");
+    page.deleted = translated("task_deleted_successfully");
+    page.deleteFailure = translated("failed_to_delete_task");
   } else if (name == QLatin1String("outfits") || name == QLatin1String("recipes")) {
     const bool outfits = name == QLatin1String("outfits");
     const QString text = outfits ? QStringLiteral("suggestion") : QStringLiteral("steps");
@@ -279,7 +303,8 @@ const QStringList& recordPageNames() {
   static const QStringList names{QStringLiteral("projects"),         QStringLiteral("roles"),
                                  QStringLiteral("users"),            QStringLiteral("image categories"),
                                  QStringLiteral("processors"),       QStringLiteral("courses"),
-                                 QStringLiteral("outfits"),          QStringLiteral("recipes")};
+                                 QStringLiteral("to-do"),            QStringLiteral("outfits"),
+                                 QStringLiteral("recipes")};
   return names;
 }
 

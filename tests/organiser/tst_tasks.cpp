@@ -53,13 +53,9 @@ class TestTasks : public QObject {
   void titleChecks();
   void bodyInKeyOrder();
   void editSendsTheDueDateBack();
-  void refusalShowsEachMessage();
   void successReloadsBeforeClosing();
   void toggle_data();
   void toggle();
-  void deleteAnswers_data();
-  void deleteAnswers();
-  void deleteCancelledSendsNothing();
   void tableCells();
 
  private:
@@ -150,7 +146,7 @@ void TestTasks::listFailures() {
   SnackBarSpy snacks;
   awaitTask(controller->fetchDataAsync());
   QCOMPARE(controller->tasks()->count(), 1);
-  QCOMPARE(snacks.messages, QStringList{" " + translated("failed_to_fetch_tasks") + " : Exception: " +
+  QCOMPARE(snacks.messages, QStringList{translated("failed_to_fetch_tasks") + ": Exception: " +
                                        translated("failed_to_load_tasks")});
 }
 
@@ -205,30 +201,14 @@ void TestTasks::editSendsTheDueDateBack() {
   m_gateway->on("GET", kTasks, FakeResponse::json(200, QJsonArray{task(7, "2026-12-20T08:15:00Z", "2026-12-19T17:30:00Z")}));
   TaskController* controller = openPage();
   QVERIFY(controller->prepareEditTask(7));
-  QVERIFY(controller->editing());
+  QVERIFY(controller->form()->editing());
   QCOMPARE(controller->titleController()->text(), QStringLiteral("Task 7"));
   m_gateway->on("PUT", kTasks + "7/", FakeResponse::json(200, QJsonObject{}));
   awaitTask(controller->submitTaskAsync());
   const QJsonObject sent = QJsonDocument::fromJson(m_gateway->requestsTo("PUT", kTasks + "7/").value(0).body).object();
   QCOMPARE(sent.value("due_at").toString(), QStringLiteral("2026-12-20T08:15:00.000Z"));
   QCOMPARE(sent.value("reminder_at").toString(), QStringLiteral("2026-12-19T17:30:00.000Z"));
-  QVERIFY(!controller->editing());
-}
-
-void TestTasks::refusalShowsEachMessage() {
-  TaskController* controller = openPage();
-  controller->prepareAddTask();
-  controller->titleController()->setText("Read");
-  m_gateway->on("POST", kTasks,
-                FakeResponse::text(400, R"({"title": ["dup"], "x": ["y"]})", "application/json"));
-  QSignalSpy closed(controller, &TaskController::closeDialogRequested);
-  awaitTask(controller->submitTaskAsync());
-  QCOMPARE(controller->validator()->fieldError("title"), QStringLiteral("dup"));
-  QCOMPARE(controller->errorText(), QStringLiteral("y"));
-  QCOMPARE(closed.size(), 0);
-  // The gateway's message shows once; the next check is of what is typed.
-  awaitTask(controller->submitTaskAsync());
-  QCOMPARE(m_gateway->requestsTo("POST", kTasks).size(), 2);
+  QVERIFY(!controller->form()->editing());
 }
 
 void TestTasks::successReloadsBeforeClosing() {
@@ -238,7 +218,7 @@ void TestTasks::successReloadsBeforeClosing() {
   m_gateway->on("POST", kTasks, FakeResponse::json(201, QJsonObject{}));
   m_gateway->on("GET", kTasks, FakeResponse::json(200, QJsonArray{task(7), task(8), task(9)}));
   bool reloaded = false;
-  connect(controller, &TaskController::closeDialogRequested, this, [&] { reloaded = controller->tasks()->count() == 3; });
+  connect(controller->form(), &RecordForm::closeRequested, this, [&] { reloaded = controller->tasks()->count() == 3; });
   SnackBarSpy snacks;
   awaitTask(controller->submitTaskAsync());
   QVERIFY(reloaded);
@@ -263,43 +243,6 @@ void TestTasks::toggle() {
   QCOMPARE(m_gateway->requestsTo("PATCH", kTasks + "8/").value(0).body, QByteArray(R"({"is_completed":true})"));
   QCOMPARE(controller->tasks()->at(1).isCompleted, completed);
   QCOMPARE(snacks.messages, completed ? QStringList() : QStringList{translated("failed_to_update_task_status")});
-}
-
-void TestTasks::deleteAnswers_data() {
-  QTest::addColumn<int>("status");
-  QTest::addColumn<QByteArray>("body");
-  QTest::addColumn<QString>("message");
-  QTest::addColumn<bool>("success");
-  QTest::newRow("204") << 204 << QByteArray() << translated("task_deleted_successfully") << true;
-  QTest::newRow("404 with detail") << 404 << QByteArray(R"({"detail":"Gone."})") << "Gone." << false;
-}
-
-void TestTasks::deleteAnswers() {
-  QFETCH(int, status);
-  QFETCH(QByteArray, body);
-  QFETCH(QString, message);
-  QFETCH(bool, success);
-  TaskController* controller = openPage();
-  m_gateway->on("DELETE", kTasks + "7/", FakeResponse::text(status, body, "application/json"));
-  ConfirmAnswerer yes(true);
-  SnackBarSpy snacks;
-  m_gateway->clearRequests();
-  awaitTask(controller->deleteTaskAsync(7));
-  QCOMPARE(yes.questions, QStringList{translated("are_you_sure_you_want_to_delete_this_task")});
-  QCOMPARE(snacks.messages, QStringList{message});
-  QCOMPARE(snacks.colors.value(0), success ? Utils::kSuccessColor : Utils::kErrorColor);
-  // A success reloads the list; a refusal does not.
-  QCOMPARE(m_gateway->requestsTo("GET", kTasks).size(), success ? 1 : 0);
-  QVERIFY(!controller->loading());
-}
-
-void TestTasks::deleteCancelledSendsNothing() {
-  TaskController* controller = openPage();
-  ConfirmAnswerer no(false);
-  m_gateway->clearRequests();
-  awaitTask(controller->deleteTaskAsync(7));
-  QCOMPARE(no.questions.size(), 1);
-  QCOMPARE(m_gateway->requests().size(), 0);
 }
 
 void TestTasks::tableCells() {

@@ -1,6 +1,6 @@
 #include "task_controller.h"
 
-#include "helpers/exceptions/exception_text.h"
+#include "controller/kit/record_delete.h"
 #include "helpers/services/localizations/translator.h"
 #include "helpers/services/task_service.h"
 #include "helpers/utils/async.h"
@@ -29,9 +29,9 @@ TaskListModel::TaskListModel(QObject* parent) : RecordListModel<TaskModel>(paren
 }
 
 TaskController::TaskController(QObject* parent)
-    : ReactiveController(parent),
+    : ListController(parent),
       m_tasks(new TaskListModel(this)),
-      m_validator(new MyFormValidator(this)),
+      m_form(new RecordForm(this)),
       m_titleController(new TextFieldController(this)),
       m_descriptionController(new TextFieldController(this)),
       m_dueAtController(new TextFieldController(this)),
@@ -51,43 +51,29 @@ QString TaskController::reminderShown() const {
 }
 
 void TaskController::onInit() {
+  ListController::onInit();
   MyFormFieldOptions title;
   title.required = true;
   title.label = QStringLiteral("Title");
   title.validators = {std::make_shared<MyNameValidator>(3, 255)};
   title.controller = m_titleController;
-  m_validator->addField(kTitle, title);
+  validator()->addField(kTitle, title);
   fetchData();
 }
 
-void TaskController::fetchData() { fireAndForget(fetchDataAsync()); }
-
 QCoro::Task<> TaskController::fetchDataAsync() {
-  QPointer<TaskController> guard(this);
-  const int ticket = ++m_loadTicket;
-  BusyScope busy(this, m_loading);
-  QString failure;
-  try {
-    QList<TaskModel> tasks = co_await TaskService::fetchTasks();
-    if (!guard || ticket != m_loadTicket) co_return;
-    m_tasks->setRecords(std::move(tasks));
-    co_return;
-  } catch (const std::exception& error) {
-    failure = QStringLiteral(" ") + translated("failed_to_fetch_tasks") + QStringLiteral(" : ") + exceptionText(error);
-  }
-  if (!guard || ticket != m_loadTicket) co_return;
-  Utils::showSnackBar(failure);
+  co_await runLoad(
+      TaskService::fetchTasks(), [this](QList<TaskModel> tasks) { m_tasks->setRecords(std::move(tasks)); },
+      translated("failed_to_fetch_tasks"));
 }
 
 void TaskController::prepareAddTask() {
+  m_form->startCreate();
   m_editingTask.reset();
-  m_validator->resetForm();
-  m_validator->clearErrors();
   m_titleController->clear();
   m_descriptionController->clear();
   m_dueAtController->clear();
   m_reminderAtController->clear();
-  m_errorText.clear();
   update();
 }
 
@@ -102,8 +88,7 @@ void TaskController::startEditTask(const TaskModel& task) {
 bool TaskController::prepareEditTask(qint64 taskId) {
   const std::optional<TaskModel> task = m_tasks->findIf([taskId](const TaskModel& t) { return t.id == taskId; });
   if (!task) return false;
-  // The messages of an earlier opening stay on the error line until the next save.
-  m_validator->resetForm();
+  m_form->startEdit();
   startEditTask(*task);
   update();
   return true;
@@ -124,60 +109,39 @@ void TaskController::pickReminder(const QString& date, const QString& time) {
   update();
 }
 
-void TaskController::submitTask() { fireAndForget(submitTaskAsync()); }
+void TaskController::submitTask() { fireAndForget(submitTaskAsync(), &lcRecords); }
 
-QCoro::Task<> TaskController::submitTaskAsync() {
-  if (m_submitting.busy()) co_return;
-  QPointer<TaskController> guard(this);
-
-  const QString title = m_titleController->text();
-  m_errorText.clear();
-  update();
-  if (!m_validator->validateForm()) co_return;
-
-  BusyScope submitting(this, m_submitting);
-  const bool adding = !m_editingTask.has_value();
-  try {
+QCoro::Task<bool> TaskController::submitTaskAsync() {
+  const std::optional<TaskModel> editing = m_editingTask;
+  RecordSave save;
+  save.send = [this, editing] {
     const QString due = m_dueAtController->text();
     const QString reminder = m_reminderAtController->text();
     Utils::OrderedFields body;
-    body.append({kTitle, title.trimmed()});
+    body.append({kTitle, m_titleController->text().trimmed()});
     body.append({QStringLiteral("description"), m_descriptionController->text().trimmed()});
     body.append({QStringLiteral("due_at"), due.isEmpty() ? QJsonValue() : QJsonValue(due)});
     body.append({QStringLiteral("reminder_at"),
                  reminder.isEmpty() ? QJsonValue() : QJsonValue(Utils::toUtcIsoString(reminder))});
-    Utils::ResultMap result;
-    if (adding) {
-      result = co_await TaskService::addTask(std::move(body));
-    } else {
-      result = co_await TaskService::updateTask(m_editingTask->id, std::move(body));
-    }
-    if (!guard) co_return;
-    if (result.success) {
-      const QString message = result.successMessage.isEmpty()
-                                  ? translated(adding ? "task_created_successfully" : "task_updated_successfully")
-                                  : result.successMessage;
-      Utils::showSnackBar(message, Utils::kSuccessColor);
-      m_titleController->clear();
-      m_descriptionController->clear();
-      m_dueAtController->clear();
-      m_reminderAtController->clear();
-      m_editingTask.reset();
-      co_await fetchDataAsync();
-      if (!guard) co_return;
-      emit closeDialogRequested();
-      co_return;
-    }
-    if (!result.error.isEmpty()) m_errorText = result.error;
-    // The other fields have no place of their own: their messages join the error line.
-    m_errorText += m_validator->showFieldErrors(result.errors, {kTitle});
-  } catch (const std::exception& error) {
-    if (!guard) co_return;
-    m_errorText = QStringLiteral(" ") + translated("error_occured") + QStringLiteral(" : ") + exceptionText(error);
-  }
+    return editing ? TaskService::updateTask(editing->id, std::move(body)) : TaskService::addTask(std::move(body));
+  };
+  save.successText = translated(editing ? "task_updated_successfully" : "task_created_successfully");
+  // The other fields have no place of their own: their messages join the error line.
+  save.fields = {kTitle};
+  save.saved = [this] {
+    m_titleController->clear();
+    m_descriptionController->clear();
+    m_dueAtController->clear();
+    m_reminderAtController->clear();
+    m_editingTask.reset();
+  };
+  save.reload = [this] { return fetchDataAsync(); };
+  return m_form->save(std::move(save));
 }
 
-void TaskController::toggleTask(qint64 taskId, bool isCompleted) { fireAndForget(toggleTaskAsync(taskId, isCompleted)); }
+void TaskController::toggleTask(qint64 taskId, bool isCompleted) {
+  fireAndForget(toggleTaskAsync(taskId, isCompleted), &lcRecords);
+}
 
 QCoro::Task<> TaskController::toggleTaskAsync(qint64 taskId, bool isCompleted) {
   QPointer<TaskController> guard(this);
@@ -201,27 +165,14 @@ QCoro::Task<> TaskController::toggleTaskAsync(qint64 taskId, bool isCompleted) {
   update();
 }
 
-void TaskController::deleteTask(qint64 taskId) { fireAndForget(deleteTaskAsync(taskId)); }
+void TaskController::deleteTask(qint64 taskId) { fireAndForget(deleteTaskAsync(taskId), &lcRecords); }
 
-QCoro::Task<> TaskController::deleteTaskAsync(qint64 taskId) {
-  QPointer<TaskController> guard(this);
-  const bool confirmed = co_await Utils::showConfirmDialog(translated("are_you_sure_you_want_to_delete_this_task"));
-  if (!guard || !confirmed) co_return;
-
-  BusyScope busy(this, m_loading);
-  try {
-    const Utils::ResultMap result = co_await TaskService::deleteTask(taskId);
-    if (!guard) co_return;
-    if (result.success) {
-      co_await fetchDataAsync();
-      if (!guard) co_return;
-      Utils::showSnackBar(result.successMessage.isEmpty() ? translated("task_deleted_successfully") : result.successMessage,
-                          Utils::kSuccessColor);
-    } else {
-      Utils::showSnackBar(result.error.isEmpty() ? translated("failed_to_delete_task") : result.error);
-    }
-  } catch (const std::exception& error) {
-    if (!guard) co_return;
-    Utils::showSnackBar(translated("failed_to_delete_task") + QStringLiteral(": ") + exceptionText(error));
-  }
+QCoro::Task<bool> TaskController::deleteTaskAsync(qint64 taskId) {
+  RecordDelete deletion;
+  deletion.question = translated("are_you_sure_you_want_to_delete_this_task");
+  deletion.send = [taskId] { return TaskService::deleteTask(taskId); };
+  deletion.successText = translated("task_deleted_successfully");
+  deletion.failureText = translated("failed_to_delete_task");
+  deletion.reload = [this] { return fetchDataAsync(); };
+  return RecordKit::deleteRecord(this, listWork(), std::move(deletion), notices());
 }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "controller/kit/busy_scope.h"
+#include "controller/kit/list_controller.h"
+#include "controller/kit/record_form.h"
 #include "controller/kit/record_list_model.h"
-#include "controller/reactive_controller.h"
-#include "helpers/forms/my_form_validator.h"
 #include "helpers/forms/text_field_controller.h"
 #include "model/task_model.h"
 
@@ -22,20 +21,17 @@ class TaskListModel : public RecordListModel<TaskModel> {
 };
 
 /// The to-do page and its task dialog: the list, the dialog's form (title,
-/// description, the due date and the reminder as ISO texts), adding,
-/// editing, ticking done and deleting. Failures are shown in red snack bars or
-/// on the dialog's error line, successes in green once the gateway answered.
-class TaskController : public ReactiveController {
+/// description, the due date and the reminder as ISO texts), adding and
+/// editing (the record kit's save), ticking done, and deleting (the kit's;
+/// the list is then reloaded). Failures are shown in red snack bars or on the
+/// dialog's error line, successes in green once the gateway answered.
+class TaskController : public ListController {
   Q_OBJECT
   QML_ELEMENT
 
   Q_PROPERTY(RecordListModelBase* tasks READ taskRows CONSTANT)
-  /// True while the list loads or a task is being deleted.
-  Q_PROPERTY(bool loading READ loading NOTIFY updated)
-  Q_PROPERTY(bool submitting READ submitting NOTIFY updated)
-  Q_PROPERTY(QString errorText READ errorText NOTIFY updated)
   /// The dialog's form: the validated field "title".
-  Q_PROPERTY(MyFormValidator* validator READ validator CONSTANT)
+  Q_PROPERTY(RecordForm* form READ form CONSTANT)
   Q_PROPERTY(TextFieldController* descriptionController READ descriptionController CONSTANT)
   Q_PROPERTY(TextFieldController* dueAtController READ dueAtController CONSTANT)
   Q_PROPERTY(TextFieldController* reminderAtController READ reminderAtController CONSTANT)
@@ -43,25 +39,20 @@ class TaskController : public ReactiveController {
   /// as their fields show them; "" for none.
   Q_PROPERTY(QString dueDateShown READ dueDateShown NOTIFY updated)
   Q_PROPERTY(QString reminderShown READ reminderShown NOTIFY updated)
-  /// True when the dialog edits a task, false when it adds one.
-  Q_PROPERTY(bool editing READ editing NOTIFY updated)
 
  public:
   Q_INVOKABLE explicit TaskController(QObject* parent = nullptr);
 
   [[nodiscard]] TaskListModel* tasks() const { return m_tasks; }
   [[nodiscard]] RecordListModelBase* taskRows() const { return m_tasks; }
-  [[nodiscard]] bool loading() const { return m_loading.busy(); }
-  [[nodiscard]] bool submitting() const { return m_submitting.busy(); }
-  [[nodiscard]] const QString& errorText() const { return m_errorText; }
-  [[nodiscard]] MyFormValidator* validator() const { return m_validator; }
+  [[nodiscard]] RecordForm* form() const { return m_form; }
+  [[nodiscard]] MyFormValidator* validator() const { return m_form->validator(); }
   [[nodiscard]] TextFieldController* titleController() const { return m_titleController; }
   [[nodiscard]] TextFieldController* descriptionController() const { return m_descriptionController; }
   [[nodiscard]] TextFieldController* dueAtController() const { return m_dueAtController; }
   [[nodiscard]] TextFieldController* reminderAtController() const { return m_reminderAtController; }
   [[nodiscard]] QString dueDateShown() const;
   [[nodiscard]] QString reminderShown() const;
-  [[nodiscard]] bool editing() const { return m_editingTask.has_value(); }
 
   /// The ISO text of the due and reminder fields: "2026-12-20T17:30:00.000",
   /// with "Z" for a UTC value.
@@ -70,7 +61,7 @@ class TaskController : public ReactiveController {
   /// Registers the form's title and starts loading the list.
   void onInit() override;
 
-  Q_INVOKABLE void fetchData();
+  Q_INVOKABLE void fetchData() { reload(); }
   [[nodiscard]] QCoro::Task<> fetchDataAsync();
 
   /// The add button: an empty form, no task edited, no error line.
@@ -85,10 +76,10 @@ class TaskController : public ReactiveController {
   /// A reminder picked: the day ("yyyy-MM-dd") at the time ("HH:mm"), local.
   Q_INVOKABLE void pickReminder(const QString& date, const QString& time);
 
-  /// Validates and saves the dialog; ignored while a save runs. On success
-  /// the list is reloaded before closeDialogRequested.
+  /// Validates and saves the dialog (see RecordForm::save); the list is
+  /// reloaded before the dialog closes.
   Q_INVOKABLE void submitTask();
-  [[nodiscard]] QCoro::Task<> submitTaskAsync();
+  [[nodiscard]] QCoro::Task<bool> submitTaskAsync();
 
   /// Ticks a task done or not; the row changes once the gateway agreed.
   Q_INVOKABLE void toggleTask(qint64 taskId, bool isCompleted);
@@ -96,22 +87,17 @@ class TaskController : public ReactiveController {
 
   /// Asks first, then deletes the task and reloads the list.
   Q_INVOKABLE void deleteTask(qint64 taskId);
-  [[nodiscard]] QCoro::Task<> deleteTaskAsync(qint64 taskId);
+  [[nodiscard]] QCoro::Task<bool> deleteTaskAsync(qint64 taskId);
 
- signals:
-  /// A save succeeded and the list has been reloaded: the dialog closes.
-  void closeDialogRequested();
+ protected:
+  QCoro::Task<> loadList() override { return fetchDataAsync(); }
 
  private:
   TaskListModel* m_tasks;
-  MyFormValidator* m_validator;
+  RecordForm* m_form;
   TextFieldController* m_titleController;
   TextFieldController* m_descriptionController;
   TextFieldController* m_dueAtController;
   TextFieldController* m_reminderAtController;
   std::optional<TaskModel> m_editingTask;
-  QString m_errorText;
-  BusyCounter m_loading;
-  BusyCounter m_submitting;
-  int m_loadTicket = 0;
 };

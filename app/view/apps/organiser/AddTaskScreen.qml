@@ -4,12 +4,11 @@ import Norvia.Core
 
 // The dialog that adds or edits a task: its title, description, due date (the
 // kit's calendar) and reminder (the calendar, then the kit's time wheels).
-// Its state lives in the page's TaskController; it closes itself once a save
-// has succeeded and the list is reloaded.
+// Its state lives in the page's TaskController (see RecordDialog).
 //   controller        the page's TaskController
 //   openAdd()         an empty form for a new task
 //   openEdit(taskId)  the form filled from that task
-RouteDialog {
+RecordDialog {
     id: dialog
     objectName: "taskDialog"
 
@@ -28,25 +27,20 @@ RouteDialog {
             dialog.open()
     }
 
-    heading: dialog.controller.editing ? qsTrId("edit_task") : qsTrId("add_task")
-    busy: dialog.controller.submitting
-    errorText: dialog.controller.errorText
-    actionText: dialog.controller.editing ? qsTrId("update_task") : qsTrId("add_task")
+    form: dialog.controller.form
+    addHeading: qsTrId("add_task")
+    editHeading: qsTrId("edit_task")
+    addAction: qsTrId("add_task")
+    editAction: qsTrId("update_task")
+    firstField: titleField.input
     onActionTriggered: dialog.controller.submitTask()
-    onOpened: titleField.input.forceActiveFocus()
-
-    Connections {
-        target: dialog.controller
-        function onCloseDialogRequested() { dialog.finish() }
-    }
 
     FormField {
         id: titleField
         objectName: "taskTitle"
-        validator: dialog.controller.validator
+        validator: dialog.form.validator
         fieldName: "title"
         placeholderText: qsTrId("task_title")
-        enabled: !dialog.controller.submitting
         onSubmitted: dialog.trigger()
     }
 
@@ -54,7 +48,6 @@ RouteDialog {
         objectName: "taskDescription"
         textController: dialog.controller.descriptionController
         placeholderText: qsTrId("task_description")
-        enabled: !dialog.controller.submitting
     }
 
     DateField {
@@ -63,7 +56,6 @@ RouteDialog {
         value: dialog.controller.dueDateShown
         firstDate: DatePicking.today()
         lastDate: dialog.lastDate
-        enabled: !dialog.controller.submitting
         onActivated: date => dialog.controller.pickDueDate(date)
     }
 
@@ -75,7 +67,6 @@ RouteDialog {
         glyph: "bell"
         firstDate: DatePicking.today()
         lastDate: dialog.lastDate
-        enabled: !dialog.controller.submitting
         onActivated: date => {
             dialog.reminderDay = date
             reminderTime.openAt("")
