@@ -7,8 +7,10 @@ import Norvia.Core
 // button last among them) that share a row while there is room and stack
 // in a narrow window, then the table of the records with an edit and a delete
 // action on each row, or a text when there is none. It fills the page's body
-// (a PageScaffold with `fill: true`); the table scrolls by itself. The delete
-// action only reports the row: the controller asks for confirmation.
+// (a PageScaffold with `fill: true`) and the table scrolls by itself; or,
+// with `fillsPage: false`, it stands among other cards at `naturalHeight`.
+// The delete action only reports the row: the controller asks for
+// confirmation.
 //   heading, headingWeight       the text at the top (weight 600)
 //   createText, createName       the create button's label and objectName
 //                                (no label: no button)
@@ -26,6 +28,10 @@ import Norvia.Core
 //                                (see DataTable: each with its label)
 //   actionsFirst                 the action column leads the row
 //   minimumFill                  the least width of the column without one
+//   fillsPage                    fills its parent (default true); otherwise
+//                                the page lays it out and gives it
+//                                `naturalHeight`, its table at most
+//                                `maximumTableHeight` high (it scrolls beyond)
 //   editColor                    the edit glyph's colour
 //   signal createRequested()
 //   signal editRequested(var recordId, int row)
@@ -51,6 +57,9 @@ MyCard {
     property var actions: []
     property bool actionsFirst: false
     property real minimumFill: 140
+    property bool fillsPage: true
+    property real maximumTableHeight: 540
+    readonly property real naturalHeight: body.implicitHeight + 48
     property color editColor: Theme.contentTheme.success
 
     signal createRequested()
@@ -58,14 +67,15 @@ MyCard {
     signal deleteRequested(var recordId, int row)
     signal actionTriggered(string name, int row, var recordId)
 
-    anchors.fill: parent
-    anchors.leftMargin: Theme.flexSpacing
-    anchors.rightMargin: Theme.flexSpacing
+    anchors.fill: card.fillsPage ? parent : undefined
+    anchors.leftMargin: card.fillsPage ? Theme.flexSpacing : 0
+    anchors.rightMargin: card.fillsPage ? Theme.flexSpacing : 0
     paddingAll: 24
 
     ColumnLayout {
+        id: body
         width: parent.width
-        height: parent.height
+        height: card.fillsPage ? parent.height : implicitHeight
         spacing: 20
 
         GridLayout {
@@ -126,10 +136,12 @@ MyCard {
         }
 
         DataTable {
+            id: table
             objectName: card.tableName
             Layout.fillWidth: true
-            Layout.fillHeight: true
-            Layout.minimumHeight: 180
+            Layout.fillHeight: card.fillsPage
+            Layout.minimumHeight: card.fillsPage ? 180 : 0
+            Layout.preferredHeight: card.fillsPage ? -1 : Math.min(table.implicitHeight, card.maximumTableHeight)
             visible: card.model !== null && card.model.count > 0
             model: card.model
             columns: card.columns

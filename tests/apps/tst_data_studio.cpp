@@ -76,9 +76,6 @@ class TestDataStudio : public QObject {
   void listLoad();
   void unknownDatasetIsNotFoundWithoutMessage();
   void versionPageLoadsPreview();
-  void deleteOutcomes_data();
-  void deleteOutcomes();
-  void deleteCancelledSendsNothing();
   void uploadOutcomes_data();
   void uploadOutcomes();
   void uploadFormChecksTypeAndFile();
@@ -112,7 +109,12 @@ void TestDataStudio::cleanup() {
   m_env.reset();
 }
 
-DatasetController* TestDataStudio::controller() { return ControllerRegistry::instance()->put<DatasetController>(); }
+DatasetController* TestDataStudio::controller() {
+  auto* studio = ControllerRegistry::instance()->put<DatasetController>();
+  // The upload form is mounted: validation goes through it.
+  studio->validator()->setFormKey(studio);
+  return studio;
+}
 
 // ---- records and texts -----------------------------------------------------
 
@@ -364,7 +366,7 @@ void TestDataStudio::listLoad() {
   awaitTask(studio->fetchDatasetsAsync());
   QVERIFY(!studio->loading());
   QCOMPARE(studio->datasets()->count(), rows);
-  QCOMPARE(studio->datasetsFailure(), failure);
+  QCOMPARE(studio->failureText(), failure);
   // A failure is said in red; the empty state is for a real empty answer.
   QCOMPARE(snacks.messages, failure.isEmpty() ? QStringList() : QStringList{failure});
   if (!failure.isEmpty()) QCOMPARE(snacks.colors.first(), Utils::kErrorColor);
@@ -376,13 +378,13 @@ void TestDataStudio::unknownDatasetIsNotFoundWithoutMessage() {
   m_gateway->on("GET", kDatasets + ":id/versions/", FakeResponse::json(404, QJsonObject{{"detail", "Not found."}}));
   awaitTask(studio->fetchDatasetDetailsAsync("nope"));
   QVERIFY(!studio->hasDataset());
-  QVERIFY(studio->datasetFailure().isEmpty());
+  QVERIFY(studio->datasetFailureText().isEmpty());
   QVERIFY(snacks.messages.isEmpty());
 
   m_gateway->on("GET", kDatasets + ":id/versions/", FakeResponse::text(503, "busy"));
   awaitTask(studio->fetchDatasetDetailsAsync("d1"));
   QVERIFY(!studio->hasDataset());
-  QCOMPARE(studio->datasetFailure(), "Exception: " + translated("failed_to_fetch_dataset_versions") + ": busy");
+  QCOMPARE(studio->datasetFailureText(), "Exception: " + translated("failed_to_fetch_dataset_versions") + ": busy");
   QCOMPARE(snacks.messages.size(), 1);
 
   m_gateway->on("GET", kDatasets + ":id/versions/",
@@ -391,7 +393,7 @@ void TestDataStudio::unknownDatasetIsNotFoundWithoutMessage() {
   QVERIFY(studio->hasDataset());
   QCOMPARE(studio->datasetName(), QStringLiteral("An exactly twenty ch"));
   QCOMPARE(studio->versions()->count(), 0);
-  QVERIFY(studio->datasetFailure().isEmpty());
+  QVERIFY(studio->datasetFailureText().isEmpty());
 
   m_gateway->on("GET", kDatasets + ":id/versions/",
                 FakeResponse::json(200, QJsonObject{{"dataset", datasetJson("d1", "Twenty-one characters")}, {"versions", QJsonArray{versionJson("v1")}}}));
@@ -426,52 +428,7 @@ void TestDataStudio::versionPageLoadsPreview() {
   awaitTask(studio->fetchVersionDetailsAsync("v1"));
   QVERIFY(!studio->hasVersion());
   QVERIFY(studio->columns().isEmpty());
-  QVERIFY(!studio->versionFailure().isEmpty());
-}
-
-void TestDataStudio::deleteOutcomes_data() {
-  QTest::addColumn<int>("status");
-  QTest::addColumn<QByteArray>("body");
-  QTest::addColumn<QStringList>("left");
-  QTest::addColumn<QString>("message");
-  QTest::addColumn<bool>("green");
-
-  QTest::newRow("deleted") << 204 << QByteArray() << QStringList{"b"} << translated("data_deleted_successfully") << true;
-  QTest::newRow("refused with a detail") << 403 << QByteArray(R"({"detail":"Not yours."})") << QStringList{"a", "b"}
-                                         << "Not yours." << false;
-  QTest::newRow("refused without words") << 500 << QByteArray("<html/>") << QStringList{"a", "b"}
-                                         << "Error occured, try again latter" << false;
-}
-
-void TestDataStudio::deleteOutcomes() {
-  QFETCH(int, status);
-  QFETCH(QByteArray, body);
-  QFETCH(QStringList, left);
-  QFETCH(QString, message);
-  QFETCH(bool, green);
-  m_gateway->on("GET", kDatasets, FakeResponse::json(200, QJsonArray{datasetJson("a"), datasetJson("b")}));
-  m_gateway->on("DELETE", kDatasets + ":id/", FakeResponse::text(status, body, "application/json"));
-  DatasetController* studio = controller();
-  awaitTask(studio->fetchDatasetsAsync());
-  SnackBarSpy snacks;
-  ConfirmAnswerer yes(true);
-
-  awaitTask(studio->deleteDatasetAsync("a"));
-  QCOMPARE(yes.questions, QStringList{translated("are_you_sure_you_want_to_delete_this_dataset")});
-  QCOMPARE(m_gateway->last().path, kDatasets + "a/");
-  QCOMPARE(datasetIds(studio), left);
-  QCOMPARE(snacks.messages, QStringList{message});
-  QCOMPARE(snacks.colors.first(), green ? Utils::kSuccessColor : Utils::kErrorColor);
-  QCOMPARE(m_gateway->count("GET", kDatasets), 1);  // never reloaded
-  QVERIFY(!studio->loading());
-}
-
-void TestDataStudio::deleteCancelledSendsNothing() {
-  ConfirmAnswerer no(false);
-  DatasetController* studio = controller();
-  awaitTask(studio->deleteDatasetAsync("a"));
-  QCOMPARE(no.questions.size(), 1);
-  QCOMPARE(m_gateway->count("DELETE", kDatasets + "a/"), 0);
+  QVERIFY(!studio->versionFailureText().isEmpty());
 }
 
 void TestDataStudio::uploadOutcomes_data() {
@@ -480,11 +437,13 @@ void TestDataStudio::uploadOutcomes_data() {
   QTest::addColumn<QString>("message");
   QTest::addColumn<int>("reloads");
 
+  // A refusal is said under the upload button (under the file for the file's own message).
   QTest::newRow("stored with a message") << 201 << QByteArray(R"({"message":"Queued."})") << "Queued." << 1;
   QTest::newRow("stored") << 200 << QByteArray("{}") << translated("dataset_uploaded") << 1;
-  QTest::newRow("field errors") << 400 << QByteArray(R"({"file":["Empty file."]})") << translated("upload_failed") << 0;
-  QTest::newRow("refused with a detail") << 413 << QByteArray(R"({"detail":"Too large."})") << "Too large." << 0;
-  QTest::newRow("no words") << 500 << QByteArray() << "Error occured, try again latter" << 0;
+  QTest::newRow("field errors") << 400 << QByteArray(R"({"file":["Empty file."]})") << "file:Empty file." << 0;
+  QTest::newRow("refused with a detail") << 413 << QByteArray(R"({"detail":"Too large."})")
+                                         << translated("upload_failed") + ": Too large." << 0;
+  QTest::newRow("no words") << 500 << QByteArray() << translated("upload_failed") + ": Error occured, try again latter" << 0;
 }
 
 void TestDataStudio::uploadOutcomes() {
@@ -503,8 +462,16 @@ void TestDataStudio::uploadOutcomes() {
   DatasetController* studio = controller();
 
   awaitTask(studio->uploadDataset(PickedFile::fromPath(file.fileName()), "csv"));
-  QCOMPARE(snacks.messages.value(0), message);
-  QCOMPARE(snacks.colors.value(0), reloads ? Utils::kSuccessColor : Utils::kErrorColor);
+  if (reloads) {
+    QCOMPARE(snacks.messages, QStringList{message});
+    QCOMPARE(snacks.colors.value(0), Utils::kSuccessColor);
+  } else if (message.startsWith("file:")) {
+    QCOMPARE(studio->validator()->fieldError("file"), message.mid(5));
+    QCOMPARE(studio->form()->failureText(), QString());
+  } else {
+    QCOMPARE(studio->form()->failureText(), message);
+    QVERIFY(snacks.messages.isEmpty());
+  }
   QCOMPARE(m_gateway->count("GET", kDatasets), reloads);
   QCOMPARE(studio->datasets()->count(), reloads);
   QVERIFY(!studio->loading());
@@ -516,8 +483,8 @@ void TestDataStudio::uploadFormChecksTypeAndFile() {
   DatasetController* studio = controller();
 
   awaitTask(studio->submitUploadAsync());
-  QCOMPARE(studio->sourceTypeError(), translated("select_source_type"));
-  QCOMPARE(studio->fileError(), translated("pick_file"));
+  QCOMPARE(studio->validator()->fieldError("source_type"), translated("select_source_type"));
+  QCOMPARE(studio->validator()->fieldError("file"), translated("pick_file"));
 
   QTemporaryDir folder;
   QFile file(folder.filePath("b.csv"));
@@ -533,8 +500,8 @@ void TestDataStudio::uploadFormChecksTypeAndFile() {
   studio->setSourceType("json");
   QVERIFY(studio->pickedFileName().isEmpty());
   awaitTask(studio->submitUploadAsync());
-  QVERIFY(studio->sourceTypeError().isEmpty());
-  QCOMPARE(studio->fileError(), translated("pick_file"));
+  QVERIFY(studio->validator()->fieldError("source_type").isEmpty());
+  QCOMPARE(studio->validator()->fieldError("file"), translated("pick_file"));
   QVERIFY(m_gateway->requests().isEmpty());
   QVERIFY(snacks.messages.isEmpty());
 }
@@ -617,7 +584,7 @@ void TestDataStudio::plotKeepsItsImage() {
   QVERIFY(studio->imagePath().isEmpty());
   QCOMPARE(fresh.messages,
            QStringList{"Failed to generate plot: Exception: " + translated("failed_to_generate_plot") + ": bad op"});
-  QVERIFY(!studio->loading());
+  QVERIFY(!studio->plotLoading());
 }
 
 void TestDataStudio::analyticsFailureKeepsThePrevious() {
@@ -633,7 +600,9 @@ void TestDataStudio::analyticsFailureKeepsThePrevious() {
 
   m_gateway->on("GET", "/api/data-studio/analytics/:id/", FakeResponse::text(500, "x"));
   awaitTask(studio->runAnalyticsAsync("v1"));
-  QCOMPARE(snacks.messages, QStringList{"Failed to fetch analytics"});
+  QCOMPARE(snacks.messages.size(), 1);
+  QVERIFY2(snacks.messages.value(0).startsWith("Failed to fetch analytics: Exception: "), qPrintable(snacks.messages.value(0)));
+  QVERIFY(!studio->analyticsFailureText().isEmpty());
   QCOMPARE(studio->numericStats()->count(), 1);
 
   // Two empty lists are analytics (neither section shows); an empty object is none.

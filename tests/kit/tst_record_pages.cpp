@@ -9,12 +9,14 @@
 #include "controller/apps/business/role_controller.h"
 #include "controller/apps/business/user_controller.h"
 #include "controller/apps/courses/course_controller.h"
+#include "controller/apps/data_studio/dataset_controller.h"
 #include "controller/apps/images/image_category_controller.h"
 #include "controller/apps/outfits/outfit_controller.h"
 #include "controller/apps/processors/processor_controller.h"
 #include "controller/apps/projects/project_controller.h"
 #include "controller/apps/recipes/recipe_controller.h"
 #include "controller/apps/tasks/task_controller.h"
+#include "controller/apps/weather/weather_controller.h"
 #include "controller/controller_registry.h"
 #include "helpers/services/localizations/translator.h"
 #include "helpers/services/storage/local_storage.h"
@@ -41,6 +43,12 @@ const QString kRecordPagesFallback = QStringLiteral("Error occured, try again la
 /// what it says.
 struct RecordPage {
   QString collection;
+  /// The list's answer made of the rows (the rows themselves unless said).
+  std::function<QJsonValue(const QJsonArray&)> answer;
+  /// The page has a record dialog (the save tables), and its gateway says why
+  /// it refuses (otherwise the page's own phrase is all a refusal says).
+  bool saves = true;
+  bool wordedRefusals = true;
   /// Where a new record is sent (the collection itself unless said).
   QString createPath;
   QJsonArray rows;
@@ -259,6 +267,42 @@ RecordPage recordPage(const QString& name, QObject* formKey) {
     page.deleteQuestion = translated("are_you_sure_you_want_to_delete_this_task");
     page.deleted = translated("task_deleted_successfully");
     page.deleteFailure = translated("failed_to_delete_task");
+  } else if (name == QLatin1String("datasets")) {
+    page.collection = QStringLiteral("/api/data-studio/datasets/");
+    for (const char* id : {"a", "b"}) {
+      page.rows.append(QJsonObject{{"id", id}, {"name", "Sales"}, {"source_type", "csv"},
+                                   {"created_at", "2024-03-05T23:30:00Z"}});
+    }
+    page.firstId = QStringLiteral("a");
+    page.saves = false;
+    page.open = [formKey] { return recordPageOpen<DatasetController>(formKey); };
+    page.remove = [](ListController* c, const QString& id) { return as<DatasetController>(c)->deleteDatasetAsync(id); };
+    page.rowCount = [](ListController* c) { return as<DatasetController>(c)->datasets()->count(); };
+    page.deleteQuestion = translated("are_you_sure_you_want_to_delete_this_dataset");
+    page.deleted = translated("data_deleted_successfully");
+    page.deleteFailure = translated("failed_to_delete_dataset");
+  } else if (name == QLatin1String("weather logs")) {
+    page.collection = QStringLiteral("/api/weather/logs/");
+    for (int id : {1, 2}) {
+      page.rows.append(QJsonObject{{"id", id}, {"location", "-1.29, 36.82"}, {"latitude", -1.2921},
+                                   {"longitude", 36.8219}, {"temperature", 21.0}, {"humidity", 80},
+                                   {"created_at", "2024-03-05T14:07:00"}});
+    }
+    page.answer = [](const QJsonArray& rows) {
+      return QJsonObject{{"count", rows.size()}, {"next", QJsonValue::Null}, {"results", rows}};
+    };
+    page.firstId = QStringLiteral("1");
+    page.saves = false;
+    page.wordedRefusals = false;
+    page.open = [] { return ControllerRegistry::instance()->put<WeatherController>(); };
+    page.remove = [](ListController* c, const QString& id) {
+      return as<WeatherController>(c)->deleteWeatherLogAsync(id.toLongLong());
+    };
+    page.rowCount = [](ListController* c) { return as<WeatherController>(c)->logRows()->count(); };
+    page.reloadsAfterDelete = true;
+    page.deleteQuestion = translated("are_you_sure_you_want_to_delete_this_log");
+    page.deleted = translated("weather_log_deleted_successfully");
+    page.deleteFailure = translated("error_occurred_while_deleting_weather_log");
   } else if (name == QLatin1String("outfits") || name == QLatin1String("recipes")) {
     const bool outfits = name == QLatin1String("outfits");
     const QString text = outfits ? QStringLiteral("suggestion") : QStringLiteral("steps");
@@ -287,6 +331,7 @@ RecordPage recordPage(const QString& name, QObject* formKey) {
     };
     page.rowCount = [](ListController* c) { return as<GeneratedListController>(c)->records()->count(); };
     page.reloadsAfterDelete = true;
+    page.wordedRefusals = false;
     page.titled = true;
     page.confirmTitle = translated("confirm_delete");
     page.deleteQuestion = outfits ? " " + translated("are_you_sure_you_want_to_delete_this_outfit_suggestion")
@@ -299,13 +344,20 @@ RecordPage recordPage(const QString& name, QObject* formKey) {
   return page;
 }
 
-const QStringList& recordPageNames() {
-  static const QStringList names{QStringLiteral("projects"),         QStringLiteral("roles"),
-                                 QStringLiteral("users"),            QStringLiteral("image categories"),
-                                 QStringLiteral("processors"),       QStringLiteral("courses"),
-                                 QStringLiteral("to-do"),            QStringLiteral("outfits"),
-                                 QStringLiteral("recipes")};
-  return names;
+/// The record pages; with `saving`, those with a record dialog only.
+QStringList recordPageNames(bool saving = false) {
+  static const QStringList names{QStringLiteral("projects"),   QStringLiteral("roles"),
+                                 QStringLiteral("users"),      QStringLiteral("image categories"),
+                                 QStringLiteral("processors"), QStringLiteral("courses"),
+                                 QStringLiteral("to-do"),      QStringLiteral("outfits"),
+                                 QStringLiteral("recipes"),    QStringLiteral("datasets"),
+                                 QStringLiteral("weather logs")};
+  if (!saving) return names;
+  QStringList savers;
+  for (const QString& name : names) {
+    if (recordPage(name, nullptr).saves) savers.append(name);
+  }
+  return savers;
 }
 
 /// Answers the page's confirmation, and keeps what it asked.
@@ -364,9 +416,11 @@ class TestRecordPages : public QObject {
 
   /// The page with its two rows loaded.
   ListController* openPage(const RecordPage& page) {
-    m_gateway->on("GET", page.collection, FakeResponse::json(200, page.rows));
+    m_gateway->on("GET", page.collection, FakeResponse::json(200, page.answer ? page.answer(page.rows) : page.rows));
     if (page.serve) page.serve(*m_gateway);
     ListController* controller = page.open();
+    // As the page does when it opens.
+    controller->pageOpened();
     [[maybe_unused]] const bool loaded =
         QTest::qWaitFor([controller] { return controller->loaded() && !controller->loading(); }, 5000);
     return controller;
@@ -411,7 +465,7 @@ class TestRecordPages : public QObject {
     m_gateway->on("DELETE", page.collection + ":id/", FakeResponse::empty(204));
     QJsonArray left = page.rows;
     left.removeFirst();
-    m_gateway->on("GET", page.collection, FakeResponse::json(200, left));
+    m_gateway->on("GET", page.collection, FakeResponse::json(200, page.answer ? page.answer(left) : left));
 
     RecordPageConfirmation yes(page, true);
     SnackBarSpy snacks;
@@ -461,7 +515,7 @@ class TestRecordPages : public QObject {
     QTest::addColumn<QString>("message");
     for (const QString& name : recordPageNames()) {
       // A page whose gateway answers a refusal with no words of its own says its phrase.
-      const bool worded = !recordPage(name, nullptr).fields.isEmpty();
+      const bool worded = recordPage(name, nullptr).wordedRefusals;
       QTest::addRow("%s: detail", qPrintable(name)) << name << 403 << QByteArray(R"({"detail":"You may not delete it."})")
                                                     << (worded ? "You may not delete it." : "page:failure");
       QTest::addRow("%s: error", qPrintable(name)) << name << 409 << QByteArray(R"({"error":"In use"})")
@@ -519,7 +573,7 @@ class TestRecordPages : public QObject {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("fieldMessage");
     QTest::addColumn<QString>("line");
-    for (const QString& name : recordPageNames()) {
+    for (const QString& name : recordPageNames(true)) {
       const RecordPage page = recordPage(name, nullptr);
       const QStringList fields = page.fields;
       if (fields.isEmpty()) {
@@ -604,7 +658,10 @@ class TestRecordPages : public QObject {
   // again (for a new record) succeeds as any other: it is said, the list is
   // reloaded; the new opening's form stays as the user is typing it, and the
   // dialog is not closed under them.
-  void saveAfterTheDialogWasDismissed_data() { deleteAfterConfirmation_data(); }
+  void saveAfterTheDialogWasDismissed_data() {
+    QTest::addColumn<QString>("name");
+    for (const QString& name : recordPageNames(true)) QTest::newRow(qPrintable(name)) << name;
+  }
   void saveAfterTheDialogWasDismissed() {
     QFETCH(QString, name);
     const RecordPage page = recordPage(name, m_formKey.get());

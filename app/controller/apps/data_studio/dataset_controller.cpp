@@ -1,7 +1,8 @@
 #include "dataset_controller.h"
 
-#include "helpers/exceptions/exception_text.h"
+#include "controller/kit/record_delete.h"
 #include "helpers/files/file_picker.h"
+#include "helpers/forms/required_text_rule.h"
 #include "helpers/services/dataset_service.h"
 #include "helpers/services/localizations/translator.h"
 #include "helpers/utils/async.h"
@@ -11,13 +12,44 @@
 #include <QJsonArray>
 #include <QPointer>
 
+#include <memory>
+
+namespace {
+
+const QString kDatasetSourceType = QStringLiteral("source_type");
+const QString kDatasetFile = QStringLiteral("file");
+
+/// A page's load whose id the gateway may not know: none for a 404, which the
+/// page shows as its "not found" state, not as a failure.
+template <typename T>
+QCoro::Task<std::optional<T>> datasetPageRequest(QCoro::Task<T> request) {
+  try {
+    co_return co_await std::move(request);
+  } catch (const DatasetService::NotFound&) {
+    co_return std::nullopt;
+  }
+}
+
+}  // namespace
+
 DatasetController::DatasetController(QObject* parent)
-    : ReactiveController(parent),
+    : ListController(parent),
       m_datasets(new DatasetListModel(this)),
       m_versions(new DatasetVersionListModel(this)),
       m_numeric(new RecordListModel<NumericStat>(this)),
       m_categorical(new RecordListModel<CategoricalStat>(this)),
-      m_preview(new PreviewRowsModel({}, {}, this)) {}
+      m_preview(new PreviewRowsModel({}, {}, this)),
+      m_form(new RecordForm(this)) {}
+
+void DatasetController::onInit() {
+  ListController::onInit();
+  MyFormFieldOptions type;
+  type.validators = {std::make_shared<RequiredTextRule>(QStringLiteral("select_source_type"))};
+  validator()->addField(kDatasetSourceType, type);
+  MyFormFieldOptions file;
+  file.validators = {std::make_shared<RequiredTextRule>(QStringLiteral("pick_file"))};
+  validator()->addField(kDatasetFile, file);
+}
 
 QStringList DatasetController::sourceTypes() {
   return {QStringLiteral("csv"), QStringLiteral("json"), QStringLiteral("xls"), QStringLiteral("xlsx")};
@@ -31,9 +63,14 @@ void DatasetController::setSourceType(const QString& type) {
   if (type == m_sourceType) return;
   // A file of the old type is no file of the new one.
   m_sourceType = type;
-  m_pickedFile.reset();
-  if (!m_sourceType.isEmpty()) m_sourceTypeError.clear();
+  validator()->setValue(kDatasetSourceType, type);
+  setPickedFile(std::nullopt);
   update();
+}
+
+void DatasetController::setPickedFile(std::optional<PickedFile> file) {
+  m_pickedFile = std::move(file);
+  validator()->setValue(kDatasetFile, m_pickedFile ? m_pickedFile->name : QString());
 }
 
 QString DatasetController::datasetName() const {
@@ -53,63 +90,30 @@ QUrl DatasetController::plotImage() const {
   return web ? url : QUrl();
 }
 
-template <typename T, typename Apply, typename Clear>
-QCoro::Task<> DatasetController::runPageLoad(int DatasetController::*ticket, QString DatasetController::*failure,
-                                             QCoro::Task<T> request, Apply apply, Clear clear) {
-  QPointer<DatasetController> guard(this);
-  const int mine = ++(this->*ticket);
-  BusyScope busy(this, m_busy);
-  QString message;
-  try {
-    T value = co_await std::move(request);
-    // An older load answering late changes nothing.
-    if (!guard || mine != this->*ticket) co_return;
-    apply(std::move(value));
-    (this->*failure).clear();
-    co_return;
-  } catch (const DatasetService::NotFound&) {
-    // The gateway does not know the id: the page's "not found" state says it.
-  } catch (const std::exception& error) {
-    message = exceptionText(error);
-  }
-  if (!guard || mine != this->*ticket) co_return;
-  clear();
-  this->*failure = message;
-  if (!message.isEmpty()) Utils::showSnackBar(message);
-}
-
-void DatasetController::fetchDatasets() { fireAndForget(fetchDatasetsAsync()); }
-
 QCoro::Task<> DatasetController::fetchDatasetsAsync() {
-  co_await runPageLoad(
-      &DatasetController::m_datasetsTicket, &DatasetController::m_datasetsFailure, DatasetService::fetchDatasets(),
-      [this](QList<Dataset> datasets) {
-        m_datasets->setRecords(std::move(datasets));
-        m_datasetsLoaded = true;
-      },
-      [this] { m_datasets->setRecords({}); });
+  co_await runLoad(
+      DatasetService::fetchDatasets(), [this](QList<Dataset> datasets) { m_datasets->setRecords(std::move(datasets)); },
+      QString());
 }
 
 void DatasetController::fetchDatasetDetails(const QString& datasetId) {
-  fireAndForget(fetchDatasetDetailsAsync(datasetId));
+  fireAndForget(fetchDatasetDetailsAsync(datasetId), &lcRecords);
 }
 
 QCoro::Task<> DatasetController::fetchDatasetDetailsAsync(QString datasetId) {
-  co_await runPageLoad(
-      &DatasetController::m_datasetTicket, &DatasetController::m_datasetFailure,
-      DatasetService::fetchDatasetVersions(datasetId),
-      [this](DatasetService::DatasetDetails details) {
-        m_dataset = std::move(details.dataset);
-        m_versions->setRecords(std::move(details.versions));
-      },
-      [this] {
-        m_dataset.reset();
-        m_versions->setRecords({});
-      });
+  // The page shows what this load brings, or nothing: no other dataset's versions.
+  m_dataset.reset();
+  m_versions->setRecords({});
+  co_await m_datasetLoad.run(this, datasetPageRequest(DatasetService::fetchDatasetVersions(datasetId)),
+                             [this](std::optional<DatasetService::DatasetDetails> details) {
+                               if (!details) return;
+                               m_dataset = std::move(details->dataset);
+                               m_versions->setRecords(std::move(details->versions));
+                             });
 }
 
 void DatasetController::fetchVersionDetails(const QString& versionId) {
-  fireAndForget(fetchVersionDetailsAsync(versionId));
+  fireAndForget(fetchVersionDetailsAsync(versionId), &lcRecords);
 }
 
 void DatasetController::replacePreview(const QStringList& columns, const QList<QVariantMap>& rows) {
@@ -121,43 +125,32 @@ void DatasetController::replacePreview(const QStringList& columns, const QList<Q
 }
 
 QCoro::Task<> DatasetController::fetchVersionDetailsAsync(QString versionId) {
-  co_await runPageLoad(
-      &DatasetController::m_versionTicket, &DatasetController::m_versionFailure,
-      DatasetService::fetchVersionDetails(versionId),
-      [this](DatasetService::VersionDetails details) {
-        m_version = std::move(details.version);
-        replacePreview(details.columns, details.rows);
-      },
-      [this] {
-        m_version.reset();
-        replacePreview({}, {});
-      });
+  // The page shows what this load brings, or nothing: no other version's rows.
+  m_version.reset();
+  replacePreview({}, {});
+  co_await m_versionLoad.run(this, datasetPageRequest(DatasetService::fetchVersionDetails(versionId)),
+                             [this](std::optional<DatasetService::VersionDetails> details) {
+                               if (!details) return;
+                               m_version = std::move(details->version);
+                               replacePreview(details->columns, details->rows);
+                             });
 }
 
-void DatasetController::deleteDataset(const QString& datasetId) { fireAndForget(deleteDatasetAsync(datasetId)); }
+void DatasetController::deleteDataset(const QString& datasetId) {
+  fireAndForget(deleteDatasetAsync(datasetId), &lcRecords);
+}
 
-QCoro::Task<> DatasetController::deleteDatasetAsync(QString datasetId) {
-  QPointer<DatasetController> guard(this);
-  const bool confirmed = co_await Utils::showConfirmDialog(translated("are_you_sure_you_want_to_delete_this_dataset"));
-  if (!guard || !confirmed) co_return;
-
-  BusyScope busy(this, m_busy);
-  try {
-    const Utils::ResultMap result = co_await DatasetService::deleteDataset(datasetId);
-    if (!guard) co_return;
-    if (result.success) {
-      // The rows as they are now: a load may have replaced them meanwhile.
-      QList<Dataset> kept = m_datasets->records();
-      kept.removeIf([&datasetId](const Dataset& dataset) { return dataset.id == datasetId; });
-      m_datasets->setRecords(std::move(kept));
-      Utils::showSnackBar(translated("data_deleted_successfully"), Utils::kSuccessColor);
-    } else {
-      Utils::showSnackBar(result.error.isEmpty() ? translated("failed_to_delete_dataset") : result.error);
-    }
-  } catch (const std::exception& error) {
-    if (!guard) co_return;
-    Utils::showSnackBar(translated("failed_to_delete_dataset") + QStringLiteral(": ") + exceptionText(error));
-  }
+QCoro::Task<bool> DatasetController::deleteDatasetAsync(const QString& datasetId) {
+  RecordDelete deletion;
+  deletion.question = translated("are_you_sure_you_want_to_delete_this_dataset");
+  deletion.send = [datasetId] { return DatasetService::deleteDataset(datasetId); };
+  deletion.successText = translated("data_deleted_successfully");
+  deletion.failureText = translated("failed_to_delete_dataset");
+  // The rows as they are when the answer comes: a load may have replaced them meanwhile.
+  deletion.remove = [this, datasetId] {
+    m_datasets->removeWhere([&datasetId](const Dataset& dataset) { return dataset.id == datasetId; });
+  };
+  return RecordKit::deleteRecord(this, listWork(), std::move(deletion), notices());
 }
 
 QCoro::Task<std::optional<PickedFile>> DatasetController::pickFile(QString sourceType) {
@@ -168,7 +161,7 @@ QCoro::Task<std::optional<PickedFile>> DatasetController::pickFile(QString sourc
   co_return files->first();
 }
 
-void DatasetController::attachFile() { fireAndForget(attachFileAsync()); }
+void DatasetController::attachFile() { fireAndForget(attachFileAsync(), &lcRecords); }
 
 QCoro::Task<> DatasetController::attachFileAsync() {
   if (m_sourceType.isEmpty()) {
@@ -180,45 +173,32 @@ QCoro::Task<> DatasetController::attachFileAsync() {
   const std::optional<PickedFile> file = co_await pickFile(type);
   // A type changed while the picker was open makes its file the wrong kind.
   if (!guard || !file || type != m_sourceType) co_return;
-  m_pickedFile = file;
-  m_fileError.clear();
+  setPickedFile(file);
   update();
 }
 
-void DatasetController::submitUpload() { fireAndForget(submitUploadAsync()); }
+void DatasetController::submitUpload() { fireAndForget(submitUploadAsync(), &lcRecords); }
 
-QCoro::Task<> DatasetController::submitUploadAsync() {
-  m_sourceTypeError = m_sourceType.isEmpty() ? translated("select_source_type") : QString();
-  m_fileError = m_pickedFile ? QString() : translated("pick_file");
+QCoro::Task<bool> DatasetController::submitUploadAsync() {
+  RecordSave save;
+  save.send = [this] { return DatasetService::uploadDataset(*m_pickedFile, m_sourceType); };
+  save.successText = translated("dataset_uploaded");
+  save.fields = {kDatasetSourceType, kDatasetFile};
+  save.failurePhrase = translated("upload_failed");
+  save.reload = [this] { return fetchDatasetsAsync(); };
+  return m_form->save(std::move(save));
+}
+
+QCoro::Task<bool> DatasetController::uploadDataset(PickedFile file, QString sourceType) {
+  setSourceType(sourceType);
+  setPickedFile(std::move(file));
   update();
-  if (!m_sourceTypeError.isEmpty() || !m_fileError.isEmpty()) co_return;
-  co_await uploadDataset(*m_pickedFile, m_sourceType);
+  return submitUploadAsync();
 }
 
-QCoro::Task<> DatasetController::uploadDataset(PickedFile file, QString sourceType) {
-  if (file.name.isEmpty() || sourceType.isEmpty()) {
-    Utils::showSnackBar(translated("please_select_file_and_type"));
-    co_return;
-  }
-  QPointer<DatasetController> guard(this);
-  BusyScope busy(this, m_busy);
-  try {
-    const Utils::ResultMap result = co_await DatasetService::uploadDataset(file, sourceType);
-    if (!guard) co_return;
-    if (result.success) {
-      Utils::showSnackBar(result.successMessage.isEmpty() ? translated("dataset_uploaded") : result.successMessage,
-                          Utils::kSuccessColor);
-      co_await fetchDatasetsAsync();
-    } else {
-      Utils::showSnackBar(result.error.isEmpty() ? translated("upload_failed") : result.error);
-    }
-  } catch (const std::exception& error) {
-    if (!guard) co_return;
-    Utils::showSnackBar(QStringLiteral("Upload error: ") + exceptionText(error));
-  }
+void DatasetController::downloadVersion(const QString& versionId) {
+  fireAndForget(downloadVersionAsync(versionId), &lcRecords);
 }
-
-void DatasetController::downloadVersion(const QString& versionId) { fireAndForget(downloadVersionAsync(versionId)); }
 
 QCoro::Task<> DatasetController::downloadVersionAsync(QString versionId) {
   QPointer<DatasetController> guard(this);
@@ -256,25 +236,19 @@ void DatasetController::setAnalytics(QJsonObject analytics) {
   m_categorical->setRecords(std::move(categorical));
 }
 
-void DatasetController::runAnalytics(const QString& versionId) { fireAndForget(runAnalyticsAsync(versionId)); }
+void DatasetController::runAnalytics(const QString& versionId) {
+  fireAndForget(runAnalyticsAsync(versionId), &lcRecords);
+}
 
 QCoro::Task<> DatasetController::runAnalyticsAsync(QString versionId) {
-  QPointer<DatasetController> guard(this);
-  BusyScope busy(this, m_busy);
-  try {
-    QJsonObject analytics = co_await DatasetService::fetchAnalytics(versionId);
-    if (!guard) co_return;
-    setAnalytics(std::move(analytics));
-    update();
-  } catch (const std::exception&) {
-    if (!guard) co_return;
-    Utils::showSnackBar(QStringLiteral("Failed to fetch analytics"));
-  }
+  co_await m_analyticsLoad.run(
+      this, DatasetService::fetchAnalytics(versionId), [this](QJsonObject analytics) { setAnalytics(std::move(analytics)); },
+      QStringLiteral("Failed to fetch analytics"));
 }
 
 void DatasetController::createPlot(const QString& field, const QStringList& groupBy, const QString& operation,
                                    const QString& versionId, const QString& x, const QString& y) {
-  fireAndForget(createPlotAsync(field, groupBy, operation, versionId, x, y));
+  fireAndForget(createPlotAsync(field, groupBy, operation, versionId, x, y), &lcRecords);
 }
 
 QCoro::Task<> DatasetController::createPlotAsync(QString field, QStringList groupBy, QString operation,
@@ -283,17 +257,14 @@ QCoro::Task<> DatasetController::createPlotAsync(QString field, QStringList grou
     Utils::showSnackBar(translated("please_fill_all_plot_fields"));
     co_return;
   }
-  QPointer<DatasetController> guard(this);
-  BusyScope busy(this, m_busy);
-  try {
-    const QJsonObject answer = co_await DatasetService::generatePlot(field, groupBy, operation, versionId, x, y);
-    if (!guard) co_return;
-    const QJsonValue image = answer.value(QStringLiteral("image_path"));
-    m_imagePath = image.isString() ? image.toString() : QString();
-    if (!m_imagePath.isEmpty()) Utils::showSnackBar(translated("plot_generated_success"), Utils::kSuccessColor);
-  } catch (const std::exception& error) {
-    if (!guard) co_return;
-    m_imagePath.clear();
-    Utils::showSnackBar(QStringLiteral("Failed to generate plot: ") + exceptionText(error));
-  }
+  // The image shown is the newest plot's, or none while it is made or when it failed.
+  m_imagePath.clear();
+  co_await m_plotLoad.run(
+      this, DatasetService::generatePlot(field, groupBy, operation, versionId, x, y),
+      [this](QJsonObject answer) {
+        const QJsonValue image = answer.value(QStringLiteral("image_path"));
+        m_imagePath = image.isString() ? image.toString() : QString();
+        if (!m_imagePath.isEmpty()) Utils::showSnackBar(translated("plot_generated_success"), Utils::kSuccessColor);
+      },
+      QStringLiteral("Failed to generate plot"));
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "controller/apps/data_studio/dataset_rows.h"
-#include "controller/kit/busy_scope.h"
-#include "controller/reactive_controller.h"
+#include "controller/kit/list_controller.h"
+#include "controller/kit/record_form.h"
+#include "controller/kit/side_load.h"
 #include "model/dataset.h"
 #include "model/picked_file.h"
 
@@ -16,40 +17,35 @@
 #include <optional>
 
 /// The data studio's state, shared by its three pages through the registry:
-/// the dataset list with its upload form, a dataset with its versions, and a
-/// version with its preview, analytics, plot and download. One loading flag
-/// covers every operation but the download link. A failed load is said in a
-/// red snack bar and kept for the page's failed state; an id the gateway does
-/// not know shows the page's "not found" state, without a message.
-class DatasetController : public ReactiveController {
+/// the dataset list (its list) with its upload form (a RecordForm), a dataset
+/// with its versions, and a version with its preview, analytics, plot and
+/// download (side loads, each with its own state). A failed load is said in
+/// a red snack bar and kept for the page's failed state; an id the gateway
+/// does not know shows the page's "not found" state, without a message. A
+/// deletion (the record kit's) drops the dataset's row without a reload.
+class DatasetController : public ListController {
   Q_OBJECT
   QML_ELEMENT
 
-  /// True while any operation runs, except getting a download link.
-  Q_PROPERTY(bool loading READ loading NOTIFY updated)
   /// The datasets, in the gateway's order (see DatasetListModel).
   Q_PROPERTY(RecordListModelBase* datasets READ datasetRows CONSTANT)
-  /// True once the list has loaded.
-  Q_PROPERTY(bool datasetsLoaded READ datasetsLoaded NOTIFY updated)
-  /// The list's newest load failed: its message; empty otherwise.
-  Q_PROPERTY(QString datasetsFailure READ datasetsFailure NOTIFY updated)
   /// The source types offered for an upload, in order.
   Q_PROPERTY(QStringList sourceTypes READ sourceTypes CONSTANT)
+  /// The upload form: "source_type" and "file", both to be given.
+  Q_PROPERTY(RecordForm* form READ form CONSTANT)
   /// The upload form's chosen source type; empty when none.
   Q_PROPERTY(QString sourceType READ sourceType WRITE setSourceType NOTIFY updated)
   /// The upload form's picked file: its own name; empty when none.
   Q_PROPERTY(QString pickedFileName READ pickedFileName NOTIFY updated)
-  /// The upload form's messages under the type and the file; empty when valid.
-  Q_PROPERTY(QString sourceTypeError READ sourceTypeError NOTIFY updated)
-  Q_PROPERTY(QString fileError READ fileError NOTIFY updated)
 
   /// The dataset page's dataset: whether there is one, and its name.
   Q_PROPERTY(bool hasDataset READ hasDataset NOTIFY updated)
   Q_PROPERTY(QString datasetName READ datasetName NOTIFY updated)
   /// Its versions, in the gateway's order (see DatasetVersionListModel).
   Q_PROPERTY(RecordListModelBase* versions READ versionRows CONSTANT)
-  /// The dataset page's load failed: its message; empty otherwise.
-  Q_PROPERTY(QString datasetFailure READ datasetFailure NOTIFY updated)
+  /// The dataset page's load: running, and its failure (empty otherwise).
+  Q_PROPERTY(bool datasetLoading READ datasetLoading NOTIFY updated)
+  Q_PROPERTY(QString datasetFailureText READ datasetFailureText NOTIFY updated)
 
   /// The version page's version and its figures.
   Q_PROPERTY(bool hasVersion READ hasVersion NOTIFY updated)
@@ -58,8 +54,9 @@ class DatasetController : public ReactiveController {
   Q_PROPERTY(int versionColumnCount READ versionColumnCount NOTIFY updated)
   /// Its creation time, "yyyy-MM-dd HH:mm" in the zone of its text.
   Q_PROPERTY(QString versionCreatedAt READ versionCreatedAt NOTIFY updated)
-  /// The version page's load failed: its message; empty otherwise.
-  Q_PROPERTY(QString versionFailure READ versionFailure NOTIFY updated)
+  /// The version page's load: running, and its failure (empty otherwise).
+  Q_PROPERTY(bool versionLoading READ versionLoading NOTIFY updated)
+  Q_PROPERTY(QString versionFailureText READ versionFailureText NOTIFY updated)
   /// The preview's column names, in order.
   Q_PROPERTY(QStringList columns READ columns NOTIFY updated)
   /// The preview's rows (roles "c0", "c1" … per column).
@@ -70,6 +67,9 @@ class DatasetController : public ReactiveController {
   Q_PROPERTY(bool hasAnalytics READ hasAnalytics NOTIFY updated)
   Q_PROPERTY(RecordListModelBase* numericStats READ numericStats CONSTANT)
   Q_PROPERTY(RecordListModelBase* categoricalStats READ categoricalStats CONSTANT)
+  /// The analytics' load: running, and its failure (empty otherwise).
+  Q_PROPERTY(bool analyticsLoading READ analyticsLoading NOTIFY updated)
+  Q_PROPERTY(QString analyticsFailureText READ analyticsFailureText NOTIFY updated)
 
   /// The last plot's image as the gateway named it; empty when none.
   Q_PROPERTY(QString imagePath READ imagePath NOTIFY updated)
@@ -78,29 +78,30 @@ class DatasetController : public ReactiveController {
   Q_PROPERTY(QUrl plotImage READ plotImage NOTIFY updated)
   /// The plot operations, in order.
   Q_PROPERTY(QStringList plotOperations READ plotOperations CONSTANT)
+  /// The plot's generation: running, and its failure (empty otherwise).
+  Q_PROPERTY(bool plotLoading READ plotLoading NOTIFY updated)
+  Q_PROPERTY(QString plotFailureText READ plotFailureText NOTIFY updated)
 
  public:
   Q_INVOKABLE explicit DatasetController(QObject* parent = nullptr);
 
-  [[nodiscard]] bool loading() const { return m_busy.busy(); }
-  [[nodiscard]] bool datasetsLoaded() const { return m_datasetsLoaded; }
-  [[nodiscard]] const QString& datasetsFailure() const { return m_datasetsFailure; }
   [[nodiscard]] DatasetListModel* datasets() const { return m_datasets; }
   [[nodiscard]] RecordListModelBase* datasetRows() const { return m_datasets; }
   [[nodiscard]] static QStringList sourceTypes();
+  [[nodiscard]] RecordForm* form() const { return m_form; }
+  [[nodiscard]] MyFormValidator* validator() const { return m_form->validator(); }
   [[nodiscard]] const QString& sourceType() const { return m_sourceType; }
   void setSourceType(const QString& type);
   [[nodiscard]] const std::optional<PickedFile>& pickedFile() const { return m_pickedFile; }
   [[nodiscard]] QString pickedFileName() const { return m_pickedFile ? m_pickedFile->name : QString(); }
-  [[nodiscard]] const QString& sourceTypeError() const { return m_sourceTypeError; }
-  [[nodiscard]] const QString& fileError() const { return m_fileError; }
 
   [[nodiscard]] const std::optional<Dataset>& dataset() const { return m_dataset; }
   [[nodiscard]] bool hasDataset() const { return m_dataset.has_value(); }
   [[nodiscard]] QString datasetName() const;
   [[nodiscard]] DatasetVersionListModel* versions() const { return m_versions; }
   [[nodiscard]] RecordListModelBase* versionRows() const { return m_versions; }
-  [[nodiscard]] const QString& datasetFailure() const { return m_datasetFailure; }
+  [[nodiscard]] bool datasetLoading() const { return m_datasetLoad.loading(); }
+  [[nodiscard]] const QString& datasetFailureText() const { return m_datasetLoad.failureText(); }
 
   [[nodiscard]] const std::optional<DatasetVersion>& version() const { return m_version; }
   [[nodiscard]] bool hasVersion() const { return m_version.has_value(); }
@@ -108,7 +109,8 @@ class DatasetController : public ReactiveController {
   [[nodiscard]] int versionRowCount() const { return m_version ? int(m_version->rowCount) : 0; }
   [[nodiscard]] int versionColumnCount() const { return m_version ? int(m_version->columnCount) : 0; }
   [[nodiscard]] QString versionCreatedAt() const;
-  [[nodiscard]] const QString& versionFailure() const { return m_versionFailure; }
+  [[nodiscard]] bool versionLoading() const { return m_versionLoad.loading(); }
+  [[nodiscard]] const QString& versionFailureText() const { return m_versionLoad.failureText(); }
   [[nodiscard]] const QStringList& columns() const { return m_columns; }
   [[nodiscard]] PreviewRowsModel* previewRows() const { return m_preview; }
   [[nodiscard]] RecordListModelBase* preview() const { return m_preview; }
@@ -117,13 +119,20 @@ class DatasetController : public ReactiveController {
   [[nodiscard]] bool hasAnalytics() const { return !m_analytics.isEmpty(); }
   [[nodiscard]] RecordListModel<NumericStat>* numericStats() const { return m_numeric; }
   [[nodiscard]] RecordListModel<CategoricalStat>* categoricalStats() const { return m_categorical; }
+  [[nodiscard]] bool analyticsLoading() const { return m_analyticsLoad.loading(); }
+  [[nodiscard]] const QString& analyticsFailureText() const { return m_analyticsLoad.failureText(); }
 
   [[nodiscard]] const QString& imagePath() const { return m_imagePath; }
   [[nodiscard]] QUrl plotImage() const;
   [[nodiscard]] static QStringList plotOperations();
+  [[nodiscard]] bool plotLoading() const { return m_plotLoad.loading(); }
+  [[nodiscard]] const QString& plotFailureText() const { return m_plotLoad.failureText(); }
+
+  /// Registers the upload form's fields.
+  void onInit() override;
 
   /// Loads the dataset list (a newer load supersedes an older one still running).
-  Q_INVOKABLE void fetchDatasets();
+  Q_INVOKABLE void fetchDatasets() { reload(); }
   [[nodiscard]] QCoro::Task<> fetchDatasetsAsync();
   /// Loads the dataset and its versions.
   Q_INVOKABLE void fetchDatasetDetails(const QString& datasetId);
@@ -134,7 +143,7 @@ class DatasetController : public ReactiveController {
 
   /// Asks first, then deletes the dataset and drops its row (no reload).
   Q_INVOKABLE void deleteDataset(const QString& datasetId);
-  [[nodiscard]] QCoro::Task<> deleteDatasetAsync(QString datasetId);
+  [[nodiscard]] QCoro::Task<bool> deleteDatasetAsync(const QString& datasetId);
 
   /// The picker for one file of the type's extension; none when cancelled.
   [[nodiscard]] QCoro::Task<std::optional<PickedFile>> pickFile(QString sourceType);
@@ -142,12 +151,13 @@ class DatasetController : public ReactiveController {
   /// picked file replaces the form's file (cancelling keeps it).
   Q_INVOKABLE void attachFile();
   [[nodiscard]] QCoro::Task<> attachFileAsync();
-  /// The upload button: checks the form (a type and a file), then uploads.
-  /// The type and the file stay as they are afterwards.
+  /// The upload button: checks the form (a type and a file), then uploads and
+  /// reloads the list (see RecordForm::save). The type and the file stay as
+  /// they are afterwards.
   Q_INVOKABLE void submitUpload();
-  [[nodiscard]] QCoro::Task<> submitUploadAsync();
-  /// Uploads the file as the type, then reloads the list.
-  [[nodiscard]] QCoro::Task<> uploadDataset(PickedFile file, QString sourceType);
+  [[nodiscard]] QCoro::Task<bool> submitUploadAsync();
+  /// Uploads the file as the type: they become the form's, then it is sent.
+  [[nodiscard]] QCoro::Task<bool> uploadDataset(PickedFile file, QString sourceType);
 
   /// Opens the version's download link in the browser.
   Q_INVOKABLE void downloadVersion(const QString& versionId);
@@ -161,41 +171,33 @@ class DatasetController : public ReactiveController {
   [[nodiscard]] QCoro::Task<> createPlotAsync(QString field, QStringList groupBy, QString operation, QString versionId,
                                               QString x, QString y);
 
+ protected:
+  QCoro::Task<> loadList() override { return fetchDatasetsAsync(); }
+
  private:
   void setAnalytics(QJsonObject analytics);
   void replacePreview(const QStringList& columns, const QList<QVariantMap>& rows);
-  /// Awaits a page's load; when it is still that page's newest, applies its
-  /// value or, on failure, clears the page's state and (unless the gateway
-  /// does not know the id) says why in red and keeps it in `failure`.
-  template <typename T, typename Apply, typename Clear>
-  QCoro::Task<> runPageLoad(int DatasetController::*ticket, QString DatasetController::*failure,
-                            QCoro::Task<T> request, Apply apply, Clear clear);
-
-  BusyCounter m_busy;
-  bool m_datasetsLoaded = false;
-  QString m_datasetsFailure;
-  int m_datasetsTicket = 0;
+  void setPickedFile(std::optional<PickedFile> file);
 
   DatasetListModel* m_datasets;
   DatasetVersionListModel* m_versions;
   RecordListModel<NumericStat>* m_numeric;
   RecordListModel<CategoricalStat>* m_categorical;
   PreviewRowsModel* m_preview;
+  RecordForm* m_form;
 
   QString m_sourceType;
   std::optional<PickedFile> m_pickedFile;
-  QString m_sourceTypeError;
-  QString m_fileError;
 
   std::optional<Dataset> m_dataset;
-  QString m_datasetFailure;
-  int m_datasetTicket = 0;
+  SideLoad m_datasetLoad;
 
   std::optional<DatasetVersion> m_version;
-  QString m_versionFailure;
   QStringList m_columns;
-  int m_versionTicket = 0;
+  SideLoad m_versionLoad;
 
   QJsonObject m_analytics;
+  SideLoad m_analyticsLoad;
   QString m_imagePath;
+  SideLoad m_plotLoad;
 };

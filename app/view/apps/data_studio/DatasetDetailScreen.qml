@@ -15,8 +15,8 @@ PageScaffold {
 
     title: screen.controller.datasetName
     breadcrumb: [{ "name": qsTrId("datasets") }, { "name": qsTrId("versions") }]
-    loading: screen.controller.loading
-    failureText: screen.controller.datasetFailure
+    loading: screen.controller.datasetLoading
+    failureText: screen.controller.datasetFailureText
     empty: !screen.controller.hasDataset
     emptyText: qsTrId("dataset_not_found")
 

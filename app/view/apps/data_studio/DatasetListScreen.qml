@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Norvia
 import Norvia.Core
@@ -12,21 +13,13 @@ PageScaffold {
     objectName: "DatasetListScreen"
 
     readonly property DatasetController controller: ControllerRegistry.put("DatasetController", "") as DatasetController
+    // The upload form's file, as a field of its validator.
+    readonly property string fileFieldName: "file"
 
     title: qsTrId("data_studio")
     breadcrumb: [{ "name": qsTrId("analytics") }, { "name": qsTrId("datasets") }]
-    tools: [
-        MyButton {
-            objectName: "refreshDatasets"
-            form: "text"
-            padding: 6
-            Accessible.name: qsTrId("refresh")
-            onClicked: screen.controller.fetchDatasets()
-            MyIcon { name: "refreshLine"; set: "line"; size: 22; color: Theme.primaryText }
-        }
-    ]
-
-    Component.onCompleted: screen.controller.fetchDatasets()
+    list: screen.controller
+    refreshName: "refreshDatasets"
 
     ColumnLayout {
         width: parent.width
@@ -65,7 +58,8 @@ PageScaffold {
                         searchable: false
                         choices: Array.from(screen.controller.sourceTypes).map(type => ({ "text": type.toUpperCase(), "value": type }))
                         value: screen.controller.sourceType
-                        message: screen.controller.sourceTypeError
+                        validator: screen.controller.form.validator
+                        fieldName: "source_type"
                         onActivated: value => screen.controller.sourceType = value
                     }
 
@@ -94,7 +88,7 @@ PageScaffold {
                             rightPadding: 52
                             background: FieldOutline {
                                 focused: fileField.activeFocus
-                                failed: screen.controller.fileError.length > 0
+                                failed: fileMessage.message.length > 0
                             }
                             Keys.onReturnPressed: screen.controller.attachFile()
 
@@ -110,8 +104,12 @@ PageScaffold {
                             }
                         }
                         FieldMessage {
+                            id: fileMessage
                             objectName: "pickedFileError"
-                            message: screen.controller.fileError
+                            message: screen.controller.form.validator.fieldErrors[screen.fileFieldName] ?? ""
+                            // The file counts as a field of the form while it is shown.
+                            Component.onCompleted: screen.controller.form.validator.mountField(screen.fileFieldName)
+                            Component.onDestruction: screen.controller.form.validator.unmountField(screen.fileFieldName)
                         }
                     }
                 }
@@ -121,11 +119,26 @@ PageScaffold {
                     form: "rounded"
                     borderRadiusAll: 12
                     backgroundColor: Theme.primaryColor
+                    enabled: !screen.controller.form.submitting
                     onClicked: screen.controller.submitUpload()
 
                     RowLayout {
                         spacing: 8
-                        MyIcon { name: "upload"; size: 16; color: Theme.contentTheme.primaryForeground }
+                        BusyIndicator {
+                            objectName: "uploadSpinner"
+                            Layout.preferredWidth: 16
+                            Layout.preferredHeight: 16
+                            padding: 0
+                            visible: screen.controller.form.submitting
+                            running: visible
+                            Material.accent: Theme.contentTheme.primaryForeground
+                        }
+                        MyIcon {
+                            visible: !screen.controller.form.submitting
+                            name: "upload"
+                            size: 16
+                            color: Theme.contentTheme.primaryForeground
+                        }
                         MyText {
                             text: qsTrId("upload")
                             fontWeight: 600
@@ -134,101 +147,40 @@ PageScaffold {
                         }
                     }
                 }
+
+                // Why the last upload failed.
+                FieldMessage {
+                    objectName: "uploadFailure"
+                    type: "labelMedium"
+                    message: screen.controller.form.failureText
+                }
             }
         }
 
-        MyCard {
+        RecordTableCard {
+            id: datasetsCard
             objectName: "datasetsCard"
+            fillsPage: false
             Layout.fillWidth: true
             Layout.leftMargin: Theme.flexSpacing
             Layout.rightMargin: Theme.flexSpacing
-            Layout.preferredHeight: datasetsBody.implicitHeight + 48
-            paddingAll: 24
-
-            ColumnLayout {
-                id: datasetsBody
-                width: parent.width
-                spacing: 16
-
-                BusyIndicator {
-                    objectName: "datasetsSpinner"
-                    Layout.alignment: Qt.AlignHCenter
-                    visible: screen.controller.loading
-                    running: visible
-                }
-
-                MyText {
-                    Layout.fillWidth: true
-                    visible: !screen.controller.loading
-                    text: qsTrId("datasets")
-                    fontWeight: 600
-                }
-
-                // A failed load says why, with a way to try again; "none yet"
-                // is for a list the gateway gave empty.
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    visible: !screen.controller.loading && screen.controller.datasetsFailure.length > 0
-                    spacing: 12
-                    MyText {
-                        objectName: "datasetsFailure"
-                        Layout.fillWidth: true
-                        text: screen.controller.datasetsFailure
-                        textAlign: "center"
-                        color: Theme.contentTheme.danger
-                    }
-                    MyButton {
-                        objectName: "datasetsRetry"
-                        Layout.alignment: Qt.AlignHCenter
-                        form: "rounded"
-                        backgroundColor: Theme.primaryColor
-                        onClicked: screen.controller.fetchDatasets()
-                        MyText {
-                            text: qsTrId("retry")
-                            fontWeight: 600
-                            color: Theme.contentTheme.primaryForeground
-                            softWrap: false
-                        }
-                    }
-                }
-
-                MyText {
-                    objectName: "noDatasets"
-                    Layout.fillWidth: true
-                    Layout.topMargin: 12
-                    Layout.bottomMargin: 12
-                    visible: !screen.controller.loading && screen.controller.datasetsFailure.length === 0
-                             && screen.controller.datasetsLoaded && screen.controller.datasets.count === 0
-                    text: qsTrId("datasets_not_found")
-                    textAlign: "center"
-                    muted: true
-                }
-
-                DataTable {
-                    id: datasetTable
-                    objectName: "datasetTable"
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: Math.min(datasetTable.implicitHeight, 540)
-                    visible: !screen.controller.loading && screen.controller.datasets.count > 0
-                    model: screen.controller.datasets
-                    actionsFirst: true
-                    columns: [
-                        { "role": "name", "title": qsTrId("name") },
-                        { "role": "createdOn", "title": qsTrId("created_on"), "width": 110 }
-                    ]
-                    actions: [
-                        { "name": "viewVersions", "label": qsTrId("view_versions"), "glyph": "table", "color": Theme.primaryText },
-                        { "name": "deleteDataset", "label": qsTrId("delete_dataset"), "glyph": "trash2", "color": Theme.contentTheme.danger }
-                    ]
-                    onActionTriggered: (name, row, recordId) => {
-                        if (name === "viewVersions")
-                            NavigationService.toNamed(RoutesName.withParameters(RoutesName.dataAnalyticsDataset,
-                                                                                { "datasetId": recordId }))
-                        else
-                            screen.controller.deleteDataset(recordId)
-                    }
-                }
-            }
+            Layout.preferredHeight: datasetsCard.naturalHeight
+            heading: qsTrId("datasets")
+            model: screen.controller.datasets
+            tableName: "datasetTable"
+            emptyName: "noDatasets"
+            emptyText: qsTrId("datasets_not_found")
+            actionsFirst: true
+            columns: [
+                { "role": "name", "title": qsTrId("name") },
+                { "role": "createdOn", "title": qsTrId("created_on"), "width": 110 }
+            ]
+            actions: [{ "name": "viewVersions", "label": qsTrId("view_versions"), "glyph": "table", "color": Theme.primaryText }]
+            deleteAction: "deleteDataset"
+            deleteLabel: qsTrId("delete_dataset")
+            onActionTriggered: (name, row, recordId) => NavigationService.toNamed(
+                                   RoutesName.withParameters(RoutesName.dataAnalyticsDataset, { "datasetId": recordId }))
+            onDeleteRequested: recordId => screen.controller.deleteDataset(recordId)
         }
     }
 }

@@ -17,8 +17,8 @@ PageScaffold {
 
     title: screen.versionTitle
     breadcrumb: [{ "name": qsTrId("data_studio") }, { "name": qsTrId("datasets") }, { "name": screen.versionTitle }]
-    loading: screen.controller.loading
-    failureText: screen.controller.versionFailure
+    loading: screen.controller.versionLoading
+    failureText: screen.controller.versionFailureText
     empty: !screen.controller.hasVersion
     emptyText: qsTrId("dataset_version_no_found")
 

@@ -20,21 +20,21 @@ RouteDialog {
     BusyIndicator {
         objectName: "analyticsSpinner"
         Layout.alignment: Qt.AlignHCenter
-        visible: dialog.controller !== null && dialog.controller.loading
+        visible: dialog.controller !== null && dialog.controller.analyticsLoading
         running: visible
     }
 
     MyText {
         objectName: "noAnalytics"
         Layout.fillWidth: true
-        visible: dialog.controller !== null && !dialog.controller.loading && !dialog.controller.hasAnalytics
+        visible: dialog.controller !== null && !dialog.controller.analyticsLoading && !dialog.controller.hasAnalytics
         text: qsTrId("no_analytics")
         muted: true
     }
 
     ColumnLayout {
         Layout.fillWidth: true
-        visible: dialog.controller !== null && !dialog.controller.loading && dialog.controller.hasAnalytics
+        visible: dialog.controller !== null && !dialog.controller.analyticsLoading && dialog.controller.hasAnalytics
         spacing: 12
 
         MyText {
