@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 
 // The refresh glyph of a page's title row: a tap, Enter or Space asks for the
 // page's lists again.
@@ -13,6 +14,9 @@ MyIcon {
     size: 22
     activeFocusOnTab: true
     opacity: refresh.enabled ? 1 : 0.5
+    ToolTip.text: qsTrId("refresh")
+    ToolTip.visible: pointer.hovered || refresh.activeFocus
+    ToolTip.delay: 600
     Accessible.role: Accessible.Button
     Accessible.name: qsTrId("refresh")
     Accessible.ignored: false
@@ -20,6 +24,7 @@ MyIcon {
     Keys.onReturnPressed: if (refresh.enabled) refresh.triggered()
     Keys.onEnterPressed: if (refresh.enabled) refresh.triggered()
     FocusRing {}
+    HoverHandler { id: pointer }
     MouseArea {
         anchors.fill: parent
         anchors.margins: -8

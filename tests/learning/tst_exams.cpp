@@ -134,7 +134,7 @@ ExamController* TestExams::openPage() {
   controller->validator()->setFormKey(m_form.get());
   [[maybe_unused]] const bool loaded = QTest::qWaitFor([controller] { return controller->hasMetaData(); }, 5000);
   controller->fetchExams();
-  [[maybe_unused]] const bool listed = QTest::qWaitFor([controller] { return !controller->isLoading(); }, 5000);
+  [[maybe_unused]] const bool listed = QTest::qWaitFor([controller] { return !controller->loading(); }, 5000);
   return controller;
 }
 
@@ -360,7 +360,7 @@ void TestExams::generationOtherThan201Fails() {
   QCOMPARE(ids(controller->exams()), (QList<qint64>{1, 2}));
   QCOMPARE(snacks.titled, QStringList{"Error: " + failure("failed_to_generate_exam")});
   QCOMPARE(finished.size(), 1);  // the dialog closes; the controller has said why
-  QVERIFY(!controller->isLoading());
+  QVERIFY(!controller->loading());
 }
 
 void TestExams::generateIgnoresASecondTap() {
@@ -468,7 +468,7 @@ void TestExams::failedSubmissionKeepsTheExam() {
   QVERIFY(!controller->hasExamResult());
   QCOMPARE(controller->answers().at(0), QStringLiteral("B"));
   QCOMPARE(snacks.titled, QStringList{"Error: " + failure("failed_to_submit_exam")});
-  QVERIFY(!controller->isLoading());
+  QVERIFY(!controller->loading());
 }
 
 void TestExams::doubleSubmitSendsOnce() {
@@ -546,7 +546,7 @@ void TestExams::deleteConfirmed() {
   QCOMPARE(ids(controller->exams()), removed ? QList<qint64>{1} : (QList<qint64>{1, 2}));
   QCOMPARE(snacks.messages, QStringList{message});
   QCOMPARE(snacks.colors.at(0), removed ? Utils::kSuccessColor : Utils::kErrorColor);
-  QVERIFY(!controller->isLoading());
+  QVERIFY(!controller->loading());
 }
 
 void TestExams::deleteCancelledSendsNothing() {

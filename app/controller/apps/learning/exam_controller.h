@@ -35,7 +35,7 @@ class ExamController : public ReactiveController {
 
   Q_PROPERTY(RecordListModelBase* exams READ examRows CONSTANT)
   /// True while any of the controller's requests runs.
-  Q_PROPERTY(bool isLoading READ isLoading NOTIFY updated)
+  Q_PROPERTY(bool loading READ loading NOTIFY updated)
   /// True while a submission runs (its button takes no taps meanwhile).
   Q_PROPERTY(bool submitting READ submitting NOTIFY updated)
   /// True while a generation runs (its button takes no taps meanwhile).
@@ -78,7 +78,7 @@ class ExamController : public ReactiveController {
 
   [[nodiscard]] ExamListModel* exams() const { return m_exams; }
   [[nodiscard]] RecordListModelBase* examRows() const { return m_exams; }
-  [[nodiscard]] bool isLoading() const { return m_loading.busy(); }
+  [[nodiscard]] bool loading() const { return m_loading.busy(); }
   [[nodiscard]] bool submitting() const { return m_submitting.busy(); }
   [[nodiscard]] bool generating() const { return m_generating.busy(); }
   [[nodiscard]] qint64 questionsExamId() const { return m_questionsExamId; }

@@ -19,26 +19,8 @@ PageScaffold {
 
     title: qsTrId("exam")
     breadcrumb: [{ "name": qsTrId("apps") }, { "name": qsTrId("exam") }]
-    tools: [
-        MyIcon {
-            objectName: "refreshExams"
-            name: "refreshLine"
-            set: "line"
-            size: 20
-            activeFocusOnTab: true
-            Accessible.role: Accessible.Button
-            Accessible.name: qsTrId("refresh")
-            Accessible.ignored: false
-            Keys.onSpacePressed: screen.controller.fetchExams(0)
-            Keys.onReturnPressed: screen.controller.fetchExams(0)
-            MouseArea {
-                anchors.fill: parent
-                anchors.margins: -8
-                cursorShape: Qt.PointingHandCursor
-                onClicked: screen.controller.fetchExams(0)
-            }
-        }
-    ]
+    refreshName: "refreshExams"
+    onRefreshRequested: screen.controller.fetchExams(0)
 
     Component.onCompleted: screen.controller.fetchExams(screen.controller.examIdFromRoute(NavigationService.parameter("s")))
 
@@ -88,7 +70,7 @@ PageScaffold {
             BusyIndicator {
                 objectName: "examsSpinner"
                 anchors.centerIn: parent
-                visible: screen.controller.isLoading
+                visible: screen.controller.loading
                 running: visible
             }
 
@@ -96,7 +78,7 @@ PageScaffold {
                 objectName: "noExams"
                 anchors.centerIn: parent
                 width: parent.width
-                visible: !screen.controller.isLoading && screen.controller.exams.count === 0
+                visible: !screen.controller.loading && screen.controller.exams.count === 0
                 text: qsTrId("no_exams")
                 textAlign: "center"
                 muted: true
@@ -106,7 +88,7 @@ PageScaffold {
                 id: examList
                 objectName: "examList"
                 anchors.fill: parent
-                visible: !screen.controller.isLoading && screen.controller.exams.count > 0
+                visible: !screen.controller.loading && screen.controller.exams.count > 0
                 clip: true
                 spacing: 12
                 model: screen.controller.exams

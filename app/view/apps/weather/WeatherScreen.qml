@@ -17,24 +17,8 @@ PageScaffold {
 
     title: qsTrId("weather_lookup")
     breadcrumb: [{ "name": qsTrId("apps") }, { "name": qsTrId("weather_lookup") }]
-    tools: [
-        MyContainer {
-            id: refreshButton
-            objectName: "refreshLogs"
-            paddingAll: 6
-            borderRadiusAll: 8
-            color: refreshButton.activeFocus ? Theme.withAlpha(Theme.primaryColor, 48) : "transparent"
-            activeFocusOnTab: true
-            Accessible.role: Accessible.Button
-            Accessible.name: qsTrId("weather_requests")
-            Keys.onReturnPressed: refreshButton.tap()
-            Keys.onSpacePressed: refreshButton.tap()
-            onTap: screen.controller.fetchLogs()
-            HoverHandler { cursorShape: Qt.PointingHandCursor }
-            MyIcon { name: "refreshLine"; set: "line"; size: 22 }
-            FocusRing { parent: refreshButton; shown: refreshButton.activeFocus; radius: 11 }
-        }
-    ]
+    refreshName: "refreshLogs"
+    onRefreshRequested: screen.controller.fetchLogs()
 
     // The typed coordinates' own state, made anew with the page.
     WeatherCoordinateFields {
