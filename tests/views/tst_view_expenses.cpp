@@ -2,7 +2,8 @@
 // table's pager and the empty state beside the charts, and an expense added
 // through the dialog (an amount that is no number refused, the category found
 // by a search that follows the typing a second late, a new sub-category with
-// blanks around it), and a refusal that keeps the dialog.
+// blanks around it), a refusal that keeps the dialog, and the charts' labels
+// (the daily line's on all four sides, every category's on the pie).
 #include "app_constant.h"
 #include "helpers/services/localizations/translator.h"
 #include "helpers/services/storage/local_storage.h"
@@ -16,6 +17,7 @@
 
 #include <QDate>
 #include <QJsonArray>
+#include <QQmlListReference>
 #include <QQuickItem>
 #include <QTest>
 
@@ -49,6 +51,7 @@ class TestViewExpenses : public QObject {
   void pagerAndEmptyState();
   void addExpenseThroughTheDialog();
   void refusalKeepsTheDialog();
+  void chartsLabelEverything();
 
  private:
   QQuickItem* anywhere(const QString& name) const { return m_view->find(name); }
@@ -170,6 +173,37 @@ void TestViewExpenses::refusalKeepsTheDialog() {
   // Rent has no sub-category used before: it is typed.
   QVERIFY(shownItem(anywhere("expenseSubCategoryTyped")));
   QVERIFY(!shownItem(anywhere("expenseSubCategoryField")));
+}
+
+void TestViewExpenses::chartsLabelEverything() {
+  openPage();
+  // The daily line's values stand above the plot and to its right too.
+  QQuickItem* daily = anywhere("expenseDailyChart");
+  QTRY_VERIFY(shownItem(daily));
+  const QList<std::pair<const char*, Qt::Alignment>> sides{{"expenseDailyTopAxis", Qt::AlignTop},
+                                                           {"expenseDailyRightAxis", Qt::AlignRight}};
+  const QQmlListReference axes(daily->property("view").value<QObject*>(), "axes");
+  QVERIFY(axes.isValid());
+  for (const auto& [name, side] : sides) {
+    QObject* axis = nullptr;
+    for (qsizetype i = 0; i < axes.count(); ++i) {
+      if (axes.at(i)->objectName() == QLatin1String(name)) axis = axes.at(i);
+    }
+    QVERIFY2(axis != nullptr, name);
+    QTRY_COMPARE(axis->property("alignment").toInt(), int(side));
+    QVERIFY2(axis->property("labelsVisible").toBool(), name);
+    QVERIFY2(!axis->property("categoriesLabels").toStringList().isEmpty(), name);
+  }
+  // Every category's title is on the pie, the thin and the empty ones too.
+  QObject* pie = anywhere("expenseCategoryChart")->parentItem()->property("pie").value<QObject*>();
+  QVERIFY(pie != nullptr);
+  int slices = 0;
+  for (QObject* slice : pie->findChildren<QObject*>()) {
+    if (!slice->inherits("QPieSlice")) continue;
+    ++slices;
+    QVERIFY2(slice->property("labelVisible").toBool(), qPrintable(slice->property("label").toString()));
+  }
+  QCOMPARE(slices, 24);
 }
 
 QTEST_MAIN(TestViewExpenses)

@@ -88,6 +88,12 @@ void ChartKit::fillAxis(QObject* axis, double minimum, double maximum, double in
   if (auto entry = chartKitEntry<Entry>("norvia_chart_fill_axis")) entry(axis, minimum, maximum, interval, format);
 }
 
+void ChartKit::attachAxis(QObject* series, QObject* axis, int alignment) {
+  using Entry = void (*)(QObject*, QObject*, int);
+  if (series == nullptr || axis == nullptr) return;
+  if (auto entry = chartKitEntry<Entry>("norvia_chart_attach_axis")) entry(series, axis, alignment);
+}
+
 void ChartKit::setTitleColor(QObject* axis, const QColor& color) {
   using Entry = void (*)(QObject*, const QColor&);
   if (axis == nullptr) return;

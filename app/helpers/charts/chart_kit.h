@@ -58,6 +58,10 @@ class ChartKit : public QObject {
   /// axis range to the ticks' span (at least minimum to maximum).
   Q_INVOKABLE static void fillAxis(QObject* axis, double minimum, double maximum, double interval,
                                    const QString& format);
+  /// Puts an axis on a side of a series' chart (Qt.AlignTop, AlignRight …)
+  /// and attaches it to the series: the chart view's own way fails for a
+  /// series made with createSeries (its top axis lands at the bottom).
+  Q_INVOKABLE static void attachAxis(QObject* series, QObject* axis, int alignment);
   /// The colour of an axis' title.
   Q_INVOKABLE static void setTitleColor(QObject* axis, const QColor& color);
   /// Gives a line series a dashed pen: `dashes` are on/off lengths in pixels.

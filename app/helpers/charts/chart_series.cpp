@@ -6,6 +6,7 @@
 
 #include <QtCharts/QAbstractAxis>
 #include <QtCharts/QAreaSeries>
+#include <QtCharts/QChart>
 #include <QBrush>
 #include <QtCharts/QCategoryAxis>
 #include <QLinearGradient>
@@ -34,6 +35,18 @@ extern "C" Q_DECL_EXPORT void norvia_chart_fill_axis(QObject* axis, double minim
   }
   category->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   category->setRange(low, high);
+}
+
+extern "C" Q_DECL_EXPORT void norvia_chart_attach_axis(QObject* series, QObject* axis, int alignment) {
+  auto* chartSeries = qobject_cast<QAbstractSeries*>(series);
+  auto* chartAxis = qobject_cast<QAbstractAxis*>(axis);
+  if (chartSeries == nullptr || chartAxis == nullptr || chartSeries->chart() == nullptr) return;
+  QChart* chart = chartSeries->chart();
+  const Qt::Alignment side(alignment);
+  // An axis stands on one side of the chart: one left elsewhere moves over.
+  if (chart->axes().contains(chartAxis) && chartAxis->alignment() != side) chart->removeAxis(chartAxis);
+  if (!chart->axes().contains(chartAxis)) chart->addAxis(chartAxis, side);
+  if (!chartSeries->attachedAxes().contains(chartAxis)) chartSeries->attachAxis(chartAxis);
 }
 
 extern "C" Q_DECL_EXPORT void norvia_chart_title_color(QObject* axis, const QColor& color) {

@@ -130,8 +130,8 @@ ColumnLayout {
         dayValues.max = 4 * charts.controller.dailyStep
         const series = daily.addLine("", line, days, dayAmounts,
                                      { "color": Theme.primaryColor, "width": 3, "markers": true, "markerSize": 7 })
-        series.axisXTop = dayIndexes
-        series.axisYRight = dayValues
+        ChartKit.attachAxis(series, dayIndexes, Qt.AlignTop)
+        ChartKit.attachAxis(series, dayValues, Qt.AlignRight)
     }
 
     Component.onCompleted: charts.rebuild()
