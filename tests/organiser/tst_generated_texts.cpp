@@ -1,12 +1,14 @@
 // Outfit suggestions and recipes, one implementation underneath: each case
 // runs for both kinds. The records, generation and its failures, the edit that
 // sends the stored text back, the rows' cut texts and days (deletion through
-// the "Cancel"/"Ok" dialog is in the record pages' tables, tests/kit).
+// the "Cancel"/"Ok" dialog is in the record pages' tables, tests/kit); a list
+// whose page closed before its answer came.
 
 #include "app_constant.h"
 #include "controller/apps/outfits/outfit_controller.h"
 #include "controller/apps/recipes/recipe_controller.h"
 #include "controller/controller_registry.h"
+#include "helpers/services/generated_service.h"
 #include "helpers/services/json_decoder.h"
 #include "helpers/services/localizations/translator.h"
 #include "helpers/services/storage/local_storage.h"
@@ -64,6 +66,8 @@ class TestGeneratedTexts : public QObject {
   void cases_data();
   void recordsDecodeStrictly();
   void recordsDecodeStrictly_data() { cases_data(); }
+  void listOutlivesItsAsker();
+  void listOutlivesItsAsker_data() { cases_data(); }
   void generation();
   void generation_data();
   void updateSendsTheStoredText();
@@ -124,6 +128,27 @@ void TestGeneratedTexts::recordsDecodeStrictly() {
   QVERIFY_THROWS_EXCEPTION(JsonTypeError, (void)GeneratedRecord::fromJson(missing, keys));
   QJsonObject badTime = record(kind, 1, "x", "yesterday");
   QVERIFY_THROWS_EXCEPTION(JsonTypeError, (void)GeneratedRecord::fromJson(badTime, keys));
+}
+
+// A list asked for by a page that is closed before the answer comes: the
+// answer is read with what was asked, not with what the page held.
+void TestGeneratedTexts::listOutlivesItsAsker() {
+  QFETCH(QString, name);
+  const Kind kind = kindOf(name);
+  auto gate = std::make_shared<FakeGate>();
+  m_gateway->on("GET", kind.path, FakeResponse::json(200, QJsonArray{record(kind, 1, "First")}).heldBy(gate));
+  auto asker = std::make_unique<GeneratedEndpoint>(GeneratedEndpoint{
+      name == "outfit" ? &AppConstant::outfitUrl : &AppConstant::recipeUrl, GeneratedKeys{kind.inputs, kind.textKey},
+      kind.submitFailed, kind.generateFailed, kind.updateFailed, kind.submitFailed});
+  QCoro::Task<QList<GeneratedRecord>> list = GeneratedService::fetch(*asker);
+  QTRY_COMPARE(gate->waiting(), 1);
+  // The page goes, and what it held is overwritten.
+  asker->keys = GeneratedKeys{{QStringLiteral("gone")}, QStringLiteral("gone")};
+  asker.reset();
+  gate->open();
+  const QList<GeneratedRecord> records = awaitTask(std::move(list));
+  QCOMPARE(records.size(), 1);
+  QCOMPARE(records.first().text, QStringLiteral("First"));
 }
 
 void TestGeneratedTexts::generation_data() {
