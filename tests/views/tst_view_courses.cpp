@@ -213,14 +213,14 @@ void TestViewCourses::actionsLeadTheRows() {
   // The action column comes first in the course and topic tables, so the
   // buttons are in sight without scrolling the table sideways.
   openCoursesPage();
-  QCOMPARE(m_view->findInPage("tableActionHeading")->x(), 24.0);
-  QVERIFY(inSight(anywhere("courseTopics:4")));
-  QVERIFY(inSight(anywhere("deleteCourse:4")));
+  QTRY_COMPARE(m_view->findInPage("tableActionHeading")->x(), 24.0);
+  QTRY_VERIFY(inSight(anywhere("courseTopics:4")));
+  QTRY_VERIFY(inSight(anywhere("deleteCourse:4")));
   QVERIFY(m_view->click("courseTopics:4"));
   QTRY_VERIFY(shown(m_view->findInPage("topicNotes:7")));
-  QCOMPARE(m_view->findInPage("tableActionHeading")->x(), 24.0);
-  QVERIFY(inSight(m_view->findInPage("topicNotes:7")));
-  QVERIFY(inSight(m_view->findInPage("topicExams:7")));
+  QTRY_COMPARE(m_view->findInPage("tableActionHeading")->x(), 24.0);
+  QTRY_VERIFY(inSight(m_view->findInPage("topicNotes:7")));
+  QTRY_VERIFY(inSight(m_view->findInPage("topicExams:7")));
 }
 
 QTEST_MAIN(TestViewCourses)

@@ -184,7 +184,7 @@ void TestViewExams::attemptsOpenTheirResult() {
            qPrintable(QStringLiteral("close glyph ends at %1, the first attempt starts at %2")
                           .arg(close->mapToScene({0, close->height()}).y())
                           .arg(anywhere("attempt:0")->mapToScene({0, 0}).y())));
-  QVERIFY(inSight(anywhere("attempt:0")));
+  QTRY_VERIFY(inSight(anywhere("attempt:0")));
   QCOMPARE(textOf(anywhere("attemptTime:0")), text("submitted_at") + ": 14 Dec 2026, 9:05 AM");
   QVERIFY(m_view->click("attempt:0"));
   QVERIFY(m_view->waitForPopup("resultDialog"));

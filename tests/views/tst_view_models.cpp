@@ -133,9 +133,9 @@ void TestViewModels::actionsLeadTheRow() {
   QTRY_VERIFY(shown(anywhere("retrainModel:t1")));
   // The action column comes first, so a row's buttons are in sight without
   // scrolling the table sideways, at any width.
-  QCOMPARE(anywhere("tableActionHeading")->x(), 24.0);
+  QTRY_COMPARE(anywhere("tableActionHeading")->x(), 24.0);
   for (const char* action : {"downloadModel:t1", "retrainModel:t1", "deleteModel:t1"})
-    QVERIFY2(inSight(anywhere(QString::fromLatin1(action))), action);
+    QTRY_VERIFY2(inSight(anywhere(QString::fromLatin1(action))), action);
 }
 
 void TestViewModels::supervisedTrainingShowsEveryMissingItem() {

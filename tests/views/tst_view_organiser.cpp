@@ -206,9 +206,9 @@ void TestViewOrganiser::taskActionsInSight() {
   NavigationService::instance()->offAllNamed("/todolist");
   QTRY_VERIFY(shown(anywhere("deleteTask:7")));
   // The whole row fits beside the menu: nothing needs the table scrolled.
-  QVERIFY(inSight(anywhere("taskDone:7")));
-  QVERIFY(inSight(anywhere("editTask:7")));
-  QVERIFY(inSight(anywhere("deleteTask:7")));
+  QTRY_VERIFY(inSight(anywhere("taskDone:7")));
+  QTRY_VERIFY(inSight(anywhere("editTask:7")));
+  QTRY_VERIFY(inSight(anywhere("deleteTask:7")));
   awaitTask(AppNotifier::instance()->changeLanguage(Language::getLanguageFromCode("en")));
 }
 

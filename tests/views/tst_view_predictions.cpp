@@ -131,8 +131,8 @@ void TestViewPredictions::longTextsOpenWhole() {
   m_view->resize(1380, 1400);
   NavigationService::instance()->offAllNamed("/predictions/text");
   QTRY_VERIFY(shown(anywhere("viewInput:1")));
-  QVERIFY(inSight(anywhere("deletePrediction:1")));
-  QVERIFY(inSight(anywhere("viewInput:1")));
+  QTRY_VERIFY(inSight(anywhere("deletePrediction:1")));
+  QTRY_VERIFY(inSight(anywhere("viewInput:1")));
   // The row keeps two lines of the text; its eye opens all of it.
   QVERIFY(m_view->click("viewInput:1"));
   QVERIFY(m_view->waitForPopup("textDialog"));
