@@ -6,7 +6,20 @@ import QtQuick
 // text at all while none is shown (a label hidden behind a spinner). Glyphs
 // (MyIcon) say nothing. A screen reader names the control by them.
 QtObject {
-    function of(face: Item): string {
+    // Names a pop-up (a menu's, a drawer) for a reader: the name is held by the
+    // pop-up's own item, the one in the window's overlay (a pop-up is no item).
+    function namePopup(contentItem: Item, name: string): void {
+        let item = contentItem
+        while (item.parent !== null && !String(item.parent).startsWith("QQuickOverlay"))
+            item = item.parent
+        item.Accessible.name = name
+    }
+
+    function of(face: var): string {
+
+        const text = face["text"]
+        if (face["code"] === undefined && typeof text === "string" && text.trim().length > 0)
+            return text.trim()
         return _find(face, true) || _find(face, false)
     }
 

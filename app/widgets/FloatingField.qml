@@ -54,10 +54,11 @@ Item {
         inputMethodHints: field.inputMethodHints
         font.pixelSize: field.fontSize
         Accessible.name: field.label.length > 0 ? field.label : field.placeholderText
-        // Qt publishes no name for a password field: a reader speaks its description.
-        Accessible.description: field.password ? line.Accessible.name : ""
-        placeholderText: field.floated ? field.placeholderText : ""
-        placeholderTextColor: Theme.withAlpha(Theme.theme.colorScheme.surfaceForeground, 160)
+        // The hint is always the field's (Qt publishes it as the description, which
+        // a reader speaks for a password field, published without a name); it is
+        // drawn only while the label stands on the border.
+        placeholderText: field.placeholderText
+        placeholderTextColor: field.floated ? Theme.withAlpha(Theme.theme.colorScheme.surfaceForeground, 160) : "transparent"
         selectByMouse: true
         leftPadding: field._lead
         rightPadding: field.inset

@@ -21,7 +21,8 @@ ColumnLayout {
     property MyFormValidator validator
     property string fieldName
     property string label
-    property string accessibleName: formField.label.length > 0 ? formField.label : input.placeholderText
+    property string accessibleName: formField.label.length > 0 ? formField.label
+                                  : input.placeholderText.length > 0 ? input.placeholderText : formField.Accessible.name
     property alias placeholderText: input.placeholderText
     property bool password: false
     property alias inputMethodHints: input.inputMethodHints
@@ -58,11 +59,8 @@ ColumnLayout {
         echoMode: formField.password ? TextInput.Password : TextInput.Normal
         font.pixelSize: 14
         Accessible.name: formField.accessibleName
-        // Qt publishes no name for a password field: a reader speaks its
-        // description.
-        Accessible.description: !formField.password ? formField.shownMessage
-                              : formField.shownMessage.length > 0 ? formField.accessibleName + ". " + formField.shownMessage
-                              : formField.accessibleName
+        // (Qt publishes the placeholder as its description, which a reader
+        // speaks for a password field, published without a name.)
         selectByMouse: true
         leftPadding: 14
         rightPadding: 14

@@ -13,7 +13,7 @@ import QtQuick
 //   delegate       a Component drawing one card; its root declares
 //                  `modelData` and `index` (required or not), given when it
 //                  is made; it may be declared in a file with bound components
-//   moveLabel      the cards' accessible name
+//   moveLabel      the cards' accessible name, followed by each card's first text
 // Keyboard: Tab reaches each card; the arrow keys move it one place left,
 // right, up or down (reported as a drag would be), and it keeps the focus.
 Item {
@@ -100,7 +100,7 @@ Item {
             scale: grab.active ? 1.05 : 1
             activeFocusOnTab: true
             Accessible.role: Accessible.Button
-            Accessible.name: grid.moveLabel
+            Accessible.name: (grid.moveLabel + " " + FaceText.of(card)).trim()
             Keys.onLeftPressed: grid.moveByKey(card.index, card.index - 1)
             Keys.onRightPressed: grid.moveByKey(card.index, card.index + 1)
             Keys.onUpPressed: grid.moveByKey(card.index, card.index - grid.columns)

@@ -16,7 +16,7 @@ import QtQuick
 //   The grip (the outline set's grip glyph, 20) leads every row.
 // Keyboard: Tab reaches each row's grip; Up and Down move its row one place
 // (reported as a drag would be) and the grip keeps the focus at its new place.
-//   moveLabel   the grips' accessible name
+//   moveLabel   the grips' accessible name, followed by the row's first text
 Item {
     id: list
 
@@ -86,7 +86,8 @@ Item {
                     size: 20
                     activeFocusOnTab: true
                     Accessible.role: Accessible.Button
-                    Accessible.name: list.moveLabel
+                    // The move, and the row it moves.
+                    Accessible.name: (list.moveLabel + " " + FaceText.of(tile)).trim()
                     Keys.onUpPressed: list.moveByKey(slot.index, -1)
                     Keys.onDownPressed: list.moveByKey(slot.index, 1)
 

@@ -12,11 +12,15 @@ import Norvia.Core
 //   selectedBorderColor  its border (default primary at alpha 48)
 //   splashColor       the pressed overlay (default primary at alpha 48)
 //   borderColor       the frame and the lines between buttons
+//   toolTips          one text per child: a glyph-only button's words, shown
+//                     while it is hovered or focused and its name for a
+//                     screen reader (a button with a text is named by it)
 //   signal toggled(int index)   a button was pressed (Space or Enter too)
 Item {
     id: group
 
     property list<bool> selected
+    property list<string> toolTips
     property real radius: 4
     property color selectedColor: Qt.alpha(Theme.contentTheme.primary, 32 / 255)
     property color selectedBorderColor: Qt.alpha(Theme.contentTheme.primary, 48 / 255)
@@ -45,6 +49,11 @@ Item {
                 focusPolicy: Qt.StrongFocus
                 checkable: false
                 checked: button.isSelected
+                readonly property string toolTip: group.toolTips[button.index] ?? ""
+                Accessible.name: FaceText.of(group.buttons[button.index]) || button.toolTip
+                ToolTip.text: button.toolTip
+                ToolTip.visible: button.toolTip.length > 0 && (button.hovered || button.visualFocus)
+                ToolTip.delay: 400
                 onClicked: group.toggled(button.index)
                 Keys.onReturnPressed: group.toggled(button.index)
 

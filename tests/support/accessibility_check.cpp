@@ -93,11 +93,20 @@ void collect(QQuickItem* item, QList<Named>& found, QStringList& faults) {
     const QAccessible::Role role = accessible->role();
     if (operable(role) || takesInput(item)) {
       QString name = accessible->text(QAccessible::Name).trimmed();
+      // With a reader listening, a toolkit button takes its text for its name
+      // and a dialog its title, unless the view gives another.
+      if (name.isEmpty() && item->inherits("QQuickAbstractButton"))
+        name = item->property("text").toString().trimmed();
+      if (name.isEmpty() && item->inherits("QQuickPopupItem") && item->parent() != nullptr)
+        name = item->parent()->property("title").toString().trimmed();
       // Qt publishes no name for a password field (lest it be the password):
       // a reader speaks its description instead.
-      if (name.isEmpty() && accessible->state().passwordEdit)
+      const int echoMode = item->inherits("QQuickTextInput") ? item->property("echoMode").toInt() : 0;
+      if (echoMode == 2 || echoMode == 3 || accessible->state().passwordEdit)  // Password, PasswordEchoOnEdit
         name = accessible->text(QAccessible::Description).trimmed();
-      const bool hasRole = operable(role);
+      // Any role a reader can speak: a list, a map, a column's heading that
+      // takes the focus are not buttons, but say what they are.
+      const bool hasRole = role != QAccessible::NoRole && role != QAccessible::Client;
       if (!hasRole)
         faults << QStringLiteral("no role: %1").arg(describe(item));
       else if (name.isEmpty())
@@ -114,8 +123,7 @@ void collect(QQuickItem* item, QList<Named>& found, QStringList& faults) {
 QStringList accessibilityFaults(QQuickWindow* window) {
   QStringList faults;
   if (window == nullptr) return faults;
-  // The toolkit's controls name themselves (a button by its text) once a
-  // screen reader listens: as it does for the platform's bridge.
+  // Qt's controls publish their roles once a reader listens.
   if (!QAccessible::isActive()) QAccessible::setActive(true);
   QList<Named> found;
   collect(window->contentItem(), found, faults);

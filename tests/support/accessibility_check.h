@@ -14,6 +14,7 @@ class QQuickWindow;
 /// - the same role and name on two rows of one list or table: an action
 ///   repeated on every row names its row.
 /// It asks Qt for the names it publishes over the platform's accessibility
-/// bridge, with the bridge's accessibility switched on. A password field,
-/// which Qt publishes without a name, is named by its description.
+/// bridge; as there, a toolkit button without a name of the view's is named by
+/// its text and a dialog by its title, and a password field, which Qt
+/// publishes without a name, by its description.
 [[nodiscard]] QStringList accessibilityFaults(QQuickWindow* window);

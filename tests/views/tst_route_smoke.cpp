@@ -9,6 +9,7 @@
 #include "helpers/theme/app_notifier.h"
 #include "route/auth_state.h"
 #include "route/navigation_service.h"
+#include "support/accessibility_check.h"
 #include "support/await_task.h"
 #include "support/test_environment.h"
 #include "support/view_harness.h"
@@ -94,6 +95,57 @@ class TestRouteSmoke : public QObject {
       for (const QString& fault : openEveryRoute(view, [&view] { return view.textFitFaults(); }))
         faults << code + QLatin1Char(' ') + fault;
     }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+  }
+
+  // A screen reader can name every control of every page, and of the frame's
+  // pop-ups and dialogs.
+  void everyRouteIsNamedForAScreenReader() {
+    TestEnvironment env;
+    env.initStorage();
+    ViewHarness view;
+    QVERIFY(view.start());
+    signInAsBusinessWithEveryPermission();
+    ViewHarness::clearMessages();
+    const QStringList faults = openEveryRoute(view, [&view] { return accessibilityFaults(view.window()); });
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+  }
+
+  void theFramesPopupsAreNamedForAScreenReader() {
+    TestEnvironment env;
+    env.initStorage();
+    ViewHarness view;
+    QVERIFY(view.start());
+    QStringList faults;
+    const auto check = [&](const QString& what) {
+      for (const QString& fault : accessibilityFaults(view.window())) faults << what + QLatin1String(": ") + fault;
+    };
+    // A menu opened by its anchor, and closed by Escape.
+    const auto menu = [&](const QString& anchor) {
+      QVERIFY2(view.click(anchor), qPrintable(anchor));
+      ViewHarness::settle(100);
+      check(anchor);
+      view.pressKey(Qt::Key_Escape);
+    };
+    menu(QStringLiteral("loginLanguageMenu"));
+
+    signInAsBusinessWithEveryPermission();
+    AuthState::setLoggedIn(true);
+    NavigationService::instance()->offAllNamed(QStringLiteral("/dashboard"));
+    ViewHarness::settle(50);
+    menu(QStringLiteral("languageMenu"));
+    menu(QStringLiteral("accountMenu"));
+    // The theme panel, and the "Go to" field (Ctrl+L).
+    for (QObject* panel : view.popups(QStringLiteral("themePanel"))) QMetaObject::invokeMethod(panel, "open");
+    QVERIFY(view.waitForPopup(QStringLiteral("themePanel")));
+    check(QStringLiteral("themePanel"));
+    for (QObject* panel : view.popups(QStringLiteral("themePanel"))) QMetaObject::invokeMethod(panel, "close");
+    QTRY_VERIFY(view.popupGone(QStringLiteral("themePanel")));
+    view.pressKey(Qt::Key_L, Qt::ControlModifier);
+    QVERIFY(view.waitForPopup(QStringLiteral("goToRoute")));
+    check(QStringLiteral("goToRoute"));
+    view.pressKey(Qt::Key_Escape);
+    ViewHarness::clearMessages();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
   }
 

@@ -78,6 +78,8 @@ GalleryPage {
             anchors.verticalCenter: parent.verticalCenter
             glyph: "trash2"
             accent: Theme.contentTheme.danger
+            toolTip: "Delete"
+            Accessible.name: "Delete row " + (deleteBox.row + 1)
         }
     }
 

@@ -241,6 +241,7 @@ GalleryPage {
             Layout.bottomMargin: 20
             selected: screen.controller.selectedToggles
             onToggled: index => screen.controller.onSelect(index)
+            toolTips: ["light", "dark", "system"]
             ThemeGlyph { kind: "light" }
             ThemeGlyph { kind: "dark" }
             ThemeGlyph { kind: "system" }

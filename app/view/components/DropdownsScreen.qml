@@ -137,6 +137,8 @@ GalleryPage {
                     width: Math.min(sized.implicitWidth, sizingSection.card.width - 48)
                     label: sized.modelData.field === DropdownsController.Small1 || sized.modelData.field === DropdownsController.Small2
                            ? "Small Button" : "Large Button"
+                    // The two of a size differ by their text's size.
+                    Accessible.name: sized.label + " (" + sized.modelData.type + ")"
                     choices: screen.choices
                     value: screen.valueOf(sized.modelData.field)
                     textType: sized.modelData.type

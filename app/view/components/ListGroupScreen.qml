@@ -333,6 +333,7 @@ GalleryPage {
                     leftPadding: 4; rightPadding: 4
                     checked: screen.controller.firstChecked
                     onToggled: screen.controller.onFirstCheckBox(firstBox.checked)
+                    text: "First checkbox"
                     contentItem: ChoiceTitle { text: "First checkbox" }
                 }
                 MyDivider { Layout.fillWidth: true; Layout.preferredHeight: 0 }
@@ -343,6 +344,7 @@ GalleryPage {
                     leftPadding: 4; rightPadding: 4
                     checked: screen.controller.secondChecked
                     onToggled: screen.controller.onSecondCheckBox(secondBox.checked)
+                    text: "Second checkbox"
                     contentItem: ChoiceTitle { text: "Second checkbox" }
                 }
             }
@@ -360,6 +362,7 @@ GalleryPage {
                     leftPadding: 4; rightPadding: 4
                     checked: screen.controller.selectedRadio === "first"
                     onClicked: screen.controller.onRadioChange("first")
+                    text: "First radio"
                     contentItem: ChoiceTitle { text: "First radio" }
                 }
                 MyDivider { Layout.fillWidth: true; Layout.preferredHeight: 0 }
@@ -369,6 +372,7 @@ GalleryPage {
                     leftPadding: 4; rightPadding: 4
                     checked: screen.controller.selectedRadio === "second"
                     onClicked: screen.controller.onRadioChange("second")
+                    text: "Second radio"
                     contentItem: ChoiceTitle { text: "Second radio" }
                 }
             }

@@ -57,6 +57,7 @@ GalleryPage {
         Item { implicitHeight: 12 }
         MySlider {
             objectName: "defaultSlider"
+            Accessible.name: "Default"
             Layout.fillWidth: true
             from: 0
             to: 100
@@ -72,6 +73,7 @@ GalleryPage {
         Item { implicitHeight: 12 }
         MyRangeSlider {
             objectName: "minMaxSlider"
+            Accessible.name: "Min-Max Slider"
             Layout.fillWidth: true
             from: 100
             to: 1000
@@ -94,6 +96,7 @@ GalleryPage {
         }
         MyRangeSlider {
             objectName: "prefixSlider"
+            Accessible.name: "Prefix Slider"
             Layout.fillWidth: true
             from: 100
             to: 1000
@@ -116,6 +119,7 @@ GalleryPage {
         }
         MyRangeSlider {
             objectName: "negativeSlider"
+            Accessible.name: "Range"
             Layout.fillWidth: true
             from: -1000
             to: 1000
@@ -138,6 +142,7 @@ GalleryPage {
         }
         MyRangeSlider {
             objectName: "stepRangeSlider"
+            Accessible.name: "Step"
             Layout.fillWidth: true
             from: -1000
             to: 1000
@@ -158,6 +163,7 @@ GalleryPage {
         }
         MyRangeSlider {
             objectName: "monthSlider"
+            Accessible.name: "Custom Values"
             Layout.fillWidth: true
             from: 0
             to: 11
@@ -173,6 +179,7 @@ GalleryPage {
         heading: "Label Slider"
         MyRichSlider {
             objectName: "labelSlider"
+            Accessible.name: "Label Slider"
             Layout.fillWidth: true
             from: 0
             to: 100
@@ -188,6 +195,7 @@ GalleryPage {
         heading: "Tick Slider"
         MyRichSlider {
             objectName: "tickSlider"
+            Accessible.name: "Tick Slider"
             Layout.fillWidth: true
             from: -50
             to: 50
@@ -204,6 +212,7 @@ GalleryPage {
         heading: "Divider Slider"
         MyRichSlider {
             objectName: "dividerSlider"
+            Accessible.name: "Divider Slider"
             Layout.fillWidth: true
             from: 0
             to: 100
@@ -219,6 +228,7 @@ GalleryPage {
         heading: "Year Slider"
         MyRichSlider {
             objectName: "yearSlider"
+            Accessible.name: "Year Slider"
             Layout.fillWidth: true
             dates: true
             from: new Date(2016, 0, 1).getTime()
@@ -239,6 +249,7 @@ GalleryPage {
         heading: "Hour Slider"
         MyRichSlider {
             objectName: "hourSlider"
+            Accessible.name: "Hour Slider"
             Layout.fillWidth: true
             dates: true
             from: new Date(2020, 0, 1, 9, 0).getTime()
@@ -260,6 +271,7 @@ GalleryPage {
         heading: "Step Duration Slider"
         MyRichSlider {
             objectName: "stepDurationSlider"
+            Accessible.name: "Step Duration Slider"
             Layout.fillWidth: true
             dates: true
             from: new Date(2010, 0, 1).getTime()
@@ -281,6 +293,7 @@ GalleryPage {
         heading: "Step Slider"
         MyRichSlider {
             objectName: "stepSlider"
+            Accessible.name: "Step Slider"
             Layout.fillWidth: true
             from: -10
             to: 10

@@ -53,6 +53,7 @@ GalleryPage {
             boundsBehavior: Flickable.StopAtBounds
             activeFocusOnTab: true
             Accessible.role: Accessible.Pane
+            Accessible.name: "Scrolling texts"
             ScrollBar.vertical: filler.bar
             onContentYChanged: if (filler.keepsPosition) screen.controller.scrollPosition = list.contentY + list.topMargin
             Component.onCompleted: if (filler.keepsPosition) list.contentY = screen.controller.scrollPosition - list.topMargin

@@ -122,6 +122,7 @@ GalleryPage {
                         required property int index
                         readonly property bool marked: tab.index === tabSet.selected
                         objectName: tabSet.modelData.name + ":" + tab.modelData
+                        text: tab.modelData
                         // Tabs of a scrollable strip are as wide as their label;
                         // the bar shares its width among the others.
                         Component.onCompleted: if (tabSet.modelData.scrollable) tab.width = Qt.binding(() => tab.implicitWidth)
@@ -162,6 +163,7 @@ GalleryPage {
             SwipeView {
                 id: tabView
                 objectName: tabSet.modelData.name + "View"
+                Accessible.name: tabSet.modelData.title
                 Layout.fillWidth: true
                 Layout.leftMargin: 16
                 Layout.rightMargin: 16

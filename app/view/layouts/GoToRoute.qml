@@ -42,6 +42,8 @@ Popup {
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     onOpened: field.forceActiveFocus()
+    // A reader names the pop-up as its field (on the pop-up's own item: a pop-up is no item).
+    onAboutToShow: FaceText.namePopup(goTo.contentItem, qsTrId("go_to_route"))
 
     background: Rectangle {
         radius: 8
@@ -58,6 +60,7 @@ Popup {
             objectName: "goToField"
             Layout.fillWidth: true
             placeholderText: qsTrId("go_to_route")
+            Accessible.name: field.placeholderText
             selectByMouse: true
             onTextEdited: list.currentIndex = 0
             Keys.onDownPressed: list.incrementCurrentIndex()
@@ -81,6 +84,8 @@ Popup {
                 width: list.width
                 height: 34
                 highlighted: ListView.isCurrentItem
+                // Not drawn (the content is a MyText): the entry's name for a reader.
+                text: match.modelData
                 contentItem: MyText {
                     text: match.modelData
                     type: "bodyMedium"

@@ -133,6 +133,7 @@ Item {
         interactive: !chrome.large
         // The page behind darkens, in either theme.
         Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.45) }
+        onAboutToShow: FaceText.namePopup(leftDrawer.contentItem, qsTrId("main_menu"))
         LazyLoader {
             anchors.fill: parent
             active: leftDrawer.visible
@@ -170,6 +171,8 @@ Item {
         height: chrome.height
         width: 280
         Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.45) }
+        // A reader names the panel by its heading.
+        onAboutToShow: FaceText.namePopup(rightDrawer.contentItem, "Settings")
         LazyLoader {
             anchors.fill: parent
             active: rightDrawer.visible

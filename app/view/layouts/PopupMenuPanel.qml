@@ -40,6 +40,9 @@ Popup {
     }
 
     onAboutToShow: {
+        // A reader names the open menu as its anchor (the pop-up's own item
+        // holds the name: a pop-up is no item).
+        FaceText.namePopup(popup.contentItem, popup.owner.accessibleName)
         popup.anchorHadFocus = popup.owner.anchorItem.activeFocus
         if (popup.menu === null && popup.owner.menuBuilder !== null)
             popup.menu = popup.owner.menuBuilder.createObject(holder)

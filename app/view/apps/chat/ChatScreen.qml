@@ -90,6 +90,7 @@ PageScaffold {
                         text: screen.controller.searchController.text
                         onTextEdited: screen.controller.searchController.text = searchField.text
                         placeholderText: qsTrId("people_groups_messages")
+                        Accessible.name: searchField.placeholderText
                         font.pixelSize: 13
                         selectByMouse: true
                         leftPadding: 40
@@ -439,6 +440,7 @@ PageScaffold {
                             text: screen.controller.messageController.text
                             onTextEdited: screen.controller.messageController.text = composer.text
                             placeholderText: qsTrId("send_message_hint")
+                            Accessible.name: composer.placeholderText
                             font.pixelSize: 14
                             selectByMouse: true
                             leftPadding: 8

@@ -83,6 +83,7 @@ PageScaffold {
                             readOnly: true
                             text: screen.controller.pickedFileName
                             placeholderText: qsTrId("no_file_selected")
+                            Accessible.name: fileField.placeholderText
                             font.pixelSize: 14
                             leftPadding: 14
                             rightPadding: 52

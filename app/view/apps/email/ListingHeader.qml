@@ -43,6 +43,7 @@ Flow {
     }
     MenuButton {
         objectName: "folderMenu"
+        toolTip: qsTrId("folder")
         color: Theme.contentTheme.secondary
         implicitHeight: 42
         entries: [{ "text": qsTrId("social") }, { "text": qsTrId("promotion") },
@@ -52,6 +53,7 @@ Flow {
     }
     MenuButton {
         objectName: "labelMenu"
+        toolTip: qsTrId("labels")
         color: Theme.contentTheme.secondary
         implicitHeight: 42
         entries: [{ "text": qsTrId("updates") }, { "text": qsTrId("social") },

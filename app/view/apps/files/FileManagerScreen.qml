@@ -180,6 +180,7 @@ PageScaffold {
                             Layout.fillWidth: false
                             selectByMouse: true
                             placeholderText: qsTrId("search_file")
+                            Accessible.name: search.placeholderText
                             placeholderTextColor: Theme.withAlpha(Theme.theme.colorScheme.surfaceForeground, 200)
                             font.family: "Poppins"
                             font.pixelSize: 14
@@ -406,6 +407,8 @@ PageScaffold {
             required property int rowIndex
             MenuButton {
                 objectName: "fileAction:" + action.rowIndex
+                toolTip: qsTrId("file_actions")
+                Accessible.name: qsTrId("file_actions") + " " + (action.rowData.name ?? "")
                 anchors.verticalCenter: parent.verticalCenter
                 padding: 8
                 radius: 5

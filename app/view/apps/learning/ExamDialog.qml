@@ -113,6 +113,7 @@ RouteDialog {
                     visible: page.modelData.type === "short_answer" || page.modelData.type === "open_ended"
                     Layout.fillWidth: true
                     placeholderText: qsTrId("your_answer")
+                    Accessible.name: answerField.placeholderText
                     font.pixelSize: 14
                     selectByMouse: true
                     leftPadding: 14

@@ -130,6 +130,7 @@ PageScaffold {
                 text: screen.controller.searchQuery
                 onTextEdited: screen.controller.searchExpenses(searchField.text)
                 placeholderText: qsTrId("search_expenses")
+                Accessible.name: searchField.placeholderText
                 font.pixelSize: 14
                 selectByMouse: true
                 leftPadding: 44

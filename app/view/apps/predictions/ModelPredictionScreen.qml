@@ -154,6 +154,7 @@ PageScaffold {
                             Layout.fillWidth: true
                             text: screen.controller.predictionInputValues[column.columnName] ?? ""
                             placeholderText: column.columnName
+                            Accessible.name: column.placeholderText
                             font.pixelSize: 14
                             selectByMouse: true
                             leftPadding: 14

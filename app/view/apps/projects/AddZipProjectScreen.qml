@@ -137,6 +137,7 @@ Item {
                         objectName: "zipUrlField"
                         Layout.fillWidth: true
                         placeholderText: qsTrId("zip_url")
+                        Accessible.name: urlField.placeholderText
                         text: screen.controller.zipUrlController.text
                         onTextEdited: screen.controller.zipUrlController.text = urlField.text
                         inputMethodHints: Qt.ImhUrlCharactersOnly

@@ -45,6 +45,7 @@ RouteDialog {
 
     MyRangeSlider {
         objectName: "budgetSlider"
+        Accessible.name: dialog.controller.budgetText
         Layout.fillWidth: true
         from: 100
         to: 100000

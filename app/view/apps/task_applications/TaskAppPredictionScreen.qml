@@ -395,6 +395,7 @@ PageScaffold {
             Layout.fillWidth: true
             text: textRow.value
             placeholderText: textRow.hint
+            Accessible.name: line.placeholderText
             inputMethodHints: textRow.numbers ? Qt.ImhDigitsOnly : Qt.ImhNone
             font.pixelSize: 14
             selectByMouse: true
@@ -413,6 +414,7 @@ PageScaffold {
                 objectName: textRow.lines > 1 ? textRow.objectName + "Field" : ""
                 text: textRow.value
                 placeholderText: textRow.hint
+                Accessible.name: area.placeholderText
                 wrapMode: TextEdit.Wrap
                 selectByMouse: true
                 font.pixelSize: 14

@@ -58,6 +58,7 @@ PageScaffold {
             text: screen.controller.searchText
             onTextEdited: screen.controller.setSearch(searchField.text)
             placeholderText: qsTrId("search_applications") + "... "
+            Accessible.name: searchField.placeholderText
             font.pixelSize: 14
             selectByMouse: true
             leftPadding: 44

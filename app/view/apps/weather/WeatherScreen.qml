@@ -112,6 +112,7 @@ PageScaffold {
                 TileMapView {
                     id: map
                     objectName: "weatherMap"
+                    Accessible.role: Accessible.Canvas
                     anchors.fill: parent
                     startLatitude: screen.controller.initialLatitude
                     startLongitude: screen.controller.initialLongitude

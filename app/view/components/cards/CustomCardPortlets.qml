@@ -23,6 +23,10 @@ Item {
         implicitHeight: 30
         padding: 0
         focusPolicy: Qt.StrongFocus
+        // The text is not drawn: it names the glyph, in its tooltip and for a screen reader.
+        ToolTip.text: control.text
+        ToolTip.visible: control.hovered || control.visualFocus
+        ToolTip.delay: 400
         contentItem: Item {
             MyIcon {
                 anchors.centerIn: parent
@@ -64,18 +68,21 @@ Item {
                 PortletIcon {
                     objectName: "portletReload"
                     code: 0xF064
+                    text: "Reload"
                     onClicked: portlet.state.onLoadingToggle()
                 }
                 Item { implicitWidth: 12 }
                 PortletIcon {
                     objectName: "portletMinimize"
                     code: portlet.state.isMinimized ? 0xEA13 : 0xF1AF
+                    text: portlet.state.isMinimized ? "Expand" : "Minimize"
                     onClicked: portlet.state.onMinimizeToggle()
                 }
                 Item { implicitWidth: 12 }
                 PortletIcon {
                     objectName: "portletClose"
                     code: 0xEB99
+                    text: "Close"
                     onClicked: portlet.state.onCloseToggle()
                 }
             }

@@ -51,6 +51,7 @@ ColumnLayout {
         echoMode: field.password ? TextInput.Password : TextInput.Normal
         font.pixelSize: 13
         placeholderTextColor: Theme.withAlpha(Theme.theme.colorScheme.surfaceForeground, 160)
+        Accessible.name: input.placeholderText
         selectByMouse: true
         leftPadding: 16 + field.glyphSize + 12
         rightPadding: field.trailingGlyph.length > 0 ? 16 + 18 + 8 : 16

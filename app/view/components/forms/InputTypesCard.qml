@@ -42,7 +42,7 @@ GallerySection {
                 spacing: 0
 
                 EntryLabel { text: "Text" }
-                SampleField { objectName: "textInput"; Layout.fillWidth: true }
+                SampleField { objectName: "textInput"; Layout.fillWidth: true; Accessible.name: "Text" }
 
                 EntryLabel { text: "Email"; Layout.topMargin: 20 }
                 SampleField { Layout.fillWidth: true; placeholderText: "Email"; textSize: 12; inputMethodHints: Qt.ImhEmailCharactersOnly }
@@ -62,7 +62,7 @@ GallerySection {
                     id: showHide
                     objectName: "showHidePassword"
                     Layout.fillWidth: true
-                    placeholderText: "Password"
+                    placeholderText: "Password to show or hide"
                     textSize: 12
                     inset: 16
                     rightPadding: 16 + 22 + 8
@@ -110,6 +110,7 @@ GallerySection {
                     // Four lines high, however much is typed.
                     Layout.preferredHeight: Math.ceil(areaMetrics.lineSpacing * 4) + textArea.topPadding + textArea.bottomPadding
                     placeholderText: "Text Area"
+                    Accessible.name: textArea.placeholderText
                     placeholderTextColor: Theme.withAlpha(Theme.theme.colorScheme.surfaceForeground, 160)
                     font.pixelSize: 12
                     wrapMode: TextEdit.Wrap

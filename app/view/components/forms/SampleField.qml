@@ -34,6 +34,7 @@ TextField {
     font.pixelSize: sample.textSize
     placeholderTextColor: Theme.withAlpha(Theme.theme.colorScheme.surfaceForeground, 160)
     selectByMouse: true
+    Accessible.name: sample.placeholderText
     leftPadding: sample.inset
     rightPadding: sample.inset
     topPadding: sample.inset

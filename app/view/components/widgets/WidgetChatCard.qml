@@ -151,6 +151,7 @@ GallerySection {
             text: card.controller.messageController.text
             onTextEdited: card.controller.messageController.text = input.text
             placeholderText: "Send message..."
+            Accessible.name: input.placeholderText
             font.family: ChartKit.font(14, 600).family
             font.pixelSize: 14
             font.weight: Font.DemiBold
@@ -167,11 +168,13 @@ GallerySection {
         SquareButton {
             objectName: "widgetChatAttach"
             glyph: "paperclip"
+            toolTip: "Attach a file"
             accent: Theme.theme.colorScheme.surfaceForeground
         }
         SquareButton {
             objectName: "widgetChatSend"
             glyph: "send"
+            toolTip: "Send"
             accent: Theme.primaryText
             onTap: card.controller.sendMessage()
         }

@@ -63,6 +63,7 @@ GallerySection {
             spacing: 12
             CheckBox {
                 objectName: "todoCheck:" + todo.text
+                Accessible.name: todo.text
                 checked: todo.done
                 onToggled: card.controller.toggleTodoStatus(todo.index)
             }
@@ -87,6 +88,7 @@ GallerySection {
             text: card.controller.todoController.text
             onTextEdited: card.controller.todoController.text = input.text
             placeholderText: "Add new todo"
+            Accessible.name: input.placeholderText
             font.family: ChartKit.font(12, 500).family
             font.pixelSize: 12
             padding: 16
