@@ -4,7 +4,16 @@
 
 ListController::ListController(QObject* parent) : ReactiveController(parent) {}
 
-void ListController::reload() { fireAndForget(loadList(), &lcRecords); }
+void ListController::reload() {
+  for (const auto& [load, start] : m_companions) {
+    if (load->failed()) start();
+  }
+  fireAndForget(loadList(), &lcRecords);
+}
+
+void ListController::reloadWithList(const SideLoad& load, std::function<void()> start) {
+  m_companions.append({&load, std::move(start)});
+}
 
 void ListController::pageOpened() {
   if (m_list.loading()) return;

@@ -6,8 +6,10 @@
 #include "controller/reactive_controller.h"
 
 #include <QCoroTask>
+#include <QList>
 #include <QString>
 
+#include <functional>
 #include <utility>
 
 /// Base of the controllers of list pages. It keeps the page's load state the
@@ -61,11 +63,16 @@ class ListController : public ReactiveController {
 
   /// Operations on the whole list (a deletion) that show the page's spinner.
   [[nodiscard]] BusyCounter& listWork() { return m_listWork; }
+  /// A side load the page needs beside its list (a dialog's choices): while
+  /// its newest load failed, a reload (Retry, the page opened again) starts
+  /// it again too.
+  void reloadWithList(const SideLoad& load, std::function<void()> start);
   /// The page shows its outcomes in the titled snack bars (set once, when made).
   void setNotices(Notices notices) { m_notices = notices; }
 
  private:
   SideLoad m_list;
   BusyCounter m_listWork;
+  QList<std::pair<const SideLoad*, std::function<void()>>> m_companions;
   Notices m_notices = Notices::SnackBars;
 };

@@ -9,6 +9,24 @@ RecordForm::RecordForm(ReactiveController* owner, Notices notices)
   connect(owner, &ReactiveController::updated, this, &RecordForm::changed);
 }
 
+TextFieldController* RecordForm::addTextField(const QString& name, const QString& label, bool required,
+                                             QList<MyFieldValidatorRulePtr> rules) {
+  MyFormFieldOptions options;
+  options.required = required;
+  if (!label.isEmpty()) options.label = label;
+  options.validators = std::move(rules);
+  options.controller = new TextFieldController(this);
+  m_validator->addField(name, options);
+  return options.controller;
+}
+
+void RecordForm::addValueField(const QString& name, QList<MyFieldValidatorRulePtr> rules, const QString& label) {
+  MyFormFieldOptions options;
+  if (!label.isEmpty()) options.label = label;
+  options.validators = std::move(rules);
+  m_validator->addField(name, options);
+}
+
 void RecordForm::start(bool editing) {
   ++m_opening;
   m_editing = editing;

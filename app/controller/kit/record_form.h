@@ -77,6 +77,14 @@ class RecordForm : public QObject {
   [[nodiscard]] bool editing() const { return m_editing; }
   [[nodiscard]] MyFormValidator* validator() const { return m_validator; }
 
+  /// Registers a field holding a text of its own and gives its text: required
+  /// or not, its label (for "<label> is required"), its rules in order.
+  TextFieldController* addTextField(const QString& name, const QString& label, bool required,
+                                    QList<MyFieldValidatorRulePtr> rules = {});
+  /// Registers a field whose value the controller reports (a choice): its
+  /// rules, and its label for a required field's message.
+  void addValueField(const QString& name, QList<MyFieldValidatorRulePtr> rules, const QString& label = QString());
+
   /// The dialog opens to create a record: no messages of an earlier opening.
   void startCreate();
   /// The dialog opens to edit a stored record: no messages of an earlier opening.

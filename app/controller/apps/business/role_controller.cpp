@@ -22,8 +22,13 @@ RoleController::RoleController(QObject* parent)
       m_roles(new RoleListModel(this)),
       m_permissions(new PermissionListModel(this)),
       m_form(new RecordForm(this)),
-      m_nameController(new TextFieldController(this)),
-      m_descriptionController(new TextFieldController(this)) {}
+      m_nameController(
+          m_form->addTextField(kRoleName, QStringLiteral("Name"), true, {std::make_shared<MyNameValidator>(3, 100)})),
+      m_descriptionController(m_form->addTextField(kRoleDescription, QStringLiteral("Description"), false)) {
+  // Retry, or the page opened again after a failure, also mends a catalogue
+  // that failed to load: the dialog would offer nothing without it.
+  reloadWithList(m_permissionLoad, [this] { fetchPermissions(); });
+}
 
 QVariantList RoleController::selectedPermissionIdList() const {
   QVariantList ids;
@@ -34,25 +39,8 @@ QVariantList RoleController::selectedPermissionIdList() const {
 
 void RoleController::onInit() {
   ListController::onInit();
-  MyFormFieldOptions name;
-  name.required = true;
-  name.label = QStringLiteral("Name");
-  name.validators = {std::make_shared<MyNameValidator>(3, 100)};
-  name.controller = m_nameController;
-  validator()->addField(kRoleName, name);
-  MyFormFieldOptions description;
-  description.label = QStringLiteral("Description");
-  description.controller = m_descriptionController;
-  validator()->addField(kRoleDescription, description);
   fetchData();
   fetchPermissions();
-}
-
-QCoro::Task<> RoleController::loadList() {
-  // Retry, or the page opened again after a failure, also mends a catalogue
-  // that failed to load: the dialog would offer nothing without it.
-  if (m_permissionLoad.failed()) fetchPermissions();
-  return fetchDataAsync();
 }
 
 QCoro::Task<> RoleController::fetchDataAsync() {

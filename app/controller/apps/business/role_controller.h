@@ -84,8 +84,7 @@ class RoleController : public ListController {
   [[nodiscard]] QCoro::Task<bool> deleteRoleAsync(int roleId);
 
  protected:
-  /// The roles, and the permissions too while their last load failed.
-  QCoro::Task<> loadList() override;
+  QCoro::Task<> loadList() override { return fetchDataAsync(); }
 
  private:
   RoleListModel* m_roles;

@@ -35,9 +35,17 @@ UserController::UserController(QObject* parent)
       m_users(new UserListModel(this)),
       m_roles(new RoleListModel(this)),
       m_form(new RecordForm(this)),
-      m_nameController(new TextFieldController(this)),
-      m_emailController(new TextFieldController(this)),
-      m_passwordController(new TextFieldController(this)) {}
+      m_nameController(
+          m_form->addTextField(kUserName, QStringLiteral("Name"), true, {std::make_shared<MyNameValidator>(3, 100)})),
+      m_emailController(
+          m_form->addTextField(kEmail, QStringLiteral("Email"), true, {std::make_shared<MyEmailValidator>()})),
+      m_passwordController(m_form->addTextField(kPassword, QStringLiteral("Password"), true,
+                                                {std::make_shared<MyLengthValidator>(6, 100)})) {
+  m_form->addValueField(kRole, {std::make_shared<RoleChosenValidator>()}, QStringLiteral("Role"));
+  // Retry, or the page opened again after a failure, also mends a role list
+  // that failed to load.
+  reloadWithList(m_roleLoad, [this] { fetchRoles(); });
+}
 
 QVariantList UserController::roleChoices() const {
   QVariantList choices;
@@ -54,36 +62,7 @@ QVariant UserController::selectedRoleIdValue() const {
 
 void UserController::onInit() {
   ListController::onInit();
-  MyFormFieldOptions name;
-  name.required = true;
-  name.label = QStringLiteral("Name");
-  name.validators = {std::make_shared<MyNameValidator>(3, 100)};
-  name.controller = m_nameController;
-  validator()->addField(kUserName, name);
-  MyFormFieldOptions email;
-  email.required = true;
-  email.label = QStringLiteral("Email");
-  email.validators = {std::make_shared<MyEmailValidator>()};
-  email.controller = m_emailController;
-  validator()->addField(kEmail, email);
-  MyFormFieldOptions password;
-  password.required = true;
-  password.label = QStringLiteral("Password");
-  password.validators = {std::make_shared<MyLengthValidator>(6, 100)};
-  password.controller = m_passwordController;
-  validator()->addField(kPassword, password);
-  MyFormFieldOptions role;
-  role.label = QStringLiteral("Role");
-  role.validators = {std::make_shared<RoleChosenValidator>()};
-  validator()->addField(kRole, role);
   fetchData();
-}
-
-QCoro::Task<> UserController::loadList() {
-  // Retry, or the page opened again after a failure, also mends a role list
-  // that failed to load.
-  if (m_roleLoad.failed()) fetchRoles();
-  return fetchDataAsync();
 }
 
 QCoro::Task<> UserController::fetchDataAsync() {

@@ -89,8 +89,7 @@ class UserController : public ListController {
   [[nodiscard]] QCoro::Task<bool> removeUserFromBusinessAsync(int userId);
 
  protected:
-  /// The users, and the roles too while their last load failed.
-  QCoro::Task<> loadList() override;
+  QCoro::Task<> loadList() override { return fetchDataAsync(); }
 
  private:
   void setSelectedRole(std::optional<int> roleId);

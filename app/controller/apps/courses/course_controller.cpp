@@ -75,9 +75,12 @@ CourseController::CourseController(QObject* parent)
       m_todayNotes(new TopicNoteListModel(this)),
       m_todayExams(new TopicExamListModel(this)),
       m_form(new RecordForm(this)),
-      m_nameController(new TextFieldController(this)),
-      m_startDateController(new TextFieldController(this)),
-      m_endDateController(new TextFieldController(this)) {}
+      m_nameController(m_form->addTextField(kCourseName, QStringLiteral("Course Name"), true,
+                                            {std::make_shared<MyNameValidator>(3, 255)})),
+      m_startDateController(m_form->addTextField(
+          kStartDate, QString(), false, {std::make_shared<RequiredTextRule>(QStringLiteral("start_date_required"), true)})),
+      m_endDateController(m_form->addTextField(
+          kEndDate, QString(), false, {std::make_shared<RequiredTextRule>(QStringLiteral("end_date_required"), true)})) {}
 
 bool CourseController::busy() const {
   return loading() || m_topicsLoad.loading() || m_notesLoad.loading() || m_examsLoad.loading() ||
@@ -86,20 +89,6 @@ bool CourseController::busy() const {
 
 void CourseController::onInit() {
   ListController::onInit();
-  MyFormFieldOptions name;
-  name.required = true;
-  name.label = QStringLiteral("Course Name");
-  name.validators = {std::make_shared<MyNameValidator>(3, 255)};
-  name.controller = m_nameController;
-  validator()->addField(kCourseName, name);
-  MyFormFieldOptions start;
-  start.validators = {std::make_shared<RequiredTextRule>(QStringLiteral("start_date_required"), true)};
-  start.controller = m_startDateController;
-  validator()->addField(kStartDate, start);
-  MyFormFieldOptions end;
-  end.validators = {std::make_shared<RequiredTextRule>(QStringLiteral("end_date_required"), true)};
-  end.controller = m_endDateController;
-  validator()->addField(kEndDate, end);
   fetchCourses();
 }
 

@@ -39,16 +39,9 @@ DatasetController::DatasetController(QObject* parent)
       m_numeric(new RecordListModel<NumericStat>(this)),
       m_categorical(new RecordListModel<CategoricalStat>(this)),
       m_preview(new PreviewRowsModel({}, {}, this)),
-      m_form(new RecordForm(this)) {}
-
-void DatasetController::onInit() {
-  ListController::onInit();
-  MyFormFieldOptions type;
-  type.validators = {std::make_shared<RequiredTextRule>(QStringLiteral("select_source_type"))};
-  validator()->addField(kDatasetSourceType, type);
-  MyFormFieldOptions file;
-  file.validators = {std::make_shared<RequiredTextRule>(QStringLiteral("pick_file"))};
-  validator()->addField(kDatasetFile, file);
+      m_form(new RecordForm(this)) {
+  m_form->addValueField(kDatasetSourceType, {std::make_shared<RequiredTextRule>(QStringLiteral("select_source_type"))});
+  m_form->addValueField(kDatasetFile, {std::make_shared<RequiredTextRule>(QStringLiteral("pick_file"))});
 }
 
 QStringList DatasetController::sourceTypes() {

@@ -128,9 +128,6 @@ class DatasetController : public ListController {
   [[nodiscard]] bool plotLoading() const { return m_plotLoad.loading(); }
   [[nodiscard]] const QString& plotFailureText() const { return m_plotLoad.failureText(); }
 
-  /// Registers the upload form's fields.
-  void onInit() override;
-
   /// Loads the dataset list (a newer load supersedes an older one still running).
   Q_INVOKABLE void fetchDatasets() { reload(); }
   [[nodiscard]] QCoro::Task<> fetchDatasetsAsync();

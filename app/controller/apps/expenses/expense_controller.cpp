@@ -117,9 +117,11 @@ ExpenseController::ExpenseController(QObject* parent)
       m_table(new ExpensePager(this)),
       m_categoryTable(new ExpensePager(this)),
       m_form(new RecordForm(this, Notices::Titled)),
-      m_amountController(new TextFieldController(this)),
+      m_amountController(
+          m_form->addTextField(kExpenseAmountField, QString(), false, {std::make_shared<ExpenseAmountRule>()})),
       m_noteController(new TextFieldController(this)) {
   setNotices(Notices::Titled);
+  m_form->addValueField(kExpenseCategoryField, {std::make_shared<RequiredTextRule>(QStringLiteral("required"))});
   // Translated texts and month names follow the language.
   connect(AppNotifier::instance(), &AppNotifier::languageChanged, this, [this] {
     m_categoryTable->redraw();
@@ -168,13 +170,6 @@ QString ExpenseController::toDateText() const { return m_toDate ? mediumDateText
 
 void ExpenseController::onInit() {
   ListController::onInit();
-  MyFormFieldOptions amount;
-  amount.validators = {std::make_shared<ExpenseAmountRule>()};
-  amount.controller = m_amountController;
-  validator()->addField(kExpenseAmountField, amount);
-  MyFormFieldOptions category;
-  category.validators = {std::make_shared<RequiredTextRule>(QStringLiteral("required"))};
-  validator()->addField(kExpenseCategoryField, category);
   fetchExpenses();
 }
 

@@ -34,19 +34,13 @@ ImageCategoryController::ImageCategoryController(QObject* parent)
     : ListController(parent),
       m_categories(new ImageCategoryListModel(this)),
       m_form(new RecordForm(this)),
-      m_nameController(new TextFieldController(this)) {}
+      m_nameController(m_form->addTextField(kImageCategoryName, QStringLiteral("Category Name"), true,
+                                            {std::make_shared<MyNameValidator>(3, 100)})) {
+  m_form->addValueField(kProject, {std::make_shared<ProjectChosenRule>()});
+}
 
 void ImageCategoryController::onInit() {
   ListController::onInit();
-  MyFormFieldOptions name;
-  name.required = true;
-  name.label = QStringLiteral("Category Name");
-  name.validators = {std::make_shared<MyNameValidator>(3, 100)};
-  name.controller = m_nameController;
-  validator()->addField(kImageCategoryName, name);
-  MyFormFieldOptions project;
-  project.validators = {std::make_shared<ProjectChosenRule>()};
-  validator()->addField(kProject, project);
   fetchCategories();
 }
 

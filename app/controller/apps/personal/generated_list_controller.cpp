@@ -24,7 +24,11 @@ GeneratedListController::GeneratedListController(GeneratedKind kind, QObject* pa
       m_records(new GeneratedListModel(m_kind.endpoint.keys, this)),
       m_form(new RecordForm(this, Notices::Titled)) {
   setNotices(Notices::Titled);
-  for (const QString& key : m_kind.endpoint.keys.inputs) m_inputs.append({key, new TextFieldController(this)});
+  for (const QString& key : m_kind.endpoint.keys.inputs) {
+    // Blanks pass the check: they are sent trimmed, and the gateway decides.
+    m_inputs.append({key, m_form->addTextField(key, QString(), false,
+                                               {std::make_shared<RequiredTextRule>(QStringLiteral("required"))})});
+  }
 }
 
 TextFieldController* GeneratedListController::inputController(const QString& key) const {
@@ -35,13 +39,7 @@ TextFieldController* GeneratedListController::inputController(const QString& key
 }
 
 void GeneratedListController::onInit() {
-  for (const auto& [key, controller] : m_inputs) {
-    MyFormFieldOptions options;
-    // Blanks pass the check: they are sent trimmed, and the gateway decides.
-    options.validators = {std::make_shared<RequiredTextRule>(QStringLiteral("required"))};
-    options.controller = controller;
-    validator()->addField(key, options);
-  }
+  ListController::onInit();
   fetchRecords();
 }
 

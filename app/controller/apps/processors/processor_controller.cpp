@@ -25,22 +25,16 @@ ProcessorController::ProcessorController(QObject* parent)
       m_form(new RecordForm(this)) {
   m_processors->addRole("createdAtText",
                         [](const ProcessorModel& processor) { return Utils::formatDjangoDateTime(processor.createdAt); });
+  m_form->addTextField(kProcessorName, QStringLiteral("Name"), true, {std::make_shared<MyNameValidator>(3, 100)});
+  m_form->addTextField(kProcessorBaseUrl, QStringLiteral("Base Url"), true, {std::make_shared<MyNameValidator>(3, 100)});
+  m_form->addTextField(kProcessorUsername, QStringLiteral("Username"), true,
+                       {std::make_shared<MyNameValidator>(3, 100)});
+  m_form->addTextField(kProcessorPassword, QStringLiteral("Password"), true,
+                       {std::make_shared<MyLengthValidator>(6, 100)});
 }
 
 void ProcessorController::onInit() {
   ListController::onInit();
-  const auto addField = [this](const QString& name, const QString& label, MyFieldValidatorRulePtr rule) {
-    MyFormFieldOptions options;
-    options.required = true;
-    options.label = label;
-    options.validators = {std::move(rule)};
-    options.controller = new TextFieldController(this);
-    validator()->addField(name, options);
-  };
-  addField(kProcessorName, QStringLiteral("Name"), std::make_shared<MyNameValidator>(3, 100));
-  addField(kProcessorBaseUrl, QStringLiteral("Base Url"), std::make_shared<MyNameValidator>(3, 100));
-  addField(kProcessorUsername, QStringLiteral("Username"), std::make_shared<MyNameValidator>(3, 100));
-  addField(kProcessorPassword, QStringLiteral("Password"), std::make_shared<MyLengthValidator>(6, 100));
   fetchData();
   fetchConfigurationMessage();
 }

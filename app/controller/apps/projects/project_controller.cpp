@@ -20,21 +20,13 @@ ProjectController::ProjectController(QObject* parent)
     : ListController(parent),
       m_projects(new ProjectListModel(this)),
       m_form(new RecordForm(this)),
-      m_nameController(new TextFieldController(this)),
-      m_descriptionController(new TextFieldController(this)) {}
+      m_nameController(m_form->addTextField(kProjectName, QStringLiteral("Name"), true,
+                                            {std::make_shared<MyNameValidator>(3, 100)})),
+      // Not checked here; a message of the gateway's shows under it.
+      m_descriptionController(m_form->addTextField(kProjectDescription, QStringLiteral("Description"), false)) {}
 
 void ProjectController::onInit() {
   ListController::onInit();
-  MyFormFieldOptions name;
-  name.required = true;
-  name.label = QStringLiteral("Name");
-  name.validators = {std::make_shared<MyNameValidator>(3, 100)};
-  name.controller = m_nameController;
-  validator()->addField(kProjectName, name);
-  // Not checked here; a message of the gateway's shows under it.
-  MyFormFieldOptions description;
-  description.controller = m_descriptionController;
-  validator()->addField(kProjectDescription, description);
   fetchData();
 }
 

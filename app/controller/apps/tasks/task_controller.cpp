@@ -32,7 +32,8 @@ TaskController::TaskController(QObject* parent)
     : ListController(parent),
       m_tasks(new TaskListModel(this)),
       m_form(new RecordForm(this)),
-      m_titleController(new TextFieldController(this)),
+      m_titleController(
+          m_form->addTextField(kTitle, QStringLiteral("Title"), true, {std::make_shared<MyNameValidator>(3, 255)})),
       m_descriptionController(new TextFieldController(this)),
       m_dueAtController(new TextFieldController(this)),
       m_reminderAtController(new TextFieldController(this)) {}
@@ -52,12 +53,6 @@ QString TaskController::reminderShown() const {
 
 void TaskController::onInit() {
   ListController::onInit();
-  MyFormFieldOptions title;
-  title.required = true;
-  title.label = QStringLiteral("Title");
-  title.validators = {std::make_shared<MyNameValidator>(3, 255)};
-  title.controller = m_titleController;
-  validator()->addField(kTitle, title);
   fetchData();
 }
 
