@@ -54,8 +54,9 @@ struct RecordPage {
   QJsonArray rows;
   /// The id of the first row, as it stands in a path.
   QString firstId;
-  /// Other answers the page needs (its side loads).
+  /// Other answers the page needs (its side loads), and when they are in.
   std::function<void(FakeGateway&)> serve;
+  std::function<bool(ListController*)> sideLoadsDone;
   std::function<ListController*()> open;
   std::function<RecordForm*(ListController*)> form;
   /// The create button, then a valid form typed and chosen.
@@ -199,6 +200,7 @@ RecordPage recordPage(const QString& name, QObject* formKey) {
                  FakeResponse::json(200, QJsonObject{{"message", "Install the agent."}}));
     };
     page.open = [formKey] { return recordPageOpen<ProcessorController>(formKey); };
+    page.sideLoadsDone = [](ListController* c) { return !as<ProcessorController>(c)->configurationLoading(); };
     page.form = [](ListController* c) { return as<ProcessorController>(c)->form(); };
     page.fillNew = [](ListController* c) {
       auto* processors = as<ProcessorController>(c);
@@ -421,8 +423,11 @@ class TestRecordPages : public QObject {
     ListController* controller = page.open();
     // As the page does when it opens.
     controller->pageOpened();
-    [[maybe_unused]] const bool loaded =
-        QTest::qWaitFor([controller] { return controller->loaded() && !controller->loading(); }, 5000);
+    [[maybe_unused]] const bool loaded = QTest::qWaitFor(
+        [&page, controller] {
+          return controller->loaded() && !controller->loading() && (!page.sideLoadsDone || page.sideLoadsDone(controller));
+        },
+        5000);
     return controller;
   }
 
