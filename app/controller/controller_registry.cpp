@@ -33,8 +33,15 @@ QList<QObject*> ControllerRegistry::routeControllers() const {
 }
 
 QObject* ControllerRegistry::find(const QString& typeName, const QString& tag) const {
-  const auto it = m_entries.constFind(keyOf(typeName, tag));
-  return it == m_entries.constEnd() ? nullptr : it->controller.data();
+  const QString key = keyOf(typeName, tag);
+  const int route = currentRoute();
+  QObject* held = nullptr;
+  for (const Entry& entry : m_entries) {
+    if (entry.key != key || !entry.controller) continue;
+    if (entry.owner == nullptr && entry.routeId == route) return entry.controller.data();
+    if (entry.owner != nullptr) held = entry.controller.data();
+  }
+  return held;
 }
 
 namespace {
@@ -62,20 +69,17 @@ QObject* ControllerRegistry::putFor(QObject* owner, const QString& typeName, con
 QObject* ControllerRegistry::putWith(const QString& typeName, const QString& tag,
                                      const std::function<QObject*()>& create, QObject* owner) {
   const QString key = keyOf(typeName, tag);
-  auto it = m_entries.find(key);
-  if (it != m_entries.end() && it->controller) {
-    // A frame built anew while its old self awaits deletion gets its own
-    // controller; the old one goes with the old frame.
-    const bool ownerLeaving = it->owner != nullptr && owner != nullptr && it->owner != owner;
-    const bool routeLeaving = it->owner == nullptr && m_retiring.contains(it->routeId);
-    if (!ownerLeaving && !routeLeaving) return it->controller.data();
-    m_replaced.append(*it);
+  const int route = owner != nullptr ? 0 : currentRoute();
+  for (const Entry& entry : std::as_const(m_entries)) {
+    if (entry.key == key && entry.owner == owner && entry.routeId == route && entry.controller) {
+      return entry.controller.data();
+    }
   }
 
   QObject* controller = create();
   if (controller == nullptr) return nullptr;
   QJSEngine::setObjectOwnership(controller, QJSEngine::CppOwnership);
-  m_entries.insert(key, Entry{controller, owner != nullptr ? 0 : m_buildingRoute, owner});
+  m_entries.append(Entry{key, controller, route, owner});
   if (owner != nullptr) {
     connect(owner, &QObject::destroyed, this, [this, owner] { removeOwner(owner); });
   }
@@ -91,10 +95,11 @@ void ControllerRegistry::dispose(QObject* controller) {
 }
 
 namespace {
-/// Takes the entries the predicate accepts out of a list or a hash, keeping
-/// their controllers for disposal.
-template <typename Container, typename Predicate>
-void takeControllers(Container& entries, Predicate accept, QList<QObject*>& taken) {
+/// Takes the entries the predicate accepts out of the list, keeping their
+/// controllers for disposal.
+template <typename Predicate>
+QList<QObject*> takeControllers(auto& entries, Predicate accept) {
+  QList<QObject*> taken;
   for (auto it = entries.begin(); it != entries.end();) {
     if (accept(*it)) {
       taken.append(it->controller.data());
@@ -103,32 +108,25 @@ void takeControllers(Container& entries, Predicate accept, QList<QObject*>& take
       ++it;
     }
   }
+  return taken;
 }
 }  // namespace
 
 void ControllerRegistry::removeRoute(int routeId) {
-  const auto ofRoute = [routeId](const Entry& entry) { return entry.owner == nullptr && entry.routeId == routeId; };
-  QList<QObject*> removed;
-  takeControllers(m_replaced, ofRoute, removed);
-  m_retiring.removeAll(routeId);
-  takeControllers(m_entries, ofRoute, removed);
+  const QList<QObject*> removed = takeControllers(
+      m_entries, [routeId](const Entry& entry) { return entry.owner == nullptr && entry.routeId == routeId; });
   for (QObject* controller : removed) dispose(controller);
 }
 
 void ControllerRegistry::removeOwner(const QObject* owner) {
-  const auto ofOwner = [owner](const Entry& entry) { return entry.owner == owner; };
-  QList<QObject*> removed;
-  takeControllers(m_replaced, ofOwner, removed);
-  takeControllers(m_entries, ofOwner, removed);
+  const QList<QObject*> removed =
+      takeControllers(m_entries, [owner](const Entry& entry) { return entry.owner == owner; });
   for (QObject* controller : removed) dispose(controller);
 }
 
 void ControllerRegistry::clear() {
   // Controllers held by a frame stay with their frame.
-  const auto ofAnyRoute = [](const Entry& entry) { return entry.owner == nullptr; };
-  QList<QObject*> removed;
-  takeControllers(m_replaced, ofAnyRoute, removed);
-  takeControllers(m_entries, ofAnyRoute, removed);
-  m_retiring.clear();
+  const QList<QObject*> removed =
+      takeControllers(m_entries, [](const Entry& entry) { return entry.owner == nullptr; });
   for (QObject* controller : removed) dispose(controller);
 }

@@ -9,10 +9,13 @@
 
 class ReactiveController;
 
-/// The dependency registry of controllers. put() hands back the controller
-/// registered first under a type and tag, or creates, initialises and
-/// registers one. A controller belongs to the route that was being built when
-/// it was first registered and is deleted (after onClose) with that route.
+/// The dependency registry of controllers. A controller belongs to one page:
+/// put() hands back the controller registered under a type and tag for the
+/// page it is asked for, or creates, initialises and registers one; another
+/// page, of the same type or not, never gets it. The page asked for is the
+/// route being built, else the page shown (a part of it built later, a dialog
+/// over it); with no page at all, the controllers belong to none and stay
+/// until clear(). A controller is deleted (after onClose) with its route.
 class ControllerRegistry : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -22,14 +25,17 @@ class ControllerRegistry : public QObject {
   [[nodiscard]] static ControllerRegistry* instance();
   static ControllerRegistry* create(QQmlEngine*, QJSEngine*);
 
-  /// The controller of this type name and tag, created on first request. Types
-  /// are created through the meta-type system (Q_INVOKABLE constructor).
+  /// The page's controller of this type name and tag, created on first
+  /// request. Types are created through the meta-type system (Q_INVOKABLE
+  /// constructor).
   Q_INVOKABLE QObject* put(const QString& typeName, const QString& tag = QString());
   /// The same, but the controller belongs to the owner instead of a route and
   /// is deleted (after onClose) when the owner is destroyed: the frames around
-  /// the pages, which outlive any one route, hold their controllers so.
+  /// the pages, which outlive any one route, hold their controllers so. Each
+  /// owner has its own.
   Q_INVOKABLE QObject* putFor(QObject* owner, const QString& typeName, const QString& tag = QString());
-  /// The registered controller, or null.
+  /// The page's registered controller (see put), else the one a frame holds
+  /// (the newest), or null.
   Q_INVOKABLE QObject* find(const QString& typeName, const QString& tag = QString()) const;
 
   template <typename T>
@@ -42,12 +48,14 @@ class ControllerRegistry : public QObject {
     return qobject_cast<T*>(find(QString::fromLatin1(T::staticMetaObject.className()), tag));
   }
 
-  /// The route whose page is being built; controllers registered now belong to it.
+  /// The route whose page is being built; controllers registered now belong
+  /// to it (0: none is being built).
   void setBuildingRoute(int routeId) { m_buildingRoute = routeId; }
   [[nodiscard]] int buildingRoute() const { return m_buildingRoute; }
-  /// Routes about to be removed: their controllers are no longer handed out,
-  /// so a page built in their place registers its own.
-  void setRetiringRoutes(const QList<int>& routeIds) { m_retiring = routeIds; }
+  /// The route of the page shown, which the navigator keeps up to date (0: none).
+  void setShownRoute(int routeId) { m_shownRoute = routeId; }
+  /// The route controllers are registered for now: the one being built, else the one shown.
+  [[nodiscard]] int currentRoute() const { return m_buildingRoute != 0 ? m_buildingRoute : m_shownRoute; }
   /// Closes and deletes the controllers that belong to the route.
   void removeRoute(int routeId);
   /// Closes and deletes every route's controller (sign-out, tests); those held
@@ -65,14 +73,13 @@ class ControllerRegistry : public QObject {
   void dispose(QObject* controller);
 
   struct Entry {
+    QString key;
     QPointer<QObject> controller;
     int routeId = 0;
     /// The object the controller belongs to instead of a route; null for route controllers.
     const QObject* owner = nullptr;
   };
-  QHash<QString, Entry> m_entries;
-  /// Entries replaced while their route was being removed, deleted with it.
-  QList<Entry> m_replaced;
-  QList<int> m_retiring;
+  QList<Entry> m_entries;
   int m_buildingRoute = 0;
+  int m_shownRoute = 0;
 };

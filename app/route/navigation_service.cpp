@@ -6,6 +6,7 @@
 #include "routes_name.h"
 
 #include <QUrlQuery>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -13,6 +14,8 @@ const QString kPagePrefix = QStringLiteral("qrc:/qt/qml/Norvia/");
 const QString kNotFound = RoutesName::error404();
 
 QUrl navigationPageUrl(const RouteEntry& entry) { return QUrl(kPagePrefix + entry.file); }
+
+bool isDashboard(const QString& path) { return path == RoutesName::dashboard() || path == RoutesName::home(); }
 }  // namespace
 
 NavigationService::NavigationService(QObject* parent) : QObject(parent) {}
@@ -116,6 +119,26 @@ void NavigationService::toNamed(const QString& name) {
   open(Push, name);
 }
 
+void NavigationService::toTopLevel(const QString& name) {
+  const Match target = resolve(name);
+  const bool signedInRoot = !m_stack.isEmpty() && !m_stack.first().dialog && m_stack.first().frame != PageFrame::SignIn;
+  if (!signedInRoot || target.entry->frame == PageFrame::SignIn) {
+    toNamed(name);
+    return;
+  }
+  const ActiveRoute* top = topPage();
+  if (top != nullptr && (top->name == name || top->name == target.name)) return;
+  if (!isDashboard(m_stack.first().path)) {
+    open(ReplaceAll, RoutesName::dashboard());
+    if (isDashboard(target.path)) return;
+  }
+  if (isDashboard(target.path)) {
+    closeAbove(1);
+  } else {
+    open(ReplaceAboveRoot, name);
+  }
+}
+
 void NavigationService::offNamed(const QString& name) { open(Replace, name); }
 
 void NavigationService::offAllNamed(const QString& name) { open(ReplaceAll, name); }
@@ -126,11 +149,14 @@ void NavigationService::open(int operation, const QString& name) {
   if (operation == ReplaceAll) {
     removed = m_stack;
     m_stack.clear();
-  } else if (operation == Replace) {
-    while (!m_stack.isEmpty()) {
-      const ActiveRoute route = m_stack.takeLast();
-      removed.append(route);
-      if (!route.dialog) break;
+  } else if (operation == ReplaceAboveRoot) {
+    removed = m_stack.mid(1);
+    m_stack.resize(std::min<qsizetype>(m_stack.size(), 1));
+  } else {
+    // A page opens over no dialog: the dialogs open above the top page close first.
+    while (!m_stack.isEmpty() && m_stack.last().dialog) removed.append(m_stack.takeLast());
+    if (operation == Replace) {
+      if (!m_stack.isEmpty()) removed.append(m_stack.takeLast());
     }
   }
   ActiveRoute route;
@@ -148,14 +174,11 @@ void NavigationService::open(int operation, const QString& name) {
   }
   ControllerRegistry* registry = ControllerRegistry::instance();
   const int previousBuilding = registry->buildingRoute();
-  QList<int> retiring;
-  for (const ActiveRoute& closed : removed) retiring.append(closed.id);
-  registry->setRetiringRoutes(retiring);
   registry->setBuildingRoute(route.id);
   emit pageRequested(operation, route.id, navigationPageUrl(*target.entry), target.entry->properties);
   registry->setBuildingRoute(previousBuilding);
   removeRoutes(removed);
-  emit currentRouteChanged();
+  changed();
 }
 
 void NavigationService::back() {
@@ -169,11 +192,36 @@ void NavigationService::back() {
   const ActiveRoute route = m_stack.takeLast();
   emit popRequested(route.id);
   removeRoutes({route});
-  emit currentRouteChanged();
+  changed();
+}
+
+void NavigationService::closeAbove(int depth) {
+  // Everything after the depth-th page goes: pages and the dialogs over them.
+  qsizetype keep = 0;
+  for (int pages = 0; keep < m_stack.size() && pages < depth; ++keep) {
+    if (!m_stack.at(keep).dialog) ++pages;
+  }
+  const QList<ActiveRoute> removed = m_stack.mid(keep);
+  if (removed.isEmpty()) return;
+  m_stack.resize(keep);
+  bool pagesRemoved = false;
+  for (const ActiveRoute& closed : removed) {
+    if (closed.dialog) emit dialogCloseRequested(closed.id);
+    else pagesRemoved = true;
+  }
+  if (pagesRemoved) emit popToRequested(depth);
+  removeRoutes(removed);
+  changed();
 }
 
 void NavigationService::removeRoutes(const QList<ActiveRoute>& routes) {
   for (const ActiveRoute& route : routes) ControllerRegistry::instance()->removeRoute(route.id);
+}
+
+void NavigationService::changed() {
+  const ActiveRoute* top = topPage();
+  ControllerRegistry::instance()->setShownRoute(top != nullptr ? top->id : 0);
+  emit currentRouteChanged();
 }
 
 void NavigationService::setRouteFrame(int routeId, PageFrame::Kind frame) {
@@ -181,7 +229,7 @@ void NavigationService::setRouteFrame(int routeId, PageFrame::Kind frame) {
     if (route.id != routeId || route.dialog) continue;
     if (route.frame == frame) return;
     route.frame = frame;
-    emit currentRouteChanged();
+    changed();
     return;
   }
 }
@@ -191,7 +239,7 @@ int NavigationService::dialogOpened() {
   route.id = ++m_nextId;
   route.dialog = true;
   m_stack.append(route);
-  emit currentRouteChanged();
+  changed();
   return route.id;
 }
 
@@ -200,7 +248,7 @@ void NavigationService::dialogClosed(int id) {
     if (m_stack.at(i).id == id && m_stack.at(i).dialog) {
       m_stack.removeAt(i);
       ControllerRegistry::instance()->removeRoute(id);
-      emit currentRouteChanged();
+      changed();
       return;
     }
   }
@@ -242,5 +290,5 @@ void NavigationService::resetForTesting() {
   const QList<ActiveRoute> removed = m_stack;
   m_stack.clear();
   removeRoutes(removed);
-  emit currentRouteChanged();
+  changed();
 }

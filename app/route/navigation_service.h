@@ -13,6 +13,14 @@
 /// The navigator: one stack of routes, pages and open dialogs alike, so that
 /// closing the top route closes a dialog when one is open. Pages are shown by
 /// the root view's StackView, which follows the requests this object emits.
+///
+/// Two ways to open a page. Top-level navigation (toTopLevel: the left menu,
+/// the top bar, the dashboard's cards, "Go to") starts a section afresh: the
+/// pages above the signed-in root (the dashboard) are closed with their
+/// controllers, and the route is opened over the root. In-page navigation
+/// (toNamed: a list to its detail, a success that opens the next page) pushes,
+/// so Back goes through a section and then to the dashboard. Either way an
+/// open dialog closes before the page opens.
 class NavigationService : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -28,7 +36,10 @@ class NavigationService : public QObject {
   Q_PROPERTY(PageFrame::Kind currentFrame READ currentFrame NOTIFY currentRouteChanged)
 
  public:
-  enum Operation { Push, Replace, ReplaceAll };
+  /// Push: the page goes on top. Replace: it takes the top page's place.
+  /// ReplaceAll: it takes every page's place. ReplaceAboveRoot: it takes the
+  /// place of every page above the first (pushed when there is none).
+  enum Operation { Push, Replace, ReplaceAll, ReplaceAboveRoot };
   Q_ENUM(Operation)
 
   /// A route found in the table for a name.
@@ -82,6 +93,14 @@ class NavigationService : public QObject {
   /// Pushes a route; the page shown stays beneath it. Pushing the route already
   /// shown does nothing.
   Q_INVOKABLE void toNamed(const QString& name);
+  /// Opens a route as a new top-level page of the signed-in frame: the pages
+  /// above the dashboard are closed and the route is opened over it (the
+  /// dashboard itself is shown by closing the pages above it). Where the
+  /// stack's first page is another signed-in page (a sign-in that led back to
+  /// it), the dashboard takes its place first. Opening the route already shown
+  /// does nothing. Without a signed-in page beneath, or for a route that
+  /// leads out of the signed-in frame, it pushes as toNamed does.
+  Q_INVOKABLE void toTopLevel(const QString& name);
   /// Replaces the top page.
   Q_INVOKABLE void offNamed(const QString& name);
   /// Replaces every route.
@@ -121,6 +140,8 @@ class NavigationService : public QObject {
   void pageRequested(int operation, int routeId, const QUrl& page, const QVariantMap& properties);
   /// The view removes the top page.
   void popRequested(int routeId);
+  /// The view removes every page above the first `depth` ones.
+  void popToRequested(int depth);
   /// The view closes the dialog of this route.
   void dialogCloseRequested(int routeId);
 
@@ -129,6 +150,10 @@ class NavigationService : public QObject {
   void open(int operation, const QString& name);
   [[nodiscard]] const ActiveRoute* topPage() const;
   void removeRoutes(const QList<ActiveRoute>& routes);
+  /// Closes every route above the first `depth` pages.
+  void closeAbove(int depth);
+  /// Tells the registry the page shown, then the views that the stack changed.
+  void changed();
 
   QList<ActiveRoute> m_stack;
   int m_nextId = 0;

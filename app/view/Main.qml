@@ -84,8 +84,10 @@ Item {
         target: NavigationService
 
         function onPageRequested(operation: int, routeId: int, page: url, properties: var) {
-            if (operation === NavigationService.Push)
+            if (operation === NavigationService.Push || (operation === NavigationService.ReplaceAboveRoot && stack.depth < 2))
                 stack.push(page, properties, StackView.Immediate)
+            else if (operation === NavigationService.ReplaceAboveRoot)
+                stack.replace(stack.get(1, StackView.DontLoad), page, properties, StackView.Immediate)
             else if (operation === NavigationService.Replace && stack.depth > 0)
                 stack.replace(stack.currentItem, page, properties, StackView.Immediate)
             else
@@ -94,6 +96,11 @@ Item {
 
         function onPopRequested(routeId: int) {
             stack.pop(StackView.Immediate)
+        }
+
+        function onPopToRequested(depth: int) {
+            if (stack.depth > depth)
+                stack.pop(stack.get(depth - 1, StackView.DontLoad), StackView.Immediate)
         }
     }
 

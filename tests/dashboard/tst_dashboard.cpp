@@ -11,6 +11,8 @@
 #include "helpers/theme/app_notifier.h"
 #include "helpers/utils/dialogs.h"
 #include "helpers/utils/message_hub.h"
+#include "route/auth_state.h"
+#include "route/navigation_service.h"
 #include "support/await_task.h"
 #include "support/browser_spy.h"
 #include "support/fake_gateway.h"
@@ -18,6 +20,7 @@
 
 #include <QDesktopServices>
 #include <QNetworkAccessManager>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -69,7 +72,7 @@ class TestDashboard : public QObject {
   void subscribeButton_data();
   void subscribeButton();
   void linksOpenTheirPages();
-  void pagesShareOneController();
+  void eachPageHasItsOwnRecord();
   void languagePickerTellsTheGatewayOnly();
 
  private:
@@ -279,17 +282,30 @@ void TestDashboard::linksOpenTheirPages() {
                                                 "access_platforms"}));
 }
 
-void TestDashboard::pagesShareOneController() {
+void TestDashboard::eachPageHasItsOwnRecord() {
   m_gateway->on("POST", kStats, FakeResponse::json(200, stats(3, "https://pay.example")));
+  AuthState::setLoggedIn(true);
+  NavigationService* navigation = NavigationService::instance();
+  navigation->offAllNamed(QStringLiteral("/dashboard"));
   DashboardController* dashboard = openDashboard();
-  // The links page (and a second dashboard) over the first: same record, no request.
-  QCOMPARE(ControllerRegistry::instance()->put<DashboardController>(), dashboard);
-  QCOMPARE(m_gateway->count("POST", kStats), 1);
+  // The links page over the dashboard asks for its own record; it never reads
+  // the dashboard's.
+  navigation->toNamed(QStringLiteral("/links"));
+  QPointer<DashboardController> links = openDashboard();
+  QVERIFY(links != dashboard);
+  QCOMPARE(m_gateway->count("POST", kStats), 2);
+  QCOMPARE(links->links().first().toMap().value("url").toString(), QStringLiteral("https://pay.example"));
 
-  // A refresh that brings another address changes the links page's first button too.
+  // A refresh of one changes that one only; the links page goes with its route.
   m_gateway->on("POST", kStats, FakeResponse::json(200, stats(3, "https://pay.example/other")));
   awaitTask(dashboard->fetchStatsAsync());
   QCOMPARE(dashboard->links().first().toMap().value("url").toString(), QStringLiteral("https://pay.example/other"));
+  QCOMPARE(links->links().first().toMap().value("url").toString(), QStringLiteral("https://pay.example"));
+  navigation->back();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QVERIFY(links.isNull());
+  QCOMPARE(ControllerRegistry::instance()->find<DashboardController>(), dashboard);
+  navigation->resetForTesting();
 }
 
 void TestDashboard::languagePickerTellsTheGatewayOnly() {

@@ -59,16 +59,18 @@ class TestAuthLayout : public QObject {
                                     [&built] { built.append(ControllerRegistry::instance()->put<AuthLayoutController>()); });
     NavigationService::instance()->offAllNamed(QStringLiteral("/auth/login"));
     NavigationService::instance()->toNamed(QStringLiteral("/auth/forgot_password"));
-    // Pushed on top: the page beneath is not being removed, so its controller is shared.
+    // Pushed on top: a page never gets the controller of the page beneath.
     QCOMPARE(built.size(), 2);
-    QCOMPARE(built.at(1), built.at(0));
+    QVERIFY(built.at(1) != built.at(0));
 
     NavigationService::instance()->offAllNamed(QStringLiteral("/auth/register_account"));
     disconnect(connection);
     QCOMPARE(built.size(), 3);
     QVERIFY(built.at(2) != built.at(0));
+    QVERIFY(built.at(2) != built.at(1));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!built.at(0));      // went with the removed pages
+    QVERIFY(!built.at(1));
     QVERIFY(built.at(2));       // the new page keeps its own
     QVERIFY(built.at(2)->sliding());
     QCOMPARE(ControllerRegistry::instance()->find<AuthLayoutController>(), built.at(2).data());

@@ -3,6 +3,8 @@
 #include "helpers/services/storage/local_storage.h"
 #include "route/auth_middleware.h"
 #include "route/auth_state.h"
+#include "controller/component/accordion_controller.h"
+#include "controller/controller_registry.h"
 #include "controller/layout/left_menu_model.h"
 #include "route/navigation_service.h"
 #include "route/route_table.h"
@@ -11,6 +13,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
@@ -259,6 +262,146 @@ class TestRoutes : public QObject {
     QCOMPARE(nav->parameter(QStringLiteral("course-name")), QStringLiteral("Maths"));
     nav->offAllNamed(QStringLiteral("/auth/login"));
     QCOMPARE(nav->depth(), 1);
+  }
+
+  // Top-level navigation (the menu, the top bar, the dashboard's cards, "Go
+  // to") closes the pages above the dashboard before it opens its route;
+  // in-page navigation pushes over them.
+  void topLevelNavigation_data() {
+    QTest::addColumn<bool>("signedIn");
+    QTest::addColumn<QStringList>("opened");  // the first replaces all, the others are pushed
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<bool>("unchanged");
+    QTest::newRow("from the dashboard") << true << QStringList{"/dashboard"} << "/projects"
+                                        << QStringList{"/dashboard", "/projects"} << false;
+    QTest::newRow("section to section")
+        << true << QStringList{"/dashboard", "/data-analytics", "/data-analytics/7", "/projects"} << "/weather"
+        << QStringList{"/dashboard", "/weather"} << false;
+    QTest::newRow("back to the dashboard") << true << QStringList{"/dashboard", "/projects", "/weather"} << "/dashboard"
+                                           << QStringList{"/dashboard"} << false;
+    QTest::newRow("the home route is the dashboard") << true << QStringList{"/dashboard", "/projects"} << "/"
+                                                     << QStringList{"/dashboard"} << false;
+    QTest::newRow("the route shown") << true << QStringList{"/dashboard", "/weather", "/projects"} << "/projects"
+                                     << QStringList{"/dashboard", "/weather", "/projects"} << true;
+    QTest::newRow("the dashboard shown") << true << QStringList{"/dashboard"} << "/dashboard"
+                                         << QStringList{"/dashboard"} << true;
+    QTest::newRow("a sign-in that led elsewhere") << true << QStringList{"/projects", "/weather"} << "/models/text"
+                                                  << QStringList{"/dashboard", "/models/text"} << false;
+    QTest::newRow("from elsewhere to the dashboard") << true << QStringList{"/projects"} << "/dashboard"
+                                                     << QStringList{"/dashboard"} << false;
+    QTest::newRow("a sign-in page over the dashboard")
+        << true << QStringList{"/dashboard", "/projects"} << "/auth/lock"
+        << QStringList{"/dashboard", "/projects", "/auth/lock"} << false;
+    QTest::newRow("signed out: pushed") << false << QStringList{"/auth/login"} << "/auth/register_account"
+                                        << QStringList{"/auth/login", "/auth/register_account"} << false;
+    QTest::newRow("signed out: the guard") << false << QStringList{"/auth/login"} << "/projects"
+                                           << QStringList{"/auth/login"} << true;
+  }
+  void topLevelNavigation() {
+    QFETCH(bool, signedIn);
+    QFETCH(QStringList, opened);
+    QFETCH(QString, target);
+    QFETCH(QStringList, after);
+    QFETCH(bool, unchanged);
+    TestEnvironment env;
+    env.initStorage();
+    AuthState::setLoggedIn(signedIn);
+    NavigationService* nav = NavigationService::instance();
+    nav->offAllNamed(opened.first());
+    for (const QString& route : opened.mid(1)) nav->toNamed(route);
+    const auto ids = [nav] {
+      QList<int> list;
+      for (const auto& route : nav->stack()) list.append(route.id);
+      return list;
+    };
+    const QList<int> before = ids();
+    QSignalSpy changes(nav, &NavigationService::currentRouteChanged);
+
+    nav->toTopLevel(target);
+    QStringList paths;
+    for (const auto& route : nav->stack()) paths.append(route.path);
+    QCOMPARE(paths, after);
+    QCOMPARE(ids() == before, unchanged);
+    QCOMPARE(changes.isEmpty(), unchanged);
+    // The root stays the page it was when it was the dashboard.
+    if (opened.first() == QStringLiteral("/dashboard")) QCOMPARE(ids().first(), before.first());
+    nav->resetForTesting();
+  }
+
+  // A page's controllers are its own: a page pushed over another of the same
+  // kind gets new ones, a part built later or a dialog asks for the shown
+  // page's, and closing pages (by top-level navigation) closes their
+  // controllers and the dialogs over them.
+  void pagesOwnTheirControllers() {
+    TestEnvironment env;
+    env.initStorage();
+    AuthState::setLoggedIn(true);
+    NavigationService* nav = NavigationService::instance();
+    ControllerRegistry* registry = ControllerRegistry::instance();
+    nav->offAllNamed(QStringLiteral("/dashboard"));
+    QPointer<AccordionController> root = registry->put<AccordionController>();
+    nav->toNamed(QStringLiteral("/data-analytics"));
+    QPointer<AccordionController> list = registry->put<AccordionController>();
+    nav->toNamed(QStringLiteral("/data-analytics/7"));
+    QPointer<AccordionController> detail = registry->put<AccordionController>();
+    QVERIFY(root && list && detail);
+    QVERIFY(list != root);
+    QVERIFY(detail != list);
+    QCOMPARE(registry->put<AccordionController>(), detail.data());
+    QCOMPARE(registry->find<AccordionController>(), detail.data());
+
+    // A dialog over the page: the page's controller, still.
+    const int dialog = nav->dialogOpened();
+    QCOMPARE(registry->put<AccordionController>(), detail.data());
+    QSignalSpy closeDialog(nav, &NavigationService::dialogCloseRequested);
+    QSignalSpy popTo(nav, &NavigationService::popToRequested);
+
+    nav->toTopLevel(QStringLiteral("/weather"));
+    QCOMPARE(closeDialog.size(), 1);
+    QCOMPARE(closeDialog.first().first().toInt(), dialog);
+    QCOMPARE(popTo.size(), 0);  // the pages above the root went in one replacement
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(list.isNull());
+    QVERIFY(detail.isNull());
+    QVERIFY(root);
+    QPointer<AccordionController> weather = registry->put<AccordionController>();
+    QVERIFY(weather != root);
+
+    // Back to the dashboard: the pages above it close; its own controller stays.
+    nav->toTopLevel(QStringLiteral("/dashboard"));
+    QCOMPARE(popTo.size(), 1);
+    QCOMPARE(popTo.first().first().toInt(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(weather.isNull());
+    QCOMPARE(registry->put<AccordionController>(), root.data());
+    nav->resetForTesting();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(root.isNull());
+  }
+
+  // An in-page push closes the dialog open over the page first: a dialog that
+  // opens another page never stays over it.
+  void pushClosesTheDialogAbove() {
+    TestEnvironment env;
+    env.initStorage();
+    AuthState::setLoggedIn(true);
+    NavigationService* nav = NavigationService::instance();
+    nav->offAllNamed(QStringLiteral("/dashboard"));
+    nav->toNamed(QStringLiteral("/task/applications"));
+    const int dialog = nav->dialogOpened();
+    QSignalSpy closeDialog(nav, &NavigationService::dialogCloseRequested);
+    nav->toNamed(QStringLiteral("/task/applications/predictions?s=") + NavigationService::encodeRouteId(5));
+    QCOMPARE(closeDialog.size(), 1);
+    QCOMPARE(closeDialog.first().first().toInt(), dialog);
+    QStringList paths;
+    for (const auto& route : nav->stack()) paths.append(route.dialog ? QStringLiteral("dialog") : route.path);
+    QCOMPARE(paths, (QStringList{"/dashboard", "/task/applications", "/task/applications/predictions"}));
+    nav->dialogClosed(dialog);  // the view's answer changes nothing more
+    QCOMPARE(nav->depth(), 3);
+    nav->back();
+    QCOMPARE(nav->currentPath(), QStringLiteral("/task/applications"));
+    nav->resetForTesting();
   }
 
   void endpoints_data() {

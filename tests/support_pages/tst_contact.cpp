@@ -19,6 +19,7 @@
 
 #include <QJsonArray>
 #include <QSettings>
+#include <QPointer>
 #include <QTest>
 
 #include <memory>
@@ -198,9 +199,16 @@ void TestContact::checksStopTheSend() {
 
 void TestContact::sentTrimmedThenTheDashboard() {
   m_gateway->on("POST", kContact, FakeResponse::json(201, QJsonObject{{"id", 1}}));
-  ContactController* controller = openPage(QString(), kFields);
+  QPointer<ContactController> controller = openPage(QString(), kFields);
   // (Blanks around the e-mail address fail its check before anything is sent.)
   fill(controller, {{"name", "  Amina N.  "}, {"subject", "  Billing "}, {"message", "\n Two invoices arrived.  "}});
+  // The fields' last texts, read as they change: the form goes with its page.
+  QMap<QString, QString> lastTexts;
+  for (const QString& field : kFields) {
+    TextFieldController* text = controller->validator()->getController(field);
+    lastTexts.insert(field, text->text());
+    connect(text, &TextFieldController::textChanged, this, [&lastTexts, field, text] { lastTexts[field] = text->text(); });
+  }
   SnackBarSpy snacks;
 
   awaitTask(controller->submitContactAsync());
@@ -208,11 +216,13 @@ void TestContact::sentTrimmedThenTheDashboard() {
                                               R"("message":"Two invoices arrived."})"));
   QCOMPARE(snacks.messages, QStringList{translated("inquiry_send")});
   QCOMPARE(snacks.colors.first(), Utils::kSuccessColor);
-  for (const QString& field : kFields) QCOMPARE(controller->validator()->getController(field)->text(), QString());
-  // The dashboard took the contact page's place: going back leaves the form behind.
+  for (const QString& field : kFields) QCOMPARE(lastTexts.value(field), QString());
+  // The dashboard took the contact page's place: going back leaves the form
+  // behind, and the page's controller went with it.
   QCOMPARE(NavigationService::instance()->currentRoute(), QStringLiteral("/dashboard"));
   QCOMPARE(NavigationService::instance()->depth(), 2);
-  QVERIFY(!controller->submitting());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QVERIFY(controller.isNull());
 }
 
 void TestContact::updateSuggestionSendsTheFixedSubject() {

@@ -239,6 +239,13 @@ class TestViewLayout : public QObject {
     // Choosing the page shown changes nothing.
     QVERIFY(m_view->click(m_view->find("menu:/weather")));
     QCOMPARE(NavigationService::instance()->depth(), 2);
+    // Another entry opens its page in place of the one shown: Back leads to the dashboard.
+    QVERIFY(m_view->click(m_view->find("menu:/projects")));
+    QCOMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/projects"));
+    QCOMPARE(NavigationService::instance()->depth(), 2);
+    QVERIFY(m_view->click(m_view->find("menu:/dashboard")));
+    QCOMPARE(NavigationService::instance()->depth(), 1);
+    QTRY_COMPARE(m_view->currentPage()->objectName(), QStringLiteral("DashboardScreen"));
 
     // The group holding the page opens by itself; only its own entry is highlighted.
     NavigationService::instance()->toNamed(QStringLiteral("/models/image"));

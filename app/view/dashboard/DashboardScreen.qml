@@ -82,7 +82,7 @@ PageScaffold {
                         iconSet: cell.modelData.iconSet
                         glyph: cell.modelData.glyph
                         accent: cell.modelData.color
-                        onTap: NavigationService.toNamed(cell.modelData.route)
+                        onTap: NavigationService.toTopLevel(cell.modelData.route)
                     }
                 }
             }

@@ -26,7 +26,7 @@ Popup {
         if (chosen.length === 0)
             return
         goTo.close()
-        NavigationService.toNamed(chosen)
+        NavigationService.toTopLevel(chosen)
     }
 
     // Shown in the window's overlay, which does not inherit the root's theme.

@@ -25,7 +25,7 @@ Rectangle {
     Behavior on width { NumberAnimation { duration: 400; easing.type: Easing.InQuad } }
 
     function open(route: string): void {
-        NavigationService.toNamed(route)
+        NavigationService.toTopLevel(route)
     }
 
     // A light shadow to the right.

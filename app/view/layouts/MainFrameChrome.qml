@@ -86,7 +86,7 @@ Item {
                         AccountMenu {
                             onRouteChosen: route => {
                                 smallAccountMenu.close()
-                                NavigationService.toNamed(route)
+                                NavigationService.toTopLevel(route)
                             }
                             onSignOutChosen: {
                                 smallAccountMenu.close()

@@ -68,7 +68,7 @@ Rectangle {
             Layout.preferredHeight: 26
             Layout.preferredWidth: 26 * 396 / 120
             toolTip: qsTrId("dashboard")
-            onActivated: NavigationService.toNamed(RoutesName.dashboard)
+            onActivated: NavigationService.toTopLevel(RoutesName.dashboard)
             Image {
                 anchors.fill: parent
                 source: Assets.url(AppNotifier.dark ? "assets/images/dummy/logo.png" : "assets/images/dummy/logo-dark.png")
@@ -163,7 +163,7 @@ Rectangle {
                     greeting: true
                     onRouteChosen: route => {
                         accountMenu.close()
-                        NavigationService.toNamed(route)
+                        NavigationService.toTopLevel(route)
                     }
                     onSignOutChosen: {
                         accountMenu.close()

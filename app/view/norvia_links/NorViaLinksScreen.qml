@@ -5,8 +5,7 @@ import Norvia.Core
 
 // The links page: buttons that open the product's web pages in the browser,
 // led by the subscribe and top-up button when the account's statistics carry
-// one. It shows the dashboard's controller, so it needs no request of its own
-// while the dashboard is beneath it.
+// one. It asks for the statistics itself, with a controller of its own.
 PageScaffold {
     id: screen
     objectName: "NorViaLinksScreen"

@@ -41,8 +41,10 @@ class PredictionListModel : public RecordListModel<PredictionRecord> {
 /// and the uploaded-model prediction form: the input type, the model and its
 /// task, the images, the text or the tabular values, and the prediction
 /// itself. The uploaded-model page uses all of it; the pages of the study
-/// tools and of task applications share one instance (the registry's) for the
-/// history alone, filtered by their own arguments to fetchPredictions.
+/// tools and of task applications use their own for the history alone,
+/// filtered by their own arguments to fetchPredictions. Each page has its own
+/// (each route's), so nothing typed, picked or loaded on one page reaches
+/// another.
 ///
 /// Messages are titled snack bars at the bottom of the window: "Error : " for
 /// a failed history load or prediction, "Error" for other failures and

@@ -65,8 +65,8 @@ QString ServicesController::budgetValueText(double value) {
 
 void ServicesController::onInit() {
   ListController::onInit();
-  // The home dashboard's controller: the one registered already, or a new one
-  // that loads the statistics by itself.
+  // The page's own statistics (the subscription link), loaded by a dashboard
+  // controller of its own.
   m_dashboard = ControllerRegistry::instance()->put<DashboardController>();
   loadServices();
   loadUserRequests();

@@ -89,7 +89,7 @@ class ServicesController : public ListController {
   /// A budget as sent: its whole part followed by ".0" ("100.0").
   [[nodiscard]] static QString budgetValueText(double value);
 
-  /// Takes the home dashboard's controller, then starts both loads.
+  /// Takes the page's statistics controller, then starts both loads.
   void onInit() override;
 
   Q_INVOKABLE void loadServices() { reload(); }
