@@ -257,6 +257,31 @@ class TestViewLayout : public QObject {
     QVERIFY2(ViewHarness::messages().isEmpty(), qPrintable(ViewHarness::messages().join('\n')));
   }
 
+  // A group's header opens and closes it, and the group holding the page
+  // shown opens for it again whatever the clicks before.
+  void groupOpensForItsPageAfterClicks() {
+    startSignedIn();
+    QQuickItem* group = m_view->find("menuGroup:data_studio");
+    QVERIFY(!group->property("expanded").toBool());
+    QVERIFY(m_view->click("menuGroupHeader:data_studio"));
+    QVERIFY(group->property("expanded").toBool());
+    QVERIFY(shown(m_view->find("menu:/data-analytics")));
+    QVERIFY(m_view->click("menuGroupHeader:data_studio"));
+    QVERIFY(!group->property("expanded").toBool());
+
+    m_view->pressKey(Qt::Key_L, Qt::ControlModifier);
+    QVERIFY(m_view->waitForPopup("goToRoute"));
+    m_view->typeText(QStringLiteral("/data-analytics"));
+    m_view->pressKey(Qt::Key_Return);
+    QCOMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/data-analytics"));
+    QTRY_VERIFY(group->property("expanded").toBool());
+    QQuickItem* entry = m_view->find("menu:/data-analytics");
+    QVERIFY(shown(entry));
+    QVERIFY(entry->property("highlighted").toBool());
+
+    QVERIFY2(ViewHarness::messages().isEmpty(), qPrintable(ViewHarness::messages().join('\n')));
+  }
+
   void signOutFromTheAccountMenu() {
     startSignedIn();
     NavigationService::instance()->toNamed(QStringLiteral("/weather"));

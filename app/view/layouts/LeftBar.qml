@@ -213,14 +213,24 @@ Rectangle {
                         id: menuWidget
                         Column {
                             id: group
-                            // The group holding the page being shown opens by itself.
+                            // The group holding the page being shown opens by itself: when
+                            // the group is made, and again whenever another page is shown,
+                            // whatever the header's clicks did before.
                             property bool expanded: row.active
                             readonly property bool highlighted: group.expanded || header.hovered
 
                             objectName: "menuGroup:" + row.labelKey
 
+                            Connections {
+                                target: leftBar.menu
+                                function onCurrentRouteChanged() {
+                                    group.expanded = row.active
+                                }
+                            }
+
                             Entry {
                                 id: header
+                                objectName: "menuGroupHeader:" + row.labelKey
                                 width: group.width
                                 height: 42
                                 Accessible.name: qsTrId(row.labelKey)
