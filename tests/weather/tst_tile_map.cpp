@@ -224,19 +224,19 @@ void TestTileMap::withoutTilesAGridAndTheMarkerAreDrawn() {
 void TestTileMap::tilesAreDrawnAndKept() {
   PaintedTiles tiles;
   TileMapView* view = makeView(&tiles);
-  QImage image(400, 300, QImage::Format_ARGB32_Premultiplied);
-  QPainter first(&image);
-  view->paint(&first);
-  first.end();
-  // A 400 by 300 view needs 2 to 3 tiles each way.
+  // A 400 by 300 view needs 2 to 3 tiles each way, asked for before it is drawn.
+  QTRY_VERIFY(!tiles.requested.isEmpty());
   QVERIFY(tiles.requested.size() >= 4 && tiles.requested.size() <= 9);
   for (const TileKey& key : tiles.requested) QCOMPARE(key.z, 12);
   QTRY_COMPARE(view->loadedTiles(), int(tiles.requested.size()));
 
   const qsizetype asked = tiles.requested.size();
-  QPainter second(&image);
-  view->paint(&second);
-  second.end();
+  view->update();
+  QTest::qWait(50);
+  QImage image(400, 300, QImage::Format_ARGB32_Premultiplied);
+  QPainter painter(&image);
+  view->paint(&painter);
+  painter.end();
   QCOMPARE(tiles.requested.size(), asked);
   QCOMPARE(image.pixelColor(10, 10), QColor(0x20, 0xA0, 0x40));
 }

@@ -51,11 +51,28 @@ TileMapView::~TileMapView() { m_animation.stop(); }
 void TileMapView::componentComplete() {
   QQuickPaintedItem::componentComplete();
   if (!m_source) setTileSource(TileSource::current());
+  refresh();
+}
+
+void TileMapView::refresh() {
+  polish();
+  update();
+}
+
+void TileMapView::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+  QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+  if (newGeometry.size() != oldGeometry.size()) refresh();
+}
+
+void TileMapView::updatePolish() {
+  QQuickPaintedItem::updatePolish();
+  requestMissingTiles();
 }
 
 void TileMapView::setTileSource(TileSource* source) {
   if (m_source) disconnect(m_source, nullptr, this, nullptr);
   m_source = source;
+  m_credit = source != nullptr ? source->attribution() : QString();
   m_tiles.clear();
   m_tileOrder.clear();
   m_requested.clear();
@@ -65,7 +82,7 @@ void TileMapView::setTileSource(TileSource* source) {
     connect(source, &TileSource::tileFailed, this, &TileMapView::onTileFailed);
   }
   emit tilesChanged();
-  update();
+  refresh();
 }
 
 QPointF TileMapView::project(GeoPoint point, double zoom) {
@@ -91,7 +108,7 @@ void TileMapView::setCamera(GeoPoint center, double zoom) {
   m_center = clamped;
   m_zoom = z;
   emit cameraChanged();
-  update();
+  refresh();
 }
 
 void TileMapView::setStartLatitude(double latitude) {
@@ -214,7 +231,8 @@ void TileMapView::onTileReady(TileKey key, const QImage& image) {
   m_tileOrder.append(key);
   while (m_tileOrder.size() > kCacheLimit) m_tiles.remove(m_tileOrder.takeFirst());
   emit tilesChanged();
-  update();
+  // A tile the cache let go may be one the view still shows.
+  refresh();
 }
 
 void TileMapView::onTileFailed(TileKey key) {
@@ -236,38 +254,60 @@ bool TileMapView::coarserCover(TileKey key, QImage* image, QRectF* part) const {
   return false;
 }
 
+TileKey TileMapView::TileGrid::keyAt(int tx, int ty) const {
+  const int count = 1 << level;
+  return {level, ((tx % count) + count) % count, ty};
+}
+
+TileMapView::TileGrid TileMapView::tileGrid() const {
+  const double w = width();
+  const double h = height();
+  TileGrid grid;
+  grid.level = tileLevel();
+  grid.scale = std::pow(2.0, m_zoom - grid.level);
+  const int count = 1 << grid.level;
+  grid.topLeft = project(m_center, grid.level) - QPointF(w / 2, h / 2) / grid.scale;
+  grid.firstX = static_cast<int>(std::floor(grid.topLeft.x() / kTileSize));
+  grid.lastX = static_cast<int>(std::floor((grid.topLeft.x() + w / grid.scale) / kTileSize));
+  grid.firstY = std::max(0, static_cast<int>(std::floor(grid.topLeft.y() / kTileSize)));
+  grid.lastY = std::min(count - 1, static_cast<int>(std::floor((grid.topLeft.y() + h / grid.scale) / kTileSize)));
+  return grid;
+}
+
+void TileMapView::requestMissingTiles() {
+  if (!m_source || width() <= 0 || height() <= 0) return;
+  const TileGrid grid = tileGrid();
+  for (int ty = grid.firstY; ty <= grid.lastY; ++ty) {
+    for (int tx = grid.firstX; tx <= grid.lastX; ++tx) {
+      const TileKey key = grid.keyAt(tx, ty);
+      if (m_tiles.contains(key) || m_requested.contains(key) || m_failed.contains(key)) continue;
+      m_requested.insert(key);
+      m_source->request(key);
+    }
+  }
+}
+
 void TileMapView::paint(QPainter* painter) {
   const double w = width();
   const double h = height();
   painter->fillRect(QRectF(0, 0, w, h), m_backgroundColor);
-  const int level = tileLevel();
-  const double scale = std::pow(2.0, m_zoom - level);
-  const int count = 1 << level;
-  const QPointF center = project(m_center, level);
-  const QPointF topLeft = center - QPointF(w / 2, h / 2) / scale;
-  const int firstX = static_cast<int>(std::floor(topLeft.x() / kTileSize));
-  const int lastX = static_cast<int>(std::floor((topLeft.x() + w / scale) / kTileSize));
-  const int firstY = std::max(0, static_cast<int>(std::floor(topLeft.y() / kTileSize)));
-  const int lastY = std::min(count - 1, static_cast<int>(std::floor((topLeft.y() + h / scale) / kTileSize)));
-  const double shown = kTileSize * scale;
+  const TileGrid grid = tileGrid();
+  const double shown = kTileSize * grid.scale;
 
   painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
   bool anyTile = false;
-  QPen grid(m_gridColor);
-  grid.setWidthF(1.0);
-  for (int ty = firstY; ty <= lastY; ++ty) {
-    for (int tx = firstX; tx <= lastX; ++tx) {
-      const TileKey key{level, ((tx % count) + count) % count, ty};
-      const QRectF target((tx * kTileSize - topLeft.x()) * scale, (ty * kTileSize - topLeft.y()) * scale, shown, shown);
+  QPen gridPen(m_gridColor);
+  gridPen.setWidthF(1.0);
+  for (int ty = grid.firstY; ty <= grid.lastY; ++ty) {
+    for (int tx = grid.firstX; tx <= grid.lastX; ++tx) {
+      const TileKey key = grid.keyAt(tx, ty);
+      const QRectF target((tx * kTileSize - grid.topLeft.x()) * grid.scale, (ty * kTileSize - grid.topLeft.y()) * grid.scale,
+                          shown, shown);
       const auto found = m_tiles.constFind(key);
       if (found != m_tiles.constEnd()) {
         painter->drawImage(target, *found);
         anyTile = true;
         continue;
-      }
-      if (m_source && !m_requested.contains(key) && !m_failed.contains(key)) {
-        m_requested.insert(key);
-        m_source->request(key);
       }
       QImage cover;
       QRectF part;
@@ -275,7 +315,7 @@ void TileMapView::paint(QPainter* painter) {
         painter->drawImage(target, cover, part);
         anyTile = true;
       } else {
-        painter->setPen(grid);
+        painter->setPen(gridPen);
         painter->setBrush(Qt::NoBrush);
         painter->drawRect(target);
       }
@@ -301,7 +341,7 @@ void TileMapView::paint(QPainter* painter) {
     painter->drawEllipse(head, r * 0.38, r * 0.38);
   }
 
-  const QString credit = m_source ? m_source->attribution() : QString();
+  const QString& credit = m_credit;
   if (anyTile && !credit.isEmpty()) {
     QFont font = painter->font();
     font.setPixelSize(10);

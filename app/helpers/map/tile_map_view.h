@@ -20,6 +20,10 @@
 /// anchored at its bottom centre (in its standard colour or tinted with a hue)
 /// and moves its camera with animation. Tiles that are missing (no network)
 /// leave an empty grid; the view stays usable without any.
+///
+/// paint() runs on the scene graph's render thread: it only draws what is in
+/// memory. The tiles the view lacks are asked for on the GUI thread, in the
+/// polish step before each frame (updatePolish()).
 class TileMapView : public QQuickPaintedItem, public MapHandle {
   Q_OBJECT
   QML_ELEMENT
@@ -119,8 +123,26 @@ class TileMapView : public QQuickPaintedItem, public MapHandle {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void updatePolish() override;
+  void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
  private:
+  /// The tiles of the tile level that cover the view, and where they stand.
+  struct TileGrid {
+    int level = 0;
+    double scale = 1.0;  // of a tile's pixel at the view's zoom
+    QPointF topLeft;     // the view's top left corner in pixels of the tile level
+    int firstX = 0;
+    int lastX = -1;
+    int firstY = 0;
+    int lastY = -1;
+    [[nodiscard]] TileKey keyAt(int tx, int ty) const;
+  };
+  [[nodiscard]] TileGrid tileGrid() const;
+  /// Redraws, and asks for the tiles the view lacks before the next frame.
+  void refresh();
+  /// Asks the source for the visible tiles neither held, asked for nor failed.
+  void requestMissingTiles();
   void setCamera(GeoPoint center, double zoom);
   void zoomAround(QPointF position, double steps);
   void panBy(QPointF delta);
@@ -147,6 +169,7 @@ class TileMapView : public QQuickPaintedItem, public MapHandle {
   QColor m_textColor{0x33, 0x33, 0x33};
 
   QPointer<TileSource> m_source;
+  QString m_credit;  // the source's attribution, read on the GUI thread
   QHash<TileKey, QImage> m_tiles;
   QList<TileKey> m_tileOrder;
   QSet<TileKey> m_requested;
