@@ -9,10 +9,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPolygonF>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -236,6 +238,58 @@ class TestShapeMaps : public QObject {
     }
     // Greenland would stand in the European frame as a corner only.
     QVERIFY(file != QLatin1String("europe_map.json") || !assetNames(file, QStringLiteral("name")).contains(QStringLiteral("Greenland")));
+  }
+
+  // Each state holds its own places and no other state does; Tasmania's
+  // islands are drawn once. (Hobart's centre lies on the estuary's shore at
+  // this scale: the point is a little inland.)
+  void australianStatesLieWhereTheyAre_data() {
+    QTest::addColumn<double>("latitude");
+    QTest::addColumn<double>("longitude");
+    QTest::addColumn<QString>("state");
+    QTest::newRow("Sydney") << -33.87 << 151.21 << "New South Wales";
+    QTest::newRow("Broken Hill") << -31.95 << 141.45 << "New South Wales";
+    QTest::newRow("Melbourne") << -37.81 << 144.96 << "Victoria";
+    QTest::newRow("Hobart") << -42.85 << 147.25 << "Tasmania";
+    QTest::newRow("Launceston") << -41.43 << 147.14 << "Tasmania";
+    QTest::newRow("Brisbane") << -27.47 << 153.03 << "Queensland";
+    QTest::newRow("Birdsville") << -25.9 << 139.35 << "Queensland";
+    QTest::newRow("Adelaide") << -34.93 << 138.6 << "South Australia";
+    QTest::newRow("Alice Springs") << -23.7 << 133.88 << "Northern Territory";
+    QTest::newRow("Perth") << -31.95 << 115.86 << "Western Australia";
+  }
+  void australianStatesLieWhereTheyAre() {
+    QFETCH(double, latitude);
+    QFETCH(double, longitude);
+    QFETCH(QString, state);
+    const ShapeLayer layer =
+        ShapeLayerLoader::fromFile(QStringLiteral(NORVIA_SOURCE_DIR "/app/assets/data/australia.json"), QStringLiteral("STATE_NAME"));
+    QCOMPARE(layer.features.size(), 7);
+    QStringList holders;
+    for (const ShapeFeature& feature : layer.features)
+      if (holds(feature, latitude, longitude)) holders << feature.name;
+    QCOMPARE(holders, QStringList{state});
+  }
+
+  // Queensland's mainland is one outline: the stretch between 26°S and 29°S
+  // belongs to the same polygon as the north, with no seam between them.
+  void queenslandIsOneOutline() {
+    const ShapeLayer layer =
+        ShapeLayerLoader::fromFile(QStringLiteral(NORVIA_SOURCE_DIR "/app/assets/data/australia.json"), QStringLiteral("STATE_NAME"));
+    const auto queensland = std::find_if(layer.features.cbegin(), layer.features.cend(),
+                                         [](const ShapeFeature& feature) { return feature.name == QLatin1String("Queensland"); });
+    QVERIFY(queensland != layer.features.cend());
+    const QPointF north = ShapeProjection::project(-20.7, 143.0);
+    const QPointF south = ShapeProjection::project(-27.5, 145.0);
+    const QPointF onTheOldSeam = ShapeProjection::project(-26.0, 146.0);
+    int polygons = 0;
+    for (const QPolygonF& ring : queensland->path.toSubpathPolygons()) {
+      if (!ring.containsPoint(north, Qt::OddEvenFill)) continue;
+      ++polygons;
+      QVERIFY(ring.containsPoint(south, Qt::OddEvenFill));
+      QVERIFY(ring.containsPoint(onTheOldSeam, Qt::OddEvenFill));
+    }
+    QCOMPARE(polygons, 1);
   }
 
   void clocksShowTheCitysTime_data() {

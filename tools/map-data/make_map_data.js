@@ -104,8 +104,52 @@ write('europe_map.json', fc.features.filter(f => f.properties.name !== 'Greenlan
   return polys.length ? {type: 'Feature', properties: {name: rename(europeNames, f.properties.name)}, geometry: geometry(polys)} : null;
 }).filter(Boolean));
 
+// Joins pieces of one outline that adjacent regions cut apart (Queensland's two boxes) into one
+// outline: the stretches two pieces share run in opposite directions along their common cut and
+// cancel, and the edges left are chained into rings again. The pieces have no holes.
+function joinPieces(polys) {
+  const eps = 1e-7, key = p => p[0].toFixed(6) + ',' + p[1].toFixed(6);
+  const rings = polys.map(poly => poly[0].slice(0, -1));
+  const verts = rings.flat();
+  // Strictly inside the segment a-b (within eps of it).
+  const inside = (v, a, b) => {
+    const dx = b[0]-a[0], dy = b[1]-a[1], len2 = dx*dx + dy*dy;
+    const t = ((v[0]-a[0])*dx + (v[1]-a[1])*dy) / len2;
+    const cross = (v[0]-a[0])*dy - (v[1]-a[1])*dx;
+    return t > eps && t < 1 - eps && cross*cross <= eps*eps*len2 ? t : null;
+  };
+  // Every edge split at the other pieces' vertices on it, so shared stretches match edge for edge.
+  const edges = [];
+  for (const ring of rings) {
+    for (let i = 0; i < ring.length; i++) {
+      const a = ring[i], b = ring[(i+1) % ring.length];
+      const cuts = verts.map(v => [inside(v, a, b), v]).filter(c => c[0] !== null).sort((x, y) => x[0] - y[0]);
+      let from = a;
+      for (const [, v] of cuts) { if (key(v) !== key(from)) { edges.push([from, v]); from = v; } }
+      if (key(b) !== key(from)) edges.push([from, b]);
+    }
+  }
+  const directed = new Set(edges.map(([a, b]) => key(a) + '>' + key(b)));
+  const left = edges.filter(([a, b]) => !directed.has(key(b) + '>' + key(a)));
+  const from = new Map();
+  for (const e of left) { const k = key(e[0]); if (!from.has(k)) from.set(k, []); from.get(k).push(e); }
+  const used = new Set(), res = [];
+  for (const e of left) {
+    if (used.has(e)) continue;
+    const ring = [e[0]];
+    let cur = e;
+    while (cur && !used.has(cur)) {
+      used.add(cur); ring.push(cur[1]);
+      cur = (from.get(key(cur[1])) || []).find(n => !used.has(n));
+    }
+    if (ring.length >= 4) res.push([ring]);
+  }
+  return res;
+}
+
 // Australia: the country's outline cut along the states' borders (straight lines, the Murray river as one),
-// without Macquarie Island far to the south, which would leave the map's lower third empty.
+// without Macquarie Island far to the south, which would leave the map's lower third empty. Bass Strait
+// (39.5°S) parts Victoria from Tasmania; New South Wales lies north of the Murray, Victoria south of it.
 const au = fc.features.find(f => f.properties.name === 'Australia').geometry;
 const murray = [[141, -34], [150, -37.5]];
 const line = (p, q) => { const a = -(q[1]-p[1]), b = q[0]-p[0]; return [a, b, -(a*p[0] + b*p[1])]; }; // left of p->q
@@ -113,14 +157,16 @@ const states = {
   'Western Australia': [box(-180, -90, 129, 0)],
   'Northern Territory': [box(129, -26, 138, 0)],
   'South Australia': [box(129, -90, 141, -26)],
+  // North of 26°S from 138°E, and between 26°S and 29°S from 141°E: one outline, joined below.
   'Queensland': [box(138, -26, 180, 0), box(141, -29, 180, -26)],
-  'New South Wales': [[...box(141, -45, 180, -29), line(murray[1], murray[0])]],
-  'Victoria': [[...box(141, -39.5, 180, -29), line(murray[0], murray[1])]],
+  'New South Wales': [[...box(141, -39.5, 180, -29), line(murray[0], murray[1])]],
+  'Victoria': [[...box(141, -39.5, 180, -29), line(murray[1], murray[0])]],
   'Tasmania': [box(143, -45, 180, -39.5)],
 };
 write('australia.json', Object.entries(states).map(([name, regions]) => {
   let polys = [];
   for (const r of regions) polys = polys.concat(clipGeometry(au, r));
-  polys = simplifyPolys(polys, 0.12);
+  if (regions.length > 1) polys = joinPieces(polys);
+  polys = simplifyPolys(polys, 0.05);
   return {type: 'Feature', properties: {STATE_NAME: name}, geometry: geometry(polys)};
 }));
