@@ -84,46 +84,15 @@ GalleryPage {
             height: buttonCard.dividerHeight
         }
     }
-    // The toggle group's icons: an outlined sun, a crescent moon and a half-filled brightness disc.
-    component ThemeGlyph: Item {
+    // The toggle group's icons: the Material outlined sun, crescent moon and half-filled brightness icons.
+    component ThemeGlyph: MyIcon {
         id: glyph
         property string kind
-        readonly property color ink: GalleryInk.readable(screen.primary, Theme.theme.cardColor, 4.5)
-        implicitWidth: 24
-        implicitHeight: 24
-        MyIcon {
-            visible: glyph.kind !== "system"
-            anchors.centerIn: parent
-            name: glyph.kind === "dark" ? "moon" : "sun"
-            size: 24
-            color: glyph.ink
-        }
-        Item {
-            visible: glyph.kind === "system"
-            anchors.centerIn: parent
-            width: 20
-            height: 20
-            Rectangle {
-                anchors.fill: parent
-                radius: 10
-                color: "transparent"
-                border.width: 2
-                border.color: glyph.ink
-            }
-            Item {
-                x: 10
-                width: 10
-                height: 20
-                clip: true
-                Rectangle {
-                    x: -10
-                    width: 20
-                    height: 20
-                    radius: 10
-                    color: glyph.ink
-                }
-            }
-        }
+        objectName: "themeGlyph:" + glyph.kind
+        set: "materialOutlined"
+        name: glyph.kind === "dark" ? "dark_mode" : glyph.kind === "system" ? "brightness_medium" : "light_mode"
+        size: 24
+        color: GalleryInk.readable(screen.primary, Theme.theme.cardColor, 4.5)
     }
     component LabelledGlyph: Row {
         id: labelled
