@@ -22,7 +22,14 @@ Item {
     property color indicatorColor: "#275AC5"
     property string indicatorStyle: "rectangle"
 
-    readonly property Item _tab: root.tabBar ? root.tabBar.currentItem : null
+    // The selected tab, looked up by index: the bar's currentItem is not
+    // announced when its tabs are first added, which left the mark at the
+    // bar's corner until a tap.
+    readonly property Item _tab: root.tabBar && root.tabBar.count > 0 && root.tabBar.currentIndex >= 0
+                                 ? root.tabBar.itemAt(root.tabBar.currentIndex) : null
+    // Where the tabs' strip stands in the bar, less how far it is scrolled.
+    readonly property Flickable _strip: root.tabBar ? root.tabBar.contentItem as Flickable : null
+    readonly property real _shift: root._strip ? root._strip.x - root._strip.contentX : 0
 
     parent: root.tabBar
     z: 1
@@ -31,8 +38,9 @@ Item {
     y: 0
 
     Rectangle {
+        objectName: "tabIndicatorBar"
         visible: root.indicatorStyle !== "circle"
-        x: root._tab ? root._tab.x + root._tab.width / 2 - root.indicatorWidth / 2 : 0
+        x: root._tab ? root._shift + root._tab.x + root._tab.width / 2 - root.indicatorWidth / 2 : 0
         y: root.yOffset
         width: root.indicatorWidth
         height: root.indicatorHeight
@@ -41,8 +49,9 @@ Item {
     }
 
     Rectangle {
+        objectName: "tabIndicatorDot"
         visible: root.indicatorStyle === "circle"
-        x: root._tab ? root._tab.x + root._tab.width / 2 - 2 - root.radius : 0
+        x: root._tab ? root._shift + root._tab.x + root._tab.width / 2 - 2 - root.radius : 0
         y: root._tab ? root._tab.y + root.yOffset - root.radius : 0
         width: 2 * root.radius
         height: 2 * root.radius

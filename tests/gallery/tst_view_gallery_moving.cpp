@@ -12,6 +12,7 @@
 #include "support/gallery_page.h"
 
 #include <QElapsedTimer>
+#include <QLineF>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -109,6 +110,43 @@ class TestViewGalleryMoving : public QObject {
     QVERIFY(m_view->click(m_view->findInPage(QStringLiteral("softIndicator:Messages"))));
     ViewHarness::settle(300);
     QCOMPARE(updates.count(), 1);
+    QCOMPARE(ViewHarness::messages(), QStringList());
+  }
+
+  // The custom marks stand under the selected tab from the page's opening:
+  // the bar centred under it, the dot 2 left of its middle, both 40 below its
+  // top; and they follow a tap.
+  void customTabMarksStandUnderTheSelectedTab() {
+    open(RoutesName::baseUiTabBar());
+    // Where the set's mark stands against its tab, or what is amiss.
+    const auto fault = [this](const QString& set, const QString& tab) -> QString {
+      QQuickItem* tabItem = m_view->findInPage(set + QLatin1Char(':') + tab);
+      QQuickItem* strip = m_view->findInPage(set + QStringLiteral("Bar"));
+      const bool dotted = set == QLatin1String("customIndicator2");
+      QQuickItem* mark = nullptr;
+      QList<QQuickItem*> items = strip != nullptr ? strip->childItems() : QList<QQuickItem*>();
+      while (!items.isEmpty() && mark == nullptr) {
+        QQuickItem* item = items.takeFirst();
+        if (item->objectName() == (dotted ? QLatin1String("tabIndicatorDot") : QLatin1String("tabIndicatorBar"))) mark = item;
+        items += item->childItems();
+      }
+      if (tabItem == nullptr || mark == nullptr || !mark->isVisible()) return set + QStringLiteral(": no mark");
+      const QRectF at = tabItem->mapRectToScene(QRectF(0, 0, tabItem->width(), tabItem->height()));
+      const QRectF drawn = mark->mapRectToScene(QRectF(0, 0, mark->width(), mark->height()));
+      const QPointF expected = dotted ? QPointF(at.center().x() - 2, at.top() + 40) : QPointF(at.center().x(), at.top() + 41);
+      const QSizeF size = dotted ? QSizeF(8, 8) : QSizeF(20, 2);
+      if (drawn.size() != size || QLineF(drawn.center(), expected).length() > 0.5)
+        return QStringLiteral("%1 under %2: %3,%4 %5x%6, expected centred at %7,%8")
+            .arg(set, tab).arg(drawn.x()).arg(drawn.y()).arg(drawn.width()).arg(drawn.height())
+            .arg(expected.x()).arg(expected.y());
+      return {};
+    };
+    QCOMPARE(fault(QStringLiteral("customIndicator1"), QStringLiteral("Home")), QString());
+    QCOMPARE(fault(QStringLiteral("customIndicator2"), QStringLiteral("Home")), QString());
+    QVERIFY(clickInPage(QStringLiteral("customIndicator1:Messages")));
+    ViewHarness::settle(300);
+    QCOMPARE(fault(QStringLiteral("customIndicator1"), QStringLiteral("Messages")), QString());
+    QCOMPARE(fault(QStringLiteral("customIndicator2"), QStringLiteral("Home")), QString());
     QCOMPARE(ViewHarness::messages(), QStringList());
   }
 
