@@ -14,6 +14,8 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <cmath>
+
 class TestViewGalleryForms : public QObject {
   Q_OBJECT
 
@@ -134,6 +136,31 @@ class TestViewGalleryForms : public QObject {
     QVERIFY(m_view->click(m_view->find("stateSelectChoice:COLORADO")));
     ViewHarness::settle(60);
     QCOMPARE(pageController<BasicElementController>()->selectedState(), QStringLiteral("colorado"));
+    QCOMPARE(ViewHarness::messages(), QStringList());
+  }
+
+  // "Horizontal Form": each label in three twelfths of its row (16 of them
+  // kept clear), its field in the other nine; "Check me out!" at the end.
+  void horizontalFormSharesItsRowsThreeToNine() {
+    start(1280, tallWindow);
+    open(RoutesName::formsBasicElement());
+    for (const char* name : {"horizontalEmail", "horizontalPassword", "horizontalRePassword"}) {
+      QQuickItem* field = m_view->findInPage(name);
+      QQuickItem* label = m_view->findInPage(QString::fromLatin1(name) + QStringLiteral("Label"));
+      QVERIFY(field && label);
+      const QQuickItem* row = field->parentItem();
+      const QRectF rowRect = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+      const QRectF labelRect = label->mapRectToScene(QRectF(0, 0, label->width(), label->height()));
+      const QRectF fieldRect = field->mapRectToScene(QRectF(0, 0, field->width(), field->height()));
+      QVERIFY2(std::abs(labelRect.width() - (rowRect.width() * 3 / 12 - 16)) < 1, name);
+      QVERIFY2(std::abs(fieldRect.left() - (rowRect.left() + rowRect.width() * 3 / 12)) < 1, name);
+      QVERIFY2(std::abs(fieldRect.right() - rowRect.right()) < 1, name);
+    }
+    QQuickItem* check = m_view->findInPage("horizontalCheck");
+    const QQuickItem* column = m_view->findInPage("horizontalEmail")->parentItem()->parentItem();
+    const qreal columnRight = column->mapToScene(QPointF(column->width(), 0)).x();
+    QVERIFY(std::abs(check->mapToScene(QPointF(check->width(), 0)).x() - columnRight) < 1);
+    QVERIFY(check->width() < column->width() / 2);
     QCOMPARE(ViewHarness::messages(), QStringList());
   }
 

@@ -267,21 +267,26 @@ GalleryPage {
                   "text": screen.controller.horizontalRePasswordController }
             ]
 
-            RowLayout {
+            // The label three twelfths of the row (16 of it kept clear on its right), the field nine.
+            Item {
                 id: horizontalRow
                 required property var modelData
                 Layout.fillWidth: true
-                spacing: 0
+                implicitHeight: Math.max(horizontalLabel.implicitHeight, horizontalField.implicitHeight)
 
                 Label {
-                    Layout.preferredWidth: 3
-                    Layout.rightMargin: 16
+                    id: horizontalLabel
+                    objectName: horizontalRow.modelData.field + "Label"
+                    width: horizontalRow.width * 3 / 12 - 16
+                    anchors.verticalCenter: horizontalRow.verticalCenter
                     text: horizontalRow.modelData.label
                 }
                 SampleField {
+                    id: horizontalField
                     objectName: horizontalRow.modelData.field
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 9
+                    x: horizontalRow.width * 3 / 12
+                    width: horizontalRow.width * 9 / 12
+                    anchors.verticalCenter: horizontalRow.verticalCenter
                     placeholderText: horizontalRow.modelData.label
                     password: horizontalRow.modelData.obscured
                     inset: 16
@@ -291,6 +296,8 @@ GalleryPage {
         }
         SampleCheck {
             objectName: "horizontalCheck"
+            // At the row's end (a layout fills the width unless told not to).
+            Layout.fillWidth: false
             Layout.alignment: Qt.AlignRight
             text: "Check me out!"
             checked: screen.controller.horizontalCheck
