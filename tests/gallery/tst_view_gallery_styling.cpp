@@ -1,7 +1,8 @@
 // The scroll-bar, icons and utilities pages in the real root view: each
 // panel scrolls on its own, with its bar where and as it should be; the icon
 // grids keep their 32 cells at most 250 wide and open the sets' home pages;
-// of the text-selection samples only the first two select.
+// of the text-selection samples only the first two select; the black behind
+// light text colours is the size of their text.
 #include "app_constant.h"
 #include "route/routes_name.h"
 #include "support/browser_spy.h"
@@ -10,6 +11,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 
@@ -150,6 +153,22 @@ class TestViewGalleryStyling : public QObject {
       const QString selected = item->property("selectedText").toString();
       QCOMPARE(!selected.isEmpty(), paragraph.selects);
       if (paragraph.selects) QVERIFY2(item->property("text").toString().startsWith(selected), qPrintable(selected));
+    }
+  }
+
+  // The black behind a light text colour is as large as the text: in both
+  // columns of "Text Color", whichever of them the card makes taller.
+  void lightTextColoursStandOnBlackOfTheirOwnSize() {
+    open(RoutesName::baseUiUtilities(), 1280, 1400);
+    const QStringList labels = {".text-warning", ".text-info", ".text-light", ".text-white", ".text-white-50"};
+    for (const QString& label : labels) {
+      const QList<QQuickItem*> backdrops = stylingNamed(m_view->currentPage(), QStringLiteral("textBackdrop:") + label);
+      QCOMPARE(backdrops.size(), 1);
+      QQuickItem* backdrop = backdrops.first();
+      QVERIFY2(backdrop->isVisible(), qPrintable(label));
+      const auto* text = backdrop->parentItem()->childItems().last();
+      QVERIFY2(std::abs(backdrop->height() - text->height()) < 1, qPrintable(label));
+      QVERIFY2(backdrop->height() < 40, qPrintable(label));
     }
   }
 };

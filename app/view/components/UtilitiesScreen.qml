@@ -272,10 +272,13 @@ GalleryPage {
                             required property var modelData
                             readonly property color under: sample.modelData[2] ? "black" : screen.card
                             Layout.fillWidth: true
+                            Layout.preferredHeight: sampleText.implicitHeight
                             implicitHeight: sampleText.implicitHeight
+                            // Black behind the text alone, however tall the row is made.
                             Rectangle {
+                                objectName: "textBackdrop:" + sample.modelData[0]
                                 width: Math.min(sampleText.label.contentWidth, sample.width)
-                                height: parent.height
+                                height: sampleText.implicitHeight
                                 visible: sample.modelData[2]
                                 color: sample.under
                             }
