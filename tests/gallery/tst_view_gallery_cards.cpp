@@ -100,6 +100,9 @@ class TestViewGalleryCards : public QObject {
     QVERIFY(ViewHarness::shown(inside(cards.at(0), QStringLiteral("portletSpinner"))));
     QTRY_VERIFY_WITH_TIMEOUT(!ViewHarness::shown(inside(cards.at(0), QStringLiteral("portletSpinner"))), 3000);
     QVERIFY(ViewHarness::shown(inside(cards.at(1), QStringLiteral("portletText"))));
+    // Minimised, the card is its title row alone: the 30 high controls, 20 inside its edges.
+    QTRY_COMPARE(inside(cards.at(0), QStringLiteral("portletCard"))->height(), 70.0);
+    QVERIFY(inside(cards.at(1), QStringLiteral("portletCard"))->height() > 200);
 
     // Close the second during a reload: it is gone, the third keeps its place.
     QVERIFY(m_view->click(inside(cards.at(1), QStringLiteral("portletReload"))));

@@ -94,6 +94,9 @@ Item {
 
             Item {
                 Layout.fillWidth: true
+                // Said outright: a layout takes an item's present height for
+                // an implicit height of 0, which kept a minimised card's body.
+                Layout.preferredHeight: implicitHeight
                 clip: true
                 implicitHeight: Math.max(paragraph.visible ? paragraph.implicitHeight : 0,
                                          spinner.visible ? spinner.implicitHeight : 0)
