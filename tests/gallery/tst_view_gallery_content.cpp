@@ -1,6 +1,7 @@
 // The gallery's typography, links, avatars and embedded video pages in the
 // real root view.
 #include "controller/controller_registry.h"
+#include "helpers/theme/app_notifier.h"
 #include "route/navigation_service.h"
 #include "support/scripted_video_player.h"
 #include "support/gallery_page.h"
@@ -11,6 +12,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 /// Shown items of this objectName under the item, in the order they are laid out.
@@ -123,6 +126,79 @@ class TestViewGalleryContent : public QObject {
     QTRY_VERIFY(tip->property("visible").toBool());
     QTest::mouseMove(m_view->window(), label->mapToScene(QPointF(1, 1)).toPoint());
     QTRY_VERIFY(!tip->property("visible").toBool());
+    QCOMPARE(ViewHarness::messages(), QStringList());
+  }
+
+  // On the dark card "attr" reads: drawn in its line's colour, not in rich
+  // text's own link blue (#0000FF, 2:1 there).
+  void attrLinkReadsOnTheDarkCard() {
+    open(QStringLiteral("/base_ui/typography"));
+    AppNotifier::instance()->setThemeMode(AppNotifier::Dark);
+    ViewHarness::settle(60);
+    QQuickItem* attr = m_view->findInPage(QStringLiteral("attrText"));
+    m_gallery.scrollTo(attr);
+    QQuickItem* label = labelOf(attr);
+    qreal from = -1;
+    qreal to = -1;
+    for (qreal x = 0; x < label->width(); x += 1) {
+      QString link;
+      QMetaObject::invokeMethod(label, "linkAt", Q_RETURN_ARG(QString, link), Q_ARG(qreal, x),
+                                Q_ARG(qreal, label->height() / 2));
+      if (link != QStringLiteral("attr")) continue;
+      if (from < 0) from = x;
+      to = x;
+    }
+    QVERIFY(from >= 0);
+    const QImage shot = m_view->window()->grabWindow();
+    const QRectF area = label->mapRectToScene(QRectF(from, 0, to - from, label->height()));
+    const QColor text = label->property("color").value<QColor>();
+    int linkPixels = 0;
+    int blue = 0;
+    for (int x = int(area.left()); x <= int(area.right()); ++x)
+      for (int y = int(area.top()); y <= int(area.bottom()); ++y) {
+        const QColor pixel = shot.pixelColor(x, y);
+        if (pixel.lightness() > 90) ++linkPixels;
+        if (pixel.blue() > 150 && pixel.red() < 90 && pixel.green() < 90) ++blue;
+      }
+    QVERIFY2(linkPixels > 10, qPrintable(QString::number(linkPixels)));
+    QCOMPARE(blue, 0);
+    QVERIFY(text.lightness() > 150);
+    AppNotifier::instance()->setThemeMode(AppNotifier::Light);
+  }
+
+  // The description list's rows are as tall as their texts once wrapped, 20
+  // apart, and all inside their card.
+  void descriptionRowsHoldTheirWrappedTexts() {
+    open(QStringLiteral("/base_ui/typography"));
+    QQuickItem* section = m_view->findInPage(QStringLiteral("descriptionListAlignment"));
+    QVERIFY(section);
+    m_gallery.scrollTo(section);
+    QList<QQuickItem*> lines;
+    collect(section, QStringLiteral("descriptionLines"), lines);
+    QCOMPARE(lines.size(), 4);
+    const QRectF card = section->mapRectToScene(QRectF(0, 0, section->width(), section->height()));
+    qreal previousBottom = -1;
+    for (QQuickItem* column : lines) {
+      QQuickItem* row = column->parentItem();
+      const QRectF rowRect = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+      qreal tallest = 0;
+      for (QQuickItem* part : row->childItems()) tallest = std::max(tallest, part->height());
+      QVERIFY2(row->height() >= tallest - 0.5, qPrintable(QString::number(rowRect.top())));
+      // Each description line as tall as its wrapped text, under the one before.
+      qreal lineBottom = 0;
+      for (QQuickItem* line : column->childItems()) {
+        if (labelOf(line) == nullptr) continue;
+        QVERIFY(line->height() >= labelOf(line)->property("contentHeight").toReal() - 0.5);
+        QVERIFY(line->y() >= lineBottom - 0.5);
+        lineBottom = line->y() + line->height();
+      }
+      QVERIFY(column->height() >= lineBottom - 0.5);
+      if (previousBottom >= 0) QVERIFY2(rowRect.top() >= previousBottom + 19.5, qPrintable(QString::number(rowRect.top())));
+      previousBottom = rowRect.bottom();
+      QVERIFY(card.contains(rowRect));
+    }
+    // "Euismod": two descriptions of which the first wraps.
+    QVERIFY(lines.at(1)->height() > 3 * labelOf(lines.at(1)->childItems().first())->property("font").value<QFont>().pixelSize());
     QCOMPARE(ViewHarness::messages(), QStringList());
   }
 

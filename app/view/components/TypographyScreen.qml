@@ -131,16 +131,20 @@ GalleryPage {
         }
     }
 
-    component Description: RowLayout {
+    // A term in three twelfths of the row, its description in nine, both
+    // from the top; the row as tall as the taller of them once wrapped. (Laid
+    // out by hand: a layout sizes a row by its texts' unwrapped heights.)
+    component Description: Item {
         id: description
         property string term
         property var lines: []
         property bool truncate: false
         Layout.fillWidth: true
-        spacing: 0
+        implicitHeight: Math.max(termText.implicitHeight, descriptionLines.implicitHeight)
         MyText {
-            Layout.preferredWidth: description.width * 3 / 12
-            Layout.alignment: Qt.AlignTop
+            id: termText
+            objectName: "descriptionTerm"
+            width: description.width * 3 / 12 - 12
             text: description.term
             type: "bodyMedium"
             fontWeight: 600
@@ -148,15 +152,16 @@ GalleryPage {
             softWrap: !description.truncate
             overflow: description.truncate ? "ellipsis" : "clip"
         }
-        ColumnLayout {
-            Layout.preferredWidth: description.width * 9 / 12
-            Layout.alignment: Qt.AlignTop
-            spacing: 0
+        Column {
+            id: descriptionLines
+            objectName: "descriptionLines"
+            x: description.width * 3 / 12
+            width: description.width * 9 / 12
             Repeater {
                 model: description.lines
                 delegate: MyText {
                     required property string modelData
-                    Layout.fillWidth: true
+                    width: descriptionLines.width
                     text: modelData
                     type: "bodyMedium"
                     muted: true
@@ -255,8 +260,10 @@ GalleryPage {
             Layout.fillWidth: true
             type: "bodyMedium"
             label.textFormat: Text.RichText
-            label.linkColor: attrLine.label.color
-            text: "Nulla <a href=\"attr\" style=\"text-decoration:underline\">attr</a>"
+            // Rich text draws a link in its own style's colour (else the document's
+            // blue, which does not read on the dark card): the line's colour.
+            text: "Nulla <a href=\"attr\" style=\"color:" + attrLine.label.color
+                  + ";text-decoration:underline\">attr</a>"
                   + "<span style=\"font-size:16px\"> vitae elit libero, a pharetra augue.</span>"
 
             ToolTip {
