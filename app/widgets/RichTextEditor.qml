@@ -248,6 +248,13 @@ Rectangle {
                 }
             }
 
+            // Links in the text are drawn in the theme's link colour.
+            Binding {
+                target: editor.controller
+                property: "linkColor"
+                value: Theme.primaryText
+                when: editor.controller !== null
+            }
             Binding {
                 target: editor.controller
                 property: "cursorPosition"

@@ -7,6 +7,7 @@
 #include "helpers/editor/rich_text_editor_controller.h"
 
 #include <QClipboard>
+#include <QColor>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -252,6 +253,45 @@ class TestRichTextEditor : public QObject {
     select(0, 0);
     m_editor.paste();
     QVERIFY(m_document.toPlainText().startsWith(QLatin1String("<b>not html</b>")));
+  }
+
+  // A pasted link keeps no colour of its own (a page's, or the document's
+  // #0000FF, 1.3:1 on the dark editor): every link of the text is drawn in the
+  // link colour, the starting text's too, and follows a change of theme
+  // without adding a step of its own to undo.
+  void linksTakeTheLinkColour() {
+    const auto linkColours = [this] {
+      QList<QColor> colours;
+      for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+          if (it.fragment().charFormat().isAnchor()) colours << it.fragment().charFormat().foreground().color();
+      return colours;
+    };
+    const QColor light(0x27, 0x5A, 0xC5);
+    const QColor dark(0x8F, 0xB0, 0xF5);
+    m_editor.setLinkColor(light);
+    m_editor.setTextDocument(nullptr);
+    m_editor.setInitialHtml(QStringLiteral("<p>see <a href=\"https://norvia.ai\">norvia</a></p>"));
+    m_editor.setTextDocument(&m_document);
+    QCOMPARE(linkColours(), QList<QColor>{light});
+    QVERIFY(!m_document.isUndoAvailable());
+    m_editor.setLinkColor(dark);
+    QCOMPARE(linkColours(), QList<QColor>{dark});
+    QVERIFY(!m_document.isUndoAvailable());
+    m_editor.setLinkColor(light);
+
+    select(0, 0);
+    m_editor.insertHtml(QStringLiteral("<a href=\"https://example.com\" style=\"color:#0000ff\">one</a> "
+                                       "<a href=\"https://example.org\">two</a> "));
+    QCOMPARE(linkColours(), (QList<QColor>{light, light, light}));
+
+    m_editor.setLinkColor(dark);
+    QCOMPARE(linkColours(), (QList<QColor>{dark, dark, dark}));
+    QVERIFY(m_editor.html().contains(QLatin1String("https://example.org")));
+    // One undo takes the pasted links away, colour and all.
+    m_document.undo();
+    QCOMPARE(m_document.toPlainText(), QStringLiteral("see norvia"));
+    m_editor.setLinkColor(QColor());
   }
 
   void withoutADocumentNothingHappens() {

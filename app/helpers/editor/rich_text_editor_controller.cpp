@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QList>
 #include <QMimeData>
 #include <QScopedValueRollback>
 #include <QQuickTextDocument>
@@ -233,7 +234,13 @@ void RichTextEditorController::insertFragment(const QString& content, bool isHtm
   cursor.beginEditBlock();
   cursor.removeSelectedText();
   if (isHtml) {
+    const int from = cursor.position();
     cursor.insertFragment(QTextDocumentFragment::fromHtml(HtmlSanitizer::clean(content)));
+    // A link brings the colour its source gave it (or the document's blue);
+    // here it takes the theme's.
+    const int to = cursor.position();
+    colourLinks(cursor, from, to);
+    cursor.setPosition(to);
   } else {
     cursor.insertText(content);
   }
@@ -255,12 +262,52 @@ void RichTextEditorController::paste() {
 
 void RichTextEditorController::insertHtml(const QString& html) { insertFragment(html, true); }
 
+void RichTextEditorController::setLinkColor(const QColor& color) {
+  if (m_linkColor == color) return;
+  m_linkColor = color;
+  emit linkColorChanged();
+  if (!m_document) return;
+  // A change of theme recolours the links already there, as part of the last
+  // edit (or of none): it is no step of its own to undo.
+  const bool untouched = m_document->availableUndoSteps() == 0;
+  QTextCursor cursor(m_document);
+  cursor.joinPreviousEditBlock();
+  colourLinks(cursor, 0, m_document->characterCount() - 1);
+  cursor.endEditBlock();
+  if (untouched) m_document->clearUndoRedoStacks();
+}
+
+void RichTextEditorController::colourLinks(QTextCursor& cursor, int from, int to) const {
+  if (!m_linkColor.isValid() || !m_document) return;
+  // The ranges first: a format merged while the fragments are walked splits them.
+  QList<std::pair<int, int>> links;
+  for (QTextBlock block = m_document->findBlock(from); block.isValid() && block.position() <= to; block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      if (!fragment.isValid() || !fragment.charFormat().isAnchor()) continue;
+      if (fragment.charFormat().foreground().color() == m_linkColor) continue;
+      const int start = std::max(from, fragment.position());
+      const int end = std::min(to, fragment.position() + fragment.length());
+      if (start < end) links.append({start, end});
+    }
+  }
+  QTextCharFormat format;
+  format.setForeground(m_linkColor);
+  for (const auto& [start, end] : links) {
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    cursor.mergeCharFormat(format);
+  }
+}
+
 void RichTextEditorController::insertText(const QString& text) { insertFragment(text, false); }
 
 void RichTextEditorController::reset() {
   if (!m_document) return;
   const QScopedValueRollback resetting(m_resetting, true);
   m_document->setHtml(m_initialHtml);
+  QTextCursor cursor(m_document);
+  colourLinks(cursor, 0, m_document->characterCount() - 1);
   m_document->clearUndoRedoStacks();
   emit formatChanged();
 }

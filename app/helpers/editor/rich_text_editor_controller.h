@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QLoggingCategory>
 #include <QObject>
 #include <QPointer>
@@ -44,6 +45,9 @@ class RichTextEditorController : public QObject {
   Q_PROPERTY(QString alignment READ alignment NOTIFY formatChanged)
   /// Whether a text area's document is in place with its starting content.
   Q_PROPERTY(bool loaded READ loaded NOTIFY documentChanged)
+  /// The colour every link of the text is drawn in (the theme's link colour):
+  /// links that come in, pasted or dropped, take it in place of their own.
+  Q_PROPERTY(QColor linkColor READ linkColor WRITE setLinkColor NOTIFY linkColorChanged)
 
  public:
   explicit RichTextEditorController(QObject* parent = nullptr);
@@ -62,6 +66,8 @@ class RichTextEditorController : public QObject {
   void setSelectionEnd(int position);
   [[nodiscard]] QString initialHtml() const { return m_initialHtml; }
   void setInitialHtml(const QString& html);
+  [[nodiscard]] QColor linkColor() const { return m_linkColor; }
+  void setLinkColor(const QColor& color);
 
   [[nodiscard]] bool bold() const;
   [[nodiscard]] bool italic() const;
@@ -110,6 +116,7 @@ class RichTextEditorController : public QObject {
   void documentChanged();
   void formatChanged();
   void initialHtmlChanged();
+  void linkColorChanged();
   /// The text area moves its cursor here (after an insertion).
   void cursorRequested(int position);
 
@@ -119,10 +126,13 @@ class RichTextEditorController : public QObject {
   [[nodiscard]] QTextCursor formatCursor() const;
   void mergeFormat(const QTextCharFormat& format);
   void insertFragment(const QString& html, bool isHtml);
+  /// Draws the links between two positions in the link colour.
+  void colourLinks(QTextCursor& cursor, int from, int to) const;
 
   QPointer<QQuickTextDocument> m_quickDocument;
   QPointer<QTextDocument> m_document;
   QString m_initialHtml;
+  QColor m_linkColor;
   int m_cursorPosition = 0;
   int m_selectionStart = 0;
   int m_selectionEnd = 0;
