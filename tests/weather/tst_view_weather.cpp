@@ -15,6 +15,7 @@
 #include <QJsonArray>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
@@ -170,6 +171,14 @@ void TestViewWeather::hourlyForecastDialog() {
   QVERIFY(!shown(anywhere("noHourlyData")));
   const QStringList faults = m_view->textFitFaults();
   QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+  // The time keeps the cell's width and is read whole: the day, then the hour with AM or PM.
+  QQuickItem* time = anywhere("hourlyCell:0");
+  QVERIFY(time != nullptr);
+  const auto* timeLabel = time->property("label").value<QQuickItem*>();
+  QVERIFY(!timeLabel->property("truncated").toBool());
+  QVERIFY2(QRegularExpression("^[A-Z][a-z]{2} \\d{2}\n\\d{2}:\\d{2} (AM|PM)$").match(textOf(time)).hasMatch(),
+           qPrintable(textOf(time)));
+  QCOMPARE(time->width(), 130.0 - 16);
   m_view->pressKey(Qt::Key_Escape);
   QTRY_VERIFY(m_view->popupGone("hourlyForecastDialog"));
 

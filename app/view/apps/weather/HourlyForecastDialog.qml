@@ -94,26 +94,38 @@ RouteDialog {
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {}
 
+            // A row holds the time on two lines: the day, then the hour.
+            MyText {
+                id: twoLines
+                visible: false
+                type: "bodyMedium"
+                text: "0\n0"
+            }
+            readonly property real rowHeight: Math.max(40, twoLines.implicitHeight + 8)
+
             delegate: Column {
                 id: hourRow
                 required property var modelData
                 width: hours.width
                 Row {
                     Repeater {
-                        model: [hourRow.modelData.time, hourRow.modelData.temperature, hourRow.modelData.humidity,
-                                hourRow.modelData.windspeed, hourRow.modelData.weather]
+                        // The time ("Dec 15, 02:00 PM") keeps the cell's width on two lines.
+                        model: [hourRow.modelData.time.replace(", ", "\n"), hourRow.modelData.temperature,
+                                hourRow.modelData.humidity, hourRow.modelData.windspeed, hourRow.modelData.weather]
                         Item {
                             id: cell
                             required property string modelData
+                            required property int index
                             width: dialog.cellWidth
-                            height: 40
+                            height: hours.rowHeight
                             MyText {
+                                objectName: "hourlyCell:" + cell.index
                                 x: 8
                                 width: cell.width - 16
                                 anchors.verticalCenter: cell.verticalCenter
                                 text: cell.modelData
                                 type: "bodyMedium"
-                                maxLines: 1
+                                maxLines: cell.index === 0 ? 2 : 1
                                 softWrap: false
                                 overflow: "ellipsis"
                             }
