@@ -21,6 +21,7 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 class TestViewSamples : public QObject {
@@ -116,6 +117,19 @@ class TestViewSamples : public QObject {
     QCOMPARE(chat()->messages()->records().constLast().message, QStringLiteral("   "));
     QTRY_VERIFY_WITH_TIMEOUT(list->property("atYEnd").toBool() && list->property("contentY").toReal() > 0, 3000);
     QCOMPARE(textOf(m_view->find("lastMessage:Tomas")), QStringLiteral("   "));
+    // The blank message's bubble shows its sender's whole name.
+    QList<QQuickItem*> senders;
+    QList<QQuickItem*> items{list};
+    while (!items.isEmpty()) {
+      QQuickItem* item = items.takeFirst();
+      if (item->objectName() == QLatin1String("messageSender") && item->isVisible()) senders << item;
+      items += item->childItems();
+    }
+    QVERIFY(!senders.isEmpty());
+    QQuickItem* lastSender = *std::max_element(senders.cbegin(), senders.cend(), [](QQuickItem* a, QQuickItem* b) {
+      return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y();
+    });
+    QVERIFY2(!lastSender->property("label").value<QQuickItem*>()->property("truncated").toBool(), qPrintable(textOf(lastSender)));
 
     // Leaving stops the page's timers; nothing of it runs on later.
     QPointer<ChatController> controller = chat();

@@ -361,8 +361,10 @@ PageScaffold {
                             Rectangle {
                                 id: bubble
                                 readonly property real room: Math.max(80, bubbleRow.width - 48 - screen.bubbleGap)
+                                // As wide as the name or the text, whichever is wider (a blank
+                                // message's bubble still shows the whole name).
                                 Layout.preferredWidth: Math.min(bubble.room,
-                                                                Math.max(sender.implicitWidth, body.implicitWidth) + 24)
+                                                                Math.ceil(Math.max(sender.implicitWidth, body.implicitWidth)) + 24)
                                 Layout.preferredHeight: bubbleText.implicitHeight + 20
                                 radius: 8
                                 color: bubbleRow.fromMe ? Theme.primaryColor
@@ -376,7 +378,9 @@ PageScaffold {
                                     spacing: 2
                                     MyText {
                                         id: sender
+                                        objectName: "messageSender"
                                         Layout.fillWidth: true
+                                        softWrap: false
                                         text: bubbleRow.fromMe ? screen.controller.userName
                                                                : screen.controller.selectedName
                                         type: "labelMedium"
