@@ -14,7 +14,9 @@ import Norvia.Core
 //   list                  the page's ListController (optional)
 //   loading, failureText  the states, when not taken from `list`
 //   empty, emptyText      the empty state
-//   tools                 items placed in the title row
+//   tools                 items placed in the title row (before the breadcrumb)
+//   titleTools            items right after the title (16 after it); the
+//                         rest of the row then stands at its right end
 //   refreshName           a refresh glyph in the title row, by this objectName
 //                         ("" for none): it calls the list's refresh(), or
 //                         signal refreshRequested() on a page without one
@@ -36,6 +38,7 @@ MainLayout {
     property bool fill: false
     default property alias body: bodyHolder.data
     property alias tools: toolRow.data
+    property alias titleTools: titleToolRow.data
     property string refreshName
 
     signal retryRequested()
@@ -62,7 +65,7 @@ MainLayout {
 
             MyText {
                 objectName: "pageTitle"
-                Layout.fillWidth: true
+                Layout.fillWidth: !titleToolRow.visible
                 text: scaffold.title
                 type: "titleMedium"
                 fontSize: 18
@@ -70,6 +73,16 @@ MainLayout {
                 maxLines: 1
                 softWrap: false
                 overflow: "ellipsis"
+            }
+            RowLayout {
+                id: titleToolRow
+                visible: titleToolRow.children.length > 0
+                Layout.leftMargin: 4
+                spacing: 8
+            }
+            Item {
+                visible: titleToolRow.visible
+                Layout.fillWidth: true
             }
             RowLayout {
                 id: toolRow

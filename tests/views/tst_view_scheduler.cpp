@@ -25,6 +25,7 @@
 #include <QScopeGuard>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -183,18 +184,27 @@ class TestViewScheduler : public QObject {
     QCOMPARE(schedulerMoveLines(), QStringList({"Move In Progress:0 to To Do:0", "Move To Do:0 to To Do:3",
                                                 "Move item from 0 to 2"}));
 
+    // "Add New" stands 16 after the title, not beside the breadcrumb.
+    QQuickItem* title = m_view->findInPage("pageTitle");
+    QQuickItem* addNew = m_view->findInPage("addKanbanTaskButton");
+    QVERIFY(title && addNew);
+    const qreal titleEnd = title->mapToScene(QPointF(title->property("label").value<QQuickItem*>()->property("contentWidth").toReal(), 0)).x();
+    QVERIFY2(std::abs(addNew->mapToScene(QPointF(0, 0)).x() - titleEnd - 16) < 1.5, qPrintable(QString::number(titleEnd)));
+
     // A task added through the dialog goes to the end of "To Do", wherever it stands.
     addTask("Ship the release");
     QTRY_VERIFY(m_view->popupGone("addKanbanTaskDialog"));
     QCOMPARE(groupTitles(board, "To Do").last(), QStringLiteral("Ship the release"));
     QTRY_VERIFY(shown(m_view->find("kanbanCard:Ship the release")));
-    QCOMPARE(textOf(m_view->find("cardComments:Ship the release")), QStringLiteral("8.0 comments"));
+    QCOMPARE(textOf(m_view->find("cardComments:Ship the release")), QStringLiteral("8 comments"));
 
     // The same title again: the dialog stays, with its message and the typed title.
     addTask("Ship the release");
     ViewHarness::settle(100);
     QVERIFY(m_view->popupOpen("addKanbanTaskDialog"));
     QCOMPARE(textOf(m_view->find("taskTitleError")), Translator::translate("task_title_taken"));
+    // The message grows the title's field downwards only: its box and the priority's stay on one line.
+    QCOMPARE(topLeft("taskTitleField").y(), topLeft("taskPriorityField").y());
     QCOMPARE(groupTitles(board, "To Do").count(QStringLiteral("Ship the release")), 1);
     QVERIFY(m_view->click("addKanbanTaskDialogCancel"));
     QTRY_VERIFY(m_view->popupGone("addKanbanTaskDialog"));

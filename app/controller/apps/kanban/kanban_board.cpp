@@ -10,11 +10,8 @@ Q_LOGGING_CATEGORY(lcKanban, "app.kanban")
 QString TextItem::dateText() const { return Utils::getDateStringFromDateTime(date); }
 
 QString TextItem::commentsText() const {
-  // A whole count keeps one decimal ("8.0"), as a real number is written.
-  const QString count = comments == static_cast<double>(static_cast<qint64>(comments))
-                            ? QString::number(comments, 'f', 1)
-                            : QString::number(comments, 'g', 15);
-  return count + QStringLiteral(" comments");
+  // A count of comments reads as a whole number ("12 comments"), not as the real number it is stored as.
+  return QString::number(comments, 'g', 15) + QStringLiteral(" comments");
 }
 
 int KanbanGroupItems::rowCount(const QModelIndex& parent) const {

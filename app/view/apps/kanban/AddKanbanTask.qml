@@ -31,6 +31,8 @@ RouteDialog {
         value: dialog.controller.selectedProject
         onActivated: value => dialog.controller.onSelectProjectTitle(value)
     }
+    // The title's box and the priority's stand on one line: the title's
+    // message grows its field downwards, and the priority keeps to the top.
     RowLayout {
         Layout.fillWidth: true
         spacing: 20
@@ -47,6 +49,7 @@ RouteDialog {
         }
         SearchableDropDown {
             objectName: "taskPriority"
+            Layout.alignment: Qt.AlignTop
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             label: qsTrId("priority")

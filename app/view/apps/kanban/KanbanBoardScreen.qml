@@ -16,7 +16,7 @@ PageScaffold {
 
     title: qsTrId("kanban_board")
     breadcrumb: [{ "name": qsTrId("apps") }, { "name": qsTrId("kanban_board") }]
-    tools: [
+    titleTools: [
         MyButton {
             objectName: "addKanbanTaskButton"
             form: "rounded"
