@@ -127,8 +127,8 @@ Item {
                         type: "labelLarge"
                         color: table.headingTextColor
                         fontWeight: 600
-                        maxLines: 1
-                        softWrap: false
+                        // A heading wider than its column takes a second line.
+                        maxLines: 2
                         overflow: "ellipsis"
                     }
                 }

@@ -1,8 +1,8 @@
 // Every route of the table opens in the real root view without a QML warning,
 // and what it shows fits: in the four languages, at 1280 and at 390 pixels,
-// no text is cut without an ellipsis or drawn outside its parent; in the light
-// and the dark theme the kit's texts and glyphs stand out from what is under
-// them.
+// and at 1440 and 1920 with the left menu full and condensed, no text is cut
+// without an ellipsis or drawn outside its parent; in the light and the dark
+// theme the kit's texts and glyphs stand out from what is under them.
 #include "app_constant.h"
 #include "helpers/services/localizations/language.h"
 #include "helpers/services/storage/local_storage.h"
@@ -79,14 +79,23 @@ class TestRouteSmoke : public QObject {
 
   void everyRouteOpensAndItsTextsFit_data() {
     QTest::addColumn<int>("width");
-    for (const int width : {1280, 390}) QTest::addRow("%d", width) << width;
+    QTest::addColumn<bool>("condensed");
+    // The window's classes: xl (1400 to 1799) and xxl beside the usual ones,
+    // each with the left menu full and condensed.
+    for (const int width : {1280, 390}) QTest::addRow("%d", width) << width << false;
+    for (const int width : {1440, 1920}) {
+      QTest::addRow("%d, menu full", width) << width << false;
+      QTest::addRow("%d, menu condensed", width) << width << true;
+    }
   }
   void everyRouteOpensAndItsTextsFit() {
     QFETCH(int, width);
+    QFETCH(bool, condensed);
     TestEnvironment env;
     env.initStorage();
     ViewHarness view;
     QVERIFY(view.start(width, 800));
+    if (AppNotifier::instance()->leftBarCondensed() != condensed) AppNotifier::instance()->toggleLeftBarCondensed();
     signInAsBusinessWithEveryPermission();
     ViewHarness::clearMessages();
     QStringList faults;

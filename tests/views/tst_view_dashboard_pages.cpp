@@ -2,6 +2,7 @@
 #include "controller/controller_registry.h"
 #include "helpers/assets/asset_bundle.h"
 #include "helpers/services/storage/local_storage.h"
+#include "helpers/theme/app_notifier.h"
 #include "route/auth_state.h"
 #include "route/navigation_service.h"
 #include "support/await_task.h"
@@ -238,6 +239,51 @@ class TestViewDashboardPages : public QObject {
 
   // A second of the spinner alone, then the dashboard in the main layout.
   // Leaving within the second rebuilds nothing later; coming back waits again.
+  // The statistic cards' titles and values are read whole at the xl and xxl
+  // widths, with the left menu full and condensed (six cards to a run left
+  // "$9,2…" and "CONVERS…" at 1400 with the menu open).
+  void statisticsReadWhole_data() {
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("ready");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("condensed");
+    const QList<std::pair<QString, QString>> pages = {{"/second_dashboard", "salesDashboard"},
+                                                      {"/pages/with_preloader", "preloaderPage"},
+                                                      {"/widgets", "WidgetsScreen"}};
+    for (const auto& [route, ready] : pages) {
+      QTest::addRow("%s 1400", qPrintable(route)) << route << ready << 1400 << false;
+      QTest::addRow("%s 1440 condensed", qPrintable(route)) << route << ready << 1440 << true;
+      QTest::addRow("%s 1920", qPrintable(route)) << route << ready << 1920 << false;
+    }
+  }
+  void statisticsReadWhole() {
+    QFETCH(QString, route);
+    QFETCH(QString, ready);
+    QFETCH(int, width);
+    QFETCH(bool, condensed);
+    start(width, 900);
+    if (condensed) AppNotifier::instance()->toggleLeftBarCondensed();
+    NavigationService::instance()->offAllNamed(route);
+    QTRY_VERIFY_WITH_TIMEOUT(ViewHarness::shown(m_view->find(ready)), 3000);
+    ViewHarness::settle(300);
+    QStringList cut;
+    int seen = 0;
+    QList<QQuickItem*> items{m_view->currentPage()};
+    while (!items.isEmpty()) {
+      QQuickItem* item = items.takeFirst();
+      items += item->childItems();
+      if (!item->isVisible() || !(item->objectName().startsWith(QLatin1String("statTitle")) ||
+                                  item->objectName().startsWith(QLatin1String("statValue"))))
+        continue;
+      ++seen;
+      const auto* label = item->property("label").value<QQuickItem*>();
+      if (label->property("truncated").toBool() || label->property("contentWidth").toReal() > item->width() + 0.5)
+        cut << ViewHarness::textOf(item);
+    }
+    QVERIFY(seen >= 12);
+    QCOMPARE(cut, QStringList());
+  }
+
   void preloaderShowsTheSpinnerForASecond() {
     start(1280, 900);
     NavigationService::instance()->offAllNamed(QStringLiteral("/pages/with_preloader"));

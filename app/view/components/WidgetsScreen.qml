@@ -14,7 +14,11 @@ GalleryPage {
     readonly property WidgetsController controller:
         ControllerRegistry.put("WidgetsController", "widgets_controller") as WidgetsController
     readonly property var tones: Theme.contentTheme
-    readonly property string firstSizes: "xxl-2 xl-2 lg-4 md-6 sm-6"
+    // Six first-style cards share a run where each keeps room to show its
+    // title and value (about 210 wide); where the left menu leaves less in
+    // the xl class (1400 wide with the menu open), three do.
+    readonly property string firstSizes: screen.grid.width / 6 >= 210 ? "xxl-2 xl-2 lg-4 md-6 sm-6"
+                                                                        : "xxl-2 xl-4 lg-4 md-6 sm-6"
     readonly property string secondSizes: "xxl-3 xl-3 md-6 sm-6"
 
     title: "Widgets"

@@ -27,6 +27,8 @@ MyCard {
             Layout.fillHeight: true
             spacing: 0
 
+            // The title and the value are read whole: where six cards share a
+            // row they are drawn smaller rather than cut.
             MyText {
                 objectName: "statTitle"
                 Layout.fillWidth: true
@@ -37,6 +39,8 @@ MyCard {
                 maxLines: 1
                 softWrap: false
                 overflow: "ellipsis"
+                label.fontSizeMode: Text.HorizontalFit
+                label.minimumPixelSize: 9
             }
             Item { Layout.fillHeight: true }
             MyText {
@@ -49,6 +53,8 @@ MyCard {
                 maxLines: 1
                 softWrap: false
                 overflow: "ellipsis"
+                label.fontSizeMode: Text.HorizontalFit
+                label.minimumPixelSize: 14
             }
             Item { Layout.fillHeight: true }
             RowLayout {

@@ -42,14 +42,23 @@ MyFlex {
         }
     }
 
-    // Channels and social-media traffic: three columns of widths 2, 1 and 2.
+    // Channels and social-media traffic: three columns of widths 2, 1 and 2;
+    // the middle one never narrower than its heading, the others sharing the rest.
     component TrafficTable: ColumnLayout {
         id: traffic
         property var headings: []
         property RecordListModelBase rows
-        readonly property real unit: traffic.width / 5
+        readonly property real middle: Math.max(traffic.width / 5, middleHeading.implicitWidth + 30)
+        readonly property real side: (traffic.width - traffic.middle) / 2
         Layout.fillWidth: true
         spacing: 0
+        MyText {
+            id: middleHeading
+            visible: false
+            text: traffic.headings.length > 1 ? traffic.headings[1] : ""
+            type: "bodyMedium"
+            fontWeight: 600
+        }
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: headingRow.implicitHeight + 16
@@ -63,7 +72,7 @@ MyFlex {
                         id: heading
                         required property string modelData
                         required property int index
-                        width: traffic.unit * (heading.index === 1 ? 1 : 2)
+                        width: heading.index === 1 ? traffic.middle : traffic.side
                         implicitHeight: headingText.implicitHeight
                         height: implicitHeight
                         MyText {
@@ -96,18 +105,17 @@ MyFlex {
                     objectName: "trafficName:" + trafficRow.name
                     x: 20
                     y: 12
-                    width: traffic.unit * 2 - 30
+                    width: traffic.side - 30
                     text: trafficRow.name
                     type: "bodySmall"
-                    maxLines: 1
-                    softWrap: false
+                    maxLines: 2
                     overflow: "ellipsis"
                 }
                 MyText {
                     objectName: "trafficVisits:" + trafficRow.name
-                    x: traffic.unit * 2 + 10
+                    x: traffic.side + 10
                     y: 12
-                    width: traffic.unit - 20
+                    width: traffic.middle - 20
                     text: trafficRow.visitsText
                     type: "bodySmall"
                     maxLines: 1
@@ -115,9 +123,9 @@ MyFlex {
                     overflow: "ellipsis"
                 }
                 MyProgressBar {
-                    x: traffic.unit * 3 + 10
+                    x: traffic.side + traffic.middle + 10
                     anchors.verticalCenter: parent.verticalCenter
-                    width: traffic.unit * 2 - 30
+                    width: traffic.side - 30
                     height: 4
                     radius: 0
                     progress: trafficRow.fraction
@@ -151,7 +159,10 @@ MyFlex {
             id: statCell
             required property var model
             objectName: "statCell:" + statCell.model.title
-            sizes: "xxl-2 xl-2 lg-4 md-6 xs-12"
+            // Six share a run where each keeps room for its title and value
+            // (about 200 wide); where the left menu leaves less in the xl
+            // class (1400 wide with the menu open), three do.
+            sizes: body.width / 6 >= 200 ? "xxl-2 xl-2 lg-4 md-6 xs-12" : "xxl-2 xl-4 lg-4 md-6 xs-12"
             SalesStatCard {
                 stat: statCell.model
             }

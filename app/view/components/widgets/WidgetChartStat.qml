@@ -36,7 +36,11 @@ GallerySection {
                 type: "titleMedium"
                 fontWeight: 600
                 maxLines: 1
+                softWrap: false
                 overflow: "ellipsis"
+                // Read whole: in a narrow card drawn smaller rather than cut.
+                label.fontSizeMode: Text.HorizontalFit
+                label.minimumPixelSize: 11
             }
             MyText {
                 objectName: "statValue"

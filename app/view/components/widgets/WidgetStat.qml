@@ -58,7 +58,12 @@ GallerySection {
                 fontWeight: stat.kind === "second" ? 500 : 600
                 color: stat.ink
                 maxLines: 1
+                softWrap: false
                 overflow: "ellipsis"
+                // The title and the value are read whole: in a narrow card
+                // they are drawn smaller rather than cut.
+                label.fontSizeMode: Text.HorizontalFit
+                label.minimumPixelSize: 10
             }
             Item { Layout.fillHeight: true }
             MyText {
@@ -71,7 +76,10 @@ GallerySection {
                 xMuted: stat.kind === "third"
                 color: stat.ink
                 maxLines: 1
+                softWrap: false
                 overflow: "ellipsis"
+                label.fontSizeMode: Text.HorizontalFit
+                label.minimumPixelSize: 14
             }
             Item { Layout.fillHeight: true }
             RowLayout {
