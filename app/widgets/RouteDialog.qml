@@ -87,6 +87,9 @@ Dialog {
         contentWidth: availableWidth
         implicitHeight: form.implicitHeight
 
+        // A field the focus reaches by Tab scrolls into view.
+        KeepFocusInView { flickable: scroller.contentItem as Flickable }
+
         ColumnLayout {
             id: form
             // The dialog's own width, known before it first opens: the scroll

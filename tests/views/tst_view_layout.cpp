@@ -406,14 +406,15 @@ class TestViewLayout : public QObject {
       return item == nullptr ? QStringLiteral("none") : item->objectName() + QLatin1Char(' ') + item->metaObject()->className();
     };
     QTRY_VERIFY2(m_view->find("emailField")->hasActiveFocus(), qPrintable(focusName()));
+    // Reading order: the fields, "Forgot password?", the button, "Sign up",
+    // the language menu, and round to the e-mail again.
+    for (const char* next : {"passwordField", "forgotButton", "loginBtn", "signUpLink", "loginLanguageMenu", "emailField"})
+      QVERIFY2(m_view->tabTo(QString::fromLatin1(next), 1, &unmarked), qPrintable(QString::fromLatin1(next) + ": " + focusName()));
+    // From a cold start: the e-mail, Tab, the password, Enter.
     m_view->typeText(QStringLiteral("ada@norvia.ai"));
-    // The language menu, "Forgot password?" and "Sign up" are on the way round.
-    QVERIFY(m_view->tabTo("forgotButton", 10, &unmarked));
-    QVERIFY(m_view->tabTo("passwordField", 10, &unmarked));
+    m_view->pressKey(Qt::Key_Tab);
+    QVERIFY2(m_view->find("passwordField")->hasActiveFocus(), qPrintable(focusName()));
     m_view->typeText(QStringLiteral("secret-1"));
-    QVERIFY(m_view->tabTo("signUpLink", 10, &unmarked));
-    QVERIFY(m_view->tabTo("loginLanguageMenu", 10, &unmarked));
-    QVERIFY(m_view->tabTo("passwordField", 10, &unmarked));
     m_view->pressKey(Qt::Key_Return);
     QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/dashboard"));
     ViewHarness::settle(50);
@@ -437,6 +438,31 @@ class TestViewLayout : public QObject {
     QCOMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/projects"));
     QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QLatin1Char('\n'))));
     QVERIFY2(ViewHarness::messages().isEmpty(), qPrintable(ViewHarness::messages().join('\n')));
+  }
+
+  // The language menu: opened from the keyboard its first entry has the focus,
+  // Up and Down move through the entries (round from the last), and the
+  // current language is checked.
+  void languageMenuFollowsTheArrowKeys() {
+    m_view = std::make_unique<ViewHarness>();
+    QVERIFY(m_view->start(1280, 800));
+    QVERIFY(m_view->tabTo("loginLanguageMenu", 10));
+    m_view->pressKey(Qt::Key_Return);
+    const auto focused = [this] {
+      for (QQuickItem* at = m_view->window()->activeFocusItem(); at != nullptr; at = at->parentItem())
+        if (at->objectName().startsWith(QLatin1String("language:"))) return at->objectName();
+      return QStringLiteral("none");
+    };
+    QTRY_COMPARE(focused(), QStringLiteral("language:en"));
+    m_view->pressKey(Qt::Key_Down);
+    QCOMPARE(focused(), QStringLiteral("language:sw"));
+    m_view->pressKey(Qt::Key_Up);
+    m_view->pressKey(Qt::Key_Up);
+    QCOMPARE(focused(), QStringLiteral("language:fr"));
+    QVERIFY(shown(m_view->find("language:en")->findChild<QQuickItem*>(QStringLiteral("languageChecked"))));
+    QVERIFY(!shown(m_view->find("language:fr")->findChild<QQuickItem*>(QStringLiteral("languageChecked"))));
+    m_view->pressKey(Qt::Key_Return);
+    QTRY_COMPARE(AppNotifier::instance()->languageCode(), QStringLiteral("fr"));
   }
 
   // Escape closes the pop-up menus, and the focus goes back to their anchor.

@@ -19,6 +19,14 @@ AuthLayout {
     Component.onCompleted: {
         screen.controller.checkLogin()
         emailField.input.forceActiveFocus()
+        // Tab goes from field to field; the reset link, drawn beside the
+        // password's label, comes after the password.
+        emailField.input.KeyNavigation.tab = passwordField.input
+        passwordField.input.KeyNavigation.backtab = emailField.input
+        passwordField.input.KeyNavigation.tab = forgotLink
+        forgotLink.KeyNavigation.backtab = passwordField.input
+        forgotLink.KeyNavigation.tab = loginButton
+        loginButton.KeyNavigation.backtab = forgotLink
     }
     // The page stack gives the focus to the page itself: it hands it on.
     onActiveFocusChanged: if (screen.activeFocus) emailField.input.forceActiveFocus()
@@ -86,6 +94,7 @@ AuthLayout {
                 Layout.fillWidth: true
             }
             TextLink {
+                id: forgotLink
                 objectName: "forgotButton"
                 text: qsTrId("forgot_password") + "?"
                 type: "labelMedium"
@@ -107,6 +116,7 @@ AuthLayout {
         }
 
         MyButton {
+            id: loginButton
             objectName: "loginBtn"
             form: "block"
             Layout.fillWidth: true

@@ -59,7 +59,8 @@ MyCard {
                     set: card.iconSet
                     code: card.glyph
                     size: 20
-                    color: card.accent
+                    // On the dark card a lighter shade of the accent, so the glyph reads on its tint.
+                    color: Theme.dark ? Qt.lighter(card.accent, 1.5) : card.accent
                 }
             }
         }

@@ -1,12 +1,26 @@
 import QtQuick
+import Norvia
 
 // A small on/off switch that keeps no flag of its own: it shows `value`, and a
-// tap reports the opposite through switched(newValue).
+// tap (or Space or Enter, with the keyboard focus) reports the opposite
+// through switched(newValue). `label` is its name for a screen reader.
 Item {
     id: customSwitch
 
     property bool value: false
+    property string label
     signal switched(bool newValue)
+
+    activeFocusOnTab: true
+    Accessible.role: Accessible.CheckBox
+    Accessible.name: customSwitch.label
+    Accessible.checkable: true
+    Accessible.checked: customSwitch.value
+    Accessible.onToggleAction: customSwitch.switched(!customSwitch.value)
+    Accessible.onPressAction: customSwitch.switched(!customSwitch.value)
+    Keys.onSpacePressed: customSwitch.switched(!customSwitch.value)
+    Keys.onReturnPressed: customSwitch.switched(!customSwitch.value)
+    Keys.onEnterPressed: customSwitch.switched(!customSwitch.value)
 
     readonly property real padding: 2.5
     readonly property real thumbSize: 13.5
@@ -30,7 +44,9 @@ Item {
         radius: width / 2
         y: (customSwitch.height - height) / 2
         x: customSwitch.value ? customSwitch.width - width - customSwitch.padding : customSwitch.padding
-        color: customSwitch.value ? LayoutColors.primaryForeground : LayoutColors.rightBarOnBackground
+        // White on the "on" track in either theme (the dark theme's on-primary
+        // is a navy that hardly parts from its blue).
+        color: customSwitch.value ? "white" : LayoutColors.rightBarOnBackground
         Behavior on x { NumberAnimation { duration: 120 } }
     }
 
@@ -39,4 +55,6 @@ Item {
         cursorShape: Qt.PointingHandCursor
         onClicked: customSwitch.switched(!customSwitch.value)
     }
+
+    FocusRing { radius: 10 }
 }

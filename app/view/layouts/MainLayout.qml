@@ -5,6 +5,7 @@ import Norvia
 // A signed-in page's scrolling body, inside the frame's content area (the frame
 // itself lives outside the page stack): the children are the page's content,
 // laid out in `width`, with the frame's spacing above and below on large windows.
+// An item that takes the keyboard focus scrolls into view.
 Flickable {
     id: layout
 
@@ -23,4 +24,6 @@ Flickable {
         width: layout.width
         height: childrenRect.height
     }
+
+    KeepFocusInView { flickable: layout }
 }

@@ -63,6 +63,7 @@ Rectangle {
                 spacing: 12
                 CustomSwitch {
                     objectName: "lightSwitch"
+                    label: "Light"
                     value: AppNotifier.themeMode === AppNotifier.Light
                     onSwitched: AppNotifier.setThemeMode(AppNotifier.Light)
                 }
@@ -78,6 +79,7 @@ Rectangle {
                 spacing: 12
                 CustomSwitch {
                     objectName: "darkSwitch"
+                    label: "Dark"
                     value: AppNotifier.themeMode === AppNotifier.Dark
                     onSwitched: AppNotifier.setThemeMode(AppNotifier.Dark)
                 }

@@ -1,0 +1,37 @@
+import QtQuick
+
+// Scrolls `flickable` whenever the keyboard focus moves to an item inside it
+// that lies outside the visible part, so that the item and `margin` around it
+// come into view (a field reached by Tab below the fold).
+Item {
+    id: keeper
+
+    required property Flickable flickable
+    property real margin: 16
+    readonly property Item focusItem: keeper.Window.activeFocusItem
+
+    onFocusItemChanged: keeper.reveal()
+
+    function reveal(): void {
+        const item = keeper.focusItem
+        const view = keeper.flickable
+        if (item === null || view === null)
+            return
+        let inside = false
+        for (let at = item.parent; at !== null && !inside; at = at.parent)
+            inside = at === view.contentItem
+        if (!inside)
+            return
+        const box = item.mapToItem(view.contentItem, 0, 0, item.width, item.height)
+        const top = box.y - keeper.margin
+        const bottom = box.y + box.height + keeper.margin
+        let y = view.contentY
+        if (bottom > y + view.height)
+            y = bottom - view.height
+        if (top < y)
+            y = top
+        const lowest = view.originY - view.topMargin
+        const highest = view.originY + view.contentHeight + view.bottomMargin - view.height
+        view.contentY = Math.max(lowest, Math.min(y, Math.max(lowest, highest)))
+    }
+}
