@@ -44,6 +44,7 @@ class TestViewCourses : public QObject {
   void nameWithAmpersandReachesItsTopics();
   void actionsLeadTheRows_data();
   void actionsLeadTheRows();
+  void markAsReadOpensTheExamAlone();
 
  private:
   QQuickItem* anywhere(const QString& name) const { return m_view->find(name); }
@@ -221,6 +222,37 @@ void TestViewCourses::actionsLeadTheRows() {
   QTRY_COMPARE(m_view->findInPage("tableActionHeading")->x(), 24.0);
   QTRY_VERIFY(inSight(m_view->findInPage("topicNotes:7")));
   QTRY_VERIFY(inSight(m_view->findInPage("topicExams:7")));
+}
+
+// "Mark as read" in the note's dialog opens the note's exam: the dialog
+// closes first, so nothing of it (its button least of all) stays over the
+// exam page.
+void TestViewCourses::markAsReadOpensTheExamAlone() {
+  const QString notes = kCourses + "topics/7/notes/";
+  m_gateway->on("GET", notes,
+                FakeResponse::json(200, QJsonArray{QJsonObject{{"id", 11}, {"topic", 7}, {"day_number", 1},
+                                                               {"content", "Stars are hot."}, {"is_read", false},
+                                                               {"can_be_read", true},
+                                                               {"generated_at", "2026-12-01T08:00:00Z"}}}));
+  m_gateway->on("POST", notes + "11/read/", FakeResponse::json(200, QJsonObject{{"exam", 9}}));
+  m_gateway->on("GET", "/api/exam/", FakeResponse::json(200, QJsonArray{}));
+  m_gateway->on("GET", "/api/exam/*", FakeResponse::json(200, QJsonObject{}));
+  NavigationService::instance()->offAllNamed("/course/topics/notes?s=" + NavigationService::encodeRouteId(7) +
+                                             "&topic-name=Stars");
+  QTRY_VERIFY(shown(anywhere("viewNote:11")));
+  QVERIFY(m_view->click("viewNote:11"));
+  QVERIFY(m_view->waitForPopup("textDialog"));
+  QVERIFY(m_view->click("textDialogMarkAsRead"));
+  QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/exam"));
+  QCOMPARE(NavigationService::instance()->routeId(), 9);
+  QTRY_VERIFY(m_view->popupGone("textDialog"));
+  QVERIFY(m_view->popups("textDialog").isEmpty() || !m_view->popupOpen("textDialog"));
+  QVERIFY(!shown(anywhere("textDialogMarkAsRead")));
+  QCOMPARE(m_gateway->count("POST", notes + "11/read/"), 1);
+  // Back on the notes page, no dialog either.
+  NavigationService::instance()->back();
+  QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/course/topics/notes"));
+  QVERIFY(!shown(anywhere("textDialogMarkAsRead")));
 }
 
 QTEST_MAIN(TestViewCourses)

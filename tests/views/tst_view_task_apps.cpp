@@ -144,6 +144,22 @@ void TestViewTaskApps::knowledgeBaseUploadOpensThePredictionPage() {
   QCOMPARE(sent.part("project")->content, QByteArray("p1"));
   QCOMPARE(sent.part("files")->fileName, QStringLiteral("handbook.pdf"));
   QCOMPARE(NavigationService::instance()->routeId(), 2);
+  // The dialog closed before the page opened: nothing of it stays over the
+  // prediction page, and one upload went.
+  QTRY_VERIFY(m_view->popupGone("kbUploadDialog"));
+  QVERIFY(!m_view->popupOpen("kbUploadDialog"));
+  ViewHarness::settle(200);
+  QCOMPARE(m_gateway->count("POST", "/api/kb/upload/"), 1);
+
+  // Back on the applications: the dialog opens again with nothing picked.
+  NavigationService::instance()->back();
+  QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/task/applications"));
+  QTRY_VERIFY(shown(anywhere("train:2")));
+  QVERIFY(m_view->click("train:2"));
+  QVERIFY(m_view->waitForPopup("kbUploadDialog"));
+  QVERIFY(shown(anywhere("kbNoDocuments")));
+  QVERIFY(anywhere("kbDocument:0") == nullptr);
+  QCOMPARE(textOf(anywhere("kbProjectText")), Translator::translate("select_project_docs"));
 }
 
 void TestViewTaskApps::addServerFromTheDialog() {

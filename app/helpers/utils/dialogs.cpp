@@ -3,7 +3,6 @@
 #include "controller/controller_registry.h"
 #include "message_hub.h"
 
-#include <QMetaType>
 
 namespace {
 
@@ -12,11 +11,12 @@ Utils::ReadMarkerProvider& provider() {
   return current;
 }
 
-// The learning area's controller, registered like any page's, once it is built.
+// The course controller of the page shown (the topic notes or today's page
+// that opened the note), when that page has one: a text dialog opened
+// elsewhere makes none.
 TextDialogReadMarker* registeredCourseController() {
   static const QString typeName = QStringLiteral("CourseController");
-  if (!QMetaType::fromName(QByteArrayLiteral("CourseController*")).isValid()) return nullptr;
-  return dynamic_cast<TextDialogReadMarker*>(ControllerRegistry::instance()->put(typeName));
+  return dynamic_cast<TextDialogReadMarker*>(ControllerRegistry::instance()->find(typeName));
 }
 
 }  // namespace

@@ -20,10 +20,15 @@ QString uploadKbPhrase(const char* key) { return Translator::translate(QString::
 UploadKbFilesController::UploadKbFilesController(QObject* parent) : ReactiveController(parent) {}
 
 void UploadKbFilesController::opened() {
+  closed();
+  fetchProjects();
+}
+
+void UploadKbFilesController::closed() {
   m_selectedProject.reset();
+  m_documents.clear();
   m_errorText.clear();
   update();
-  fetchProjects();
 }
 
 void UploadKbFilesController::fetchProjects() { fireAndForget(fetchProjectsAsync()); }

@@ -43,9 +43,12 @@ class UploadKbFilesController : public ReactiveController {
   [[nodiscard]] bool isUploading() const { return m_uploading.busy(); }
   [[nodiscard]] const QString& errorText() const { return m_errorText; }
 
-  /// The dialog opens: no project is chosen, the error line is empty, and the
-  /// projects load.
+  /// The dialog opens: no project or document is chosen, the error line is
+  /// empty, and the projects load.
   Q_INVOKABLE void opened();
+  /// The dialog closed (by its buttons, a page opened over it, any road):
+  /// the project, the documents and the error line are forgotten.
+  Q_INVOKABLE void closed();
   Q_INVOKABLE void fetchProjects();
   [[nodiscard]] QCoro::Task<> fetchProjectsAsync();
   /// Chooses the project by id among those offered.

@@ -20,6 +20,7 @@ RouteDialog {
     errorText: dialog.controller.retrainError
     actionText: qsTrId("retrain")
     onActionTriggered: dialog.controller.submitRetrain()
+    onClosed: dialog.controller.resetRetrainForm()
 
     Connections {
         target: dialog.controller

@@ -28,6 +28,9 @@ RouteDialog {
     errorText: dialog.controller.retrainError
     actionText: qsTrId("retrain")
     onActionTriggered: dialog.controller.submitTaskAppRetrain()
+    // Closed by any road (a success opens the application's predictions over
+    // it): the task's inputs and picked files are forgotten.
+    onClosed: dialog.controller.resetRetrainForm()
 
     FormField {
         objectName: "taskAppName"

@@ -27,6 +27,7 @@ RouteDialog {
     errorText: dialog.controller.errorText
     actionText: qsTrId("retrain")
     onActionTriggered: dialog.controller.submitFor(dialog.application.id ?? 0)
+    onClosed: dialog.controller.closed()
 
     MyText {
         Layout.fillWidth: true
