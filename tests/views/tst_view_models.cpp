@@ -14,6 +14,7 @@
 #include "support/test_environment.h"
 #include "support/view_harness.h"
 
+#include <QAbstractItemModel>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -49,6 +50,7 @@ class TestViewModels : public QObject {
   void retrainFromTheDialog();
   void dialogsFitAndReadInTheDarkTheme();
   void imageDialogLaidOutOnFirstOpening();
+  void scopeStaysWithItsPage();
 
  private:
   QQuickItem* anywhere(const QString& name) const { return m_view->find(name); }
@@ -235,6 +237,59 @@ void TestViewModels::imageDialogLaidOutOnFirstOpening() {
              qPrintable(QStringLiteral("%1 spans %2 to %3, its box %4 to %5").arg(field).arg(top(field)).arg(bottom(field))
                             .arg(top(qPrintable(boxName))).arg(bottom(qPrintable(boxName)))));
   }
+}
+
+// Each models page keeps its own scope and input type: the public models
+// opened from "Go to" close the tabular page (Back leads to the dashboard),
+// and opened over it in-page they leave it as it was, its refresh included.
+void TestViewModels::scopeStaysWithItsPage() {
+  m_gateway->on("GET", kModels, [](const RecordedRequest& request) {
+    if (request.queryValue("scope") == QStringLiteral("public")) {
+      return FakeResponse::json(200, QJsonArray{modelJson("p9", "tabular", "public")});
+    }
+    return FakeResponse::json(200, QJsonArray{modelJson("t1", "tabular", "user"), modelJson("i1", "image", "user")});
+  });
+  const auto listed = [this] {
+    QStringList ids;
+    auto* rows = m_view->currentPage()->property("controller").value<QObject*>()->property("rows").value<QAbstractItemModel*>();
+    for (int row = 0; rows != nullptr && row < rows->rowCount(); ++row) {
+      QVariantMap record;
+      QMetaObject::invokeMethod(rows, "get", Q_RETURN_ARG(QVariantMap, record), Q_ARG(int, row));
+      ids.append(record.value("recordId").toString());
+    }
+    return ids;
+  };
+  const QString tabularCaption = "Tabular " + Translator::translate("models");
+
+  QVERIFY(m_view->click("menuGroupHeader:models"));
+  QVERIFY(m_view->click("menu:/models/tabular"));
+  QTRY_VERIFY(shown(anywhere("retrainModel:t1")));
+  m_view->pressKey(Qt::Key_L, Qt::ControlModifier);
+  QVERIFY(m_view->waitForPopup("goToRoute"));
+  m_view->typeText(QStringLiteral("/public-models"));
+  m_view->pressKey(Qt::Key_Return);
+  QTRY_VERIFY(m_view->popupGone("goToRoute"));
+  QTRY_VERIFY(shown(anywhere("retrainModel:p9")));
+  QCOMPARE(listed(), QStringList{"p9"});
+  m_view->pressKey(Qt::Key_Left, Qt::AltModifier);
+  QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/dashboard"));
+
+  // Opened over the tabular page, as a link inside a section does.
+  QVERIFY(m_view->click("menuGroupHeader:models"));
+  QVERIFY(m_view->click("menu:/models/tabular"));
+  QTRY_VERIFY(shown(anywhere("retrainModel:t1")));
+  NavigationService::instance()->toNamed(QStringLiteral("/public-models"));
+  QTRY_VERIFY(shown(anywhere("retrainModel:p9")));
+  m_view->pressKey(Qt::Key_Left, Qt::AltModifier);
+  QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/models/tabular"));
+  QTRY_COMPARE(textOf(anywhere("modelsCaption")), tabularCaption);
+  QCOMPARE(listed(), QStringList{"t1"});
+  m_gateway->clearRequests();
+  QVERIFY(m_view->click("refreshModels"));
+  QTRY_COMPARE(m_gateway->count("GET", kModels), 1);
+  QCOMPARE(m_gateway->requestsTo("GET", kModels).first().queryValue("scope"), QString());
+  QTRY_VERIFY(shown(anywhere("retrainModel:t1")));
+  QCOMPARE(listed(), QStringList{"t1"});
 }
 
 QTEST_MAIN(TestViewModels)

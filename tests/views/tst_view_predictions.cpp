@@ -3,18 +3,25 @@
 // and its row and the count shown above the history; a long input and its
 // output opened whole from the history's eyes.
 #include "app_constant.h"
+#include "controller/layout/left_menu_model.h"
 #include "helpers/services/localizations/translator.h"
 #include "helpers/services/storage/local_storage.h"
 #include "route/auth_state.h"
 #include "route/navigation_service.h"
+#include "route/routes_name.h"
 #include "support/await_task.h"
 #include "support/fake_gateway.h"
+#include "support/scripted_file_picker.h"
 #include "support/test_environment.h"
 #include "support/view_harness.h"
 
+#include <QAbstractItemModel>
+#include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QQuickItem>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -37,10 +44,18 @@ class TestViewPredictions : public QObject {
   void init();
   void cleanup();
   void predictOnTabularValues();
+  void eachPageSendsItsOwnInputs();
+  void historyOnceOnEveryVisit_data();
+  void historyOnceOnEveryVisit();
   void longTextsOpenWhole();
 
  private:
   QQuickItem* anywhere(const QString& name) const { return m_view->find(name); }
+  /// Opens a route as the user does: its entry in the left menu (its group
+  /// opened first when closed), or the dashboard's card for the page the menu lacks.
+  void openFromMenu(const QString& route);
+  /// Chooses a model and its task in the page's drop-downs.
+  void choose(const QString& model, const QString& task);
 
   std::unique_ptr<TestEnvironment> m_env;
   std::unique_ptr<FakeGateway> m_gateway;
@@ -61,7 +76,11 @@ void TestViewPredictions::init() {
   m_gateway->on("GET", "/api/model-hub/models/",
                 FakeResponse::json(200, QJsonArray{
                     QJsonObject{{"id", "m-img"}, {"name", "Leaf detector"}, {"input_type", "image"},
-                                {"created_at", "2026-11-01T08:00:00Z"}},
+                                {"created_at", "2026-11-01T08:00:00Z"},
+                                {"tasks", QJsonArray{QJsonObject{{"key", "leaf"}, {"label", "Leaf"}}}}},
+                    QJsonObject{{"id", "m-txt"}, {"name", "Mood reader"}, {"input_type", "text"},
+                                {"created_at", "2026-11-01T08:00:00Z"},
+                                {"tasks", QJsonArray{QJsonObject{{"key", "mood"}, {"label", "Mood"}}}}},
                     QJsonObject{{"id", "m-tab"}, {"name", "Churn forecaster"}, {"input_type", "tabular"},
                                 {"created_at", "2026-11-01T08:00:00Z"},
                                 {"tasks", QJsonArray{QJsonObject{
@@ -88,6 +107,36 @@ void TestViewPredictions::cleanup() {
   m_gateway.reset();
   m_env.reset();
   QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+}
+
+void TestViewPredictions::openFromMenu(const QString& route) {
+  if (route == QStringLiteral("/model-predictions")) {
+    QVERIFY(m_view->click("menu:" + RoutesName::dashboard()));
+    QTRY_VERIFY(shown(anywhere("statCard:predictions")));
+    QVERIFY(m_view->click("statCard:predictions"));
+  } else {
+    if (!shown(anywhere("menu:" + route))) {
+      for (const LeftMenuEntry& entry : LeftMenuModel::allEntries()) {
+        for (const LeftMenuLink& link : entry.links) {
+          if (link.route == route) QVERIFY(m_view->click("menuGroupHeader:" + entry.labelKey));
+        }
+      }
+    }
+    QVERIFY(m_view->click("menu:" + route));
+  }
+  QTRY_COMPARE(NavigationService::instance()->currentPath(), route);
+}
+
+void TestViewPredictions::choose(const QString& model, const QString& task) {
+  QTRY_VERIFY(shown(anywhere("predictionModelField")));
+  QVERIFY(m_view->click("predictionModelField"));
+  QTRY_VERIFY(shown(anywhere("predictionModelChoice:" + model)));
+  QVERIFY(m_view->click("predictionModelChoice:" + model));
+  QTRY_VERIFY(!shown(anywhere("predictionModelList")));
+  QVERIFY(m_view->click("predictionTaskField"));
+  QTRY_VERIFY(shown(anywhere("predictionTaskChoice:" + task)));
+  QVERIFY(m_view->click("predictionTaskChoice:" + task));
+  QTRY_VERIFY(!shown(anywhere("predictionTaskList")));
 }
 
 void TestViewPredictions::predictOnTabularValues() {
@@ -144,6 +193,98 @@ void TestViewPredictions::longTextsOpenWhole() {
   QCOMPARE(textOf(anywhere("textDialogBody")), QStringLiteral("stays"));
   m_view->pressKey(Qt::Key_Escape);
   QTRY_VERIFY(m_view->popupGone("textDialog"));
+}
+
+// Each prediction page sends what it shows: the text page its own model, task
+// and text, never the tabular page's choices and values; the image page the
+// pictures picked on it, never those picked on another page.
+void TestViewPredictions::eachPageSendsItsOwnInputs() {
+  openFromMenu("/predictions/tabular");
+  choose("Churn forecaster", "Churn");
+  QTRY_VERIFY(shown(anywhere("column:tenure_months")));
+  QVERIFY(m_view->typeInto("column:tenure_months", "7"));
+
+  openFromMenu("/predictions/text");
+  QCOMPARE(NavigationService::instance()->depth(), 2);
+  QTRY_VERIFY(shown(anywhere("predictionText")));
+  QCOMPARE(textOf(anywhere("predictionModelText")), QString());  // no model chosen here yet
+  choose("Mood reader", "Mood");
+  QVERIFY(m_view->typeInto("predictionTextField", "fresh text"));
+  QVERIFY(m_view->click("predictButton"));
+  QTRY_COMPARE(m_gateway->count("POST", kPredictions), 1);
+  const RecordedRequest text = m_gateway->requestsTo("POST", kPredictions).value(0);
+  QCOMPARE(text.part("model")->content, QByteArray("m-txt"));
+  QCOMPARE(text.part("task_key")->content, QByteArray("mood"));
+  QCOMPARE(text.part("input_text")->content, QByteArray("fresh text"));
+  QVERIFY(!text.part("input_file"));
+
+  QTemporaryDir folder;
+  const QString leaf = folder.filePath("leaf.jpg");
+  const QString bark = folder.filePath("bark.jpg");
+  for (const QString& path : {leaf, bark}) {
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    QVERIFY(picture.save(path, "JPG"));
+  }
+  ScriptedFilePicker picker;
+  openFromMenu("/model-predictions");
+  QTRY_VERIFY(shown(anywhere("pickImages")));
+  picker.pickNext(leaf);
+  QVERIFY(m_view->click("pickImages"));
+  QTRY_VERIFY(anywhere("picked:leaf.jpg") != nullptr);
+
+  openFromMenu("/predictions/image");
+  QTRY_VERIFY(shown(anywhere("pickImages")));
+  QVERIFY(anywhere("picked:leaf.jpg") == nullptr);
+  choose("Leaf detector", "Leaf");
+  picker.pickNext(bark);
+  QVERIFY(m_view->click("pickImages"));
+  QTRY_VERIFY(anywhere("picked:bark.jpg") != nullptr);
+  QVERIFY(m_view->click("predictButton"));
+  QTRY_COMPARE(m_gateway->count("POST", kPredictions), 2);
+  const RecordedRequest image = m_gateway->requestsTo("POST", kPredictions).value(1);
+  QCOMPARE(image.part("model")->content, QByteArray("m-img"));
+  QStringList files;
+  for (const RecordedPart& part : image.parts) {
+    if (part.name == QStringLiteral("input_file")) files.append(part.fileName);
+  }
+  QCOMPARE(files, QStringList{"bark.jpg"});
+  QTRY_COMPARE(textOf(anywhere("bottomTitledSnackBarTitle")), QStringLiteral("Success"));
+}
+
+// A prediction page opened again (from the menu, or the dashboard's card for
+// the page the menu lacks) loads its history afresh: each record once, a
+// count never above the total.
+void TestViewPredictions::historyOnceOnEveryVisit_data() {
+  QTest::addColumn<QString>("route");
+  QTest::newRow("image") << "/predictions/image";
+  QTest::newRow("text") << "/predictions/text";
+  QTest::newRow("tabular") << "/predictions/tabular";
+  QTest::newRow("all") << "/model-predictions";
+}
+void TestViewPredictions::historyOnceOnEveryVisit() {
+  QFETCH(QString, route);
+  // 45 records, 20 a page, texts and pictures alike.
+  m_gateway->on("GET", kPredictions, [](const RecordedRequest& request) {
+    const int page = std::max(1, request.queryValue("page").toInt());
+    QJsonArray results;
+    for (int i = (page - 1) * 20 + 1; i <= std::min(45, page * 20); ++i) {
+      QJsonObject record = row(QString::number(i), "in", "out");
+      record.insert("input_type", i % 2 == 0 ? "image" : "text");
+      results.append(record);
+    }
+    return FakeResponse::json(200, QJsonObject{{"count", 45}, {"next", page * 20 < 45 ? QJsonValue("more") : QJsonValue()},
+                                               {"results", results}});
+  });
+  for (int visit = 1; visit <= 2; ++visit) {
+    openFromMenu(route);
+    QTRY_COMPARE(textOf(anywhere("predictionCount")), QStringLiteral("20 of 45"));
+    QTRY_VERIFY(shown(anywhere("loadMorePredictions")));
+    auto* controller = m_view->currentPage()->property("controller").value<QObject*>();
+    QCOMPARE(controller->property("predictions").value<QAbstractItemModel*>()->rowCount(), 20);
+    QCOMPARE(m_gateway->count("GET", kPredictions), visit);
+    openFromMenu("/projects");
+  }
 }
 
 QTEST_MAIN(TestViewPredictions)

@@ -35,9 +35,6 @@ PageScaffold {
     ]
 
     Component.onCompleted: screen.controller.openPage(screen.scope, screen.dataType)
-    // A models page opened on top of this one shares its controller: coming
-    // back shows this page's input type again.
-    onVisibleChanged: if (screen.visible) screen.controller.dataType = screen.dataType
     onRetryRequested: screen.controller.refresh()
 
     MyCard {

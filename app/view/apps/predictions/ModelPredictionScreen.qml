@@ -58,7 +58,7 @@ PageScaffold {
         if (screen.inputType.length > 0)
             screen.controller.selectedInputType = screen.inputType
         screen.controller.fetchAvailableModels()
-        screen.controller.fetchPredictions(false, false, "")
+        screen.controller.fetchPredictions(false, true, "")
     }
 
     ColumnLayout {
