@@ -1,0 +1,150 @@
+// How pages open and close in the real root view, against the fake gateway:
+// a page opened again from the menu loads again (the dashboard too), what a
+// page showed goes with it however the user leaves (the notifications page's
+// banner), and signing out closes every signed-in page with its controllers.
+#include "controller/component/notification_controller.h"
+#include "controller/controller_registry.h"
+#include "helpers/services/auth_service.h"
+#include "helpers/utils/message_area.h"
+#include "route/navigation_service.h"
+#include "support/signed_in_view.h"
+
+#include <QJsonArray>
+#include <QPointer>
+#include <QQuickItem>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString kNavigationProjects = QStringLiteral("/api/projects/");
+const QString kNavigationStats = QStringLiteral("/api/auth/stats/");
+
+bool navigationBannerShown() { return MessageArea::instance()->banner().value(QStringLiteral("visible")).toBool(); }
+
+}  // namespace
+
+class TestViewNavigation : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+  void revisitedPagesLoadAgain();
+  void bannerGoesWithItsPage_data();
+  void bannerGoesWithItsPage();
+  void signOutClosesEveryPage();
+
+ private:
+  QQuickItem* anywhere(const QString& name) const { return m_view->find(name); }
+  void goTo(const QString& route);
+
+  std::unique_ptr<SignedInView> m_app;
+  FakeGateway* m_gateway = nullptr;
+  ViewHarness* m_view = nullptr;
+};
+
+void TestViewNavigation::init() {
+  m_app = std::make_unique<SignedInView>();
+  m_gateway = &m_app->gateway();
+  m_gateway->on("GET", kNavigationProjects, FakeResponse::json(200, QJsonArray{QJsonObject{{"id", "p1"}, {"name", "Staff"}}}));
+  m_gateway->on("GET", "/api/*", FakeResponse::json(200, QJsonArray{}));
+  QVERIFY(m_app->start(1280, 800));
+  m_view = m_app->view();
+}
+
+void TestViewNavigation::cleanup() {
+  const QStringList messages = m_app->finish();
+  m_app.reset();
+  QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+}
+
+void TestViewNavigation::goTo(const QString& route) {
+  m_view->pressKey(Qt::Key_L, Qt::ControlModifier);
+  QVERIFY(m_view->waitForPopup("goToRoute"));
+  m_view->typeText(route);
+  m_view->pressKey(Qt::Key_Return);
+  QTRY_COMPARE(NavigationService::instance()->currentPath(), route);
+  QTRY_VERIFY(m_view->popupGone("goToRoute"));
+}
+
+// The projects page asks for its list each time the menu opens it; the
+// dashboard asks for its statistics each time it is shown again.
+void TestViewNavigation::revisitedPagesLoadAgain() {
+  const int statsAtStart = m_gateway->count("POST", kNavigationStats);
+  for (int visit = 1; visit <= 2; ++visit) {
+    QVERIFY(m_view->click("menu:/projects"));
+    QTRY_COMPARE(m_gateway->count("GET", kNavigationProjects), visit);
+    QVERIFY(m_view->click("menu:/weather"));
+    QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/weather"));
+  }
+  QVERIFY(m_view->click("menu:/dashboard"));
+  QTRY_COMPARE(m_gateway->count("POST", kNavigationStats), statsAtStart + 1);
+  QCOMPARE(NavigationService::instance()->depth(), 1);
+}
+
+// The notifications page's banner that cannot be dismissed ("Infinite", no
+// close icon) goes when the page goes, whichever way the user leaves it.
+void TestViewNavigation::bannerGoesWithItsPage_data() {
+  QTest::addColumn<QString>("leaving");
+  QTest::newRow("menu") << "menu";
+  QTest::newRow("go to") << "go to";
+  QTest::newRow("back") << "back";
+  QTest::newRow("sign-out") << "sign-out";
+}
+void TestViewNavigation::bannerGoesWithItsPage() {
+  QFETCH(QString, leaving);
+  goTo(QStringLiteral("/base_ui/notification"));
+  QTRY_VERIFY(shown(anywhere("showNotification")));
+  auto* controller = ControllerRegistry::instance()->find<NotificationController>();
+  QVERIFY(controller != nullptr);
+  controller->setBannerType(true);
+  controller->onChangeShowCloseIcon(false);
+  controller->onChangeSticky(true);
+  QVERIFY(m_view->click("showNotification"));
+  QTRY_VERIFY(shown(anywhere("areaBanner")));
+  QVERIFY(navigationBannerShown());
+
+  if (leaving == QStringLiteral("menu")) {
+    QVERIFY(m_view->click("menu:/weather"));
+  } else if (leaving == QStringLiteral("go to")) {
+    goTo(QStringLiteral("/projects"));
+  } else if (leaving == QStringLiteral("back")) {
+    m_view->pressKey(Qt::Key_Left, Qt::AltModifier);
+  } else {
+    AuthService::signOut();
+  }
+  QTRY_VERIFY(NavigationService::instance()->currentPath() != QStringLiteral("/base_ui/notification"));
+  QTRY_VERIFY(!navigationBannerShown());
+  QTRY_VERIFY(!shown(anywhere("areaBanner")));
+}
+
+// Signing out closes the signed-in pages with their controllers: none is
+// left in the registry, and the pages are gone.
+void TestViewNavigation::signOutClosesEveryPage() {
+  QList<QPointer<QQuickItem>> pages{m_view->currentPage()};
+  for (const QString& route : {QStringLiteral("/projects"), QStringLiteral("/weather")}) {
+    QVERIFY(m_view->click("menu:" + route));
+    QTRY_COMPARE(NavigationService::instance()->currentPath(), route);
+    pages.append(m_view->currentPage());
+  }
+  NavigationService::instance()->toNamed(QStringLiteral("/course/topics?s=") + NavigationService::encodeRouteId(3));
+  QTRY_COMPARE(NavigationService::instance()->depth(), 3);
+  pages.append(m_view->currentPage());
+  QVERIFY(!ControllerRegistry::instance()->routeControllers().isEmpty());
+
+  AuthService::signOut();
+  QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/auth/login"));
+  QCOMPARE(NavigationService::instance()->depth(), 1);
+  ViewHarness::settle(100);
+  // The sign-in page's own controllers are all that is left.
+  for (QObject* controller : ControllerRegistry::instance()->routeControllers()) {
+    const QString type = QString::fromLatin1(controller->metaObject()->className());
+    QVERIFY2(type == QStringLiteral("LoginController"), qPrintable(type));
+  }
+  for (const QPointer<QQuickItem>& page : pages) QTRY_VERIFY(page.isNull());
+}
+
+QTEST_MAIN(TestViewNavigation)
+#include "tst_view_navigation.moc"
