@@ -12,15 +12,21 @@ import Norvia.Core
 // The delete action only reports the row: the controller asks for
 // confirmation.
 //   heading, headingWeight       the text at the top (weight 600)
+//   headingName                  the heading's objectName
 //   createText, createName       the create button's label and objectName
 //                                (no label: no button)
 //   tools                        more buttons, before the create button
 //   model, columns               the table's rows and columns (see DataTable)
 //   tableName, emptyName         the objectNames of the table and of the text
 //   emptyText                    shown instead of the table when it has no row
+//   empty                        when the text shows instead of the table (a
+//                                page whose rows are a filter of its records
+//                                shows the table's heading over no row)
 //   editAction, deleteAction     the names of the rows' edit and delete
 //                                actions ("" for none); their buttons are
 //                                "<name>:<recordId>"
+//   deleteVisibleRole            a role of the row: the delete button shows
+//                                only where it is true ("" for every row)
 //   editLabel, deleteLabel       what those buttons do, for their tooltip and
 //                                a screen reader ("Edit role"; "Edit" and
 //                                "Delete" by default)
@@ -41,6 +47,7 @@ MyCard {
     id: card
 
     property string heading
+    property string headingName
     property int headingWeight: 600
     property string createText
     property string createName
@@ -50,8 +57,10 @@ MyCard {
     property string tableName
     property string emptyName
     property string emptyText
+    property bool empty: card.model !== null && card.model.count === 0
     property string editAction
     property string deleteAction
+    property string deleteVisibleRole
     property string editLabel: qsTrId("edit")
     property string deleteLabel: qsTrId("delete")
     property var actions: []
@@ -85,6 +94,7 @@ MyCard {
             rowSpacing: 12
 
             MyText {
+                objectName: card.headingName
                 Layout.fillWidth: true
                 text: card.heading
                 fontWeight: card.headingWeight
@@ -129,7 +139,7 @@ MyCard {
             Layout.fillWidth: true
             Layout.topMargin: 12
             Layout.bottomMargin: 12
-            visible: card.model !== null && card.model.count === 0
+            visible: card.empty
             text: card.emptyText
             textAlign: "center"
             muted: true
@@ -142,7 +152,7 @@ MyCard {
             Layout.fillHeight: card.fillsPage
             Layout.minimumHeight: card.fillsPage ? 180 : 0
             Layout.preferredHeight: card.fillsPage ? -1 : Math.min(table.implicitHeight, card.maximumTableHeight)
-            visible: card.model !== null && card.model.count > 0
+            visible: card.model !== null && !card.empty
             model: card.model
             columns: card.columns
             actionsFirst: card.actionsFirst
@@ -152,8 +162,11 @@ MyCard {
                 if (card.editAction.length > 0)
                     list.push({ "name": card.editAction, "label": card.editLabel, "glyph": "squarePen", "color": card.editColor })
                 if (card.deleteAction.length > 0) {
-                    list.push({ "name": card.deleteAction, "label": card.deleteLabel, "glyph": "trash2",
-                                "color": Theme.contentTheme.danger })
+                    const deletion = { "name": card.deleteAction, "label": card.deleteLabel, "glyph": "trash2",
+                                       "color": Theme.contentTheme.danger }
+                    if (card.deleteVisibleRole.length > 0)
+                        deletion.visibleRole = card.deleteVisibleRole
+                    list.push(deletion)
                 }
                 return list
             }

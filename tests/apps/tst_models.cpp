@@ -415,32 +415,18 @@ void TestModels::pageRowsByInputType() {
                                         translated("failed_to_fetch_models")});
 }
 
+// The record pages' tables ask, delete and refuse; here: every row of the id goes.
 void TestModels::deleteFromThePage() {
   m_gateway->on("GET", kModels, FakeResponse::json(200, QJsonArray{modelJson("a"), modelJson("b"), modelJson("a")}));
   ModelsController* models = controller();
   QVERIFY(models);
   awaitTask(models->fetchModelsAsync(""));
   m_gateway->on("DELETE", kModels + ":id/", FakeResponse::empty(204));
-  {
-    ConfirmAnswerer no(false);
-    awaitTask(models->deleteModelAsync("a"));
-    QCOMPARE(m_gateway->count("DELETE", kModels + "a/"), 0);
-  }
-  {
-    ConfirmAnswerer yes(true);
-    SnackBarSpy snacks;
-    m_gateway->clearRequests();
-    awaitTask(models->deleteModelAsync("a"));
-    QCOMPARE(models->modelCount(), 1);  // both rows with that id, without a reload
-    QCOMPARE(m_gateway->count("GET", kModels), 0);
-    QCOMPARE(snacks.messages, QStringList{translated("model_deleted_successfully")});
-
-    SnackBarSpy refused;
-    m_gateway->on("DELETE", kModels + ":id/", FakeResponse::json(403, QJsonObject{{"detail", "Not yours."}}));
-    awaitTask(models->deleteModelAsync("b"));
-    QCOMPARE(models->modelCount(), 1);
-    QCOMPARE(refused.messages, QStringList{translated("failed_to_delete_model") + ": Not yours."});
-  }
+  ConfirmAnswerer yes(true);
+  m_gateway->clearRequests();
+  QVERIFY(awaitTask(models->deleteModelAsync("a")));
+  QCOMPARE(models->modelCount(), 1);  // both rows with that id, without a reload
+  QCOMPARE(m_gateway->count("GET", kModels), 0);
 }
 
 void TestModels::downloadIsSavedUnderASafeName() {

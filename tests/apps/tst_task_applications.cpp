@@ -177,7 +177,7 @@ void TestTaskApplications::cleanup() {
 TaskApplicationController* TestTaskApplications::openPage() {
   auto* controller = ControllerRegistry::instance()->put<TaskApplicationController>();
   [[maybe_unused]] const bool loaded = QTest::qWaitFor(
-      [controller] { return !controller->isLoading() && controller->categoriesLoaded(); }, 5000);
+      [controller] { return !controller->loading() && controller->categoriesLoaded(); }, 5000);
   return controller;
 }
 
@@ -185,7 +185,7 @@ TaskApplicationController* TestTaskApplications::predictionPageFor(int applicati
   TaskApplicationController* controller = openPage();
   controller->fetchTaskApplication(applicationId);
   [[maybe_unused]] const bool loaded =
-      QTest::qWaitFor([controller] { return controller->selectedTaskApplication().has_value() && !controller->isLoading(); }, 5000);
+      QTest::qWaitFor([controller] { return controller->selectedTaskApplication().has_value() && !controller->loading(); }, 5000);
   return controller;
 }
 
@@ -544,7 +544,7 @@ void TestTaskApplications::predictionWithoutApplicationSendsNothing() {
   controller->makePrediction();
   QTRY_COMPARE(snacks.messages, QStringList{"Exception: " + phrase("task_application_data_is_missing")});
   QCOMPARE(m_gateway->count("POST", kPredict), 0);
-  QVERIFY(!controller->isLoading());
+  QVERIFY(!controller->loading() && !controller->submitting());
 }
 
 void TestTaskApplications::textPredictionSendsNoDocument() {
@@ -603,7 +603,7 @@ void TestTaskApplications::refusedPredictionShowsEveryMessage() {
   SnackBarSpy snacks;
   controller->makePrediction();
   QTRY_COMPARE(snacks.messages, QStringList{"Unknown model. | Empty."});
-  QVERIFY(!controller->isLoading());
+  QVERIFY(!controller->loading() && !controller->submitting());
 }
 
 void TestTaskApplications::formRowsFollowKeyAndDataType_data() {
@@ -653,7 +653,7 @@ void TestTaskApplications::anotherApplicationStartsAfresh() {
 
   // The same application again (the refresh): what was typed stays.
   controller->fetchTaskApplication(1);
-  QTRY_VERIFY(!controller->isLoading());
+  QTRY_VERIFY(!controller->loading());
   QCOMPARE(controller->property("prompt").toString(), QStringLiteral("Habari"));
 
   // Another one with models: its own first retrained model, an empty form.
@@ -667,7 +667,7 @@ void TestTaskApplications::anotherApplicationStartsAfresh() {
   // One without models: no model at all, and none is sent.
   controller->fetchTaskApplication(3);
   QTRY_COMPARE(controller->selectedTaskApplication()->id, qint64(3));
-  QTRY_VERIFY(!controller->isLoading());
+  QTRY_VERIFY(!controller->loading());
   QCOMPARE(controller->selectedModelId(), QString());
   QVERIFY(controller->modelChoices().isEmpty());
   controller->makePrediction();
@@ -686,11 +686,11 @@ void TestTaskApplications::doubleTapSendsOnePrediction() {
   TaskApplicationController* controller = predictionPageFor(1);
   QSignalSpy reloads(controller, &TaskApplicationController::predictionsReloadRequested);
   controller->makePrediction();
-  QVERIFY(controller->isPredicting());
+  QVERIFY(controller->submitting());
   controller->makePrediction();
   gate->open();
   QTRY_COMPARE(reloads.size(), 1);
-  QTRY_VERIFY(!controller->isPredicting());
+  QTRY_VERIFY(!controller->submitting());
   QCOMPARE(m_gateway->count("POST", kPredict), 1);
   // Once it has answered, the button sends again.
   controller->makePrediction();

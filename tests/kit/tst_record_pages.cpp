@@ -11,6 +11,7 @@
 #include "controller/apps/courses/course_controller.h"
 #include "controller/apps/data_studio/dataset_controller.h"
 #include "controller/apps/images/image_category_controller.h"
+#include "controller/apps/models/models_controller.h"
 #include "controller/apps/outfits/outfit_controller.h"
 #include "controller/apps/processors/processor_controller.h"
 #include "controller/apps/projects/project_controller.h"
@@ -78,6 +79,8 @@ struct RecordPage {
   /// What a deletion answered 204 says, and the phrase of a refused one.
   QString deleted;
   QString deleteFailure;
+  /// The phrase starts a refusal's text too ("phrase: the gateway's words").
+  bool phraseBeforeRefusal = false;
   /// The phrase before a save's failure when the page has one of its own, and
   /// what a refusal without words says.
   QString saveFailure;
@@ -283,6 +286,33 @@ RecordPage recordPage(const QString& name, QObject* formKey) {
     page.deleteQuestion = translated("are_you_sure_you_want_to_delete_this_dataset");
     page.deleted = translated("data_deleted_successfully");
     page.deleteFailure = translated("failed_to_delete_dataset");
+  } else if (name == QLatin1String("models")) {
+    page.collection = QStringLiteral("/api/model-hub/models/");
+    for (const char* id : {"m1", "m2"}) {
+      page.rows.append(QJsonObject{{"id", id}, {"name", "Model"}, {"input_type", "image"}, {"scope", "user"},
+                                   {"created_at", "2026-03-05T10:00:00Z"}});
+    }
+    page.firstId = QStringLiteral("m1");
+    page.saves = false;
+    page.serve = [](FakeGateway& gateway) {
+      gateway.on("GET", "/api/model-hub/tasks/", FakeResponse::json(200, QJsonArray{QJsonObject{{"key", "t"}}}));
+      gateway.on("GET", "/api/model-hub/model-identifiers/", FakeResponse::json(200, QJsonArray{}));
+      gateway.on("GET", "/api/model-hub/supervised-model-algorithms/",
+                 FakeResponse::json(200, QJsonArray{QJsonObject{{"id", 1}, {"name", "Forest"}, {"code", "rf"},
+                                                                {"model_type", "classification"}}}));
+    };
+    page.open = [] { return ControllerRegistry::instance()->put<ModelsController>(); };
+    page.sideLoadsDone = [](ListController* c) {
+      auto* models = as<ModelsController>(c);
+      return !models->modelTasks().isEmpty() && !models->modelIdentifiers().isEmpty() &&
+             !models->sckitAlgorithms().isEmpty();
+    };
+    page.remove = [](ListController* c, const QString& id) { return as<ModelsController>(c)->deleteModelAsync(id); };
+    page.rowCount = [](ListController* c) { return as<ModelsController>(c)->rows()->count(); };
+    page.deleteQuestion = translated("are_you_sure_you_want_to_delete_this_model");
+    page.deleted = translated("model_deleted_successfully");
+    page.deleteFailure = translated("failed_to_delete_model");
+    page.phraseBeforeRefusal = true;
   } else if (name == QLatin1String("weather logs")) {
     page.collection = QStringLiteral("/api/weather/logs/");
     for (int id : {1, 2}) {
@@ -353,7 +383,7 @@ QStringList recordPageNames(bool saving = false) {
                                  QStringLiteral("processors"), QStringLiteral("courses"),
                                  QStringLiteral("to-do"),      QStringLiteral("outfits"),
                                  QStringLiteral("recipes"),    QStringLiteral("datasets"),
-                                 QStringLiteral("weather logs")};
+                                 QStringLiteral("models"),     QStringLiteral("weather logs")};
   if (!saving) return names;
   QStringList savers;
   for (const QString& name : names) {
@@ -399,11 +429,16 @@ QStringList recordPageFailures(const SnackBarSpy& snacks, const RecordPage& page
 }
 
 /// A table's expected text: "tr:key" is the key's translation, "page:failure"
-/// the page's phrase of a failed deletion (the tables are loaded only once a
-/// test runs).
+/// the page's phrase of a failed deletion, "page:refusal:words" what a
+/// refusal in those words says on the page (the tables are loaded only once
+/// a test runs).
 QString recordPageText(const QString& text, const RecordPage& page) {
   if (text.startsWith(QLatin1String("tr:"))) return Translator::translate(text.mid(3));
   if (text == QLatin1String("page:failure")) return page.deleteFailure;
+  if (text.startsWith(QLatin1String("page:refusal:"))) {
+    const QString words = text.mid(13);
+    return page.phraseBeforeRefusal ? page.deleteFailure + QStringLiteral(": ") + words : words;
+  }
   return text;
 }
 
@@ -522,13 +557,14 @@ class TestRecordPages : public QObject {
       // A page whose gateway answers a refusal with no words of its own says its phrase.
       const bool worded = recordPage(name, nullptr).wordedRefusals;
       QTest::addRow("%s: detail", qPrintable(name)) << name << 403 << QByteArray(R"({"detail":"You may not delete it."})")
-                                                    << (worded ? "You may not delete it." : "page:failure");
+                                                    << (worded ? "page:refusal:You may not delete it." : "page:failure");
       QTest::addRow("%s: error", qPrintable(name)) << name << 409 << QByteArray(R"({"error":"In use"})")
-                                                   << (worded ? "In use" : "page:failure");
+                                                   << (worded ? "page:refusal:In use" : "page:failure");
       QTest::addRow("%s: field messages only", qPrintable(name)) << name << 400 << QByteArray(R"({"id":["In use"]})")
                                                                  << "page:failure";
       QTest::addRow("%s: empty 500", qPrintable(name)) << name << 500 << QByteArray()
-                                                       << (worded ? kRecordPagesFallback : QStringLiteral("page:failure"));
+                                                       << (worded ? "page:refusal:" + kRecordPagesFallback
+                                                                  : QStringLiteral("page:failure"));
       QTest::addRow("%s: unreachable", qPrintable(name)) << name << 0 << QByteArray() << "page:failure";
       QTest::addRow("%s: no session", qPrintable(name)) << name << -1 << QByteArray() << "page:failure";
     }

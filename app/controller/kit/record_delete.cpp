@@ -33,7 +33,11 @@ QCoro::Task<bool> deleteRecord(ReactiveController* owner, BusyCounter& busy, Rec
       if (!said.isEmpty()) RecordNotices::success(notices, said);
       co_return true;
     }
-    failure = result.error.isEmpty() ? deletion.failureText : result.error;
+    if (result.error.isEmpty()) {
+      failure = deletion.failureText;
+    } else {
+      failure = deletion.phraseBeforeRefusal ? deletion.failureText + QStringLiteral(": ") + result.error : result.error;
+    }
   } catch (const std::exception& error) {
     if (!guard) co_return false;
     failure = RecordNotices::failureText(deletion.failureText, error);

@@ -27,6 +27,9 @@ struct RecordDelete {
   /// The failure text when a refusal brings none, and the phrase before a
   /// failure's text when the call fails (already translated).
   QString failureText;
+  /// A refusal with words of its own reads "failureText: the gateway's words"
+  /// (by default the words stand alone).
+  bool phraseBeforeRefusal = false;
   /// The page reloads its list (awaited before the success is shown).
   std::function<QCoro::Task<>()> reload;
   /// The row goes from the list, without a reload.

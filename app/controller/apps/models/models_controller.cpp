@@ -203,28 +203,21 @@ void ModelsController::setSelectedProject(const QString& projectId) {
   }
 }
 
-void ModelsController::deleteModel(const QString& modelId) { fireAndForget(deleteModelAsync(modelId)); }
+void ModelsController::deleteModel(const QString& modelId) { fireAndForget(deleteModelAsync(modelId), &lcRecords); }
 
-QCoro::Task<> ModelsController::deleteModelAsync(QString modelId) {
-  QPointer<ModelsController> guard(this);
-  const bool confirmed = co_await Utils::showConfirmDialog(translated("are_you_sure_you_want_to_delete_this_model"));
-  if (!guard || !confirmed) co_return;
-
-  BusyScope busy(this, listWork());
-  try {
-    const Utils::ResultMap result = co_await ModelsService::deleteModel(modelId);
-    if (!guard) co_return;
-    if (result.success) {
-      m_models.removeIf([&modelId](const Model& model) { return model.id == modelId; });
-      refilter();
-      Utils::showSnackBar(translated("model_deleted_successfully"), Utils::kSuccessColor);
-    } else {
-      Utils::showSnackBar(translated("failed_to_delete_model") + QStringLiteral(": ") + result.error);
-    }
-  } catch (const std::exception& error) {
-    if (!guard) co_return;
-    Utils::showSnackBar(translated("failed_to_delete_model") + QStringLiteral(": ") + exceptionText(error));
-  }
+QCoro::Task<bool> ModelsController::deleteModelAsync(QString modelId) {
+  RecordDelete deletion;
+  deletion.question = translated("are_you_sure_you_want_to_delete_this_model");
+  deletion.send = [modelId] { return ModelsService::deleteModel(modelId); };
+  deletion.successText = translated("model_deleted_successfully");
+  deletion.failureText = translated("failed_to_delete_model");
+  deletion.phraseBeforeRefusal = true;
+  // Every row of that id goes; the list is not loaded again.
+  deletion.remove = [this, modelId] {
+    m_models.removeIf([&modelId](const Model& model) { return model.id == modelId; });
+    refilter();
+  };
+  co_return co_await RecordKit::deleteRecord(this, listWork(), std::move(deletion), notices());
 }
 
 void ModelsController::downloadModel(const QString& url) { fireAndForget(downloadModelAsync(url)); }

@@ -2,6 +2,7 @@
 
 #include "controller/kit/busy_scope.h"
 #include "controller/kit/list_controller.h"
+#include "controller/kit/record_delete.h"
 #include "controller/kit/record_list_model.h"
 #include "controller/kit/side_load.h"
 #include "helpers/forms/my_form_validator.h"
@@ -165,7 +166,7 @@ class ModelsController : public ListController {
   /// The page is shown: loads its scope's models and the projects.
   Q_INVOKABLE void openPage(const QString& scope, const QString& dataType);
   /// The refresh button: the models and the projects again (not the catalogues).
-  Q_INVOKABLE void refresh();
+  void refresh() override;
   /// Loads the models of a scope (a newer load supersedes an older one).
   Q_INVOKABLE void fetchModels(const QString& scope);
   [[nodiscard]] QCoro::Task<> fetchModelsAsync(QString scope);
@@ -180,7 +181,8 @@ class ModelsController : public ListController {
 
   /// Asks first, then deletes the model and drops its rows (no reload).
   Q_INVOKABLE void deleteModel(const QString& modelId);
-  [[nodiscard]] QCoro::Task<> deleteModelAsync(QString modelId);
+  /// True when the gateway agreed.
+  [[nodiscard]] QCoro::Task<bool> deleteModelAsync(QString modelId);
   /// Saves the model's file in the documents folder under its own name (a
   /// taken name gets a number); only http and https addresses are fetched.
   Q_INVOKABLE void downloadModel(const QString& url);

@@ -125,11 +125,11 @@ QString TaskApplicationController::countsText(const TaskApplication& application
 
 // ---- the side loads ----------------------------------------------------------
 
-void TaskApplicationController::fetchCategories() { fireAndForget(fetchCategoriesAsync()); }
+void TaskApplicationController::fetchCategories() { fireAndForget(fetchCategoriesAsync(), &lcRecords); }
 
 QCoro::Task<> TaskApplicationController::fetchCategoriesAsync() {
   co_await m_categoryLoad.run(
-      this, m_sideWork, TaskApplicationService::fetchCategories(),
+      this, listWork(), TaskApplicationService::fetchCategories(),
       [this](AllowedCategory allowed) {
         m_allowedCategories = std::move(allowed);
         // The cards' counts and actions depend on it.
@@ -151,11 +151,11 @@ QStringList TaskApplicationController::summaryCategories() const {
   return m_allowedCategories ? m_allowedCategories->summaryCategories : QStringList();
 }
 
-void TaskApplicationController::fetchProjects() { fireAndForget(fetchProjectsAsync()); }
+void TaskApplicationController::fetchProjects() { fireAndForget(fetchProjectsAsync(), &lcRecords); }
 
 QCoro::Task<> TaskApplicationController::fetchProjectsAsync() {
   co_await m_projectLoad.run(
-      this, m_sideWork, ProjectService::fetchProjects(),
+      this, listWork(), ProjectService::fetchProjects(),
       [this](QList<NewProjectModel> projects) {
         m_projects = std::move(projects);
         update();
@@ -189,11 +189,11 @@ void TaskApplicationController::loadLanguages() {
 
 // ---- one application -----------------------------------------------------------
 
-void TaskApplicationController::fetchTaskApplication(qint64 id) { fireAndForget(fetchTaskApplicationAsync(id)); }
+void TaskApplicationController::fetchTaskApplication(qint64 id) { fireAndForget(fetchTaskApplicationAsync(id), &lcRecords); }
 
 QCoro::Task<> TaskApplicationController::fetchTaskApplicationAsync(qint64 id) {
   co_await m_applicationLoad.run(
-      this, m_sideWork, TaskApplicationService::fetchTaskApplication(id),
+      this, listWork(), TaskApplicationService::fetchTaskApplication(id),
       [this](TaskApplication application) {
         // Another application starts from an empty form: nothing typed or
         // chosen for the one shown before is sent with it.

@@ -36,10 +36,10 @@ class TaskApplicationController : public ListController {
   Q_PROPERTY(RecordListModelBase* applications READ applicationRows CONSTANT)
   /// How many applications the catalogue holds, whatever the search.
   Q_PROPERTY(int catalogueCount READ catalogueCount NOTIFY updated)
-  /// Any of the loads, or a prediction, is running.
-  Q_PROPERTY(bool isLoading READ isLoading NOTIFY updated)
-  /// A prediction of the prediction page is running (loads do not count).
-  Q_PROPERTY(bool isPredicting READ isPredicting NOTIFY updated)
+  /// A prediction of the prediction page is running (loads do not count;
+  /// `loading` is any of the loads: the catalogue, an application, the
+  /// categories, the projects).
+  Q_PROPERTY(bool submitting READ submitting NOTIFY updated)
   /// The search text applied to the catalogue (300 ms after the last change).
   Q_PROPERTY(QString searchText READ searchText NOTIFY updated)
   /// The allowed content data has arrived.
@@ -89,8 +89,7 @@ class TaskApplicationController : public ListController {
   [[nodiscard]] RecordListModelBase* applicationRows() const { return m_rows; }
   [[nodiscard]] const QList<TaskApplication>& taskApplications() const { return m_taskApplications; }
   [[nodiscard]] int catalogueCount() const { return static_cast<int>(m_taskApplications.size()); }
-  [[nodiscard]] bool isLoading() const { return loading() || m_sideWork.busy() || m_predicting.busy(); }
-  [[nodiscard]] bool isPredicting() const { return m_predicting.busy(); }
+  [[nodiscard]] bool submitting() const { return m_predicting.busy(); }
   [[nodiscard]] const QString& searchText() const { return m_searchText; }
   /// The catalogue filtered by the search text (the whole catalogue without one).
   [[nodiscard]] QList<TaskApplication> filteredTasks() const;
@@ -140,7 +139,7 @@ class TaskApplicationController : public ListController {
   /// Stops a pending search.
   void onClose() override;
   /// The refresh button: the four loads again.
-  Q_INVOKABLE void refresh();
+  void refresh() override;
 
   Q_INVOKABLE void fetchTaskApplications() { reload(); }
   [[nodiscard]] QCoro::Task<> fetchTaskApplicationsAsync();
@@ -217,7 +216,6 @@ class TaskApplicationController : public ListController {
   SideLoad m_categoryLoad;
   SideLoad m_projectLoad;
   SideLoad m_applicationLoad;
-  BusyCounter m_sideWork;
   BusyCounter m_predicting;
 
   QString m_dataType = QStringLiteral("text");

@@ -333,14 +333,14 @@ PageScaffold {
                             width: 16
                             height: 16
                             padding: 0
-                            visible: screen.controller.isPredicting
+                            visible: screen.controller.submitting
                             running: visible
                             Material.accent: Theme.contentTheme.primaryForeground
                         }
                         RowLayout {
                             id: predictLabel
                             anchors.centerIn: parent
-                            visible: !screen.controller.isPredicting
+                            visible: !screen.controller.submitting
                             spacing: 8
                             MyIcon { name: "upload"; size: 16; color: Theme.contentTheme.primaryForeground }
                             MyText {

@@ -15,6 +15,8 @@ PageScaffold {
 
     readonly property TaskApplicationController controller:
         ControllerRegistry.put("TaskApplicationController", "") as TaskApplicationController
+    // The catalogue's spinner: a load, or a prediction sent from this catalogue's application.
+    readonly property bool busy: screen.controller.loading || screen.controller.submitting
     readonly property int columns: cards.width >= 900 ? 3 : cards.width >= 600 ? 2 : 1
 
     title: qsTrId("task_applications")
@@ -23,27 +25,7 @@ PageScaffold {
     // The spinner stands under the search field, which stays usable.
     loading: false
     fill: true
-    tools: [
-        MyIcon {
-            objectName: "refreshApplications"
-            name: "refreshLine"
-            set: "line"
-            size: 20
-            activeFocusOnTab: true
-            Accessible.role: Accessible.Button
-            Accessible.name: qsTrId("refresh")
-            Accessible.ignored: false
-            Keys.onSpacePressed: screen.controller.refresh()
-            Keys.onReturnPressed: screen.controller.refresh()
-            FocusRing {}
-            MouseArea {
-                anchors.fill: parent
-                anchors.margins: -8
-                cursorShape: Qt.PointingHandCursor
-                onClicked: screen.controller.refresh()
-            }
-        }
-    ]
+    refreshName: "refreshApplications"
 
     ColumnLayout {
         anchors.fill: parent
@@ -85,7 +67,7 @@ PageScaffold {
             objectName: "applicationsSpinner"
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 40 - Theme.flexSpacing
-            visible: screen.controller.isLoading
+            visible: screen.busy
             running: visible
         }
 
@@ -93,7 +75,7 @@ PageScaffold {
             objectName: "noApplications"
             Layout.fillWidth: true
             Layout.topMargin: 24
-            visible: !screen.controller.isLoading && screen.controller.applications.count === 0
+            visible: !screen.busy && screen.controller.applications.count === 0
             text: qsTrId("no_applications_found") + "."
             textAlign: "center"
             muted: true
@@ -104,7 +86,7 @@ PageScaffold {
             objectName: "applicationCards"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            visible: !screen.controller.isLoading && screen.controller.applications.count > 0
+            visible: !screen.busy && screen.controller.applications.count > 0
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             // Whole cells only: a cell a pixel wider than its share leaves its
