@@ -5,9 +5,17 @@
 #include "controller/controller_registry.h"
 #include "routes_name.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QTimer>
 #include <QUrlQuery>
 #include <algorithm>
 #include <cmath>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 const QString kPagePrefix = QStringLiteral("qrc:/qt/qml/Norvia/");
@@ -16,6 +24,24 @@ const QString kNotFound = RoutesName::error404();
 QUrl navigationPageUrl(const RouteEntry& entry) { return QUrl(kPagePrefix + entry.file); }
 
 bool isDashboard(const QString& path) { return path == RoutesName::dashboard() || path == RoutesName::home(); }
+
+/// Once the signed-in pages are gone (sign-out), what they held goes back to
+/// the system: the pages and their controllers are deleted when the event
+/// loop next runs; then the engine drops its wrappers and the compiled pages
+/// no page uses, and the allocator returns its freed pages (glibc keeps them
+/// until asked). It runs on the GUI thread, the application's.
+void releaseFreedMemory() {
+  const QPointer<QQmlEngine> engine = qmlEngine(NavigationService::instance());
+  QTimer::singleShot(500, QCoreApplication::instance(), [engine] {
+    if (engine != nullptr) {
+      engine->collectGarbage();
+      engine->trimComponentCache();
+    }
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+  });
+}
 }  // namespace
 
 NavigationService::NavigationService(QObject* parent) : QObject(parent) {}
@@ -179,6 +205,12 @@ void NavigationService::open(int operation, const QString& name) {
   registry->setBuildingRoute(previousBuilding);
   removeRoutes(removed);
   changed();
+  const bool leftSignedIn =
+      operation == ReplaceAll && route.frame == PageFrame::SignIn &&
+      std::any_of(removed.cbegin(), removed.cend(), [](const ActiveRoute& closed) {
+        return !closed.dialog && closed.frame != PageFrame::SignIn;
+      });
+  if (leftSignedIn) releaseFreedMemory();
 }
 
 void NavigationService::back() {
