@@ -4,6 +4,7 @@
 // it, a server is added through its dialog; the pages and their dialogs fit
 // and read in both themes at 1280 and 390.
 #include "app_constant.h"
+#include "helpers/services/localizations/language.h"
 #include "helpers/services/localizations/translator.h"
 #include "helpers/services/storage/local_storage.h"
 #include "helpers/theme/app_notifier.h"
@@ -49,6 +50,8 @@ class TestViewTaskApps : public QObject {
   void knowledgeBaseUploadOpensThePredictionPage();
   void addServerFromTheDialog();
   void pagesFitAndRead();
+  void cardsShowTheirActionsWhole_data();
+  void cardsShowTheirActionsWhole();
 
  private:
   QQuickItem* anywhere(const QString& name) const { return m_view->find(name); }
@@ -221,6 +224,37 @@ void TestViewTaskApps::pagesFitAndRead() {
     }
   }
   AppNotifier::instance()->setThemeMode(AppNotifier::Light);
+}
+
+void TestViewTaskApps::cardsShowTheirActionsWhole_data() {
+  QTest::addColumn<int>("width");
+  for (const int width : {390, 700, 1280, 1440, 1920}) QTest::addRow("%d", width) << width;
+}
+
+// A card grows with its texts: in every language its last action, the
+// training-data link, stands whole inside the card.
+void TestViewTaskApps::cardsShowTheirActionsWhole() {
+  QFETCH(int, width);
+  m_view->resize(width, 800);
+  NavigationService::instance()->offAllNamed("/task/applications");
+  QTRY_VERIFY(shown(anywhere("predict:1")));
+  QStringList faults;
+  for (const QString& code : {QStringLiteral("en"), QStringLiteral("sw"), QStringLiteral("es"), QStringLiteral("fr")}) {
+    awaitTask(AppNotifier::instance()->changeLanguage(Language::getLanguageFromCode(code)));
+    ViewHarness::settle(100);
+    for (const int id : {1, 2, 3}) {
+      const QQuickItem* card = anywhere(QStringLiteral("applicationCard:%1").arg(id));
+      const QQuickItem* link = anywhere(QStringLiteral("trainingData:%1").arg(id));
+      QVERIFY(shown(card) && shown(link));
+      const QRectF box = link->mapRectToItem(card, QRectF(0, 0, link->width(), link->height()));
+      if (!QRectF(0, 0, card->width(), card->height()).contains(box))
+        faults << QStringLiteral("%1: card %2 (%3 x %4) cuts its link at %5, %6")
+                      .arg(code).arg(id).arg(card->width()).arg(card->height()).arg(box.x()).arg(box.bottom());
+    }
+    faults << m_view->textFitFaults();
+  }
+  awaitTask(AppNotifier::instance()->changeLanguage(Language::getLanguageFromCode(QStringLiteral("en"))));
+  QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 
 QTEST_MAIN(TestViewTaskApps)

@@ -90,14 +90,27 @@ PageScaffold {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             // Whole cells only: a cell a pixel wider than its share leaves its
-            // column out. Each card keeps a 16 px gap on its right.
+            // column out. Each card keeps a 16 px gap on its right and below.
+            // A card grows with its texts (a long translation of its link, a
+            // long description): the cells are as tall as the tallest built
+            // card needs, and at least two thirds of their width.
             cellWidth: Math.floor(cards.width / screen.columns)
-            cellHeight: Math.floor((cards.cellWidth - 16) / 1.5) + 16
+            cellHeight: Math.max(Math.floor((cards.cellWidth - 16) / 1.5), cards.tallestContent) + 16
+            readonly property real tallestContent: {
+                let tallest = 0
+                const built = cards.contentItem.children
+                for (let i = 0; i < built.length; ++i) {
+                    if (built[i].objectName.startsWith("applicationCard:"))
+                        tallest = Math.max(tallest, built[i].implicitHeight)
+                }
+                return Math.ceil(tallest)
+            }
             model: screen.controller.applications
             ScrollBar.vertical: ScrollBar {}
 
             delegate: MyCard {
                 id: card
+                objectName: "applicationCard:" + card.recordId
                 required property int recordId
                 required property string name
                 required property string taskName
@@ -106,103 +119,94 @@ PageScaffold {
                 width: cards.cellWidth - 16
                 height: cards.cellHeight - 16
                 paddingAll: 0
+                // What its texts and actions need.
+                implicitHeight: cardColumn.implicitHeight + 32
 
-                // A card whose content does not fit scrolls inside itself.
-                Flickable {
-                    id: cardContent
-                    anchors.fill: parent
-                    clip: true
-                    contentWidth: width
-                    contentHeight: cardColumn.implicitHeight + 32
-                    boundsBehavior: Flickable.StopAtBounds
-                    ScrollBar.vertical: ScrollBar {}
+                ColumnLayout {
+                    id: cardColumn
+                    x: 16
+                    y: 16
+                    width: card.width - 32
+                    spacing: 6
 
-                    ColumnLayout {
-                        id: cardColumn
-                        x: 16
-                        y: 16
-                        width: cardContent.width - 32
-                        spacing: 6
+                    MyText {
+                        objectName: "applicationName:" + card.recordId
+                        Layout.fillWidth: true
+                        text: card.name
+                        fontWeight: 700
+                        muted: true
+                        maxLines: 2
+                        overflow: "ellipsis"
+                    }
+                    MyText {
+                        Layout.fillWidth: true
+                        text: card.taskName
+                        type: "bodySmall"
+                        muted: true
+                        maxLines: 2
+                        overflow: "ellipsis"
+                    }
+                    MyText {
+                        Layout.fillWidth: true
+                        text: card.description.length > 0 ? card.description : " "
+                        type: "bodySmall"
+                    }
+                    MyText {
+                        objectName: "applicationCounts:" + card.recordId
+                        Layout.fillWidth: true
+                        text: card.countsText
+                        type: "labelSmall"
+                        muted: true
+                        maxLines: 4
+                        overflow: "ellipsis"
+                    }
+                    Flow {
+                        Layout.fillWidth: true
+                        Layout.topMargin: 4
+                        spacing: 8
 
-                        MyText {
-                            objectName: "applicationName:" + card.recordId
-                            Layout.fillWidth: true
-                            text: card.name
-                            fontWeight: 700
-                            muted: true
-                            maxLines: 2
-                            overflow: "ellipsis"
-                        }
-                        MyText {
-                            Layout.fillWidth: true
-                            text: card.taskName
-                            type: "bodySmall"
-                            muted: true
-                            maxLines: 2
-                            overflow: "ellipsis"
-                        }
-                        MyText {
-                            Layout.fillWidth: true
-                            text: card.description.length > 0 ? card.description : " "
-                            type: "bodySmall"
-                        }
-                        MyText {
-                            objectName: "applicationCounts:" + card.recordId
-                            Layout.fillWidth: true
-                            text: card.countsText
-                            type: "labelSmall"
-                            muted: true
-                            maxLines: 4
-                            overflow: "ellipsis"
-                        }
-                        Flow {
-                            Layout.fillWidth: true
-                            Layout.topMargin: 4
-                            spacing: 8
-
-                            MyButton {
-                                objectName: "predict:" + card.recordId
-                                form: "rounded"
-                                borderRadiusAll: 8
-                                backgroundColor: Theme.primaryColor
-                                tapTargetSize: "shrinkWrap"
-                                onClicked: screen.controller.openPrediction(card.recordId)
-                                MyText {
-                                    text: qsTrId("predict")
-                                    fontWeight: 600
-                                    color: Theme.contentTheme.primaryForeground
-                                    softWrap: false
-                                }
+                        MyButton {
+                            objectName: "predict:" + card.recordId
+                            form: "rounded"
+                            borderRadiusAll: 8
+                            backgroundColor: Theme.primaryColor
+                            tapTargetSize: "shrinkWrap"
+                            onClicked: screen.controller.openPrediction(card.recordId)
+                            MyText {
+                                text: qsTrId("predict")
+                                fontWeight: 600
+                                color: Theme.contentTheme.primaryForeground
+                                softWrap: false
                             }
-                            MyButton {
-                                objectName: "train:" + card.recordId
-                                form: "outlined"
-                                borderRadiusAll: 8
-                                borderColor: Theme.primaryText
-                                tapTargetSize: "shrinkWrap"
-                                onClicked: screen.train(card.recordId)
+                        }
+                        MyButton {
+                            objectName: "train:" + card.recordId
+                            form: "outlined"
+                            borderRadiusAll: 8
+                            borderColor: Theme.primaryText
+                            tapTargetSize: "shrinkWrap"
+                            onClicked: screen.train(card.recordId)
+                            MyText {
+                                text: qsTrId("train")
+                                fontWeight: 600
+                                color: Theme.primaryText
+                                softWrap: false
+                            }
+                        }
+                        MyButton {
+                            objectName: "trainingData:" + card.recordId
+                            form: "text"
+                            backgroundColor: Theme.primaryText
+                            tapTargetSize: "shrinkWrap"
+                            onClicked: screen.controller.openTrainingData(card.recordId)
+                            RowLayout {
+                                spacing: 6
+                                MyIcon { name: "link"; size: 14; color: Theme.primaryText }
                                 MyText {
-                                    text: qsTrId("train")
+                                    text: qsTrId("training_data")
                                     fontWeight: 600
                                     color: Theme.primaryText
                                     softWrap: false
-                                }
-                            }
-                            MyButton {
-                                objectName: "trainingData:" + card.recordId
-                                form: "text"
-                                backgroundColor: Theme.primaryText
-                                tapTargetSize: "shrinkWrap"
-                                onClicked: screen.controller.openTrainingData(card.recordId)
-                                RowLayout {
-                                    spacing: 6
-                                    MyIcon { name: "link"; size: 14; color: Theme.primaryText }
-                                    MyText {
-                                        text: qsTrId("training_data")
-                                        fontWeight: 600
-                                        color: Theme.primaryText
-                                        softWrap: false
-                                    }
                                 }
                             }
                         }
