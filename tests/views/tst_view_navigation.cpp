@@ -72,6 +72,8 @@ void TestViewNavigation::goTo(const QString& route) {
 // The projects page asks for its list each time the menu opens it; the
 // dashboard asks for its statistics each time it is shown again.
 void TestViewNavigation::revisitedPagesLoadAgain() {
+  // The dashboard's first load has gone before counting.
+  QTRY_COMPARE(m_gateway->count("POST", kNavigationStats), 1);
   const int statsAtStart = m_gateway->count("POST", kNavigationStats);
   for (int visit = 1; visit <= 2; ++visit) {
     QVERIFY(m_view->click("menu:/projects"));
