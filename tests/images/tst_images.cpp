@@ -245,12 +245,13 @@ void TestImages::generationAnswers() {
   QFETCH(QByteArray, body);
   QFETCH(QString, error);
   m_gateway->on("POST", kGenerated, FakeResponse::text(status, body, "application/json"));
-  const GenerationResult result = awaitTask(ImageService::generateAiImage("a red fox"));
+  const GenerationResult generated = awaitTask(ImageService::generateAiImage("a red fox"));
+  const Utils::ResultMap& result = generated.result;
   QTEST(result.success, "success");
   const bool expected = error.isEmpty() ? result.error.isEmpty()
                                         : result.error.startsWith(error) && (error != "Error " || result.error == error);
   QVERIFY2(expected, qPrintable(result.error));
-  if (result.success) QCOMPARE(result.data.value("id").toString(), QStringLiteral("g9"));
+  if (result.success) QCOMPARE(generated.data.value("id").toString(), QStringLiteral("g9"));
   QCOMPARE(m_gateway->last().body, QByteArray(R"({"prompt":"a red fox","size":"1024x1024"})"));
 }
 

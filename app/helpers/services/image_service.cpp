@@ -136,18 +136,19 @@ QCoro::Task<GenerationResult> generateAiImage(QString prompt) {
     const QJsonObject body{{QStringLiteral("prompt"), prompt}, {QStringLiteral("size"), QStringLiteral("1024x1024")}};
     const HttpResponse response = co_await HttpClient::postJson(QUrl(generatedUrl()), headers, body);
     const QJsonValue answer = decoded(response);
+    out.result.status = response.status;
     if (response.status == 201) {
       if (!answer.isArray() || answer.toArray().isEmpty()) {
         throw AppException(QStringLiteral("The generated image is missing from the answer"));
       }
       out.data = JsonField::requiredObject(answer.toArray().first(), QStringLiteral("generated image"));
-      out.success = true;
+      out.result.success = true;
       co_return out;
     }
-    out.error = answerText(answer.toObject(), QStringLiteral("detail"), QStringLiteral("Error "));
+    out.result.error = answerText(answer.toObject(), QStringLiteral("detail"), QStringLiteral("Error "));
   } catch (const std::exception& error) {
     out = GenerationResult{};
-    out.error = exceptionText(error);
+    out.result = failure(exceptionText(error));
   }
   co_return out;
 }

@@ -27,11 +27,11 @@ struct GeneratedImagesResult {
   QList<UserGeneratedImage> images;
 };
 
-/// A generation's outcome: "success" with the generated image's object in
-/// `data`, or "error".
+/// A generation's outcome: the write's result (success, or the failure's
+/// "error" and the answer's status) and, on success, the generated image's
+/// object.
 struct GenerationResult {
-  bool success = false;
-  QString error;
+  Utils::ResultMap result;
   QJsonObject data;
 };
 

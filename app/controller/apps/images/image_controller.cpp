@@ -278,7 +278,7 @@ QCoro::Task<> ImageController::generateAiImageAsync() {
   }
   BusyScope busy(this, m_generating);
   try {
-    const GenerationResult result = co_await ImageService::generateAiImage(prompt);
+    const Utils::ResultMap result = (co_await ImageService::generateAiImage(prompt)).result;
     if (!guard) co_return;
     if (result.success) {
       m_promptController->clear();
