@@ -326,7 +326,7 @@ void TestEducation::successShowsTheAnswerAndReloads() {
   const RecordedRequest reload = m_gateway->requestsTo("GET", kHistory).last();
   QCOMPARE(reload.queryValue("is_education"), QStringLiteral("true"));
   QCOMPARE(reload.queryValue("page"), QStringLiteral("1"));
-  QVERIFY(!controller->isLoading());
+  QVERIFY(!controller->loading());
   // The form is kept for the next request.
   QCOMPARE(controller->property("question").toString(), QStringLiteral("What is a cell?"));
 }
@@ -365,7 +365,7 @@ void TestEducation::failureKeepsTheForm() {
   QCOMPARE(m_gateway->requestsTo("POST", kEducation).last().part("document")->fileName, QStringLiteral("board.png"));
   QCOMPARE(controller->selectedFileName(), QStringLiteral("board.png"));
   QCOMPARE(m_gateway->count("GET", kHistory), loadsBefore);
-  QVERIFY(!controller->isLoading());
+  QVERIFY(!controller->loading());
 }
 
 void TestEducation::secondSubmitWhileSendingIsIgnored() {
@@ -375,11 +375,11 @@ void TestEducation::secondSubmitWhileSendingIsIgnored() {
   controller->setSelectedCategory("image_to_notes");
   SnackBarSpy snacks;
   controller->submit();
-  QVERIFY(controller->isLoading());
+  QVERIFY(controller->loading());
   controller->submit();
   gate->open();
   QTRY_COMPARE(snacks.messages.size(), 1);
-  QTRY_VERIFY(!controller->isLoading());
+  QTRY_VERIFY(!controller->loading());
   QCOMPARE(m_gateway->count("POST", kEducation), 1);
 }
 

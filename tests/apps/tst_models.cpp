@@ -464,7 +464,7 @@ void TestModels::cnnTrainingChecks() {
   // Without a project nothing else is checked.
   models->inputShapeController()->clear();
   awaitTask(models->startTrainingAsync());
-  QCOMPARE(models->trainingError(), translated("please_select_project"));
+  QCOMPARE(models->trainingFailureText(), translated("please_select_project"));
   QVERIFY(snacks.messages.isEmpty());
 
   models->nameController()->setText("typed");
@@ -485,8 +485,8 @@ void TestModels::cnnTrainingChecks() {
                                                                         {"project", QJsonArray{"Gone.", "Archived."}}}));
   models->prepareCnnTraining();
   awaitTask(models->startTrainingAsync());
-  QCOMPARE(models->trainingError(), QStringLiteral("project: Gone., Archived."));
-  QVERIFY(!models->isTraining());
+  QCOMPARE(models->trainingFailureText(), QStringLiteral("project: Gone., Archived."));
+  QVERIFY(!models->trainingSubmitting());
 }
 
 void TestModels::cnnTrainingSuccessReloadsThePageScope() {
@@ -526,7 +526,7 @@ void TestModels::supervisedTrainingChecks() {
   QCOMPARE(models->sckitFieldErrors(), (QVariantMap{{"project", translated("select_a_project")},
                                                     {"name", translated("enter_a_name")},
                                                     {"file", translated("select_a_file")}}));
-  QCOMPARE(models->sckitError(), translated("select_an_algorithm"));
+  QCOMPARE(models->sckitFailureText(), translated("select_an_algorithm"));
 
   models->setSelectedAlgorith("7");
   models->setSelectedAlgorithmType("regression");
@@ -565,7 +565,7 @@ void TestModels::retrainingForm() {
   QCOMPARE(models->retrainTaskChoices().size(), 1);
   SnackBarSpy none;
   awaitTask(models->submitRetrainModel(models->models().first()));
-  QCOMPARE(models->retrainError(), translated("please_select_a_task"));
+  QCOMPARE(models->retrainFailureText(), translated("please_select_a_task"));
 
   models->selectRetrainTaskAt(0);
   QStringList kinds;
@@ -607,7 +607,7 @@ void TestModels::retrainingSuccessAndRefusal() {
   m_gateway->on("POST", kRetrain, FakeResponse::json(400, QJsonObject{{"name", QJsonArray{"Taken."}},
                                                                        {"train", QJsonArray{"Empty.", "Bad."}}}));
   awaitTask(models->submitRetrainModel(models->models().first()));
-  QCOMPARE(models->retrainError(), QStringLiteral("Empty., Bad."));
+  QCOMPARE(models->retrainFailureText(), QStringLiteral("Empty., Bad."));
 
   m_gateway->on("POST", kRetrain, FakeResponse::json(200, QJsonObject{}));
   QSignalSpy finished(models, &ModelsController::retrainFinished);
@@ -639,7 +639,7 @@ void TestModels::taskApplicationModelChoice() {
   QVERIFY(!models->hasRetrainTask());
   QVERIFY(models->retrainInputs().isEmpty());
   awaitTask(models->submitRetrainModel(*models->selectedModel(), "/task/applications/predictions?s=1", QStringLiteral("k")));
-  QCOMPARE(models->retrainError(), translated("please_select_a_task"));
+  QCOMPARE(models->retrainFailureText(), translated("please_select_a_task"));
 }
 
 QTEST_MAIN(TestModels)

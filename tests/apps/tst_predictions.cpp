@@ -356,7 +356,7 @@ void TestPredictions::resetRacingNextPageNeverDoubles() {
   QCOMPARE(controller.predictionList()->count(), 20);
   QCOMPARE(predictionIds(controller).first(), QStringLiteral("1"));
   QCOMPARE(controller.currentPage(), 1);
-  QVERIFY(!controller.isLoadingMore());
+  QVERIFY(!controller.moreLoading());
 
   awaitTask(controller.loadMorePredictionsAsync());
   QCOMPARE(controller.predictionList()->count(), 40);
@@ -404,7 +404,7 @@ void TestPredictions::refusedChecks() {
   awaitTask(controller.makePredictionAsync(modelId));
   QCOMPARE(spy.shown, QStringList{"Error|" + translated(key.toLatin1().constData())});
   QCOMPARE(m_gateway->requests().size(), 0);
-  QVERIFY(!controller.isLoading());
+  QVERIFY(!controller.loading());
 }
 
 void TestPredictions::imagePrediction() {
@@ -529,7 +529,7 @@ void TestPredictions::deleteConfirmedOrCancelled() {
   QCOMPARE(predictionIds(controller), confirm ? QStringList{"4"} : (QStringList{"3", "4", "3"}));
   QCOMPARE(controller.totalPredictions(), confirm ? 43 : 45);
   QCOMPARE(spy.shown, confirm ? QStringList{"Success|" + translated("prediction_deleted_successfully")} : QStringList{});
-  QVERIFY(!controller.isLoading());
+  QVERIFY(!controller.loading());
 
   // A refused deletion keeps the list.
   if (confirm) {
@@ -550,7 +550,7 @@ void TestPredictions::expiredSession() {
   QCOMPARE(spy.shown, QStringList{"Error : |Exception: Session expired. Please log in again."});
   QVERIFY(controller.predictionRecords().isEmpty());
   QCOMPARE(m_gateway->requestsTo("GET", kPredictions).size(), 0);
-  QVERIFY(!controller.isLoading());
+  QVERIFY(!controller.loading());
 }
 
 QTEST_MAIN(TestPredictions)

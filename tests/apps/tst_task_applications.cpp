@@ -705,7 +705,7 @@ void TestTaskApplications::uploadChecksBeforeSending() {
   controller->opened();
   QTRY_COMPARE(controller->projectChoices().size(), 1);
   controller->submitRetrain("/task/applications/predictions?s=3");
-  QTRY_COMPARE(controller->errorText(), phrase("please_select_project"));
+  QTRY_COMPARE(controller->failureText(), phrase("please_select_project"));
   controller->setSelectedProject("p1");
 
   QTemporaryDir folder;
@@ -729,7 +729,7 @@ void TestTaskApplications::uploadChecksBeforeSending() {
   controller->removeFile(0);
   QCOMPARE(controller->documentNames(), QStringList{});
   controller->submitRetrain("/task/applications/predictions?s=3");
-  QTRY_COMPARE(controller->errorText(), phrase("please_select_at_least_one_document"));
+  QTRY_COMPARE(controller->failureText(), phrase("please_select_at_least_one_document"));
   QCOMPARE(m_gateway->count("POST", kUpload), 0);
 }
 
@@ -747,8 +747,8 @@ void TestTaskApplications::uploadOpensThePredictionPage() {
   controller->submitFor(3);
   QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/task/applications/predictions"));
   QCOMPARE(NavigationService::instance()->routeId(), 3);
-  QTRY_VERIFY(!controller->isUploading());
-  QCOMPARE(controller->errorText(), QString());
+  QTRY_VERIFY(!controller->submitting());
+  QCOMPARE(controller->failureText(), QString());
   QCOMPARE(m_gateway->last().part("files")->fileName, QStringLiteral("handbook.pdf"));
 }
 
@@ -764,8 +764,8 @@ void TestTaskApplications::failedUploadKeepsTheForm() {
   controller->updateRetrainFileInput();
   QTRY_COMPARE(controller->documentNames().size(), 1);
   controller->submitFor(3);
-  QTRY_COMPARE(controller->errorText(), phrase("retraining_failed") + ": {files: [Unsupported type.]}");
-  QVERIFY(!controller->isUploading());
+  QTRY_COMPARE(controller->failureText(), phrase("retraining_failed") + ": {files: [Unsupported type.]}");
+  QVERIFY(!controller->submitting());
   QCOMPARE(controller->selectedProjectId(), QStringLiteral("p1"));
   QCOMPARE(controller->documentNames(), QStringList{"x.exe"});
   QVERIFY(NavigationService::instance()->currentPath() != QStringLiteral("/task/applications/predictions"));

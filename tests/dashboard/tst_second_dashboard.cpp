@@ -137,14 +137,14 @@ class TestSecondDashboard : public QObject {
     ControllerRegistry::instance()->setBuildingRoute(routeId);
     auto* controller = ControllerRegistry::instance()->put<WithPreloaderController>();
     ControllerRegistry::instance()->setBuildingRoute(0);
-    QVERIFY(controller->isLoading());
+    QVERIFY(controller->loading());
     QVERIFY(!controller->mapSource().isEmpty());
     QSignalSpy updates(controller, &ReactiveController::updated);
 
     QTest::qWait(WithPreloaderController::kLoadingMs / 2);
-    QVERIFY(controller->isLoading());
+    QVERIFY(controller->loading());
     QCOMPARE(NavigationService::instance()->currentFrame(), PageFrame::Whole);
-    QTRY_VERIFY_WITH_TIMEOUT(!controller->isLoading(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(!controller->loading(), 2000);
     QCOMPARE(updates.count(), 1);
     QCOMPARE(NavigationService::instance()->currentFrame(), PageFrame::Main);
   }
@@ -173,7 +173,7 @@ class TestSecondDashboard : public QObject {
     QPointer<WithPreloaderController> waiting = ControllerRegistry::instance()->put<WithPreloaderController>();
     ControllerRegistry::instance()->setBuildingRoute(0);
     NavigationService::instance()->toNamed(QStringLiteral("/pages/maintenance"));
-    QTRY_VERIFY_WITH_TIMEOUT(!waiting->isLoading(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(!waiting->loading(), 2000);
     QCOMPARE(NavigationService::instance()->currentFrame(), PageFrame::Whole);
     NavigationService::instance()->back();
     QCOMPARE(NavigationService::instance()->currentFrame(), PageFrame::Main);

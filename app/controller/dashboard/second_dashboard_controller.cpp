@@ -191,7 +191,7 @@ void WithPreloaderController::onClose() {
 }
 
 void WithPreloaderController::onLoading() {
-  m_isLoading = false;
+  m_loading = false;
   // The page leaves the whole window for the main layout.
   NavigationService::instance()->setRouteFrame(m_routeId, PageFrame::Main);
   update();

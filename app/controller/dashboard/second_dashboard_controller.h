@@ -277,7 +277,7 @@ class WithPreloaderController : public SecondDashboardController {
   QML_ELEMENT
 
   /// True until the wait has ended.
-  Q_PROPERTY(bool isLoading READ isLoading NOTIFY updated)
+  Q_PROPERTY(bool loading READ loading NOTIFY updated)
 
  public:
   Q_INVOKABLE explicit WithPreloaderController(QObject* parent = nullptr);
@@ -288,12 +288,12 @@ class WithPreloaderController : public SecondDashboardController {
   void onInit() override;
   void onClose() override;
 
-  [[nodiscard]] bool isLoading() const { return m_isLoading; }
+  [[nodiscard]] bool loading() const { return m_loading; }
 
  private:
   void onLoading();
 
-  bool m_isLoading = true;
+  bool m_loading = true;
   /// The route being built when the registry made this controller.
   int m_routeId = 0;
   QTimer m_wait;

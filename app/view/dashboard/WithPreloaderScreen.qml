@@ -17,13 +17,13 @@ Item {
     BusyIndicator {
         objectName: "preloaderSpinner"
         anchors.centerIn: parent
-        running: screen.controller.isLoading
-        visible: screen.controller.isLoading
+        running: screen.controller.loading
+        visible: screen.controller.loading
     }
 
     LazyLoader {
         anchors.fill: parent
-        active: !screen.controller.isLoading
+        active: !screen.controller.loading
         component: PageScaffold {
             objectName: "preloaderPage"
             title: "Preloader"

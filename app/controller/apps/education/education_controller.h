@@ -53,7 +53,7 @@ class EducationController : public ReactiveController {
   Q_PROPERTY(int noOfQuestions READ noOfQuestions NOTIFY updated)
   /// The picked file's own name; "" while none is picked.
   Q_PROPERTY(QString selectedFileName READ selectedFileName NOTIFY updated)
-  Q_PROPERTY(bool isLoading READ isLoading NOTIFY updated)
+  Q_PROPERTY(bool loading READ loading NOTIFY updated)
 
  public:
   Q_INVOKABLE explicit EducationController(QObject* parent = nullptr);
@@ -92,7 +92,7 @@ class EducationController : public ReactiveController {
   [[nodiscard]] int noOfQuestions() const { return m_noOfQuestions; }
   [[nodiscard]] const std::optional<PickedFile>& selectedFile() const { return m_selectedFile; }
   [[nodiscard]] QString selectedFileName() const { return m_selectedFile ? m_selectedFile->uploadName() : QString(); }
-  [[nodiscard]] bool isLoading() const { return m_loading.busy(); }
+  [[nodiscard]] bool loading() const { return m_loading.busy(); }
   [[nodiscard]] ModelPredictionController* predictionController() const { return m_predictionController; }
 
   /// The typed number of paragraphs: a whole number, else 1.

@@ -89,9 +89,9 @@ void ModelsController::onInit() {
 }
 
 void ModelsController::onClose() {
-  m_trainingError.clear();
-  m_sckitError.clear();
-  m_retrainError.clear();
+  m_trainingFailureText.clear();
+  m_sckitFailureText.clear();
+  m_retrainFailureText.clear();
   ListController::onClose();
 }
 
@@ -253,10 +253,10 @@ void ModelsController::startTraining() { fireAndForget(startTrainingAsync()); }
 QCoro::Task<> ModelsController::startTrainingAsync() {
   if (m_training.busy()) co_return;
   QPointer<ModelsController> guard(this);
-  m_trainingError.clear();
+  m_trainingFailureText.clear();
   update();
   if (!m_selectedProject) {
-    m_trainingError = translated("please_select_project");
+    m_trainingFailureText = translated("please_select_project");
     update();
     co_return;
   }
@@ -285,10 +285,10 @@ QCoro::Task<> ModelsController::startTrainingAsync() {
     emit cnnTrainingFinished();
   } catch (const BadRequestException& error) {
     if (!guard) co_return;
-    m_trainingError = lastFieldErrors(error, true);
+    m_trainingFailureText = lastFieldErrors(error, true);
   } catch (const std::exception& error) {
     if (!guard) co_return;
-    m_trainingError = translated("training_failed") + QStringLiteral(": ") + exceptionText(error);
+    m_trainingFailureText = translated("training_failed") + QStringLiteral(": ") + exceptionText(error);
   }
 }
 
@@ -374,11 +374,11 @@ void ModelsController::trainSckitModel() { fireAndForget(trainSckitModelAsync())
 QCoro::Task<> ModelsController::trainSckitModelAsync() {
   if (m_training.busy()) co_return;
   QPointer<ModelsController> guard(this);
-  m_sckitError.clear();
+  m_sckitFailureText.clear();
   m_sckitFieldErrors.clear();
   const QString name = m_nameController->text().trimmed();
   if (!m_selectedProject) setError(QStringLiteral("project"), translated("select_a_project"));
-  if (!m_selectedAlgorithm) m_sckitError = translated("select_an_algorithm");
+  if (!m_selectedAlgorithm) m_sckitFailureText = translated("select_an_algorithm");
   if (name.isEmpty()) setError(QStringLiteral("name"), translated("enter_a_name"));
   if (!m_selectedFile) setError(QStringLiteral("file"), translated("select_a_file"));
   update();
@@ -397,10 +397,10 @@ QCoro::Task<> ModelsController::trainSckitModelAsync() {
     emit sckitTrainingFinished();
   } catch (const BadRequestException& error) {
     if (!guard) co_return;
-    m_sckitError = lastFieldErrors(error, false);
+    m_sckitFailureText = lastFieldErrors(error, false);
   } catch (const std::exception& error) {
     if (!guard) co_return;
-    m_sckitError = translated("upload_failed") + QStringLiteral(": ") + exceptionText(error);
+    m_sckitFailureText = translated("upload_failed") + QStringLiteral(": ") + exceptionText(error);
   }
 }
 
@@ -412,7 +412,7 @@ void ModelsController::resetRetrainForm() {
   for (const auto& [name, text] : std::as_const(m_retrainTextInputs)) text->clear();
   m_retrainTextInputs.clear();
   m_retrainFileInputs.clear();
-  m_retrainError.clear();
+  m_retrainFailureText.clear();
   update();
 }
 
@@ -570,10 +570,10 @@ QCoro::Task<> ModelsController::submitRetrainModel(Model model, QString taskAppR
                                                    std::optional<QString> taskApplicationKey) {
   if (m_retraining.busy()) co_return;
   QPointer<ModelsController> guard(this);
-  m_retrainError.clear();
+  m_retrainFailureText.clear();
   update();
   if (!m_selectedRetrainTask) {
-    m_retrainError = translated("please_select_a_task");
+    m_retrainFailureText = translated("please_select_a_task");
     update();
     co_return;
   }
@@ -599,10 +599,10 @@ QCoro::Task<> ModelsController::submitRetrainModel(Model model, QString taskAppR
     }
   } catch (const BadRequestException& error) {
     if (!guard) co_return;
-    m_retrainError = lastFieldErrors(error, false);
+    m_retrainFailureText = lastFieldErrors(error, false);
   } catch (const std::exception& error) {
     if (!guard) co_return;
-    m_retrainError = translated("retrain_for_model_failed") + QStringLiteral(": ") + exceptionText(error);
+    m_retrainFailureText = translated("retrain_for_model_failed") + QStringLiteral(": ") + exceptionText(error);
   }
 }
 

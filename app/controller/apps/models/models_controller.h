@@ -59,8 +59,8 @@ class ModelsController : public ListController {
   Q_PROPERTY(QStringList frameworks READ frameworks CONSTANT)
   Q_PROPERTY(QString selectedFramework READ selectedFramework WRITE setSelectedFramework NOTIFY updated)
   Q_PROPERTY(TextFieldController* inputShapeController READ inputShapeController CONSTANT)
-  Q_PROPERTY(QString trainingError READ trainingError NOTIFY updated)
-  Q_PROPERTY(bool isTraining READ isTraining NOTIFY updated)
+  Q_PROPERTY(QString trainingFailureText READ trainingFailureText NOTIFY updated)
+  Q_PROPERTY(bool trainingSubmitting READ trainingSubmitting NOTIFY updated)
 
   /// The supervised training: target column, its type, the algorithms of that
   /// type ([{text: name, value: id}]) and the chosen one, the data file, the
@@ -72,7 +72,7 @@ class ModelsController : public ListController {
   Q_PROPERTY(QString selectedAlgorithmId READ selectedAlgorithmId NOTIFY updated)
   Q_PROPERTY(QString selectedFileName READ selectedFileName NOTIFY updated)
   Q_PROPERTY(QVariantMap sckitFieldErrors READ sckitFieldErrors NOTIFY updated)
-  Q_PROPERTY(QString sckitError READ sckitError NOTIFY updated)
+  Q_PROPERTY(QString sckitFailureText READ sckitFailureText NOTIFY updated)
   /// The data file types a supervised training takes, in the picker's order.
   Q_PROPERTY(QStringList sckitFileExtensions READ sckitFileExtensions CONSTANT)
 
@@ -88,8 +88,8 @@ class ModelsController : public ListController {
   Q_PROPERTY(QString retrainTaskDescription READ retrainTaskDescription NOTIFY updated)
   Q_PROPERTY(QVariantList retrainRequirements READ retrainRequirements NOTIFY updated)
   Q_PROPERTY(QVariantList retrainInputs READ retrainInputs NOTIFY updated)
-  Q_PROPERTY(QString retrainError READ retrainError NOTIFY updated)
-  Q_PROPERTY(bool isRetraining READ isRetraining NOTIFY updated)
+  Q_PROPERTY(QString retrainFailureText READ retrainFailureText NOTIFY updated)
+  Q_PROPERTY(bool retrainSubmitting READ retrainSubmitting NOTIFY updated)
 
   /// A task application's retraining (see prepareTaskAppRetrain): its models
   /// ([{text: name, value: id}]) and the chosen one's id (empty: none yet).
@@ -121,8 +121,8 @@ class ModelsController : public ListController {
   [[nodiscard]] const QString& selectedFramework() const { return m_selectedFramework; }
   void setSelectedFramework(const QString& framework);
   [[nodiscard]] TextFieldController* inputShapeController() const { return m_inputShapeController; }
-  [[nodiscard]] const QString& trainingError() const { return m_trainingError; }
-  [[nodiscard]] bool isTraining() const { return m_training.busy(); }
+  [[nodiscard]] const QString& trainingFailureText() const { return m_trainingFailureText; }
+  [[nodiscard]] bool trainingSubmitting() const { return m_training.busy(); }
 
   [[nodiscard]] TextFieldController* targetColumnController() const { return m_targetColumnController; }
   [[nodiscard]] static QStringList algorithmTypes();
@@ -138,7 +138,7 @@ class ModelsController : public ListController {
   [[nodiscard]] const std::optional<PickedFile>& selectedFile() const { return m_selectedFile; }
   [[nodiscard]] QString selectedFileName() const { return m_selectedFile ? m_selectedFile->uploadName() : QString(); }
   [[nodiscard]] QVariantMap sckitFieldErrors() const;
-  [[nodiscard]] const QString& sckitError() const { return m_sckitError; }
+  [[nodiscard]] const QString& sckitFailureText() const { return m_sckitFailureText; }
   [[nodiscard]] static QStringList sckitFileExtensions();
 
   [[nodiscard]] const QList<QJsonObject>& modelTasks() const { return m_modelTasks; }
@@ -154,8 +154,8 @@ class ModelsController : public ListController {
   [[nodiscard]] QString retrainTaskDescription() const;
   [[nodiscard]] QVariantList retrainRequirements() const;
   [[nodiscard]] QVariantList retrainInputs() const;
-  [[nodiscard]] const QString& retrainError() const { return m_retrainError; }
-  [[nodiscard]] bool isRetraining() const { return m_retraining.busy(); }
+  [[nodiscard]] const QString& retrainFailureText() const { return m_retrainFailureText; }
+  [[nodiscard]] bool retrainSubmitting() const { return m_retraining.busy(); }
   [[nodiscard]] const std::optional<Model>& selectedModel() const { return m_selectedModel; }
 
   /// Starts the catalogue loads: model tasks, model identifiers, algorithms.
@@ -293,7 +293,7 @@ class ModelsController : public ListController {
   QMap<QString, TextFieldController*> m_textInputPool;
 
   QString m_selectedFramework = QStringLiteral("huggingface");
-  QString m_trainingError;
+  QString m_trainingFailureText;
 
   QList<SckitModelAlgorithm> m_sckitAlgorithms;
   QList<SckitModelAlgorithm> m_filteredAlgorithms;
@@ -301,7 +301,7 @@ class ModelsController : public ListController {
   QString m_selectedAlgorithmType = QStringLiteral("classification");
   std::optional<PickedFile> m_selectedFile;
   QList<std::pair<QString, QString>> m_sckitFieldErrors;
-  QString m_sckitError;
+  QString m_sckitFailureText;
 
   QList<QJsonObject> m_modelTasks;
   QList<ModelIdentifier> m_modelIdentifiers;
@@ -314,7 +314,7 @@ class ModelsController : public ListController {
   int m_selectedRetrainTaskIndex = -1;
   QList<std::pair<QString, TextFieldController*>> m_retrainTextInputs;
   QList<std::pair<QString, std::optional<PickedFile>>> m_retrainFileInputs;
-  QString m_retrainError;
+  QString m_retrainFailureText;
 
   QList<Model> m_taskAppModels;
   QString m_taskAppId;

@@ -61,8 +61,8 @@ class ModelPredictionController : public ReactiveController {
   Q_PROPERTY(RecordListModelBase* tablePredictions READ tablePredictionRows CONSTANT)
   /// The picked images: {"path", "name", "size", "url"} (url: the local file's).
   Q_PROPERTY(QVariantList selectedImages READ selectedImageList NOTIFY updated)
-  Q_PROPERTY(bool isLoading READ isLoading NOTIFY updated)
-  Q_PROPERTY(bool isLoadingMore READ isLoadingMore NOTIFY updated)
+  Q_PROPERTY(bool loading READ loading NOTIFY updated)
+  Q_PROPERTY(bool moreLoading READ moreLoading NOTIFY updated)
   Q_PROPERTY(QString selectedInputType READ selectedInputType WRITE setSelectedInputType NOTIFY updated)
   Q_PROPERTY(QStringList availableInputTypes READ availableInputTypes CONSTANT)
   /// The models of the selected input type, as drop-down choices {text: name, value: id}.
@@ -96,8 +96,8 @@ class ModelPredictionController : public ReactiveController {
   [[nodiscard]] const QList<PredictionRecord>& predictionRecords() const { return m_records; }
   [[nodiscard]] const QList<PickedFile>& selectedImages() const { return m_selectedImages; }
   [[nodiscard]] QVariantList selectedImageList() const;
-  [[nodiscard]] bool isLoading() const { return m_loading.busy(); }
-  [[nodiscard]] bool isLoadingMore() const { return m_loadingMore.busy(); }
+  [[nodiscard]] bool loading() const { return m_loading.busy(); }
+  [[nodiscard]] bool moreLoading() const { return m_loadingMore.busy(); }
   [[nodiscard]] const QList<Model>& availableModels() const { return m_availableModels; }
   [[nodiscard]] const QList<Model>& filteredModels() const { return m_filteredModels; }
   [[nodiscard]] const std::optional<Model>& selectedModel() const { return m_selectedModel; }

@@ -27,7 +27,7 @@ void UploadKbFilesController::opened() {
 void UploadKbFilesController::closed() {
   m_selectedProject.reset();
   m_documents.clear();
-  m_errorText.clear();
+  m_failureText.clear();
   update();
 }
 
@@ -89,7 +89,7 @@ QCoro::Task<> UploadKbFilesController::updateRetrainFileInputAsync() {
     failure = uploadKbPhrase("failed_to_pick_files") + QStringLiteral(": ") + exceptionText(error);
   }
   if (!guard) co_return;
-  m_errorText = failure;
+  m_failureText = failure;
   update();
 }
 
@@ -108,18 +108,18 @@ void UploadKbFilesController::submitRetrain(const QString& route) { fireAndForge
 QCoro::Task<> UploadKbFilesController::submitRetrainAsync(QString route) {
   if (m_uploading.busy()) co_return;
   if (!m_selectedProject) {
-    m_errorText = uploadKbPhrase("please_select_project");
+    m_failureText = uploadKbPhrase("please_select_project");
     update();
     co_return;
   }
   if (m_documents.isEmpty()) {
-    m_errorText = uploadKbPhrase("please_select_at_least_one_document");
+    m_failureText = uploadKbPhrase("please_select_at_least_one_document");
     update();
     co_return;
   }
   QPointer<UploadKbFilesController> guard(this);
   BusyScope uploading(this, m_uploading);
-  m_errorText.clear();
+  m_failureText.clear();
   QString failure;
   try {
     co_await TaskApplicationService::uploadKbFiles(m_documents, m_selectedProject->id);
@@ -130,5 +130,5 @@ QCoro::Task<> UploadKbFilesController::submitRetrainAsync(QString route) {
     failure = uploadKbPhrase("retraining_failed") + QStringLiteral(": ") + exceptionText(error);
   }
   if (!guard) co_return;
-  m_errorText = failure;
+  m_failureText = failure;
 }

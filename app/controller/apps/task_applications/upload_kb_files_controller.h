@@ -27,9 +27,9 @@ class UploadKbFilesController : public ReactiveController {
   Q_PROPERTY(QString selectedProjectId READ selectedProjectId NOTIFY updated)
   /// The picked documents' names, in the picked order.
   Q_PROPERTY(QStringList documentNames READ documentNames NOTIFY updated)
-  Q_PROPERTY(bool isUploading READ isUploading NOTIFY updated)
+  Q_PROPERTY(bool submitting READ submitting NOTIFY updated)
   /// The dialog's error line.
-  Q_PROPERTY(QString errorText READ errorText NOTIFY updated)
+  Q_PROPERTY(QString failureText READ failureText NOTIFY updated)
 
  public:
   Q_INVOKABLE explicit UploadKbFilesController(QObject* parent = nullptr);
@@ -40,8 +40,8 @@ class UploadKbFilesController : public ReactiveController {
   [[nodiscard]] QString selectedProjectId() const { return m_selectedProject ? m_selectedProject->id : QString(); }
   [[nodiscard]] const PickedFiles& documents() const { return m_documents; }
   [[nodiscard]] QStringList documentNames() const;
-  [[nodiscard]] bool isUploading() const { return m_uploading.busy(); }
-  [[nodiscard]] const QString& errorText() const { return m_errorText; }
+  [[nodiscard]] bool submitting() const { return m_uploading.busy(); }
+  [[nodiscard]] const QString& failureText() const { return m_failureText; }
 
   /// The dialog opens: no project or document is chosen, the error line is
   /// empty, and the projects load.
@@ -72,7 +72,7 @@ class UploadKbFilesController : public ReactiveController {
   QList<NewProjectModel> m_projects;
   std::optional<NewProjectModel> m_selectedProject;
   PickedFiles m_documents;
-  QString m_errorText;
+  QString m_failureText;
   BusyCounter m_uploading;
   BusyCounter m_projectWork;
   SideLoad m_projectLoad;

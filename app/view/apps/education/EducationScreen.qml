@@ -225,14 +225,14 @@ PageScaffold {
                             width: 16
                             height: 16
                             padding: 0
-                            visible: screen.controller.isLoading
+                            visible: screen.controller.loading
                             running: visible
                             Material.accent: Theme.contentTheme.primaryForeground
                         }
                         MyText {
                             id: submitLabel
                             anchors.centerIn: parent
-                            visible: !screen.controller.isLoading
+                            visible: !screen.controller.loading
                             text: qsTrId("submit")
                             fontWeight: 600
                             color: Theme.contentTheme.primaryForeground

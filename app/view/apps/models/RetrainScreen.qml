@@ -16,8 +16,8 @@ RouteDialog {
     required property ModelsController controller
 
     heading: qsTrId("retrain") + " " + dialog.controller.retrainModelName
-    busy: dialog.controller.isRetraining
-    errorText: dialog.controller.retrainError
+    busy: dialog.controller.retrainSubmitting
+    errorText: dialog.controller.retrainFailureText
     actionText: qsTrId("retrain")
     onActionTriggered: dialog.controller.submitRetrain()
     onClosed: dialog.controller.resetRetrainForm()

@@ -23,9 +23,9 @@ RouteDialog {
     }
 
     heading: qsTrId("retrain") + " " + (dialog.application.name ?? "") + " " + qsTrId("model")
-    busy: dialog.controller.isRetraining
+    busy: dialog.controller.retrainSubmitting
     actionEnabled: dialog.controller.selectedModelId.length > 0
-    errorText: dialog.controller.retrainError
+    errorText: dialog.controller.retrainFailureText
     actionText: qsTrId("retrain")
     onActionTriggered: dialog.controller.submitTaskAppRetrain()
     // Closed by any road (a success opens the application's predictions over

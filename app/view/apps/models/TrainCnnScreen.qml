@@ -20,8 +20,8 @@ RouteDialog {
     }
 
     heading: qsTrId("train_cnn")
-    busy: dialog.controller.isTraining
-    errorText: dialog.controller.trainingError
+    busy: dialog.controller.trainingSubmitting
+    errorText: dialog.controller.trainingFailureText
     actionText: qsTrId("start_training")
     onActionTriggered: dialog.controller.startTraining()
 

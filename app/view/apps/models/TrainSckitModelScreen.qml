@@ -16,8 +16,8 @@ RouteDialog {
     readonly property var fieldErrors: dialog.controller.sckitFieldErrors
 
     heading: qsTrId("train_sckit")
-    busy: dialog.controller.isTraining
-    errorText: dialog.controller.sckitError
+    busy: dialog.controller.trainingSubmitting
+    errorText: dialog.controller.sckitFailureText
     actionText: qsTrId("start_training")
     onActionTriggered: dialog.controller.trainSckitModel()
 

@@ -194,7 +194,7 @@ PageScaffold {
                             width: 16
                             height: 16
                             padding: 0
-                            visible: screen.controller.isLoading
+                            visible: screen.controller.loading
                             running: visible
                             Material.accent: Theme.contentTheme.primaryForeground
                         }
@@ -203,7 +203,7 @@ PageScaffold {
                             readonly property color ink: screen.canPredict ? Theme.contentTheme.primaryForeground
                                                                            : Theme.contentTheme.secondaryForeground
                             anchors.centerIn: parent
-                            visible: !screen.controller.isLoading
+                            visible: !screen.controller.loading
                             spacing: 8
                             MyIcon { name: "upload"; size: 16; color: predictLabel.ink }
                             MyText {
@@ -302,7 +302,7 @@ PageScaffold {
                 BusyIndicator {
                     objectName: "historySpinner"
                     Layout.alignment: Qt.AlignHCenter
-                    visible: screen.controller.isLoading && screen.controller.predictions.count === 0
+                    visible: screen.controller.loading && screen.controller.predictions.count === 0
                     running: visible
                 }
                 MyText {
@@ -310,7 +310,7 @@ PageScaffold {
                     Layout.fillWidth: true
                     Layout.topMargin: 12
                     Layout.bottomMargin: 12
-                    visible: !screen.controller.isLoading && screen.controller.predictions.count === 0
+                    visible: !screen.controller.loading && screen.controller.predictions.count === 0
                     text: qsTrId("no_predictions")
                     textAlign: "center"
                     muted: true
@@ -424,17 +424,17 @@ PageScaffold {
                     Layout.fillWidth: true
                     Layout.preferredHeight: 52
                     visible: screen.controller.predictions.count > 0
-                             && (screen.controller.isLoadingMore || screen.controller.hasMorePredictions)
+                             && (screen.controller.moreLoading || screen.controller.hasMorePredictions)
 
                     BusyIndicator {
                         anchors.centerIn: parent
-                        visible: screen.controller.isLoadingMore
+                        visible: screen.controller.moreLoading
                         running: visible
                     }
                     MyButton {
                         objectName: "loadMorePredictions"
                         anchors.centerIn: parent
-                        visible: !screen.controller.isLoadingMore && screen.controller.hasMorePredictions
+                        visible: !screen.controller.moreLoading && screen.controller.hasMorePredictions
                         form: "rounded"
                         borderRadiusAll: 8
                         backgroundColor: Theme.primaryColor

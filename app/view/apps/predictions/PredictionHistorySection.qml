@@ -59,7 +59,7 @@ ColumnLayout {
     BusyIndicator {
         objectName: "historySpinner"
         Layout.alignment: Qt.AlignHCenter
-        visible: section.predictions !== null && section.predictions.isLoading && section.loadedCount === 0
+        visible: section.predictions !== null && section.predictions.loading && section.loadedCount === 0
         running: visible
     }
     MyText {
@@ -67,7 +67,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.topMargin: 12
         Layout.bottomMargin: 12
-        visible: section.predictions !== null && !section.predictions.isLoading && section.loadedCount === 0
+        visible: section.predictions !== null && !section.predictions.loading && section.loadedCount === 0
         text: qsTrId("no_predictions")
         textAlign: "center"
         muted: true
@@ -101,17 +101,17 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.preferredHeight: 52
         visible: section.loadedCount > 0 && section.predictions !== null
-                 && (section.predictions.isLoadingMore || section.predictions.hasMorePredictions)
+                 && (section.predictions.moreLoading || section.predictions.hasMorePredictions)
 
         BusyIndicator {
             anchors.centerIn: parent
-            visible: section.predictions !== null && section.predictions.isLoadingMore
+            visible: section.predictions !== null && section.predictions.moreLoading
             running: visible
         }
         MyButton {
             objectName: "loadMorePredictions"
             anchors.centerIn: parent
-            visible: section.predictions !== null && !section.predictions.isLoadingMore
+            visible: section.predictions !== null && !section.predictions.moreLoading
                      && section.predictions.hasMorePredictions
             form: "rounded"
             borderRadiusAll: 8

@@ -23,8 +23,8 @@ RouteDialog {
     }
 
     heading: qsTrId("train") + " " + (dialog.application.name ?? "") + " " + qsTrId("model")
-    busy: dialog.controller.isUploading
-    errorText: dialog.controller.errorText
+    busy: dialog.controller.submitting
+    errorText: dialog.controller.failureText
     actionText: qsTrId("retrain")
     onActionTriggered: dialog.controller.submitFor(dialog.application.id ?? 0)
     onClosed: dialog.controller.closed()
