@@ -1,6 +1,7 @@
 // The root view shows the snack bars and the dialogs C++ asks for, and its
 // answers come back: "Yes", "Cancel", the back key; the text dialog's actions.
 #include "helpers/utils/dialogs.h"
+#include "helpers/utils/message_area.h"
 #include "helpers/utils/message_hub.h"
 #include "route/auth_state.h"
 #include "route/navigation_service.h"
@@ -10,6 +11,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -117,6 +119,46 @@ class TestViewOverlays : public QObject {
     QCOMPARE(m_view->find(QStringLiteral("titledSnackBarTitle"))->property("text").toString(), QStringLiteral("Error"));
     QVERIFY(titled->y() < bar->y());
     QCOMPARE(overlayWarnings(), QStringList());
+  }
+
+  // A message raised while a dialog is open is drawn above the dialog and
+  // its shade, in its own colour.
+  void messagesStandAboveAnOpenDialog_data() {
+    QTest::addColumn<QString>("bar");
+    QTest::newRow("snack bar") << "snackBar";
+    QTest::newRow("titled snack bar") << "titledSnackBar";
+    QTest::newRow("page's snack bar") << "areaSnackBar";
+    QTest::newRow("page's banner") << "areaBanner";
+  }
+  void messagesStandAboveAnOpenDialog() {
+    QFETCH(QString, bar);
+    PendingConfirmation pending(QStringLiteral("Are you sure you want to delete this project?"));
+    QTRY_VERIFY(openPopup(QStringLiteral("confirmDialog")));
+    const QColor colour(0xF4, 0x43, 0x36);
+    if (bar == QLatin1String("snackBar")) {
+      Utils::showSnackBar(QStringLiteral("Please choose a file for labels"), colour);
+    } else if (bar == QLatin1String("titledSnackBar")) {
+      Utils::showTitledSnackBar(QStringLiteral("Error"), QStringLiteral("Exception: Connection refused"));
+    } else if (bar == QLatin1String("areaSnackBar")) {
+      MessageArea::instance()->showSnackBar({QStringLiteral("Please choose a file for labels"), colour, Qt::white});
+    } else {
+      MessageArea::instance()->showBanner({QStringLiteral("Exception: Connection refused"), colour, Qt::white});
+    }
+    QQuickItem* shown = nullptr;
+    QTRY_VERIFY((shown = shownItem(bar)) != nullptr && shown->opacity() == 1.0);
+    const QColor drawn = shown->property("color").value<QColor>();
+    m_view->waitForFrame();
+    const QImage frame = m_view->window()->grabWindow();
+    // A point inside the bar's rounded corners and before its text.
+    const QPointF inside = shown->mapToScene(QPointF(6, shown->height() / 2));
+    const qreal scale = frame.width() / qreal(m_view->window()->width());
+    const QColor seen = frame.pixelColor((inside * scale).toPoint());
+    QVERIFY2(seen.rgb() == drawn.rgb(), qPrintable(QStringLiteral("%1 drawn as %2 over the dialog's shade, not %3")
+                                                       .arg(bar, seen.name(), drawn.name())));
+    QVERIFY(openPopup(QStringLiteral("confirmDialog")));
+    QTest::keyClick(m_view->window(), Qt::Key_Escape);
+    QTRY_VERIFY(pending.answer.has_value());
+    MessageArea::instance()->resetForTesting();
   }
 
   void confirmationAnswers_data() {

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Window
 import Norvia
 import Norvia.Core
 
@@ -21,35 +22,46 @@ Item {
     property Component textDialog: null
     property Component defaultConfirmDialog: null
 
-    LazyLoader {
-        id: snackBars
+    // The messages stand above every pop-up and a modal dialog's shade: in
+    // the window's content item, above the overlay where the pop-ups are
+    // drawn (Qt Quick Controls give it z 1000001).
+    Item {
+        id: messages
+        objectName: "messageLayer"
+        parent: overlays.Window.contentItem ?? overlays
+        z: 1000002
         anchors.fill: parent
-        active: false
-        source: Qt.resolvedUrl("SnackBars.qml")
-        initialProperties: ({ overlays: overlays })
-        Connections {
-            target: MessageHub
-            enabled: !snackBars.active
-            function onSnackBarChanged() { snackBars.active = true }
-            function onTitledSnackBarChanged() { snackBars.active = true }
-            function onBottomTitledSnackBarChanged() { snackBars.active = true }
-        }
-    }
 
-    // The snack bar and the banner that pages compose (MessageArea), above
-    // the application's own snack bar while it shows; built the first time a
-    // page shows one.
-    LazyLoader {
-        id: areaBars
-        anchors.fill: parent
-        active: false
-        source: Qt.resolvedUrl("MessageAreaBars.qml")
-        initialProperties: ({ overlays: overlays })
-        Connections {
-            target: MessageArea
-            enabled: !areaBars.active
-            function onSnackBarChanged() { areaBars.active = true }
-            function onBannerChanged() { areaBars.active = true }
+        LazyLoader {
+            id: snackBars
+            anchors.fill: parent
+            active: false
+            source: Qt.resolvedUrl("SnackBars.qml")
+            initialProperties: ({ overlays: overlays })
+            Connections {
+                target: MessageHub
+                enabled: !snackBars.active
+                function onSnackBarChanged() { snackBars.active = true }
+                function onTitledSnackBarChanged() { snackBars.active = true }
+                function onBottomTitledSnackBarChanged() { snackBars.active = true }
+            }
+        }
+
+        // The snack bar and the banner that pages compose (MessageArea), above
+        // the application's own snack bar while it shows; built the first time a
+        // page shows one.
+        LazyLoader {
+            id: areaBars
+            anchors.fill: parent
+            active: false
+            source: Qt.resolvedUrl("MessageAreaBars.qml")
+            initialProperties: ({ overlays: overlays })
+            Connections {
+                target: MessageArea
+                enabled: !areaBars.active
+                function onSnackBarChanged() { areaBars.active = true }
+                function onBannerChanged() { areaBars.active = true }
+            }
         }
     }
 
