@@ -234,14 +234,18 @@ int main(int argc, char** argv) {
   QMetaObject::invokeMethod(view.find(QStringLiteral("leftBar")), "open",
                             Q_ARG(QString, QStringLiteral("/predictions/image")));
   QObject* history = view.currentPage()->property("controller").value<QObject*>();
-  for (int page = 1; history != nullptr && page <= 3; ++page) {
-    (void)QTest::qWaitFor([history] { return !history->property("isLoading").toBool() &&
-                                             !history->property("isLoadingMore").toBool(); }, 3000);
+  if (history == nullptr || !history->property("loading").isValid() || !history->property("moreLoading").isValid()) {
+    std::fprintf(stderr, "the image predictions page has no controller with loading and moreLoading\n");
+    return 1;
+  }
+  for (int page = 1; page <= 3; ++page) {
+    (void)QTest::qWaitFor([history] { return !history->property("loading").toBool() &&
+                                             !history->property("moreLoading").toBool(); }, 3000);
     if (!history->property("hasMorePredictions").toBool()) break;
     QMetaObject::invokeMethod(history, "loadMorePredictions");
   }
   ViewHarness::settle(1500);
-  auto* loaded = history != nullptr ? history->property("predictions").value<QAbstractItemModel*>() : nullptr;
+  auto* loaded = history->property("predictions").value<QAbstractItemModel*>();
   const int shownRecords = loaded != nullptr ? loaded->rowCount() : 0;
   const double pictures = residentMegabytes() - beforePictures;
 
