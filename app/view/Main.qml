@@ -6,10 +6,13 @@ import Norvia.Core
 
 // The root view: the theme, the two page frames, and the one stack of pages
 // the navigator drives. The frames live outside the stack: the stack sits in
-// the content area of the frame its top page asks for.
-Item {
+// the content area of the frame its top page asks for. The root is a focus
+// scope that holds the focus: the page on top keeps the keyboard when the
+// view itself is given the focus (as it is on the first start).
+FocusScope {
     id: root
     objectName: "appRoot"
+    focus: true
 
     readonly property bool signInFrame: NavigationService.currentFrame === PageFrame.SignIn
     readonly property bool wholeWindow: NavigationService.currentFrame === PageFrame.Whole

@@ -99,7 +99,12 @@ class HostWindow : public QObject {
     const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen");
     if (!offscreen) self->m_window->setOpacity(1.0);
     self->m_window->showNormal();
-    if (!offscreen) self->m_window->raise();
+    if (offscreen) return;
+    self->m_window->raise();
+    // The window takes the keyboard as it first shows, so the first page's
+    // field that holds the focus takes the typing: a window manager is asked
+    // to activate it, and without one the window takes the input focus itself.
+    self->m_window->requestActivate();
   }
 
   void release() {

@@ -130,6 +130,17 @@ class TestEngine : public QObject {
     }
     QVERIFY(root != nullptr);
     QCOMPARE(root->width(), window->width());
+    // On the first start the sign-in page's e-mail field has the keyboard:
+    // what the user types goes into it.
+    const auto inEmailField = [window] {
+      for (QQuickItem* item = window->activeFocusItem(); item != nullptr; item = item->parentItem()) {
+        if (item->objectName() == QLatin1String("email")) return true;
+      }
+      return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(inEmailField(), 10000);
+    for (const QChar c : QStringLiteral("ada@norvia.ai")) QTest::keyClick(window, c.toLatin1());
+    QCOMPARE(window->activeFocusItem()->property("text").toString(), QStringLiteral("ada@norvia.ai"));
     // The callback runs once.
     window->update();
     QTest::qWait(100);
