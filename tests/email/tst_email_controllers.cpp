@@ -120,7 +120,15 @@ class TestEmailControllers : public QObject {
     writeEmails(text);
     InboxController controller;
     controller.onInit();
-    QTest::qWait(50);
+    // The page's load has failed once a request of ours, which shares it
+    // while it runs, has failed too.
+    bool failed = false;
+    try {
+      (void)awaitTask(EmailModel::dummyList());
+    } catch (const SampleDataError&) {
+      failed = true;
+    }
+    QVERIFY(failed);
     QCOMPARE(controller.emails()->count(), 0);
     controller.onCheckMail(0);  // nothing to tick, nothing breaks
     // The next visit tries again and finds the repaired file.

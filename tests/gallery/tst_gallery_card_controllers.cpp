@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 using PortletTaps = QList<QPair<int, char>>;
 
@@ -43,30 +44,49 @@ class TestGalleryCardControllers : public QObject {
     QFETCH(PortletTaps, taps);
     QFETCH(QList<int>, checkAt);
     QFETCH(QString, expected);
-    CustomCardPortletsState state;
-    QVERIFY(!state.isLoading() && !state.isMinimized() && !state.isClosed());
     const QStringList wanted = expected.split(u' ');
-    QElapsedTimer clock;
-    clock.start();
-    int nextTap = 0;
-    for (int i = 0; i < checkAt.size(); ++i) {
-      while (clock.elapsed() < checkAt.at(i)) {
-        while (nextTap < taps.size() && clock.elapsed() >= taps.at(nextTap).first) {
+    {
+      const CustomCardPortletsState fresh;
+      QVERIFY(!fresh.isLoading() && !fresh.isMinimized() && !fresh.isClosed());
+    }
+    // The flags read at each check, or none when the machine stalled past a
+    // check's time (by more than the slack below): then the card's own timer
+    // may have run before the check could, and the sequence runs again.
+    constexpr int kSlackMs = 150;
+    const auto run = [&]() -> std::optional<QStringList> {
+      CustomCardPortletsState state;
+      QStringList got;
+      QElapsedTimer clock;
+      clock.start();
+      int nextTap = 0;
+      const auto tapUntil = [&](int ms) {
+        while (nextTap < taps.size() && taps.at(nextTap).first <= ms) {
           switch (taps.at(nextTap++).second) {
             case 'r': state.onLoadingToggle(); break;
             case 'm': state.onMinimizeToggle(); break;
             default: state.onCloseToggle(); break;
           }
         }
-        QTest::qWait(10);
+      };
+      for (const int at : checkAt) {
+        while (clock.elapsed() < at) {
+          tapUntil(int(clock.elapsed()));
+          QTest::qWait(10);
+        }
+        if (clock.elapsed() > at + kSlackMs) return std::nullopt;
+        tapUntil(at);
+        QString flags;
+        if (state.isLoading()) flags += u'L';
+        if (state.isMinimized()) flags += u'M';
+        if (state.isClosed()) flags += u'C';
+        got << (flags.isEmpty() ? QStringLiteral("-") : flags);
       }
-      QString got;
-      if (state.isLoading()) got += u'L';
-      if (state.isMinimized()) got += u'M';
-      if (state.isClosed()) got += u'C';
-      if (got.isEmpty()) got = QStringLiteral("-");
-      QCOMPARE(got, wanted.at(i));
-    }
+      return got;
+    };
+    std::optional<QStringList> got;
+    for (int attempt = 0; attempt < 5 && !got; ++attempt) got = run();
+    QVERIFY2(got, "every attempt stalled past a check");
+    QCOMPARE(*got, wanted);
   }
 
   void portletGoneDuringReloadDoesNothingLater() {

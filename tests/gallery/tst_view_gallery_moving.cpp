@@ -227,14 +227,25 @@ class TestViewGalleryMoving : public QObject {
     QVERIFY(ViewHarness::shown(card));
     QCOMPARE(box->width(), 300.0);
 
+    // The card hides at once; its box closes over 300 ms, so it reaches no
+    // width sooner than a quarter of a second after the card went (a busy
+    // machine makes that later, never sooner).
     QElapsedTimer clock;
-    QVERIFY(m_view->click(m_view->findInPage(QStringLiteral("horizontalButton"))));
     clock.start();
+    qint64 hiddenAt = -1;
+    qint64 closedAt = -1;
+    QObject watching;
+    connect(card, &QQuickItem::visibleChanged, &watching, [&] {
+      if (!card->isVisible() && hiddenAt < 0) hiddenAt = clock.elapsed();
+    });
+    connect(box, &QQuickItem::widthChanged, &watching, [&] {
+      if (box->width() == 0 && closedAt < 0) closedAt = clock.elapsed();
+    });
+    QVERIFY(m_view->click(m_view->findInPage(QStringLiteral("horizontalButton"))));
     QVERIFY(!card->isVisible());
-    ViewHarness::settle(100);
-    if (clock.elapsed() < 250) QVERIFY(box->width() > 0 && box->width() < 300);
     QTRY_COMPARE(box->width(), 0.0);
-    QVERIFY(clock.elapsed() >= 250);
+    QVERIFY(hiddenAt >= 0);
+    QVERIFY2(closedAt - hiddenAt >= 250, qPrintable(QString::number(closedAt - hiddenAt)));
     QVERIFY(m_view->click(m_view->findInPage(QStringLiteral("horizontalButton"))));
     QVERIFY(card->isVisible());
     QTRY_COMPARE(box->width(), 300.0);

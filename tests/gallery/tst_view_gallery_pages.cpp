@@ -105,6 +105,7 @@ class TestViewGalleryPages : public QObject {
     QVERIFY(m_view->click(m_view->findInPage(QStringLiteral("showNotification"))));
     QQuickItem* bar = m_view->find(QStringLiteral("areaSnackBar"));
     QTRY_VERIFY(ViewHarness::shown(bar));
+    QVERIFY(m_view->waitForFrame());
     QCOMPARE(bar->width(), 300.0);
     QCOMPARE(ViewHarness::textOf(m_view->find(QStringLiteral("areaSnackBarText"))), QStringLiteral("norvia is awesome"));
     QVERIFY(ViewHarness::shown(m_view->find(QStringLiteral("areaSnackBarOk"))));
@@ -150,6 +151,7 @@ class TestViewGalleryPages : public QObject {
     QVERIFY(m_view->click(m_view->findInPage(QStringLiteral("showNotification"))));
     QQuickItem* bar = m_view->find(QStringLiteral("areaBanner"));
     QTRY_VERIFY(ViewHarness::shown(bar));
+    QVERIFY(m_view->waitForFrame());
     QCOMPARE(bar->width(), m_view->window()->width() * 1.0);
     QVERIFY(!m_view->find(QStringLiteral("areaBannerLeading"))->isVisible());
     QVERIFY(m_view->click(QStringLiteral("areaBannerDismiss")));

@@ -181,6 +181,7 @@ class TestViewGalleryStill : public QObject {
     hover(m_view->findInPage(QStringLiteral("tooltipOn:right")));
     QQuickItem* bubble = nullptr;
     QTRY_VERIFY((bubble = m_view->find(QStringLiteral("toolTip:Tool tip on right"))) && ViewHarness::shown(bubble));
+    QVERIFY(m_view->waitForFrame());
     const QPointF topLeft = bubble->mapToScene(QPointF(0, 0));
     QVERIFY(topLeft.x() >= 0);
     QVERIFY(topLeft.x() + bubble->width() <= 390);

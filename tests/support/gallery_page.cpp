@@ -24,7 +24,7 @@ bool GalleryPage::start(int width, int height) {
 bool GalleryPage::show(const QString& route) {
   if (!m_view) return false;
   NavigationService::instance()->offAllNamed(route);
-  ViewHarness::settle(80);
+  (void)m_view->waitForFrame();
   return NavigationService::instance()->currentPath() == route && page() != nullptr;
 }
 

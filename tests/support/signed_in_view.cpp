@@ -29,7 +29,7 @@ bool SignedInView::start(int width, int height) {
   if (!m_view->start(width, height)) return false;
   if (!QTest::qWaitFor([] { return NavigationService::instance()->currentPath() == QStringLiteral("/dashboard"); }))
     return false;
-  ViewHarness::settle(100);
+  (void)m_view->waitForFrame();
   ViewHarness::clearMessages();
   return true;
 }

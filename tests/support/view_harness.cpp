@@ -4,8 +4,14 @@
 #include "startup.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QMutex>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -13,6 +19,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 Q_IMPORT_QML_PLUGIN(NorviaPlugin)
@@ -39,19 +46,36 @@ QtMessageHandler& previousHandler() {
   return handler;
 }
 
-/// Whether a message is a warning (or worse) about what the window shows:
-/// one that names a QML file, or one of Qt's QML and Quick categories or of
-/// the default category, where Qt prints what names no file ("QQmlContext:
-/// ...", a binding loop, an anchor to an item that is not a parent or a
-/// sibling, a TypeError of a script with no file). The application's own
-/// categories (app.*) are its logs, not faults of a view.
+/// Qt's own messages that say only that the machine was slow, never that a
+/// view is wrong. Each is printed as it stands, with no file and in the
+/// default category.
+constexpr std::array kSchedulingNoise = {
+    // Qt's animation clock asks the window's animation driver to stop when
+    // its last animation has ended, and to start when one begins. When frames
+    // come late, the window's render loop may already have stopped (or
+    // started) the driver itself; the request then finds it in the state it
+    // asks for, Qt says so and does nothing. No animation is lost: the next
+    // one starts the driver again.
+    "QUnifiedTimer::stopAnimationDriver: driver is not running",
+    "QUnifiedTimer::startAnimationDriver: driver is already running...",
+};
+
+
+/// Whether a message is a warning (or worse) about what the window shows or
+/// what the application does: one that names a QML file, one of Qt's QML and
+/// Quick categories or of the default category, where Qt prints what names no
+/// file ("QQmlContext: ...", a binding loop, an anchor to an item that is not
+/// a parent or a sibling, a TypeError of a script with no file), or one of
+/// the application's own categories (app.*), which warn only of what went
+/// wrong. Qt's scheduling noise above is let pass.
 bool aboutTheViews(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (type == QtDebugMsg || type == QtInfoMsg) return false;
   const QByteArray file(context.file);
   if (file.startsWith("qrc:") || file.endsWith(".qml") || message.contains(QLatin1String(".qml:"))) return true;
+  if (ViewHarness::isSchedulingNoise(message)) return false;
   const QByteArray category(context.category != nullptr ? context.category : "default");
   return category == "default" || category == "qml" || category == "js" || category.startsWith("qt.qml") ||
-         category.startsWith("qt.quick");
+         category.startsWith("qt.quick") || category.startsWith("app.");
 }
 
 void collectMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
@@ -64,6 +88,11 @@ void collectMessages(QtMsgType type, const QMessageLogContext& context, const QS
 }
 
 }  // namespace
+
+bool ViewHarness::isSchedulingNoise(const QString& message) {
+  return std::any_of(kSchedulingNoise.begin(), kSchedulingNoise.end(),
+                     [&message](const char* noise) { return message == QLatin1String(noise); });
+}
 
 ViewHarness::ViewHarness() {
   static bool registered = false;
@@ -104,6 +133,22 @@ bool ViewHarness::start(int width, int height) {
   m_root = new RootView;
   QQuickItem* item = m_root->build();
   if (item == nullptr) return false;
+  // The clock of the views' animations, for waitForFrame: an animation of
+  // the views' own kind, which ticks when theirs do.
+  QQmlComponent probe(qmlEngine(item));
+  probe.setData(R"(
+    import QtQuick
+    QtObject {
+      id: probe
+      property real value: 0
+      property NumberAnimation ticking: NumberAnimation {
+        target: probe; property: "value"; from: 0; to: 1; duration: 3600000
+      }
+    })",
+                QUrl());
+  m_animationProbe = probe.create(qmlContext(item));
+  if (m_animationProbe == nullptr) return false;
+  m_animationProbe->setParent(item);
   item->setParentItem(m_window->contentItem());
   item->setSize(QSizeF(width, height));
   // The root view fills the window, as in the application: a window that
@@ -114,7 +159,7 @@ bool ViewHarness::start(int width, int height) {
   // Shortcuts answer only in the active window.
   m_window->requestActivate();
   (void)QTest::qWaitForWindowActive(m_window.get(), 5000);
-  settle(50);
+  (void)waitForFrame();
   return true;
 }
 
@@ -122,7 +167,7 @@ void ViewHarness::resize(int width, int height) {
   if (!m_window) return;
   m_window->resize(width, height);
   if (QQuickItem* item = root()) item->setSize(QSizeF(width, height));
-  settle(30);
+  (void)waitForFrame();
 }
 
 QQuickItem* ViewHarness::root() const { return m_root != nullptr ? m_root->rootItem() : nullptr; }
@@ -173,13 +218,15 @@ QString ViewHarness::textOf(const QQuickItem* item) {
 
 bool ViewHarness::click(QQuickItem* item) {
   if (!shown(item) || !m_window) return false;
-  // Layouts settle when the window is polished for its next frame: a click
+  // A control that waits for its data (a form's button while its choices
+  // load) takes the click once it is enabled; one still disabled after a
+  // while is clicked all the same, as a user may.
+  const QPointer<QQuickItem> target(item);
+  (void)QTest::qWaitFor([&target] { return target.isNull() || target->isEnabled(); }, 5000);
+  if (target.isNull()) return false;
+  // Layouts settle when the window is polished for its next frames: a click
   // aimed before that can land where the item no longer is.
-  {
-    QSignalSpy frame(m_window.get(), &QQuickWindow::frameSwapped);
-    m_window->update();
-    (void)frame.wait(250);
-  }
+  (void)waitForFrame();
   if (!shown(item)) return false;
   const QPointF center = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
   QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, center.toPoint());
@@ -366,14 +413,90 @@ constexpr qreal kSlack = 1.0;
 
 }  // namespace
 
-void ViewHarness::waitForFrame() const {
-  if (!m_window) return;
-  // Two frames: a size that changes while one frame is laid out (a text
-  // wrapping to a second line in a column) is laid out again for the next.
-  for (int frame = 0; frame < 2; ++frame) {
-    QSignalSpy frames(m_window.get(), &QQuickWindow::frameSwapped);
+namespace {
+
+/// What a frame shows, as far as its layout goes: the place, size and
+/// opacity of every shown item, in paint order, and the views still loading.
+struct LaidOut {
+  struct Shown {
+    const QQuickItem* item;
+    QRectF inScene;
+    qreal opacity;
+    bool operator==(const Shown&) const = default;
+  };
+  QList<Shown> items;
+  int loading = 0;
+  bool operator==(const LaidOut&) const = default;
+  /// The same items (none made or gone), wherever they are.
+  [[nodiscard]] bool sameItems(const LaidOut& other) const {
+    if (items.size() != other.items.size() || loading != other.loading) return false;
+    for (qsizetype i = 0; i < items.size(); ++i)
+      if (items.at(i).item != other.items.at(i).item) return false;
+    return true;
+  }
+};
+
+void collectLaidOut(const QQuickItem* item, LaidOut& out) {
+  if (item == nullptr || !item->isVisible()) return;
+  out.items.append({item, item->mapRectToScene(QRectF(0, 0, item->width(), item->height())), item->opacity()});
+  // A Loader (the kit's lazy ones too) whose view is still being made.
+  if (item->inherits("QQuickLoader") && item->property("status").toInt() == 2) ++out.loading;
+  for (const QQuickItem* child : item->childItems()) collectLaidOut(child, out);
+}
+
+}  // namespace
+
+bool ViewHarness::waitForFrame(int timeoutMs) const {
+  if (!m_window || m_animationProbe == nullptr) return false;
+  // Until two rounds in a row change nothing (no item moved, resized, faded,
+  // made or gone), a round being a tick of the
+  // animations and then a frame: a size that changes while a frame is laid
+  // out (a text wrapping to a second line in a column) is laid out again for
+  // the next, a view made on the loader thread or a list's delegates made
+  // over several frames appear in a later one, an opening pop-up or a moving
+  // card keeps moving until its transition ends. Animations tick on their own
+  // clock, not with the frames (which come faster): a probe animation of
+  // their kind tells when they have. Only an animation that never ends keeps the items moving
+  // with none made or gone: after a second of that the layout counts as done.
+  constexpr int kEndlessAnimationMs = 1000;
+  const QDeadlineTimer deadline(timeoutMs);
+  const auto remaining = [&deadline] { return int(std::max<qint64>(1, deadline.remainingTime())); };
+  const auto laidOut = [this] {
+    LaidOut out;
+    collectLaidOut(m_window->contentItem(), out);
+    return out;
+  };
+  // The probe runs while the window is waited for.
+  auto* ticking = m_animationProbe->property("ticking").value<QObject*>();
+  const QMetaObject* probeType = m_animationProbe->metaObject();
+  QSignalSpy ticks(m_animationProbe, probeType->method(probeType->indexOfSignal("valueChanged()")));
+  QMetaObject::invokeMethod(ticking, "start");
+  const struct Stop {
+    QObject* animation;
+    ~Stop() { QMetaObject::invokeMethod(animation, "stop"); }
+  } stop{ticking};
+
+  LaidOut last = laidOut();
+  QElapsedTimer sameItems;
+  sameItems.start();
+  int restful = 0;
+  QSignalSpy frames(m_window.get(), &QQuickWindow::frameSwapped);
+  while (true) {
+    ticks.clear();
+    if (!ticks.wait(remaining())) return false;
+    frames.clear();
     m_window->update();
-    (void)frames.wait(250);
+    if (!frames.wait(remaining())) return false;
+    const LaidOut now = laidOut();
+    restful = now == last && now.loading == 0 ? restful + 1 : 0;
+    if (restful == 2) return true;
+    if (!now.sameItems(last)) {
+      sameItems.restart();
+    } else if (now.loading == 0 && sameItems.elapsed() >= kEndlessAnimationMs) {
+      return true;
+    }
+    last = now;
+    if (deadline.hasExpired()) return false;
   }
 }
 
@@ -533,26 +656,11 @@ QRgb over(QRgb top, qreal alpha, QRgb below) {
 QStringList ViewHarness::contrastFaults(const QList<ColourPair>& allowed) const {
   QStringList faults;
   if (!m_window) return faults;
-  waitForFrame();
   // A text fading in or out (a snack bar that has just been shown) is measured
-  // once its fade has ended, not at whatever shade the frame caught; a page
-  // that never stops fading is measured after a second.
-  const auto textOpacities = [this] {
-    QList<QQuickItem*> shown;
-    paintOrder(m_window->contentItem(), shown);
-    QList<qreal> opacities;
-    for (QQuickItem* item : shown)
-      if (isText(item)) opacities.append(effectiveOpacity(item));
-    return opacities;
-  };
-  QList<qreal> opacities = textOpacities();
-  for (int round = 0; round < 40; ++round) {
-    QTest::qWait(25);
-    waitForFrame();
-    const QList<qreal> now = textOpacities();
-    if (now == opacities) break;
-    opacities = now;
-  }
+  // once its fade has ended, not at whatever shade the frame caught (the wait
+  // is for opacities at rest too); a page that never stops fading is measured
+  // after a second.
+  (void)waitForFrame();
   QList<QQuickItem*> order;
   paintOrder(m_window->contentItem(), order);
   for (qsizetype i = 0; i < order.size(); ++i) {

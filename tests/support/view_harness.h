@@ -15,10 +15,12 @@ class RootView;
 
 /// The real root view in an offscreen window, with every warning Qt prints
 /// about the views collected while a harness is alive: those that name a QML
-/// file, and those of Qt's QML and Quick categories and of the default
-/// category that name none. A warning still collected when the last harness
-/// closes fails the running test. Tests open routes through NavigationService
-/// and find items by objectName.
+/// file, those of Qt's QML and Quick categories and of the default category
+/// that name none, and those of the application's own categories (app.*). A
+/// short list of Qt's messages that only say the machine was slow passes (see
+/// kSchedulingNoise). A warning still collected when the last harness closes
+/// fails the running test. Tests open routes through NavigationService and
+/// find items by objectName.
 class ViewHarness {
  public:
   ViewHarness();
@@ -27,7 +29,8 @@ class ViewHarness {
   /// Builds the root view (as start-up step 5 does) into a window of this size.
   bool start(int width = 1280, int height = 800);
   [[nodiscard]] QQuickWindow* window() const { return m_window.get(); }
-  /// Gives the window and the root view another size.
+  /// Gives the window and the root view another size, and waits for it to be
+  /// laid out (waitForFrame).
   void resize(int width, int height);
   [[nodiscard]] QQuickItem* root() const;
   /// The page shown on top of the stack.
@@ -46,7 +49,8 @@ class ViewHarness {
   /// The text an item shows (a MyText, a field, a label); empty for none.
   [[nodiscard]] static QString textOf(const QQuickItem* item);
 
-  /// Clicks the middle of a shown item; false (and no click) when it is not shown.
+  /// Clicks the middle of a shown item once it is enabled (or after 5 s of
+  /// waiting for it) and laid out; false (and no click) when it is not shown.
   bool click(QQuickItem* item);
   bool click(const QString& objectName) { return click(find(objectName)); }
   /// Types the text into the item that has the focus.
@@ -103,10 +107,18 @@ class ViewHarness {
   /// Texts of disabled items are not counted; texts that are fading are
   /// measured once their fade has ended.
   [[nodiscard]] QStringList contrastFaults(const QList<ColourPair>& allowed = paletteFixedPairs()) const;
-  /// Waits for the window to lay out and draw a frame.
-  void waitForFrame() const;
+  /// Waits until the window is laid out and drawn: frames until one that
+  /// changes nothing (no item moved, made or gone, no view still loading; an
+  /// animation that never ends counts as done after a second). Tests wait
+  /// with it before they read a view they have just opened, resized or
+  /// changed; false when the window did not come to rest within the time.
+  bool waitForFrame(int timeoutMs = 5000) const;
   /// The contrast ratio of two opaque colours (1 to 21).
   [[nodiscard]] static double contrast(QRgb a, QRgb b);
+
+  /// Whether a message is one of Qt's that only say the machine was slow
+  /// (the list in view_harness.cpp, each with why it is harmless).
+  [[nodiscard]] static bool isSchedulingNoise(const QString& message);
 
   /// The warnings seen since the harness was made (or the last clear); a
   /// test that takes them clears them.
@@ -116,6 +128,8 @@ class ViewHarness {
  private:
   std::unique_ptr<QQuickWindow> m_window;
   RootView* m_root = nullptr;
+  /// An animation that runs while waitForFrame waits (see there).
+  QObject* m_animationProbe = nullptr;
 };
 
 /// The two above, as the view tests name them.

@@ -11,6 +11,7 @@
 #include "route/navigation_service.h"
 #include "support/accessibility_check.h"
 #include "support/await_task.h"
+#include "support/fake_gateway.h"
 #include "support/test_environment.h"
 #include "support/view_harness.h"
 
@@ -44,17 +45,21 @@ class TestRouteSmoke : public QObject {
         faults << name + QLatin1String(": not opened");
         continue;
       }
+      // The page is checked once laid out and drawn; what Qt said meanwhile
+      // is the page's.
+      (void)view.waitForFrame();
+      for (const QString& fault : check()) faults << name + QLatin1String(": ") + fault;
       const QStringList messages = ViewHarness::messages();
       if (!messages.isEmpty()) faults << name + QLatin1String(": ") + messages.join(QLatin1Char('\n'));
       ViewHarness::clearMessages();
-      for (const QString& fault : check()) faults << name + QLatin1String(": ") + fault;
     }
     return faults;
   }
 
-  static void signInAsBusinessWithEveryPermission() {
-    // Pages that load on opening get no answer, and nothing leaves the machine.
-    AppConstant::setApiBaseUrl(QStringLiteral("http://127.0.0.1:9/api"));
+  static void signInAsBusinessWithEveryPermission(const FakeGateway& gateway) {
+    // Pages that load on opening are told "Not found", and nothing leaves the
+    // machine.
+    AppConstant::setApiBaseUrl(gateway.apiBaseUrl());
     // A business member holding every view permission may open every page.
     QStringList permissions;
     for (const RouteEntry& entry : NavigationService::table()) permissions += entry.permissions;
@@ -77,33 +82,37 @@ class TestRouteSmoke : public QObject {
     QCOMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/auth/login"));
   }
 
+  // One row a width and a language, so that each stays well within a test
+  // function's time on a busy machine.
   void everyRouteOpensAndItsTextsFit_data() {
     QTest::addColumn<int>("width");
     QTest::addColumn<bool>("condensed");
+    QTest::addColumn<QString>("language");
     // The window's classes: xl (1400 to 1799) and xxl beside the usual ones,
     // each with the left menu full and condensed.
-    for (const int width : {1280, 390}) QTest::addRow("%d", width) << width << false;
-    for (const int width : {1440, 1920}) {
-      QTest::addRow("%d, menu full", width) << width << false;
-      QTest::addRow("%d, menu condensed", width) << width << true;
+    for (const char* code : {"en", "sw", "es", "fr"}) {
+      const QString language = QString::fromLatin1(code);
+      for (const int width : {1280, 390}) QTest::addRow("%d %s", width, code) << width << false << language;
+      for (const int width : {1440, 1920}) {
+        QTest::addRow("%d, menu full %s", width, code) << width << false << language;
+        QTest::addRow("%d, menu condensed %s", width, code) << width << true << language;
+      }
     }
   }
   void everyRouteOpensAndItsTextsFit() {
     QFETCH(int, width);
     QFETCH(bool, condensed);
+    QFETCH(QString, language);
     TestEnvironment env;
     env.initStorage();
     ViewHarness view;
     QVERIFY(view.start(width, 800));
     if (AppNotifier::instance()->leftBarCondensed() != condensed) AppNotifier::instance()->toggleLeftBarCondensed();
-    signInAsBusinessWithEveryPermission();
+    const FakeGateway gateway;
+    signInAsBusinessWithEveryPermission(gateway);
+    awaitTask(AppNotifier::instance()->changeLanguage(Language::getLanguageFromCode(language)));
     ViewHarness::clearMessages();
-    QStringList faults;
-    for (const QString& code : {QStringLiteral("en"), QStringLiteral("sw"), QStringLiteral("es"), QStringLiteral("fr")}) {
-      awaitTask(AppNotifier::instance()->changeLanguage(Language::getLanguageFromCode(code)));
-      for (const QString& fault : openEveryRoute(view, [&view] { return view.textFitFaults(); }))
-        faults << code + QLatin1Char(' ') + fault;
-    }
+    const QStringList faults = openEveryRoute(view, [&view] { return view.textFitFaults(); });
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
   }
 
@@ -114,7 +123,8 @@ class TestRouteSmoke : public QObject {
     env.initStorage();
     ViewHarness view;
     QVERIFY(view.start());
-    signInAsBusinessWithEveryPermission();
+    const FakeGateway gateway;
+    signInAsBusinessWithEveryPermission(gateway);
     ViewHarness::clearMessages();
     const QStringList faults = openEveryRoute(view, [&view] { return accessibilityFaults(view.window()); });
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
@@ -138,7 +148,8 @@ class TestRouteSmoke : public QObject {
     };
     menu(QStringLiteral("loginLanguageMenu"));
 
-    signInAsBusinessWithEveryPermission();
+    const FakeGateway gateway;
+    signInAsBusinessWithEveryPermission(gateway);
     AuthState::setLoggedIn(true);
     NavigationService::instance()->offAllNamed(QStringLiteral("/dashboard"));
     ViewHarness::settle(50);
@@ -169,7 +180,8 @@ class TestRouteSmoke : public QObject {
     env.initStorage();
     ViewHarness view;
     QVERIFY(view.start());
-    signInAsBusinessWithEveryPermission();
+    const FakeGateway gateway;
+    signInAsBusinessWithEveryPermission(gateway);
     AppNotifier::instance()->setThemeMode(AppNotifier::Mode(mode));
     ViewHarness::clearMessages();
     const QStringList faults =

@@ -214,11 +214,13 @@ void TestViewCourses::actionsLeadTheRows() {
   // The action column comes first in the course and topic tables, so the
   // buttons are in sight without scrolling the table sideways.
   openCoursesPage();
+  QVERIFY(m_view->waitForFrame());
   QTRY_COMPARE(m_view->findInPage("tableActionHeading")->x(), 24.0);
   QTRY_VERIFY(inSight(anywhere("courseTopics:4")));
   QTRY_VERIFY(inSight(anywhere("deleteCourse:4")));
   QVERIFY(m_view->click("courseTopics:4"));
   QTRY_VERIFY(shown(m_view->findInPage("topicNotes:7")));
+  QVERIFY(m_view->waitForFrame());
   QTRY_COMPARE(m_view->findInPage("tableActionHeading")->x(), 24.0);
   QTRY_VERIFY(inSight(m_view->findInPage("topicNotes:7")));
   QTRY_VERIFY(inSight(m_view->findInPage("topicExams:7")));

@@ -119,9 +119,10 @@ class TestViewDashboardPages : public QObject {
                             "revenueByLocationCell", "topSellingCell", "channelsCell", "socialTrafficCell",
                             "engagementCell"};
     QPointF previous(-1, -1);
+    for (const QString& name : cells) QTRY_VERIFY2(ViewHarness::shown(m_view->find(name)), qPrintable(name));
+    QVERIFY(m_view->waitForFrame());
     for (const QString& name : cells) {
       QQuickItem* cell = m_view->find(name);
-      QTRY_VERIFY2(ViewHarness::shown(cell), qPrintable(name));
       const QPointF at = cell->mapToScene(QPointF());
       QVERIFY2(at.y() > previous.y() || (at.y() == previous.y() && at.x() > previous.x()), qPrintable(name));
       previous = at;

@@ -68,12 +68,14 @@ void TestViewDataStudio::actionsLeadTheRows() {
   m_view->resize(width, 1400);
   NavigationService::instance()->offAllNamed("/data-analytics");
   QTRY_VERIFY(shown(m_view->findInPage("deleteDataset:ds1")));
+  QVERIFY(m_view->waitForFrame());
   QTRY_COMPARE(m_view->findInPage("tableActionHeading")->x(), 24.0);
   QTRY_VERIFY(inSight(m_view->findInPage("viewVersions:ds1")));
   QTRY_VERIFY(inSight(m_view->findInPage("deleteDataset:ds1")));
 
   QVERIFY(m_view->click(m_view->findInPage("viewVersions:ds1")));
   QTRY_VERIFY(shown(m_view->findInPage("openVersion:v1")));
+  QVERIFY(m_view->waitForFrame());
   QTRY_COMPARE(m_view->findInPage("tableActionHeading")->x(), 24.0);
   QTRY_VERIFY(inSight(m_view->findInPage("openVersion:v1")));
 }

@@ -130,6 +130,7 @@ void TestViewImages::categoryCreatedThroughTheDialog() {
 void TestViewImages::zipPageStandsAloneAndClosesAfterAnUpload() {
   NavigationService::instance()->toNamed("/projects/zip");
   QTRY_VERIFY(shown(anywhere("zipUploadBox")));
+  QVERIFY(m_view->waitForFrame());
   // No menu and no top bar: the page has the whole window.
   QCOMPARE(anywhere("pageStack")->x(), 0.0);
   QCOMPARE(anywhere("pageStack")->y(), 0.0);

@@ -134,6 +134,7 @@ class TestViewLayout : public QObject {
     // The entries open beside the glyph, the first at the anchor's top.
     QQuickItem* entry = nullptr;
     QTRY_VERIFY((entry = m_view->find("popupEntry:/courses")) != nullptr && shown(entry));
+    QVERIFY(m_view->waitForFrame());
     const QPointF anchorCorner = anchor->mapToScene(QPointF(0, 0));
     QVERIFY(entry->mapToScene(QPointF(0, 0)).x() >= anchorCorner.x() + anchor->width());
     QVERIFY(m_view->click(entry));

@@ -133,6 +133,7 @@ void TestViewModels::actionsLeadTheRow() {
   m_view->resize(width, 800);
   openPage("/models/tabular");
   QTRY_VERIFY(shown(anywhere("retrainModel:t1")));
+  QVERIFY(m_view->waitForFrame());
   // The action column comes first, so a row's buttons are in sight without
   // scrolling the table sideways, at any width.
   QTRY_COMPARE(anywhere("tableActionHeading")->x(), 24.0);

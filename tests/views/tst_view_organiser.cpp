@@ -205,6 +205,7 @@ void TestViewOrganiser::taskActionsInSight() {
   m_view->resize(width, 800);
   NavigationService::instance()->offAllNamed("/todolist");
   QTRY_VERIFY(shown(anywhere("deleteTask:7")));
+  QVERIFY(m_view->waitForFrame());
   // The whole row fits beside the menu: nothing needs the table scrolled.
   QTRY_VERIFY(inSight(anywhere("taskDone:7")));
   QTRY_VERIFY(inSight(anywhere("editTask:7")));

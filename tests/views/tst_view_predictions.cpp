@@ -160,6 +160,7 @@ void TestViewPredictions::predictOnTabularValues() {
   QVERIFY(m_view->click("predictButton"));
 
   QTRY_VERIFY(shown(anywhere("deletePrediction:2")));
+  QVERIFY(m_view->waitForFrame());
   const QJsonObject sent =
       QJsonDocument::fromJson(m_gateway->requestsTo("POST", kPredictions).value(0).part("input_text")->content).object();
   QCOMPARE(sent, (QJsonObject{{"tenure_months", "4"}, {"plan", "family"}}));
@@ -180,6 +181,7 @@ void TestViewPredictions::longTextsOpenWhole() {
   m_view->resize(1380, 1400);
   NavigationService::instance()->offAllNamed("/predictions/text");
   QTRY_VERIFY(shown(anywhere("viewInput:1")));
+  QVERIFY(m_view->waitForFrame());
   QTRY_VERIFY(inSight(anywhere("deletePrediction:1")));
   QTRY_VERIFY(inSight(anywhere("viewInput:1")));
   // The row keeps two lines of the text; its eye opens all of it.

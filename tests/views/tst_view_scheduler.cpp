@@ -59,7 +59,8 @@ QtMessageHandler& schedulerPreviousHandler() {
 }
 void collectSchedulerMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (context.category != nullptr && QByteArray(context.category) == "app.kanban") schedulerMoveLines() << message;
-  else if (type == QtWarningMsg || type == QtCriticalMsg) schedulerWarnings() << message;
+  else if ((type == QtWarningMsg || type == QtCriticalMsg) && !ViewHarness::isSchedulingNoise(message))
+    schedulerWarnings() << message;
   if (schedulerPreviousHandler() != nullptr) schedulerPreviousHandler()(type, context, message);
 }
 
