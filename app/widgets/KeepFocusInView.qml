@@ -30,6 +30,10 @@ Item {
             y = bottom - view.height
         if (top < y)
             y = top
+        // An item in view leaves the view where it is: moving it under a
+        // pressed pointer would make the press miss what it pressed.
+        if (y === view.contentY)
+            return
         const lowest = view.originY - view.topMargin
         const highest = view.originY + view.contentHeight + view.bottomMargin - view.height
         view.contentY = Math.max(lowest, Math.min(y, Math.max(lowest, highest)))

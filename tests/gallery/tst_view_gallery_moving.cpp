@@ -144,10 +144,27 @@ class TestViewGalleryMoving : public QObject {
     QCOMPARE(fault(QStringLiteral("customIndicator1"), QStringLiteral("Home")), QString());
     QCOMPARE(fault(QStringLiteral("customIndicator2"), QStringLiteral("Home")), QString());
     QVERIFY(clickInPage(QStringLiteral("customIndicator1:Messages")));
-    ViewHarness::settle(300);
+    // The tapped label turns bold and wider, the strip lays its tabs out
+    // again at the next frame, and the mark follows.
+    QVERIFY(m_view->waitForFrame());
     QCOMPARE(fault(QStringLiteral("customIndicator1"), QStringLiteral("Messages")), QString());
     QCOMPARE(fault(QStringLiteral("customIndicator2"), QStringLiteral("Home")), QString());
     QCOMPARE(ViewHarness::messages(), QStringList());
+  }
+
+  // A tab in view that takes the focus from a press does not scroll the page,
+  // even a page left past its top margin (as one whose content has just
+  // shrunk): moved under the pointer, the press would miss the tab.
+  void pressInViewLeavesThePageStill() {
+    open(RoutesName::baseUiTabBar());
+    auto* page = controller<TabBarController>();
+    QVERIFY(page);
+    QQuickItem* shown = m_gallery.page();
+    QVERIFY(shown->property("topMargin").toReal() > 0);
+    shown->setProperty("contentY", 0.0);
+    QVERIFY(m_view->waitForFrame());
+    QVERIFY(m_view->click(m_view->findInPage(QStringLiteral("softIndicator:Messages"))));
+    QCOMPARE(page->softTabIndex(), 2);
   }
 
   void dropdownsKeepEachFieldsChoice() {

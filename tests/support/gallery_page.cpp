@@ -37,9 +37,14 @@ void GalleryPage::scrollTo(const QQuickItem* item, qreal above) const {
   QQuickItem* shown = page();
   if (shown == nullptr || item == nullptr) return;
   const QPointF inContent = item->mapToItem(shown->property("contentItem").value<QQuickItem*>(), QPointF(0, 0));
-  const qreal maxY = std::max(0.0, shown->property("contentHeight").toReal() - shown->height());
-  shown->setProperty("contentY", std::clamp(inContent.y() - above, 0.0, maxY));
-  ViewHarness::settle(40);
+  // Within the places the page can rest at, margins included, as a user's
+  // scrolling leaves it.
+  const qreal originY = shown->property("originY").toReal();
+  const qreal minY = originY - shown->property("topMargin").toReal();
+  const qreal maxY = std::max(minY, originY + shown->property("contentHeight").toReal() +
+                                        shown->property("bottomMargin").toReal() - shown->height());
+  shown->setProperty("contentY", std::clamp(inContent.y() - above, minY, maxY));
+  (void)m_view->waitForFrame();
 }
 
 bool GalleryPage::clickInPage(QQuickItem* item) const {
