@@ -79,7 +79,7 @@ void TestViewSupport::init() {
   m_view = std::make_unique<ViewHarness>();
   QVERIFY(m_view->start(1280, 800));
   QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/dashboard"));
-  ViewHarness::settle(100);
+  QVERIFY(m_view->waitForFrame());
   ViewHarness::clearMessages();
   MessageHub::instance()->resetForTesting();
 }
@@ -199,7 +199,11 @@ void TestViewSupport::contactFormSendsAndLeaves() {
   QVERIFY(anywhere("contactSubmit")->hasActiveFocus());
   m_view->pressKey(Qt::Key_Space);
   QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/dashboard"));
-  QCOMPARE(m_gateway->last().body, QByteArray(R"({"name":"Amina Njeri N.","subject":"Billing",)"
+  // The dashboard that took the page's place asks for its figures on the
+  // gateway's thread meanwhile: the message is read by where it went, not as
+  // the last request.
+  QCOMPARE(m_gateway->count("POST", kSupportContact), 1);
+  QCOMPARE(m_gateway->requestsTo("POST", kSupportContact).value(0).body, QByteArray(R"({"name":"Amina Njeri N.","subject":"Billing",)"
                                               R"("email":"amina@example.org","message":"Two invoices arrived."})"));
   QCOMPARE(MessageHub::instance()->snackBar().value("message").toString(), Translator::translate("inquiry_send"));
 }
@@ -214,8 +218,10 @@ void TestViewSupport::updateSuggestionShowsTheMessageAlone() {
   QVERIFY(m_view->typeInto("contact:messageField", "Offline mode, please."));
   QVERIFY(m_view->click("contactSubmit"));
   QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/dashboard"));
-  QCOMPARE(m_gateway->last().json().value("subject").toString(), QStringLiteral("App Update Suggestion"));
-  QCOMPARE(m_gateway->last().json().value("name").toString(), QStringLiteral("Amina Njeri"));
+  const QList<RecordedRequest> sent = m_gateway->requestsTo("POST", kSupportContact);
+  QCOMPARE(sent.size(), 1);
+  QCOMPARE(sent.value(0).json().value("subject").toString(), QStringLiteral("App Update Suggestion"));
+  QCOMPARE(sent.value(0).json().value("name").toString(), QStringLiteral("Amina Njeri"));
 }
 
 QTEST_MAIN(TestViewSupport)
