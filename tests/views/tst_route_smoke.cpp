@@ -45,9 +45,8 @@ class TestRouteSmoke : public QObject {
         faults << name + QLatin1String(": not opened");
         continue;
       }
-      // The page is checked once laid out and drawn; what Qt said meanwhile
-      // is the page's.
-      (void)view.waitForFrame();
+      // The check (the text-fit and contrast checks wait for the page to be
+      // laid out and drawn); what Qt said meanwhile is the page's.
       for (const QString& fault : check()) faults << name + QLatin1String(": ") + fault;
       const QStringList messages = ViewHarness::messages();
       if (!messages.isEmpty()) faults << name + QLatin1String(": ") + messages.join(QLatin1Char('\n'));
@@ -83,17 +82,24 @@ class TestRouteSmoke : public QObject {
   }
 
   // One row a width and a language, so that each stays well within a test
-  // function's time on a busy machine.
+  // function's time on a busy machine. NORVIA_SMOKE_WIDTHS (say "1440,1920")
+  // keeps the rows of those widths alone, so that CTest can run the widths
+  // side by side as tests of their own.
   void everyRouteOpensAndItsTextsFit_data() {
     QTest::addColumn<int>("width");
     QTest::addColumn<bool>("condensed");
     QTest::addColumn<QString>("language");
+    const QStringList only = qEnvironmentVariable("NORVIA_SMOKE_WIDTHS").split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const auto wanted = [&only](int width) { return only.isEmpty() || only.contains(QString::number(width)); };
     // The window's classes: xl (1400 to 1799) and xxl beside the usual ones,
     // each with the left menu full and condensed.
     for (const char* code : {"en", "sw", "es", "fr"}) {
       const QString language = QString::fromLatin1(code);
-      for (const int width : {1280, 390}) QTest::addRow("%d %s", width, code) << width << false << language;
+      for (const int width : {1280, 390}) {
+        if (wanted(width)) QTest::addRow("%d %s", width, code) << width << false << language;
+      }
       for (const int width : {1440, 1920}) {
+        if (!wanted(width)) continue;
         QTest::addRow("%d, menu full %s", width, code) << width << false << language;
         QTest::addRow("%d, menu condensed %s", width, code) << width << true << language;
       }
