@@ -386,7 +386,10 @@ void TestModels::pageLoadsShareOneRefresh() {
   QCOMPARE(m_gateway->count("POST", refreshPath), 1);
   QCOMPARE(m_gateway->requestsTo("GET", kModels).first().queryValue("scope"), QStringLiteral("public"));
   QTRY_VERIFY(!models->loading());
-  QCOMPARE(models->modelIdentifiers().size(), 1);  // the built-in custom model alone
+  // The identifiers are a load of their own beside the list, which may end
+  // after it.
+  QTRY_COMPARE(models->modelIdentifiers().size(), 1);  // the built-in custom model alone
+  QTRY_VERIFY(models->selectedModelIdentifier().has_value());
   QCOMPARE(models->selectedModelIdentifier()->modelIdentifier, QStringLiteral("custom_model"));
 }
 
