@@ -81,6 +81,8 @@ void TestViewExpenses::cleanup() {
 void TestViewExpenses::openPage() {
   NavigationService::instance()->offAllNamed("/expenses");
   QTRY_VERIFY(shownItem(anywhere("expenseTable")));
+  // The charts come right after the page's first frame.
+  QTRY_VERIFY(shownItem(anywhere("expenseCategoryChart")));
 }
 
 void TestViewExpenses::pagerAndEmptyState() {

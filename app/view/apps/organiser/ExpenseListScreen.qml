@@ -109,7 +109,7 @@ PageScaffold {
                     form: "rounded"
                     borderRadiusAll: 8
                     backgroundColor: Theme.primaryColor
-                    onClicked: addDialog.openAdd()
+                    onClicked: addDialog.get().openAdd()
                     RowLayout {
                         spacing: 8
                         MyIcon { name: "plus"; size: 16; color: Theme.contentTheme.primaryForeground }
@@ -236,12 +236,34 @@ PageScaffold {
                 }
             }
 
-            ExpenseCharts {
+            // The three charts are built once the page's first frame is
+            // drawn (or 50 ms after the page, whichever comes first): the
+            // page shows at once, its charts right after.
+            LazyLoader {
+                id: charts
                 Layout.fillWidth: true
-                controller: screen.controller
-                onCategoryChosen: key => {
-                    screen.controller.showCategoryExpenses(key)
-                    categoryDialog.open()
+                active: false
+                source: Qt.resolvedUrl("ExpenseCharts.qml")
+                initialProperties: ({ controller: screen.controller })
+
+                Connections {
+                    target: charts.Window.window
+                    enabled: !charts.active
+                    function onFrameSwapped() { charts.active = true }
+                }
+                // A window that draws no frame yet (hidden, or only grabbed)
+                // gets them all the same.
+                Timer {
+                    interval: 50
+                    running: !charts.active
+                    onTriggered: charts.active = true
+                }
+                Connections {
+                    target: charts.item
+                    function onCategoryChosen(key: string) {
+                        screen.controller.showCategoryExpenses(key)
+                        categoryDialog.get().open()
+                    }
                 }
             }
 
@@ -290,13 +312,18 @@ PageScaffold {
         }
     }
 
-    AddExpenseScreen {
+    // The dialogs are built the first time they open, not with the page.
+    LazyObject {
         id: addDialog
-        controller: screen.controller
+        host: screen
+        source: Qt.resolvedUrl("AddExpenseScreen.qml")
+        initialProperties: ({ controller: screen.controller })
     }
 
-    ExpenseCategoryDialog {
+    LazyObject {
         id: categoryDialog
-        controller: screen.controller
+        host: screen
+        source: Qt.resolvedUrl("ExpenseCategoryDialog.qml")
+        initialProperties: ({ controller: screen.controller })
     }
 }

@@ -43,8 +43,8 @@ PageScaffold {
         deleteAction: "deleteTask"
         editLabel: qsTrId("edit_task")
         deleteLabel: qsTrId("delete_task")
-        onCreateRequested: taskDialog.openAdd()
-        onEditRequested: recordId => taskDialog.openEdit(recordId)
+        onCreateRequested: taskDialog.get().openAdd()
+        onEditRequested: recordId => taskDialog.get().openEdit(recordId)
         onDeleteRequested: recordId => screen.controller.deleteTask(recordId)
     }
 
@@ -79,8 +79,12 @@ PageScaffold {
         }
     }
 
-    AddTaskScreen {
+    // The add and edit dialog (two date fields and the time wheels) is built
+    // the first time it opens, not with the page.
+    LazyObject {
         id: taskDialog
-        controller: screen.controller
+        host: screen
+        source: Qt.resolvedUrl("AddTaskScreen.qml")
+        initialProperties: ({ controller: screen.controller })
     }
 }
