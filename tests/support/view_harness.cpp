@@ -522,14 +522,6 @@ QList<ViewHarness::ColourPair> ViewHarness::paletteFixedPairs() {
   for (const QRgb variant : {0xFF007BFFu, 0xFF6C757Du, 0xFF28A745u, 0xFFDC3545u, 0xFFFFC107u, 0xFF17A2B8u,
                              0xFFE83E8Cu, 0xFF6F42C1u, 0xFF343A40u})
     pairs.append({0xFFFFFFFFu, variant});
-  // The dashboard's accents on their tint over the light and the dark card.
-  for (const QRgb accent : {0xFF6C757Du, 0xFF17A497u, 0xFF33B2DFu, 0xFF275AC5u, 0xFFFEC20Du}) {
-    for (const QRgb card : {0xFFFFFFFFu, 0xFF1B1B1Cu}) {
-      const auto mix = [](int a, int b) { return qRound(a * (26 / 255.0) + b * (1 - 26 / 255.0)); };
-      pairs.append({accent, qRgb(mix(qRed(accent), qRed(card)), mix(qGreen(accent), qGreen(card)),
-                                 mix(qBlue(accent), qBlue(card)))});
-    }
-  }
   // The gallery's links at fixed opacities: the primary text colour of each
   // theme at 10 to 75 % over its card, faint on purpose.
   for (const auto& [ink, card] : {std::pair{0xFF275AC5u, 0xFFFFFFFFu}, std::pair{0xFF8AB4F8u, 0xFF1B1B1Cu}}) {

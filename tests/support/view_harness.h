@@ -98,7 +98,7 @@ class ViewHarness {
   /// are kept as they are although they contrast less: white on the success,
   /// danger, info and pink accents and on the snack bars' red and green; the
   /// red of the sign-out entry on the card; the menu's section label on the
-  /// menu and its selected entry on its highlight (light); the dashboard's accent glyphs on their own tint (10 %) over the card; white on the gallery's
+  /// menu and its selected entry on its highlight (light); white on the gallery's
   /// dismissible alerts' colours; the gallery's links at fixed opacities.
   [[nodiscard]] static QList<ColourPair> paletteFixedPairs();
   /// The kit's texts (MyText) and glyphs (MyIcon) shown in the window whose

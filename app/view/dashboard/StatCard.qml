@@ -59,8 +59,9 @@ MyCard {
                     set: card.iconSet
                     code: card.glyph
                     size: 20
-                    // On the dark card a lighter shade of the accent, so the glyph reads on its tint.
-                    color: Theme.dark ? Qt.lighter(card.accent, 1.5) : card.accent
+                    // A shade of the accent that reads on its tint: lighter on
+                    // the dark card, darker on the light one.
+                    color: Theme.dark ? Qt.lighter(card.accent, 1.5) : Qt.darker(card.accent, 1.5)
                 }
             }
         }
