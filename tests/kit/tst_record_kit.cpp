@@ -191,7 +191,7 @@ class TestRecordKit : public QObject {
     Utils::ResultMap refusal;
     refusal.status = 400;
     refusal.error = QStringLiteral("Quota reached. ");
-    refusal.errors = {{QStringLiteral("name"), QStringLiteral("Taken")}, {QStringLiteral("owner"), QStringLiteral("No owner.")}};
+    refusal.errors = {{QStringLiteral("name"), {QStringLiteral("Taken")}}, {QStringLiteral("owner"), {QStringLiteral("No owner.")}}};
     QSignalSpy closed(subject.form(), &RecordForm::closeRequested);
     subject.name()->setText(QStringLiteral("Abel"));
     QVERIFY(!awaitTask(subject.form()->save(saveOf(&subject, nullptr, refusal))));

@@ -28,12 +28,6 @@ HttpResponse answer(int status, const QByteArray& body, const QByteArray& reason
   return response;
 }
 
-QStringList fieldsAsText(const QList<std::pair<QString, QString>>& errors) {
-  QStringList out;
-  for (const auto& [field, message] : errors) out.append(field + QLatin1Char('=') + message);
-  return out;
-}
-
 QStringList fieldsAsText(const BadRequestException::FieldErrors& errors) {
   QStringList out;
   for (const auto& [field, messages] : errors) out.append(field + QLatin1Char('=') + messages.join(QLatin1Char('|')));
@@ -91,7 +85,7 @@ void TestRequestUtils::parseErrors_data() {
                                                << "" << "Nope" << QStringList();
   QTest::newRow("fields in answer order")
       << QByteArray(R"({"zeta":["first","second"],"alpha":"plain","count":3,"flag":true,"map":{"k":"v"},"none":null,"empty":[]})")
-      << 400 << none << false << "" << "" << QStringList{"zeta=first", "alpha=plain"};
+      << 400 << none << false << "" << "" << QStringList{"zeta=first|second", "alpha=plain"};
   QTest::newRow("message alone is a field") << QByteArray(R"({"message":"Hello"})") << 400 << none << false << ""
                                             << "" << QStringList{"message=Hello"};
   QTest::newRow("500 empty") << QByteArray("{}") << 500 << none << false << "" << kFallback << QStringList();
@@ -120,6 +114,8 @@ void TestRequestUtils::parseErrors() {
   QCOMPARE(result.successMessage, successMessage);
   QCOMPARE(result.error, error);
   QCOMPARE(fieldsAsText(result.errors), errors);
+  // QML and the forms see the first message of a field.
+  for (const auto& [field, messages] : result.errors) QCOMPARE(result.errorsMap().value(field), messages.first());
   const QVariantMap map = result.toVariantMap();
   QCOMPARE(map.value("success").toBool(), success);
   for (auto it = extra.constBegin(); it != extra.constEnd(); ++it) QCOMPARE(map.value(it.key()), it.value());

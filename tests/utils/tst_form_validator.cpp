@@ -166,19 +166,20 @@ class TestFormValidator : public QObject {
     form.setFormKey(&shown);
     form.setValue(QStringLiteral("name"), QStringLiteral("Ada"));
     form.setValue(QStringLiteral("email"), QStringLiteral("ada@example.com"));
-    const QString rest = form.showFieldErrors({{QStringLiteral("name"), QStringLiteral("Name taken. ")},
-                                               {QStringLiteral("plan"), QStringLiteral("Plan full. ")},
-                                               {QStringLiteral("email"), QStringLiteral("Email taken.")},
-                                               {QStringLiteral("non_field_errors"), QStringLiteral("Try later.")}},
+    const QString rest = form.showFieldErrors({{QStringLiteral("name"), {QStringLiteral("Name taken. "), QStringLiteral("Too short.")}},
+                                               {QStringLiteral("plan"), {QStringLiteral("Plan full. "), QStringLiteral("Pay first.")}},
+                                               {QStringLiteral("email"), {QStringLiteral("Email taken.")}},
+                                               {QStringLiteral("non_field_errors"), {QStringLiteral("Try later.")}}},
                                               {QStringLiteral("name"), QStringLiteral("email")});
-    // The others in the answer's order; the form's own under their fields, once.
+    // The first message of each field: the others in the answer's order; the
+    // form's own under their fields, once.
     QCOMPARE(rest, QStringLiteral("Plan full. Try later."));
     QCOMPARE(form.fieldError(QStringLiteral("name")), QStringLiteral("Name taken. "));
     QCOMPARE(form.fieldError(QStringLiteral("email")), QStringLiteral("Email taken."));
     QVERIFY(form.validateForm());
     QVERIFY(form.fieldError(QStringLiteral("name")).isEmpty());
     // Nothing of the form's own: nothing shown, everything returned.
-    QCOMPARE(form.showFieldErrors({{QStringLiteral("plan"), QStringLiteral("Plan full.")}}, {QStringLiteral("name")}),
+    QCOMPARE(form.showFieldErrors({{QStringLiteral("plan"), {QStringLiteral("Plan full.")}}}, {QStringLiteral("name")}),
              QStringLiteral("Plan full."));
     QVERIFY(form.fieldError(QStringLiteral("name")).isEmpty());
   }

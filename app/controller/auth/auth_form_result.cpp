@@ -10,8 +10,8 @@ void showRefusal(MyFormValidator* validator, const Utils::ResultMap& result, con
   if (!result.errors.isEmpty()) {
     validator->showErrorsOnce(result.errorsMap());
     QStringList unplaced;
-    for (const auto& [field, message] : result.errors) {
-      if (!shownFields.contains(field)) unplaced.append(message);
+    for (const auto& [field, messages] : result.errors) {
+      if (!shownFields.contains(field)) unplaced.append(messages.value(0));
     }
     if (!unplaced.isEmpty()) Utils::showSnackBar(unplaced.join(QLatin1Char('\n')), Utils::kErrorColor);
   }

@@ -93,11 +93,12 @@ void MyFormValidator::showErrorsOnce(const QVariantMap& errors) {
   clearErrors();
 }
 
-QString MyFormValidator::showFieldErrors(const QList<std::pair<QString, QString>>& errors,
+QString MyFormValidator::showFieldErrors(const QList<std::pair<QString, QStringList>>& errors,
                                          const QStringList& formFields) {
   QVariantMap own;
   QString rest;
-  for (const auto& [field, message] : errors) {
+  for (const auto& [field, messages] : errors) {
+    const QString message = messages.value(0);
     if (formFields.contains(field)) {
       own.insert(field, message);
     } else {

@@ -77,10 +77,11 @@ class MyFormValidator : public QObject {
   /// Shows the gateway's field errors under their fields by one validation;
   /// the next validation checks what the user has typed since.
   void showErrorsOnce(const QVariantMap& errors);
-  /// The gateway's field messages of a refused form: those of the form's own
-  /// fields show under them (as showErrorsOnce); the others are returned run
-  /// together, in the answer's order, for the form's error line.
-  [[nodiscard]] QString showFieldErrors(const QList<std::pair<QString, QString>>& errors,
+  /// The gateway's field messages of a refused form, the first message of each
+  /// field: those of the form's own fields show under them (as
+  /// showErrorsOnce); the others are returned run together, in the answer's
+  /// order, for the form's error line.
+  [[nodiscard]] QString showFieldErrors(const QList<std::pair<QString, QStringList>>& errors,
                                         const QStringList& formFields);
   [[nodiscard]] const QVariantMap& errors() const { return m_errors; }
 

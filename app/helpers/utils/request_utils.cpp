@@ -25,21 +25,68 @@ QString messageText(const QJsonValue& value) {
   return Utils::jsonPlainText(value);
 }
 
+using FieldMessages = QList<std::pair<QString, QStringList>>;
+
+// A field named again (a flattened "a.b" beside a nested "a": {"b"}) keeps
+// its first place and takes the later messages.
+void putField(FieldMessages& fields, const QString& key, QStringList messages) {
+  for (auto& [field, existing] : fields) {
+    if (field == key) {
+      existing = std::move(messages);
+      return;
+    }
+  }
+  fields.append({key, std::move(messages)});
+}
+
+void addFieldEntries(FieldMessages& fields, const OrderedJsonObject& object, const QString& prefix) {
+  for (const OrderedJsonObject::Entry& entry : object.entries()) {
+    const QString key = prefix.isEmpty() ? entry.key : prefix + QLatin1Char('.') + entry.key;
+    const QJsonValue& value = entry.value;
+    if (value.isNull() || value.isUndefined()) continue;
+    if (value.isArray()) {
+      QStringList messages;
+      for (const QJsonValue& item : value.toArray()) messages.append(Utils::jsonPlainText(item));
+      putField(fields, key, messages);
+    } else if (entry.nested) {
+      addFieldEntries(fields, *entry.nested, key);
+    } else {
+      putField(fields, key, {Utils::jsonPlainText(value)});
+    }
+  }
+}
+
 }  // namespace
 
 namespace Utils {
 
 QVariantMap ResultMap::errorsMap() const {
   QVariantMap map;
-  for (const auto& [field, message] : errors) map.insert(field, message);
+  for (const auto& [field, messages] : errors) map.insert(field, messages.value(0));
   return map;
 }
 
-QString ResultMap::fieldError(const QString& field) const {
-  for (const auto& [name, message] : errors) {
-    if (name == field) return message;
+QString ResultMap::fieldError(const QString& field) const { return fieldMessages(field).value(0); }
+
+QStringList ResultMap::fieldMessages(const QString& field) const {
+  for (const auto& [name, messages] : errors) {
+    if (name == field) return messages;
   }
   return {};
+}
+
+QStringList ResultMap::allMessages() const {
+  QStringList all;
+  for (const auto& [field, messages] : errors) all.append(messages);
+  return all;
+}
+
+QString ResultMap::fieldsText() const {
+  QStringList entries;
+  for (const auto& [field, messages] : errors) {
+    entries.append(field + QStringLiteral(": [") + messages.join(QStringLiteral(", ")) + QLatin1Char(']'));
+  }
+  return QLatin1Char('{') + entries.join(QStringLiteral(", ")) + QLatin1Char('}');
 }
 
 QVariantMap ResultMap::toVariantMap() const {
@@ -67,6 +114,17 @@ ResultMap ResultMap::refused(const QString& error, int status) {
   ResultMap result;
   result.error = error;
   result.status = status;
+  return result;
+}
+
+ResultMap ResultMap::fieldRefusal(const OrderedJsonObject& body, int status) {
+  ResultMap result;
+  result.status = status;
+  if (body.contains(QStringLiteral("detail"))) {
+    result.errors.append({QStringLiteral("non_field_errors"), {jsonPlainText(body.value(QStringLiteral("detail")))}});
+  } else {
+    addFieldEntries(result.errors, body, QString());
+  }
   return result;
 }
 
@@ -120,10 +178,11 @@ ResultMap parseErrors(const OrderedJsonObject& body, int statusCode, const QStri
   } else if (error.isEmpty()) {
     for (const OrderedJsonObject::Entry& entry : body.entries()) {
       if (entry.value.isArray()) {
-        const QJsonArray list = entry.value.toArray();
-        if (!list.isEmpty()) result.errors.append({entry.key, messageText(list.first())});
+        QStringList messages;
+        for (const QJsonValue& item : entry.value.toArray()) messages.append(messageText(item));
+        if (!messages.isEmpty()) result.errors.append({entry.key, messages});
       } else if (entry.value.isString()) {
-        result.errors.append({entry.key, entry.value.toString()});
+        result.errors.append({entry.key, {entry.value.toString()}});
       }
     }
   }
@@ -140,7 +199,7 @@ ResultMap parseErrors(const OrderedJsonObject& body, int statusCode, const QStri
     } else if (it.key() == QLatin1String("errors")) {
       result.errors.clear();
       const QVariantMap errors = it.value().toMap();
-      for (auto e = errors.constBegin(); e != errors.constEnd(); ++e) result.errors.append({e.key(), e.value().toString()});
+      for (auto e = errors.constBegin(); e != errors.constEnd(); ++e) result.errors.append({e.key(), e.value().toStringList()});
     } else {
       result.extraFields.insert(it.key(), it.value());
     }

@@ -31,9 +31,9 @@
 // already hold.
 //
 // The result map (ResultMap) holds "success", "successMessage", "error",
-// "errors" (field -> first message, in the answer's order) and any extra keys,
+// "errors" (field -> every message, in the answer's order) and any extra keys,
 // with the answer's status beside them; toVariantMap() gives exactly those keys
-// for QML.
+// for QML (a field with its first message there).
 // Transport failures (NetworkException) are never caught here.
 
 #include "helpers/services/http_client.h"
@@ -44,6 +44,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 #include <optional>
@@ -61,17 +62,25 @@ struct ResultMap {
   int status = 0;
   QString successMessage;
   QString error;
-  /// Field name to its first message, in the order the answer gave them.
-  QList<std::pair<QString, QString>> errors;
+  /// Field name to every message it was given, fields in the order the answer
+  /// gave them.
+  QList<std::pair<QString, QStringList>> errors;
   /// Keys added by the caller (the sign-in check adds "select_account").
   QVariantMap extraFields;
   /// False for the short answer of a delete (HTTP 204): no "error" and no
   /// "errors" key at all.
   bool hasErrorKeys = true;
 
+  /// Field name to its first message.
   [[nodiscard]] QVariantMap errorsMap() const;
-  /// The message of one field, empty when the answer gave none.
+  /// The first message of one field, empty when the answer gave none.
   [[nodiscard]] QString fieldError(const QString& field) const;
+  /// Every message of one field, in order.
+  [[nodiscard]] QStringList fieldMessages(const QString& field) const;
+  /// Every message of every field, in order.
+  [[nodiscard]] QStringList allMessages() const;
+  /// The field messages as "{field: [first, second], other: [message]}".
+  [[nodiscard]] QString fieldsText() const;
   /// "success", "successMessage", "error", "errors" and the extra keys.
   [[nodiscard]] QVariantMap toVariantMap() const;
 
@@ -79,6 +88,11 @@ struct ResultMap {
   [[nodiscard]] static ResultMap deleted(const QString& successMessage);
   /// A refusal with its message and no field messages.
   [[nodiscard]] static ResultMap refused(const QString& error, int status = 0);
+  /// A refusal read field by field, with no "error" of its own: every field
+  /// with all its messages (a value that is not a list is its one message,
+  /// null fields are left out), nested maps as "outer.inner" fields, and a
+  /// "detail" alone as "non_field_errors".
+  [[nodiscard]] static ResultMap fieldRefusal(const OrderedJsonObject& body, int status);
 };
 
 /// An id that cannot stand as a URL path segment (empty, "." or "..").
@@ -107,7 +121,8 @@ class InvalidPathSegment : public AppException {
 
 /// The result map of an answer. 200 and 201 succeed (with the answer's
 /// "message" or the given text); otherwise "error" is the answer's "detail",
-/// else its "error", else the first message of each field goes to "errors";
+/// else its "error", else the messages of each field go to "errors" (a list
+/// field with all its items, a text field with its text);
 /// "Error occured, try again latter" when there is nothing at all. Extra
 /// fields are added last and replace keys of the same name.
 [[nodiscard]] ResultMap parseErrors(const OrderedJsonObject& body, int statusCode, const QString& successMessage,

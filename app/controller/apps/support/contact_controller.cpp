@@ -101,8 +101,8 @@ QCoro::Task<> ContactController::submitContactAsync() {
       // a message about a field this page does not show would otherwise be
       // lost, so it goes to the snack bar.
       QStringList unshown;
-      for (const auto& [field, text] : result.errors) {
-        if (!shownFields().contains(field)) unshown.append(text);
+      for (const auto& [field, messages] : result.errors) {
+        if (!shownFields().contains(field)) unshown.append(messages.value(0));
       }
       m_validator->showErrorsOnce(result.errorsMap());
       if (!unshown.isEmpty()) Utils::showSnackBar(unshown.join(QLatin1Char('\n')));
