@@ -5,7 +5,6 @@
 #include "app_constant.h"
 #include "controller/apps/models/models_controller.h"
 #include "controller/controller_registry.h"
-#include "helpers/exceptions/bad_request_exception.h"
 #include "helpers/services/json_decoder.h"
 #include "helpers/services/localizations/translator.h"
 #include "helpers/services/models_service.h"
@@ -240,8 +239,9 @@ void TestModels::deleteAnswers() {
 
 void TestModels::cnnTrainingRequest() {
   m_gateway->on("POST", kTrainCnn, FakeResponse::json(201, QJsonObject{{"status", "queued"}}));
-  const QJsonObject answer = awaitTask(ModelsService::trainModel("huggingface", "[3,128,128]", "Cats", "p1"));
-  QCOMPARE(answer.value("status").toString(), QStringLiteral("queued"));
+  const Utils::ResultMap answer = awaitTask(ModelsService::trainModel("huggingface", "[3,128,128]", "Cats", "p1"));
+  QVERIFY(answer.success);
+  QCOMPARE(answer.extraFields.value("status").toString(), QStringLiteral("queued"));
   const RecordedRequest sent = m_gateway->last();
   QCOMPARE(sent.body, QByteArray(R"({"project":"p1","name":"Cats","input_shape":"[3,128,128]","framework":"huggingface"})"));
   QCOMPARE(sent.header("Content-Type"), QStringLiteral("application/json"));
@@ -261,19 +261,19 @@ void TestModels::trainingAnswers_data() {
   QTest::addColumn<QString>("call");
   QTest::addColumn<int>("status");
   QTest::addColumn<QByteArray>("body");
-  QTest::addColumn<QString>("failure");  // "bad request", "json" or the message
+  QTest::addColumn<QString>("failure");  // "bad request" (refused field by field) or the message
 
   const QByteArray fields = R"({"name":["Taken.","Too short."],"project":["Unknown."]})";
   QTest::newRow("image, field errors") << "cnn" << 400 << fields << "bad request";
   QTest::newRow("image, 400 list") << "cnn" << 400 << QByteArray(R"(["no"])") << translated("training_failed");
   QTest::newRow("image, 500") << "cnn" << 500 << QByteArray("{}") << translated("training_failed");
-  QTest::newRow("image, not JSON") << "cnn" << 200 << QByteArray("<html>") << "json";
+  QTest::newRow("image, not JSON") << "cnn" << 200 << QByteArray("<html>") << "The answer is not JSON";
   QTest::newRow("supervised, 403 object") << "sckit" << 403 << fields << "bad request";
   QTest::newRow("supervised, 400 list") << "sckit" << 400 << QByteArray(R"(["no"])")
                                         << translated("upload_failed") + R"(: ["no"])";
   QTest::newRow("supervised, 502") << "sckit" << 502 << QByteArray(R"({"e":1})") << translated("upload_failed") + R"(: {"e":1})";
   QTest::newRow("retraining, 500") << "retrain" << 500 << QByteArray("{}") << translated("retraining_failed") + ": {}";
-  QTest::newRow("retraining, 2xx list") << "retrain" << 200 << QByteArray("[]") << "json";
+  QTest::newRow("retraining, 2xx list") << "retrain" << 200 << QByteArray("[]") << "The answer is not an object";
 }
 
 void TestModels::trainingAnswers() {
@@ -286,18 +286,19 @@ void TestModels::trainingAnswers() {
   m_gateway->on("POST", kTrainSckit, answer);
   m_gateway->on("POST", kRetrain, answer);
   const QString data = writeFile(m_files, "data.csv", "a,b\n1,2\n");
-  try {
-    if (call == "cnn") awaitTask(ModelsService::trainModel("tensorflow", "[3]", "n", "p"));
-    if (call == "sckit") awaitTask(ModelsService::trainSckitModel(3, PickedFile::fromPath(data), "n", "p", "b"));
-    if (call == "retrain") awaitTask(ModelsService::retrainModel({}, {}, "m1", "n", "p", std::nullopt, "k"));
-    QFAIL("no failure");
-  } catch (const BadRequestException& error) {
-    QCOMPARE(failure, QStringLiteral("bad request"));
-    QCOMPARE(error.fieldErrors().first().second, (QStringList{"Taken.", "Too short."}));
-  } catch (const JsonTypeError&) {
-    QCOMPARE(failure, QStringLiteral("json"));
-  } catch (const AppException& error) {
-    QCOMPARE(error.message(), failure);
+  Utils::ResultMap result;
+  if (call == "cnn") result = awaitTask(ModelsService::trainModel("tensorflow", "[3]", "n", "p"));
+  if (call == "sckit") result = awaitTask(ModelsService::trainSckitModel(3, PickedFile::fromPath(data), "n", "p", "b"));
+  if (call == "retrain") result = awaitTask(ModelsService::retrainModel({}, {}, "m1", "n", "p", std::nullopt, "k"));
+  QVERIFY(!result.success);
+  QCOMPARE(result.status, status);
+  if (failure == QLatin1String("bad request")) {
+    QVERIFY(result.error.isEmpty());
+    QCOMPARE(result.fieldMessages("name"), (QStringList{"Taken.", "Too short."}));
+    QCOMPARE(result.fieldMessages("project"), QStringList{"Unknown."});
+  } else {
+    QCOMPARE(result.error, failure);
+    QVERIFY(result.errors.isEmpty());
   }
 }
 

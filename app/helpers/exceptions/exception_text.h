@@ -12,3 +12,7 @@
   if (const auto* appError = dynamic_cast<const AppException*>(&error)) return appError->toString();
   return QStringLiteral("Exception: ") + QString::fromUtf8(error.what());
 }
+
+/// A write's refusal message (Utils::ResultMap::error) in the same form, so a
+/// refused answer reads as a failure did.
+[[nodiscard]] inline QString refusalText(const QString& message) { return AppException(message).toString(); }

@@ -1,7 +1,6 @@
 #include "models_service.h"
 
 #include "app_constant.h"
-#include "helpers/exceptions/bad_request_exception.h"
 #include "helpers/services/http_client.h"
 #include "helpers/services/json_decoder.h"
 #include "helpers/services/localizations/translator.h"
@@ -29,18 +28,22 @@ QList<T> readList(const HttpResponse& response, const char* failureKey, Read rea
 }
 
 /// A training's answer, decoded before its status is looked at: an answer
-/// that is not JSON fails as such whatever the status.
-QJsonObject trainingAnswer(const HttpResponse& response, const std::function<QString()>& otherFailure) {
+/// that is not JSON is refused as such whatever the status.
+Utils::ResultMap trainingResult(const HttpResponse& response, const std::function<QString()>& otherFailure) {
   const std::optional<QJsonValue> answer = response.json();
-  if (!answer) throw JsonTypeError(QStringLiteral("The answer is not JSON"));
+  if (!answer) return Utils::ResultMap::refused(QStringLiteral("The answer is not JSON"), response.status);
   if (response.isSuccess()) {
-    if (!answer->isObject()) throw JsonTypeError(QStringLiteral("The answer is not an object"));
-    return answer->toObject();
+    if (!answer->isObject()) return Utils::ResultMap::refused(QStringLiteral("The answer is not an object"), response.status);
+    Utils::ResultMap result;
+    result.success = true;
+    result.status = response.status;
+    result.extraFields = answer->toObject().toVariantMap();
+    return result;
   }
   if ((response.status == 400 || response.status == 403) && answer->isObject()) {
-    throw BadRequestException::fromResponse(response.orderedObject());
+    return Utils::ResultMap::fieldRefusal(response.orderedObject(), response.status);
   }
-  throw AppException(otherFailure());
+  return Utils::ResultMap::refused(otherFailure(), response.status);
 }
 
 /// The file's part, once it is known to be there: a file picked earlier and
@@ -106,7 +109,7 @@ QByteArray trainModelBody(const QString& framework, const QString& inputShape, c
   return body.append('}');
 }
 
-QCoro::Task<QJsonObject> trainModel(QString framework, QString inputShape, QString name, QString projectId) {
+QCoro::Task<Utils::ResultMap> trainModel(QString framework, QString inputShape, QString name, QString projectId) {
   const Utils::Headers headers = co_await Utils::getAuthHeaders(true);
   HttpRequest request;
   request.method = "POST";
@@ -114,10 +117,10 @@ QCoro::Task<QJsonObject> trainModel(QString framework, QString inputShape, QStri
   request.headers = headers;
   request.body = trainModelBody(framework, inputShape, name, projectId);
   const HttpResponse response = co_await HttpClient::send(request);
-  co_return trainingAnswer(response, [] { return translated("training_failed"); });
+  co_return trainingResult(response, [] { return translated("training_failed"); });
 }
 
-QCoro::Task<QJsonObject> trainSckitModel(qint64 algorithmId, PickedFile file, QString name, QString projectId,
+QCoro::Task<Utils::ResultMap> trainSckitModel(qint64 algorithmId, PickedFile file, QString name, QString projectId,
                                          QString targetColumn) {
   const Utils::Headers headers = co_await Utils::sessionHeaders(false);
   const QList<HttpFormField> fields{
@@ -129,12 +132,12 @@ QCoro::Task<QJsonObject> trainSckitModel(qint64 algorithmId, PickedFile file, QS
   const QList<HttpFilePart> files{filePart(QStringLiteral("file"), file)};
   const HttpResponse response =
       co_await HttpClient::postMultipart(QUrl(AppConstant::trainSckitModelUrl()), headers, fields, files);
-  co_return trainingAnswer(response, [&response] {
+  co_return trainingResult(response, [&response] {
     return translated("upload_failed") + QStringLiteral(": ") + QString::fromUtf8(response.body);
   });
 }
 
-QCoro::Task<QJsonObject> retrainModel(TextInputs textInputs, FileInputs fileInputs, QString modelId, QString name,
+QCoro::Task<Utils::ResultMap> retrainModel(TextInputs textInputs, FileInputs fileInputs, QString modelId, QString name,
                                       QString projectId, std::optional<QString> taskApplicationKey, QString taskKey) {
   const QUrl url(Utils::resourceUrl(AppConstant::retrainModelUrl(), modelId));
   QList<HttpFormField> fields{
@@ -150,7 +153,7 @@ QCoro::Task<QJsonObject> retrainModel(TextInputs textInputs, FileInputs fileInpu
   }
   const Utils::Headers headers = co_await Utils::sessionHeaders(false);
   const HttpResponse response = co_await HttpClient::postMultipart(url, headers, fields, files);
-  co_return trainingAnswer(response, [&response] {
+  co_return trainingResult(response, [&response] {
     return translated("retraining_failed") + QStringLiteral(": ") + QString::fromUtf8(response.body);
   });
 }

@@ -19,7 +19,7 @@
 /// a model. Training and retraining are one request each.
 ///
 /// Every call first obtains a valid access token and sends nothing without
-/// one: fetchModels and trainModel then fail with "Session expired. Please log
+/// one (the writes throw then too, as for a request that gets no answer): fetchModels and trainModel then fail with "Session expired. Please log
 /// in again.", the others with the translation of "session_expired". A
 /// request that gets no answer fails with NetworkException. Uploads announce
 /// each file by its own name, never its folder; a picked file that no longer
@@ -48,28 +48,29 @@ using FileInputs = QList<std::pair<QString, std::optional<PickedFile>>>;
 [[nodiscard]] QCoro::Task<Utils::ResultMap> deleteModel(QString modelId);
 
 /// POST "train-custom-model-on-images/" with {"project", "name", "input_shape"
-/// (the typed text, as a string), "framework"} in that order. 2xx gives the
-/// answer; 400 or 403 with an object fails with BadRequestException; anything
-/// else with the translation of "training_failed". An answer that is not a
-/// JSON object fails with JsonTypeError whatever its status.
-[[nodiscard]] QCoro::Task<QJsonObject> trainModel(QString framework, QString inputShape, QString name,
+/// (the typed text, as a string), "framework"} in that order. 2xx succeeds
+/// with the answer's keys as extra fields; 400 or 403 with an object is
+/// refused field by field (ResultMap::fieldRefusal, no "error"); anything else
+/// is refused with the translation of "training_failed". An answer that is not
+/// JSON is refused with "The answer is not JSON" whatever its status, a 2xx
+/// answer that is not an object with "The answer is not an object".
+[[nodiscard]] QCoro::Task<Utils::ResultMap> trainModel(QString framework, QString inputShape, QString name,
                                                   QString projectId);
 
 /// Multipart POST "train-supervised-model/": "project", "algorithm" (the id as
-/// decimal text), "target_column", "name", then the file as "file". 2xx gives
-/// the answer; 400 or 403 with an object fails with BadRequestException;
-/// anything else with the translation of "upload_failed", ": " and the
-/// answer's text.
-[[nodiscard]] QCoro::Task<QJsonObject> trainSckitModel(qint64 algorithmId, PickedFile file, QString name,
-                                                       QString projectId, QString targetColumn);
+/// decimal text), "target_column", "name", then the file as "file". Answers
+/// as trainModel, except that anything else is refused with the translation
+/// of "upload_failed", ": " and the answer's text.
+[[nodiscard]] QCoro::Task<Utils::ResultMap> trainSckitModel(qint64 algorithmId, PickedFile file, QString name,
+                                                            QString projectId, QString targetColumn);
 
 /// Multipart POST "retrain/<model id>/": "task_key", "name", "project",
 /// "task_application_key" (only when given), one field per text input, then
 /// every picked file as a "training_file" part (inputs without a file send
 /// nothing). Answers as trainSckitModel, with "retraining_failed".
-[[nodiscard]] QCoro::Task<QJsonObject> retrainModel(TextInputs textInputs, FileInputs fileInputs, QString modelId,
-                                                    QString name, QString projectId,
-                                                    std::optional<QString> taskApplicationKey, QString taskKey);
+[[nodiscard]] QCoro::Task<Utils::ResultMap> retrainModel(TextInputs textInputs, FileInputs fileInputs,
+                                                         QString modelId, QString name, QString projectId,
+                                                         std::optional<QString> taskApplicationKey, QString taskKey);
 
 /// The image training's body, keys in the gateway's order.
 [[nodiscard]] QByteArray trainModelBody(const QString& framework, const QString& inputShape, const QString& name,

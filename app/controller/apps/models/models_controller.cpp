@@ -1,6 +1,5 @@
 #include "models_controller.h"
 
-#include "helpers/exceptions/bad_request_exception.h"
 #include "helpers/exceptions/exception_text.h"
 #include "helpers/files/file_picker.h"
 #include "helpers/services/json_decoder.h"
@@ -32,11 +31,13 @@ QCoro::Task<> yieldOnce() {
   co_await timer;
 }
 
-/// The messages of a refused request as the error lines show them: the last
-/// field's messages joined by ", ", with the field's name before them when asked.
-QString lastFieldErrors(const BadRequestException& error, bool withFieldName) {
+/// A refused training as its error line shows it: a refusal field by field as
+/// the last field's messages joined by ", " (with the field's name before them
+/// when asked); any other refusal after `failurePrefix` and ": ".
+QString refusalLine(const Utils::ResultMap& result, bool withFieldName, const QString& failurePrefix) {
+  if (!result.error.isEmpty()) return failurePrefix + QStringLiteral(": ") + refusalText(result.error);
   QString line;
-  for (const auto& [field, messages] : error.fieldErrors()) {
+  for (const auto& [field, messages] : result.errors) {
     line = (withFieldName ? field + QStringLiteral(": ") : QString()) + messages.join(QStringLiteral(", "));
   }
   return line;
@@ -275,17 +276,19 @@ QCoro::Task<> ModelsController::startTrainingAsync() {
   co_await yieldOnce();
   if (!guard) co_return;
   try {
-    co_await ModelsService::trainModel(m_selectedFramework, inputShape, name, m_selectedProject->id);
+    const Utils::ResultMap result =
+        co_await ModelsService::trainModel(m_selectedFramework, inputShape, name, m_selectedProject->id);
     if (!guard) co_return;
+    if (!result.success) {
+      m_trainingFailureText = refusalLine(result, true, translated("training_failed"));
+      co_return;
+    }
     Utils::showSnackBar(translated("model_trained_successfully"), Utils::kSuccessColor);
     m_nameController->clear();
     m_selectedProject.reset();
     co_await reloadAfterTraining();
     if (!guard) co_return;
     emit cnnTrainingFinished();
-  } catch (const BadRequestException& error) {
-    if (!guard) co_return;
-    m_trainingFailureText = lastFieldErrors(error, true);
   } catch (const std::exception& error) {
     if (!guard) co_return;
     m_trainingFailureText = translated("training_failed") + QStringLiteral(": ") + exceptionText(error);
@@ -388,16 +391,18 @@ QCoro::Task<> ModelsController::trainSckitModelAsync() {
   co_await yieldOnce();
   if (!guard) co_return;
   try {
-    co_await ModelsService::trainSckitModel(m_selectedAlgorithm->idOrZero(), *m_selectedFile, name,
-                                            m_selectedProject->id, m_targetColumnController->text().trimmed());
+    const Utils::ResultMap result =
+        co_await ModelsService::trainSckitModel(m_selectedAlgorithm->idOrZero(), *m_selectedFile, name,
+                                                m_selectedProject->id, m_targetColumnController->text().trimmed());
     if (!guard) co_return;
+    if (!result.success) {
+      m_sckitFailureText = refusalLine(result, false, translated("upload_failed"));
+      co_return;
+    }
     Utils::showSnackBar(translated("model_uploaded_successfully"), Utils::kSuccessColor);
     co_await reloadAfterTraining();
     if (!guard) co_return;
     emit sckitTrainingFinished();
-  } catch (const BadRequestException& error) {
-    if (!guard) co_return;
-    m_sckitFailureText = lastFieldErrors(error, false);
   } catch (const std::exception& error) {
     if (!guard) co_return;
     m_sckitFailureText = translated("upload_failed") + QStringLiteral(": ") + exceptionText(error);
@@ -583,11 +588,14 @@ QCoro::Task<> ModelsController::submitRetrainModel(Model model, QString taskAppR
   ModelsService::TextInputs texts;
   for (const auto& [name, text] : std::as_const(m_retrainTextInputs)) texts.append({name, text->text()});
   try {
-    co_await ModelsService::retrainModel(texts, m_retrainFileInputs, model.id, m_nameController->text(),
-                                         selectedProjectId(),
-                                         taskApplicationKey,
-                                         m_selectedRetrainTask->value(QStringLiteral("key")).toString());
+    const Utils::ResultMap result = co_await ModelsService::retrainModel(
+        texts, m_retrainFileInputs, model.id, m_nameController->text(), selectedProjectId(), taskApplicationKey,
+        m_selectedRetrainTask->value(QStringLiteral("key")).toString());
     if (!guard) co_return;
+    if (!result.success) {
+      m_retrainFailureText = refusalLine(result, false, translated("retrain_for_model_failed"));
+      co_return;
+    }
     Utils::showSnackBar(translated("retrain_for_model_completed_successfully") + QStringLiteral(" : ") + model.name,
                         Utils::kSuccessColor);
     co_await reloadAfterTraining();
@@ -597,9 +605,6 @@ QCoro::Task<> ModelsController::submitRetrainModel(Model model, QString taskAppR
     } else {
       emit retrainFinished();
     }
-  } catch (const BadRequestException& error) {
-    if (!guard) co_return;
-    m_retrainFailureText = lastFieldErrors(error, false);
   } catch (const std::exception& error) {
     if (!guard) co_return;
     m_retrainFailureText = translated("retrain_for_model_failed") + QStringLiteral(": ") + exceptionText(error);
