@@ -7,7 +7,7 @@
 #include "controller/apps/task_applications/task_application_controller.h"
 #include "controller/apps/task_applications/upload_kb_files_controller.h"
 #include "controller/controller_registry.h"
-#include "helpers/exceptions/bad_request_exception.h"
+#include "helpers/exceptions/exception_text.h"
 #include "helpers/services/json_decoder.h"
 #include "helpers/services/localizations/translator.h"
 #include "helpers/services/storage/local_storage.h"
@@ -307,8 +307,9 @@ void TestTaskApplications::predictSendsItsFieldsInOrder() {
   input.targetLanguage = "Kiswahili";
   input.taskApplicationKey = "translator";
   input.prompt = "Hello";
-  const QJsonObject answer = awaitTask(TaskApplicationService::predict(input));
-  QCOMPARE(answer.value("output_text").toString(), QStringLiteral("ok"));
+  const Utils::ResultMap answer = awaitTask(TaskApplicationService::predict(input));
+  QVERIFY(answer.success);
+  QCOMPARE(answer.extraFields.value("output_text").toString(), QStringLiteral("ok"));
 
   // The parts in the order they went out: the document first, then the texts.
   const RecordedRequest sent = m_gateway->last();
@@ -353,15 +354,16 @@ void TestTaskApplications::predictAnswers() {
   m_gateway->on("POST", kPredict, FakeResponse::text(status, body, "application/json"));
   TaskApplicationService::PredictInput input;
   input.taskApplicationKey = "translator";
-  try {
-    (void)awaitTask(TaskApplicationService::predict(input));
-    QVERIFY2(failure.isEmpty(), "the prediction should have failed");
-  } catch (const BadRequestException& error) {
-    QCOMPARE(error.allErrors(), failure);
-  } catch (const JsonTypeError&) {
-    QCOMPARE(failure, QStringLiteral("*"));
-  } catch (const AppException& error) {
-    QCOMPARE(error.message(), failure);
+  const Utils::ResultMap result = awaitTask(TaskApplicationService::predict(input));
+  QCOMPARE(result.success, failure.isEmpty());
+  QCOMPARE(result.status, status);
+  if (failure == QLatin1String("*")) {
+    QVERIFY(!result.error.isEmpty());  // the decoder's own words
+  } else if (result.error.isEmpty()) {
+    // Refused field by field: every message of every field.
+    QCOMPARE(result.allMessages().join(" | "), failure);
+  } else {
+    QCOMPARE(result.error, failure);
   }
 }
 
@@ -400,12 +402,9 @@ void TestTaskApplications::uploadAnswers() {
   QTemporaryDir folder;
   const QString path = writeTaskFile(folder, "a.txt", "a");
   m_gateway->on("POST", kUpload, FakeResponse::text(status, body, "application/json"));
-  try {
-    (void)awaitTask(TaskApplicationService::uploadKbFiles({PickedFile::fromPath(path)}, "p1"));
-    QFAIL("the upload should have failed");
-  } catch (const AppException& error) {
-    QCOMPARE(error.toString(), failure);
-  }
+  const Utils::ResultMap result = awaitTask(TaskApplicationService::uploadKbFiles({PickedFile::fromPath(path)}, "p1"));
+  QVERIFY(!result.success);
+  QCOMPARE(result.error.isEmpty() ? result.fieldsText() : refusalText(result.error), failure);
 }
 
 void TestTaskApplications::vanishedFileStopsTheUpload() {

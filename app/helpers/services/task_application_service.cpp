@@ -1,13 +1,14 @@
 #include "task_application_service.h"
 
 #include "app_constant.h"
-#include "helpers/exceptions/bad_request_exception.h"
 #include "helpers/services/http_client.h"
 #include "helpers/services/json_decoder.h"
 #include "helpers/services/localizations/translator.h"
 #include "helpers/utils/request_utils.h"
 
 #include <QFileInfo>
+#include <functional>
+#include <variant>
 #include <QJsonArray>
 #include <QJsonParseError>
 #include <QUrl>
@@ -27,25 +28,44 @@ HttpFilePart taskAppFilePart(const QString& field, const PickedFile& file) {
   return HttpFilePart{field, file.path, file.uploadName(), kTaskAppOctetStream};
 }
 
-/// The answer of a multipart post, decoded whatever its status; an answer
-/// that is not JSON fails with the decoder's error.
-QJsonValue taskAppDecodedAnswer(const HttpResponse& response) {
+/// The answer of a multipart post, decoded whatever its status: the
+/// decoder's error when it is not JSON.
+std::variant<QJsonValue, QString> taskAppDecodedAnswer(const HttpResponse& response) {
   QJsonParseError error{};
   const QJsonDocument document = QJsonDocument::fromJson(response.body, &error);
   if (error.error == QJsonParseError::NoError) {
-    if (document.isObject()) return document.object();
-    return document.array();
+    if (document.isObject()) return QJsonValue(document.object());
+    return QJsonValue(document.array());
   }
   // A bare scalar ("true", "3") is JSON too, which the document type refuses.
   QJsonParseError wrappedError{};
   const QJsonDocument wrapped = QJsonDocument::fromJson("[" + response.body + "]", &wrappedError);
   if (wrappedError.error == QJsonParseError::NoError && wrapped.array().size() == 1) return wrapped.array().at(0);
-  throw JsonTypeError(error.errorString());
+  return error.errorString();
 }
 
-QJsonObject taskAppSuccessObject(const QJsonValue& answer) {
-  if (!answer.isObject()) throw JsonTypeError(QStringLiteral("The answer is not an object"));
-  return answer.toObject();
+/// A multipart post's result: 2xx with an object succeeds with its keys as
+/// extra fields; a refusal with an object in one of `fieldStatuses` is
+/// refused field by field; any other refusal in them with `badRequest(answer)`,
+/// anything else with "an_error_occurred".
+Utils::ResultMap taskAppResult(const HttpResponse& response, const QList<int>& fieldStatuses,
+                               const std::function<QString(const QJsonValue&)>& badRequest) {
+  const std::variant<QJsonValue, QString> decoded = taskAppDecodedAnswer(response);
+  if (const QString* error = std::get_if<QString>(&decoded)) return Utils::ResultMap::refused(*error, response.status);
+  const QJsonValue& answer = std::get<QJsonValue>(decoded);
+  if (response.isSuccess()) {
+    if (!answer.isObject()) return Utils::ResultMap::refused(QStringLiteral("The answer is not an object"), response.status);
+    Utils::ResultMap result;
+    result.success = true;
+    result.status = response.status;
+    result.extraFields = answer.toObject().toVariantMap();
+    return result;
+  }
+  if (fieldStatuses.contains(response.status)) {
+    if (answer.isObject()) return Utils::ResultMap::fieldRefusal(response.orderedObject(), response.status);
+    return Utils::ResultMap::refused(badRequest(answer), response.status);
+  }
+  return Utils::ResultMap::refused(taskAppText("an_error_occurred"), response.status);
 }
 
 template <typename T>
@@ -108,7 +128,7 @@ QList<HttpFormField> predictFields(const PredictInput& input) {
   return fields;
 }
 
-QCoro::Task<QJsonObject> predict(PredictInput input) {
+QCoro::Task<Utils::ResultMap> predict(PredictInput input) {
   HttpRequest request;
   request.method = "POST";
   request.url = QUrl(AppConstant::taskApplicationUrl() + QStringLiteral("predict/"));
@@ -120,16 +140,11 @@ QCoro::Task<QJsonObject> predict(PredictInput input) {
   // The multipart body announces its own content type.
   request.headers = co_await Utils::sessionHeaders(false);
   const HttpResponse response = co_await HttpClient::send(request);
-  const QJsonValue answer = taskAppDecodedAnswer(response);
-  if (response.isSuccess()) co_return taskAppSuccessObject(answer);
-  if (response.status == 400) {
-    if (answer.isObject()) throw BadRequestException::fromResponse(response.orderedObject());
-    throw AppException(QStringLiteral("Error occured, try again latter"));
-  }
-  throw AppException(taskAppText("an_error_occurred"));
+  co_return taskAppResult(response, {400},
+                          [](const QJsonValue&) { return QStringLiteral("Error occured, try again latter"); });
 }
 
-QCoro::Task<QJsonObject> uploadKbFiles(PickedFiles files, QString projectId) {
+QCoro::Task<Utils::ResultMap> uploadKbFiles(PickedFiles files, QString projectId) {
   QList<HttpFilePart> parts;
   for (const PickedFile& file : files) parts.append(taskAppFilePart(QStringLiteral("files"), file));
   const QList<HttpFormField> fields{{QStringLiteral("project"), projectId}};
@@ -137,13 +152,9 @@ QCoro::Task<QJsonObject> uploadKbFiles(PickedFiles files, QString projectId) {
   const Utils::Headers headers = co_await Utils::sessionHeaders(false);
   const HttpResponse response = co_await HttpClient::postMultipart(
       QUrl(AppConstant::kbFilesUrl() + QStringLiteral("upload/")), headers, fields, parts);
-  const QJsonValue answer = taskAppDecodedAnswer(response);
-  if (response.isSuccess()) co_return taskAppSuccessObject(answer);
-  if (response.status == 400 || response.status == 403) {
-    if (answer.isObject()) throw BadRequestException::fromResponse(response.orderedObject());
-    throw AppException(QStringLiteral("Bad request: ") + Utils::jsonPlainText(answer));
-  }
-  throw AppException(taskAppText("an_error_occurred"));
+  co_return taskAppResult(response, {400, 403}, [](const QJsonValue& answer) {
+    return QStringLiteral("Bad request: ") + Utils::jsonPlainText(answer);
+  });
 }
 
 }  // namespace TaskApplicationService

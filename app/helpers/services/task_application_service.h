@@ -1,6 +1,7 @@
 #pragma once
 
 #include "helpers/services/http_client.h"
+#include "helpers/utils/request_utils.h"
 #include "model/picked_file.h"
 #include "model/task_application.h"
 
@@ -17,7 +18,8 @@
 ///
 /// Every call first obtains a valid access token and fails with the
 /// translation of "session_expired" (sending nothing) without one; a request
-/// that gets no answer fails with NetworkException. Uploads announce each
+/// that gets no answer fails with NetworkException (the writes too: they
+/// return a result only for an answer). Uploads announce each
 /// file by its own name, never its folder; a picked file that no longer
 /// exists stops the request, naming the file.
 namespace TaskApplicationService {
@@ -58,15 +60,17 @@ struct PredictInput {
 /// "sentence2", "prompt", "source_language", "target_language", "category"
 /// and "size_category" (when given), "size", "context", "task_app_key",
 /// "model". The answer is decoded before its status is looked at (not JSON:
-/// JsonTypeError); 2xx gives the object, 400 with an object fails with
-/// BadRequestException, 400 otherwise with "Error occured, try again latter",
-/// anything else with the translation of "an_error_occurred".
-[[nodiscard]] QCoro::Task<QJsonObject> predict(PredictInput input);
+/// refused with the decoder's error); 2xx with an object succeeds with its
+/// keys as extra fields (else refused with "The answer is not an object"),
+/// 400 with an object is refused field by field (ResultMap::fieldRefusal, no
+/// "error"), 400 otherwise with "Error occured, try again latter", anything
+/// else with the translation of "an_error_occurred".
+[[nodiscard]] QCoro::Task<Utils::ResultMap> predict(PredictInput input);
 
 /// Multipart POST "/kb/upload/": "project", then every file as a "files" part
-/// in order. Answers as predict, except that 400 and 403 with an object fail
-/// with BadRequestException and with anything else with "Bad request: " and
-/// the answer.
-[[nodiscard]] QCoro::Task<QJsonObject> uploadKbFiles(PickedFiles files, QString projectId);
+/// in order. Answers as predict, except that 400 and 403 with an object are
+/// refused field by field and with anything else with "Bad request: " and the
+/// answer.
+[[nodiscard]] QCoro::Task<Utils::ResultMap> uploadKbFiles(PickedFiles files, QString projectId);
 
 }  // namespace TaskApplicationService

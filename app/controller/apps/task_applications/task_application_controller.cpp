@@ -1,7 +1,6 @@
 #include "task_application_controller.h"
 
 #include "helpers/assets/asset_bundle.h"
-#include "helpers/exceptions/bad_request_exception.h"
 #include "helpers/exceptions/exception_text.h"
 #include "helpers/files/file_picker.h"
 #include "helpers/services/localizations/translator.h"
@@ -349,16 +348,23 @@ QCoro::Task<> TaskApplicationController::makePredictionAsync() {
     input.taskApplicationKey = key;
     const QString taskAppId = QString::number(m_selectedTaskApplication->id);
 
-    const QJsonObject answer = co_await TaskApplicationService::predict(std::move(input));
+    const Utils::ResultMap result = co_await TaskApplicationService::predict(std::move(input));
     if (!guard) co_return;
-    const QJsonValue output = answer.value(QStringLiteral("output_text"));
-    const QString outputText = output.isString() ? output.toString() : QString();
-    if (!outputText.isEmpty()) Utils::showTextDialog(taskAppPhrase("prediction"), outputText);
-    emit predictionsReloadRequested(taskAppId);
-    Utils::showSnackBar(taskAppPhrase("prediction_was_successful"), Utils::kSuccessColor);
-    co_return;
-  } catch (const BadRequestException& error) {
-    failure = error.allErrors();
+    if (result.success) {
+      const QVariant output = result.extraFields.value(QStringLiteral("output_text"));
+      const QString outputText = output.typeId() == QMetaType::QString ? output.toString() : QString();
+      if (!outputText.isEmpty()) Utils::showTextDialog(taskAppPhrase("prediction"), outputText);
+      emit predictionsReloadRequested(taskAppId);
+      Utils::showSnackBar(taskAppPhrase("prediction_was_successful"), Utils::kSuccessColor);
+      co_return;
+    }
+    // A refusal field by field shows every message of every field.
+    const QStringList messages = result.allMessages();
+    if (!result.error.isEmpty()) {
+      failure = refusalText(result.error);
+    } else {
+      failure = messages.isEmpty() ? QStringLiteral("Unknown error") : messages.join(QStringLiteral(" | "));
+    }
   } catch (const std::exception& error) {
     failure = exceptionText(error);
   }

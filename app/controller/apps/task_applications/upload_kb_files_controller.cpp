@@ -122,10 +122,15 @@ QCoro::Task<> UploadKbFilesController::submitRetrainAsync(QString route) {
   m_failureText.clear();
   QString failure;
   try {
-    co_await TaskApplicationService::uploadKbFiles(m_documents, m_selectedProject->id);
+    const Utils::ResultMap result = co_await TaskApplicationService::uploadKbFiles(m_documents, m_selectedProject->id);
     if (!guard) co_return;
-    NavigationService::instance()->toNamed(route);
-    co_return;
+    if (result.success) {
+      NavigationService::instance()->toNamed(route);
+      co_return;
+    }
+    // A refusal field by field reads as every field with all its messages.
+    failure = uploadKbPhrase("retraining_failed") + QStringLiteral(": ") +
+              (result.error.isEmpty() ? result.fieldsText() : refusalText(result.error));
   } catch (const std::exception& error) {
     failure = uploadKbPhrase("retraining_failed") + QStringLiteral(": ") + exceptionText(error);
   }
