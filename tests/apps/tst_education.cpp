@@ -118,8 +118,9 @@ void TestEducation::revisionQuestionsSendTheirPartsInOrder() {
   request.answersProvided = "yes";
   // A name from another system: only its last segment is announced.
   request.file = PickedFile{educationFile(folder, "notes.pdf"), "C:\\Docs\\notes.pdf", 8};
-  const QJsonObject answer = awaitTask(EducationService::submitEducationData(request));
-  QCOMPARE(answer.value("output_text").toString(), QStringLiteral("1. Why?"));
+  const Utils::ResultMap answer = awaitTask(EducationService::submitEducationData(request));
+  QVERIFY(answer.success);
+  QCOMPARE(answer.extraFields.value("output_text").toString(), QStringLiteral("1. Why?"));
 
   const RecordedRequest sent = m_gateway->last();
   QCOMPARE(sent.path, kEducation);
@@ -171,16 +172,13 @@ void TestEducation::answers() {
   m_gateway->on("POST", kEducation, FakeResponse::text(status, body, "application/json"));
   EducationService::EducationRequest request;
   request.category = "notes";
-  QString caught;
-  try {
-    (void)awaitTask(EducationService::submitEducationData(request));
-  } catch (const AppException& error) {
-    caught = error.message();
-  }
+  const Utils::ResultMap result = awaitTask(EducationService::submitEducationData(request));
+  QCOMPARE(result.success, failure.isEmpty());
+  QCOMPARE(result.status, status);
   if (failure == "*") {
-    QVERIFY(!caught.isEmpty());
+    QVERIFY(!result.error.isEmpty());
   } else {
-    QCOMPARE(caught, failure);
+    QCOMPARE(result.error, failure);
   }
 }
 

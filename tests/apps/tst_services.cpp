@@ -269,17 +269,16 @@ void TestServices::creationSucceedsOn200And201() {
   QFETCH(int, status);
   QFETCH(bool, created);
   m_gateway->on("POST", kRequests, FakeResponse::json(status, request(9, QJsonValue::Null)));
+  const ServicesApi::SubmittedRequest answer = awaitTask(ServicesApi::submitMiniService(11, {}));
+  QCOMPARE(answer.result.success, created);
+  QCOMPARE(answer.result.status, status);
   if (created) {
-    const UserMiniServiceRequest answer = awaitTask(ServicesApi::submitMiniService(11, {}));
-    QCOMPARE(answer.id, 9);
-    QCOMPARE(answer.status, QStringLiteral("pending"));
+    QVERIFY(answer.created);
+    QCOMPARE(answer.created->id, 9);
+    QCOMPARE(answer.created->status, QStringLiteral("pending"));
   } else {
-    try {
-      (void)awaitTask(ServicesApi::submitMiniService(11, {}));
-      QFAIL("the creation succeeded");
-    } catch (const AppException& error) {
-      QCOMPARE(error.message(), translated("failed_to_submit_service_request"));
-    }
+    QVERIFY(!answer.created);
+    QCOMPARE(answer.result.error, translated("failed_to_submit_service_request"));
   }
 }
 

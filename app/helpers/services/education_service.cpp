@@ -47,7 +47,7 @@ QList<HttpFormField> formFields(const EducationRequest& request) {
   return fields;
 }
 
-QCoro::Task<QJsonObject> submitEducationData(EducationRequest request) {
+QCoro::Task<Utils::ResultMap> submitEducationData(EducationRequest request) {
   const QList<HttpFormField> fields = formFields(request);
 
   QList<HttpFilePart> files;
@@ -66,14 +66,20 @@ QCoro::Task<QJsonObject> submitEducationData(EducationRequest request) {
       co_await HttpClient::postMultipart(QUrl(AppConstant::educationUrl()), headers, fields, files);
   QJsonParseError error{};
   const QJsonDocument document = QJsonDocument::fromJson(response.body, &error);
-  if (error.error != QJsonParseError::NoError) throw JsonTypeError(error.errorString());
+  if (error.error != QJsonParseError::NoError) co_return Utils::ResultMap::refused(error.errorString(), response.status);
   const QJsonValue answer = document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array());
   if (response.status == 200) {
-    if (!answer.isObject()) throw JsonTypeError(QStringLiteral("The answer is not an object"));
-    co_return answer.toObject();
+    if (!answer.isObject()) {
+      co_return Utils::ResultMap::refused(QStringLiteral("The answer is not an object"), response.status);
+    }
+    Utils::ResultMap result;
+    result.success = true;
+    result.status = response.status;
+    result.extraFields = answer.toObject().toVariantMap();
+    co_return result;
   }
-  if (response.status == 403) throw AppException(educationFailureOf(answer, "detail"));
-  throw AppException(educationFailureOf(answer, "error"));
+  co_return Utils::ResultMap::refused(educationFailureOf(answer, response.status == 403 ? "detail" : "error"),
+                                      response.status);
 }
 
 }  // namespace EducationService

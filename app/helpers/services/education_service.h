@@ -1,6 +1,7 @@
 #pragma once
 
 #include "helpers/services/http_client.h"
+#include "helpers/utils/request_utils.h"
 #include "model/picked_file.h"
 
 #include <QCoroTask>
@@ -36,10 +37,12 @@ struct EducationRequest {
 /// "difficulty_level", "no_of_questions", "answers_provided" and "lang_code"
 /// ("en") in this order, then the file as "document" under its own name
 /// (never its folder). Without a valid session nothing is sent and the call
-/// fails with the translation of "session_expired". 200 gives the answer's
-/// object; 403 fails with its "detail", any other status with its "error",
-/// either with "failed_to_submit_data" when the answer has none; an answer
-/// that is not JSON fails with the decoder's error (JsonTypeError).
-[[nodiscard]] QCoro::Task<QJsonObject> submitEducationData(EducationRequest request);
+/// fails with the translation of "session_expired" (a request that gets no
+/// answer fails too). 200 with an object succeeds with its keys as extra
+/// fields; 403 is refused with the answer's "detail", any other status with
+/// its "error", either with "failed_to_submit_data" when the answer has none;
+/// an answer that is not JSON is refused with the decoder's error, a 200 that
+/// is not an object with "The answer is not an object".
+[[nodiscard]] QCoro::Task<Utils::ResultMap> submitEducationData(EducationRequest request);
 
 }  // namespace EducationService

@@ -47,6 +47,24 @@ QCoro::Task<HttpResponse> postOrdered(QString url, QByteArray body) {
   co_return co_await HttpClient::send(std::move(request));
 }
 
+/// A generation's answer: 201 with an exam that reads.
+ExamService::GeneratedExam generatedExamOf(const HttpResponse& response) {
+  ExamService::GeneratedExam generated;
+  if (response.status != 201) {
+    generated.result = Utils::ResultMap::refused(translated("failed_to_generate_exam"), response.status);
+    return generated;
+  }
+  try {
+    generated.exam = Exam::fromJson(objectOf(response, QStringLiteral("exam")));
+  } catch (const JsonTypeError& error) {
+    generated.result = Utils::ResultMap::refused(error.message(), response.status);
+    return generated;
+  }
+  generated.result.success = true;
+  generated.result.status = response.status;
+  return generated;
+}
+
 }  // namespace
 
 namespace ExamService {
@@ -82,11 +100,10 @@ QCoro::Task<ExamMetaData> fetchExamMetaData() {
   co_return ExamMetaData::fromJson(objectOf(response, QStringLiteral("exam metadata")));
 }
 
-QCoro::Task<Exam> generateExam(OrderedTexts fields) {
+QCoro::Task<GeneratedExam> generateExam(OrderedTexts fields) {
   const HttpResponse response =
       co_await postOrdered(AppConstant::examsUrl() + QStringLiteral("generate/"), orderedJson(fields));
-  if (response.status != 201) throw AppException(translated("failed_to_generate_exam"));
-  co_return Exam::fromJson(objectOf(response, QStringLiteral("exam")));
+  co_return generatedExamOf(response);
 }
 
 QCoro::Task<QList<ExamQuestion>> fetchExamQuestions(qint64 examId) {

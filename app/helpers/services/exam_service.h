@@ -28,9 +28,17 @@ using OrderedTexts = QList<std::pair<QString, QString>>;
 [[nodiscard]] QCoro::Task<QList<Exam>> fetchExams(std::optional<qint64> examId = std::nullopt);
 /// GET "exam/metadata/": the generation form's choices (200).
 [[nodiscard]] QCoro::Task<ExamMetaData> fetchExamMetaData();
+/// A generation's outcome: the write's result and, on success, the new exam.
+struct GeneratedExam {
+  Utils::ResultMap result;
+  std::optional<Exam> exam;
+};
+
 /// POST "exam/generate/" with the fields as a JSON object of texts, in their
-/// order: the new exam (201 only).
-[[nodiscard]] QCoro::Task<Exam> generateExam(OrderedTexts fields);
+/// order. Only 201 with an exam that reads succeeds; any other status is
+/// refused with the translation of "failed_to_generate_exam", an exam that
+/// does not read with the reader's words.
+[[nodiscard]] QCoro::Task<GeneratedExam> generateExam(OrderedTexts fields);
 /// GET "exam/<id>/questions/": the exam's questions (200).
 [[nodiscard]] QCoro::Task<QList<ExamQuestion>> fetchExamQuestions(qint64 examId);
 /// POST "exam/<id>/submit/" with {"answers": {"<question id>": text, ...}} in

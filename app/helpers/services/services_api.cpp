@@ -36,6 +36,28 @@ QList<T> readList(const HttpResponse& response, const QString& what, Read read) 
   return out;
 }
 
+/// A submission's answer: 200 or 201 with a request that reads.
+ServicesApi::SubmittedRequest submittedRequestOf(const HttpResponse& response) {
+  ServicesApi::SubmittedRequest submitted;
+  if (response.status != 200 && response.status != 201) {
+    submitted.result = Utils::ResultMap::refused(translated("failed_to_submit_service_request"), response.status);
+    return submitted;
+  }
+  if (!response.isJsonObject()) {
+    submitted.result = Utils::ResultMap::refused(QStringLiteral("The created request is not an object"), response.status);
+    return submitted;
+  }
+  try {
+    submitted.created = UserMiniServiceRequest::fromJson(response.jsonObject());
+  } catch (const JsonTypeError& error) {
+    submitted.result = Utils::ResultMap::refused(error.message(), response.status);
+    return submitted;
+  }
+  submitted.result.success = true;
+  submitted.result.status = response.status;
+  return submitted;
+}
+
 }  // namespace
 
 namespace ServicesApi {
@@ -76,16 +98,14 @@ QCoro::Task<QList<UserMiniServiceRequest>> fetchUserRequests() {
   co_return readList<UserMiniServiceRequest>(response, QStringLiteral("requests"), &UserMiniServiceRequest::fromJson);
 }
 
-QCoro::Task<UserMiniServiceRequest> submitMiniService(qint64 miniServiceId, RequestValues values) {
+QCoro::Task<SubmittedRequest> submitMiniService(qint64 miniServiceId, RequestValues values) {
   HttpRequest request;
   request.method = "POST";
   request.url = QUrl(requestsUrl());
   request.headers = co_await Utils::sessionHeaders();
   request.body = requestBody(miniServiceId, values);
   const HttpResponse response = co_await HttpClient::send(request);
-  if (response.status != 200 && response.status != 201) throw AppException(translated("failed_to_submit_service_request"));
-  if (!response.isJsonObject()) throw JsonTypeError(QStringLiteral("The created request is not an object"));
-  co_return UserMiniServiceRequest::fromJson(response.jsonObject());
+  co_return submittedRequestOf(response);
 }
 
 QCoro::Task<Utils::ResultMap> deleteUserRequest(qint64 requestId) {

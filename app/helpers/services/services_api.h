@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
 #include <utility>
 
 /// The service catalogue and the signed-in user's service requests. Every
@@ -29,9 +30,17 @@ using RequestValues = QList<std::pair<QString, QJsonValue>>;
 /// ("failed_to_fetch_user_requests").
 [[nodiscard]] QCoro::Task<QList<UserMiniServiceRequest>> fetchUserRequests();
 
-/// POST "services/user-mini-requests/" with requestBody(); 200 and 201 give the
-/// created request ("failed_to_submit_service_request" otherwise).
-[[nodiscard]] QCoro::Task<UserMiniServiceRequest> submitMiniService(qint64 miniServiceId, RequestValues values);
+/// A request's submission: the write's result and, on success, the created request.
+struct SubmittedRequest {
+  Utils::ResultMap result;
+  std::optional<UserMiniServiceRequest> created;
+};
+
+/// POST "services/user-mini-requests/" with requestBody(); 200 and 201 with a
+/// request that reads succeed. Any other status is refused with
+/// "failed_to_submit_service_request", an answer that does not read with the
+/// reader's words.
+[[nodiscard]] QCoro::Task<SubmittedRequest> submitMiniService(qint64 miniServiceId, RequestValues values);
 
 /// DELETE "services/user-mini-requests/<id>/"; only 204 succeeds, anything
 /// else is refused (without words: the page has its own).

@@ -196,13 +196,18 @@ QCoro::Task<> EducationController::submitAsync() {
 
   QString failure;
   try {
-    const QJsonObject answer = co_await EducationService::submitEducationData(std::move(request));
+    const Utils::ResultMap result = co_await EducationService::submitEducationData(std::move(request));
     if (!guard) co_return;
-    const QString output = answer.value(QStringLiteral("output_text")).toString();
-    if (!output.isEmpty()) Utils::showTextDialog(translated("prediction"), output);
-    if (m_predictionController) m_predictionController->fetchPredictions(true, true);
-    Utils::showSnackBar(translated("prediction_successful"), Utils::kSuccessColor);
-    co_return;
+    if (result.success) {
+      const QVariant output = result.extraFields.value(QStringLiteral("output_text"));
+      if (output.typeId() == QMetaType::QString && !output.toString().isEmpty()) {
+        Utils::showTextDialog(translated("prediction"), output.toString());
+      }
+      if (m_predictionController) m_predictionController->fetchPredictions(true, true);
+      Utils::showSnackBar(translated("prediction_successful"), Utils::kSuccessColor);
+      co_return;
+    }
+    failure = refusalText(result.error);
   } catch (const std::exception& error) {
     failure = exceptionText(error);
   }

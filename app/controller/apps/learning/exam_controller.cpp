@@ -230,13 +230,17 @@ QCoro::Task<std::optional<qint64>> ExamController::generateExamAsync() {
   };
   std::optional<qint64> id;
   try {
-    Exam exam = co_await ExamService::generateExam(fields);
+    ExamService::GeneratedExam generated = co_await ExamService::generateExam(fields);
     if (!guard) co_return std::nullopt;
-    id = exam.id;
-    QList<Exam> exams = m_exams->records();
-    exams.prepend(std::move(exam));
-    m_exams->setRecords(std::move(exams));
-    showSuccess(translated("exam_generated_successfully"));
+    if (generated.exam) {
+      id = generated.exam->id;
+      QList<Exam> exams = m_exams->records();
+      exams.prepend(std::move(*generated.exam));
+      m_exams->setRecords(std::move(exams));
+      showSuccess(translated("exam_generated_successfully"));
+    } else {
+      showError(refusalText(generated.result.error));
+    }
   } catch (const std::exception& error) {
     if (!guard) co_return std::nullopt;
     showError(exceptionText(error));

@@ -101,10 +101,16 @@ QCoro::Task<> ServicesController::submitMiniServiceAsync(qint64 miniServiceId, S
   QPointer<ServicesController> guard(this);
   BusyScope busy(this, listWork());
   try {
-    UserMiniServiceRequest created = co_await ServicesApi::submitMiniService(miniServiceId, std::move(values));
+    ServicesApi::SubmittedRequest submitted = co_await ServicesApi::submitMiniService(miniServiceId, std::move(values));
     if (!guard) co_return;
+    if (!submitted.created) {
+      RecordNotices::failure(notices(), RecordNotices::failureText(
+                                            translated("error_occurred_while_submitting_service_request"),
+                                            AppException(submitted.result.error)));
+      co_return;
+    }
     Utils::showSnackBar(translated("request_submitted_successfully"), Utils::kSuccessColor);
-    m_requests->append(std::move(created));
+    m_requests->append(std::move(*submitted.created));
     if (m_dashboard && m_dashboard->statModel() && !m_dashboard->statModel()->subscribeLink.isEmpty()) {
       Utils::openWebPage(m_dashboard->statModel()->subscribeLink);
     }
