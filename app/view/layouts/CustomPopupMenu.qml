@@ -1,7 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Material
 import Norvia
 
 // An anchored pop-up menu: a tap on the anchor (the children) opens the menu

@@ -1,6 +1,5 @@
 import QtQuick
 import Norvia
-import Norvia.Core
 
 // The chart layer's tooltip: a small dark box with its text (lines split on
 // "\n"), placed above a point of its parent and kept inside it. show(text, at)
