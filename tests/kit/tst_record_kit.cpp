@@ -300,34 +300,45 @@ class TestRecordKit : public QObject {
     QVERIFY(snacks.messages.isEmpty());
   }
 
-  // A deletion asks first; after a success the page reloads its list or drops
-  // the row itself, and says so once the list is as it will stay.
+  // A deletion asks first; after a success the page reloads its list, drops
+  // the row itself, or drops it and then reloads; it says so once the list is
+  // as it will stay, or, when asked, as soon as the row is gone.
   void deletePolicies_data() {
     QTest::addColumn<bool>("reload");
+    QTest::addColumn<bool>("remove");
+    QTest::addColumn<bool>("sayFirst");
     QTest::addColumn<QStringList>("rows");
-    QTest::newRow("the page reloads") << true << QStringList{"Beta"};
-    QTest::newRow("the row goes") << false << QStringList{"Beta"};
+    QTest::addColumn<int>("reloadsWhenSaid");
+    QTest::newRow("the page reloads") << true << false << false << QStringList{"Beta"} << 1;
+    QTest::newRow("the row goes") << false << true << false << QStringList{"Beta"} << 0;
+    QTest::newRow("the row goes, said before the reload") << true << true << true << QStringList{"Beta"} << 0;
+    QTest::newRow("the row goes, said after the reload") << true << true << false << QStringList{"Beta"} << 1;
   }
   void deletePolicies() {
     QFETCH(bool, reload);
+    QFETCH(bool, remove);
+    QFETCH(bool, sayFirst);
     RecordKitSubject subject;
     ConfirmAnswerer yes(true);
     SnackBarSpy snacks;
     QStringList rowsWhenSaid;
-    connect(MessageHub::instance(), &MessageHub::snackBarChanged, &subject, [&] { rowsWhenSaid = subject.rows; });
+    int reloadsWhenSaid = -1;
+    connect(MessageHub::instance(), &MessageHub::snackBarChanged, &subject, [&] {
+      rowsWhenSaid = subject.rows;
+      reloadsWhenSaid = subject.reloads;
+    });
     RecordDelete deletion;
     deletion.question = QStringLiteral("Delete it?");
     deletion.send = [] { return recordKitAnswer(nullptr, Utils::ResultMap::deleted(QString())); };
     deletion.successText = QStringLiteral("Deleted");
-    if (reload) {
-      deletion.reload = [&subject] { return subject.reloadRows(); };
-    } else {
-      deletion.remove = [&subject] { subject.rows.removeAll(QStringLiteral("Alpha")); };
-    }
+    deletion.successBeforeReload = sayFirst;
+    if (reload) deletion.reload = [&subject] { return subject.reloadRows(); };
+    if (remove) deletion.remove = [&subject] { subject.rows.removeAll(QStringLiteral("Alpha")); };
     QVERIFY(awaitTask(RecordKit::deleteRecord(&subject, subject.work(), std::move(deletion))));
     QCOMPARE(yes.questions, QStringList{"Delete it?"});
     QTEST(subject.rows, "rows");
     QTEST(rowsWhenSaid, "rows");
+    QTEST(reloadsWhenSaid, "reloadsWhenSaid");
     QCOMPARE(subject.reloads, reload ? 1 : 0);
     QCOMPARE(snacks.messages, QStringList{"Deleted"});
     QVERIFY(!subject.loading());
@@ -342,20 +353,26 @@ class TestRecordKit : public QObject {
     QTest::addColumn<bool>("titled");
     QTest::addColumn<int>("sent");
     QTest::addColumn<QStringList>("said");
-    QTest::newRow("cancelled") << false << "Delete it?" << 0 << false << 0 << QStringList();
-    QTest::newRow("no question") << false << "" << 0 << false << 1 << QStringList{"Deleted"};
-    QTest::newRow("refused") << true << "Delete it?" << 1 << false << 1 << QStringList{"In use"};
-    QTest::newRow("refused, no word") << true << "Delete it?" << 2 << false << 1 << QStringList{"Could not delete"};
+    QTest::addColumn<bool>("bare");
+    QTest::newRow("cancelled") << false << "Delete it?" << 0 << false << 0 << QStringList() << false;
+    QTest::newRow("no question") << false << "" << 0 << false << 1 << QStringList{"Deleted"} << false;
+    QTest::newRow("refused") << true << "Delete it?" << 1 << false << 1 << QStringList{"In use"} << false;
+    QTest::newRow("refused, no word") << true << "Delete it?" << 2 << false << 1 << QStringList{"Could not delete"}
+                                      << false;
     QTest::newRow("failed") << true << "Delete it?" << 3 << false << 1
-                            << QStringList{"Could not delete: Exception: Down"};
+                            << QStringList{"Could not delete: Exception: Down"} << false;
     QTest::newRow("failed, titled") << true << "Delete it?" << 3 << true << 1
-                                    << QStringList{"Error: Could not delete: Exception: Down"};
+                                    << QStringList{"Error: Could not delete: Exception: Down"} << false;
+    QTest::newRow("refused, no word, bare failures") << true << "Delete it?" << 2 << false << 1
+                                                     << QStringList{"Could not delete"} << true;
+    QTest::newRow("failed, bare") << true << "Delete it?" << 3 << false << 1 << QStringList{"Exception: Down"} << true;
   }
   void deleteOutcomes() {
     QFETCH(bool, answer);
     QFETCH(QString, question);
     QFETCH(int, how);
     QFETCH(bool, titled);
+    QFETCH(bool, bare);
     RecordKitSubject subject;
     ConfirmAnswerer confirm(answer);
     SnackBarSpy snacks;
@@ -371,6 +388,7 @@ class TestRecordKit : public QObject {
     };
     deletion.successText = QStringLiteral("Deleted");
     deletion.failureText = QStringLiteral("Could not delete");
+    deletion.bareFailure = bare;
     deletion.remove = [&subject] { subject.rows.removeFirst(); };
     awaitTask(RecordKit::deleteRecord(&subject, subject.work(), std::move(deletion),
                                       titled ? Notices::Titled : Notices::SnackBars));

@@ -23,14 +23,15 @@ QCoro::Task<bool> deleteRecord(ReactiveController* owner, BusyCounter& busy, Rec
     const Utils::ResultMap result = co_await deletion.send();
     if (!guard) co_return false;
     if (result.success) {
+      if (deletion.remove) deletion.remove();
+      const QString said = result.successMessage.isEmpty() ? deletion.successText : result.successMessage;
+      const bool sayFirst = deletion.successBeforeReload || !deletion.reload;
+      if (sayFirst && !said.isEmpty()) RecordNotices::success(notices, said);
       if (deletion.reload) {
         co_await deletion.reload();
         if (!guard) co_return true;
-      } else if (deletion.remove) {
-        deletion.remove();
       }
-      const QString said = result.successMessage.isEmpty() ? deletion.successText : result.successMessage;
-      if (!said.isEmpty()) RecordNotices::success(notices, said);
+      if (!sayFirst && !said.isEmpty()) RecordNotices::success(notices, said);
       co_return true;
     }
     if (result.error.isEmpty()) {
@@ -40,7 +41,7 @@ QCoro::Task<bool> deleteRecord(ReactiveController* owner, BusyCounter& busy, Rec
     }
   } catch (const std::exception& error) {
     if (!guard) co_return false;
-    failure = RecordNotices::failureText(deletion.failureText, error);
+    failure = RecordNotices::failureText(deletion.bareFailure ? QString() : deletion.failureText, error);
   }
   RecordNotices::failure(notices, failure);
   co_return false;

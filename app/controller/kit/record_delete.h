@@ -11,8 +11,9 @@
 #include <functional>
 
 /// What one deletion of a record asks, sends and does once the gateway agreed.
-/// After a success the page either reloads its list (`reload`) or drops the
-/// row itself (`remove`), as its feature says; exactly one of the two is given.
+/// After a success the page reloads its list (`reload`), drops the row itself
+/// (`remove`), or drops the row at once and then reloads (both), as its
+/// feature says.
 struct RecordDelete {
   /// The question asked first ("Confirm" with "Cancel" and "Yes"); only a
   /// "Yes" goes on. No question: the deletion starts at once.
@@ -30,9 +31,15 @@ struct RecordDelete {
   /// A refusal with words of its own reads "failureText: the gateway's words"
   /// (by default the words stand alone).
   bool phraseBeforeRefusal = false;
-  /// The page reloads its list (awaited before the success is shown).
+  /// A failed call shows the failure's own text alone, without failureText
+  /// before it (failureText then stands only for a refusal without words).
+  bool bareFailure = false;
+  /// The page reloads its list (awaited before the success is shown, unless
+  /// successBeforeReload).
   std::function<QCoro::Task<>()> reload;
-  /// The row goes from the list, without a reload.
+  /// The success shows as soon as the row is gone, before the reload.
+  bool successBeforeReload = false;
+  /// The row goes from the list (before the reload, when there is one).
   std::function<void()> remove;
 };
 
