@@ -2,6 +2,7 @@
 
 #include "controller/apps/images/add_zipped_images_controller.h"
 #include "controller/controller_registry.h"
+#include "controller/kit/record_delete.h"
 #include "helpers/exceptions/exception_text.h"
 #include "helpers/files/file_picker.h"
 #include "helpers/services/image_category_service.h"
@@ -216,29 +217,19 @@ QCoro::Task<> ImageController::uploadFilesAsync(QString categoryId) {
 void ImageController::deleteImage(const QString& id) { fireAndForget(deleteImageAsync(id)); }
 
 QCoro::Task<> ImageController::deleteImageAsync(QString id) {
-  QPointer<ImageController> guard(this);
-  const bool confirmed = co_await Utils::showConfirmDialog(translated("are_you_sure_you_want_to_delete_this_image"));
-  if (!guard || !confirmed) co_return;
-
-  BusyScope busy(this, m_loading);
-  try {
-    const Utils::ResultMap result = co_await ImageService::deleteImage(id);
-    if (!guard) co_return;
-    if (result.success) {
-      QList<ImageModel> kept = m_images->records();
-      kept.removeIf([&id](const ImageModel& image) { return image.id == id; });
-      m_images->setRecords(std::move(kept));
-      m_totalCount = std::max(0, m_totalCount - 1);
-      update();
-      Utils::showSnackBar(result.successMessage, Utils::kSuccessColor);
-      co_await fetchImagesAsync(true);
-    } else {
-      Utils::showSnackBar(result.error.isEmpty() ? translated("failed_to_delete_image") : result.error);
-    }
-  } catch (const std::exception& error) {
-    if (!guard) co_return;
-    Utils::showSnackBar(exceptionText(error));
-  }
+  RecordDelete deletion;
+  deletion.question = translated("are_you_sure_you_want_to_delete_this_image");
+  deletion.send = [id] { return ImageService::deleteImage(id); };
+  deletion.failureText = translated("failed_to_delete_image");
+  deletion.bareFailure = true;
+  deletion.remove = [this, id] {
+    m_images->removeWhere([&id](const ImageModel& image) { return image.id == id; });
+    m_totalCount = std::max(0, m_totalCount - 1);
+    update();
+  };
+  deletion.successBeforeReload = true;
+  deletion.reload = [this] { return fetchImagesAsync(true); };
+  co_await RecordKit::deleteRecord(this, m_loading, std::move(deletion));
 }
 
 // ---- generated images --------------------------------------------------------
@@ -296,26 +287,15 @@ QCoro::Task<> ImageController::generateAiImageAsync() {
 void ImageController::deleteAiImage(const QString& id) { fireAndForget(deleteAiImageAsync(id)); }
 
 QCoro::Task<> ImageController::deleteAiImageAsync(QString id) {
-  QPointer<ImageController> guard(this);
-  const bool confirmed = co_await Utils::showConfirmDialog(translated("flag_warning"));
-  if (!guard || !confirmed) co_return;
-
-  BusyScope busy(this, m_loading);
-  try {
-    const Utils::ResultMap result = co_await ImageService::deleteAiImage(id);
-    if (!guard) co_return;
-    if (result.success) {
-      QList<UserGeneratedImage> kept = m_generated->records();
-      kept.removeIf([&id](const UserGeneratedImage& image) { return image.id == id; });
-      m_generated->setRecords(std::move(kept));
-      Utils::showSnackBar(result.successMessage, Utils::kSuccessColor);
-    } else {
-      Utils::showSnackBar(result.error.isEmpty() ? translated("delete_failed") : result.error);
-    }
-  } catch (const std::exception& error) {
-    if (!guard) co_return;
-    Utils::showSnackBar(exceptionText(error));
-  }
+  RecordDelete deletion;
+  deletion.question = translated("flag_warning");
+  deletion.send = [id] { return ImageService::deleteAiImage(id); };
+  deletion.failureText = translated("delete_failed");
+  deletion.bareFailure = true;
+  deletion.remove = [this, id] {
+    m_generated->removeWhere([&id](const UserGeneratedImage& image) { return image.id == id; });
+  };
+  co_await RecordKit::deleteRecord(this, m_loading, std::move(deletion));
 }
 
 void ImageController::downloadImage(const QString& url) { fireAndForget(downloadImageAsync(url)); }

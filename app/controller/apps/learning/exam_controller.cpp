@@ -1,5 +1,6 @@
 #include "exam_controller.h"
 
+#include "controller/kit/record_delete.h"
 #include "helpers/exceptions/exception_text.h"
 #include "helpers/forms/my_validators.h"
 #include "helpers/services/exam_service.h"
@@ -357,23 +358,13 @@ void ExamController::showAttempt(int index) {
 void ExamController::deleteExam(qint64 examId) { fireAndForget(deleteExamAsync(examId)); }
 
 QCoro::Task<> ExamController::deleteExamAsync(qint64 examId) {
-  QPointer<ExamController> guard(this);
-  const bool confirmed = co_await Utils::showConfirmDialog(translated("are_you_sure_you_want_to_delete_this_exam"));
-  if (!guard || !confirmed) co_return;
-  BusyScope busy(this, m_loading);
-  try {
-    const Utils::ResultMap result = co_await ExamService::deleteExam(examId);
-    if (!guard) co_return;
-    if (result.success) {
-      QList<Exam> exams = m_exams->records();
-      exams.removeIf([examId](const Exam& exam) { return exam.id == examId; });
-      m_exams->setRecords(std::move(exams));
-      Utils::showSnackBar(translated("exam_deleted_successfully"), Utils::kSuccessColor);
-    } else {
-      Utils::showSnackBar(result.error.isEmpty() ? translated("failed_to_delete_exam") : result.error);
-    }
-  } catch (const std::exception& error) {
-    if (!guard) co_return;
-    Utils::showSnackBar(translated("failed_to_delete_exam") + QStringLiteral(": ") + exceptionText(error));
-  }
+  RecordDelete deletion;
+  deletion.question = translated("are_you_sure_you_want_to_delete_this_exam");
+  deletion.send = [examId] { return ExamService::deleteExam(examId); };
+  deletion.successText = translated("exam_deleted_successfully");
+  deletion.failureText = translated("failed_to_delete_exam");
+  deletion.remove = [this, examId] {
+    m_exams->removeWhere([examId](const Exam& exam) { return exam.id == examId; });
+  };
+  co_await RecordKit::deleteRecord(this, m_loading, std::move(deletion));
 }
