@@ -390,6 +390,8 @@ class TestRecordKit : public QObject {
     deletion.failureText = QStringLiteral("Could not delete");
     deletion.bareFailure = bare;
     deletion.remove = [&subject] { subject.rows.removeFirst(); };
+    qint64 total = 1;  // the gateway's count: one lower only once the record is gone
+    deletion.total = &total;
     awaitTask(RecordKit::deleteRecord(&subject, subject.work(), std::move(deletion),
                                       titled ? Notices::Titled : Notices::SnackBars));
     QTEST(sent, "sent");
@@ -397,6 +399,7 @@ class TestRecordKit : public QObject {
     QTEST(titled ? snacks.titled : snacks.messages, "said");
     if (sent == 0) QCOMPARE(updates.count(), 0);
     QCOMPARE(subject.rows.size(), how == 0 && sent ? 1 : 2);
+    QCOMPARE(total, how == 0 && sent ? 0 : 1);
     if (!titled && how != 0) QCOMPARE(snacks.colors.value(0), Utils::kErrorColor);
     QVERIFY(!subject.loading());
   }

@@ -4,6 +4,8 @@
 
 #include <QPointer>
 
+#include <algorithm>
+
 #include <exception>
 
 namespace RecordKit {
@@ -24,6 +26,10 @@ QCoro::Task<bool> deleteRecord(ReactiveController* owner, BusyCounter& busy, Rec
     if (!guard) co_return false;
     if (result.success) {
       if (deletion.remove) deletion.remove();
+      if (deletion.total != nullptr) {
+        *deletion.total = std::max<qint64>(0, *deletion.total - 1);
+        owner->update();
+      }
       const QString said = result.successMessage.isEmpty() ? deletion.successText : result.successMessage;
       const bool sayFirst = deletion.successBeforeReload || !deletion.reload;
       if (sayFirst && !said.isEmpty()) RecordNotices::success(notices, said);

@@ -41,6 +41,9 @@ struct RecordDelete {
   bool successBeforeReload = false;
   /// The row goes from the list (before the reload, when there is one).
   std::function<void()> remove;
+  /// The page's total of the records the gateway holds (more than the rows
+  /// loaded): one lower with the row's going, never below 0.
+  qint64* total = nullptr;
 };
 
 namespace RecordKit {

@@ -82,6 +82,6 @@ QCoro::Task<bool> RecordForm::save(RecordSave save) {
     failure = RecordNotices::failureText(phrase, error);
   }
   m_failureText = failure;
-  if (m_notices == Notices::Titled && !failure.isEmpty()) RecordNotices::failure(m_notices, failure);
+  if (m_notices != Notices::SnackBars && !failure.isEmpty()) RecordNotices::failure(m_notices, failure);
   co_return false;
 }

@@ -17,6 +17,9 @@ enum class Notices {
   /// The titled "Error" and "Success" snack bars at the top of the window
   /// (the personal organiser's pages).
   Titled,
+  /// The same titled snack bars, floating at the bottom of the window (the
+  /// prediction histories).
+  TitledBottom,
 };
 
 namespace RecordNotices {
