@@ -274,7 +274,9 @@ void TestPredictions::predictionMultipart() {
 
 void TestPredictions::deletePathAndFailure() {
   m_gateway->on("DELETE", kPredictions + ":id/", FakeResponse::empty(204));
-  awaitTask(PredictionService::deleteModelPrediction(QStringLiteral("7/../x")));
+  const Utils::ResultMap deleted = awaitTask(PredictionService::deleteModelPrediction(QStringLiteral("7/../x")));
+  QVERIFY(deleted.success);
+  QCOMPARE(deleted.status, 204);
   QCOMPARE(m_gateway->last().rawPath, kPredictions + "7%2F..%2Fx/");
 
   m_gateway->clearRequests();
@@ -282,13 +284,12 @@ void TestPredictions::deletePathAndFailure() {
                            awaitTask(PredictionService::deleteModelPrediction(QStringLiteral(".."))));
   QCOMPARE(m_gateway->requests().size(), 0);
 
+  // A refusal says the page's words, not the gateway's.
   m_gateway->on("DELETE", kPredictions + ":id/", FakeResponse::json(404, QJsonObject{{"detail", "Not found."}}));
-  try {
-    awaitTask(PredictionService::deleteModelPrediction(QStringLiteral("7")));
-    QFAIL("a refused deletion must fail");
-  } catch (const AppException& error) {
-    QCOMPARE(error.message(), translated("failed_to_delete_prediction"));
-  }
+  const Utils::ResultMap refused = awaitTask(PredictionService::deleteModelPrediction(QStringLiteral("7")));
+  QVERIFY(!refused.success);
+  QCOMPARE(refused.status, 404);
+  QCOMPARE(refused.error, translated("failed_to_delete_prediction"));
 }
 
 // ---- the controller: the history ---------------------------------------------
@@ -527,7 +528,8 @@ void TestPredictions::deleteConfirmedOrCancelled() {
   QCOMPARE(answerer.questions, QStringList{translated("are_you_sure_you_want_to_delete_this_prediction")});
   QCOMPARE(m_gateway->requestsTo("DELETE", kPredictions + "3/").size(), confirm ? 1 : 0);
   QCOMPARE(predictionIds(controller), confirm ? QStringList{"4"} : (QStringList{"3", "4", "3"}));
-  QCOMPARE(controller.totalPredictions(), confirm ? 43 : 45);
+  // One record went from the gateway, however often the page showed it.
+  QCOMPARE(controller.totalPredictions(), confirm ? 44 : 45);
   QCOMPARE(spy.shown, confirm ? QStringList{"Success|" + translated("prediction_deleted_successfully")} : QStringList{});
   QVERIFY(!controller.loading());
 
@@ -538,7 +540,9 @@ void TestPredictions::deleteConfirmedOrCancelled() {
     spy.shown.clear();
     awaitTask(controller.deletePredictionAsync("4"));
     QCOMPARE(predictionIds(controller), QStringList{"4"});
-    QCOMPARE(spy.shown, QStringList{"Error|Exception: " + translated("failed_to_delete_prediction")});
+    QCOMPARE(controller.totalPredictions(), 44);
+    QCOMPARE(spy.shown, QStringList{"Error|" + translated("failed_to_delete_prediction")});
+    QVERIFY(!controller.loading());
   }
 }
 

@@ -74,11 +74,16 @@ QCoro::Task<QList<QJsonObject>> modelPrediction(QList<PickedFile> images, QStrin
   co_return made;
 }
 
-QCoro::Task<> deleteModelPrediction(QString id) {
+QCoro::Task<Utils::ResultMap> deleteModelPrediction(QString id) {
   const QUrl url(Utils::resourceUrl(modelsPredictionUrl(), id));
   const Utils::Headers headers = co_await Utils::getAuthHeaders(false);
   const HttpResponse response = co_await HttpClient::deleteResource(url, headers);
-  if (!response.isSuccess()) throw AppException(predictionServiceText("failed_to_delete_prediction"));
+  if (!response.isSuccess()) {
+    co_return Utils::ResultMap::refused(predictionServiceText("failed_to_delete_prediction"), response.status);
+  }
+  Utils::ResultMap deleted = Utils::ResultMap::deleted(QString());
+  deleted.status = response.status;
+  co_return deleted;
 }
 
 }  // namespace PredictionService

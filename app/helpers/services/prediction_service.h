@@ -1,5 +1,6 @@
 #pragma once
 
+#include "helpers/utils/request_utils.h"
 #include "model/picked_file.h"
 
 #include <QCoroTask>
@@ -23,7 +24,7 @@ struct PredictionPage {
 
 /// The user's predictions ("/model-hub/predictions/"): a page of the history
 /// (uploaded models, task applications and study tools all keep theirs there),
-/// a prediction made with an uploaded model, and deletion.
+/// a prediction made with an uploaded model, and deletion (a write result).
 ///
 /// Every call takes its headers from Utils::getAuthHeaders: without a valid
 /// token it fails with "Session expired. Please log in again." and sends
@@ -52,9 +53,10 @@ namespace PredictionService {
 [[nodiscard]] QCoro::Task<QList<QJsonObject>> modelPrediction(QList<PickedFile> images, QString inputText,
                                                               std::optional<QString> taskKey, QString modelId);
 
-/// DELETE the endpoint + id + "/"; any 2xx succeeds, another status fails
-/// with the translation of "failed_to_delete_prediction". An id that cannot
-/// stand as a path segment fails before sending (InvalidPathSegment).
-[[nodiscard]] QCoro::Task<> deleteModelPrediction(QString id);
+/// DELETE the endpoint + id + "/"; any 2xx succeeds (with no message of its
+/// own), another status is refused with the translation of
+/// "failed_to_delete_prediction". An id that cannot stand as a path segment
+/// fails before sending (InvalidPathSegment).
+[[nodiscard]] QCoro::Task<Utils::ResultMap> deleteModelPrediction(QString id);
 
 }  // namespace PredictionService

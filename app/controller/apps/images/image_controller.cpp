@@ -222,11 +222,8 @@ QCoro::Task<> ImageController::deleteImageAsync(QString id) {
   deletion.send = [id] { return ImageService::deleteImage(id); };
   deletion.failureText = translated("failed_to_delete_image");
   deletion.bareFailure = true;
-  deletion.remove = [this, id] {
-    m_images->removeWhere([&id](const ImageModel& image) { return image.id == id; });
-    m_totalCount = std::max(0, m_totalCount - 1);
-    update();
-  };
+  deletion.remove = [this, id] { m_images->removeWhere([&id](const ImageModel& image) { return image.id == id; }); };
+  deletion.total = &m_totalCount;
   deletion.successBeforeReload = true;
   deletion.reload = [this] { return fetchImagesAsync(true); };
   co_await RecordKit::deleteRecord(this, m_loading, std::move(deletion));

@@ -70,7 +70,7 @@ class ImageController : public ReactiveController {
   [[nodiscard]] bool uploading() const { return m_uploading.busy(); }
   [[nodiscard]] bool loadingMore() const { return m_loadingMore.busy(); }
   [[nodiscard]] bool generating() const { return m_generating.busy(); }
-  [[nodiscard]] int totalCount() const { return m_totalCount; }
+  [[nodiscard]] int totalCount() const { return static_cast<int>(m_totalCount); }
   [[nodiscard]] int currentPage() const { return m_currentPage; }
   [[nodiscard]] bool hasNextPage() const { return m_nextPage.has_value(); }
   [[nodiscard]] TextFieldController* promptController() const { return m_promptController; }
@@ -141,7 +141,7 @@ class ImageController : public ReactiveController {
   std::optional<QString> m_nextPage;
   bool m_selectMultipleFile = true;
   int m_currentPage = 1;
-  int m_totalCount = 0;
+  qint64 m_totalCount = 0;
   // Each gallery load takes a ticket; only the newest one's page lands.
   int m_pageTicket = 0;
   int m_categoryTicket = 0;

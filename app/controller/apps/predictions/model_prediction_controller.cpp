@@ -1,5 +1,6 @@
 #include "model_prediction_controller.h"
 
+#include "controller/kit/record_delete.h"
 #include "helpers/exceptions/exception_text.h"
 #include "helpers/files/file_picker.h"
 #include "helpers/services/localizations/translator.h"
@@ -234,24 +235,19 @@ QCoro::Task<> ModelPredictionController::loadMorePredictionsAsync() {
 void ModelPredictionController::deletePrediction(const QString& id) { fireAndForget(deletePredictionAsync(id)); }
 
 QCoro::Task<> ModelPredictionController::deletePredictionAsync(QString id) {
-  QPointer<ModelPredictionController> guard(this);
-  const bool confirmed =
-      co_await Utils::showConfirmDialog(predictionText("are_you_sure_you_want_to_delete_this_prediction"));
-  if (!guard || !confirmed) co_return;
-  BusyScope busy(this, m_loading);
-  try {
-    co_await PredictionService::deleteModelPrediction(id);
-  } catch (const std::exception& error) {
-    if (guard) showSnackbar(kErrorTitle, exceptionText(error), true);
-    co_return;
-  }
-  if (!guard) co_return;
-  QList<PredictionRecord> kept = m_records;
-  const qsizetype removed = kept.removeIf([&id](const PredictionRecord& record) { return record.id() == id; });
-  replaceRecords(std::move(kept));
-  m_totalPredictions = std::max<qint64>(0, m_totalPredictions - std::max<qsizetype>(1, removed));
-  update();
-  showSnackbar(kSuccessTitle, predictionText("prediction_deleted_successfully"));
+  RecordDelete deletion;
+  deletion.question = predictionText("are_you_sure_you_want_to_delete_this_prediction");
+  deletion.send = [id] { return PredictionService::deleteModelPrediction(id); };
+  deletion.successText = predictionText("prediction_deleted_successfully");
+  deletion.failureText = predictionText("failed_to_delete_prediction");
+  deletion.bareFailure = true;
+  deletion.remove = [this, id] {
+    QList<PredictionRecord> kept = m_records;
+    kept.removeIf([&id](const PredictionRecord& record) { return record.id() == id; });
+    replaceRecords(std::move(kept));
+  };
+  deletion.total = &m_totalPredictions;
+  co_await RecordKit::deleteRecord(this, m_loading, std::move(deletion), Notices::TitledBottom);
 }
 
 // ---- the prediction form ---------------------------------------------------

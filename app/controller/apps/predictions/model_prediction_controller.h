@@ -136,7 +136,8 @@ class ModelPredictionController : public ReactiveController {
   /// is asked for next time.
   Q_INVOKABLE void loadMorePredictions();
   [[nodiscard]] QCoro::Task<> loadMorePredictionsAsync();
-  /// Asks first; then deletes and removes every record of that id.
+  /// Asks first; then deletes, removes every record of that id and counts
+  /// one record fewer (the kit's deletion).
   Q_INVOKABLE void deletePrediction(const QString& id);
   [[nodiscard]] QCoro::Task<> deletePredictionAsync(QString id);
   /// Checks the form, sends one prediction with the model and puts the
