@@ -90,6 +90,7 @@ class TestExams : public QObject {
   void failedQuestionLoadOpensNothing();
   void pagerStaysInsideTheQuestions();
   void submissionSendsAnswersInQuestionOrder();
+  void failedSubmissionKeepsTheExam_data();
   void failedSubmissionKeepsTheExam();
   void doubleSubmitSendsOnce();
 
@@ -238,7 +239,6 @@ void TestExams::readFailuresSayWhich_data() {
   QTest::newRow("metadata") << "GET" << kExams + "metadata/" << translated("failed_to_load_countries_and_exam_levels");
   QTest::newRow("questions") << "GET" << kExams + "7/questions/" << translated("failed_to_fetch_exam_questions");
   QTest::newRow("attempts") << "GET" << kExams + "7/attempts/" << translated("failed_to_fetch_exam_attempts");
-  QTest::newRow("submission") << "POST" << kExams + "7/submit/" << translated("failed_to_submit_exam");
 }
 
 void TestExams::readFailuresSayWhich() {
@@ -250,8 +250,7 @@ void TestExams::readFailuresSayWhich() {
     if (path == kExams) awaitTask(ExamService::fetchExams());
     else if (path.endsWith("metadata/")) awaitTask(ExamService::fetchExamMetaData());
     else if (path.endsWith("questions/")) awaitTask(ExamService::fetchExamQuestions(7));
-    else if (path.endsWith("attempts/")) awaitTask(ExamService::fetchExamAttempts(7));
-    else awaitTask(ExamService::submitExam(7, {}));
+    else awaitTask(ExamService::fetchExamAttempts(7));
     QFAIL("no failure");
   } catch (const AppException& error) {
     QCOMPARE(error.message(), message);
@@ -263,6 +262,7 @@ void TestExams::withoutSessionNothingIsSent() {
   m_gateway->clearRequests();
   QVERIFY_THROWS_EXCEPTION(AppException, awaitTask(ExamService::deleteExam(3)));
   QVERIFY_THROWS_EXCEPTION(AppException, awaitTask(ExamService::generateExam({})));
+  QVERIFY_THROWS_EXCEPTION(AppException, awaitTask(ExamService::submitExam(7, {})));
   QCOMPARE(m_gateway->requests().size(), 0);
 }
 
@@ -454,12 +454,32 @@ void TestExams::submissionSendsAnswersInQuestionOrder() {
   QCOMPARE(snacks.titled, QStringList{"Success: " + translated("exam_submitted_successfully")});
 }
 
+void TestExams::failedSubmissionKeepsTheExam_data() {
+  QTest::addColumn<int>("status");
+  QTest::addColumn<QJsonValue>("body");
+  QTest::addColumn<bool>("signedIn");
+  QTest::addColumn<QString>("text");
+  QTest::newRow("refused") << 500 << QJsonValue(QJsonObject{{"detail", "Broken"}}) << true
+                           << translated("failed_to_submit_exam");
+  QTest::newRow("created is not graded") << 201 << QJsonValue(attempt(5, "2026-12-14T09:05:00Z")) << true
+                                         << translated("failed_to_submit_exam");
+  QTest::newRow("attempt unreadable") << 200 << QJsonValue(QJsonArray{}) << true
+                                      << QStringLiteral("The attempt is not an object");
+  QTest::newRow("no session") << 200 << QJsonValue(attempt(5, "2026-12-14T09:05:00Z")) << false
+                              << translated("an_error_occurred") + ": " + failure("session_expired");
+}
+
 void TestExams::failedSubmissionKeepsTheExam() {
+  QFETCH(int, status);
+  QFETCH(QJsonValue, body);
+  QFETCH(bool, signedIn);
+  QFETCH(QString, text);
   ExamController* controller = openPage();
   m_gateway->on("GET", kExams + "1/questions/", FakeResponse::json(200, threeQuestions()));
-  m_gateway->on("POST", kExams + "1/submit/", FakeResponse::json(500, QJsonObject{}));
+  m_gateway->on("POST", kExams + "1/submit/", FakeResponse::json(status, body));
   QVERIFY(awaitTask(controller->fetchExamQuestionsAsync(1)));
   controller->setAnswer(0, "B");
+  if (!signedIn) awaitTask(LocalStorage::clearTokens());
   SnackBarSpy snacks;
   QSignalSpy submitted(controller, &ExamController::submitted);
 
@@ -467,7 +487,9 @@ void TestExams::failedSubmissionKeepsTheExam() {
   QCOMPARE(submitted.size(), 0);  // the exam dialog stays open
   QVERIFY(!controller->hasExamResult());
   QCOMPARE(controller->answers().at(0), QStringLiteral("B"));
-  QCOMPARE(snacks.titled, QStringList{"Error: " + failure("failed_to_submit_exam")});
+  QCOMPARE(snacks.titled, QStringList{"Error: " + text});
+  QCOMPARE(controller->submission()->failureText(), text);
+  QVERIFY(!controller->submitting());
   QVERIFY(!controller->loading());
 }
 

@@ -65,6 +65,24 @@ ExamService::GeneratedExam generatedExamOf(const HttpResponse& response) {
   return generated;
 }
 
+/// A submission's answer: 200 with an attempt that reads.
+ExamService::SubmittedExam submittedExamOf(const HttpResponse& response) {
+  ExamService::SubmittedExam submitted;
+  if (response.status != 200) {
+    submitted.result = Utils::ResultMap::refused(translated("failed_to_submit_exam"), response.status);
+    return submitted;
+  }
+  try {
+    submitted.attempt = ExamAttempt::fromJson(objectOf(response, QStringLiteral("attempt")));
+  } catch (const JsonTypeError& error) {
+    submitted.result = Utils::ResultMap::refused(error.message(), response.status);
+    return submitted;
+  }
+  submitted.result.success = true;
+  submitted.result.status = response.status;
+  return submitted;
+}
+
 }  // namespace
 
 namespace ExamService {
@@ -114,15 +132,14 @@ QCoro::Task<QList<ExamQuestion>> fetchExamQuestions(qint64 examId) {
   co_return listOfInExamService<ExamQuestion>(response, QStringLiteral("question"), &ExamQuestion::fromJson);
 }
 
-QCoro::Task<ExamAttempt> submitExam(qint64 examId, QList<std::pair<qint64, QString>> answers) {
+QCoro::Task<SubmittedExam> submitExam(qint64 examId, QList<std::pair<qint64, QString>> answers) {
   OrderedTexts byId;
   byId.reserve(answers.size());
   for (const auto& [questionId, text] : answers) byId.append({QString::number(questionId), text});
   const QByteArray body = QByteArrayLiteral("{\"answers\":") + orderedJson(byId) + '}';
   const HttpResponse response =
       co_await postOrdered(Utils::resourceUrl(AppConstant::examsUrl(), examId) + QStringLiteral("submit/"), body);
-  if (response.status != 200) throw AppException(translated("failed_to_submit_exam"));
-  co_return ExamAttempt::fromJson(objectOf(response, QStringLiteral("attempt")));
+  co_return submittedExamOf(response);
 }
 
 QCoro::Task<QList<ExamAttempt>> fetchExamAttempts(qint64 examId) {

@@ -41,9 +41,16 @@ struct GeneratedExam {
 [[nodiscard]] QCoro::Task<GeneratedExam> generateExam(OrderedTexts fields);
 /// GET "exam/<id>/questions/": the exam's questions (200).
 [[nodiscard]] QCoro::Task<QList<ExamQuestion>> fetchExamQuestions(qint64 examId);
+/// A submission's outcome: the write's result and, on success, the graded attempt.
+struct SubmittedExam {
+  Utils::ResultMap result;
+  std::optional<ExamAttempt> attempt;
+};
 /// POST "exam/<id>/submit/" with {"answers": {"<question id>": text, ...}} in
-/// the order given: the graded attempt (200).
-[[nodiscard]] QCoro::Task<ExamAttempt> submitExam(qint64 examId, QList<std::pair<qint64, QString>> answers);
+/// the order given. Only 200 with an attempt that reads succeeds; any other
+/// status is refused with the translation of "failed_to_submit_exam", an
+/// attempt that does not read with the reader's words.
+[[nodiscard]] QCoro::Task<SubmittedExam> submitExam(qint64 examId, QList<std::pair<qint64, QString>> answers);
 /// GET "exam/<id>/attempts/": the exam's graded attempts (200).
 [[nodiscard]] QCoro::Task<QList<ExamAttempt>> fetchExamAttempts(qint64 examId);
 /// DELETE "exam/<id>/delete/": 204 is success with the translated

@@ -38,6 +38,14 @@ class CountryChosen final : public MyFieldValidatorRule {
   }
 };
 
+/// Sends the answers and keeps the graded attempt beside the result.
+QCoro::Task<Utils::ResultMap> sendSubmission(qint64 examId, QList<std::pair<qint64, QString>> answers,
+                                             std::shared_ptr<std::optional<ExamAttempt>> attempt) {
+  ExamService::SubmittedExam submitted = co_await ExamService::submitExam(examId, std::move(answers));
+  *attempt = std::move(submitted.attempt);
+  co_return submitted.result;
+}
+
 QVariantMap questionMap(const ExamQuestion& q) {
   return {{QStringLiteral("id"), q.id},
           {QStringLiteral("question"), q.question},
@@ -64,7 +72,10 @@ ExamController::ExamController(QObject* parent)
       m_subjectController(new TextFieldController(this)),
       m_topicController(new TextFieldController(this)),
       m_stageValueController(new TextFieldController(this)),
-      m_questionCountController(new TextFieldController(this)) {
+      m_questionCountController(new TextFieldController(this)),
+      m_submission(new RecordForm(this, Notices::Titled)) {
+  // The answers are no fields of the form: it has nothing to check.
+  m_submission->validator()->setFormKey(m_submission);
   // The number fields keep their bounds as the user types.
   connect(m_stageValueController, &TextFieldController::textChanged, this, &ExamController::boundStageValue);
   connect(m_questionCountController, &TextFieldController::textChanged, this, &ExamController::boundQuestionCount);
@@ -298,31 +309,25 @@ void ExamController::previousQuestion() {
   update();
 }
 
-void ExamController::submitExam(qint64 examId) { fireAndForget(submitExamAsync(examId)); }
+void ExamController::submitExam(qint64 examId) { fireAndForget(submitExamAsync(examId), &lcExams); }
 
 QCoro::Task<bool> ExamController::submitExamAsync(qint64 examId) {
-  if (m_submitting.busy()) co_return false;
-  QPointer<ExamController> guard(this);
-  BusyScope submitting(this, m_submitting);
-  BusyScope busy(this, m_loading);
+  if (m_submission->submitting()) co_return false;
   QList<std::pair<qint64, QString>> answers;
   answers.reserve(m_questions.size());
   for (qsizetype i = 0; i < m_questions.size(); ++i) answers.append({m_questions.at(i).id, m_answers.value(i)});
-  try {
-    ExamAttempt attempt = co_await ExamService::submitExam(examId, answers);
-    if (!guard) co_return false;
-    m_examResult = std::move(attempt);
-    showSuccess(translated("exam_submitted_successfully"));
+  auto attempt = std::make_shared<std::optional<ExamAttempt>>();
+  RecordSave save;
+  save.send = [examId, answers, attempt] { return sendSubmission(examId, answers, attempt); };
+  save.successText = translated("exam_submitted_successfully");
+  save.done = [this, attempt](const Utils::ResultMap&) {
+    m_examResult = std::move(*attempt);
     update();
     emit submitted();
-    co_return true;
-  } catch (const std::exception& error) {
-    if (!guard) co_return false;
-    const QString text = exceptionText(error);
-    qCInfo(lcExams).noquote() << "Exam submission failed:" << text;
-    showError(text);
-  }
-  co_return false;
+  };
+  // The exam list waits behind the dialog, as for every request of the page.
+  BusyScope busy(this, m_loading);
+  co_return co_await m_submission->save(std::move(save));
 }
 
 // ---- attempts and deletion -------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controller/kit/busy_scope.h"
+#include "controller/kit/record_form.h"
 #include "controller/kit/record_list_model.h"
 #include "controller/reactive_controller.h"
 #include "helpers/forms/my_form_validator.h"
@@ -38,6 +39,8 @@ class ExamController : public ReactiveController {
   Q_PROPERTY(bool loading READ loading NOTIFY updated)
   /// True while a submission runs (its button takes no taps meanwhile).
   Q_PROPERTY(bool submitting READ submitting NOTIFY updated)
+  /// The submission's save: its busy state and why the last one failed.
+  Q_PROPERTY(RecordForm* submission READ submission CONSTANT)
   /// True while a generation runs (its button takes no taps meanwhile).
   Q_PROPERTY(bool generating READ generating NOTIFY updated)
 
@@ -79,7 +82,8 @@ class ExamController : public ReactiveController {
   [[nodiscard]] ExamListModel* exams() const { return m_exams; }
   [[nodiscard]] RecordListModelBase* examRows() const { return m_exams; }
   [[nodiscard]] bool loading() const { return m_loading.busy(); }
-  [[nodiscard]] bool submitting() const { return m_submitting.busy(); }
+  [[nodiscard]] bool submitting() const { return m_submission->submitting(); }
+  [[nodiscard]] RecordForm* submission() const { return m_submission; }
   [[nodiscard]] bool generating() const { return m_generating.busy(); }
   [[nodiscard]] qint64 questionsExamId() const { return m_questionsExamId; }
   [[nodiscard]] const QList<ExamQuestion>& questions() const { return m_questions; }
@@ -145,8 +149,10 @@ class ExamController : public ReactiveController {
   Q_INVOKABLE void boundStageValue();
   Q_INVOKABLE void boundQuestionCount();
 
-  /// Sends the answers of the questions held, in their order; ignored while a
-  /// submission runs. submitted() only after a successful one.
+  /// Sends the answers of the questions held, in their order, through the
+  /// kit's save (ignored while a submission runs; the titled snack bars say
+  /// how it went). submitted() only after a successful one, once the attempt
+  /// is held.
   Q_INVOKABLE void submitExam(qint64 examId);
   [[nodiscard]] QCoro::Task<bool> submitExamAsync(qint64 examId);
 
@@ -185,8 +191,8 @@ class ExamController : public ReactiveController {
   TextFieldController* m_stageValueController;
   TextFieldController* m_questionCountController;
   std::optional<ExamMetaData> m_metaData;
+  RecordForm* m_submission;
   BusyCounter m_loading;
-  BusyCounter m_submitting;
   BusyCounter m_generating;
   int m_examsTicket = 0;
   int m_questionsTicket = 0;
