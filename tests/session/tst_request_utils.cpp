@@ -1,8 +1,7 @@
-// The shared request convention: result map, error texts, the refused-upload
-// exception, the authenticated header sets and Utils::post.
+// The shared request convention: result map, error texts, a refusal read
+// field by field, the authenticated header sets and Utils::post.
 
 #include "app_constant.h"
-#include "helpers/exceptions/bad_request_exception.h"
 #include "helpers/services/localizations/language.h"
 #include "helpers/services/localizations/translator.h"
 #include "helpers/services/storage/local_storage.h"
@@ -28,7 +27,7 @@ HttpResponse answer(int status, const QByteArray& body, const QByteArray& reason
   return response;
 }
 
-QStringList fieldsAsText(const BadRequestException::FieldErrors& errors) {
+QStringList fieldsAsText(const QList<std::pair<QString, QStringList>>& errors) {
   QStringList out;
   for (const auto& [field, messages] : errors) out.append(field + QLatin1Char('=') + messages.join(QLatin1Char('|')));
   return out;
@@ -52,8 +51,8 @@ class TestRequestUtils : public QObject {
   void parseErrorResponse();
   void parseResponse_data();
   void parseResponse();
-  void badRequestException_data();
-  void badRequestException();
+  void fieldRefusal_data();
+  void fieldRefusal();
   void headersWithoutSession();
   void headersFollowTheLanguage();
   void postSendsNoLanguageAndReadsTheStatus();
@@ -217,7 +216,7 @@ void TestRequestUtils::parseResponse() {
   }
 }
 
-void TestRequestUtils::badRequestException_data() {
+void TestRequestUtils::fieldRefusal_data() {
   QTest::addColumn<QByteArray>("body");
   QTest::addColumn<QStringList>("fields");
   QTest::addColumn<QString>("allErrors");
@@ -239,20 +238,23 @@ void TestRequestUtils::badRequestException_data() {
   QTest::newRow("later key replaces in place") << QByteArray(R"({"a.b":["first"],"c":"x","a":{"b":["second"]}})")
                                                << QStringList{"a.b=second", "c=x"} << "second | x"
                                                << "{a.b: [second], c: [x]}";
-  QTest::newRow("empty") << QByteArray("{}") << QStringList() << "Unknown error" << "{}";
-  QTest::newRow("not json") << QByteArray("<html>Bad Request</html>") << QStringList() << "Unknown error" << "{}";
+  QTest::newRow("empty") << QByteArray("{}") << QStringList() << "" << "{}";
+  QTest::newRow("not json") << QByteArray("<html>Bad Request</html>") << QStringList() << "" << "{}";
 }
 
-void TestRequestUtils::badRequestException() {
+void TestRequestUtils::fieldRefusal() {
   QFETCH(QByteArray, body);
   QFETCH(QStringList, fields);
   QFETCH(QString, allErrors);
   QFETCH(QString, text);
 
-  const BadRequestException error = BadRequestException::fromResponse(OrderedJsonObject::parseOrEmpty(body));
-  QCOMPARE(fieldsAsText(error.fieldErrors()), fields);
-  QCOMPARE(error.allErrors(), allErrors);
-  QCOMPARE(error.toString(), text);
+  const Utils::ResultMap refusal = Utils::ResultMap::fieldRefusal(OrderedJsonObject::parseOrEmpty(body), 400);
+  QVERIFY(!refusal.success);
+  QCOMPARE(refusal.status, 400);
+  QVERIFY(refusal.error.isEmpty());
+  QCOMPARE(fieldsAsText(refusal.errors), fields);
+  QCOMPARE(refusal.allMessages().join(" | "), allErrors);
+  QCOMPARE(refusal.fieldsText(), text);
 }
 
 void TestRequestUtils::headersWithoutSession() {
