@@ -47,42 +47,6 @@ QCoro::Task<HttpResponse> postOrdered(QString url, QByteArray body) {
   co_return co_await HttpClient::send(std::move(request));
 }
 
-/// A generation's answer: 201 with an exam that reads.
-ExamService::GeneratedExam generatedExamOf(const HttpResponse& response) {
-  ExamService::GeneratedExam generated;
-  if (response.status != 201) {
-    generated.result = Utils::ResultMap::refused(translated("failed_to_generate_exam"), response.status);
-    return generated;
-  }
-  try {
-    generated.exam = Exam::fromJson(objectOf(response, QStringLiteral("exam")));
-  } catch (const JsonTypeError& error) {
-    generated.result = Utils::ResultMap::refused(error.message(), response.status);
-    return generated;
-  }
-  generated.result.success = true;
-  generated.result.status = response.status;
-  return generated;
-}
-
-/// A submission's answer: 200 with an attempt that reads.
-ExamService::SubmittedExam submittedExamOf(const HttpResponse& response) {
-  ExamService::SubmittedExam submitted;
-  if (response.status != 200) {
-    submitted.result = Utils::ResultMap::refused(translated("failed_to_submit_exam"), response.status);
-    return submitted;
-  }
-  try {
-    submitted.attempt = ExamAttempt::fromJson(objectOf(response, QStringLiteral("attempt")));
-  } catch (const JsonTypeError& error) {
-    submitted.result = Utils::ResultMap::refused(error.message(), response.status);
-    return submitted;
-  }
-  submitted.result.success = true;
-  submitted.result.status = response.status;
-  return submitted;
-}
-
 }  // namespace
 
 namespace ExamService {
@@ -121,7 +85,10 @@ QCoro::Task<ExamMetaData> fetchExamMetaData() {
 QCoro::Task<GeneratedExam> generateExam(OrderedTexts fields) {
   const HttpResponse response =
       co_await postOrdered(AppConstant::examsUrl() + QStringLiteral("generate/"), orderedJson(fields));
-  co_return generatedExamOf(response);
+  GeneratedExam generated;
+  generated.result = Utils::recordResult(response, {201}, translated("failed_to_generate_exam"), generated.exam,
+                                         [&response] { return Exam::fromJson(objectOf(response, QStringLiteral("exam"))); });
+  co_return generated;
 }
 
 QCoro::Task<QList<ExamQuestion>> fetchExamQuestions(qint64 examId) {
@@ -139,7 +106,11 @@ QCoro::Task<SubmittedExam> submitExam(qint64 examId, QList<std::pair<qint64, QSt
   const QByteArray body = QByteArrayLiteral("{\"answers\":") + orderedJson(byId) + '}';
   const HttpResponse response =
       co_await postOrdered(Utils::resourceUrl(AppConstant::examsUrl(), examId) + QStringLiteral("submit/"), body);
-  co_return submittedExamOf(response);
+  SubmittedExam submitted;
+  submitted.result =
+      Utils::recordResult(response, {200}, translated("failed_to_submit_exam"), submitted.attempt,
+                          [&response] { return ExamAttempt::fromJson(objectOf(response, QStringLiteral("attempt"))); });
+  co_return submitted;
 }
 
 QCoro::Task<QList<ExamAttempt>> fetchExamAttempts(qint64 examId) {

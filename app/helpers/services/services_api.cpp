@@ -36,28 +36,6 @@ QList<T> readList(const HttpResponse& response, const QString& what, Read read) 
   return out;
 }
 
-/// A submission's answer: 200 or 201 with a request that reads.
-ServicesApi::SubmittedRequest submittedRequestOf(const HttpResponse& response) {
-  ServicesApi::SubmittedRequest submitted;
-  if (response.status != 200 && response.status != 201) {
-    submitted.result = Utils::ResultMap::refused(translated("failed_to_submit_service_request"), response.status);
-    return submitted;
-  }
-  if (!response.isJsonObject()) {
-    submitted.result = Utils::ResultMap::refused(QStringLiteral("The created request is not an object"), response.status);
-    return submitted;
-  }
-  try {
-    submitted.created = UserMiniServiceRequest::fromJson(response.jsonObject());
-  } catch (const JsonTypeError& error) {
-    submitted.result = Utils::ResultMap::refused(error.message(), response.status);
-    return submitted;
-  }
-  submitted.result.success = true;
-  submitted.result.status = response.status;
-  return submitted;
-}
-
 }  // namespace
 
 namespace ServicesApi {
@@ -105,7 +83,15 @@ QCoro::Task<SubmittedRequest> submitMiniService(qint64 miniServiceId, RequestVal
   request.headers = co_await Utils::sessionHeaders();
   request.body = requestBody(miniServiceId, values);
   const HttpResponse response = co_await HttpClient::send(request);
-  co_return submittedRequestOf(response);
+  SubmittedRequest submitted;
+  submitted.result = Utils::recordResult(response, {200, 201}, translated("failed_to_submit_service_request"),
+                                         submitted.created, [&response] {
+                                           if (!response.isJsonObject()) {
+                                             throw JsonTypeError(QStringLiteral("The created request is not an object"));
+                                           }
+                                           return UserMiniServiceRequest::fromJson(response.jsonObject());
+                                         });
+  co_return submitted;
 }
 
 QCoro::Task<Utils::ResultMap> deleteUserRequest(qint64 requestId) {

@@ -37,6 +37,7 @@
 // Transport failures (NetworkException) are never caught here.
 
 #include "helpers/services/http_client.h"
+#include "helpers/services/json_decoder.h"
 #include "helpers/utils/json_utils.h"
 #include "helpers/utils/ordered_json.h"
 
@@ -47,6 +48,8 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <algorithm>
+#include <initializer_list>
 #include <optional>
 #include <utility>
 
@@ -133,6 +136,27 @@ class InvalidPathSegment : public AppException {
 [[nodiscard]] ResultMap writeResult(const HttpResponse& response, const QString& successMessage);
 /// A deleting call's answer: 204 is ResultMap::deleted, anything else as writeResult.
 [[nodiscard]] ResultMap deleteResult(const HttpResponse& response, const QString& successMessage);
+/// A write whose answer brings a record (a generated exam, a graded attempt):
+/// refused with `refusal` unless the status is one of `statuses` (the body is
+/// not read), refused with the reader's words when `read` fails with
+/// JsonTypeError, otherwise a success with the answer's status and `record`
+/// holding what `read` gave.
+template <typename T, typename Read>
+[[nodiscard]] ResultMap recordResult(const HttpResponse& response, std::initializer_list<int> statuses,
+                                     const QString& refusal, std::optional<T>& record, Read read) {
+  if (std::find(statuses.begin(), statuses.end(), response.status) == statuses.end()) {
+    return ResultMap::refused(refusal, response.status);
+  }
+  try {
+    record = read();
+  } catch (const JsonTypeError& error) {
+    return ResultMap::refused(error.message(), response.status);
+  }
+  ResultMap result;
+  result.success = true;
+  result.status = response.status;
+  return result;
+}
 
 /// The error text of an answer, empty below 400: its JSON texts one per line,
 /// else the fallback (followed by ": " and the reason phrase when the body is
