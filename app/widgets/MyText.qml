@@ -19,7 +19,11 @@ import Norvia.Core
 //   textAlign      "left", "right", "center", "justify", "start", "end"
 //   maxLines       at most this many lines (0: no limit)
 //   overflow       "clip", "ellipsis", "fade" (drawn as clip), "visible"
-//   softWrap       wrap at the item's width (default true)
+//   softWrap       wrap at the item's width (default true), between words: a
+//                  word wider than the line draws the text smaller (down to
+//                  seven tenths of its size, 10 px at least); one that still
+//                  cannot fit ends the text in an ellipsis on one line, the
+//                  whole text in a tooltip
 //   label          the drawn Text, for what is not listed here
 Item {
     id: root
@@ -46,8 +50,51 @@ Item {
                                 root.color !== undefined ? root.color : Theme.theme.colorScheme.surfaceForeground,
                                 root.muted, root.xMuted, root.decoration)
 
-    implicitWidth: label.implicitWidth
+    // The size the text is drawn at to fit its widest word (0: the style's),
+    // whether it is cut with an ellipsis instead, and its one-line width at
+    // the style's size while either holds: the item's implicit width stays
+    // that of its style, so a row or column that sizes it does not shrink it
+    // again. Set by _fit when the line's width or the text's natural width
+    // changes, not bound, so the smaller line does not feed its own size.
+    property int _fitSize: 0
+    property bool _elided: false
+    property real _styleWidth: 0
+    property bool _fitting: false
+    property Item _tip: null
+
+    implicitWidth: root._fitSize > 0 ? root._styleWidth : label.implicitWidth
     implicitHeight: label.implicitHeight
+
+    // A new size of the style is fitted once the style has settled.
+    readonly property int _styleSize: Math.floor(root._style.fontSize)
+    on_StyleSizeChanged: MyTextStyle.fitLater(root)
+    onSoftWrapChanged: MyTextStyle.fitLater(root)
+    on_ElidedChanged: {
+        if (root._elided && root._tip === null)
+            root._tip = Qt.createComponent("ElidedTextTip.qml").createObject(root, { target: root })
+    }
+
+    function _refit() {
+        if (root._fitSize > 0 || (label.width > 0 && label.implicitWidth > label.width + 0.5))
+            MyTextStyle.fitLater(root)
+    }
+
+    function _fit() {
+        if (root._fitting)
+            return
+        root._fitting = true
+        const size = root._styleSize
+        const natural = root._fitSize > 0 ? label.implicitWidth * size / root._fitSize : label.implicitWidth
+        let fitted = size
+        if (root.softWrap && label.width > 0 && natural > label.width + 0.5)
+            fitted = MyTextStyle.fittedPixelSize(root.text, label.font, size,
+                                                 Math.max(10, Math.ceil(size * 0.7)), label.width)
+        if (fitted !== size)
+            root._styleWidth = natural
+        root._elided = fitted < 0
+        root._fitSize = fitted < 0 ? Math.max(10, Math.ceil(size * 0.7)) : fitted < size ? fitted : 0
+        root._fitting = false
+    }
 
     Text {
         id: label
@@ -55,7 +102,7 @@ Item {
         text: root.text
         color: root._style.color
         font.family: root._style.family
-        font.pixelSize: root._style.fontSize
+        font.pixelSize: root._fitSize > 0 ? root._fitSize : root._style.fontSize
         font.weight: root._style.fontWeight !== undefined ? root._style.fontWeight : Font.Normal
         font.letterSpacing: root._style.letterSpacing
         font.wordSpacing: root._style.wordSpacing !== undefined ? root._style.wordSpacing : 0
@@ -64,12 +111,16 @@ Item {
         font.overline: root._style.decoration === "overline"
         lineHeightMode: Text.ProportionalHeight
         lineHeight: root._style.height !== undefined ? root._style.height : 1.0
-        wrapMode: root.softWrap ? Text.Wrap : Text.NoWrap
+        wrapMode: root.softWrap && !root._elided ? Text.Wrap : Text.NoWrap
         maximumLineCount: root.maxLines > 0 ? root.maxLines : 2147483647
-        elide: root.overflow === "ellipsis" ? Text.ElideRight : Text.ElideNone
+        elide: root.overflow === "ellipsis" || root._elided ? Text.ElideRight : Text.ElideNone
         clip: root.overflow === "clip" || root.overflow === "fade"
         horizontalAlignment: root.textAlign === "right" || root.textAlign === "end" ? Text.AlignRight
                            : root.textAlign === "center" ? Text.AlignHCenter
                            : root.textAlign === "justify" ? Text.AlignJustify : Text.AlignLeft
+        // Only a text wider than its line wraps, and only one that wraps may
+        // hold a word wider than the line: fitted once the change has settled.
+        onWidthChanged: root._refit()
+        onImplicitWidthChanged: root._refit()
     }
 }

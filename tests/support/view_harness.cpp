@@ -15,6 +15,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -411,6 +413,44 @@ void collectTexts(QQuickItem* item, QList<QQuickItem*>& texts) {
 
 constexpr qreal kSlack = 1.0;
 
+bool inWord(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('\'') || c == QChar(0x2019); }
+
+/// The word a text wrapping at its width breaks in the middle to fit
+/// ("Aplicacione/s"), as it is laid out in its font; empty when it breaks only
+/// between words. Only a text that may break a word (Text.Wrap breaks at words
+/// where it can, anywhere where it cannot; Text.WrapAnywhere anywhere) and is
+/// drawn on more than one line is laid out again.
+QString brokenWord(const QQuickItem* text) {
+  const int wrapMode = text->property("wrapMode").toInt();
+  if (wrapMode != QTextOption::WrapAnywhere && wrapMode != QTextOption::WrapAtWordBoundaryOrAnywhere) return {};
+  if (text->property("lineCount").toInt() <= 1 || text->width() <= 0) return {};
+  const QString shown = text->property("text").toString();
+  if (text->property("textFormat").toInt() == Qt::RichText || Qt::mightBeRichText(shown)) return {};
+  const qreal lineWidth = text->width() - text->property("leftPadding").toReal() - text->property("rightPadding").toReal();
+  QString laidOut = shown;
+  laidOut.replace(QLatin1Char('\n'), QChar::LineSeparator);
+  QTextLayout layout(laidOut, text->property("font").value<QFont>());
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapMode(wrapMode));
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QList<int> breaks;
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(lineWidth);
+    breaks.append(line.textStart() + line.textLength());
+  }
+  layout.endLayout();
+  for (const int at : breaks) {
+    if (at <= 0 || at >= shown.size() || !inWord(shown.at(at - 1)) || !inWord(shown.at(at))) continue;
+    int start = at;
+    while (start > 0 && inWord(shown.at(start - 1))) --start;
+    int end = at;
+    while (end < shown.size() && inWord(shown.at(end))) ++end;
+    return shown.mid(start, at - start) + QLatin1Char('/') + shown.mid(at, end - at);
+  }
+  return {};
+}
+
 }  // namespace
 
 namespace {
@@ -562,6 +602,10 @@ QStringList ViewHarness::textFitFaults() const {
     }
     if (!elided && text->clip() && (cw > w + kSlack || ch > h + kSlack)) {
       faults << QStringLiteral("cut at its edge (%1×%2 drawn in %3×%4): ").arg(cw).arg(ch).arg(w).arg(h) + where;
+      continue;
+    }
+    if (const QString broken = brokenWord(text); !broken.isEmpty()) {
+      faults << QStringLiteral("a word broken in the middle (\"%1\"): ").arg(broken) + where;
       continue;
     }
     // Drawn outside its parent: the text in its parent, and a kit text (the

@@ -83,7 +83,8 @@ class ViewHarness {
 
   /// Texts that do not fit, in everything shown in the window (the frame, the
   /// page and the open pop-ups): a text cut without an ellipsis (lines dropped,
-  /// or clipped at its box's edge), and a text drawn outside its parent (a
+  /// or clipped at its box's edge), a word broken in the middle to wrap a
+  /// text ("Aplicacione/s"), and a text drawn outside its parent (a
   /// MyText's drawn text outside the MyText, or the MyText outside the item
   /// that holds it). One line per fault, naming the text and its items.
   [[nodiscard]] QStringList textFitFaults() const;

@@ -4,6 +4,7 @@
 #include "support/view_harness.h"
 
 #include <QElapsedTimer>
+#include <QFont>
 #include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -157,6 +158,125 @@ class TestViewHarness : public QObject {
     QVERIFY2(waited.elapsed() < 4000, qPrintable(QString::number(waited.elapsed())));
     made.reset();
     ViewHarness::clearMessages();
+  }
+
+  // The text-fit check finds a word a wrapping text breaks in the middle, and
+  // lets pass a text that wraps between words, one that breaks a word only
+  // where the text may not be broken otherwise, and one cut with an ellipsis.
+  void textFitFindsWordsBrokenInTheMiddle_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("wrapMode");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("broken");
+    QTest::newRow("word broken") << "Aplicaciones de tareas" << "Text.Wrap" << 70 << true;
+    QTest::newRow("broken anywhere") << "de Applications" << "Text.WrapAnywhere" << 70 << true;
+    QTest::newRow("underscored name broken") << "general_question" << "Text.Wrap" << 50 << true;
+    QTest::newRow("between words") << "de tareas y más" << "Text.Wrap" << 70 << false;
+    QTest::newRow("word wrap lets the word run over") << "Predicciones" << "Text.WordWrap" << 70 << false;
+  }
+  void textFitFindsWordsBrokenInTheMiddle() {
+    QFETCH(QString, text);
+    QFETCH(QString, wrapMode);
+    QFETCH(int, width);
+    QFETCH(bool, broken);
+    TestEnvironment env;
+    env.initStorage();
+    ViewHarness harness;
+    QVERIFY(harness.start(400, 300));
+    QQmlComponent component(qmlEngine(harness.root()));
+    component.setData(QStringLiteral(R"(
+      import QtQuick
+      Item {
+        z: 100
+        width: 400; height: 300
+        Text { objectName: "narrow"; width: %3; text: "%1"; wrapMode: %2; font.pixelSize: 14 }
+      })").arg(text, wrapMode).arg(width).toUtf8(),
+                      QUrl());
+    std::unique_ptr<QObject> made(component.create());
+    QVERIFY2(made != nullptr, qPrintable(component.errorString()));
+    qobject_cast<QQuickItem*>(made.get())->setParentItem(harness.window()->contentItem());
+    const QStringList faults = harness.textFitFaults().filter(QStringLiteral("narrow"));
+    const QStringList brokenWords = faults.filter(QStringLiteral("broken in the middle"));
+    if (!broken) {
+      QVERIFY2(brokenWords.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    } else {
+      QVERIFY2(brokenWords.size() == 1, qPrintable(faults.join(QLatin1Char('\n'))));
+      // Named with a stroke where it breaks: "Aplicacione/s".
+      const QString named = brokenWords.first().section(QLatin1Char('"'), 1, 1);
+      QVERIFY2(named.contains(QLatin1Char('/')) && text.contains(QString(named).remove(QLatin1Char('/'))),
+               qPrintable(brokenWords.first()));
+    }
+    made.reset();
+    ViewHarness::clearMessages();
+  }
+
+  // A word wider than a kit text's line is not broken: the text is drawn
+  // smaller, within a limit, and one that still cannot fit ends in an
+  // ellipsis with the whole text in a tooltip. The item keeps the width of its
+  // style for what sizes it, and a wider line draws the style's size again.
+  void kitTextFitsAWordWiderThanItsLine() {
+    TestEnvironment env;
+    env.initStorage();
+    ViewHarness harness;
+    QVERIFY(harness.start(600, 300));
+    QQmlComponent component(qmlEngine(harness.root()));
+    component.setData(R"(
+      import QtQuick
+      import QtQuick.Layouts
+      import Norvia
+      import Norvia.Core
+      Item {
+        z: 100
+        width: 600; height: 300
+        property real lineWidth: 80
+        Column {
+          MyText { objectName: "fitted"; width: lineWidth; type: "labelLarge"; text: "Aplicaciones de tareas" }
+          MyText { objectName: "cut"; width: 60; type: "labelLarge"; text: "Supercalifragilisticexpialidocious" }
+          MyText { objectName: "paragraph"; width: lineWidth; type: "labelLarge"; text: "de tareas y más" }
+          RowLayout {
+            width: lineWidth * 2
+            MyText { objectName: "inRow"; Layout.fillWidth: true; type: "labelLarge"; text: "Predicciones" }
+            MyText { Layout.fillWidth: true; type: "labelLarge"; text: "Aplicaciones" }
+          }
+        }
+      })",
+                      QUrl());
+    std::unique_ptr<QObject> made(component.create());
+    QVERIFY2(made != nullptr, qPrintable(component.errorString()));
+    auto* scene = qobject_cast<QQuickItem*>(made.get());
+    scene->setParentItem(harness.window()->contentItem());
+    QVERIFY(harness.waitForFrame());
+    const auto label = [&harness](const char* name) {
+      return harness.find(QString::fromLatin1(name))->property("label").value<QQuickItem*>();
+    };
+    const auto pixelSize = [&label](const char* name) { return label(name)->property("font").value<QFont>().pixelSize(); };
+
+    QVERIFY2(harness.textFitFaults().isEmpty(), qPrintable(harness.textFitFaults().join(QLatin1Char('\n'))));
+    // Smaller, but not below seven tenths, and no narrower for its row.
+    QVERIFY2(pixelSize("fitted") < 14 && pixelSize("fitted") >= 10, qPrintable(QString::number(pixelSize("fitted"))));
+    QVERIFY(pixelSize("inRow") < 14);
+    QVERIFY(harness.find(QStringLiteral("fitted"))->implicitWidth() > label("fitted")->implicitWidth());
+    // Words that fit wrap between them at the style's size.
+    QCOMPARE(pixelSize("paragraph"), 14);
+    QVERIFY(label("paragraph")->property("lineCount").toInt() > 1);
+    // Too long at the smallest size: one line, an ellipsis, the whole text
+    // for the pointer and a screen reader.
+    QCOMPARE(pixelSize("cut"), 10);
+    QCOMPARE(label("cut")->property("lineCount").toInt(), 1);
+    QVERIFY(label("cut")->property("truncated").toBool());
+    QCOMPARE(label("cut")->property("text").toString(), QStringLiteral("Supercalifragilisticexpialidocious"));
+    QObject* tip = harness.find(QStringLiteral("cut"))->childItems().constLast();
+    QVERIFY(QByteArray(tip->metaObject()->className()).startsWith("ElidedTextTip"));
+
+    // A line wide enough draws the style's size again.
+    scene->setProperty("lineWidth", 400);
+    QVERIFY(harness.waitForFrame());
+    QCOMPARE(pixelSize("fitted"), 14);
+    QCOMPARE(pixelSize("inRow"), 14);
+    QCOMPARE(label("fitted")->property("lineCount").toInt(), 1);
+    QVERIFY(harness.textFitFaults().isEmpty());
+    made.reset();
+    QCOMPARE(ViewHarness::messages(), QStringList());
   }
 
   // A warning still there when the harness closes fails the running test;

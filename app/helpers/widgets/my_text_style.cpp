@@ -3,7 +3,13 @@
 #include "helpers/theme/app_fonts.h"
 #include "helpers/theme/app_theme.h"
 
+#include <QFontMetricsF>
 #include <QJSEngine>
+#include <QTextBoundaryFinder>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -231,3 +237,50 @@ QVariantMap MyTextStyle::style(const QString& type, const QVariantMap& options) 
 QVariantMap MyTextStyle::getStyleMap(const QVariantMap& options) const { return getStyle(optionsFromMap(options)).toVariant(); }
 
 QString MyTextStyle::family(int drawnWeight) const { return AppFonts::poppinsFamily(drawnWeight); }
+
+int MyTextStyle::fittedPixelSize(const QString& text, const QFont& font, int pixelSize, int minimumPixelSize,
+                                 double width) const {
+  if (text.isEmpty() || width <= 0 || Qt::mightBeRichText(text)) return pixelSize;
+  // The runs between the places where a line may break, without the spaces
+  // that end them.
+  QStringList runs;
+  QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+  qsizetype start = 0;
+  for (qsizetype at = lines.toNextBoundary(); at != -1; at = lines.toNextBoundary()) {
+    qsizetype end = at;
+    while (end > start && text.at(end - 1).isSpace()) --end;
+    if (end > start) runs.append(text.mid(start, end - start));
+    start = at;
+  }
+  const auto widest = [&runs, &font](int size) {
+    QFont sized = font;
+    sized.setPixelSize(size);
+    const QFontMetricsF metrics(sized);
+    qreal most = 0;
+    for (const QString& run : runs) most = std::max(most, metrics.horizontalAdvance(run));
+    return most;
+  };
+  const qreal atSize = widest(pixelSize);
+  if (atSize <= width) return pixelSize;
+  // Widths grow about as the size; hinting may want a pixel less.
+  for (int size = std::min(pixelSize - 1, int(pixelSize * width / atSize)); size >= minimumPixelSize; --size) {
+    if (widest(size) <= width) return size;
+  }
+  return -1;
+}
+
+void MyTextStyle::fitLater(QObject* text) {
+  if (text == nullptr || m_toFit.contains(text)) return;
+  if (m_toFit.isEmpty()) {
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          const QList<QPointer<QObject>> texts = std::exchange(m_toFit, {});
+          for (const QPointer<QObject>& at : texts) {
+            if (at) QMetaObject::invokeMethod(at.data(), "_fit");
+          }
+        },
+        Qt::QueuedConnection);
+  }
+  m_toFit.append(text);
+}

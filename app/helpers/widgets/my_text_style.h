@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QString>
 #include <QVariantMap>
@@ -139,7 +141,18 @@ class MyTextStyle : public QObject {
   /// The registered family that draws Poppins at a drawn weight (some weights
   /// register under a family of their own, such as "Poppins SemiBold").
   Q_INVOKABLE QString family(int drawnWeight) const;
+  /// QML (MyText): the largest pixel size from `pixelSize` down to
+  /// `minimumPixelSize` at which the widest run of the text that a line cannot
+  /// break (a word, as lines break) fits in `width`, drawn in `font` at that
+  /// size; `pixelSize` when it fits as it is (rich text counts as fitting), -1
+  /// when it fits at none.
+  /// QML (MyText): calls the text's `_fit()` once, after the events at hand
+  /// (a change of width and of text together fit it once).
+  Q_INVOKABLE void fitLater(QObject* text);
+  Q_INVOKABLE int fittedPixelSize(const QString& text, const QFont& font, int pixelSize, int minimumPixelSize,
+                                  double width) const;
 
  private:
   explicit MyTextStyle(QObject* parent = nullptr);
+  QList<QPointer<QObject>> m_toFit;
 };
