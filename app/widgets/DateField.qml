@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Norvia.Core
@@ -23,7 +24,8 @@ import Norvia.Core
 //   openPicker()            opens the calendar
 //   focusField()            gives the box the focus
 // objectNames (when it has one, "x"): "xField" (the box), "xText", "xError",
-// and the calendar "xPicker" (see DatePickerDialog for its parts).
+// and the calendar "xPicker" (see DatePickerDialog for its parts), built the
+// first time it opens.
 ColumnLayout {
     id: dateField
 
@@ -39,7 +41,9 @@ ColumnLayout {
     property string fieldName
     readonly property string shownMessage: dateField.message.length > 0 ? dateField.message
         : dateField.validator ? dateField.validator.fieldErrors[dateField.fieldName] ?? "" : ""
-    readonly property bool pickerOpen: picker.visible
+    readonly property bool pickerOpen: dateField._picker !== null && dateField._picker.visible
+    // The calendar, built the first time it opens (most fields are never opened).
+    property DatePickerDialog _picker: null
     readonly property string _prefix: dateField.objectName
 
     signal activated(string date)
@@ -49,8 +53,10 @@ ColumnLayout {
     }
 
     function openPicker(): void {
+        if (dateField._picker === null)
+            dateField._picker = pickerComponent.createObject(dateField) as DatePickerDialog
         const shown = DatePicking.normalized(dateField.value)
-        picker.openAt(shown.length > 0 ? shown : dateField.initialDate)
+        dateField._picker.openAt(shown.length > 0 ? shown : dateField.initialDate)
     }
 
     spacing: 6
@@ -96,7 +102,7 @@ ColumnLayout {
 
         FieldOutline {
             anchors.fill: parent
-            focused: box.activeFocus || picker.visible
+            focused: box.activeFocus || dateField.pickerOpen
             failed: dateField.shownMessage.length > 0
         }
 
@@ -139,12 +145,15 @@ ColumnLayout {
         message: dateField.shownMessage
     }
 
-    DatePickerDialog {
-        id: picker
-        objectName: dateField._prefix.length > 0 ? dateField._prefix + "Picker" : ""
-        firstDate: dateField.firstDate
-        lastDate: dateField.lastDate
-        onPicked: date => dateField.activated(date)
-        onClosed: box.forceActiveFocus()
+    Component {
+        id: pickerComponent
+
+        DatePickerDialog {
+            objectName: dateField._prefix.length > 0 ? dateField._prefix + "Picker" : ""
+            firstDate: dateField.firstDate
+            lastDate: dateField.lastDate
+            onPicked: date => dateField.activated(date)
+            onClosed: box.forceActiveFocus()
+        }
     }
 }

@@ -38,7 +38,8 @@ import Norvia.Core
 //   signal activated(value)   an entry was chosen (by tap or Enter)
 //   openPopup(filterText), closePopup(), focusField() (gives the box the focus)
 // objectNames (when the drop-down has one, "x"): "xField" (the box),
-// "xFilter", "xList", "xPopup", "xError"; each entry "xChoice:" + its text.
+// "xError", and, once it has first opened, "xPopup", "xFilter", "xList" and
+// each entry "xChoice:" + its text.
 ColumnLayout {
     id: dropDown
 
@@ -57,7 +58,9 @@ ColumnLayout {
     // The filter text the list follows (the filter box's, once it settled).
     property string _appliedFilter: ""
 
-    readonly property bool popupOpen: popup.visible
+    readonly property bool popupOpen: dropDown._popup !== null && dropDown._popup.visible
+    // The open list, built the first time it opens (most drop-downs are never opened).
+    property var _popup: null
     readonly property var entries: {
         const list = []
         const source = dropDown.choices ?? []
@@ -97,14 +100,24 @@ ColumnLayout {
         return -1
     }
 
+    // The open list, built first if need be.
+    function builtPopup(): var {
+        if (dropDown._popup === null)
+            dropDown._popup = popupComponent.createObject(box)
+        return dropDown._popup
+    }
+
     function openPopup(filterText: string): void {
+        const popup = dropDown.builtPopup()
+        const filter = popup.filterBox
+        const list = popup.entryList
         filter.text = dropDown.searchable ? filterText : ""
         filterTimer.stop()
         dropDown._appliedFilter = filter.text
         const chosen = dropDown.indexOfValue(dropDown.filtered, dropDown.value)
         list.currentIndex = chosen >= 0 ? chosen : dropDown.filtered.length > 0 ? 0 : -1
         // Below the box when the list fits there, above it otherwise.
-        const overlay = popup.Overlay.overlay
+        const overlay = box.Overlay.overlay
         const boxBottom = overlay ? box.mapToItem(overlay, 0, box.height).y : 0
         const room = overlay ? overlay.height - boxBottom : dropDown.popupMaxHeight
         const above = overlay ? box.mapToItem(overlay, 0, 0).y : 0
@@ -113,8 +126,10 @@ ColumnLayout {
     }
 
     function showCurrentEntry(): void {
-        if (!popup.opened || list.currentIndex < 0)
+        const popup = dropDown._popup
+        if (popup === null || !popup.opened || popup.entryList.currentIndex < 0)
             return
+        const list = popup.entryList
         list.forceLayout()
         list.positionViewAtIndex(list.currentIndex, ListView.Contain)
     }
@@ -124,8 +139,8 @@ ColumnLayout {
     }
 
     function closePopup(): void {
-        if (popup.visible)
-            popup.close()
+        if (dropDown.popupOpen)
+            dropDown._popup.close()
         box.forceActiveFocus()
     }
 
@@ -139,14 +154,19 @@ ColumnLayout {
 
     function applyFilter(): void {
         filterTimer.stop()
+        if (dropDown._popup === null)
+            return
+        const filter = dropDown._popup.filterBox
         if (dropDown._appliedFilter === filter.text)
             return
         dropDown._appliedFilter = filter.text
-        list.currentIndex = dropDown.filtered.length > 0 ? 0 : -1
+        dropDown._popup.entryList.currentIndex = dropDown.filtered.length > 0 ? 0 : -1
     }
 
     // Keys of the open list, wherever its focus is (filter box or list).
     function listKey(event: var): void {
+        const popup = dropDown._popup
+        const list = popup.entryList
         if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter) && filterTimer.running) {
             // Enter chooses from the list as typed so far.
             dropDown.applyFilter()
@@ -219,7 +239,7 @@ ColumnLayout {
 
         FieldOutline {
             anchors.fill: parent
-            focused: box.activeFocus || popup.visible
+            focused: box.activeFocus || dropDown.popupOpen
             failed: dropDown.shownMessage.length > 0
         }
 
@@ -245,7 +265,7 @@ ColumnLayout {
             anchors.verticalCenter: parent.verticalCenter
             name: "chevronDown"
             size: 18
-            rotation: popup.visible ? 180 : 0
+            rotation: dropDown.popupOpen ? 180 : 0
         }
 
         MouseArea {
@@ -253,119 +273,125 @@ ColumnLayout {
             cursorShape: Qt.PointingHandCursor
             onClicked: {
                 box.forceActiveFocus()
-                if (popup.visible)
+                if (dropDown.popupOpen)
                     dropDown.closePopup()
                 else
                     dropDown.openPopup("")
             }
         }
 
-        Popup {
-            id: popup
-            objectName: dropDown._prefix.length > 0 ? dropDown._prefix + "Popup" : ""
+        Component {
+            id: popupComponent
 
-            property bool below: true
+            Popup {
+                id: popup
+                objectName: dropDown._prefix.length > 0 ? dropDown._prefix + "Popup" : ""
 
-            // Popups draw in the window's overlay, outside the page's theme.
-            Material.theme: Theme.dark ? Material.Dark : Material.Light
-            Material.primary: Theme.primaryColor
-            Material.accent: Theme.primaryColor
-            x: 0
-            y: popup.below ? box.height + 4 : -popup.height - 4
-            width: box.width
-            height: Math.min(implicitHeight, dropDown.popupMaxHeight)
-            margins: 8
-            padding: 6
-            focus: true
-            closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
-            enter: null
-            exit: null
-            onOpened: {
-                if (dropDown.searchable)
-                    filter.forceActiveFocus()
-                else
-                    list.forceActiveFocus()
-                dropDown.showCurrentEntry()
-            }
+                property bool below: true
+                readonly property TextField filterBox: filter
+                readonly property ListView entryList: list
 
-            background: Rectangle {
-                radius: 8
-                color: Theme.theme.colorScheme.surface
-                border.color: Theme.theme.dividerColor
-            }
-
-            contentData: ColumnLayout {
-                anchors.fill: parent
-                spacing: 4
-
-                TextField {
-                    id: filter
-                    objectName: dropDown._prefix.length > 0 ? dropDown._prefix + "Filter" : ""
-                    Layout.fillWidth: true
-                    visible: dropDown.searchable
-                    placeholderText: dropDown.searchPlaceholderText
-                    font.pixelSize: 14
-                    selectByMouse: true
-                    leftPadding: 12
-                    rightPadding: 12
-                    background: FieldOutline {
-                        implicitHeight: 40
-                        focused: filter.activeFocus
-                    }
-                    onTextEdited: {
-                        if (dropDown.filterDelay > 0)
-                            filterTimer.restart()
-                        else
-                            dropDown.applyFilter()
-                    }
-                    Keys.onPressed: event => dropDown.listKey(event)
+                // Popups draw in the window's overlay, outside the page's theme.
+                Material.theme: Theme.dark ? Material.Dark : Material.Light
+                Material.primary: Theme.primaryColor
+                Material.accent: Theme.primaryColor
+                x: 0
+                y: popup.below ? box.height + 4 : -popup.height - 4
+                width: box.width
+                height: Math.min(implicitHeight, dropDown.popupMaxHeight)
+                margins: 8
+                padding: 6
+                focus: true
+                closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+                enter: null
+                exit: null
+                onOpened: {
+                    if (dropDown.searchable)
+                        filter.forceActiveFocus()
+                    else
+                        list.forceActiveFocus()
+                    dropDown.showCurrentEntry()
                 }
 
-                ListView {
-                    id: list
-                    objectName: dropDown._prefix.length > 0 ? dropDown._prefix + "List" : ""
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: Math.min(list.contentHeight,
-                                                     dropDown.popupMaxHeight - popup.topPadding - popup.bottomPadding
-                                                     - (filter.visible ? filter.implicitHeight + 4 : 0))
-                    clip: true
-                    model: dropDown.filtered
-                    highlightMoveDuration: 0
-                    keyNavigationEnabled: false
-                    boundsBehavior: Flickable.StopAtBounds
-                    Keys.onPressed: event => dropDown.listKey(event)
-                    ScrollBar.vertical: ScrollBar {}
-                    // The popup's layout settles the list's height after it
-                    // opens: the chosen entry stays in view meanwhile.
-                    onHeightChanged: dropDown.showCurrentEntry()
+                background: Rectangle {
+                    radius: 8
+                    color: Theme.theme.colorScheme.surface
+                    border.color: Theme.theme.dividerColor
+                }
 
-                    delegate: ItemDelegate {
-                        id: entry
-                        required property var modelData
-                        required property int index
-                        objectName: dropDown._prefix.length > 0 ? dropDown._prefix + "Choice:" + entry.modelData.text : ""
-                        width: list.width
-                        height: 40
-                        focusPolicy: Qt.NoFocus
-                        highlighted: ListView.isCurrentItem
-                        onClicked: dropDown.choose(entry.index)
+                contentData: ColumnLayout {
+                    anchors.fill: parent
+                    spacing: 4
 
-                        contentItem: RowLayout {
-                            spacing: 8
-                            MyText {
-                                Layout.fillWidth: true
-                                text: entry.modelData.text
-                                type: "bodyMedium"
-                                fontWeight: entry.modelData.value === dropDown.value ? 600 : undefined
-                                maxLines: 1
-                                softWrap: false
-                                overflow: "ellipsis"
-                            }
-                            MyIcon {
-                                visible: entry.modelData.value === dropDown.value
-                                name: "check"
-                                size: 16
-                                color: Theme.primaryColor
+                    TextField {
+                        id: filter
+                        objectName: dropDown._prefix.length > 0 ? dropDown._prefix + "Filter" : ""
+                        Layout.fillWidth: true
+                        visible: dropDown.searchable
+                        placeholderText: dropDown.searchPlaceholderText
+                        font.pixelSize: 14
+                        selectByMouse: true
+                        leftPadding: 12
+                        rightPadding: 12
+                        background: FieldOutline {
+                            implicitHeight: 40
+                            focused: filter.activeFocus
+                        }
+                        onTextEdited: {
+                            if (dropDown.filterDelay > 0)
+                                filterTimer.restart()
+                            else
+                                dropDown.applyFilter()
+                        }
+                        Keys.onPressed: event => dropDown.listKey(event)
+                    }
+
+                    ListView {
+                        id: list
+                        objectName: dropDown._prefix.length > 0 ? dropDown._prefix + "List" : ""
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: Math.min(list.contentHeight,
+                                                         dropDown.popupMaxHeight - popup.topPadding - popup.bottomPadding
+                                                         - (filter.visible ? filter.implicitHeight + 4 : 0))
+                        clip: true
+                        model: dropDown.filtered
+                        highlightMoveDuration: 0
+                        keyNavigationEnabled: false
+                        boundsBehavior: Flickable.StopAtBounds
+                        Keys.onPressed: event => dropDown.listKey(event)
+                        ScrollBar.vertical: ScrollBar {}
+                        // The popup's layout settles the list's height after it
+                        // opens: the chosen entry stays in view meanwhile.
+                        onHeightChanged: dropDown.showCurrentEntry()
+
+                        delegate: ItemDelegate {
+                            id: entry
+                            required property var modelData
+                            required property int index
+                            objectName: dropDown._prefix.length > 0 ? dropDown._prefix + "Choice:" + entry.modelData.text : ""
+                            width: list.width
+                            height: 40
+                            focusPolicy: Qt.NoFocus
+                            highlighted: ListView.isCurrentItem
+                            onClicked: dropDown.choose(entry.index)
+
+                            contentItem: RowLayout {
+                                spacing: 8
+                                MyText {
+                                    Layout.fillWidth: true
+                                    text: entry.modelData.text
+                                    type: "bodyMedium"
+                                    fontWeight: entry.modelData.value === dropDown.value ? 600 : undefined
+                                    maxLines: 1
+                                    softWrap: false
+                                    overflow: "ellipsis"
+                                }
+                                MyIcon {
+                                    visible: entry.modelData.value === dropDown.value
+                                    name: "check"
+                                    size: 16
+                                    color: Theme.primaryColor
+                                }
                             }
                         }
                     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Norvia.Core
@@ -13,7 +14,8 @@ import Norvia.Core
 //   signal activated(time)  a time was picked
 //   openPicker()
 // objectNames (when it has one, "x"): "xField", "xText", "xError", and the
-// pop-up "xPicker" (see TimePickerDialog for its parts).
+// pop-up "xPicker" (see TimePickerDialog for its parts), built the first time
+// it opens.
 ColumnLayout {
     id: timeField
 
@@ -26,13 +28,17 @@ ColumnLayout {
     property string fieldName
     readonly property string shownMessage: timeField.message.length > 0 ? timeField.message
         : timeField.validator ? timeField.validator.fieldErrors[timeField.fieldName] ?? "" : ""
-    readonly property bool pickerOpen: picker.visible
+    readonly property bool pickerOpen: timeField._picker !== null && timeField._picker.visible
+    // The clock, built the first time it opens (most fields are never opened).
+    property TimePickerDialog _picker: null
     readonly property string _prefix: timeField.objectName
 
     signal activated(string time)
 
     function openPicker(): void {
-        picker.openAt(timeField.value)
+        if (timeField._picker === null)
+            timeField._picker = pickerComponent.createObject(timeField) as TimePickerDialog
+        timeField._picker.openAt(timeField.value)
     }
 
     spacing: 6
@@ -78,7 +84,7 @@ ColumnLayout {
 
         FieldOutline {
             anchors.fill: parent
-            focused: box.activeFocus || picker.visible
+            focused: box.activeFocus || timeField.pickerOpen
             failed: timeField.shownMessage.length > 0
         }
 
@@ -121,11 +127,14 @@ ColumnLayout {
         message: timeField.shownMessage
     }
 
-    TimePickerDialog {
-        id: picker
-        objectName: timeField._prefix.length > 0 ? timeField._prefix + "Picker" : ""
-        minuteStep: timeField.minuteStep
-        onPicked: time => timeField.activated(time)
-        onClosed: box.forceActiveFocus()
+    Component {
+        id: pickerComponent
+
+        TimePickerDialog {
+            objectName: timeField._prefix.length > 0 ? timeField._prefix + "Picker" : ""
+            minuteStep: timeField.minuteStep
+            onPicked: time => timeField.activated(time)
+            onClosed: box.forceActiveFocus()
+        }
     }
 }

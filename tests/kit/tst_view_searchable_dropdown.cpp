@@ -57,9 +57,10 @@ class TestViewSearchableDropDown : public QObject {
     QObject* popup = m_page->findChild<QObject*>(name);
     return popup != nullptr && popup->property("opened").toBool();
   }
+  /// Closed, or never built: the list is built the first time it opens.
   [[nodiscard]] bool popupClosed(const QString& name) const {
     QObject* popup = m_page->findChild<QObject*>(name);
-    return popup != nullptr && !popup->property("visible").toBool();
+    return popup == nullptr || !popup->property("visible").toBool();
   }
   void key(Qt::Key k) {
     QTest::keyClick(m_window.get(), k);
