@@ -34,13 +34,15 @@ PageScaffold {
         deleteAction: "deleteRole"
         editLabel: qsTrId("edit_role")
         deleteLabel: qsTrId("delete_role")
-        onCreateRequested: roleDialog.openCreate()
-        onEditRequested: recordId => roleDialog.openEdit(recordId)
+        onCreateRequested: roleDialog.get().openCreate()
+        onEditRequested: recordId => roleDialog.get().openEdit(recordId)
         onDeleteRequested: recordId => screen.controller.deleteRole(recordId)
     }
 
-    AddRoleScreen {
+    LazyObject {
         id: roleDialog
-        controller: screen.controller
+        host: screen
+        source: Qt.resolvedUrl("AddRoleScreen.qml")
+        initialProperties: ({ controller: screen.controller })
     }
 }

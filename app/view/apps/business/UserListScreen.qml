@@ -38,13 +38,15 @@ PageScaffold {
         deleteAction: "removeUser"
         editLabel: qsTrId("edit_user")
         deleteLabel: qsTrId("remove_user")
-        onCreateRequested: userDialog.openCreate()
-        onEditRequested: recordId => userDialog.openEdit(recordId)
+        onCreateRequested: userDialog.get().openCreate()
+        onEditRequested: recordId => userDialog.get().openEdit(recordId)
         onDeleteRequested: recordId => screen.controller.removeUserFromBusiness(recordId)
     }
 
-    AddUserScreen {
+    LazyObject {
         id: userDialog
-        controller: screen.controller
+        host: screen
+        source: Qt.resolvedUrl("AddUserScreen.qml")
+        initialProperties: ({ controller: screen.controller })
     }
 }

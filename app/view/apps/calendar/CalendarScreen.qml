@@ -33,15 +33,16 @@ PageScaffold {
             nowMinute: screen.controller.currentMinute
             onSelectionChanged: (date, minute) => {
                 screen.controller.selectSlot(date, minute)
-                addDialog.open()
+                addDialog.get().open()
             }
             onDragEnded: (appointmentId, date, minute) => screen.controller.dropAppointment(appointmentId, date, minute)
         }
     }
 
-    AddEventDialog {
+    LazyObject {
         id: addDialog
-        objectName: "addEventDialog"
-        controller: screen.controller
+        host: screen
+        source: Qt.resolvedUrl("AddEventDialog.qml")
+        initialProperties: ({ objectName: "addEventDialog", controller: screen.controller })
     }
 }

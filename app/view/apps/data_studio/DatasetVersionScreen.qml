@@ -65,7 +65,7 @@ PageScaffold {
                 borderRadiusAll: 8
                 backgroundColor: Theme.contentTheme.success
                 onClicked: {
-                    analyticsDialog.open()
+                    analyticsDialog.get().open()
                     screen.controller.runAnalytics(screen.versionId)
                 }
                 MyText {
@@ -80,7 +80,7 @@ PageScaffold {
                 form: "rounded"
                 borderRadiusAll: 8
                 backgroundColor: Theme.primaryColor
-                onClicked: plotDialog.open()
+                onClicked: plotDialog.get().open()
                 MyText {
                     text: qsTrId("generate_plot")
                     fontWeight: 600
@@ -176,16 +176,18 @@ PageScaffold {
         }
     }
 
-    VersionAnalyticsDialog {
+    LazyObject {
         id: analyticsDialog
-        objectName: "analyticsDialog"
-        controller: screen.controller
+        host: screen
+        source: Qt.resolvedUrl("VersionAnalyticsDialog.qml")
+        initialProperties: ({ objectName: "analyticsDialog", controller: screen.controller })
     }
 
-    VersionPlotDialog {
+    LazyObject {
         id: plotDialog
-        objectName: "plotDialog"
-        controller: screen.controller
-        versionId: screen.versionId
+        host: screen
+        source: Qt.resolvedUrl("VersionPlotDialog.qml")
+        initialProperties: ({ objectName: "plotDialog", controller: screen.controller })
+        bindings: ({ versionId: () => screen.versionId })
     }
 }

@@ -39,13 +39,15 @@ PageScaffold {
         deleteAction: "deleteCategory"
         editLabel: qsTrId("edit_category")
         deleteLabel: qsTrId("delete_category")
-        onCreateRequested: categoryDialog.openCreate()
-        onEditRequested: recordId => categoryDialog.openEdit(recordId)
+        onCreateRequested: categoryDialog.get().openCreate()
+        onEditRequested: recordId => categoryDialog.get().openEdit(recordId)
         onDeleteRequested: recordId => screen.controller.deleteCategory(recordId)
     }
 
-    AddImageCategoryScreen {
+    LazyObject {
         id: categoryDialog
-        controller: screen.controller
+        host: screen
+        source: Qt.resolvedUrl("AddImageCategoryScreen.qml")
+        initialProperties: ({ controller: screen.controller })
     }
 }

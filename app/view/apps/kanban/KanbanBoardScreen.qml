@@ -22,7 +22,7 @@ PageScaffold {
             form: "rounded"
             backgroundColor: Theme.contentTheme.success
             tapTargetSize: "shrinkWrap"
-            onClicked: addDialog.open()
+            onClicked: addDialog.get().open()
             MyText {
                 text: qsTrId("add_new")
                 type: "bodySmall"
@@ -42,9 +42,10 @@ PageScaffold {
         groupWidth: 400
     }
 
-    AddKanbanTask {
+    LazyObject {
         id: addDialog
-        objectName: "addKanbanTaskDialog"
-        controller: screen.controller
+        host: screen
+        source: Qt.resolvedUrl("AddKanbanTask.qml")
+        initialProperties: ({ objectName: "addKanbanTaskDialog", controller: screen.controller })
     }
 }

@@ -37,7 +37,7 @@ PageScaffold {
         actions: [{ "name": "courseTopics", "label": qsTrId("show_topics"), "glyph": "list", "color": Theme.primaryColor }]
         deleteAction: "deleteCourse"
         deleteLabel: qsTrId("delete_course")
-        onCreateRequested: courseDialog.openCreate()
+        onCreateRequested: courseDialog.get().openCreate()
         onActionTriggered: (name, row, recordId) => NavigationService.toNamed(
                                screen.controller.topicsRoute(recordId, screen.controller.courses.get(row).name))
         onDeleteRequested: recordId => screen.controller.deleteCourse(recordId)
@@ -63,8 +63,10 @@ PageScaffold {
         ]
     }
 
-    AddCourseScreen {
+    LazyObject {
         id: courseDialog
-        controller: screen.controller
+        host: screen
+        source: Qt.resolvedUrl("AddCourseScreen.qml")
+        initialProperties: ({ controller: screen.controller })
     }
 }

@@ -27,14 +27,14 @@ PageScaffold {
     Connections {
         target: screen.controller
         function onQuestionsLoaded(examId: int) {
-            examDialog.examId = examId
-            examDialog.open()
+            examDialog.get().examId = examId
+            examDialog.get().open()
         }
         function onSubmitted() {
-            examDialog.finish()
-            resultDialog.open()
+            examDialog.object?.finish()
+            resultDialog.get().open()
         }
-        function onAttemptsFinished() { attemptsDialog.open() }
+        function onAttemptsFinished() { attemptsDialog.get().open() }
     }
 
     ColumnLayout {
@@ -47,7 +47,7 @@ PageScaffold {
             form: "rounded"
             borderRadiusAll: 8
             backgroundColor: Theme.primaryColor
-            onClicked: generateDialog.open()
+            onClicked: generateDialog.get().open()
 
             RowLayout {
                 spacing: 8
@@ -175,24 +175,32 @@ PageScaffold {
         }
     }
 
-    GenerateExamScreen {
+    LazyObject {
         id: generateDialog
-        controller: screen.controller
+        host: screen
+        source: Qt.resolvedUrl("GenerateExamScreen.qml")
+        initialProperties: ({ controller: screen.controller })
     }
 
-    ExamDialog {
+    LazyObject {
         id: examDialog
-        controller: screen.controller
+        host: screen
+        source: Qt.resolvedUrl("ExamDialog.qml")
+        initialProperties: ({ controller: screen.controller })
     }
 
-    ExamResultDialog {
+    LazyObject {
         id: resultDialog
-        controller: screen.controller
+        host: screen
+        source: Qt.resolvedUrl("ExamResultDialog.qml")
+        initialProperties: ({ controller: screen.controller })
     }
 
-    ExamAttemptsDialog {
+    LazyObject {
         id: attemptsDialog
-        controller: screen.controller
-        onAttemptChosen: resultDialog.open()
+        host: screen
+        source: Qt.resolvedUrl("ExamAttemptsDialog.qml")
+        initialProperties: ({ controller: screen.controller })
+        handlers: ({ attemptChosen: () => resultDialog.get().open() })
     }
 }

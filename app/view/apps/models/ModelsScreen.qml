@@ -43,9 +43,9 @@ PageScaffold {
                 onClicked: {
                     screen.controller.resetRetrainForm()
                     if (screen.dataType === "image")
-                        cnnDialog.openForm()
+                        cnnDialog.get().openForm()
                     else
-                        sckitDialog.open()
+                        sckitDialog.get().open()
                 }
 
                 RowLayout {
@@ -92,22 +92,28 @@ PageScaffold {
             if (name === "downloadModel")
                 screen.controller.downloadModel(screen.controller.rows.get(row).url)
             else if (screen.controller.prepareRetrain(recordId))
-                retrainDialog.open()
+                retrainDialog.get().open()
         }
     }
 
-    TrainCnnScreen {
+    LazyObject {
         id: cnnDialog
-        controller: screen.controller
+        host: screen
+        source: Qt.resolvedUrl("TrainCnnScreen.qml")
+        initialProperties: ({ controller: screen.controller })
     }
 
-    TrainSckitModelScreen {
+    LazyObject {
         id: sckitDialog
-        controller: screen.controller
+        host: screen
+        source: Qt.resolvedUrl("TrainSckitModelScreen.qml")
+        initialProperties: ({ controller: screen.controller })
     }
 
-    RetrainScreen {
+    LazyObject {
         id: retrainDialog
-        controller: screen.controller
+        host: screen
+        source: Qt.resolvedUrl("RetrainScreen.qml")
+        initialProperties: ({ controller: screen.controller })
     }
 }

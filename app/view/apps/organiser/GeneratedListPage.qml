@@ -51,20 +51,17 @@ PageScaffold {
         actions: [{ "name": "view" + page._capitalised, "label": qsTrId("view"), "glyph": "eye", "color": Theme.primaryColor }]
         editAction: "edit" + page._capitalised
         deleteAction: "delete" + page._capitalised
-        onCreateRequested: dialog.openNew()
+        onCreateRequested: dialog.get().openNew()
         onActionTriggered: (name, row, recordId) => page.controller.viewText(row)
-        onEditRequested: recordId => dialog.openEdit(recordId)
+        onEditRequested: recordId => dialog.get().openEdit(recordId)
         onDeleteRequested: recordId => page.controller.deleteRecord(recordId)
     }
 
-    GeneratedTextDialog {
+    LazyObject {
         id: dialog
-        objectName: page.prefix + "Dialog"
-        controller: page.controller
-        inputs: page.inputs
-        prefix: page.prefix
-        addHeading: page.getText
-        editHeading: page.editTitle
-        addAction: page.getText
+        host: page
+        source: Qt.resolvedUrl("GeneratedTextDialog.qml")
+        initialProperties: ({ objectName: page.prefix + "Dialog", controller: page.controller, inputs: page.inputs, prefix: page.prefix })
+        bindings: ({ addHeading: () => page.getText, editHeading: () => page.editTitle, addAction: () => page.getText })
     }
 }

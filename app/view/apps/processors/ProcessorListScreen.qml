@@ -39,8 +39,8 @@ PageScaffold {
         deleteLabel: qsTrId("delete_server")
         // On the button's own pale tint the palette's green reads only in the dark theme.
         editColor: Theme.dark ? Theme.contentTheme.success : Qt.darker(Theme.contentTheme.success, 1.45)
-        onCreateRequested: serverDialog.openCreate()
-        onEditRequested: recordId => serverDialog.openEdit(recordId)
+        onCreateRequested: serverDialog.get().openCreate()
+        onEditRequested: recordId => serverDialog.get().openEdit(recordId)
         onDeleteRequested: recordId => screen.controller.deleteProcessor(recordId)
         tools: [
             MyButton {
@@ -48,7 +48,7 @@ PageScaffold {
                 form: "outlined"
                 borderRadiusAll: 8
                 borderColor: Theme.primaryText
-                onClicked: configurationDialog.open()
+                onClicked: configurationDialog.get().open()
 
                 RowLayout {
                     spacing: 8
@@ -64,13 +64,17 @@ PageScaffold {
         ]
     }
 
-    AddProcessorScreen {
+    LazyObject {
         id: serverDialog
-        controller: screen.controller
+        host: screen
+        source: Qt.resolvedUrl("AddProcessorScreen.qml")
+        initialProperties: ({ controller: screen.controller })
     }
 
-    ProcessorConfigurationDialog {
+    LazyObject {
         id: configurationDialog
-        message: screen.controller.configurationMessage
+        host: screen
+        source: Qt.resolvedUrl("ProcessorConfigurationDialog.qml")
+        bindings: ({ message: () => screen.controller.configurationMessage })
     }
 }

@@ -34,13 +34,15 @@ PageScaffold {
         deleteAction: "deleteProject"
         editLabel: qsTrId("edit_project")
         deleteLabel: qsTrId("delete_project")
-        onCreateRequested: projectDialog.openCreate()
-        onEditRequested: recordId => projectDialog.openEdit(recordId)
+        onCreateRequested: projectDialog.get().openCreate()
+        onEditRequested: recordId => projectDialog.get().openEdit(recordId)
         onDeleteRequested: recordId => screen.controller.deleteProject(recordId)
     }
 
-    AddProjectScreen {
+    LazyObject {
         id: projectDialog
-        controller: screen.controller
+        host: screen
+        source: Qt.resolvedUrl("AddProjectScreen.qml")
+        initialProperties: ({ controller: screen.controller })
     }
 }

@@ -71,7 +71,7 @@ PageScaffold {
                                 form: "rounded"
                                 borderRadiusAll: 8
                                 backgroundColor: Theme.primaryColor
-                                onClicked: if (screen.controller.openRequest(miniButton.modelData.id)) requestDialog.open()
+                                onClicked: if (screen.controller.openRequest(miniButton.modelData.id)) requestDialog.get().open()
                                 MyText {
                                     width: Math.min(implicitWidth, card.width - 64)
                                     text: miniButton.modelData.name
@@ -132,8 +132,10 @@ PageScaffold {
         }
     }
 
-    ServiceRequestDialog {
+    LazyObject {
         id: requestDialog
-        controller: screen.controller
+        host: screen
+        source: Qt.resolvedUrl("ServiceRequestDialog.qml")
+        initialProperties: ({ controller: screen.controller })
     }
 }

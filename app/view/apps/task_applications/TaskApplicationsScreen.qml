@@ -226,16 +226,20 @@ PageScaffold {
     function train(applicationId: int): void {
         const dialog = screen.controller.prepareTraining(applicationId)
         if (dialog === "knowledgeBase")
-            uploadDialog.openFor(screen.controller.application(applicationId))
+            uploadDialog.get().openFor(screen.controller.application(applicationId))
         else if (dialog === "retrain")
-            retrainDialog.openFor(screen.controller.application(applicationId))
+            retrainDialog.get().openFor(screen.controller.application(applicationId))
     }
 
-    UploadKbFilesScreen {
+    LazyObject {
         id: uploadDialog
+        host: screen
+        source: Qt.resolvedUrl("UploadKbFilesScreen.qml")
     }
 
-    RetrainTaskAppScreen {
+    LazyObject {
         id: retrainDialog
+        host: screen
+        source: Qt.resolvedUrl("../models/RetrainTaskAppScreen.qml")
     }
 }

@@ -288,7 +288,7 @@ PageScaffold {
                 ]
                 onActionTriggered: (name, row, recordId) => {
                     if (name === "hourlyForecast")
-                        hourlyDialog.openFor(recordId)
+                        hourlyDialog.get().openFor(recordId)
                     else
                         screen.controller.deleteWeatherLog(recordId)
                 }
@@ -296,8 +296,10 @@ PageScaffold {
         }
     }
 
-    HourlyForecastDialog {
+    LazyObject {
         id: hourlyDialog
-        controller: screen.controller
+        host: screen
+        source: Qt.resolvedUrl("HourlyForecastDialog.qml")
+        initialProperties: ({ controller: screen.controller })
     }
 }
