@@ -161,7 +161,7 @@ AuthLayout {
             Layout.fillWidth: true
             Layout.topMargin: 12
             spacing: 2
-            CheckBox {
+            MyCheckBox {
                 objectName: "termsBox"
                 checked: screen.controller.termsAccepted
                 Accessible.name: qsTrId("accept_terms_and_conditions")

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Norvia
 import Norvia.Core
@@ -28,7 +27,7 @@ GalleryPage {
                 type: "labelLarge"
                 text: "Multiple File Select"
             }
-            Switch {
+            MySwitch {
                 id: multiple
                 objectName: "multipleSwitch"
                 checked: screen.controller.multipleFile

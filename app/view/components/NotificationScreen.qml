@@ -147,7 +147,7 @@ GalleryPage {
                 type: "bodyMedium"
                 fontWeight: 600
             }
-            CheckBox {
+            MyCheckBox {
                 id: closeIconBox
                 objectName: "showCloseIconBox"
                 Layout.topMargin: 8
@@ -162,7 +162,7 @@ GalleryPage {
                 checkable: false
                 onClicked: screen.controller.onChangeShowCloseIcon(!closeIconBox.checked)
             }
-            CheckBox {
+            MyCheckBox {
                 id: secondBox
                 objectName: "secondActionBox"
                 Layout.leftMargin: -8
@@ -186,7 +186,7 @@ GalleryPage {
             RowLayout {
                 Layout.leftMargin: -8
                 spacing: 0
-                Switch {
+                MySwitch {
                     id: sticky
                     objectName: "stickySwitch"
                     checked: screen.controller.isSticky

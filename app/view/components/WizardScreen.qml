@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Norvia
 import Norvia.Core
@@ -47,7 +46,7 @@ GalleryPage {
                 width: parent.width
                 spacing: 16
 
-                CheckBox {
+                MyCheckBox {
                     objectName: "validationBox"
                     checkable: false
                     checked: screen.controller.validationEnabled
@@ -325,7 +324,7 @@ GalleryPage {
                                 Layout.topMargin: 32
                                 spacing: 16
 
-                                CheckBox {
+                                MyCheckBox {
                                     objectName: "termsBox"
                                     checkable: false
                                     checked: screen.controller.termsAccepted

@@ -86,7 +86,7 @@ PageScaffold {
                                 width: parent.width - 40
                                 spacing: 20
 
-                                CheckBox {
+                                MyCheckBox {
                                     id: tick
                                     objectName: "messageCheck:" + row.index
                                     padding: 0

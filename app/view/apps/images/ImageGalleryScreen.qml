@@ -137,7 +137,7 @@ PageScaffold {
                         text: qsTrId("multiple_file_select")
                         Layout.maximumWidth: column.width - 70
                     }
-                    Switch {
+                    MySwitch {
                         id: multiple
                         objectName: "multipleSwitch"
                         checked: screen.controller.selectMultipleFile

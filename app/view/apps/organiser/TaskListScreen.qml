@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Norvia
 import Norvia.Core
@@ -57,7 +56,7 @@ PageScaffold {
             required property int rowIndex
             spacing: 4
 
-            CheckBox {
+            MyCheckBox {
                 id: done
                 objectName: "taskDone:" + status.rowData.recordId
                 checked: status.rowData.isCompleted

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Norvia
@@ -24,7 +23,7 @@ RowLayout {
 
     spacing: 4
 
-    CheckBox {
+    MyCheckBox {
         id: box
         objectName: row.objectName.length > 0 ? row.objectName + "Box" : ""
         checkable: false

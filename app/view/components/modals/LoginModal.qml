@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Norvia
 import Norvia.Core
@@ -50,7 +49,7 @@ GalleryModal {
             RowLayout {
                 Layout.fillWidth: true
                 spacing: 4
-                CheckBox {
+                MyCheckBox {
                     objectName: "rememberMeBox"
                     checkable: false
                     checked: modal.rememberMe

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Norvia
 import Norvia.Core
@@ -54,7 +53,7 @@ GalleryModal {
             RowLayout {
                 Layout.fillWidth: true
                 spacing: 4
-                CheckBox {
+                MyCheckBox {
                     objectName: "acceptTermsBox"
                     checkable: false
                     checked: modal.acceptTerms

@@ -61,7 +61,7 @@ GallerySection {
             required property bool done
             width: todoList.width
             spacing: 12
-            CheckBox {
+            MyCheckBox {
                 objectName: "todoCheck:" + todo.text
                 Accessible.name: todo.text
                 checked: todo.done
