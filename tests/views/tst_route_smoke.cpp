@@ -84,7 +84,8 @@ class TestRouteSmoke : public QObject {
   // One row a width and a language, so that each stays well within a test
   // function's time on a busy machine. NORVIA_SMOKE_WIDTHS (say "1440,1920")
   // keeps the rows of those widths alone, so that CTest can run the widths
-  // side by side as tests of their own.
+  // side by side as tests of their own; a width not among them (700 for the
+  // sm class, 1000 for md) adds its rows, for a run by hand.
   void everyRouteOpensAndItsTextsFit_data() {
     QTest::addColumn<int>("width");
     QTest::addColumn<bool>("condensed");
@@ -93,9 +94,14 @@ class TestRouteSmoke : public QObject {
     const auto wanted = [&only](int width) { return only.isEmpty() || only.contains(QString::number(width)); };
     // The window's classes: xl (1400 to 1799) and xxl beside the usual ones,
     // each with the left menu full and condensed.
+    QList<int> plain = {1280, 390};
+    for (const QString& width : only) {
+      if (!plain.contains(width.toInt()) && width.toInt() != 1440 && width.toInt() != 1920 && width.toInt() > 0)
+        plain.append(width.toInt());
+    }
     for (const char* code : {"en", "sw", "es", "fr"}) {
       const QString language = QString::fromLatin1(code);
-      for (const int width : {1280, 390}) {
+      for (const int width : plain) {
         if (wanted(width)) QTest::addRow("%d %s", width, code) << width << false << language;
       }
       for (const int width : {1440, 1920}) {

@@ -324,7 +324,8 @@ GalleryPage {
                 paddingAll: 20
                 ColumnLayout {
                     width: quote.width - 40
-                    height: 150
+                    // At least 150 high, and higher where the source wraps.
+                    height: Math.max(150, implicitHeight)
                     spacing: 20
                     MyText { text: "Quote"; type: "titleMedium" }
                     MyText {
