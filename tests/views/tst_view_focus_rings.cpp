@@ -1,6 +1,8 @@
 // The keyboard focus is plain to see on every kit control: given the focus by
 // Tab, a control draws a mark at least 2 pixels wide all round it (its ring,
-// or a field's focused border), read from the window's pixels.
+// or a field's focused border), in the light and the dark theme, read from
+// the window's pixels.
+#include "helpers/theme/app_notifier.h"
 #include "support/test_environment.h"
 #include "support/view_harness.h"
 
@@ -110,24 +112,31 @@ class TestViewFocusRings : public QObject {
 
   void everyKitControlsRing_data() {
     QTest::addColumn<QString>("control");
-    QTest::newRow("filled button") << R"(MyButton { MyText { text: "Log in" } })";
-    QTest::newRow("block button") << R"(MyButton { form: "block"; width: 200; MyText { text: "Log in" } })";
-    QTest::newRow("outlined button") << R"(MyButton { form: "outlined"; borderColor: "gray"; MyText { text: "Cancel" } })";
-    QTest::newRow("text button") << R"(MyButton { form: "text"; MyText { text: "More" } })";
-    QTest::newRow("icon button") << R"(SquareButton { glyph: "send"; toolTip: "Edit" })";
-    QTest::newRow("link") << R"(TextLink { text: "Forgot password?" })";
-    QTest::newRow("field") << R"(FormField { width: 220; label: "E-mail" })";
-    QTest::newRow("drop-down") << R"(SearchableDropDown { width: 220; label: "Language"; choices: ["en", "fr"] })";
-    QTest::newRow("switch") << R"(CustomSwitch { label: "Dark" })";
-    QTest::newRow("check box") << R"(MyCheckBox { text: "Remember me" })";
-    QTest::newRow("labelled switch") << R"(MySwitch { text: "Several files" })";
+    QTest::addColumn<int>("mode");
+    const auto row = [](const char* name, const char* control) {
+      QTest::addRow("%s, light", name) << QString::fromUtf8(control) << int(AppNotifier::Light);
+      QTest::addRow("%s, dark", name) << QString::fromUtf8(control) << int(AppNotifier::Dark);
+    };
+    row("filled button", R"(MyButton { MyText { text: "Log in" } })");
+    row("block button", R"(MyButton { form: "block"; width: 200; MyText { text: "Log in" } })");
+    row("outlined button", R"(MyButton { form: "outlined"; borderColor: "gray"; MyText { text: "Cancel" } })");
+    row("text button", R"(MyButton { form: "text"; MyText { text: "More" } })");
+    row("icon button", R"(SquareButton { glyph: "send"; toolTip: "Edit" })");
+    row("link", R"(TextLink { text: "Forgot password?" })");
+    row("field", R"(FormField { width: 220; label: "E-mail" })");
+    row("drop-down", R"(SearchableDropDown { width: 220; label: "Language"; choices: ["en", "fr"] })");
+    row("switch", R"(CustomSwitch { label: "Dark" })");
+    row("check box", R"(MyCheckBox { text: "Remember me" })");
+    row("labelled switch", R"(MySwitch { text: "Several files" })");
   }
   void everyKitControlsRing() {
     QFETCH(QString, control);
+    QFETCH(int, mode);
     TestEnvironment env;
     env.initStorage();
     ViewHarness view;
     QVERIFY(view.start(600, 400));
+    AppNotifier::instance()->setThemeMode(AppNotifier::Mode(mode));
     QQmlComponent component(qmlEngine(view.root()));
     component.setData(QStringLiteral(R"(
       import QtQuick
