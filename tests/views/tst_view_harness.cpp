@@ -14,6 +14,24 @@
 
 #include <memory>
 
+namespace {
+
+/// A scene made from QML in the harness's engine and laid over its window
+/// (none, with Qt's words in a warning, when it does not build).
+std::unique_ptr<QObject> sceneOver(const ViewHarness& harness, const QByteArray& qml) {
+  QQmlComponent component(qmlEngine(harness.root()));
+  component.setData(qml, QUrl());
+  std::unique_ptr<QObject> made(component.create());
+  if (made == nullptr) {
+    qWarning("%s", qPrintable(component.errorString()));
+    return {};
+  }
+  qobject_cast<QQuickItem*>(made.get())->setParentItem(harness.window()->contentItem());
+  return made;
+}
+
+}  // namespace
+
 class TestViewHarness : public QObject {
   Q_OBJECT
 
@@ -183,18 +201,14 @@ class TestViewHarness : public QObject {
     env.initStorage();
     ViewHarness harness;
     QVERIFY(harness.start(400, 300));
-    QQmlComponent component(qmlEngine(harness.root()));
-    component.setData(QStringLiteral(R"(
+    std::unique_ptr<QObject> made = sceneOver(harness, QStringLiteral(R"(
       import QtQuick
       Item {
         z: 100
         width: 400; height: 300
         Text { objectName: "narrow"; width: %3; text: "%1"; wrapMode: %2; font.pixelSize: 14 }
-      })").arg(text, wrapMode).arg(width).toUtf8(),
-                      QUrl());
-    std::unique_ptr<QObject> made(component.create());
-    QVERIFY2(made != nullptr, qPrintable(component.errorString()));
-    qobject_cast<QQuickItem*>(made.get())->setParentItem(harness.window()->contentItem());
+      })").arg(text, wrapMode).arg(width).toUtf8());
+    QVERIFY(made != nullptr);
     const QStringList faults = harness.textFitFaults().filter(QStringLiteral("narrow"));
     const QStringList brokenWords = faults.filter(QStringLiteral("broken in the middle"));
     if (!broken) {
@@ -219,8 +233,7 @@ class TestViewHarness : public QObject {
     env.initStorage();
     ViewHarness harness;
     QVERIFY(harness.start(600, 300));
-    QQmlComponent component(qmlEngine(harness.root()));
-    component.setData(R"(
+    std::unique_ptr<QObject> made = sceneOver(harness, R"(
       import QtQuick
       import QtQuick.Layouts
       import Norvia
@@ -239,12 +252,9 @@ class TestViewHarness : public QObject {
             MyText { Layout.fillWidth: true; type: "labelLarge"; text: "Aplicaciones" }
           }
         }
-      })",
-                      QUrl());
-    std::unique_ptr<QObject> made(component.create());
-    QVERIFY2(made != nullptr, qPrintable(component.errorString()));
+      })");
+    QVERIFY(made != nullptr);
     auto* scene = qobject_cast<QQuickItem*>(made.get());
-    scene->setParentItem(harness.window()->contentItem());
     QVERIFY(harness.waitForFrame());
     const auto label = [&harness](const char* name) {
       return harness.find(QString::fromLatin1(name))->property("label").value<QQuickItem*>();
