@@ -28,6 +28,10 @@
 #include <QStandardPaths>
 #include <QThreadPool>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 Q_LOGGING_CATEGORY(lcStartup, "app.startup")
 
 namespace {
@@ -89,6 +93,12 @@ void useGateway(const QString& apiBaseUrl) {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, profile.settingsFolder);
   }
   LocalStorage::setSecretStore(std::make_unique<KeychainSecretStore>(profile.secretService));
+}
+
+void shareOneHeap() {
+#if defined(__GLIBC__)
+  mallopt(M_ARENA_MAX, 1);
+#endif
 }
 
 void loadImageDecoders() {

@@ -22,6 +22,7 @@
 #include "helpers/services/storage/local_storage.h"
 #include "model/login_response.h"
 #include "route/navigation_service.h"
+#include "startup.h"
 #include "support/await_task.h"
 #include "support/fake_gateway.h"
 #include "support/test_environment.h"
@@ -123,6 +124,8 @@ void chooseModel(QQuickItem* page) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // As the application starts: one heap for every thread.
+  Startup::shareOneHeap();
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
   qputenv("QT_QUICK_BACKEND", "software");
   QApplication app(argc, argv);
