@@ -54,9 +54,12 @@ Item {
         inputMethodHints: field.inputMethodHints
         font.pixelSize: field.fontSize
         Accessible.name: field.label.length > 0 ? field.label : field.placeholderText
-        // The hint is always the field's (Qt publishes it as the description, which
-        // a reader speaks for a password field, published without a name); it is
-        // drawn only while the label stands on the border.
+        // Qt's TextField marks a password field's accessible object as a password
+        // edit, and that mark alone empties its published name: the mark is taken
+        // off again (the field stays a password text to a reader, by its echo mode).
+        Accessible.onPasswordEditChanged: if (line.Accessible.passwordEdit) line.Accessible.passwordEdit = false
+        // The hint is always the field's (Qt publishes it as the description); it
+        // is drawn only while the label stands on the border.
         placeholderText: field.placeholderText
         placeholderTextColor: field.floated ? Theme.withAlpha(Theme.theme.colorScheme.surfaceForeground, 160) : "transparent"
         selectByMouse: true

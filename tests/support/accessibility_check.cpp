@@ -99,11 +99,6 @@ void collect(QQuickItem* item, QList<Named>& found, QStringList& faults) {
         name = item->property("text").toString().trimmed();
       if (name.isEmpty() && item->inherits("QQuickPopupItem") && item->parent() != nullptr)
         name = item->parent()->property("title").toString().trimmed();
-      // Qt publishes no name for a password field (lest it be the password):
-      // a reader speaks its description instead.
-      const int echoMode = item->inherits("QQuickTextInput") ? item->property("echoMode").toInt() : 0;
-      if (echoMode == 2 || echoMode == 3 || accessible->state().passwordEdit)  // Password, PasswordEchoOnEdit
-        name = accessible->text(QAccessible::Description).trimmed();
       // Any role a reader can speak: a list, a map, a column's heading that
       // takes the focus are not buttons, but say what they are.
       const bool hasRole = role != QAccessible::NoRole && role != QAccessible::Client;

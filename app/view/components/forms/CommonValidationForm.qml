@@ -52,6 +52,8 @@ ColumnLayout {
         font.pixelSize: 13
         placeholderTextColor: Theme.withAlpha(Theme.theme.colorScheme.surfaceForeground, 160)
         Accessible.name: input.placeholderText
+        // Published with its name though a password field (see FloatingField).
+        Accessible.onPasswordEditChanged: if (input.Accessible.passwordEdit) input.Accessible.passwordEdit = false
         selectByMouse: true
         leftPadding: 16 + field.glyphSize + 12
         rightPadding: field.trailingGlyph.length > 0 ? 16 + 18 + 8 : 16

@@ -35,6 +35,8 @@ TextField {
     placeholderTextColor: Theme.withAlpha(Theme.theme.colorScheme.surfaceForeground, 160)
     selectByMouse: true
     Accessible.name: sample.placeholderText
+    // Published with its name though a password field (see FloatingField).
+    Accessible.onPasswordEditChanged: if (sample.Accessible.passwordEdit) sample.Accessible.passwordEdit = false
     leftPadding: sample.inset
     rightPadding: sample.inset
     topPadding: sample.inset

@@ -36,6 +36,8 @@ ColumnLayout {
         color: Theme.theme.colorScheme.surfaceForeground
         placeholderTextColor: Theme.withAlpha(Theme.theme.colorScheme.surfaceForeground, 140)
         Accessible.name: field.label
+        // Published with its name though a password field (see FloatingField).
+        Accessible.onPasswordEditChanged: if (input.Accessible.passwordEdit) input.Accessible.passwordEdit = false
         background: Rectangle {
             radius: 4
             color: "transparent"
