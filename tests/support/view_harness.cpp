@@ -191,6 +191,14 @@ QQuickItem* findItem(QQuickItem* item, const QString& objectName) {
 }
 }  // namespace
 
+QQuickItem* ViewHarness::firstItem(QQuickItem* item, const std::function<bool(QQuickItem*)>& matches) {
+  if (item == nullptr || matches(item)) return item;
+  for (QQuickItem* child : item->childItems()) {
+    if (QQuickItem* found = firstItem(child, matches)) return found;
+  }
+  return nullptr;
+}
+
 QQuickItem* ViewHarness::find(const QString& objectName) const {
   if (!m_window) return nullptr;
   return findItem(m_window->contentItem(), objectName);

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QQuickItem;
@@ -40,6 +41,8 @@ class ViewHarness {
   [[nodiscard]] QQuickItem* find(const QString& objectName) const;
   /// The same, inside the page shown on top only.
   [[nodiscard]] QQuickItem* findInPage(const QString& objectName) const;
+  /// The first item at or under `item`, depth first, that `matches`.
+  [[nodiscard]] static QQuickItem* firstItem(QQuickItem* item, const std::function<bool(QQuickItem*)>& matches);
   /// Whether an item is there to be seen: visible and of some width.
   [[nodiscard]] static bool shown(const QQuickItem* item);
   /// Whether an item is shown whole: shown, and its box lies inside the window

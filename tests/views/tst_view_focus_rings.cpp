@@ -58,11 +58,8 @@ qreal markWidth(const QImage& without, const QImage& with, const QRect& box) {
 }
 
 QQuickItem* outlineIn(QQuickItem* item) {
-  if (QByteArray(item->metaObject()->className()).startsWith("FieldOutline_QMLTYPE")) return item;
-  for (QQuickItem* child : item->childItems()) {
-    if (QQuickItem* found = outlineIn(child)) return found;
-  }
-  return nullptr;
+  return ViewHarness::firstItem(
+      item, [](QQuickItem* each) { return QByteArray(each->metaObject()->className()).startsWith("FieldOutline_QMLTYPE"); });
 }
 
 }  // namespace

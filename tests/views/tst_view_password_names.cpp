@@ -17,11 +17,9 @@
 namespace {
 
 QQuickItem* passwordInputIn(QQuickItem* item) {
-  if (item->inherits("QQuickTextInput") && item->property("echoMode").toInt() == 2) return item;  // Password
-  for (QQuickItem* child : item->childItems()) {
-    if (QQuickItem* found = passwordInputIn(child)) return found;
-  }
-  return nullptr;
+  return ViewHarness::firstItem(item, [](QQuickItem* each) {
+    return each->inherits("QQuickTextInput") && each->property("echoMode").toInt() == 2;  // Password
+  });
 }
 
 }  // namespace
