@@ -1,6 +1,6 @@
 // Every route of the table opens in the real root view without a QML warning,
-// and what it shows fits: in the four languages, at 1280 and at 390 pixels,
-// and at 1440 and 1920 with the left menu full and condensed, no text is cut
+// and what it shows fits: in the four languages, at 390, 700, 1000 and 1280
+// pixels, and at 1440 and 1920 with the left menu full and condensed, no text is cut
 // without an ellipsis or drawn outside its parent; in the light and the dark
 // theme the kit's texts and glyphs stand out from what is under them.
 #include "app_constant.h"
@@ -84,17 +84,17 @@ class TestRouteSmoke : public QObject {
   // One row a width and a language, so that each stays well within a test
   // function's time on a busy machine. NORVIA_SMOKE_WIDTHS (say "1440,1920")
   // keeps the rows of those widths alone, so that CTest can run the widths
-  // side by side as tests of their own; a width not among them (700 for the
-  // sm class, 1000 for md) adds its rows, for a run by hand.
+  // side by side as tests of their own; a width named there that is not among
+  // the usual ones adds its rows, for a run by hand.
   void everyRouteOpensAndItsTextsFit_data() {
     QTest::addColumn<int>("width");
     QTest::addColumn<bool>("condensed");
     QTest::addColumn<QString>("language");
     const QStringList only = qEnvironmentVariable("NORVIA_SMOKE_WIDTHS").split(QLatin1Char(','), Qt::SkipEmptyParts);
     const auto wanted = [&only](int width) { return only.isEmpty() || only.contains(QString::number(width)); };
-    // The window's classes: xl (1400 to 1799) and xxl beside the usual ones,
+    // The window's classes: xs, sm, md and lg, then xl (1400 to 1799) and xxl
     // each with the left menu full and condensed.
-    QList<int> plain = {1280, 390};
+    QList<int> plain = {1280, 390, 700, 1000};
     for (const QString& width : only) {
       if (!plain.contains(width.toInt()) && width.toInt() != 1440 && width.toInt() != 1920 && width.toInt() > 0)
         plain.append(width.toInt());
