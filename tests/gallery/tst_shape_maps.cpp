@@ -241,22 +241,51 @@ class TestShapeMaps : public QObject {
   }
 
   // Each state holds its own places and no other state does; Tasmania's
-  // islands are drawn once. (Hobart's centre lies on the estuary's shore at
-  // this scale: the point is a little inland.)
+  // islands are drawn once. The borders follow the real lines closely enough
+  // that towns a few kilometres from them fall in their state (the Murray
+  // between Victoria and New South Wales, the rivers and ranges between New
+  // South Wales and Queensland), and the cities on a bay or a point lie on land.
   void australianStatesLieWhereTheyAre_data() {
     QTest::addColumn<double>("latitude");
     QTest::addColumn<double>("longitude");
     QTest::addColumn<QString>("state");
     QTest::newRow("Sydney") << -33.87 << 151.21 << "New South Wales";
-    QTest::newRow("Broken Hill") << -31.95 << 141.45 << "New South Wales";
+    QTest::newRow("Broken Hill") << -31.95 << 141.47 << "New South Wales";
+    QTest::newRow("Lismore") << -28.81 << 153.28 << "New South Wales";
+    QTest::newRow("Ballina") << -28.866 << 153.565 << "New South Wales";
+    QTest::newRow("Tweed Heads") << -28.19 << 153.54 << "New South Wales";
+    QTest::newRow("Tenterfield") << -29.05 << 152.02 << "New South Wales";
+    QTest::newRow("Boggabilla") << -28.6 << 150.36 << "New South Wales";
+    QTest::newRow("Albury") << -36.08 << 146.92 << "New South Wales";
+    QTest::newRow("Corowa") << -35.99 << 146.39 << "New South Wales";
+    QTest::newRow("Wentworth") << -34.11 << 141.91 << "New South Wales";
+    QTest::newRow("Eden") << -37.07 << 149.9 << "New South Wales";
+    QTest::newRow("Canberra") << -35.28 << 149.13 << "Australian Capital Territory";
     QTest::newRow("Melbourne") << -37.81 << 144.96 << "Victoria";
-    QTest::newRow("Hobart") << -42.85 << 147.25 << "Tasmania";
+    QTest::newRow("Mildura") << -34.19 << 142.16 << "Victoria";
+    QTest::newRow("Wodonga") << -36.12 << 146.89 << "Victoria";
+    QTest::newRow("Echuca") << -36.14 << 144.75 << "Victoria";
+    QTest::newRow("Swan Hill") << -35.34 << 143.55 << "Victoria";
+    QTest::newRow("Mallacoota") << -37.56 << 149.75 << "Victoria";
+    QTest::newRow("Nhill") << -36.33 << 141.65 << "Victoria";
+    QTest::newRow("Geelong") << -38.15 << 144.36 << "Victoria";
+    QTest::newRow("Hobart") << -42.8821 << 147.3257 << "Tasmania";
     QTest::newRow("Launceston") << -41.43 << 147.14 << "Tasmania";
     QTest::newRow("Brisbane") << -27.47 << 153.03 << "Queensland";
+    QTest::newRow("Gold Coast") << -28.0 << 153.43 << "Queensland";
+    QTest::newRow("Goondiwindi") << -28.55 << 150.31 << "Queensland";
+    QTest::newRow("Stanthorpe") << -28.65 << 151.93 << "Queensland";
+    QTest::newRow("Texas") << -28.85 << 151.17 << "Queensland";
+    QTest::newRow("Cairns") << -16.92 << 145.77 << "Queensland";
     QTest::newRow("Birdsville") << -25.9 << 139.35 << "Queensland";
+    QTest::newRow("Camooweal") << -19.92 << 138.12 << "Queensland";
     QTest::newRow("Adelaide") << -34.93 << 138.6 << "South Australia";
+    QTest::newRow("Mount Gambier") << -37.83 << 140.78 << "South Australia";
+    QTest::newRow("Renmark") << -34.18 << 140.75 << "South Australia";
+    QTest::newRow("Darwin") << -12.4634 << 130.8456 << "Northern Territory";
     QTest::newRow("Alice Springs") << -23.7 << 133.88 << "Northern Territory";
     QTest::newRow("Perth") << -31.95 << 115.86 << "Western Australia";
+    QTest::newRow("Kununurra") << -15.77 << 128.74 << "Western Australia";
   }
   void australianStatesLieWhereTheyAre() {
     QFETCH(double, latitude);
@@ -264,7 +293,6 @@ class TestShapeMaps : public QObject {
     QFETCH(QString, state);
     const ShapeLayer layer =
         ShapeLayerLoader::fromFile(QStringLiteral(NORVIA_SOURCE_DIR "/app/assets/data/australia.json"), QStringLiteral("STATE_NAME"));
-    QCOMPARE(layer.features.size(), 7);
     QStringList holders;
     for (const ShapeFeature& feature : layer.features)
       if (holds(feature, latitude, longitude)) holders << feature.name;

@@ -1,7 +1,11 @@
-// Derives the shape maps' assets from Natural Earth's 1:50m countries (npm "world-atlas" 2.0.2, ISC;
-// the data are public domain) with npm "topojson-client" 3.1.0 (ISC):
-//   node tools/map-data/make_map_data.js app/assets/data DIR   (DIR holds both packages' folders)
-// Outlines are simplified (Douglas-Peucker) and rounded to 0.01°; names are those the maps page joins.
+// Derives the shape maps' assets from Natural Earth (public domain): the world and European maps from
+// its 1:50m countries (npm "world-atlas" 2.0.2, ISC), Australia's states from its 1:50m states and
+// provinces (Debian's r-cran-rnaturalearthdata, CC0, dumped by australian_states.R) fitted to its
+// 1:10m coastline; with npm "topojson-client" 3.1.0, "topojson-server" 3.0.1, "topojson-simplify"
+// 3.0.3 (ISC) and "clipper-lib" 6.4.2 (Boost Software Licence):
+//   Rscript tools/map-data/australian_states.R > STATES.json
+//   node tools/map-data/make_map_data.js app/assets/data DIR STATES.json   (DIR holds the packages' folders)
+// Outlines are simplified and rounded to 0.01°; names are those the maps page joins.
 const topo = require(process.argv[3] + '/topojson-client');
 const fs = require('fs');
 const t50 = require(process.argv[3] + '/world-atlas/countries-50m.json');
@@ -104,69 +108,78 @@ write('europe_map.json', fc.features.filter(f => f.properties.name !== 'Greenlan
   return polys.length ? {type: 'Feature', properties: {name: rename(europeNames, f.properties.name)}, geometry: geometry(polys)} : null;
 }).filter(Boolean));
 
-// Joins pieces of one outline that adjacent regions cut apart (Queensland's two boxes) into one
-// outline: the stretches two pieces share run in opposite directions along their common cut and
-// cancel, and the edges left are chained into rings again. The pieces have no holes.
-function joinPieces(polys) {
-  const eps = 1e-7, key = p => p[0].toFixed(6) + ',' + p[1].toFixed(6);
-  const rings = polys.map(poly => poly[0].slice(0, -1));
-  const verts = rings.flat();
-  // Strictly inside the segment a-b (within eps of it).
-  const inside = (v, a, b) => {
-    const dx = b[0]-a[0], dy = b[1]-a[1], len2 = dx*dx + dy*dy;
-    const t = ((v[0]-a[0])*dx + (v[1]-a[1])*dy) / len2;
-    const cross = (v[0]-a[0])*dy - (v[1]-a[1])*dx;
-    return t > eps && t < 1 - eps && cross*cross <= eps*eps*len2 ? t : null;
+// Australia: the states' borders as Natural Earth's 1:50m states draw them (the Murray, the rivers and
+// ranges between Queensland and New South Wales, the Capital Territory), and the coast of its 1:10m
+// countries, grown by 0.03° (about 3 km, well under a pixel of the map) so that the cities on a bay or
+// a point, Darwin, Hobart, Cairns, lie on land once the outlines are simplified. The 1:10m land that
+// the coarser states miss goes to the nearest state; near the end of a border it is first cut into
+// cells of 0.02° so that each side goes its own way. Jervis Bay Territory, a few points, goes to New
+// South Wales; Macquarie Island, far to the south, and islands under 0.05 square degrees are left
+// out. The outlines are simplified together (shared borders stay shared) and the data stay small.
+{
+  const clipper = require(process.argv[3] + '/clipper-lib');
+  const server = require(process.argv[3] + '/topojson-server'), simplify = require(process.argv[3] + '/topojson-simplify');
+  const t10 = require(process.argv[3] + '/world-atlas/countries-10m.json');
+  const S = 1e6, grow = 0.03, cell = 0.02 * S, minIsland = 0.05, weight = 0.004;
+  const {NonZero, EvenOdd} = {NonZero: clipper.PolyFillType.pftNonZero, EvenOdd: clipper.PolyFillType.pftEvenOdd};
+  const toPath = ring => ring.slice(0, -1).map(p => ({X: Math.round(p[0] * S), Y: Math.round(p[1] * S)}));
+  const ringArea = r => { let a = 0; for (let i = 0; i < r.length - 1; i++) a += r[i][0] * r[i+1][1] - r[i+1][0] * r[i][1]; return a / 2; };
+  const run = (type, subject, clip, fill = NonZero, solution = new clipper.Paths()) => {
+    const c = new clipper.Clipper(); c.AddPaths(subject, clipper.PolyType.ptSubject, true);
+    if (clip) c.AddPaths(clip, clipper.PolyType.ptClip, true);
+    c.Execute(type, solution, fill, fill); return solution;
   };
-  // Every edge split at the other pieces' vertices on it, so shared stretches match edge for edge.
-  const edges = [];
-  for (const ring of rings) {
-    for (let i = 0; i < ring.length; i++) {
-      const a = ring[i], b = ring[(i+1) % ring.length];
-      const cuts = verts.map(v => [inside(v, a, b), v]).filter(c => c[0] !== null).sort((x, y) => x[0] - y[0]);
-      let from = a;
-      for (const [, v] of cuts) { if (key(v) !== key(from)) { edges.push([from, v]); from = v; } }
-      if (key(b) !== key(from)) edges.push([from, b]);
-    }
-  }
-  const directed = new Set(edges.map(([a, b]) => key(a) + '>' + key(b)));
-  const left = edges.filter(([a, b]) => !directed.has(key(b) + '>' + key(a)));
-  const from = new Map();
-  for (const e of left) { const k = key(e[0]); if (!from.has(k)) from.set(k, []); from.get(k).push(e); }
-  const used = new Set(), res = [];
-  for (const e of left) {
-    if (used.has(e)) continue;
-    const ring = [e[0]];
-    let cur = e;
-    while (cur && !used.has(cur)) {
-      used.add(cur); ring.push(cur[1]);
-      cur = (from.get(key(cur[1])) || []).find(n => !used.has(n));
-    }
-    if (ring.length >= 4) res.push([ring]);
-  }
-  return res;
-}
+  const union = (paths, fill) => run(clipper.ClipType.ctUnion, paths, null, fill);
+  const intersect = (a, b) => run(clipper.ClipType.ctIntersection, a, b);
+  const subtract = (a, b) => run(clipper.ClipType.ctDifference, a, b);
 
-// Australia: the country's outline cut along the states' borders (straight lines, the Murray river as one),
-// without Macquarie Island far to the south, which would leave the map's lower third empty. Bass Strait
-// (39.5°S) parts Victoria from Tasmania; New South Wales lies north of the Murray, Victoria south of it.
-const au = fc.features.find(f => f.properties.name === 'Australia').geometry;
-const murray = [[141, -34], [150, -37.5]];
-const line = (p, q) => { const a = -(q[1]-p[1]), b = q[0]-p[0]; return [a, b, -(a*p[0] + b*p[1])]; }; // left of p->q
-const states = {
-  'Western Australia': [box(-180, -90, 129, 0)],
-  'Northern Territory': [box(129, -26, 138, 0)],
-  'South Australia': [box(129, -90, 141, -26)],
-  // North of 26°S from 138°E, and between 26°S and 29°S from 141°E: one outline, joined below.
-  'Queensland': [box(138, -26, 180, 0), box(141, -29, 180, -26)],
-  'New South Wales': [[...box(141, -39.5, 180, -29), line(murray[0], murray[1])]],
-  'Victoria': [[...box(141, -39.5, 180, -29), line(murray[1], murray[0])]],
-  'Tasmania': [box(143, -45, 180, -39.5)],
-};
-write('australia.json', Object.entries(states).map(([name, regions]) => {
-  let polys = [];
-  for (const r of regions) polys = polys.concat(clipGeometry(au, r));
-  if (regions.length > 1) polys = joinPieces(polys);
-  polys = simplifyPolys(polys, 0.05);
-  return {type: 'Feature', properties: {STATE_NAME: name}, geometry: geometry(polys)};
-}));
+  const au10 = topo.feature(t10, t10.objects.countries).features.find(f => f.properties.name === 'Australia').geometry;
+  let land = union(au10.coordinates.filter(p => p[0][0][1] > -50 && Math.abs(ringArea(p[0])) > minIsland).flatMap(p => p.map(toPath)), EvenOdd);
+  const offset = new clipper.ClipperOffset(2, 0.002 * S);
+  offset.AddPaths(land, clipper.JoinType.jtRound, clipper.EndType.etClosedPolygon);
+  land = new clipper.Paths(); offset.Execute(land, grow * S);
+
+  const states = {};
+  for (const s of JSON.parse(fs.readFileSync(process.argv[4]))) states[s.name] = union(s.rings.map(r => toPath(r.c)), EvenOdd);
+  states['New South Wales'] = union(states['New South Wales'].concat(states['Jervis Bay Territory'])); delete states['Jervis Bay Territory'];
+  const names = Object.keys(states);
+  const parts = {}; for (const n of names) parts[n] = intersect(land, states[n]);
+
+  const segment = (p, a, b) => { let x = a.X, y = a.Y, dx = b.X - x, dy = b.Y - y;
+    if (dx || dy) { const t = ((p.X-x)*dx + (p.Y-y)*dy) / (dx*dx + dy*dy); if (t > 1) { x = b.X; y = b.Y; } else if (t > 0) { x += dx*t; y += dy*t; } }
+    dx = p.X - x; dy = p.Y - y; return dx*dx + dy*dy; };
+  const distance = (p, paths) => { let d = Infinity; for (const r of paths) for (let i = 0; i < r.length; i++) d = Math.min(d, segment(p, r[i], r[(i+1) % r.length])); return d; };
+  const nearest = p => names.reduce((best, n) => { const d = distance(p, states[n]); return d < best[1] ? [n, d] : best; }, [null, Infinity])[0];
+  // A square of the leftover land whose outline is nearest to one state goes to it; any other is cut in
+  // four, down to cells, each of which goes to the state nearest to its centre.
+  const place = (paths, x, y, size) => {
+    const bits = intersect(paths, [[{X: x, Y: y}, {X: x + size, Y: y}, {X: x + size, Y: y + size}, {X: x, Y: y + size}]]);
+    if (!bits.length) return;
+    if (size <= cell) { parts[nearest({X: x + size/2, Y: y + size/2})].push(...bits); return; }
+    const points = bits.flat(), step = Math.max(1, Math.floor(points.length / 64));
+    const owners = new Set(points.filter((_, i) => i % step === 0).map(nearest));
+    if (owners.size === 1) { parts[[...owners][0]].push(...bits); return; }
+    for (const [dx, dy] of [[0, 0], [size/2, 0], [0, size/2], [size/2, size/2]]) place(bits, x + dx, y + dy, size / 2);
+  };
+  const rest = subtract(land, union(names.flatMap(n => states[n]))), points = rest.flat();
+  const x0 = Math.min(...points.map(p => p.X)), y0 = Math.min(...points.map(p => p.Y));
+  const span = Math.max(Math.max(...points.map(p => p.X)) - x0, Math.max(...points.map(p => p.Y)) - y0);
+  place(rest, x0, y0, cell * Math.pow(2, Math.ceil(Math.log2(span / cell))));
+
+  // Each state's pieces as one set of polygons with their holes.
+  const polygonsOf = paths => {
+    const tree = run(clipper.ClipType.ctUnion, paths, null, NonZero, new clipper.PolyTree()), polys = [];
+    const ring = path => { const r = path.map(p => [p.X / S, p.Y / S]); r.push(r[0]); return r; };
+    const walk = nodes => { for (const o of nodes) { polys.push([ring(o.Contour()), ...o.Childs().map(h => ring(h.Contour()))]); for (const h of o.Childs()) walk(h.Childs()); } };
+    walk(tree.Childs()); return polys;
+  };
+  let topology = server.topology({states: {type: 'FeatureCollection', features: names.map(n =>
+    ({type: 'Feature', properties: {STATE_NAME: n}, geometry: {type: 'MultiPolygon', coordinates: polygonsOf(parts[n])}}))}});
+  topology = simplify.simplify(simplify.presimplify(topology, simplify.planarTriangleArea), weight);
+  write('australia.json', topo.feature(topology, topology.objects.states).features.map(f => {
+    const polys = (f.geometry.type === 'Polygon' ? [f.geometry.coordinates] : f.geometry.coordinates)
+      .map(p => p.map(r => r.map(q => [r2(q[0]), r2(q[1])]).filter((q, i, a) => i === 0 || q[0] !== a[i-1][0] || q[1] !== a[i-1][1])).filter(r => r.length >= 4))
+      .filter(p => p.length && ringArea(p[0]) !== 0);
+    return {type: 'Feature', properties: f.properties, geometry: geometry(polys)};
+  }));
+}
