@@ -19,6 +19,7 @@
 #include <QSettings>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 class TestViewLayout : public QObject {
@@ -553,6 +554,53 @@ class TestViewLayout : public QObject {
       check("leftDrawer");
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+  }
+
+  // The menu's titles stand whole in every language, groups and items alike:
+  // in the left bar of the default window and in the drawer at 390.
+  void menuTitlesStandWhole_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("lang");
+    for (const char* lang : {"en", "sw", "es", "fr"}) {
+      QTest::addRow("1280 %s", lang) << 1280 << QString::fromLatin1(lang);
+      QTest::addRow("390 %s", lang) << 390 << QString::fromLatin1(lang);
+    }
+  }
+  void menuTitlesStandWhole() {
+    QFETCH(int, width);
+    QFETCH(QString, lang);
+    startSignedIn(width, 800);
+    awaitTask(AppNotifier::switchLanguage(lang));
+    if (width < 769) {
+      QVERIFY(m_view->click(m_view->find("drawerButton")));
+      QVERIFY(m_view->waitForPopup("leftDrawer"));
+    }
+    ViewHarness::settle(50);
+    // Every group open, so that its entries show too.
+    for (const char* group : {"learning", "person_ai_assistant", "images", "models", "predictions", "data_studio"}) {
+      QQuickItem* column = m_view->find(QStringLiteral("menuGroup:") + QLatin1String(group));
+      QVERIFY2(column != nullptr, group);
+      column->setProperty("expanded", true);
+    }
+    ViewHarness::settle(50);
+    QStringList entries;
+    QStringList cut;
+    const std::function<void(QQuickItem*, QString)> walk = [&](QQuickItem* item, QString entry) {
+      const QString name = item->objectName();
+      if (name.startsWith(QLatin1String("menu:")) || name.startsWith(QLatin1String("menuGroupHeader:"))) {
+        entry = name;
+        if (ViewHarness::shown(item)) entries << name;
+      }
+      if (!entry.isEmpty() && item->inherits("QQuickText") && item->property("truncated").toBool())
+        cut << entry + ": " + item->property("text").toString();
+      for (QQuickItem* child : item->childItems())
+        if (child->isVisible()) walk(child, entry);
+    };
+    walk(m_view->window()->contentItem(), QString());
+    QVERIFY(entries.contains(QStringLiteral("menuGroupHeader:person_ai_assistant")));
+    QVERIFY(entries.contains(QStringLiteral("menuGroupHeader:data_studio")));
+    QVERIFY(entries.contains(QStringLiteral("menu:/courses")));
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
   }
 
   void smallSignInLayoutShowsThePageAlone() {

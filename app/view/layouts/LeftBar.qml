@@ -74,14 +74,33 @@ Rectangle {
         }
     }
 
-    component EntryText: MyText {
-        required property bool highlighted
-        type: "titleSmall"
-        fontWeight: 600
-        color: highlighted ? LayoutColors.leftBarActive : LayoutColors.leftBarOnBackground
+    // A title stands whole on its one line: one wider than its place (a long
+    // translation) is drawn smaller, down to 11 px, before it ends in an ellipsis.
+    component FittedTitle: MyText {
+        id: fitted
+        required property real naturalSize
         maxLines: 1
         softWrap: false
         overflow: "ellipsis"
+        fontSize: fitted.width > 0 && metrics.advanceWidth > fitted.width
+                  ? Math.max(11, Math.floor(fitted.naturalSize * fitted.width / metrics.advanceWidth))
+                  : fitted.naturalSize
+        TextMetrics {
+            id: metrics
+            text: fitted.text
+            font.family: fitted.label.font.family
+            font.weight: fitted.label.font.weight
+            font.letterSpacing: fitted.label.font.letterSpacing
+            font.pixelSize: fitted.naturalSize
+        }
+    }
+
+    component EntryText: FittedTitle {
+        required property bool highlighted
+        type: "titleSmall"
+        naturalSize: 14
+        fontWeight: 600
+        color: highlighted ? LayoutColors.leftBarActive : LayoutColors.leftBarOnBackground
     }
 
     component MenuLinkItem: Entry {
@@ -100,7 +119,7 @@ Rectangle {
             highlighted: link.highlighted
             focused: link.activeFocus
         }
-        MyText {
+        FittedTitle {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.leftMargin: 14
@@ -108,12 +127,9 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             text: (leftBar.condensed ? "  " : "-  ") + qsTrId(link.entry.labelKey)
             type: "bodySmall"
-            fontSize: 12.5
+            naturalSize: 12.5
             fontWeight: 600
             color: link.highlighted ? LayoutColors.leftBarActive : LayoutColors.leftBarOnBackground
-            maxLines: 1
-            softWrap: false
-            overflow: "ellipsis"
         }
     }
 
@@ -251,21 +267,25 @@ Rectangle {
                                     focused: header.activeFocus
                                 }
 
+                                // The chevron stands close to the title, so a long title
+                                // keeps its room.
                                 RowLayout {
                                     visible: !leftBar.condensed
                                     anchors.fill: parent
                                     anchors.leftMargin: 20
-                                    anchors.rightMargin: 16
-                                    spacing: 18
+                                    anchors.rightMargin: 14
+                                    spacing: 0
                                     MyIcon {
                                         code: row.glyph
                                         size: 20
                                         color: group.highlighted ? LayoutColors.leftBarActive : LayoutColors.leftBarOnBackground
+                                        Layout.rightMargin: 18
                                     }
                                     EntryText {
                                         text: qsTrId(row.labelKey)
                                         highlighted: group.highlighted
                                         Layout.fillWidth: true
+                                        Layout.rightMargin: 4
                                     }
                                     MyIcon {
                                         name: "chevronDown"
