@@ -164,6 +164,50 @@ class TestChartLayer : public QObject {
     QCOMPARE(ChartMath::labelColorOn(QColor(0xFFFFB400)), QColor(Qt::black));
     QCOMPARE(ChartMath::labelColorOn(QColor(0xFF315A74)), QColor(Qt::white));
   }
+
+  // Sections run clockwise from twelve o'clock in their order, each its share
+  // of the sum; negative values count as none, and nothing shared is no span.
+  void pieSections() {
+    const QList<ChartMath::PieSection> sections = ChartMath::pieSections({1, 0, 3, -2});
+    QCOMPARE(sections.size(), 4);
+    QCOMPARE(sections.at(0).start, 0.0);
+    QCOMPARE(sections.at(0).span, 90.0);
+    QCOMPARE(sections.at(1).span, 0.0);
+    QCOMPARE(sections.at(2).start, 90.0);
+    QCOMPARE(sections.at(2).span, 270.0);
+    QCOMPARE(sections.at(3).span, 0.0);
+    for (const ChartMath::PieSection& section : ChartMath::pieSections({0, 0})) QCOMPARE(section.span, 0.0);
+    // The title of the section from three to six o'clock stands half way out
+    // along its middle (y grows downwards).
+    const QPointF centre = ChartMath::pieTitleCentre({90, 90}, 60);
+    QVERIFY(std::abs(centre.x() - 30 * std::sqrt(0.5)) < 1e-9);
+    QVERIFY(std::abs(centre.y() - 30 * std::sqrt(0.5)) < 1e-9);
+  }
+
+  // A two-line title (about 44 by 30) on a pie of radius 60: it stands on a
+  // wide section, not on a thin or an empty one, nor on one too narrow for
+  // its width.
+  void pieTitleFits_data() {
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("span");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("the whole pie") << 0.0 << 360.0 << 44.0 << true;
+    QTest::newRow("a half") << 0.0 << 180.0 << 44.0 << true;
+    QTest::newRow("a third") << 0.0 << 120.0 << 44.0 << true;
+    QTest::newRow("a tenth") << 0.0 << 36.0 << 44.0 << false;
+    QTest::newRow("an empty section") << 120.0 << 0.0 << 44.0 << false;
+    QTest::newRow("wider than the pie") << 0.0 << 360.0 << 130.0 << false;
+    QTest::newRow("most of the pie") << 30.0 << 300.0 << 44.0 << true;
+    QTest::newRow("a quarter, too narrow for a long title") << 0.0 << 90.0 << 70.0 << false;
+  }
+  void pieTitleFits() {
+    QFETCH(double, start);
+    QFETCH(double, span);
+    QFETCH(double, width);
+    QFETCH(bool, fits);
+    QCOMPARE(ChartMath::pieTitleFits(QSizeF(width, 30), {start, span}, 60), fits);
+  }
 };
 
 QTEST_GUILESS_MAIN(TestChartLayer)

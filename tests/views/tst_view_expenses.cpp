@@ -3,7 +3,8 @@
 // through the dialog (an amount that is no number refused, the category found
 // by a search that follows the typing a second late, a new sub-category with
 // blanks around it), a refusal that keeps the dialog, and the charts' labels
-// (the daily line's on all four sides, every category's on the pie).
+// (the daily line's on all four sides, the pie's titles on the sections they
+// fit).
 #include "app_constant.h"
 #include "helpers/services/localizations/translator.h"
 #include "helpers/services/storage/local_storage.h"
@@ -196,16 +197,18 @@ void TestViewExpenses::chartsLabelEverything() {
     QVERIFY2(axis->property("labelsVisible").toBool(), name);
     QVERIFY2(!axis->property("categoriesLabels").toStringList().isEmpty(), name);
   }
-  // Every category's title is on the pie, the thin and the empty ones too.
-  QObject* pie = anywhere("expenseCategoryChart")->parentItem()->property("pie").value<QObject*>();
-  QVERIFY(pie != nullptr);
-  int slices = 0;
-  for (QObject* slice : pie->findChildren<QObject*>()) {
-    if (!slice->inherits("QPieSlice")) continue;
-    ++slices;
-    QVERIFY2(slice->property("labelVisible").toBool(), qPrintable(slice->property("label").toString()));
-  }
-  QCOMPARE(slices, 24);
+  // The pie's titles stand on their sections, name and share on two lines:
+  // food's (five of the six expenses) does; the empty categories' (0.0%)
+  // have no room and are not drawn. A search that leaves nothing leaves no
+  // title.
+  QQuickItem* pie = anywhere("expenseCategoryChart");
+  QCOMPARE(pie->property("radius").toDouble(), 60.0);
+  QCOMPARE(pie->property("values").toList().size(), 24);
+  const QStringList titles = pie->property("shownTitles").toStringList();
+  QVERIFY2(titles.contains(Translator::translate("food") + "\n71.4%"), qPrintable(titles.join(" | ")));
+  for (const QString& title : titles) QVERIFY2(!title.endsWith("\n0.0%"), qPrintable(title));
+  QVERIFY(m_view->typeInto("expenseSearch", "zzz"));
+  QTRY_VERIFY(pie->property("shownTitles").toStringList().isEmpty());
 }
 
 QTEST_MAIN(TestViewExpenses)

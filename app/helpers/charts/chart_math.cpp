@@ -1,5 +1,6 @@
 #include "chart_math.h"
 
+#include <QLineF>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -234,6 +235,59 @@ QColor labelColorOn(const QColor& fill) {
       0.2126 * channel(fill.redF()) + 0.7152 * channel(fill.greenF()) + 0.0722 * channel(fill.blueF());
   // Contrast with black (L + 0.05) / 0.05 against white 1.05 / (L + 0.05).
   return (luminance + 0.05) / 0.05 >= 1.05 / (luminance + 0.05) ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+QList<PieSection> pieSections(const QList<double>& values) {
+  double sum = 0;
+  for (const double value : values) sum += std::max(0.0, value);
+  QList<PieSection> sections;
+  sections.reserve(values.size());
+  double start = 0;
+  for (const double value : values) {
+    const double span = sum > 0 ? std::max(0.0, value) / sum * 360.0 : 0.0;
+    sections.append({start, span});
+    start += span;
+  }
+  return sections;
+}
+
+QPointF pieTitleCentre(const PieSection& section, double radius, double at) {
+  const double middle = (section.start + section.span / 2) * M_PI / 180.0;
+  return {std::sin(middle) * radius * at, -std::cos(middle) * radius * at};
+}
+
+bool pieTitleFits(const QSizeF& title, const PieSection& section, double radius, double at) {
+  if (section.span <= 0 || radius <= 0 || title.isEmpty()) return false;
+  const QPointF centre = pieTitleCentre(section, radius, at);
+  const QRectF box(centre.x() - title.width() / 2, centre.y() - title.height() / 2, title.width(), title.height());
+  const QList<QPointF> corners{box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()};
+  // Inside the circle: the box is, when its corners are.
+  for (const QPointF& corner : corners)
+    if (std::hypot(corner.x(), corner.y()) > radius) return false;
+  if (section.span >= 360.0 - 1e-9) return true;
+  // Between the edges: every corner at an angle (clockwise from twelve) within
+  // the section, and neither edge running through the box (a section wider
+  // than half the pie is not convex).
+  const auto degrees = [](QPointF p) {
+    const double angle = std::atan2(p.x(), -p.y()) * 180.0 / M_PI;
+    return angle < 0 ? angle + 360.0 : angle;
+  };
+  const double from = std::fmod(section.start, 360.0);
+  for (const QPointF& corner : corners) {
+    double offset = degrees(corner) - from;
+    if (offset < 0) offset += 360.0;
+    if (offset > section.span) return false;
+  }
+  if (box.contains(QPointF(0, 0))) return false;
+  for (const double edge : {section.start, section.start + section.span}) {
+    const double angle = edge * M_PI / 180.0;
+    const QLineF ray(QPointF(0, 0), QPointF(std::sin(angle) * radius, -std::cos(angle) * radius));
+    for (int i = 0; i < 4; ++i) {
+      if (ray.intersects(QLineF(corners.at(i), corners.at((i + 1) % 4)), nullptr) == QLineF::BoundedIntersection)
+        return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace ChartMath

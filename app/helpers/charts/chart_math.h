@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QPointF>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QVariantMap>
 
@@ -81,5 +82,26 @@ enum class ColumnPalette { Classic, Light, Dark };
 /// Black or white, whichever reads better on the fill (data labels inside a
 /// column).
 [[nodiscard]] QColor labelColorOn(const QColor& fill);
+
+/// A pie's sections: for each value, where it starts and how far it runs, in
+/// degrees clockwise from twelve o'clock, in order, each as its share of the
+/// sum of the values. A negative value counts as 0; a sum of 0 gives every
+/// section a span of 0.
+struct PieSection {
+  double start = 0;
+  double span = 0;
+};
+[[nodiscard]] QList<PieSection> pieSections(const QList<double>& values);
+
+/// Where a section's title stands: its centre on the section's middle line,
+/// `at` of the radius out from the pie's centre (the pie's centre is 0,0; y
+/// grows downwards).
+[[nodiscard]] QPointF pieTitleCentre(const PieSection& section, double radius, double at = 0.5);
+
+/// Whether a title of this size, centred as pieTitleCentre puts it, lies
+/// wholly on its section (inside the radius and between the section's two
+/// edges). A section of no span holds nothing; a whole pie holds what fits
+/// inside its circle.
+[[nodiscard]] bool pieTitleFits(const QSizeF& title, const PieSection& section, double radius, double at = 0.5);
 
 }  // namespace ChartMath

@@ -3,6 +3,7 @@
 #include "chart_math.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -204,4 +205,132 @@ void LinePlot::paint(QPainter* painter) {
   pen.setCapStyle(Qt::RoundCap);
   painter->setPen(pen);
   painter->drawPolyline(polygon);
+}
+
+PiePlot::PiePlot(QQuickItem* parent) : QQuickPaintedItem(parent) {
+  setAntialiasing(true);
+  connect(this, &QQuickItem::widthChanged, this, [this] { update(); });
+  connect(this, &QQuickItem::heightChanged, this, [this] { update(); });
+}
+
+void PiePlot::changedAndRepaint() {
+  emit changed();
+  update();
+}
+
+void PiePlot::setValues(const QVariantList& values) {
+  m_values = values;
+  changedAndRepaint();
+}
+void PiePlot::setTitles(const QStringList& titles) {
+  m_titles = titles;
+  changedAndRepaint();
+}
+void PiePlot::setColors(const QVariantList& colors) {
+  m_colors = colors;
+  changedAndRepaint();
+}
+void PiePlot::setRadius(double value) {
+  m_radius = std::max(0.0, value);
+  changedAndRepaint();
+}
+void PiePlot::setBorderColor(const QColor& color) {
+  m_borderColor = color;
+  changedAndRepaint();
+}
+void PiePlot::setBorderWidth(double value) {
+  m_borderWidth = std::max(0.0, value);
+  changedAndRepaint();
+}
+void PiePlot::setEmptyColor(const QColor& color) {
+  m_emptyColor = color;
+  changedAndRepaint();
+}
+void PiePlot::setTitlePixelSize(double value) {
+  m_titlePixelSize = value;
+  changedAndRepaint();
+}
+void PiePlot::setTitleFamily(const QString& value) {
+  m_titleFamily = value;
+  changedAndRepaint();
+}
+void PiePlot::setTitleWeight(int value) {
+  m_titleWeight = value;
+  changedAndRepaint();
+}
+
+QFont PiePlot::titleFont() const {
+  QFont font;
+  if (!m_titleFamily.isEmpty()) font.setFamily(m_titleFamily);
+  font.setPixelSize(std::max(1, static_cast<int>(m_titlePixelSize)));
+  font.setWeight(static_cast<QFont::Weight>(std::clamp(m_titleWeight, 100, 900)));
+  return font;
+}
+
+QColor PiePlot::colorAt(int index) const {
+  if (m_colors.isEmpty()) return QColor(0xFF275AC5);
+  return m_colors.at(std::max(0, index) % m_colors.size()).value<QColor>();
+}
+
+QList<bool> PiePlot::titleShown() const {
+  QList<double> values;
+  for (const QVariant& value : m_values) values.append(value.toDouble());
+  const QList<ChartMath::PieSection> sections = ChartMath::pieSections(values);
+  const QFontMetricsF metrics(titleFont());
+  QList<bool> shown;
+  for (int i = 0; i < sections.size(); ++i) {
+    const QString title = i < m_titles.size() ? m_titles.at(i) : QString();
+    const QSizeF size = title.isEmpty() ? QSizeF() : metrics.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignCenter, title).size();
+    shown.append(!title.isEmpty() && ChartMath::pieTitleFits(size, sections.at(i), m_radius));
+  }
+  return shown;
+}
+
+QStringList PiePlot::shownTitles() const {
+  const QList<bool> shown = titleShown();
+  QStringList titles;
+  for (int i = 0; i < shown.size(); ++i)
+    if (shown.at(i)) titles.append(m_titles.at(i));
+  return titles;
+}
+
+void PiePlot::paint(QPainter* painter) {
+  painter->setRenderHint(QPainter::Antialiasing, true);
+  const QPointF centre(width() / 2, height() / 2);
+  const QRectF circle(centre.x() - m_radius, centre.y() - m_radius, 2 * m_radius, 2 * m_radius);
+  QList<double> values;
+  for (const QVariant& value : m_values) values.append(value.toDouble());
+  const QList<ChartMath::PieSection> sections = ChartMath::pieSections(values);
+  const bool empty = std::all_of(sections.cbegin(), sections.cend(), [](const auto& s) { return s.span <= 0; });
+  if (empty) {
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(m_emptyColor);
+    painter->drawEllipse(circle);
+    return;
+  }
+  const QPen border = m_borderWidth > 0 ? QPen(m_borderColor, m_borderWidth) : QPen(Qt::NoPen);
+  for (int i = 0; i < sections.size(); ++i) {
+    const ChartMath::PieSection& section = sections.at(i);
+    if (section.span <= 0) continue;
+    painter->setBrush(colorAt(i));
+    // QPainter's angles run anticlockwise from three o'clock, in 16ths of a degree.
+    const int start = qRound((90.0 - section.start) * 16);
+    const int span = qRound(-section.span * 16);
+    painter->setPen(section.span >= 360.0 - 1e-9 ? QPen(Qt::NoPen) : border);
+    if (section.span >= 360.0 - 1e-9)
+      painter->drawEllipse(circle);
+    else
+      painter->drawPie(circle, start, span);
+  }
+  const QList<bool> shown = titleShown();
+  painter->setFont(titleFont());
+  const QFontMetricsF metrics(titleFont());
+  for (int i = 0; i < sections.size(); ++i) {
+    if (!shown.at(i)) continue;
+    const QPointF at = centre + ChartMath::pieTitleCentre(sections.at(i), m_radius);
+    const QSizeF size = metrics.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignCenter, m_titles.at(i)).size();
+    painter->setPen(ChartMath::labelColorOn(colorAt(i)));
+    painter->drawText(QRectF(at.x() - size.width() / 2, at.y() - size.height() / 2, size.width(), size.height()),
+                      Qt::AlignCenter, m_titles.at(i));
+  }
 }

@@ -122,3 +122,77 @@ class LinePlot : public QQuickPaintedItem {
   double m_lineWidth = 2;
   bool m_natural = true;
 };
+
+/// A pie drawn by the chart layer itself: one section per value, clockwise
+/// from twelve o'clock, of `radius` around the item's centre, each filled
+/// with `colors` (taken round by index) and parted from the next by a
+/// `borderWidth` line of `borderColor`. Each section's title (a line break
+/// may part it) stands on the section, half way out, in black or white,
+/// whichever reads on the fill; a title that does not lie wholly on its
+/// section (a thin one, an empty one) is not drawn. With nothing to share
+/// (every value 0) the circle is drawn in `emptyColor`.
+class PiePlot : public QQuickPaintedItem {
+  Q_OBJECT
+  QML_ELEMENT
+
+  Q_PROPERTY(QVariantList values READ values WRITE setValues NOTIFY changed)
+  Q_PROPERTY(QStringList titles READ titles WRITE setTitles NOTIFY changed)
+  Q_PROPERTY(QVariantList colors READ colors WRITE setColors NOTIFY changed)
+  Q_PROPERTY(double radius READ radius WRITE setRadius NOTIFY changed)
+  Q_PROPERTY(QColor borderColor READ borderColor WRITE setBorderColor NOTIFY changed)
+  Q_PROPERTY(double borderWidth READ borderWidth WRITE setBorderWidth NOTIFY changed)
+  Q_PROPERTY(QColor emptyColor READ emptyColor WRITE setEmptyColor NOTIFY changed)
+  Q_PROPERTY(double titlePixelSize READ titlePixelSize WRITE setTitlePixelSize NOTIFY changed)
+  Q_PROPERTY(QString titleFamily READ titleFamily WRITE setTitleFamily NOTIFY changed)
+  Q_PROPERTY(int titleWeight READ titleWeight WRITE setTitleWeight NOTIFY changed)
+  /// The titles drawn, in section order (those that fit).
+  Q_PROPERTY(QStringList shownTitles READ shownTitles NOTIFY changed)
+
+ public:
+  explicit PiePlot(QQuickItem* parent = nullptr);
+
+  void paint(QPainter* painter) override;
+
+  [[nodiscard]] QVariantList values() const { return m_values; }
+  void setValues(const QVariantList& values);
+  [[nodiscard]] QStringList titles() const { return m_titles; }
+  void setTitles(const QStringList& titles);
+  [[nodiscard]] QVariantList colors() const { return m_colors; }
+  void setColors(const QVariantList& colors);
+  [[nodiscard]] double radius() const { return m_radius; }
+  void setRadius(double value);
+  [[nodiscard]] QColor borderColor() const { return m_borderColor; }
+  void setBorderColor(const QColor& color);
+  [[nodiscard]] double borderWidth() const { return m_borderWidth; }
+  void setBorderWidth(double value);
+  [[nodiscard]] QColor emptyColor() const { return m_emptyColor; }
+  void setEmptyColor(const QColor& color);
+  [[nodiscard]] double titlePixelSize() const { return m_titlePixelSize; }
+  void setTitlePixelSize(double value);
+  [[nodiscard]] QString titleFamily() const { return m_titleFamily; }
+  void setTitleFamily(const QString& value);
+  [[nodiscard]] int titleWeight() const { return m_titleWeight; }
+  void setTitleWeight(int value);
+  [[nodiscard]] QStringList shownTitles() const;
+
+ signals:
+  void changed();
+
+ private:
+  [[nodiscard]] QFont titleFont() const;
+  [[nodiscard]] QColor colorAt(int index) const;
+  /// For each section, whether its title is drawn.
+  [[nodiscard]] QList<bool> titleShown() const;
+  void changedAndRepaint();
+
+  QVariantList m_values;
+  QStringList m_titles;
+  QVariantList m_colors;
+  double m_radius = 60;
+  QColor m_borderColor = Qt::white;
+  double m_borderWidth = 2;
+  QColor m_emptyColor = QColor(0xFFE0E0E0);
+  double m_titlePixelSize = 11;
+  QString m_titleFamily;
+  int m_titleWeight = 600;
+};

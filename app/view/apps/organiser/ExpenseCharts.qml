@@ -6,8 +6,9 @@ import Norvia
 import Norvia.Core
 
 // The expenses page's charts, for the expenses that pass its window and
-// search: the category pie with a legend of the 24 categories (a chip opens
-// that category's expenses), the last twelve months' bars, and the daily
+// search: the category pie (each section titled with its name and share
+// where the title fits on it) with a legend of the 24 categories (a chip
+// opens that category's expenses), the last twelve months' bars, and the daily
 // totals' line (one point per day with expenses, evenly spaced, its values
 // also above and to the right of the plot).
 //   controller                 the page's ExpenseController
@@ -22,7 +23,6 @@ ColumnLayout {
     spacing: 16
 
     function rebuild(): void {
-        charts.fillPie()
         charts.fillBars()
         charts.fillLine()
     }
@@ -43,25 +43,12 @@ ColumnLayout {
         axis.max = 4 * step
     }
 
-    property var pie: null
-
-    function fillPie(): void {
-        if (charts.pie === null) {
-            charts.pie = pieChart.view.createSeries(ChartView.SeriesTypePie, "")
-            charts.pie.size = 0.55
-        }
-        const pie = charts.pie
-        pie.clear()
-        for (const slice of charts.controller.categorySlices) {
-            const made = pie.append(slice.title, slice.total)
-            made.color = Theme.primaryColor
-            made.borderColor = Theme.theme.cardColor
-            made.borderWidth = 2
-            made.labelVisible = true
-            made.labelColor = ChartTheme.labelColor
-            made.labelFont = ChartKit.font(11)
-            made.labelPosition = PieSlice.LabelOutside
-        }
+    // One field of each category's slice, in the categories' order.
+    function sliceField(field: string): var {
+        const out = []
+        for (const slice of charts.controller.categorySlices)
+            out.push(slice[field])
+        return out
     }
 
     property var barSeries: null
@@ -148,14 +135,34 @@ ColumnLayout {
         function onFilteredChanged() { charts.rebuild() }
     }
 
-    KitChart {
-        id: pieChart
-        objectName: "expenseCategoryChart"
+    // The pie: one section per category (the empty ones too), one colour, each
+    // titled on the section with its name and share when the title fits there.
+    Item {
         Layout.fillWidth: true
-        plotHeight: 220
-        legendVisible: false
-        tipsEnabled: false
+        Layout.preferredHeight: 220
 
+        PiePlot {
+            id: pie
+            objectName: "expenseCategoryChart"
+            anchors.fill: parent
+            radius: 60
+            values: charts.sliceField("total")
+            titles: charts.sliceField("title")
+            colors: [Theme.primaryColor]
+            borderColor: Theme.theme.cardColor
+            borderWidth: 2
+            emptyColor: Theme.theme.dividerColor
+            titleFamily: ChartKit.font(11).family
+            titlePixelSize: 11
+            titleWeight: 600
+            Accessible.role: Accessible.Graphic
+            Accessible.name: {
+                const titles = []
+                for (const title of pie.shownTitles)
+                    titles.push(title.replace("\n", " "))
+                return titles.join(", ")
+            }
+        }
     }
 
     Flow {
