@@ -1,9 +1,15 @@
 #include "accessibility_check.h"
 
+#include <algorithm>
+#include <functional>
+
 #include <QAccessible>
 #include <QHash>
+#include <QMetaMethod>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
+#include <QTest>
 
 namespace {
 
@@ -84,44 +90,112 @@ struct Named {
   QString name;
 };
 
-void collect(QQuickItem* item, QList<Named>& found, QStringList& faults) {
+/// Whether a signal of the object named `signal` has a receiver (a QML
+/// handler counts). QObject answers that only to itself: asked through a
+/// type that adds nothing to it.
+struct SignalReceivers : QObject {
+  static bool connected(const QObject* object, const char* signal) {
+    const QMetaObject* type = object->metaObject();
+    for (int i = 0; i < type->methodCount(); ++i) {
+      const QMetaMethod method = type->method(i);
+      if (method.methodType() == QMetaMethod::Signal && method.name() == signal &&
+          static_cast<const SignalReceivers*>(object)->isSignalConnected(method))
+        return true;
+    }
+    return false;
+  }
+};
+
+/// Whether the keyboard reaches the item: it, or an item around it (a list
+/// that moves through its rows, a calendar's grid), takes the focus by Tab.
+bool reachedByTab(const QQuickItem* item) {
+  for (const QQuickItem* at = item; at != nullptr; at = at->parentItem()) {
+    if (at->activeFocusOnTab()) return true;
+    const QVariant policy = at->property("focusPolicy");
+    if (policy.isValid() && (policy.toInt() & Qt::TabFocus) != 0 && at->inherits("QQuickControl")) return true;
+  }
+  return false;
+}
+
+/// Whether the item holds, near enough to be its label, a check box or a
+/// switch that Tab reaches: a tap on a toggle's text (or its row) toggles it
+/// too, and the keyboard reaches the toggle itself.
+bool holdsToggle(const QQuickItem* item, int depth = 3) {
+  if (item == nullptr || depth < 0) return false;
+  const bool toggle = item->inherits("QQuickCheckBox") || item->inherits("QQuickSwitch") ||
+                     item->inherits("QQuickRadioButton") ||
+                     (item->inherits("QQuickAbstractButton") && item->property("checkable").toBool());
+  if (toggle && reachedByTab(item)) return true;
+  const QList<QQuickItem*> children = item->childItems();
+  return std::any_of(children.begin(), children.end(), [depth](const QQuickItem* c) { return holdsToggle(c, depth - 1); });
+}
+
+/// Items that answer a click the keyboard cannot reach.
+void collectUnreachable(const QQuickItem* item, QStringList& faults) {
+  // (A mouse area's own "enabled" hides the item's.)
+  if (item->inherits("QQuickMouseArea") && item->property("enabled").toBool() &&
+      SignalReceivers::connected(item, "clicked") && !reachedByTab(item->parentItem()) &&
+      !holdsToggle(item->parentItem()))
+    faults << QStringLiteral("clicked but not reached by Tab: %1").arg(describe(item->parentItem()));
+  for (const QObject* child : item->children()) {
+    if (!child->inherits("QQuickTapHandler") || !child->property("enabled").toBool()) continue;
+    // The kit's boxes hand every tap on to their own signal "tap": they are
+    // clickable where that has a handler.
+    const QQuickItem* box = item->parentItem();
+    const bool handOn = box != nullptr && box->metaObject()->indexOfSignal("tap()") >= 0;
+    const bool tapped = handOn ? SignalReceivers::connected(box, "tap")
+                               : SignalReceivers::connected(child, "tapped") || SignalReceivers::connected(child, "singleTapped");
+    // A box's keyboard way in stands beside its content (KitTapTarget).
+    const auto boxReached = [box] {
+      const QList<QQuickItem*> beside = box->childItems();
+      return std::any_of(beside.begin(), beside.end(), [](const QQuickItem* c) { return c->activeFocusOnTab(); });
+    };
+    if (tapped && !reachedByTab(item) && !(handOn && boxReached()) && !holdsToggle(item->parentItem()))
+      faults << QStringLiteral("tapped but not reached by Tab: %1").arg(describe(item));
+  }
+}
+
+void collect(QQuickItem* item, QList<Named>& found, QStringList& faults, bool& heading) {
   if (item == nullptr || !item->isVisible() || item->opacity() <= 0.01) return;
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item);
   // Ignored by the accessibility bridge, with everything inside it.
   if (accessible != nullptr && accessible->state().invisible) return;
-  if (item->isEnabled() && item->width() > 0 && item->height() > 0 && accessible != nullptr) {
-    const QAccessible::Role role = accessible->role();
-    if (operable(role) || takesInput(item)) {
-      QString name = accessible->text(QAccessible::Name).trimmed();
-      // With a reader listening, a toolkit button takes its text for its name
-      // and a dialog its title, unless the view gives another.
-      if (name.isEmpty() && item->inherits("QQuickAbstractButton"))
-        name = item->property("text").toString().trimmed();
-      if (name.isEmpty() && item->inherits("QQuickPopupItem") && item->parent() != nullptr)
-        name = item->parent()->property("title").toString().trimmed();
-      // Any role a reader can speak: a list, a map, a column's heading that
-      // takes the focus are not buttons, but say what they are.
-      const bool hasRole = role != QAccessible::NoRole && role != QAccessible::Client;
-      if (!hasRole)
-        faults << QStringLiteral("no role: %1").arg(describe(item));
-      else if (name.isEmpty())
-        faults << QStringLiteral("unnamed %1: %2").arg(roleName(role), describe(item));
-      else
-        found.append({item, role, name});
+  if (item->isEnabled() && item->width() > 0 && item->height() > 0) {
+    collectUnreachable(item, faults);
+    if (accessible != nullptr) {
+      const QAccessible::Role role = accessible->role();
+      if (role == QAccessible::Heading && !accessible->text(QAccessible::Name).trimmed().isEmpty()) heading = true;
+      // A page still loading shows its spinner alone, and its heading after.
+      if (item->inherits("QQuickBusyIndicator") && item->property("running").toBool()) heading = true;
+      if (operable(role) || takesInput(item)) {
+        QString name = accessible->text(QAccessible::Name).trimmed();
+        // With a reader listening, a toolkit button takes its text for its name
+        // and a dialog its title, unless the view gives another.
+        if (name.isEmpty() && item->inherits("QQuickAbstractButton"))
+          name = item->property("text").toString().trimmed();
+        if (name.isEmpty() && item->inherits("QQuickPopupItem") && item->parent() != nullptr)
+          name = item->parent()->property("title").toString().trimmed();
+        // Any role a reader can speak: a list, a map, a column's heading that
+        // takes the focus are not buttons, but say what they are.
+        const bool hasRole = role != QAccessible::NoRole && role != QAccessible::Client;
+        if (!hasRole)
+          faults << QStringLiteral("no role: %1").arg(describe(item));
+        else if (name.isEmpty())
+          faults << QStringLiteral("unnamed %1: %2").arg(roleName(role), describe(item));
+        else
+          found.append({item, role, name});
+      }
     }
   }
-  for (QQuickItem* child : item->childItems()) collect(child, found, faults);
+  for (QQuickItem* child : item->childItems()) collect(child, found, faults, heading);
 }
 
-}  // namespace
-
-QStringList accessibilityFaults(QQuickWindow* window) {
+QStringList shownFaults(QQuickWindow* window, bool& heading) {
   QStringList faults;
-  if (window == nullptr) return faults;
   // Qt's controls publish their roles once a reader listens.
   if (!QAccessible::isActive()) QAccessible::setActive(true);
   QList<Named> found;
-  collect(window->contentItem(), found, faults);
+  collect(window->contentItem(), found, faults, heading);
   for (qsizetype i = 0; i < found.size(); ++i) {
     const Named& a = found.at(i);
     for (qsizetype j = i + 1; j < found.size(); ++j) {
@@ -137,6 +211,162 @@ QStringList accessibilityFaults(QQuickWindow* window) {
       if (viewA != nullptr && viewA == viewB && rowA != rowB)
         faults << QStringLiteral("the %1 \"%2\" does not name its row: %3").arg(roleName(a.role), a.name, describe(a.item));
     }
+  }
+  faults.removeDuplicates();
+  return faults;
+}
+
+bool shown(const QQuickItem* item) {
+  for (const QQuickItem* at = item; at != nullptr; at = at->parentItem()) {
+    if (!at->isVisible() || at->opacity() <= 0.01) return false;
+  }
+  return item != nullptr && item->isEnabled() && item->width() > 0 && item->height() > 0;
+}
+
+bool has(const QObject* object, const char* method) { return object->metaObject()->indexOfMethod(method) >= 0; }
+
+/// The pop-ups open now: the toolkit's pop-ups whose items stand in the
+/// window's overlay.
+QList<QObject*> openPopups(QQuickWindow* window) {
+  QList<QObject*> open;
+  std::function<void(QQuickItem*)> look = [&](QQuickItem* item) {
+    if (item->inherits("QQuickPopupItem") && item->isVisible() && item->parent() != nullptr) {
+      open << item->parent();
+      return;
+    }
+    for (QQuickItem* child : item->childItems()) look(child);
+  };
+  look(window->contentItem());
+  return open;
+}
+
+/// An item that opens a pop-up of the kit, and how.
+struct Opener {
+  QQuickItem* item;
+  const char* open;
+};
+
+void collectOpeners(QQuickItem* item, QList<Opener>& openers) {
+  if (item == nullptr || !item->isVisible() || item->opacity() <= 0.01) return;
+  if (has(item, "openPopup(QString)") && has(item, "closePopup()")) {
+    openers << Opener{item, "dropDown"};  // a drop-down's list
+  } else if (has(item, "openPicker()")) {
+    openers << Opener{item, "picker"};  // a date or time field's picker
+  } else if (has(item, "openMenu()")) {
+    openers << Opener{item, "menu"};  // a menu button's menu
+  } else if (has(item, "show(bool)") && item->metaObject()->indexOfProperty("menuBuilder") >= 0) {
+    openers << Opener{item, "anchored"};  // an anchored pop-up menu
+    return;
+  }
+  for (QQuickItem* child : item->childItems()) collectOpeners(child, openers);
+}
+
+/// The dialogs a page names by file, built when first asked for (LazyObject).
+void collectLazyDialogs(QQuickItem* item, QList<QObject*>& lazies) {
+  if (item == nullptr) return;
+  for (QObject* child : item->children()) {
+    if (has(child, "get()") && child->metaObject()->indexOfProperty("initialProperties") >= 0) {
+      // An anchored menu's panel opens with its anchor.
+      const auto* host = child->property("host").value<QObject*>();
+      if (host == nullptr || host->metaObject()->indexOfProperty("menuBuilder") < 0) lazies << child;
+    }
+  }
+  for (QQuickItem* child : item->childItems()) collectLazyDialogs(child, lazies);
+}
+
+/// Waits until a pop-up not open before is open, and gives the new ones.
+QList<QObject*> newlyOpened(QQuickWindow* window, const QList<QObject*>& before) {
+  QList<QObject*> opened;
+  QTest::qWaitFor(
+      [&] {
+        opened.clear();
+        for (QObject* popup : openPopups(window)) {
+          if (!before.contains(popup) && popup->property("opened").toBool()) opened << popup;
+        }
+        return !opened.isEmpty();
+      },
+      3000);
+  return opened;
+}
+
+void closeAll(QQuickWindow* window, const QList<QObject*>& popups) {
+  for (QObject* popup : popups) QMetaObject::invokeMethod(popup, "close");
+  QTest::qWaitFor([&] {
+    const QList<QObject*> open = openPopups(window);
+    return std::none_of(popups.begin(), popups.end(), [&open](QObject* p) { return open.contains(p); });
+  }, 3000);
+}
+
+/// The faults of what is shown with a pop-up open that were not there without
+/// it (`before`).
+void checkOpened(QQuickWindow* window, const QString& what, const QStringList& before, QStringList& faults) {
+  bool heading = false;
+  for (const QString& fault : shownFaults(window, heading)) {
+    if (!before.contains(fault)) faults << what + QLatin1String(": ") + fault;
+  }
+}
+
+/// Opens each opener's pop-up in turn, checks it, and closes it again.
+void walkOpeners(QQuickWindow* window, QQuickItem* scope, const QStringList& shownBefore, QStringList& faults) {
+  QList<Opener> openers;
+  collectOpeners(scope, openers);
+  for (const Opener& opener : openers) {
+    if (!shown(opener.item)) continue;
+    const QList<QObject*> before = openPopups(window);
+    const QByteArray kind(opener.open);
+    if (kind == "dropDown")
+      QMetaObject::invokeMethod(opener.item, "openPopup", Q_ARG(QString, QString()));
+    else if (kind == "picker")
+      QMetaObject::invokeMethod(opener.item, "openPicker");
+    else if (kind == "menu")
+      QMetaObject::invokeMethod(opener.item, "openMenu");
+    else
+      QMetaObject::invokeMethod(opener.item, "show", Q_ARG(bool, true));
+    const QList<QObject*> opened = newlyOpened(window, before);
+    if (opened.isEmpty()) continue;
+    checkOpened(window, QStringLiteral("the pop-up of %1").arg(describe(opener.item)), shownBefore, faults);
+    closeAll(window, opened);
+  }
+}
+
+}  // namespace
+
+QStringList shownAccessibilityFaults(QQuickWindow* window) {
+  bool heading = false;
+  return shownFaults(window, heading);
+}
+
+QStringList accessibilityFaults(QQuickWindow* window, QQuickItem* openersIn) {
+  if (window == nullptr) return {};
+  bool heading = false;
+  QStringList faults = shownFaults(window, heading);
+  const QStringList page = faults;
+  if (!heading) faults << QStringLiteral("no heading shown");
+  QQuickItem* scope = openersIn != nullptr ? openersIn : window->contentItem();
+  walkOpeners(window, scope, page, faults);
+  // The dialogs the page builds when first asked for, and their fields' pop-ups.
+  QList<QObject*> lazies;
+  collectLazyDialogs(scope, lazies);
+  for (QObject* lazy : lazies) {
+    QVariant built;
+    if (!QMetaObject::invokeMethod(lazy, "get", Q_RETURN_ARG(QVariant, built))) continue;
+    auto* popup = built.value<QObject*>();
+    if (popup == nullptr || !popup->inherits("QQuickPopup") || popup->property("visible").toBool()) continue;
+    const QList<QObject*> before = openPopups(window);
+    QMetaObject::invokeMethod(popup, "open");
+    const QList<QObject*> opened = newlyOpened(window, before);
+    if (opened.isEmpty()) continue;
+    const QString what = QStringLiteral("the dialog %1").arg(lazy->property("source").toUrl().fileName());
+    QStringList dialog;
+    checkOpened(window, what, page, dialog);
+    faults << dialog;
+    if (auto* item = popup->property("contentItem").value<QQuickItem*>()) {
+      QStringList inner;
+      bool ignored = false;
+      walkOpeners(window, item, shownFaults(window, ignored), inner);
+      for (const QString& fault : inner) faults << what + QLatin1String(", ") + fault;
+    }
+    closeAll(window, opened);
   }
   faults.removeDuplicates();
   return faults;

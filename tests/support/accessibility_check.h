@@ -2,19 +2,36 @@
 
 #include <QStringList>
 
+class QQuickItem;
 class QQuickWindow;
 
-/// What a screen reader could not tell apart in everything shown in the
-/// window (the frame, the page and the open pop-ups and dialogs), one line per
-/// fault naming the item:
+/// What a screen reader could not tell apart, or a keyboard could not reach,
+/// in everything shown in the window (the frame, the page and the open pop-ups
+/// and dialogs), one line per fault naming the item:
 /// - an item the user can operate (a button, a link, a field, a drop-down, a
-///   check box, a switch, a menu entry, anything that takes the focus by Tab)
-///   or a dialog, with no accessible name or no role of its kind;
+///   check box, a switch, a menu entry, a list's option, anything that takes
+///   the focus by Tab) or a dialog, with no accessible name or no role of its
+///   kind;
 /// - two such items side by side (one parent) with the same role and name;
 /// - the same role and name on two rows of one list or table: an action
-///   repeated on every row names its row.
+///   repeated on every row names its row;
+/// - an item that answers a click (a mouse area or tap handler with a click
+///   handler) that neither it nor an item around it takes the focus by Tab:
+///   the keyboard cannot reach what it does;
+/// - a window with no heading shown.
+/// Then it opens, one at a time, every pop-up that what is shown can open (a
+/// drop-down's list, a date or time field's picker, a menu button's or an
+/// anchored menu's menu, and the dialogs a page builds when first asked for,
+/// with the pop-ups of their own fields) and checks each while it is open, then
+/// closes it again.
 /// It asks Qt for the names it publishes over the platform's accessibility
 /// bridge; as there, a toolkit button without a name of the view's is named by
-/// its text and a dialog by its title, and a password field, which Qt
-/// publishes without a name, by its description.
-[[nodiscard]] QStringList accessibilityFaults(QQuickWindow* window);
+/// its text and a dialog by its title.
+/// `openersIn` limits where the pop-ups' openers are looked for (a page, so
+/// that the frame's menus are not opened again with every page); by default
+/// the whole window.
+[[nodiscard]] QStringList accessibilityFaults(QQuickWindow* window, QQuickItem* openersIn = nullptr);
+
+/// The same for what is shown now, without opening anything and without the
+/// heading: the check of one open pop-up.
+[[nodiscard]] QStringList shownAccessibilityFaults(QQuickWindow* window);

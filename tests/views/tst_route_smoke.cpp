@@ -7,6 +7,7 @@
 #include "helpers/services/localizations/language.h"
 #include "helpers/services/storage/local_storage.h"
 #include "helpers/theme/app_notifier.h"
+#include "helpers/utils/message_hub.h"
 #include "route/auth_state.h"
 #include "route/navigation_service.h"
 #include "support/accessibility_check.h"
@@ -128,28 +129,41 @@ class TestRouteSmoke : public QObject {
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
   }
 
-  // A screen reader can name every control of every page, and of the frame's
-  // pop-ups and dialogs.
+  // A screen reader can name every control of every page and of every pop-up
+  // the page opens, in the large and the small layout.
+  void everyRouteIsNamedForAScreenReader_data() {
+    QTest::addColumn<int>("width");
+    QTest::newRow("1280") << 1280;
+    QTest::newRow("390") << 390;
+  }
   void everyRouteIsNamedForAScreenReader() {
+    QFETCH(int, width);
     TestEnvironment env;
     env.initStorage();
     ViewHarness view;
-    QVERIFY(view.start());
+    QVERIFY(view.start(width, 800));
     const FakeGateway gateway;
     signInAsBusinessWithEveryPermission(gateway);
     ViewHarness::clearMessages();
-    const QStringList faults = openEveryRoute(view, [&view] { return accessibilityFaults(view.window()); });
+    const QStringList faults =
+        openEveryRoute(view, [&view] { return accessibilityFaults(view.window(), view.currentPage()); });
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
   }
 
+  void theFramesPopupsAreNamedForAScreenReader_data() {
+    QTest::addColumn<int>("width");
+    QTest::newRow("1280") << 1280;
+    QTest::newRow("390") << 390;
+  }
   void theFramesPopupsAreNamedForAScreenReader() {
+    QFETCH(int, width);
     TestEnvironment env;
     env.initStorage();
     ViewHarness view;
-    QVERIFY(view.start());
+    QVERIFY(view.start(width, 800));
     QStringList faults;
     const auto check = [&](const QString& what) {
-      for (const QString& fault : accessibilityFaults(view.window())) faults << what + QLatin1String(": ") + fault;
+      for (const QString& fault : shownAccessibilityFaults(view.window())) faults << what + QLatin1String(": ") + fault;
     };
     // A menu opened by its anchor, and closed by Escape.
     const auto menu = [&](const QString& anchor) {
@@ -165,14 +179,37 @@ class TestRouteSmoke : public QObject {
     AuthState::setLoggedIn(true);
     NavigationService::instance()->offAllNamed(QStringLiteral("/dashboard"));
     ViewHarness::settle(50);
-    menu(QStringLiteral("languageMenu"));
-    menu(QStringLiteral("accountMenu"));
-    // The theme panel, and the "Go to" field (Ctrl+L).
-    for (QObject* panel : view.popups(QStringLiteral("themePanel"))) QMetaObject::invokeMethod(panel, "open");
+    if (width >= 769) {
+      menu(QStringLiteral("languageMenu"));
+      menu(QStringLiteral("accountMenu"));
+      QVERIFY(view.click(QStringLiteral("settingsButton")));
+    } else {
+      menu(QStringLiteral("smallAccountMenu"));
+      QVERIFY(view.click(QStringLiteral("drawerButton")));
+      QVERIFY(view.waitForPopup(QStringLiteral("leftDrawer")));
+      check(QStringLiteral("leftDrawer"));
+      view.pressKey(Qt::Key_Escape);
+      QTRY_VERIFY(view.popupGone(QStringLiteral("leftDrawer")));
+      QVERIFY(view.click(QStringLiteral("smallSettingsButton")));
+    }
+    // The theme panel (by its button), the two confirmations, and the "Go to"
+    // field (Ctrl+L).
     QVERIFY(view.waitForPopup(QStringLiteral("themePanel")));
     check(QStringLiteral("themePanel"));
     for (QObject* panel : view.popups(QStringLiteral("themePanel"))) QMetaObject::invokeMethod(panel, "close");
     QTRY_VERIFY(view.popupGone(QStringLiteral("themePanel")));
+    auto question = MessageHub::instance()->confirm(QStringLiteral("Delete this project?"));
+    QVERIFY(view.waitForPopup(QStringLiteral("confirmDialog")));
+    check(QStringLiteral("confirmDialog"));
+    view.pressKey(Qt::Key_Escape);
+    QVERIFY(!awaitTask(std::move(question)));
+    QTRY_VERIFY(view.popupGone(QStringLiteral("confirmDialog")));
+    auto titled = MessageHub::instance()->confirmDefault(QStringLiteral("Delete"), QStringLiteral("Delete this task?"));
+    QVERIFY(view.waitForPopup(QStringLiteral("defaultConfirmDialog")));
+    check(QStringLiteral("defaultConfirmDialog"));
+    view.pressKey(Qt::Key_Escape);
+    QVERIFY(!awaitTask(std::move(titled)));
+    QTRY_VERIFY(view.popupGone(QStringLiteral("defaultConfirmDialog")));
     view.pressKey(Qt::Key_L, Qt::ControlModifier);
     QVERIFY(view.waitForPopup(QStringLiteral("goToRoute")));
     check(QStringLiteral("goToRoute"));
