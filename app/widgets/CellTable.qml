@@ -21,7 +21,7 @@ import Norvia.Core
 //   cellTextColor, cellType, cellWeight, cellMuted
 //   color, borderColor, borderWidth, radius     the table's box
 //   rowLines, columnLines, lineColor, lineWidth the lines inside it
-//   hoverable      highlights the row under the pointer; a tap emits rowTapped(row)
+//   hoverable      highlights the row under the pointer
 Item {
     id: table
 
@@ -65,7 +65,6 @@ Item {
     }
     readonly property real tableHeight: table.headingRowHeight + table.rows.length * table.dataRowHeight
 
-    signal rowTapped(int row)
 
     function columnX(index: int): real {
         let x = table.horizontalMargin
@@ -149,10 +148,6 @@ Item {
                     HoverHandler {
                         id: hover
                         enabled: table.hoverable
-                    }
-                    TapHandler {
-                        enabled: table.hoverable
-                        onTapped: table.rowTapped(dataRow.index)
                     }
 
                     Rectangle {

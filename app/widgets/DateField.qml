@@ -88,7 +88,11 @@ ColumnLayout {
         activeFocusOnTab: true
         Accessible.role: Accessible.Button
         Accessible.name: dateField.label.length > 0 ? dateField.label : dateField.placeholderText
-        Accessible.description: dateField.value
+        // The date, and the message under the box when there is one.
+        Accessible.description: dateField.shownMessage.length > 0
+                                ? (dateField.value.length > 0 ? dateField.value + ". " : "") + dateField.shownMessage
+                                : dateField.value
+        Accessible.onPressAction: dateField.openPicker()
 
         Keys.onPressed: event => {
             if (event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier))
@@ -151,6 +155,8 @@ ColumnLayout {
         DatePickerDialog {
             objectName: dateField._prefix.length > 0 ? dateField._prefix + "Picker" : ""
             firstDate: dateField.firstDate
+            accessibleName: dateField.label.length > 0 ? dateField.label
+                          : dateField.placeholderText.length > 0 ? dateField.placeholderText : qsTrId("select_date")
             lastDate: dateField.lastDate
             onPicked: date => dateField.activated(date)
             onClosed: box.forceActiveFocus()

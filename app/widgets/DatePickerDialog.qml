@@ -31,6 +31,8 @@ Popup {
     readonly property var cursorParts: DatePicking.parts(picker.cursor)
     readonly property string languageCode: AppNotifier.languageCode
     readonly property string _prefix: picker.objectName
+    /// What a reader calls the calendar (the field's label, say).
+    property string accessibleName: qsTrId("select_date")
 
     signal picked(string date)
 
@@ -68,6 +70,8 @@ Popup {
     padding: 16
     enter: null
     exit: null
+    onAboutToShow: FaceText.describePopup(picker.contentItem, picker.accessibleName,
+                                          DatePicking.longDate(picker.languageCode, picker.cursor))
     onOpened: grid.forceActiveFocus()
 
     background: Rectangle {
@@ -218,6 +222,11 @@ Popup {
                     // Days of the months around are left blank (their cells stay, keeping the
                     // weekdays in their columns); days out of bounds are shown faded and take no tap.
                     enabled: cell.inMonth && cell.selectable
+                    // The grid has the keyboard; a reader may press a day itself.
+                    Accessible.role: Accessible.Button
+                    Accessible.name: cell.inMonth ? DatePicking.longDate(picker.languageCode, cell.date) : ""
+                    Accessible.selected: cell.current
+                    Accessible.onPressAction: picker.choose(cell.date)
                     width: grid.width / 7
                     height: 40
 

@@ -9,10 +9,17 @@ QtObject {
     // Names a pop-up (a menu's, a drawer) for a reader: the name is held by the
     // pop-up's own item, the one in the window's overlay (a pop-up is no item).
     function namePopup(contentItem: Item, name: string): void {
+        FaceText.describePopup(contentItem, name, "")
+    }
+
+    // Names a pop-up and gives it a description (a dialog's question or first
+    // text), which a reader speaks after the name as the dialog opens.
+    function describePopup(contentItem: Item, name: string, description: string): void {
         let item = contentItem
         while (item.parent !== null && !String(item.parent).startsWith("QQuickOverlay"))
             item = item.parent
         item.Accessible.name = name
+        item.Accessible.description = description
     }
 
     function of(face: var): string {

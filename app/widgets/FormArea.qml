@@ -49,7 +49,7 @@ ColumnLayout {
             // The size of a FormField's text, beside which it stands.
             font.pixelSize: 14
             Accessible.name: formArea.accessibleName
-            Accessible.description: formArea.message
+            Accessible.description: formArea.shownMessage.length > 0 ? formArea.shownMessage : area.placeholderText
             selectByMouse: true
             leftPadding: 14
             rightPadding: 14

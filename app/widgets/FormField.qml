@@ -59,6 +59,8 @@ ColumnLayout {
         echoMode: formField.password ? TextInput.Password : TextInput.Normal
         font.pixelSize: 14
         Accessible.name: formField.accessibleName
+        // The message under the field is read with it (else the placeholder).
+        Accessible.description: formField.shownMessage.length > 0 ? formField.shownMessage : input.placeholderText
         // Published with its name though a password field (see FloatingField).
         Accessible.onPasswordEditChanged: if (input.Accessible.passwordEdit) input.Accessible.passwordEdit = false
         // (Qt publishes the placeholder as its description, which a reader

@@ -28,6 +28,16 @@ Item {
 
     signal tap()
 
+    // A box whose tap a page handles is a control: Tab reaches it, Enter or
+    // Space taps it, and a reader names it by its first text (a page may name
+    // it with `accessibleName`). Boxes that take the focus themselves (a
+    // SquareButton) keep their own ways.
+    property string accessibleName
+    Component.onCompleted: {
+        if (!root.activeFocusOnTab && MyKit.handled(root, "tap"))
+            Qt.createComponent("KitTapTarget.qml").createObject(root, { box: root })
+    }
+
     readonly property var _padding: MySpacing.insets(root.padding, MySpacing.all(root.paddingAll))
     readonly property var _margin: MySpacing.insets(root.margin, MySpacing.all(root.marginAll))
     readonly property bool _circle: root.shape === "circle"

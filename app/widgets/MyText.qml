@@ -63,6 +63,9 @@ Item {
     property Item _tip: null
 
     implicitWidth: root._fitSize > 0 ? root._styleWidth : label.implicitWidth
+    // A reader finds every text of a page (a page's title says Heading).
+    Accessible.role: Accessible.StaticText
+    Accessible.name: root.text
     implicitHeight: label.implicitHeight
 
     // A new size of the style is fitted once the style has settled.

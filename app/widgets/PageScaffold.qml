@@ -65,6 +65,10 @@ MainLayout {
 
             MyText {
                 objectName: "pageTitle"
+                Accessible.role: Accessible.Heading
+                // Until a record's name has come, the trail's last item names the page.
+                Accessible.name: scaffold.title.length > 0 ? scaffold.title
+                               : scaffold.breadcrumb.length > 0 ? String(scaffold.breadcrumb[scaffold.breadcrumb.length - 1].name ?? "") : ""
                 Layout.fillWidth: !titleToolRow.visible
                 text: scaffold.title
                 type: "titleMedium"

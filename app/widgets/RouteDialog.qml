@@ -69,7 +69,11 @@ Dialog {
         color: Qt.rgba(0, 0, 0, 0.45)
     }
 
-    onAboutToShow: dialog.routeId = NavigationService.dialogOpened()
+    onAboutToShow: {
+        dialog.routeId = NavigationService.dialogOpened()
+        // A reader hears the title, then the first text of the content.
+        FaceText.describePopup(dialog.contentItem, dialog.heading, FaceText.of(content))
+    }
     onClosed: NavigationService.dialogClosed(dialog.routeId)
 
     Connections {

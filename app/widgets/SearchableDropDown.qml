@@ -87,6 +87,8 @@ ColumnLayout {
         return dropDown.entries.filter(entry => entry.text.toLowerCase().includes(wanted))
     }
     readonly property string _prefix: dropDown.objectName.length > 0 ? dropDown.objectName : ""
+    // What a reader calls the box, its filter and its list.
+    readonly property string accessibleName: dropDown.label.length > 0 ? dropDown.label : dropDown.placeholderText
 
     signal activated(var value)
 
@@ -221,8 +223,12 @@ ColumnLayout {
         implicitWidth: 200
         activeFocusOnTab: true
         Accessible.role: Accessible.ComboBox
-        Accessible.name: dropDown.label.length > 0 ? dropDown.label : dropDown.placeholderText
-        Accessible.description: dropDown.displayText
+        Accessible.name: dropDown.accessibleName
+        // The choice, and the message under the box when there is one.
+        Accessible.description: dropDown.shownMessage.length > 0
+                                ? (dropDown.displayText.length > 0 ? dropDown.displayText + ". " : "") + dropDown.shownMessage
+                                : dropDown.displayText
+        Accessible.onPressAction: dropDown.openPopup("")
 
         Keys.onPressed: event => {
             if (event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier))
@@ -305,6 +311,7 @@ ColumnLayout {
                 closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
                 enter: null
                 exit: null
+                onAboutToShow: FaceText.namePopup(popup.contentItem, dropDown.accessibleName)
                 onOpened: {
                     if (dropDown.searchable)
                         filter.forceActiveFocus()
@@ -329,6 +336,8 @@ ColumnLayout {
                         Layout.fillWidth: true
                         visible: dropDown.searchable
                         placeholderText: dropDown.searchPlaceholderText
+                        Accessible.name: dropDown.accessibleName
+                        Accessible.searchEdit: true
                         font.pixelSize: 14
                         selectByMouse: true
                         leftPadding: 12
@@ -355,6 +364,7 @@ ColumnLayout {
                                                          - (filter.visible ? filter.implicitHeight + 4 : 0))
                         clip: true
                         model: dropDown.filtered
+                        Accessible.name: dropDown.accessibleName
                         highlightMoveDuration: 0
                         keyNavigationEnabled: false
                         boundsBehavior: Flickable.StopAtBounds
@@ -371,6 +381,9 @@ ColumnLayout {
                             objectName: dropDown._prefix.length > 0 ? dropDown._prefix + "Choice:" + entry.modelData.text : ""
                             width: list.width
                             height: 40
+                            // Drawn by the content below; a reader names the option by it.
+                            text: entry.modelData.text
+                            Accessible.selected: entry.ListView.isCurrentItem
                             focusPolicy: Qt.NoFocus
                             highlighted: ListView.isCurrentItem
                             onClicked: dropDown.choose(entry.index)

@@ -70,7 +70,11 @@ ColumnLayout {
         activeFocusOnTab: true
         Accessible.role: Accessible.Button
         Accessible.name: timeField.label.length > 0 ? timeField.label : timeField.placeholderText
-        Accessible.description: timeField.value
+        // The time, and the message under the box when there is one.
+        Accessible.description: timeField.shownMessage.length > 0
+                                ? (timeField.value.length > 0 ? timeField.value + ". " : "") + timeField.shownMessage
+                                : timeField.value
+        Accessible.onPressAction: timeField.openPicker()
 
         Keys.onPressed: event => {
             if (event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier))
@@ -133,6 +137,8 @@ ColumnLayout {
         TimePickerDialog {
             objectName: timeField._prefix.length > 0 ? timeField._prefix + "Picker" : ""
             minuteStep: timeField.minuteStep
+            accessibleName: timeField.label.length > 0 ? timeField.label
+                          : timeField.placeholderText.length > 0 ? timeField.placeholderText : qsTrId("select_time")
             onPicked: time => timeField.activated(time)
             onClosed: box.forceActiveFocus()
         }

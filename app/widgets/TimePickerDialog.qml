@@ -24,6 +24,8 @@ Popup {
     readonly property int minuteCount: Math.floor(60 / Math.max(1, picker.minuteStep))
     readonly property string chosen: DatePicking.timeOf(hours.currentIndex, minutes.currentIndex * Math.max(1, picker.minuteStep))
     readonly property string _prefix: picker.objectName
+    /// What a reader calls the clock (the field's label, say).
+    property string accessibleName: qsTrId("select_time")
 
     signal picked(string time)
 
@@ -68,6 +70,7 @@ Popup {
     padding: 16
     enter: null
     exit: null
+    onAboutToShow: FaceText.describePopup(picker.contentItem, picker.accessibleName, "")
     onOpened: hours.forceActiveFocus()
 
     background: Rectangle {

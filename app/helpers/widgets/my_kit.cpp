@@ -1,5 +1,7 @@
 #include "my_kit.h"
 
+#include <QMetaMethod>
+
 #include "shadow_image_provider.h"
 
 #include <QJSEngine>
@@ -125,3 +127,27 @@ QVariantMap MyKit::starRating(double rating, int count) const {
 int MyKit::shadowMargin(double blur) const { return ShadowImageProvider::margin(blur); }
 
 int MyKit::shadowBorder(double radius, double blur) const { return ShadowImageProvider::border(radius, blur); }
+
+namespace {
+
+/// QObject tells whether a signal has receivers only to itself: asked through
+/// a type that adds nothing to it.
+struct Receivers : QObject {
+  static bool of(const QObject* object, const QMetaMethod& signal) {
+    return static_cast<const Receivers*>(object)->isSignalConnected(signal);
+  }
+};
+
+}  // namespace
+
+bool MyKit::handled(QObject* object, const QString& signal) const {
+  if (object == nullptr) return false;
+  const QMetaObject* type = object->metaObject();
+  for (int i = 0; i < type->methodCount(); ++i) {
+    const QMetaMethod method = type->method(i);
+    if (method.methodType() == QMetaMethod::Signal && QLatin1String(method.name()) == signal &&
+        Receivers::of(object, method))
+      return true;
+  }
+  return false;
+}

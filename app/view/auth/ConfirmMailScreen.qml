@@ -35,6 +35,7 @@ AuthLayout {
             Accessible.role: Accessible.Graphic
         }
         MyText {
+            Accessible.role: Accessible.Heading
             text: "Please check your email"
             type: "titleMedium"
             fontWeight: 600

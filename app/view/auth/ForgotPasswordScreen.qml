@@ -33,6 +33,7 @@ AuthLayout {
         Item { Layout.fillHeight: true; Layout.minimumHeight: 24 }
 
         MyText {
+            Accessible.role: Accessible.Heading
             text: qsTrId("reset_password")
             type: "titleMedium"
             fontWeight: 600

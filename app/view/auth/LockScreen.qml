@@ -50,6 +50,7 @@ AuthLayout {
             Layout.alignment: Qt.AlignHCenter
         }
         MyText {
+            Accessible.role: Accessible.Heading
             objectName: "lockGreeting"
             text: "Hi ! " + screen.controller.firstName
             type: "titleMedium"

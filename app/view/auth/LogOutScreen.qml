@@ -24,6 +24,7 @@ AuthLayout {
         Item { Layout.fillHeight: true; Layout.minimumHeight: 24 }
 
         MyText {
+            Accessible.role: Accessible.Heading
             text: "See you again!"
             type: "titleMedium"
             fontWeight: 600

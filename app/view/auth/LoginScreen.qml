@@ -57,6 +57,7 @@ AuthLayout {
         Item { Layout.fillHeight: true; Layout.minimumHeight: 24 }
 
         MyText {
+            Accessible.role: Accessible.Heading
             text: qsTrId("sign_in")
             type: "headlineSmall"
             fontWeight: 600

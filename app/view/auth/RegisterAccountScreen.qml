@@ -41,6 +41,7 @@ AuthLayout {
         Item { Layout.fillHeight: true; Layout.minimumHeight: 20 }
 
         MyText {
+            Accessible.role: Accessible.Heading
             text: qsTrId("free_sign_up")
             type: "titleMedium"
             fontWeight: 600

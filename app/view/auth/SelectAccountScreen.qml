@@ -118,6 +118,7 @@ AuthLayout {
             fillMode: Image.PreserveAspectFit
         }
         MyText {
+            Accessible.role: Accessible.Heading
             text: "Select Account"
             type: "titleLarge"
             fontWeight: 700

@@ -154,6 +154,7 @@ FocusScope {
         focus: true
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
         onClosed: field.forceActiveFocus()
+        onAboutToShow: FaceText.namePopup(menu.contentItem, field.Accessible.name)
         background: Rectangle {
             radius: 4
             color: field.menuColor
@@ -169,6 +170,10 @@ FocusScope {
             model: field.choices
             boundsBehavior: Flickable.StopAtBounds
             keyNavigationEnabled: true
+            focus: true
+            activeFocusOnTab: true
+            Accessible.role: Accessible.List
+            Accessible.name: field.Accessible.name
             Keys.onReturnPressed: list.choose(list.currentIndex)
             Keys.onEnterPressed: list.choose(list.currentIndex)
             Keys.onSpacePressed: list.choose(list.currentIndex)
@@ -184,6 +189,10 @@ FocusScope {
                 required property var modelData
                 required property int index
                 objectName: field.objectName + "Entry:" + entry.modelData.text
+                Accessible.role: Accessible.ListItem
+                Accessible.name: entry.modelData.text
+                Accessible.selected: entry.ListView.isCurrentItem
+                Accessible.onPressAction: list.choose(entry.index)
                 width: list.width
                 height: field.entryHeight
                 color: entry.index === list.currentIndex && list.activeFocus ? Theme.withAlpha(field.menuInk, 30)

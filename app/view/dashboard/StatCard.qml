@@ -9,6 +9,8 @@ import Norvia.Core
 //   iconSet, glyph  the icon ("outline" or "line", code point)
 //   accent          the icon's colour, and its square's at 10 %
 //   signal tap()
+// Tab reaches the card (a link named by its label and count); Enter or Space
+// opens its page.
 MyCard {
     id: card
 
@@ -22,7 +24,17 @@ MyCard {
     paddingAll: 24
     shadow: MyShadow { elevation: 0.7 }
 
+    // A link to the statistic's page: Tab reaches it, Enter or Space opens it.
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Link
+    Accessible.name: card.label + ": " + card.value
+    Accessible.onPressAction: card.tap()
+    Keys.onReturnPressed: card.tap()
+    Keys.onEnterPressed: card.tap()
+    Keys.onSpacePressed: card.tap()
+
     HoverHandler { cursorShape: Qt.PointingHandCursor }
+    FocusRing { parent: card; radius: Theme.cardRadius + 3 }
 
     // The name beside the icon (on two lines when it needs them), the count
     // under both, across the whole card, so that long counts show whole.

@@ -22,6 +22,7 @@ ColumnLayout {
     }
     MyText {
         objectName: "errorTitle"
+        Accessible.role: Accessible.Heading
         Layout.fillWidth: true
         text: error.title
         type: "bodyLarge"

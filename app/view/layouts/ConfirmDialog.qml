@@ -105,7 +105,11 @@ Dialog {
     }
 
     onOpened: yesButton.forceActiveFocus(Qt.OtherFocusReason)
-    onAboutToShow: confirmDialog.routeId = NavigationService.dialogOpened()
+    onAboutToShow: {
+        confirmDialog.routeId = NavigationService.dialogOpened()
+        // A reader hears the title, then the question.
+        FaceText.describePopup(confirmDialog.contentItem, "Confirm", confirmDialog.question)
+    }
     onAboutToHide: {
         confirmDialog.answer(false)
         NavigationService.dialogClosed(confirmDialog.routeId)

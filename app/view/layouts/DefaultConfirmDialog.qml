@@ -108,7 +108,11 @@ Dialog {
     }
 
     onOpened: yesButton.forceActiveFocus(Qt.OtherFocusReason)
-    onAboutToShow: confirmDialog.routeId = NavigationService.dialogOpened()
+    onAboutToShow: {
+        confirmDialog.routeId = NavigationService.dialogOpened()
+        // A reader hears the title, then the question.
+        FaceText.describePopup(confirmDialog.contentItem, confirmDialog.heading, confirmDialog.message)
+    }
     onAboutToHide: {
         confirmDialog.answer(false)
         NavigationService.dialogClosed(confirmDialog.routeId)

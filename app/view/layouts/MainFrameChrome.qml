@@ -23,6 +23,13 @@ Item {
 
     function openThemePanel(): void { rightDrawer.open() }
 
+    // The theme panel from the keyboard (shown in the settings button's tooltip).
+    Shortcut {
+        sequence: "Ctrl+,"
+        enabled: chrome.Window.window !== null
+        onActivated: chrome.openThemePanel()
+    }
+
     Connections {
         target: chrome.frame
         function onThemePanelWanted() { chrome.openThemePanel() }
@@ -66,11 +73,50 @@ Item {
                 spacing: 0
 
                 ToolButton {
+                    id: drawerButton
                     objectName: "drawerButton"
+                    text: qsTrId("main_menu")
+                    display: AbstractButton.IconOnly
                     contentItem: MenuGlyph { size: 24; color: LayoutColors.topBarOnBackground }
                     onClicked: leftDrawer.open()
+                    // Enter opens the menu as Space does; the kit's ring shows the focus.
+                    Keys.onReturnPressed: leftDrawer.open()
+                    Keys.onEnterPressed: leftDrawer.open()
+                    ToolTip.text: drawerButton.text
+                    ToolTip.visible: drawerButton.hovered || drawerButton.visualFocus
+                    ToolTip.delay: 400
+                    FocusRing { shown: drawerButton.visualFocus; gap: -2; radius: width / 2 }
                 }
                 Item { Layout.fillWidth: true }
+                MyIcon {
+                    id: smallSettings
+                    objectName: "smallSettingsButton"
+                    Layout.preferredWidth: 32
+                    Layout.preferredHeight: 32
+                    name: "settings"
+                    size: 18
+                    color: LayoutColors.topBarOnBackground
+                    activeFocusOnTab: true
+                    Accessible.role: Accessible.Button
+                    Accessible.ignored: false
+                    Accessible.name: qsTrId("open_settings")
+                    Accessible.onPressAction: chrome.openThemePanel()
+                    ToolTip.text: smallSettings.Accessible.name
+                    ToolTip.visible: settingsArea.containsMouse || smallSettings.activeFocus
+                    ToolTip.delay: 400
+                    Keys.onReturnPressed: chrome.openThemePanel()
+                    Keys.onEnterPressed: chrome.openThemePanel()
+                    Keys.onSpacePressed: chrome.openThemePanel()
+                    FocusRing { gap: 0 }
+                    MouseArea {
+                        id: settingsArea
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: chrome.openThemePanel()
+                    }
+                }
+                Item { Layout.preferredWidth: 4 }
                 ThemeToggle {
                     objectName: "smallThemeToggle"
                     size: 18
@@ -81,6 +127,7 @@ Item {
                     objectName: "smallAccountMenu"
                     horizontalOffset: -90
                     verticalOffset: 4
+                    accessibleName: qsTrId("account_menu")
                     Avatar { size: 28 }
                     menuBuilder: Component {
                         AccountMenu {
@@ -121,6 +168,7 @@ Item {
         component: TopBar {
             objectName: "topBar"
             onSignOutChosen: chrome.controller.logout()
+            onSettingsChosen: chrome.openThemePanel()
         }
     }
 

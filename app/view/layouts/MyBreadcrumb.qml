@@ -33,6 +33,14 @@ Row {
                 letterSpacing: 0
                 softWrap: false
                 color: step.modelData.link ? LayoutColors.primaryText : Theme.theme.colorScheme.surfaceForeground
+                // A link: Tab reaches it, Enter or Space follows it.
+                activeFocusOnTab: step.modelData.link
+                Accessible.role: step.modelData.link ? Accessible.Link : Accessible.StaticText
+                Accessible.onPressAction: if (step.modelData.link) BreadcrumbTrail.open(step.modelData.route)
+                Keys.onReturnPressed: BreadcrumbTrail.open(step.modelData.route)
+                Keys.onEnterPressed: BreadcrumbTrail.open(step.modelData.route)
+                Keys.onSpacePressed: BreadcrumbTrail.open(step.modelData.route)
+                FocusRing { radius: 3 }
                 MouseArea {
                     anchors.fill: parent
                     enabled: step.modelData.link

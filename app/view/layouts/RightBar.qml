@@ -34,10 +34,21 @@ Rectangle {
                     Layout.fillWidth: true
                 }
                 MyIcon {
+                    id: closeGlyph
                     objectName: "rightBarClose"
                     name: "x"
                     size: 18
                     color: LayoutColors.primaryContainerForeground
+                    // A button: Tab reaches it, Enter or Space closes the panel.
+                    activeFocusOnTab: true
+                    Accessible.role: Accessible.Button
+                    Accessible.ignored: false
+                    Accessible.name: qsTrId("close")
+                    Accessible.onPressAction: rightBar.closeRequested()
+                    Keys.onReturnPressed: rightBar.closeRequested()
+                    Keys.onEnterPressed: rightBar.closeRequested()
+                    Keys.onSpacePressed: rightBar.closeRequested()
+                    FocusRing { color: "transparent"; border.color: LayoutColors.primaryContainerForeground }
                     MouseArea {
                         anchors.fill: parent
                         anchors.margins: -6

@@ -16,6 +16,7 @@ Rectangle {
         ControllerRegistry.putFor(topBar, "TopBarController", "") as TopBarController
 
     signal signOutChosen()
+    signal settingsChosen()
 
     implicitHeight: 70
     color: LayoutColors.topBarBackground
@@ -113,6 +114,20 @@ Rectangle {
             MyIcon {
                 anchors.fill: parent
                 name: topBar.controller.fullScreen ? "minimize" : "maximize"
+                size: 20
+                color: LayoutColors.topBarOnBackground
+            }
+        }
+        Item { Layout.preferredWidth: 6 }
+        BarControl {
+            objectName: "settingsButton"
+            Layout.preferredWidth: 36
+            Layout.preferredHeight: 36
+            toolTip: qsTrId("open_settings")
+            onActivated: topBar.settingsChosen()
+            MyIcon {
+                anchors.fill: parent
+                name: "settings"
                 size: 20
                 color: LayoutColors.topBarOnBackground
             }

@@ -63,6 +63,7 @@ Flickable {
             MyText {
                 Layout.fillWidth: true
                 Layout.topMargin: 40
+                Accessible.role: Accessible.Heading
                 text: "Site is Under Maintenance"
                 type: "titleLarge"
                 fontWeight: 600

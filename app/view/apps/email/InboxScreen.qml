@@ -71,6 +71,15 @@ PageScaffold {
                             objectName: "message:" + row.index
                             width: messages.width
                             implicitHeight: rowLayout.implicitHeight
+                            // Tab reaches the message; Enter or Space opens it.
+                            activeFocusOnTab: true
+                            Accessible.role: Accessible.Link
+                            Accessible.name: row.subject + ", " + row.date
+                            Accessible.onPressAction: screen.controller.gotoDetailScreen()
+                            Keys.onReturnPressed: screen.controller.gotoDetailScreen()
+                            Keys.onEnterPressed: screen.controller.gotoDetailScreen()
+                            Keys.onSpacePressed: screen.controller.gotoDetailScreen()
+                            FocusRing { gap: -1; radius: 2 }
 
                             // A tap anywhere but on the box opens the message.
                             MouseArea {

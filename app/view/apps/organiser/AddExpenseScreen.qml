@@ -86,6 +86,7 @@ RecordDialog {
         label: qsTrId("sub_category")
         PlainField {
             objectName: "expenseSubCategoryTyped"
+            Accessible.name: qsTrId("sub_category")
             text: dialog.controller.selectedSubCategoryText
             placeholderText: "e.g. Lunch, Uber"
             onTextEdited: dialog.controller.typeSubCategory(text)
@@ -112,6 +113,7 @@ RecordDialog {
         label: qsTrId("note")
         PlainField {
             objectName: "expenseNote"
+            Accessible.name: qsTrId("note")
             text: dialog.controller.noteController.text
             onTextEdited: dialog.controller.noteController.text = text
         }

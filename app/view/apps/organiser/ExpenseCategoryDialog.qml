@@ -14,7 +14,7 @@ RouteDialog {
 
     required property ExpenseController controller
 
-    heading: dialog.controller.categoryTitle
+    heading: dialog.controller.categoryTitle.length > 0 ? dialog.controller.categoryTitle : qsTrId("expenses")
     width: Math.max(250, Math.min(720, Overlay.overlay ? Overlay.overlay.width - 48 : 720))
 
     ExpenseTable {

@@ -83,6 +83,7 @@ Item {
                 spacing: 16
 
                 MyText {
+                    Accessible.role: Accessible.Heading
                     objectName: "zipTitle"
                     Layout.fillWidth: true
                     text: "Add Images from ZIP file"

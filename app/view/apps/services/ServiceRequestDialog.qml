@@ -15,7 +15,7 @@ RouteDialog {
 
     required property ServicesController controller
 
-    heading: dialog.controller.requestName
+    heading: dialog.controller.requestName.length > 0 ? dialog.controller.requestName : qsTrId("request_service")
     actionText: qsTrId("submit")
     closeText: qsTrId("cancel")
     onActionTriggered: {
