@@ -22,6 +22,13 @@ QtObject {
         item.Accessible.description = description
     }
 
+    // The last segment of a URL's path (a picture's file name), for a control
+    // that names the picture it acts on.
+    function fileName(url: string): string {
+        const path = String(url).replace(/[?#].*$/, "")
+        return path.substring(path.lastIndexOf("/") + 1)
+    }
+
     function of(face: var): string {
 
         const text = face["text"]

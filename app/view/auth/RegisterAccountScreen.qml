@@ -21,6 +21,11 @@ AuthLayout {
         return qsTrId("enter") + " " + qsTrId(key)
     }
 
+    // The keyboard starts on the form's first control; the page stack gives
+    // the focus to the page itself, which hands it on.
+    Component.onCompleted: accountType.forceActiveFocus()
+    onActiveFocusChanged: if (screen.activeFocus) accountType.forceActiveFocus()
+
     ColumnLayout {
         width: parent.width
         height: Math.max(implicitHeight, parent.height)
@@ -77,6 +82,8 @@ AuthLayout {
                 focused: accountType.activeFocus
             }
             Accessible.name: qsTrId("select_account_type")
+            // The box's own text is the box's value, not a field of its own.
+            Component.onCompleted: accountType.contentItem.Accessible.ignored = true
             // The entries in the box's own type size.
             delegate: ItemDelegate {
                 id: typeEntry
@@ -171,6 +178,8 @@ AuthLayout {
             }
             TextLink {
                 objectName: "termsLink"
+                // The check box accepts the terms; the link opens them.
+                Accessible.name: qsTrId("open_terms")
                 text: qsTrId("accept_terms_and_conditions")
                 type: "bodySmall"
                 fontWeight: 600

@@ -18,6 +18,9 @@ AuthLayout {
     readonly property color accent: "#275AC5"
 
     Component.onCompleted: controller.fetchLoginAccounts()
+    // The keyboard starts on the individual account's card once it can be
+    // chosen (the page stack gives the focus to the page itself).
+    onActiveFocusChanged: if (screen.activeFocus && individualCard.enabledCard) individualCard.forceActiveFocus()
 
     // The entrance of the business cards, replayed after a rebuild once it has ended.
     NumberAnimation {
@@ -131,7 +134,10 @@ AuthLayout {
             Layout.fillWidth: true
         }
         AccountCard {
+            id: individualCard
             objectName: "individualCard"
+            onEnabledCardChanged: if (individualCard.enabledCard && (screen.activeFocus || !screen.Window.activeFocusItem))
+                                      individualCard.forceActiveFocus()
             roleId: 0
             title: "Login as Individual"
             glyph: "user3Line"

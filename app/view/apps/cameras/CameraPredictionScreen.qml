@@ -198,7 +198,8 @@ PageScaffold {
                                 objectName: "deletePrediction:" + tile.recordId
                                 glyph: "trash2"
                                 accent: Theme.contentTheme.danger
-                                Accessible.name: qsTrId("delete")
+                                Accessible.name: qsTrId("delete_prediction") + " " + tile.label + " "
+                                                 + FaceText.fileName(tile.snapshot)
                                 onTap: screen.controller.deleteCameraPrediction(tile.recordId)
                             }
                         }

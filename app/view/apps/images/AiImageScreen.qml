@@ -155,6 +155,7 @@ PageScaffold {
                             }
                             ImageTileDelete {
                                 objectName: "deleteGenerated:" + tile.recordId
+                                itemName: FaceText.fileName(tile.image)
                                 x: 120 - width - 4
                                 y: 4
                                 onTapped: screen.controller.deleteAiImage(tile.recordId)
@@ -167,6 +168,7 @@ PageScaffold {
                             borderRadiusAll: 8
                             backgroundColor: Theme.primaryColor
                             onClicked: screen.controller.downloadImage(tile.image)
+                            Accessible.name: qsTrId("download_image") + " " + FaceText.fileName(tile.image)
 
                             MyText {
                                 width: 96
@@ -185,6 +187,7 @@ PageScaffold {
                             borderRadiusAll: 8
                             backgroundColor: Theme.contentTheme.danger
                             onClicked: screen.controller.deleteAiImage(tile.recordId)
+                            Accessible.name: qsTrId("flag_image") + " " + FaceText.fileName(tile.image)
 
                             MyText {
                                 width: 96

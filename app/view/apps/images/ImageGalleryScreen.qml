@@ -227,6 +227,8 @@ PageScaffold {
                         }
                         ImageTileDelete {
                             objectName: "removePicked:" + picked.index
+                            verb: qsTrId("remove_file")
+                            itemName: FaceText.fileName(picked.modelData.url)
                             anchors.top: parent.top
                             anchors.right: parent.right
                             anchors.margins: 4
@@ -334,6 +336,7 @@ PageScaffold {
                     }
                     ImageTileDelete {
                         objectName: "deleteImage:" + tile.recordId
+                        itemName: FaceText.fileName(tile.thumbnail)
                         x: 120 - width - 4
                         y: 4
                         onTapped: screen.controller.deleteImage(tile.recordId)

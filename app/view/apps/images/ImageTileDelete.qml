@@ -4,10 +4,15 @@ import Norvia.Core
 
 // The small red control at a picture tile's top-right corner that removes or
 // deletes it. It takes the keyboard focus; Enter or Space taps it.
+//   verb       what it does (default "Delete")
+//   itemName   what it acts on (a picture's file name): a reader hears the
+//              verb and the name, so each tile's control says which
 //   signal tapped()
 Rectangle {
     id: control
 
+    property string verb: qsTrId("delete_image")
+    property string itemName
     signal tapped()
 
     width: 24
@@ -16,7 +21,8 @@ Rectangle {
     color: Theme.contentTheme.danger
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
-    Accessible.name: qsTrId("delete")
+    Accessible.name: control.itemName.length > 0 ? control.verb + " " + control.itemName : control.verb
+    Accessible.onPressAction: control.tapped()
     Keys.onReturnPressed: control.tapped()
     Keys.onEnterPressed: control.tapped()
     Keys.onSpacePressed: control.tapped()

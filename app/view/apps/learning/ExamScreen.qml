@@ -139,6 +139,8 @@ PageScaffold {
                             borderRadiusAll: 8
                             backgroundColor: Theme.contentTheme.success
                             onClicked: screen.controller.fetchExamQuestions(card.recordId)
+                            // Each card's actions name their exam for a reader.
+                            Accessible.name: qsTrId("do_exam") + ": " + card.title
                             MyText {
                                 text: qsTrId("do_exam")
                                 fontWeight: 600
@@ -152,6 +154,7 @@ PageScaffold {
                             borderRadiusAll: 8
                             backgroundColor: Theme.contentTheme.warning
                             onClicked: screen.controller.fetchExamAttempts(card.recordId)
+                            Accessible.name: qsTrId("attempts") + ": " + card.title
                             MyText {
                                 text: qsTrId("attempts")
                                 fontWeight: 600
@@ -164,7 +167,7 @@ PageScaffold {
                             form: "text"
                             elevation: 0
                             backgroundColor: Theme.contentTheme.danger
-                            Accessible.name: qsTrId("delete")
+                            Accessible.name: qsTrId("delete") + ": " + card.title
                             onClicked: screen.controller.deleteExam(card.recordId)
                             MyIcon { name: "deleteBinLine"; set: "line"; size: 20; color: Theme.contentTheme.danger }
                         }

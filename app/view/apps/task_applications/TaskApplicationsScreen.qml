@@ -172,6 +172,8 @@ PageScaffold {
                             backgroundColor: Theme.primaryColor
                             tapTargetSize: "shrinkWrap"
                             onClicked: screen.controller.openPrediction(card.recordId)
+                            // Each card's actions name their application for a reader.
+                            Accessible.name: qsTrId("predict") + ": " + card.name
                             MyText {
                                 text: qsTrId("predict")
                                 fontWeight: 600
@@ -186,6 +188,7 @@ PageScaffold {
                             borderColor: Theme.primaryText
                             tapTargetSize: "shrinkWrap"
                             onClicked: screen.train(card.recordId)
+                            Accessible.name: qsTrId("train") + ": " + card.name
                             MyText {
                                 text: qsTrId("train")
                                 fontWeight: 600
@@ -199,6 +202,7 @@ PageScaffold {
                             backgroundColor: Theme.primaryText
                             tapTargetSize: "shrinkWrap"
                             onClicked: screen.controller.openTrainingData(card.recordId)
+                            Accessible.name: qsTrId("training_data") + ": " + card.name
                             RowLayout {
                                 spacing: 6
                                 MyIcon { name: "link"; size: 14; color: Theme.primaryText }
