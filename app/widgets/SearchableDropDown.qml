@@ -383,6 +383,7 @@ ColumnLayout {
                             height: 40
                             // Drawn by the content below; a reader names the option by it.
                             text: entry.modelData.text
+                            Accessible.name: entry.modelData.text
                             Accessible.selected: entry.ListView.isCurrentItem
                             focusPolicy: Qt.NoFocus
                             highlighted: ListView.isCurrentItem

@@ -14,6 +14,7 @@
 #include "support/view_harness.h"
 
 #include <QJsonArray>
+#include <QMutex>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
@@ -386,9 +387,11 @@ class TestViewLayout : public QObject {
     QTRY_COMPARE(m_view->find("topBarUserName")->property("text").toString(), QStringLiteral("Ada"));
   }
 
-  // Signing in and opening the projects dialog with the keyboard alone, the
-  // focus shown on everything it passes.
-  void keyboardWalkToTheProjectsDialog() {
+  // From a cold start with the keyboard alone: signing in, the projects page
+  // from the menu, a project created, edited and deleted, the theme panel
+  // opened and the dark theme chosen, and signing out, the focus shown on
+  // everything it passes.
+  void keyboardWalkFromSignInToSignOut() {
     m_gateway->on("POST", "/api/auth/login/check/",
                   FakeResponse::json(200, QJsonObject{{"refresh", FakeGateway::jwt(7200)},
                                                       {"access", FakeGateway::jwt(3600)},
@@ -397,7 +400,32 @@ class TestViewLayout : public QObject {
                                                       {"name", "Ada"},
                                                       {"account_type", "individual"},
                                                       {"business_options", QJsonArray{}}}));
-    m_gateway->on("GET", "/api/projects/", FakeResponse::json(200, QJsonArray{}));
+    // The project's name as the gateway keeps it ("" before it is made and once it is deleted).
+    auto kept = std::make_shared<QString>();
+    auto keptLock = std::make_shared<QMutex>();
+    const auto setKept = [kept, keptLock](const QString& name) {
+      const QMutexLocker lock(keptLock.get());
+      *kept = name;
+    };
+    m_gateway->on("GET", "/api/projects/", [kept, keptLock](const RecordedRequest&) {
+      const QMutexLocker lock(keptLock.get());
+      QJsonArray rows;
+      if (!kept->isEmpty())
+        rows.append(QJsonObject{{"id", "5"}, {"name", *kept}, {"description", "Survey"}, {"created_at", "2024-03-05T14:07:00Z"}});
+      return FakeResponse::json(200, rows);
+    });
+    m_gateway->on("POST", "/api/projects/", [setKept](const RecordedRequest& request) {
+      setKept(request.json().value("name").toString());
+      return FakeResponse::json(201, QJsonObject{{"id", "5"}, {"name", request.json().value("name")}});
+    });
+    m_gateway->on("PUT", "/api/projects/5/", [setKept](const RecordedRequest& request) {
+      setKept(request.json().value("name").toString());
+      return FakeResponse::json(200, QJsonObject{{"id", "5"}, {"name", request.json().value("name")}});
+    });
+    m_gateway->on("DELETE", "/api/projects/5/", [setKept](const RecordedRequest&) {
+      setKept(QString());
+      return FakeResponse::empty(204);
+    });
     m_view = std::make_unique<ViewHarness>();
     QVERIFY(m_view->start(1280, 800));
     QStringList unmarked;
@@ -423,21 +451,64 @@ class TestViewLayout : public QObject {
 
     // The top bar's controls, then the menu.
     for (const char* control : {"topBarLogo", "menuSwitch", "languageMenu", "themeToggle", "fullScreenButton",
-                                "accountMenu", "menu:/projects"}) {
+                                "settingsButton", "accountMenu", "menu:/projects"}) {
       QVERIFY2(m_view->tabTo(QString::fromLatin1(control), 60, &unmarked), control);
     }
     m_view->pressKey(Qt::Key_Return);
     QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/projects"));
     QTRY_VERIFY(shown(m_view->find("createProjectButton")));
+
+    // Create: the button, the two fields, Save.
     QVERIFY(m_view->tabTo("createProjectButton", 60, &unmarked));
     m_view->pressKey(Qt::Key_Space);
     QVERIFY(m_view->waitForPopup("projectDialog"));
     QTRY_VERIFY(m_view->find("projectNameField")->hasActiveFocus());
     m_view->typeText(QStringLiteral("Roads"));
-    QVERIFY(m_view->tabTo("projectDialogClose", 10, &unmarked));
-    m_view->pressKey(Qt::Key_Escape);
+    QVERIFY(m_view->tabTo("projectDescriptionField", 5, &unmarked));
+    m_view->typeText(QStringLiteral("Survey"));
+    QVERIFY(m_view->tabTo("projectDialogSave", 10, &unmarked));
+    m_view->pressKey(Qt::Key_Return);
     QTRY_VERIFY(m_view->popupGone("projectDialog"));
-    QCOMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/projects"));
+    QTRY_VERIFY(shown(m_view->find("editProject:5")));
+
+    // Edit: the row's button, a new name, Save.
+    QVERIFY(m_view->tabTo("editProject:5", 60, &unmarked));
+    m_view->pressKey(Qt::Key_Return);
+    QVERIFY(m_view->waitForPopup("projectDialog"));
+    QTRY_VERIFY(m_view->find("projectNameField")->hasActiveFocus());
+    m_view->pressKey(Qt::Key_End);
+    m_view->typeText(QStringLiteral(" north"));
+    QVERIFY(m_view->tabTo("projectDialogSave", 10, &unmarked));
+    m_view->pressKey(Qt::Key_Return);
+    QTRY_VERIFY(m_view->popupGone("projectDialog"));
+    QCOMPARE(m_gateway->requestsTo("PUT", "/api/projects/5/").first().json().value("name").toString(),
+             QStringLiteral("Roads north"));
+
+    // Delete: the row's button, then Enter on the question's "Yes".
+    QVERIFY(m_view->tabTo("deleteProject:5", 60, &unmarked));
+    m_view->pressKey(Qt::Key_Return);
+    QVERIFY(m_view->waitForPopup("confirmDialog"));
+    QVERIFY2(ViewHarness::showsFocus(m_view->window()->activeFocusItem()), qPrintable(focusName()));
+    m_view->pressKey(Qt::Key_Return);
+    QTRY_VERIFY(m_view->popupGone("confirmDialog"));
+    QTRY_COMPARE(m_gateway->requestsTo("DELETE", "/api/projects/5/").size(), 1);
+    QTRY_VERIFY(m_view->find("editProject:5") == nullptr || !shown(m_view->find("editProject:5")));
+
+    // The theme panel by its shortcut; the dark theme by Tab and Space (the
+    // panel then closes).
+    m_view->pressKey(Qt::Key_Comma, Qt::ControlModifier);
+    QVERIFY(m_view->waitForPopup("themePanel"));
+    QVERIFY(m_view->tabTo("darkSwitch", 5, &unmarked));
+    m_view->pressKey(Qt::Key_Space);
+    QTRY_COMPARE(AppNotifier::instance()->themeMode(), AppNotifier::Dark);
+    QTRY_VERIFY(m_view->popupGone("themePanel"));
+
+    // Sign out from the account menu.
+    QVERIFY(m_view->tabTo("accountMenu", 80, &unmarked));
+    m_view->pressKey(Qt::Key_Return);
+    QVERIFY(m_view->tabTo("accountMenu:logout", 5, &unmarked));
+    m_view->pressKey(Qt::Key_Return);
+    QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/auth/login"));
     QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QLatin1Char('\n'))));
     QVERIFY2(ViewHarness::messages().isEmpty(), qPrintable(ViewHarness::messages().join('\n')));
   }

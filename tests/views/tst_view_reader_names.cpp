@@ -1,0 +1,138 @@
+// What a screen reader hears of the kit's pop-ups and fields: a drop-down's
+// filter, list, pop-up and options, a confirmation, a calendar, and a field's
+// message read as its description.
+#include "helpers/utils/message_hub.h"
+#include "support/await_task.h"
+#include "support/test_environment.h"
+#include "support/view_harness.h"
+
+#include <QAccessible>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QString textOf(QQuickItem* item, QAccessible::Text kind) {
+  QAccessibleInterface* accessible = item != nullptr ? QAccessible::queryAccessibleInterface(item) : nullptr;
+  return accessible != nullptr ? accessible->text(kind) : QStringLiteral("<none>");
+}
+
+/// The item in the window's overlay that stands for the open pop-up of this name.
+QQuickItem* popupItem(const ViewHarness& view, const QString& objectName) {
+  for (QObject* popup : view.popups(objectName)) {
+    if (popup->property("opened").toBool()) return popup->property("contentItem").value<QQuickItem*>()->parentItem();
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+class TestViewReaderNames : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<TestEnvironment> m_env;
+  std::unique_ptr<ViewHarness> m_view;
+  std::unique_ptr<QObject> m_scene;
+
+  QQuickItem* make(const QString& control) {
+    QQmlComponent component(qmlEngine(m_view->root()));
+    component.setData(QStringLiteral(R"(
+      import QtQuick
+      import QtQuick.Layouts
+      import Norvia
+      import Norvia.Core
+      ColumnLayout { width: 500; %1 })")
+                          .arg(control)
+                          .toUtf8(),
+                      QUrl());
+    m_scene.reset(component.create());
+    auto* scene = qobject_cast<QQuickItem*>(m_scene.get());
+    if (scene == nullptr) qWarning() << component.errorString();
+    else {
+      scene->setParentItem(m_view->window()->contentItem());
+      scene->setParent(m_view->window()->contentItem());  // found as the window's pop-ups are
+    }
+    return scene;
+  }
+
+ private slots:
+  void init() {
+    m_env = std::make_unique<TestEnvironment>();
+    m_env->initStorage();
+    m_view = std::make_unique<ViewHarness>();
+    QVERIFY(m_view->start(800, 600));
+    QAccessible::setActive(true);
+  }
+  void cleanup() {
+    m_scene.reset();
+    m_view.reset();
+    m_env.reset();
+  }
+
+  // The drop-down's pop-up, filter and list carry the field's label, each
+  // option its text.
+  void dropDownListAndOptionsAreNamed() {
+    QVERIFY(make(R"(SearchableDropDown { objectName: "project"; label: "Project"; choices: ["Receipts reader", "Invoices"] })"));
+    QVERIFY(m_view->click(QStringLiteral("projectField")));
+    QVERIFY(m_view->waitForPopup(QStringLiteral("projectPopup")));
+    QCOMPARE(textOf(popupItem(*m_view, QStringLiteral("projectPopup")), QAccessible::Name), QStringLiteral("Project"));
+    QCOMPARE(textOf(m_view->find(QStringLiteral("projectFilter")), QAccessible::Name), QStringLiteral("Project"));
+    QCOMPARE(textOf(m_view->find(QStringLiteral("projectList")), QAccessible::Name), QStringLiteral("Project"));
+    for (const QString& option : {QStringLiteral("Receipts reader"), QStringLiteral("Invoices")})
+      QCOMPARE(textOf(m_view->find(QStringLiteral("projectChoice:") + option), QAccessible::Name), option);
+    m_view->pressKey(Qt::Key_Escape);
+  }
+
+  // A field's message is read with it: the field keeps its name and the
+  // message is its description (with the value before it where there is one).
+  void fieldMessageIsItsDescription_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("text field") << R"(FormField { objectName: "f"; label: "Name"; message: "Name is required" })"
+                                << "fField" << "Name is required";
+    QTest::newRow("drop-down") << R"(SearchableDropDown { objectName: "f"; label: "Name"; choices: ["A", "B"]; value: "B";
+                                      message: "Pick another" })"
+                               << "fField" << "B. Pick another";
+    QTest::newRow("date field") << R"(DateField { objectName: "f"; label: "Name"; message: "Name is required" })"
+                                << "fField" << "Name is required";
+    QTest::newRow("no message") << R"(FormField { objectName: "f"; label: "Name"; placeholderText: "Your name" })"
+                                << "fField" << "Your name";
+  }
+  void fieldMessageIsItsDescription() {
+    QFETCH(QString, control);
+    QFETCH(QString, part);
+    QFETCH(QString, description);
+    QVERIFY(make(control));
+    QQuickItem* field = m_view->find(part);
+    QCOMPARE(textOf(field, QAccessible::Name), QStringLiteral("Name"));
+    QCOMPARE(textOf(field, QAccessible::Description), description);
+  }
+
+  // A confirmation is named "Confirm" and described by its question; a
+  // calendar by its field's label.
+  void questionAndCalendarAreNamed() {
+    auto answer = MessageHub::instance()->confirm(QStringLiteral("Delete project Roads?"));
+    QVERIFY(m_view->waitForPopup(QStringLiteral("confirmDialog")));
+    QQuickItem* question = popupItem(*m_view, QStringLiteral("confirmDialog"));
+    QCOMPARE(textOf(question, QAccessible::Name), QStringLiteral("Confirm"));
+    QCOMPARE(textOf(question, QAccessible::Description), QStringLiteral("Delete project Roads?"));
+    m_view->pressKey(Qt::Key_Escape);
+    QVERIFY(!awaitTask(std::move(answer)));
+    QTRY_VERIFY(m_view->popupGone(QStringLiteral("confirmDialog")));
+
+    QVERIFY(make(R"(DateField { objectName: "due"; label: "Due date"; value: "2024-03-05" })"));
+    QVERIFY(m_view->click(QStringLiteral("dueField")));
+    QVERIFY(m_view->waitForPopup(QStringLiteral("duePicker")));
+    QCOMPARE(textOf(popupItem(*m_view, QStringLiteral("duePicker")), QAccessible::Name), QStringLiteral("Due date"));
+    m_view->pressKey(Qt::Key_Escape);
+  }
+};
+
+QTEST_MAIN(TestViewReaderNames)
+#include "tst_view_reader_names.moc"
