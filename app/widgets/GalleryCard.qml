@@ -26,13 +26,18 @@ MyCard {
     paddingAll: 24
     shadow: MyShadow { elevation: card.elevation }
 
-    ColumnLayout {
+    // A column, not a layout: the body is a layout of its own at the top, so
+    // it lays itself out again whenever a sample's size changes. (Nested in
+    // another layout, Qt 6.4 loses such a change made while the outer one
+    // places it: texts laid out narrow first wrap tall, then unwrap, and the
+    // card kept the tall sizes, blank at its foot.)
+    Column {
         width: parent.width
         spacing: 0
 
         MyText {
             objectName: "sectionHeading"
-            Layout.fillWidth: true
+            width: parent.width
             visible: card.heading.length > 0
             text: card.heading
             type: card.headingType
@@ -40,14 +45,12 @@ MyCard {
         }
         Item {
             visible: card.heading.length > 0
-            implicitHeight: card.headingGap
+            width: parent.width
+            height: card.headingGap
         }
         ColumnLayout {
             id: body
-            Layout.fillWidth: true
-            // Qt 6.4's layouts keep their last height when a Repeater takes
-            // away every child: an empty body takes none.
-            Layout.preferredHeight: body.childrenRect.height > 0 ? -1 : 0
+            width: parent.width
             spacing: 0
         }
     }

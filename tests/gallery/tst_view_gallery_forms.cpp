@@ -140,10 +140,13 @@ class TestViewGalleryForms : public QObject {
   }
 
   // "Horizontal Form": each label in three twelfths of its row (16 of them
-  // kept clear), its field in the other nine; "Check me out!" at the end.
+  // kept clear), its field in the other nine; the rows 16 apart, each as high
+  // as its label or field and no higher ("Re Password" wraps on two lines);
+  // "Check me out!" at the end.
   void horizontalFormSharesItsRowsThreeToNine() {
     start(1280, tallWindow);
     open(RoutesName::formsBasicElement());
+    qreal lastBottom = -1;
     for (const char* name : {"horizontalEmail", "horizontalPassword", "horizontalRePassword"}) {
       QQuickItem* field = m_view->findInPage(name);
       QQuickItem* label = m_view->findInPage(QString::fromLatin1(name) + QStringLiteral("Label"));
@@ -155,8 +158,12 @@ class TestViewGalleryForms : public QObject {
       QVERIFY2(std::abs(labelRect.width() - (rowRect.width() * 3 / 12 - 16)) < 1, name);
       QVERIFY2(std::abs(fieldRect.left() - (rowRect.left() + rowRect.width() * 3 / 12)) < 1, name);
       QVERIFY2(std::abs(fieldRect.right() - rowRect.right()) < 1, name);
+      QVERIFY2(std::abs(rowRect.height() - std::max(labelRect.height(), fieldRect.height())) < 1, name);
+      if (lastBottom >= 0) QVERIFY2(std::abs(rowRect.top() - lastBottom - 16) < 1, name);
+      lastBottom = rowRect.bottom();
     }
     QQuickItem* check = m_view->findInPage("horizontalCheck");
+    QVERIFY(std::abs(check->mapToScene(QPointF(0, 0)).y() - lastBottom - 16) < 1);
     const QQuickItem* column = m_view->findInPage("horizontalEmail")->parentItem()->parentItem();
     const qreal columnRight = column->mapToScene(QPointF(column->width(), 0)).x();
     QVERIFY(std::abs(check->mapToScene(QPointF(check->width(), 0)).x() - columnRight) < 1);

@@ -171,6 +171,28 @@ class TestViewGalleryStyling : public QObject {
       QVERIFY2(backdrop->height() < 40, qPrintable(label));
     }
   }
+
+  // "Text Color" ends under its longer column's last label: no blank at the
+  // card's foot, wide or narrow.
+  void textColorCardEndsUnderItsLastLabel_data() {
+    QTest::addColumn<int>("width");
+    QTest::newRow("1280") << 1280;
+    QTest::newRow("390") << 390;
+  }
+  void textColorCardEndsUnderItsLastLabel() {
+    QFETCH(int, width);
+    open(RoutesName::baseUiUtilities(), width, 4000);
+    const QList<QQuickItem*> last = stylingNamed(m_view->currentPage(), QStringLiteral("textBackdrop:.text-light-emphasis"));
+    QCOMPARE(last.size(), 1);
+    QQuickItem* sample = last.first()->parentItem();
+    // The card's column: the heading, its gap, the samples.
+    QQuickItem* column = sample->parentItem();
+    while (column != nullptr && stylingNamed(column, QStringLiteral("sectionHeading")).isEmpty()) column = column->parentItem();
+    QVERIFY(column != nullptr);
+    const qreal sampleBottom = sample->mapToScene(QPointF(0, sample->height())).y();
+    const qreal columnBottom = column->mapToScene(QPointF(0, column->height())).y();
+    QVERIFY2(std::abs(columnBottom - sampleBottom) < 1, qPrintable(QStringLiteral("%1 below").arg(columnBottom - sampleBottom)));
+  }
 };
 
 QTEST_MAIN(TestViewGalleryStyling)

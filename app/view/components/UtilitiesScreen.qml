@@ -236,7 +236,11 @@ GalleryPage {
     Section {
         sizes: ""
         heading: "Text Color"
-        RowLayout {
+        // Two columns of equal width, 20 apart; in each a label every 20.
+        // Positioners, not layouts: their heights follow the texts as they
+        // settle (laid out narrow first, they wrap tall, then unwrap).
+        Row {
+            id: textColors
             Layout.fillWidth: true
             spacing: 20
             Repeater {
@@ -257,13 +261,10 @@ GalleryPage {
                     [".text-white", "#FFFFFF", true], [".text-black-50", "#8A000000", false],
                     [".text-white-50", "#8AFFFFFF", true]
                 ]]
-                delegate: ColumnLayout {
+                delegate: Column {
                     id: textColumn
                     required property var modelData
-                    Layout.fillWidth: true
-                    Layout.fillHeight: false
-                    Layout.preferredWidth: 1
-                    Layout.alignment: Qt.AlignTop
+                    width: (textColors.width - textColors.spacing) / 2
                     spacing: 20
                     Repeater {
                         model: textColumn.modelData
@@ -271,10 +272,9 @@ GalleryPage {
                             id: sample
                             required property var modelData
                             readonly property color under: sample.modelData[2] ? "black" : screen.card
-                            Layout.fillWidth: true
-                            Layout.preferredHeight: sampleText.implicitHeight
-                            implicitHeight: sampleText.implicitHeight
-                            // Black behind the text alone, however tall the row is made.
+                            width: textColumn.width
+                            height: sampleText.implicitHeight
+                            // Black behind the text alone.
                             Rectangle {
                                 objectName: "textBackdrop:" + sample.modelData[0]
                                 width: Math.min(sampleText.label.contentWidth, sample.width)
