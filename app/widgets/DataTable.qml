@@ -27,7 +27,9 @@ import Norvia.Core
 //             for a screen reader ("Edit project Flowers"). Each button's
 //             objectName is name + ":" + the row's recordId. `set` is the
 //             glyph's set ("outline" when absent); with `visibleRole` the
-//             button shows only on rows whose role of that name is true
+//             button shows only on rows whose role of that name is true;
+//             with `text: true` the button shows its label in words (small
+//             body text on the tint of its colour) instead of a glyph
 //   rowNameRole  the role that names a row (default the first column's)
 //   rowHeight, headingHeight, minimumFill
 //   headingColor      the heading row's shade (default the secondary colour
@@ -55,8 +57,16 @@ Item {
     property bool actionsFirst: false
     readonly property real edgeMargin: 24
     readonly property real columnSpacing: 32
-    readonly property real actionsWidth: table.actions.length > 0
-                                         ? Math.max(table.actions.length * 40 - 8, actionHeading.implicitWidth) : 0
+    // The buttons: 32 square with a glyph, or their words and 20 with `text`,
+    // 8 apart.
+    readonly property real actionsWidth: {
+        if (table.actions.length === 0)
+            return 0
+        let sum = (table.actions.length - 1) * 8
+        for (const action of table.actions)
+            sum += action.text === true ? Math.ceil(actionWords.advanceWidth(action.label ?? "")) + 20 : 32
+        return Math.max(sum, actionHeading.implicitWidth)
+    }
     // Where the data columns start: after the action column when it leads.
     readonly property real columnsX: table.edgeMargin
                                      + (table.actionsFirst && table.actions.length > 0 ? table.actionsWidth + table.columnSpacing : 0)
@@ -76,6 +86,17 @@ Item {
     readonly property real rowWidth: Math.max(table.contentWidth, sideways.width)
 
     signal actionTriggered(string name, int row, var recordId)
+
+    // Measures the words of the text actions, in their buttons' type.
+    MyText {
+        id: actionProbe
+        visible: false
+        type: "bodySmall"
+    }
+    FontMetrics {
+        id: actionWords
+        font: actionProbe.label.font
+    }
 
     function widthOf(column: var): real {
         return column.width ?? table.fillWidth
@@ -245,13 +266,15 @@ Item {
                             id: action
                             required property var modelData
                             objectName: action.modelData.name + ":" + row.model.recordId
-                            glyph: action.modelData.glyph
+                            readonly property string label: action.modelData.label ?? ""
+                            glyph: action.modelData.glyph ?? ""
                             glyphSet: action.modelData.set ?? "outline"
+                            text: action.modelData.text === true ? action.label : ""
                             visible: !action.modelData.visibleRole || row.model[action.modelData.visibleRole] === true
                             accent: action.modelData.color
-                            toolTip: action.modelData.label ?? ""
-                            Accessible.name: action.toolTip.length === 0 ? ""
-                                : action.toolTip + " " + String(row.model[table.rowNameRole] ?? row.index + 1)
+                            toolTip: action.modelData.text === true ? "" : action.label
+                            Accessible.name: action.label.length === 0 ? ""
+                                : action.label + " " + String(row.model[table.rowNameRole] ?? row.index + 1)
                             onTap: table.actionTriggered(action.modelData.name, row.index, row.model.recordId)
                         }
                     }

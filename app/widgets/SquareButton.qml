@@ -6,6 +6,8 @@ import Norvia.Core
 // edit or delete). It takes the keyboard focus; Enter or Space taps it.
 //   glyph    the glyph's name
 //   glyphSet its set ("outline" by default, or "line")
+//   text     words in place of the glyph: a small button as high as the
+//            square ones, its words in small body text in the accent
 //   toolTip  what it does, in words: shown while it is hovered or focused,
 //            and its name for a screen reader (a row's button names its
 //            row: set Accessible.name)
@@ -17,15 +19,18 @@ MyContainer {
 
     property string glyph
     property string glyphSet: "outline"
+    property string text: ""
     property color accent: Theme.contentTheme.primary
     property string toolTip: ""
+    readonly property color ink: Theme.dark ? Qt.lighter(square.accent, 1.5) : square.accent
 
     paddingAll: 8
+    padding: square.text.length > 0 ? MySpacing.xy(10, 7) : undefined
     borderRadiusAll: 8
     color: Theme.withAlpha(square.accent, square.activeFocus ? 72 : 36)
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
-    Accessible.name: square.toolTip
+    Accessible.name: square.toolTip.length > 0 ? square.toolTip : square.text
     Accessible.onPressAction: square.tap()
     ToolTip.text: square.toolTip
     ToolTip.visible: square.toolTip.length > 0 && (hover.hovered || square.activeFocus)
@@ -35,10 +40,18 @@ MyContainer {
     Keys.onSpacePressed: square.tap()
     HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
     MyIcon {
+        visible: square.text.length === 0
         name: square.glyph
         set: square.glyphSet
         size: 16
-        color: Theme.dark ? Qt.lighter(square.accent, 1.5) : square.accent
+        color: square.ink
+    }
+    MyText {
+        visible: square.text.length > 0
+        text: square.text
+        type: "bodySmall"
+        color: square.ink
+        softWrap: false
     }
     FocusRing { parent: square; shown: square.activeFocus; radius: square.borderRadiusAll + 3 }
 }

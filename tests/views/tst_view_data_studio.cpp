@@ -1,6 +1,7 @@
 // The data studio's list and dataset pages in the real root view, against the
 // fake gateway: the datasets' and the versions' actions lead their rows, in
 // sight without scrolling the tables sideways, on a wide and a phone-wide window.
+#include "helpers/services/localizations/translator.h"
 #include "route/navigation_service.h"
 #include "support/signed_in_view.h"
 
@@ -72,6 +73,11 @@ void TestViewDataStudio::actionsLeadTheRows() {
   QTRY_COMPARE(m_view->findInPage("tableActionHeading")->x(), 24.0);
   QTRY_VERIFY(inSight(m_view->findInPage("viewVersions:ds1")));
   QTRY_VERIFY(inSight(m_view->findInPage("deleteDataset:ds1")));
+  // The versions button says so in words, and the delete button stands after it.
+  QQuickItem* versions = m_view->findInPage("viewVersions:ds1");
+  QCOMPARE(versions->property("text").toString(), Translator::translate("view_versions"));
+  QVERIFY(versions->width() > 32);
+  QVERIFY(m_view->findInPage("deleteDataset:ds1")->x() >= versions->x() + versions->width());
 
   QVERIFY(m_view->click(m_view->findInPage("viewVersions:ds1")));
   QTRY_VERIFY(shown(m_view->findInPage("openVersion:v1")));

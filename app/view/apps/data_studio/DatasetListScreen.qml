@@ -176,7 +176,7 @@ PageScaffold {
                 { "role": "name", "title": qsTrId("name") },
                 { "role": "createdOn", "title": qsTrId("created_on"), "width": 110 }
             ]
-            actions: [{ "name": "viewVersions", "label": qsTrId("view_versions"), "glyph": "table", "color": Theme.primaryText }]
+            actions: [{ "name": "viewVersions", "label": qsTrId("view_versions"), "text": true, "color": Theme.contentTheme.primary }]
             deleteAction: "deleteDataset"
             deleteLabel: qsTrId("delete_dataset")
             onActionTriggered: (name, row, recordId) => NavigationService.toNamed(
