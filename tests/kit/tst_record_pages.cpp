@@ -623,6 +623,9 @@ class TestRecordPages : public QObject {
                                                       << "" << "page:save: Too vague.";
         QTest::addRow("%s: not json", qPrintable(name)) << name << 500 << QByteArray("<html>Server Error</html>") << ""
                                                         << "" << "page:save: page:refused";
+        // A page answering in the gateway's place saved nothing.
+        QTest::addRow("%s: 200 html page", qPrintable(name)) << name << 200 << QByteArray("<html>Sign in to the network</html>")
+                                                             << "" << "" << "page:save: The gateway's answer is not JSON";
         QTest::addRow("%s: no session", qPrintable(name)) << name << -1 << QByteArray() << "" << ""
                                                           << "page:save: Exception: tr:session_expired";
         QTest::addRow("%s: unreachable", qPrintable(name)) << name << 0 << QByteArray() << "" << ""
@@ -643,6 +646,11 @@ class TestRecordPages : public QObject {
                                                    << fields.first() << "" << "Not allowed";
       QTest::addRow("%s: not json", qPrintable(name)) << name << 500 << QByteArray("<html>Server Error</html>")
                                                       << fields.first() << "" << kRecordPagesFallback;
+      // A page answering in the gateway's place saved nothing, whatever its status.
+      QTest::addRow("%s: 200 html page", qPrintable(name)) << name << 200 << QByteArray("<html>Sign in to the network</html>")
+                                                           << fields.first() << "" << "The gateway's answer is not JSON";
+      QTest::addRow("%s: 201 broken json", qPrintable(name)) << name << 201 << QByteArray(R"({"id": 4, "name": )")
+                                                             << fields.first() << "" << "The gateway's answer is not JSON";
       QTest::addRow("%s: no session", qPrintable(name))
           << name << -1 << QByteArray() << fields.first() << "" << "tr:an_error_occurred: Exception: tr:session_expired";
       QTest::addRow("%s: unreachable", qPrintable(name))

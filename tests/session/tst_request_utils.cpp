@@ -46,6 +46,7 @@ class TestRequestUtils : public QObject {
   void parseErrors_data();
   void parseErrors();
   void resultMapKeys();
+  void writeAndDeleteResults_data();
   void writeAndDeleteResults();
   void parseErrorResponse_data();
   void parseErrorResponse();
@@ -132,21 +133,41 @@ void TestRequestUtils::resultMapKeys() {
   QCOMPARE(deleted, (QVariantMap{{"success", true}, {"successMessage", "Gone"}}));
 }
 
-void TestRequestUtils::writeAndDeleteResults() {
-  // A body that is not a JSON object reads as an empty one.
-  const Utils::ResultMap html = Utils::writeResult(answer(500, "<html>oops</html>"), "Saved");
-  QVERIFY(!html.success);
-  QCOMPARE(html.error, kFallback);
-  const Utils::ResultMap list = Utils::writeResult(answer(201, "[1,2]"), "Saved");
-  QVERIFY(list.success);
-  QCOMPARE(list.successMessage, QStringLiteral("Saved"));
+void TestRequestUtils::writeAndDeleteResults_data() {
+  QTest::addColumn<bool>("deleting");
+  QTest::addColumn<int>("status");
+  QTest::addColumn<QByteArray>("body");
+  QTest::addColumn<bool>("success");
+  QTest::addColumn<QString>("message");  // successMessage, else error
 
-  const Utils::ResultMap deleted = Utils::deleteResult(answer(204, ""), "Gone");
-  QVERIFY(deleted.success);
-  QVERIFY(!deleted.toVariantMap().contains("error"));
-  const Utils::ResultMap refused = Utils::deleteResult(answer(403, R"({"detail":"Forbidden"})"), "Gone");
-  QVERIFY(!refused.success);
-  QCOMPARE(refused.error, QStringLiteral("Forbidden"));
+  // A proxy's or a portal's page answering in the gateway's place says
+  // nothing of the write: it fails. An empty answer is the gateway's own.
+  const QString notJson = QStringLiteral("The gateway's answer is not JSON");
+  QTest::newRow("200 html page") << false << 200 << QByteArray("<html><body>Sign in to the network</body></html>")
+                                 << false << notJson;
+  QTest::newRow("201 broken json") << false << 201 << QByteArray(R"({"id": 4, "name": )") << false << notJson;
+  QTest::newRow("200 nothing") << false << 200 << QByteArray() << true << "Saved";
+  QTest::newRow("201 blank") << false << 201 << QByteArray(" \n") << true << "Saved";
+  // JSON that is not an object reads as an empty one.
+  QTest::newRow("201 list") << false << 201 << QByteArray("[1,2]") << true << "Saved";
+  QTest::newRow("500 html page") << false << 500 << QByteArray("<html>oops</html>") << false << kFallback;
+  QTest::newRow("delete 204") << true << 204 << QByteArray() << true << "Gone";
+  QTest::newRow("delete 200 html page") << true << 200 << QByteArray("<html/>") << false << notJson;
+  QTest::newRow("delete 403 detail") << true << 403 << QByteArray(R"({"detail":"Forbidden"})") << false << "Forbidden";
+}
+
+void TestRequestUtils::writeAndDeleteResults() {
+  QFETCH(bool, deleting);
+  QFETCH(int, status);
+  QFETCH(QByteArray, body);
+  QFETCH(bool, success);
+  QFETCH(QString, message);
+  const Utils::ResultMap result =
+      deleting ? Utils::deleteResult(answer(status, body), "Gone") : Utils::writeResult(answer(status, body), "Saved");
+  QCOMPARE(result.success, success);
+  QCOMPARE(result.status, status);
+  QCOMPARE(success ? result.successMessage : result.error, message);
+  QCOMPARE(result.toVariantMap().contains("error"), !(deleting && status == 204));
 }
 
 void TestRequestUtils::parseErrorResponse_data() {
@@ -192,7 +213,10 @@ void TestRequestUtils::parseResponse_data() {
       << QVariantMap{{"success", false}, {"error", "Bad amount"}, {"amount", QVariantList{"must be positive"}}};
   QTest::newRow("success body cannot claim failure") << 200 << QByteArray(R"({"success":false,"error":"x","id":1})")
                                                      << QVariantMap{{"success", true}, {"id", 1}};
-  QTest::newRow("html success") << 200 << QByteArray("<html/>") << QVariantMap{{"success", true}};
+  QTest::newRow("html success is no success")
+      << 200 << QByteArray("<html/>")
+      << QVariantMap{{"success", false}, {"error", "The gateway's answer is not JSON"}};
+  QTest::newRow("empty success") << 201 << QByteArray() << QVariantMap{{"success", true}};
   QTest::newRow("html failure") << 502 << QByteArray("<html/>")
                                 << QVariantMap{{"success", false}, {"error", "Invalid response format"}};
   QTest::newRow("list failure") << 400 << QByteArray("[]")

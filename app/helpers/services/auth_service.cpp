@@ -307,18 +307,16 @@ QCoro::Task<Utils::ResultMap> AuthService::registerUser(QVariantMap data) {
   body.insert(QStringLiteral("lang_code"), Utils::getLanguageCode());
   const HttpResponse response =
       co_await HttpClient::postJson(QUrl(AppConstant::registerUrl()), Utils::buildHeaders(std::nullopt, true), body);
-  co_return Utils::parseErrors(response.orderedObject(), response.status,
-                               Translator::translate(QStringLiteral("user_registered_successfully")));
+  co_return Utils::writeResult(response, Translator::translate(QStringLiteral("user_registered_successfully")));
 }
 
 QCoro::Task<Utils::ResultMap> AuthService::resetPassword(QVariantMap data) {
   const HttpResponse response = co_await HttpClient::postJson(
       QUrl(AppConstant::resetPasswordUrl()), Utils::buildHeaders(std::nullopt, true), withEntries(data));
-  const OrderedJsonObject answer = response.orderedObject();
   const QString sentText =
       QLatin1Char(' ') + Translator::translate(QStringLiteral("check_your_email_after_resetting_come_back_to_app_to_login"));
   // On 200 (and 201) this is the answer's "message" or the text.
-  co_return Utils::parseErrors(answer, response.status, sentText);
+  co_return Utils::writeResult(response, sentText);
 }
 
 QCoro::Task<> AuthService::changeLanguage(QString code) {

@@ -86,6 +86,7 @@ QCoro::Task<Utils::ResultMap> markTopicNoteAsRead(qint64 topicId, qint64 noteId)
   const Utils::Headers headers = co_await Utils::sessionHeaders();
   const HttpResponse response = co_await HttpClient::postEmpty(url, headers);
   if (response.isSuccess()) {
+    if (std::optional<Utils::ResultMap> refusal = Utils::unreadableAnswer(response)) co_return *refusal;
     // Any 2xx marks the note: the answer's "exam" (when there is one) is read by the caller.
     Utils::ResultMap result;
     result.success = true;

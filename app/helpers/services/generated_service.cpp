@@ -55,6 +55,7 @@ QCoro::Task<Utils::ResultMap> generate(GeneratedEndpoint endpoint, Values values
     if (!generated.isUndefined() && !generated.isNull()) text = Utils::jsonPlainText(generated);
   }
   if (!response.isSuccess()) co_return Utils::ResultMap::refused(failure, response.status);
+  if (std::optional<Utils::ResultMap> refusal = Utils::unreadableAnswer(response)) co_return *refusal;
   Utils::ResultMap result;
   result.success = true;
   result.status = response.status;
@@ -70,6 +71,7 @@ QCoro::Task<Utils::ResultMap> update(GeneratedEndpoint endpoint, qint64 id, Valu
   const HttpResponse response =
       co_await sendValues("PUT", Utils::resourceUrl(endpoint.url(), id), std::move(values));
   if (!response.isSuccess()) co_return Utils::ResultMap::refused(translated(endpoint.updateFailed), response.status);
+  if (std::optional<Utils::ResultMap> refusal = Utils::unreadableAnswer(response)) co_return *refusal;
   Utils::ResultMap result;
   result.success = true;
   result.status = response.status;

@@ -29,7 +29,7 @@ QString answerText(const QJsonObject& answer, const QString& key, const QString&
 /// The body as JSON; a body that is not JSON is a failure of the call.
 QJsonValue decoded(const HttpResponse& response) {
   const std::optional<QJsonValue> value = response.json();
-  if (!value) throw AppException(QStringLiteral("The gateway's answer is not JSON"));
+  if (!value) throw AppException(Utils::kAnswerNotJson);
   return *value;
 }
 
@@ -82,6 +82,7 @@ QCoro::Task<Utils::ResultMap> uploadImagesUniversal(QList<UploadFile> files, QSt
     }
     const HttpResponse response = co_await HttpClient::postMultipart(QUrl(imageUrl()), headers, fields, parts);
     if (response.isSuccess()) {
+      if (std::optional<Utils::ResultMap> refusal = Utils::unreadableAnswer(response)) co_return *refusal;
       Utils::ResultMap result;
       result.success = true;
       result.successMessage = translated("images_uploaded_successfully");

@@ -207,7 +207,15 @@ ResultMap parseErrors(const OrderedJsonObject& body, int statusCode, const QStri
   return result;
 }
 
+std::optional<ResultMap> unreadableAnswer(const HttpResponse& response) {
+  if (response.body.trimmed().isEmpty() || response.json()) return std::nullopt;
+  return ResultMap::refused(kAnswerNotJson, response.status);
+}
+
 ResultMap writeResult(const HttpResponse& response, const QString& successMessage) {
+  if (response.status == 200 || response.status == 201) {
+    if (std::optional<ResultMap> refusal = unreadableAnswer(response)) return *refusal;
+  }
   return parseErrors(response.orderedObject(), response.status, successMessage);
 }
 
@@ -277,6 +285,9 @@ QCoro::Task<ResultMap> post(QString url, OrderedFields body) {
 }
 
 ResultMap parseResponse(const HttpResponse& response) {
+  if (response.isSuccess()) {
+    if (std::optional<ResultMap> refusal = unreadableAnswer(response)) return *refusal;
+  }
   ResultMap result;
   result.success = response.isSuccess();
   result.status = response.status;

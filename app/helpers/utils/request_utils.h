@@ -131,8 +131,18 @@ class InvalidPathSegment : public AppException {
 [[nodiscard]] ResultMap parseErrors(const OrderedJsonObject& body, int statusCode, const QString& successMessage,
                                     const QVariantMap& extraFields = {});
 
+/// What a write answered with a page that is not JSON says.
+inline const QString kAnswerNotJson = QStringLiteral("The gateway's answer is not JSON");
+
+/// A refusal for a write whose answer would count as a success but whose body
+/// is not JSON (a proxy's or a portal's page answering in the gateway's
+/// place): nothing tells that the write was made. None for an empty body (a
+/// gateway may answer a write with nothing) and for a JSON body.
+[[nodiscard]] std::optional<ResultMap> unreadableAnswer(const HttpResponse& response);
+
 /// A creating or updating call's answer: its body as an object (an empty one
-/// when it is not), through parseErrors.
+/// when it is JSON but not an object, or empty), through parseErrors; a
+/// success whose body is not JSON is refused (unreadableAnswer).
 [[nodiscard]] ResultMap writeResult(const HttpResponse& response, const QString& successMessage);
 /// A deleting call's answer: 204 is ResultMap::deleted, anything else as writeResult.
 [[nodiscard]] ResultMap deleteResult(const HttpResponse& response, const QString& successMessage);
@@ -168,10 +178,11 @@ template <typename T, typename Read>
 [[nodiscard]] QCoro::Task<ResultMap> post(QString url, QJsonObject body);
 /// The same with the body's keys sent in the order given.
 [[nodiscard]] QCoro::Task<ResultMap> post(QString url, OrderedFields body);
-/// The result of an answer decided by its status alone (2xx succeeds): on
+/// The result of an answer decided by its status (2xx succeeds): on
 /// failure "error" is the answer's "error", else "Unknown error" ("Invalid
 /// response format" for an answer that is not a JSON object); the answer's
-/// other keys are the extra fields.
+/// other keys are the extra fields. A 2xx whose body is not JSON is refused
+/// (unreadableAnswer).
 [[nodiscard]] ResultMap parseResponse(const HttpResponse& response);
 
 /// The id percent-encoded as one URL path segment; refuses an empty id.
