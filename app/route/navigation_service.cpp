@@ -3,6 +3,8 @@
 #include "auth_middleware.h"
 #include "build_config.h"
 #include "controller/controller_registry.h"
+#include "helpers/utils/message_area.h"
+#include "helpers/utils/message_hub.h"
 #include "routes_name.h"
 
 #include <QCoreApplication>
@@ -44,7 +46,10 @@ void releaseFreedMemory() {
 }
 }  // namespace
 
-NavigationService::NavigationService(QObject* parent) : QObject(parent) {}
+NavigationService::NavigationService(QObject* parent) : QObject(parent) {
+  // A message belongs to the page it was raised on: the one being built, else the one shown.
+  MessageHub::instance()->setOwnerSource([] { return ControllerRegistry::instance()->currentRoute(); });
+}
 
 NavigationService* NavigationService::instance() {
   static NavigationService* service = [] {
@@ -203,7 +208,10 @@ void NavigationService::open(int operation, const QString& name) {
   registry->setBuildingRoute(route.id);
   emit pageRequested(operation, route.id, navigationPageUrl(*target.entry), target.entry->properties);
   registry->setBuildingRoute(previousBuilding);
-  removeRoutes(removed);
+  // A page that replaces itself (a sign-in leading on, a form that is done)
+  // hands what it just said to the page it opened; any other way of leaving
+  // a page takes its messages with it.
+  removeRoutes(removed, operation == Replace ? route.id : 0);
   changed();
   const bool leftSignedIn =
       operation == ReplaceAll && route.frame == PageFrame::SignIn &&
@@ -246,8 +254,13 @@ void NavigationService::closeAbove(int depth) {
   changed();
 }
 
-void NavigationService::removeRoutes(const QList<ActiveRoute>& routes) {
-  for (const ActiveRoute& route : routes) ControllerRegistry::instance()->removeRoute(route.id);
+void NavigationService::removeRoutes(const QList<ActiveRoute>& routes, int successor) {
+  for (const ActiveRoute& route : routes) {
+    ControllerRegistry::instance()->removeRoute(route.id);
+    if (route.dialog) continue;
+    MessageHub::instance()->pageClosed(route.id, successor);
+    MessageArea::instance()->pageClosed(route.id, successor);
+  }
 }
 
 void NavigationService::changed() {

@@ -149,7 +149,9 @@ class NavigationService : public QObject {
   explicit NavigationService(QObject* parent = nullptr);
   void open(int operation, const QString& name);
   [[nodiscard]] const ActiveRoute* topPage() const;
-  void removeRoutes(const QList<ActiveRoute>& routes);
+  /// Removes the routes' controllers and the messages of their pages; with a
+  /// successor (a page replaced by the one it opened), the messages go with it.
+  void removeRoutes(const QList<ActiveRoute>& routes, int successor = 0);
   /// Closes every route above the first `depth` pages.
   void closeAbove(int depth);
   /// Tells the registry the page shown, then the views that the stack changed.

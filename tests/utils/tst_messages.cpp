@@ -47,6 +47,7 @@ class TestMessages : public QObject {
   }
   void cleanup() {
     hub()->disconnect(this);
+    hub()->setOwnerSource({});
     hub()->resetForTesting();
     Utils::setTextDialogReadMarkerProvider({});
     m_env.reset();
@@ -101,6 +102,31 @@ class TestMessages : public QObject {
     Utils::showTitledSnackBar(QStringLiteral("Success"), QStringLiteral("Expense saved"), Utils::kSuccessColor);
     QVERIFY(shown(hub()->titledSnackBar()));
     QCOMPARE(message(hub()->bottomTitledSnackBar()), QStringLiteral("Prediction failed"));
+  }
+
+  // A snack bar belongs to the page it was raised on: closing that page drops
+  // its waiting ones and the one showing, in every place; a page replaced by
+  // the one it opened hands them on; one raised on no page stays.
+  void snackBarsGoWithTheirPage() {
+    int page = 1;
+    hub()->setOwnerSource([&page] { return page; });
+    hub()->showSnackBar(QStringLiteral("courses failed"), Qt::red, 60000);
+    hub()->showSnackBar(QStringLiteral("courses again"), Qt::red, 60000);
+    Utils::showTitledSnackBar(QStringLiteral("Error"), QStringLiteral("courses titled"), QColor());
+    page = 2;
+    hub()->showSnackBar(QStringLiteral("exams failed"), Qt::red, 60000);
+    page = 0;
+    hub()->showSnackBar(QStringLiteral("no page's"), Qt::red, 60000);
+
+    hub()->pageClosed(1);
+    QCOMPARE(message(hub()->snackBar()), QStringLiteral("exams failed"));
+    QVERIFY(!shown(hub()->titledSnackBar()));
+    hub()->pageClosed(2, 3);
+    QCOMPARE(message(hub()->snackBar()), QStringLiteral("exams failed"));
+    hub()->pageClosed(3);
+    QCOMPARE(message(hub()->snackBar()), QStringLiteral("no page's"));
+    hub()->pageClosed(0);
+    QCOMPARE(message(hub()->snackBar()), QStringLiteral("no page's"));
   }
 
   void confirmationWithoutAViewIsNo() {

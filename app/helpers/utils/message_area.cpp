@@ -1,5 +1,7 @@
 #include "message_area.h"
 
+#include "message_hub.h"
+
 MessageArea::MessageArea(QObject* parent) : QObject(parent) {
   m_snackBarTimer.setSingleShot(true);
   connect(&m_snackBarTimer, &QTimer::timeout, this, &MessageArea::hideCurrentSnackBar);
@@ -19,6 +21,7 @@ MessageArea* MessageArea::create(QQmlEngine*, QJSEngine*) { return instance(); }
 int MessageArea::showSnackBar(const SnackBar& snackBar) {
   m_snackBar = snackBar;
   m_snackBarId = ++m_nextId;
+  m_snackBarOwner = MessageHub::instance()->currentOwner();
   m_snackBarTimer.start(std::max(0, snackBar.durationMs));
   emit snackBarChanged();
   return m_snackBarId;
@@ -52,6 +55,7 @@ QVariantMap MessageArea::snackBar() const {
 int MessageArea::showBanner(const Banner& banner) {
   m_banner = banner;
   m_bannerId = ++m_nextId;
+  m_bannerOwner = MessageHub::instance()->currentOwner();
   emit bannerChanged();
   return m_bannerId;
 }
@@ -75,6 +79,18 @@ QVariantMap MessageArea::banner() const {
           {QStringLiteral("textColor"), m_banner->textColor},
           {QStringLiteral("leadingIcon"), m_banner->leadingIcon},
           {QStringLiteral("dismissAction"), m_banner->dismissAction}};
+}
+
+void MessageArea::pageClosed(int routeId, int successor) {
+  if (routeId == 0) return;
+  if (m_snackBar && m_snackBarOwner == routeId) {
+    if (successor != 0) m_snackBarOwner = successor;
+    else hideCurrentSnackBar();
+  }
+  if (m_banner && m_bannerOwner == routeId) {
+    if (successor != 0) m_bannerOwner = successor;
+    else hideCurrentBanner();
+  }
 }
 
 void MessageArea::resetForTesting() {

@@ -13,9 +13,10 @@
 /// snack bar at the bottom (its colours, fixed across the window or floating
 /// 300 wide, an optional "Ok" action and close icon, its duration) and one
 /// banner at the top (a leading icon, one action or an empty one, its
-/// colours). Showing either replaces the one shown. It sits beside the
-/// application's own snack bars (MessageHub), which it leaves alone; the root
-/// view's MessageAreaBars draws it.
+/// colours). Showing either replaces the one shown. Each belongs to the page
+/// that showed it and goes when that page closes (as MessageHub's snack bars
+/// do). It sits beside the application's own snack bars (MessageHub), which it
+/// leaves alone; the root view's MessageAreaBars draws it.
 class MessageArea : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -77,6 +78,10 @@ class MessageArea : public QObject {
   /// The id of the banner shown; 0 for none.
   [[nodiscard]] int currentBannerId() const { return m_banner ? m_bannerId : 0; }
 
+  /// The page of this route closed: what it showed goes, or, with a
+  /// successor, now belongs to that page.
+  void pageClosed(int routeId, int successor = 0);
+
   /// Hides both (tests).
   void resetForTesting();
 
@@ -89,6 +94,9 @@ class MessageArea : public QObject {
 
   std::optional<SnackBar> m_snackBar;
   int m_snackBarId = 0;
+  /// The routes of the pages that showed them (0: none).
+  int m_snackBarOwner = 0;
+  int m_bannerOwner = 0;
   QTimer m_snackBarTimer;
   std::optional<Banner> m_banner;
   int m_bannerId = 0;

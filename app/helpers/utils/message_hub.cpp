@@ -41,6 +41,27 @@ void MessageHub::SnackBarSlot::clear() {
   (m_hub->*m_changed)();
 }
 
+void MessageHub::SnackBarSlot::pageClosed(int routeId, int successor) {
+  if (routeId == 0) return;
+  for (auto it = m_waiting.begin(); it != m_waiting.end();) {
+    if (it->owner != routeId) {
+      ++it;
+    } else if (successor != 0) {
+      it->owner = successor;
+      ++it;
+    } else {
+      it = m_waiting.erase(it);
+    }
+  }
+  if (!m_current || m_current->owner != routeId) return;
+  if (successor != 0) {
+    m_current->owner = successor;
+    return;
+  }
+  m_timer.stop();
+  showNext();
+}
+
 QVariantMap MessageHub::SnackBarSlot::state() const {
   if (!m_current) return {{QStringLiteral("visible"), false}};
   return {{QStringLiteral("visible"), true},
@@ -66,12 +87,22 @@ MessageHub* MessageHub::instance() {
 MessageHub* MessageHub::create(QQmlEngine*, QJSEngine*) { return instance(); }
 
 void MessageHub::showSnackBar(const QString& message, const QColor& background, int durationMs) {
-  m_bottom.enqueue({QString(), message, background, durationMs});
+  m_bottom.enqueue({QString(), message, background, durationMs, currentOwner()});
 }
 
 void MessageHub::showTitledSnackBar(const QString& title, const QString& message, const QColor& background,
                                     bool atBottom) {
-  (atBottom ? m_bottomTitled : m_top).enqueue({title, message, background, kTitledSnackBarMs});
+  (atBottom ? m_bottomTitled : m_top).enqueue({title, message, background, kTitledSnackBarMs, currentOwner()});
+}
+
+void MessageHub::setOwnerSource(std::function<int()> source) { m_ownerSource = std::move(source); }
+
+int MessageHub::currentOwner() const { return m_ownerSource ? m_ownerSource() : 0; }
+
+void MessageHub::pageClosed(int routeId, int successor) {
+  m_bottom.pageClosed(routeId, successor);
+  m_top.pageClosed(routeId, successor);
+  m_bottomTitled.pageClosed(routeId, successor);
 }
 
 QCoro::Task<bool> MessageHub::confirm(QString question) {

@@ -11,12 +11,19 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include <functional>
 #include <optional>
 
 /// Where C++ asks the root view to talk to the user: snack bars, the yes-or-no
 /// confirmation and the text dialog. The root view's AppOverlays shows what
 /// is asked here and answers through the invokables. Use the functions of
 /// Utils (dialogs.h) rather than this class.
+///
+/// A snack bar belongs to the page that raised it (the page being built or
+/// shown then): when that page closes, its snack bars still waiting are
+/// dropped and the one showing goes, unless the page hands them to the page
+/// that takes its place. One raised while no page is shown belongs to none
+/// and stays.
 class MessageHub : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -71,6 +78,15 @@ class MessageHub : public QObject {
   /// Marks a topic note as read; ids below 0 stand for none, and then nothing happens.
   Q_INVOKABLE void markAsRead(int topicId, int noteId);
 
+  /// Where the owner of a new snack bar is read: the route id of the page
+  /// being built or shown, 0 for none (the navigator installs it).
+  void setOwnerSource(std::function<int()> source);
+  /// The page a snack bar raised now belongs to (0: none).
+  [[nodiscard]] int currentOwner() const;
+  /// The page of this route closed: its snack bars go, or, with a successor,
+  /// now belong to that page.
+  void pageClosed(int routeId, int successor = 0);
+
   /// Drops queued snack bars and unanswered confirmations (tests).
   void resetForTesting();
 
@@ -98,10 +114,13 @@ class MessageHub : public QObject {
       QString message;
       QColor color;
       int durationMs = 0;
+      /// The route of the page it belongs to; 0 for none.
+      int owner = 0;
     };
     SnackBarSlot(MessageHub* hub, void (MessageHub::*changed)());
     void enqueue(Item item);
     void clear();
+    void pageClosed(int routeId, int successor);
     [[nodiscard]] QVariantMap state() const;
 
    private:
@@ -118,4 +137,5 @@ class MessageHub : public QObject {
   SnackBarSlot m_bottomTitled;
   int m_nextRequest = 0;
   QHash<int, std::optional<bool>> m_confirmations;
+  std::function<int()> m_ownerSource;
 };

@@ -97,13 +97,14 @@ QCoro::Task<> AddZippedImagesController::submitProjectZipAsync() {
     const Utils::ResultMap result = co_await ProjectService::addZippedImages(projectId, picked, zipUrl);
     if (!guard) co_return;
     if (result.success) {
-      Utils::showSnackBar(translated("images_uploaded_successfully"), Utils::kSuccessColor);
       ++m_uploadCount;
       if (!m_uploaded) {
         m_uploaded = true;
         emit uploadedChanged();
       }
+      // The page that closes on success says it on the page the user lands on.
       emit uploadSucceeded();
+      Utils::showSnackBar(translated("images_uploaded_successfully"), Utils::kSuccessColor);
     } else {
       Utils::showSnackBar(result.error.isEmpty() ? translated("failed_to_upload_images") : result.error);
     }
