@@ -9,10 +9,14 @@ import Norvia.Core
 // breadcrumb), then one of four states: loading (a spinner), failed (the
 // failure and a Retry button), empty (a text in a card) or the content (the
 // children). With a list controller, loading and failure come from it, Retry
-// reloads, and opening the page again reloads a list whose load failed.
+// reloads, and opening the page again reloads a list whose load failed. The
+// empty state shows only after a load that succeeded with nothing: while the
+// newest load failed, the failure stands in its place.
 //   title, breadcrumb     the title and the trail after the root ([{name, route}])
 //   list                  the page's ListController (optional)
-//   loading, failureText  the states, when not taken from `list`
+//   loading, failureText  the states, when not taken from `list` (bind
+//                         failureText to a failure only while the page has
+//                         nothing to show)
 //   empty, emptyText      the empty state
 //   tools                 items placed in the title row (before the breadcrumb)
 //   titleTools            items right after the title (16 after it); the
@@ -30,9 +34,10 @@ MainLayout {
     property var breadcrumb: []
     property ListController list: null
     property bool loading: scaffold.list ? scaffold.list.loading : false
-    // A failure that leaves nothing to show; a failed reload of a shown list
-    // keeps the list (the snack bar has said it).
-    property string failureText: scaffold.list && !scaffold.list.loaded ? scaffold.list.failureText : ""
+    // The newest load failed and left nothing to show: the failure stands where
+    // the list (or its empty text) would. A failed reload of a shown list keeps
+    // the list (the snack bar has said it).
+    property string failureText: scaffold.list && scaffold.list.failed ? scaffold.list.failureText : ""
     property bool empty: false
     property string emptyText
     property bool fill: false
@@ -123,33 +128,9 @@ MainLayout {
             Layout.preferredHeight: implicitHeight
             active: scaffold.state_ === 2
             visible: active
-            component: MyCard {
-                objectName: "pageFailure"
-                paddingAll: 24
-
-                ColumnLayout {
-                    width: parent.width
-                    spacing: 16
-                    MyText {
-                        Layout.fillWidth: true
-                        text: scaffold.failureText
-                        textAlign: "center"
-                        color: Theme.contentTheme.danger
-                    }
-                    MyButton {
-                        objectName: "pageRetry"
-                        Layout.alignment: Qt.AlignHCenter
-                        form: "rounded"
-                        backgroundColor: Theme.primaryColor
-                        onClicked: scaffold.list ? scaffold.list.reload() : scaffold.retryRequested()
-                        MyText {
-                            text: qsTrId("retry")
-                            fontWeight: 600
-                            color: Theme.contentTheme.primaryForeground
-                            softWrap: false
-                        }
-                    }
-                }
+            component: PageFailure {
+                text: scaffold.failureText
+                onRetried: scaffold.list ? scaffold.list.reload() : scaffold.retryRequested()
             }
         }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "controller/kit/busy_scope.h"
+#include "controller/kit/record_list_model.h"
 #include "controller/kit/record_notices.h"
 #include "controller/kit/side_load.h"
 #include "controller/reactive_controller.h"
 
 #include <QCoroTask>
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -29,6 +31,10 @@ class ListController : public ReactiveController {
   Q_PROPERTY(bool loaded READ loaded NOTIFY updated)
   /// The newest load failed: its message (as in the snack bar); empty otherwise.
   Q_PROPERTY(QString failureText READ failureText NOTIFY updated)
+  /// The newest load failed and the page has nothing of its list to show (no
+  /// load has succeeded, or the list shown is empty): the failure stands where
+  /// the list or its empty text would.
+  Q_PROPERTY(bool failed READ failed NOTIFY updated)
 
  public:
   explicit ListController(QObject* parent = nullptr);
@@ -36,6 +42,7 @@ class ListController : public ReactiveController {
   [[nodiscard]] bool loading() const { return m_list.loading() || m_listWork.busy(); }
   [[nodiscard]] bool loaded() const { return m_list.loaded(); }
   [[nodiscard]] const QString& failureText() const { return m_list.failureText(); }
+  [[nodiscard]] bool failed() const;
   /// How the page shows the outcome of its operations.
   [[nodiscard]] Notices notices() const { return m_notices; }
 
@@ -69,10 +76,14 @@ class ListController : public ReactiveController {
   void reloadWithList(const SideLoad& load, std::function<void()> start);
   /// The page shows its outcomes in the titled snack bars (set once, when made).
   void setNotices(Notices notices) { m_notices = notices; }
+  /// The rows the page shows of its list (set once, when made): while they
+  /// are empty, a failed load is the page's state rather than its empty text.
+  void watchRows(RecordListModelBase* rows);
 
  private:
   SideLoad m_list;
   BusyCounter m_listWork;
+  QPointer<RecordListModelBase> m_rows;
   QList<std::pair<const SideLoad*, std::function<void()>>> m_companions;
   Notices m_notices = Notices::SnackBars;
 };

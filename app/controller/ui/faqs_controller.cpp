@@ -3,7 +3,9 @@
 #include "helpers/services/faq_service.h"
 #include "helpers/services/localizations/translator.h"
 
-FaqsController::FaqsController(QObject* parent) : ListController(parent), m_faqs(new FaqListModel(this)) {}
+FaqsController::FaqsController(QObject* parent) : ListController(parent), m_faqs(new FaqListModel(this)) {
+  watchRows(m_faqs);
+}
 
 void FaqsController::onInit() {
   ListController::onInit();

@@ -25,6 +25,7 @@ RoleController::RoleController(QObject* parent)
       m_nameController(
           m_form->addTextField(kRoleName, QStringLiteral("Name"), true, {std::make_shared<MyNameValidator>(3, 100)})),
       m_descriptionController(m_form->addTextField(kRoleDescription, QStringLiteral("Description"), false)) {
+  watchRows(m_roles);
   // Retry, or the page opened again after a failure, also mends a catalogue
   // that failed to load: the dialog would offer nothing without it.
   reloadWithList(m_permissionLoad, [this] { fetchPermissions(); });

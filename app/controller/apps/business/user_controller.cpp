@@ -41,6 +41,7 @@ UserController::UserController(QObject* parent)
           m_form->addTextField(kEmail, QStringLiteral("Email"), true, {std::make_shared<MyEmailValidator>()})),
       m_passwordController(m_form->addTextField(kPassword, QStringLiteral("Password"), true,
                                                 {std::make_shared<MyLengthValidator>(6, 100)})) {
+  watchRows(m_users);
   m_form->addValueField(kRole, {std::make_shared<RoleChosenValidator>()}, QStringLiteral("Role"));
   // Retry, or the page opened again after a failure, also mends a role list
   // that failed to load.

@@ -14,7 +14,9 @@ CameraPredictionListModel::CameraPredictionListModel(QObject* parent)
 }
 
 CameraController::CameraController(QObject* parent)
-    : ListController(parent), m_predictions(new CameraPredictionListModel(this)) {}
+    : ListController(parent), m_predictions(new CameraPredictionListModel(this)) {
+  watchRows(m_predictions);
+}
 
 QString CameraController::countText() const {
   if (m_totalCount <= 0) return {};

@@ -80,7 +80,9 @@ CourseController::CourseController(QObject* parent)
       m_startDateController(m_form->addTextField(
           kStartDate, QString(), false, {std::make_shared<RequiredTextRule>(QStringLiteral("start_date_required"), true)})),
       m_endDateController(m_form->addTextField(
-          kEndDate, QString(), false, {std::make_shared<RequiredTextRule>(QStringLiteral("end_date_required"), true)})) {}
+          kEndDate, QString(), false, {std::make_shared<RequiredTextRule>(QStringLiteral("end_date_required"), true)})) {
+  watchRows(m_courses);
+}
 
 bool CourseController::busy() const {
   return loading() || m_topicsLoad.loading() || m_notesLoad.loading() || m_examsLoad.loading() ||

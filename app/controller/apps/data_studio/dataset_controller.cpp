@@ -40,6 +40,7 @@ DatasetController::DatasetController(QObject* parent)
       m_categorical(new RecordListModel<CategoricalStat>(this)),
       m_preview(new PreviewRowsModel({}, {}, this)),
       m_form(new RecordForm(this)) {
+  watchRows(m_datasets);
   m_form->addValueField(kDatasetSourceType, {std::make_shared<RequiredTextRule>(QStringLiteral("select_source_type"))});
   m_form->addValueField(kDatasetFile, {std::make_shared<RequiredTextRule>(QStringLiteral("pick_file"))});
 }

@@ -36,6 +36,7 @@ ImageCategoryController::ImageCategoryController(QObject* parent)
       m_form(new RecordForm(this)),
       m_nameController(m_form->addTextField(kImageCategoryName, QStringLiteral("Category Name"), true,
                                             {std::make_shared<MyNameValidator>(3, 100)})) {
+  watchRows(m_categories);
   m_form->addValueField(kProject, {std::make_shared<ProjectChosenRule>()});
 }
 

@@ -88,12 +88,14 @@ QCoro::Task<> ImageController::fetchImagesAsync(bool reset) {
   try {
     ImagePage page = co_await ImageService::fetchImages(m_selectedCategory, m_currentPage);
     if (!guard || ticket != m_pageTicket) co_return;
+    m_imagesFailureText.clear();
     applyPage(std::move(page.images), page.count, std::move(page.next));
     co_return;
   } catch (const std::exception& error) {
     failure = failedTo("failed_to_fetch_images", error);
   }
   if (!guard || ticket != m_pageTicket) co_return;
+  m_imagesFailureText = failure;
   Utils::showSnackBar(failure);
 }
 
@@ -242,6 +244,7 @@ QCoro::Task<> ImageController::fetchAiImagesAsync() {
     GeneratedImagesResult answer = co_await ImageService::fetchAiImages();
     if (!guard || ticket != m_generatedTicket) co_return;
     if (answer.result.success) {
+      m_generatedImagesFailureText.clear();
       m_generated->setRecords(std::move(answer.images));
       co_return;
     }
@@ -250,6 +253,7 @@ QCoro::Task<> ImageController::fetchAiImagesAsync() {
     if (!guard || ticket != m_generatedTicket) co_return;
     failure = exceptionText(error);
   }
+  m_generatedImagesFailureText = failure;
   Utils::showSnackBar(failure);
 }
 

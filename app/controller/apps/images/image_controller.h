@@ -40,6 +40,10 @@ class ImageController : public ReactiveController {
   Q_PROPERTY(bool selectMultipleFile READ selectMultipleFile NOTIFY updated)
   /// A gallery page, the categories, the generated images or a deletion loads.
   Q_PROPERTY(bool loading READ loading NOTIFY updated)
+  /// The newest load of the gallery (of the generated images) failed: its
+  /// message, as in the snack bar; empty otherwise.
+  Q_PROPERTY(QString imagesFailureText READ imagesFailureText NOTIFY updated)
+  Q_PROPERTY(QString generatedImagesFailureText READ generatedImagesFailureText NOTIFY updated)
   Q_PROPERTY(bool uploading READ uploading NOTIFY updated)
   Q_PROPERTY(bool loadingMore READ loadingMore NOTIFY updated)
   Q_PROPERTY(bool generating READ generating NOTIFY updated)
@@ -67,6 +71,8 @@ class ImageController : public ReactiveController {
   [[nodiscard]] QVariantList selectedFileList() const;
   [[nodiscard]] bool selectMultipleFile() const { return m_selectMultipleFile; }
   [[nodiscard]] bool loading() const { return m_loading.busy(); }
+  [[nodiscard]] const QString& imagesFailureText() const { return m_imagesFailureText; }
+  [[nodiscard]] const QString& generatedImagesFailureText() const { return m_generatedImagesFailureText; }
   [[nodiscard]] bool uploading() const { return m_uploading.busy(); }
   [[nodiscard]] bool loadingMore() const { return m_loadingMore.busy(); }
   [[nodiscard]] bool generating() const { return m_generating.busy(); }
@@ -144,6 +150,8 @@ class ImageController : public ReactiveController {
   qint64 m_totalCount = 0;
   // Each gallery load takes a ticket; only the newest one's page lands.
   int m_pageTicket = 0;
+  QString m_imagesFailureText;
+  QString m_generatedImagesFailureText;
   int m_categoryTicket = 0;
   int m_generatedTicket = 0;
   BusyCounter m_loading;

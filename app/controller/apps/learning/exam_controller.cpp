@@ -196,10 +196,12 @@ QCoro::Task<> ExamController::fetchExamsAsync(qint64 examId) {
     QList<Exam> exams = co_await ExamService::fetchExams(examId);
     // A load that a newer one has replaced changes nothing, nor says anything.
     if (!guard || ticket != m_examsTicket) co_return;
+    m_examsFailureText.clear();
     m_exams->setRecords(std::move(exams));
   } catch (const std::exception& error) {
     if (!guard || ticket != m_examsTicket) co_return;
-    showError(exceptionText(error));
+    m_examsFailureText = exceptionText(error);
+    showError(m_examsFailureText);
   }
 }
 

@@ -37,6 +37,9 @@ class ExamController : public ReactiveController {
   Q_PROPERTY(RecordListModelBase* exams READ examRows CONSTANT)
   /// True while any of the controller's requests runs.
   Q_PROPERTY(bool loading READ loading NOTIFY updated)
+  /// The newest load of the exam list failed: its message, as in the snack
+  /// bar; empty otherwise.
+  Q_PROPERTY(QString examsFailureText READ examsFailureText NOTIFY updated)
   /// True while a submission runs (its button takes no taps meanwhile).
   Q_PROPERTY(bool submitting READ submitting NOTIFY updated)
   /// The submission's save: its busy state and why the last one failed.
@@ -82,6 +85,7 @@ class ExamController : public ReactiveController {
   [[nodiscard]] ExamListModel* exams() const { return m_exams; }
   [[nodiscard]] RecordListModelBase* examRows() const { return m_exams; }
   [[nodiscard]] bool loading() const { return m_loading.busy(); }
+  [[nodiscard]] const QString& examsFailureText() const { return m_examsFailureText; }
   [[nodiscard]] bool submitting() const { return m_submission->submitting(); }
   [[nodiscard]] RecordForm* submission() const { return m_submission; }
   [[nodiscard]] bool generating() const { return m_generating.busy(); }
@@ -195,5 +199,6 @@ class ExamController : public ReactiveController {
   BusyCounter m_loading;
   BusyCounter m_generating;
   int m_examsTicket = 0;
+  QString m_examsFailureText;
   int m_questionsTicket = 0;
 };

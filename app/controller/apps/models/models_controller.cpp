@@ -58,6 +58,7 @@ ModelsController::ModelsController(QObject* parent)
       m_inputShapeController(new TextFieldController(this)),
       m_targetColumnController(new TextFieldController(this)),
       m_form(new MyFormValidator(this)) {
+  watchRows(m_rows);
   m_rows->addRole("createdAtText", [](const Model& model) {
     return Utils::formatDjangoDateTime(std::optional<QString>(model.createdAt));
   });

@@ -4,7 +4,9 @@
 #include "helpers/services/notification_service.h"
 
 NotificationsController::NotificationsController(QObject* parent)
-    : ListController(parent), m_notifications(new NotificationListModel(this)) {}
+    : ListController(parent), m_notifications(new NotificationListModel(this)) {
+  watchRows(m_notifications);
+}
 
 void NotificationsController::onInit() {
   ListController::onInit();

@@ -23,6 +23,7 @@ GeneratedListController::GeneratedListController(GeneratedKind kind, QObject* pa
       m_kind(std::move(kind)),
       m_records(new GeneratedListModel(m_kind.endpoint.keys, this)),
       m_form(new RecordForm(this, Notices::Titled)) {
+  watchRows(m_records);
   setNotices(Notices::Titled);
   for (const QString& key : m_kind.endpoint.keys.inputs) {
     // Blanks pass the check: they are sent trimmed, and the gateway decides.

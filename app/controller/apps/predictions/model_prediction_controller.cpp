@@ -197,12 +197,14 @@ QCoro::Task<> ModelPredictionController::fetchPredictionsAsync(bool isEducation,
     const PredictionPage page =
         co_await PredictionService::fetchModelPredictions(m_currentPage, modelId, taskApp, isEducation);
     if (!guard || generation != m_generation) co_return;
+    m_predictionsFailureText.clear();
     if (reset) replaceRecords(predictionRecordsOf(page.predictions));
     else appendRecords(page.predictions);
     applyCounters(page.count, page.next.has_value());
   } catch (const std::exception& error) {
     if (!guard || generation != m_generation) co_return;
-    showSnackbar(kLoadErrorTitle, exceptionText(error), true);
+    m_predictionsFailureText = exceptionText(error);
+    showSnackbar(kLoadErrorTitle, m_predictionsFailureText, true);
   }
 }
 

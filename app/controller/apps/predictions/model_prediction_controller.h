@@ -62,6 +62,8 @@ class ModelPredictionController : public ReactiveController {
   /// The picked images: {"path", "name", "size", "url"} (url: the local file's).
   Q_PROPERTY(QVariantList selectedImages READ selectedImageList NOTIFY updated)
   Q_PROPERTY(bool loading READ loading NOTIFY updated)
+  /// The newest load of the history's first page failed: its message; empty otherwise.
+  Q_PROPERTY(QString predictionsFailureText READ predictionsFailureText NOTIFY updated)
   Q_PROPERTY(bool moreLoading READ moreLoading NOTIFY updated)
   Q_PROPERTY(QString selectedInputType READ selectedInputType WRITE setSelectedInputType NOTIFY updated)
   Q_PROPERTY(QStringList availableInputTypes READ availableInputTypes CONSTANT)
@@ -129,6 +131,9 @@ class ModelPredictionController : public ReactiveController {
   /// before it. An empty `taskAppId` asks for none. The arguments are kept
   /// for loadMorePredictions.
   Q_INVOKABLE void fetchPredictions(bool isEducation = false, bool reset = false, const QString& taskAppId = QString());
+  /// The history's first page again, as the last load asked for it (Retry).
+  Q_INVOKABLE void retryPredictions() { fetchPredictions(m_isEducation, true, m_taskAppId); }
+  [[nodiscard]] const QString& predictionsFailureText() const { return m_predictionsFailureText; }
   [[nodiscard]] QCoro::Task<> fetchPredictionsAsync(bool isEducation = false, bool reset = false,
                                                     QString taskAppId = QString());
   /// Loads the next page and appends it, when the last answer had one and no
@@ -201,6 +206,7 @@ class ModelPredictionController : public ReactiveController {
   /// The arguments of the last fetchPredictions, for the next pages.
   bool m_isEducation = false;
   QString m_taskAppId;
+  QString m_predictionsFailureText;
   /// Grows with each reset: a page asked for before it lands nowhere.
   int m_generation = 0;
 };

@@ -23,6 +23,7 @@ ProcessorController::ProcessorController(QObject* parent)
     : ListController(parent),
       m_processors(new RecordListModel<ProcessorModel>(this)),
       m_form(new RecordForm(this)) {
+  watchRows(m_processors);
   m_processors->addRole("createdAtText",
                         [](const ProcessorModel& processor) { return Utils::formatDjangoDateTime(processor.createdAt); });
   m_form->addTextField(kProcessorName, QStringLiteral("Name"), true, {std::make_shared<MyNameValidator>(3, 100)});

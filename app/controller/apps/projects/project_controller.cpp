@@ -23,7 +23,9 @@ ProjectController::ProjectController(QObject* parent)
       m_nameController(m_form->addTextField(kProjectName, QStringLiteral("Name"), true,
                                             {std::make_shared<MyNameValidator>(3, 100)})),
       // Not checked here; a message of the gateway's shows under it.
-      m_descriptionController(m_form->addTextField(kProjectDescription, QStringLiteral("Description"), false)) {}
+      m_descriptionController(m_form->addTextField(kProjectDescription, QStringLiteral("Description"), false)) {
+  watchRows(m_projects);
+}
 
 void ProjectController::onInit() {
   ListController::onInit();

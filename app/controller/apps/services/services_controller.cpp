@@ -50,7 +50,9 @@ ServicesController::ServicesController(QObject* parent)
     : ListController(parent),
       m_majorServices(new MajorServiceListModel(this)),
       m_requests(new ServiceRequestListModel(this)),
-      m_notes(new TextFieldController(this)) {}
+      m_notes(new TextFieldController(this)) {
+  watchRows(m_majorServices);
+}
 
 QColor ServicesController::statusColor(const QString& status) {
   const QString lower = status.toLower();

@@ -38,6 +38,7 @@ bool taskAppIsWebAddress(const QString& link) {
 
 TaskApplicationController::TaskApplicationController(QObject* parent)
     : ListController(parent), m_rows(new RecordListModel<TaskApplication>(this)), m_searchDebounce(new QTimer(this)) {
+  watchRows(m_rows);
   m_rows->addRole("countsText", [this](const TaskApplication& application) { return countsText(application); });
   m_rows->addRole("knowledgeBase", [this](const TaskApplication& application) { return isKnowledgeBase(application); });
   m_searchDebounce->setSingleShot(true);

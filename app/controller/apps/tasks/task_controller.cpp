@@ -36,7 +36,9 @@ TaskController::TaskController(QObject* parent)
           m_form->addTextField(kTitle, QStringLiteral("Title"), true, {std::make_shared<MyNameValidator>(3, 255)})),
       m_descriptionController(new TextFieldController(this)),
       m_dueAtController(new TextFieldController(this)),
-      m_reminderAtController(new TextFieldController(this)) {}
+      m_reminderAtController(new TextFieldController(this)) {
+  watchRows(m_tasks);
+}
 
 QString TaskController::isoText(const QDateTime& value) {
   QString text = value.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz"));

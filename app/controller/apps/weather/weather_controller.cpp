@@ -80,7 +80,9 @@ WeatherLogRow rowOf(const QJsonObject& log) {
 WeatherController::WeatherController(QObject* parent)
     : ListController(parent),
       m_weatherService(AppConstant::weatherUrl()),
-      m_logRows(new RecordListModel<WeatherLogRow>(this)) {}
+      m_logRows(new RecordListModel<WeatherLogRow>(this)) {
+  watchRows(m_logRows);
+}
 
 void WeatherController::onInit() {
   ListController::onInit();

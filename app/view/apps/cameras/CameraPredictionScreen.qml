@@ -123,11 +123,24 @@ PageScaffold {
                     running: visible
                 }
 
+                // A failed load stands where the snapshots would, with Retry.
+                LazyLoader {
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    active: !screen.controller.loading && screen.controller.failed
+                    visible: active
+                    component: PageFailure {
+                        text: screen.controller.failureText
+                        onRetried: screen.controller.reload()
+                    }
+                }
+
                 MyText {
                     objectName: "noCameraPredictions"
                     anchors.centerIn: parent
                     width: parent.width
                     visible: !screen.controller.loading && screen.controller.cameraPredictions.count === 0
+                             && !screen.controller.failed
                     text: qsTrId("no_camera_predictions")
                     textAlign: "center"
                     muted: true

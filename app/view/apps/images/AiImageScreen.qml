@@ -103,12 +103,25 @@ PageScaffold {
                 visible: screen.controller.loading && screen.controller.generatedImages.count === 0
                 running: visible
             }
+            // A failed load stands where the pictures would, with Retry.
+            LazyLoader {
+                Layout.fillWidth: true
+                Layout.preferredHeight: implicitHeight
+                active: !screen.controller.loading && screen.controller.generatedImages.count === 0
+                        && screen.controller.generatedImagesFailureText.length > 0
+                visible: active
+                component: PageFailure {
+                    text: screen.controller.generatedImagesFailureText
+                    onRetried: screen.controller.fetchAiImages()
+                }
+            }
             MyText {
                 objectName: "noGenerated"
                 Layout.fillWidth: true
                 Layout.topMargin: 12
                 Layout.bottomMargin: 12
                 visible: !screen.controller.loading && screen.controller.generatedImages.count === 0
+                         && screen.controller.generatedImagesFailureText.length === 0
                 text: qsTrId("no_images")
                 textAlign: "center"
                 muted: true

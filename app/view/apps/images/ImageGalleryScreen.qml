@@ -267,12 +267,25 @@ PageScaffold {
                 visible: screen.controller.loading && screen.controller.images.count === 0
                 running: visible
             }
+            // A failed load stands where the pictures would, with Retry.
+            LazyLoader {
+                Layout.fillWidth: true
+                Layout.preferredHeight: implicitHeight
+                active: !screen.controller.loading && screen.controller.images.count === 0
+                        && screen.controller.imagesFailureText.length > 0
+                visible: active
+                component: PageFailure {
+                    text: screen.controller.imagesFailureText
+                    onRetried: screen.controller.refreshGallery()
+                }
+            }
             MyText {
                 objectName: "noImages"
                 Layout.fillWidth: true
                 Layout.topMargin: 12
                 Layout.bottomMargin: 12
                 visible: !screen.controller.loading && screen.controller.images.count === 0
+                         && screen.controller.imagesFailureText.length === 0
                 text: qsTrId("no_images")
                 textAlign: "center"
                 muted: true

@@ -16,13 +16,21 @@ PageScaffold {
 
     readonly property ExamController controller: ControllerRegistry.put("ExamController", "") as ExamController
     readonly property real listHeight: Math.max(260, screen.height - 250)
+    // The exam the route named (0: every exam), what Retry loads again.
+    property int examId: 0
+    // The list could not be read and there is nothing of it to show.
+    readonly property bool listFailed: !screen.controller.loading && screen.controller.exams.count === 0
+                                       && screen.controller.examsFailureText.length > 0
 
     title: qsTrId("exam")
     breadcrumb: [{ "name": qsTrId("apps") }, { "name": qsTrId("exam") }]
     refreshName: "refreshExams"
     onRefreshRequested: screen.controller.fetchExams(0)
 
-    Component.onCompleted: screen.controller.fetchExams(screen.controller.examIdFromRoute(NavigationService.parameter("s")))
+    Component.onCompleted: {
+        screen.examId = screen.controller.examIdFromRoute(NavigationService.parameter("s"))
+        screen.controller.fetchExams(screen.examId)
+    }
 
     Connections {
         target: screen.controller
@@ -74,11 +82,22 @@ PageScaffold {
                 running: visible
             }
 
+            LazyLoader {
+                anchors.left: parent.left
+                anchors.right: parent.right
+                active: screen.listFailed
+                visible: active
+                component: PageFailure {
+                    text: screen.controller.examsFailureText
+                    onRetried: screen.controller.fetchExams(screen.examId)
+                }
+            }
+
             MyText {
                 objectName: "noExams"
                 anchors.centerIn: parent
                 width: parent.width
-                visible: !screen.controller.loading && screen.controller.exams.count === 0
+                visible: !screen.controller.loading && screen.controller.exams.count === 0 && !screen.listFailed
                 text: qsTrId("no_exams")
                 textAlign: "center"
                 muted: true

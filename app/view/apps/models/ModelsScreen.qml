@@ -21,7 +21,7 @@ PageScaffold {
     title: qsTrId("models")
     breadcrumb: [{ "name": qsTrId("apps") }, { "name": qsTrId("models") }]
     loading: screen.controller.loading
-    failureText: screen.controller.loaded ? "" : screen.controller.failureText
+    failureText: screen.controller.failed ? screen.controller.failureText : ""
     fill: true
     refreshName: "refreshModels"
 

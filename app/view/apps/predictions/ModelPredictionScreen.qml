@@ -305,12 +305,25 @@ PageScaffold {
                     visible: screen.controller.loading && screen.controller.predictions.count === 0
                     running: visible
                 }
+                // A failed load stands where the history would, with Retry.
+                LazyLoader {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: implicitHeight
+                    active: !screen.controller.loading && screen.controller.predictions.count === 0
+                            && screen.controller.predictionsFailureText.length > 0
+                    visible: active
+                    component: PageFailure {
+                        text: screen.controller.predictionsFailureText
+                        onRetried: screen.controller.retryPredictions()
+                    }
+                }
                 MyText {
                     objectName: "noPredictions"
                     Layout.fillWidth: true
                     Layout.topMargin: 12
                     Layout.bottomMargin: 12
                     visible: !screen.controller.loading && screen.controller.predictions.count === 0
+                             && screen.controller.predictionsFailureText.length === 0
                     text: qsTrId("no_predictions")
                     textAlign: "center"
                     muted: true

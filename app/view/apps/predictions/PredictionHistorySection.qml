@@ -62,12 +62,25 @@ ColumnLayout {
         visible: section.predictions !== null && section.predictions.loading && section.loadedCount === 0
         running: visible
     }
+    // A failed load stands where the history would, with Retry.
+    LazyLoader {
+        Layout.fillWidth: true
+        Layout.preferredHeight: implicitHeight
+        active: section.predictions !== null && !section.predictions.loading && section.loadedCount === 0
+                && section.predictions.predictionsFailureText.length > 0
+        visible: active
+        component: PageFailure {
+            text: section.predictions ? section.predictions.predictionsFailureText : ""
+            onRetried: if (section.predictions) section.predictions.retryPredictions()
+        }
+    }
     MyText {
         objectName: "noPredictions"
         Layout.fillWidth: true
         Layout.topMargin: 12
         Layout.bottomMargin: 12
         visible: section.predictions !== null && !section.predictions.loading && section.loadedCount === 0
+                 && section.predictions.predictionsFailureText.length === 0
         text: qsTrId("no_predictions")
         textAlign: "center"
         muted: true

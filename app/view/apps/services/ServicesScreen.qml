@@ -121,11 +121,24 @@ PageScaffold {
             }
         }
 
+        // A failed load of the requests stands where they would, with Retry.
+        LazyLoader {
+            Layout.fillWidth: true
+            Layout.preferredHeight: implicitHeight
+            active: !screen.controller.requestsLoading && screen.controller.requests.count === 0
+                    && screen.controller.requestsFailureText.length > 0
+            visible: active
+            component: PageFailure {
+                text: screen.controller.requestsFailureText
+                onRetried: screen.controller.loadUserRequests()
+            }
+        }
+
         MyText {
             objectName: "noRequests"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            visible: screen.controller.requests.count === 0
+            visible: screen.controller.requests.count === 0 && screen.controller.requestsFailureText.length === 0
             text: "No service requests found " + qsTrId("service_requests") + ". "
             textAlign: "center"
             muted: true

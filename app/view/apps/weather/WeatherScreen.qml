@@ -253,11 +253,23 @@ PageScaffold {
                 }
             }
 
+            // A failed load stands where the logs would, with Retry.
+            LazyLoader {
+                Layout.fillWidth: true
+                Layout.preferredHeight: implicitHeight
+                active: !screen.controller.loading && screen.controller.failed
+                visible: active
+                component: PageFailure {
+                    text: screen.controller.failureText
+                    onRetried: screen.controller.reload()
+                }
+            }
+
             MyText {
                 objectName: "noLogs"
                 Layout.fillWidth: true
                 Layout.topMargin: 24
-                visible: screen.controller.logs.count === 0
+                visible: screen.controller.logs.count === 0 && !screen.controller.failed
                 text: qsTrId("no_logs")
                 textAlign: "center"
                 muted: true

@@ -1,0 +1,260 @@
+// A load that fails, seen on the page as the user opens it: the failure and a
+// Retry stand where the list would, never the page's "nothing yet" text, and
+// Retry once the gateway answers again shows the rows. A page's messages leave
+// with it: what a failing page said never shows on the next one.
+#include "helpers/services/localizations/translator.h"
+#include "helpers/utils/message_hub.h"
+#include "route/navigation_service.h"
+#include "support/signed_in_view.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+/// A loading page: the route Go to opens, the list it reads, what the
+/// gateway answers once it is back, the page's empty text and one of the
+/// rows that answer shows.
+struct LoadingPage {
+  QString route;
+  QString listPath;
+  QJsonValue answer;
+  QString emptyName;
+  QString rowName;
+  /// Further answers the page needs to show its list (a catalogue beside it).
+  QList<std::pair<QString, QJsonValue>> beside;
+};
+
+QJsonObject failuresProject() {
+  return {{"id", "p1"}, {"name", "Crops"}, {"description", "Field trials"}, {"created_at", "2026-11-02T10:00:00Z"}};
+}
+
+QJsonObject failuresApplication() {
+  return {{"id", 1}, {"task_name", "Translation"}, {"task_key", "translation"}, {"name", "Swahili translator"},
+          {"description", "Translates letters."}, {"key", "translation"}, {"label", "Text"},
+          {"data_link", QJsonValue::Null},
+          {"hf_models", QJsonArray{QJsonObject{{"id", "m1"}, {"name", "Base"}, {"training_type", "retrained"},
+                                               {"created_at", "2026-01-01T00:00:00Z"}}}},
+          {"created_at", "2026-01-01T00:00:00Z"}, {"updated_at", "2026-01-01T00:00:00Z"}};
+}
+
+/// The pages, their pictures at `media` (the fake gateway's address of a
+/// small picture it serves).
+QList<LoadingPage> loadingPages(const QString& media = QString()) {
+  const QJsonObject noPage{{"count", 0}, {"next", QJsonValue::Null}, {"results", QJsonArray{}}};
+  QList<LoadingPage> pages;
+  pages.append({"/projects", "/api/projects/", QJsonArray{failuresProject()}, "noProjects", "editProject:p1", {}});
+  pages.append({"/exam", "/api/exam/",
+                QJsonArray{QJsonObject{{"id", 5}, {"subject", "Geography"}, {"topic", "Rivers"},
+                                       {"stage_type", "Class"}, {"stage_value", 6},
+                                       {"created_at", "2026-12-01T08:00:00Z"}}},
+                "noExams", "doExam:5", {{"/api/exam/metadata/", QJsonObject{{"countries", QJsonArray{"Kenya"}}}}}});
+  pages.append({"/cameras/predictions", "/api/cameras/predictions/",
+                QJsonObject{{"count", 1},
+                            {"next", QJsonValue::Null},
+                            {"results", QJsonArray{QJsonObject{{"id", 1}, {"camera_id", "gate"},
+                                                               {"timestamp", "2026-12-01T08:30:00Z"},
+                                                               {"prediction", QJsonObject{{"label", "person"}}},
+                                                               {"snapshot", QJsonValue::Null},
+                                                               {"created_at", "2026-12-01T08:30:00Z"}}}}},
+                "noCameraPredictions", "prediction:1",
+                {{"/api/cameras/predictions/configuration-message/", QJsonObject{{"message", "server"}}}}});
+  pages.append({"/images", "/api/images/",
+                QJsonObject{{"count", 1},
+                            {"next", QJsonValue::Null},
+                            {"results", QJsonArray{QJsonObject{{"id", "i1"}, {"thumbnail", media},
+                                                               {"category_name", "Leaf rust"},
+                                                               {"uploaded_at", "2026-12-01T08:30:00Z"}}}}},
+                "noImages", "deleteImage:i1", {{"/api/image-categories/", QJsonArray{}}}});
+  pages.append({"/generated-images", "/api/images/generated/",
+                QJsonObject{{"results", QJsonArray{QJsonObject{{"id", "g1"}, {"image", media},
+                                                               {"prompt", "A river"},
+                                                               {"thumbnail", media},
+                                                               {"generated_at", "2026-12-01T08:30:00Z"}}}}},
+                "noGenerated", "deleteGenerated:g1", {{"/api/images/", noPage}}});
+  pages.append({"/request-service", "/api/services/user-mini-requests/",
+                QJsonArray{QJsonObject{{"id", 4}, {"mini_service", 11}, {"mini_service_name", "Camera installation"},
+                                       {"major_service_name", "Cameras"}, {"status", "approved"},
+                                       {"budget_min", "100.0"}, {"budget_max", "10000.0"},
+                                       {"requested_at", "2026-12-01T08:30:00Z"}}},
+                "noRequests", "deleteRequest:4",
+                {{"/api/services/major-services/",
+                  QJsonArray{QJsonObject{{"id", 1}, {"name", "Cameras"}, {"mini_services", QJsonArray{}}}}}}});
+  pages.append({"/task/applications", "/api/model-hub/task-applications/", QJsonArray{failuresApplication()},
+                "noApplications", "applicationCard:1",
+                {{"/api/model-hub/task-applications/allowed-content-data/", QJsonObject{}},
+                 {"/api/projects/", QJsonArray{}}}});
+  pages.append({"/data-analytics", "/api/data-studio/datasets/",
+                QJsonArray{QJsonObject{{"id", "ds1"}, {"name", "Market sales"}, {"source_type", "csv"},
+                                       {"created_at", "2026-11-02T09:00:00Z"}}},
+                "noDatasets", "deleteDataset:ds1", {}});
+  pages.append({"/models/image", "/api/model-hub/models/",
+                QJsonArray{QJsonObject{{"id", "m1"}, {"name", "Leaf model"}, {"input_type", "image"}, {"scope", "user"},
+                                       {"created_at", "2026-03-05T10:00:00Z"}}},
+                "noModels", "deleteModel:m1", {}});
+  pages.append({"/predictions/text", "/api/model-hub/predictions/",
+                QJsonObject{{"count", 1},
+                            {"next", QJsonValue::Null},
+                            {"results", QJsonArray{QJsonObject{{"id", 7}, {"input_data", QJsonObject{{"text", "Habari"}}},
+                                                               {"output_data", QJsonObject{{"text", "Hello"}}},
+                                                               {"model_name", "Translator"}, {"task_key", "translation"},
+                                                               {"input_type", "text"},
+                                                               {"created_at", "2026-12-01T08:30:00Z"}}}}},
+                "noPredictions", "predictionTable", {{"/api/model-hub/models/", QJsonArray{}}}});
+  return pages;
+}
+
+LoadingPage loadingPage(const QString& route, const QString& media = QString()) {
+  for (const LoadingPage& page : loadingPages(media)) {
+    if (page.route == route) return page;
+  }
+  qFatal("no loading page %s", qPrintable(route));
+}
+
+/// A picture of two by two pixels, as a gateway serves one.
+QByteArray failuresPicture() {
+  QImage image(2, 2, QImage::Format_RGB32);
+  image.fill(Qt::darkGreen);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes;
+}
+
+FakeResponse failuresAnswer(const QJsonValue& value) {
+  return FakeResponse::text(200, QJsonDocument::fromVariant(value.toVariant()).toJson(QJsonDocument::Compact),
+                            "application/json");
+}
+
+bool failuresShown(QQuickItem* item) { return ViewHarness::shown(item); }
+
+}  // namespace
+
+class TestViewLoadFailures : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    m_app = std::make_unique<SignedInView>();
+    MessageHub::instance()->resetForTesting();
+  }
+  void cleanup() {
+    MessageHub::instance()->resetForTesting();
+    const QStringList messages = m_app->finish();
+    m_app.reset();
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+  }
+
+  void failedFirstLoadOffersRetry_data() {
+    QTest::addColumn<QString>("route");
+    for (const LoadingPage& page : loadingPages()) QTest::newRow(qPrintable(page.route)) << page.route;
+  }
+  void failedFirstLoadOffersRetry() {
+    QFETCH(QString, route);
+    FakeGateway& gateway = m_app->gateway();
+    gateway.on("GET", "/api/media/picture.png", FakeResponse::text(200, failuresPicture(), "image/png"));
+    const LoadingPage page = loadingPage(route, gateway.apiBaseUrl() + "/media/picture.png");
+    for (const auto& [path, answer] : page.beside) gateway.on("GET", path, failuresAnswer(answer));
+    gateway.on("GET", page.listPath, FakeResponse::json(500, QJsonObject{{"detail", "The gateway is down."}}));
+    QVERIFY(m_app->start());
+    ViewHarness& view = *m_app->view();
+
+    goTo(route);
+    QTRY_VERIFY(failuresShown(view.findInPage("pageRetry")));
+    QVERIFY(failuresShown(view.findInPage("pageFailure")));
+    QVERIFY(!failuresShown(view.findInPage(page.emptyName)));
+    QVERIFY(!failuresShown(view.findInPage(page.rowName)));
+
+    // Retry from the keyboard: the page brings it into view on its way.
+    gateway.on("GET", page.listPath, failuresAnswer(page.answer));
+    QVERIFY(view.tabTo("pageRetry"));
+    view.pressKey(Qt::Key_Space);
+    QTRY_VERIFY(failuresShown(view.findInPage(page.rowName)));
+    QVERIFY(!failuresShown(view.findInPage("pageFailure")));
+    QVERIFY(!failuresShown(view.findInPage(page.emptyName)));
+  }
+
+  // A list that loaded empty and then failed to load again shows the failure,
+  // not "nothing yet"; one that shows rows keeps them.
+  void failedReloadOfAnEmptyList() {
+    const QString path = QStringLiteral("/api/data-studio/datasets/");
+    FakeGateway& gateway = m_app->gateway();
+    gateway.on("GET", path, FakeResponse::json(200, QJsonArray{}));
+    QVERIFY(m_app->start());
+    ViewHarness& view = *m_app->view();
+    goTo("/data-analytics");
+    QTRY_VERIFY(failuresShown(view.findInPage("noDatasets")));
+
+    gateway.on("GET", path, FakeResponse::json(500, QJsonObject{}));
+    QVERIFY(view.click(view.findInPage("refreshDatasets")));
+    QTRY_VERIFY(failuresShown(view.findInPage("pageRetry")));
+    QVERIFY(!failuresShown(view.findInPage("noDatasets")));
+
+    gateway.on("GET", path, failuresAnswer(loadingPage("/data-analytics").answer));
+    QVERIFY(view.click(view.findInPage("pageRetry")));
+    QTRY_VERIFY(failuresShown(view.findInPage("deleteDataset:ds1")));
+    gateway.on("GET", path, FakeResponse::json(500, QJsonObject{}));
+    const int asked = gateway.count("GET", path);
+    QVERIFY(view.click(view.findInPage("refreshDatasets")));
+    QTRY_VERIFY(gateway.count("GET", path) > asked && !view.findInPage("pageSpinner"));
+    QTRY_VERIFY(failuresShown(view.findInPage("deleteDataset:ds1")));
+    QVERIFY(!failuresShown(view.findInPage("pageFailure")));
+  }
+
+  // Every load fails. What the courses page said goes with it when the menu
+  // opens another page: the next page's own failure shows, the courses'
+  // never again.
+  void messagesLeaveWithTheirPage() {
+    FakeGateway& gateway = m_app->gateway();
+    gateway.on("GET", "/api/courses/", FakeResponse::json(500, QJsonObject{}));
+    gateway.on("GET", "/api/projects/", FakeResponse::json(500, QJsonObject{}));
+    QVERIFY(m_app->start());
+    ViewHarness& view = *m_app->view();
+    MessageHub* hub = MessageHub::instance();
+    const QString coursesFailure = Translator::translate("failed_to_fetch_courses");
+    const auto shownMessage = [hub] { return hub->snackBar().value("message").toString(); };
+
+    goTo("/courses");
+    QTRY_VERIFY(shownMessage().startsWith(coursesFailure));
+    // A second failure of the same page waits behind the first.
+    QVERIFY(view.click(view.findInPage("pageRetry")));
+    QTRY_VERIFY(!view.findInPage("pageSpinner") && view.findInPage("pageRetry"));
+
+    QStringList said;
+    QObject::connect(hub, &MessageHub::snackBarChanged, this, [&] {
+      if (hub->snackBar().value("visible").toBool()) said.append(shownMessage());
+    });
+    QVERIFY(view.click(view.find("menu:/projects")));
+    QCOMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/projects"));
+    QVERIFY(!shownMessage().startsWith(coursesFailure));
+    QTRY_VERIFY(shownMessage().startsWith(Translator::translate("failed_to_fetch_projects")));
+    ViewHarness::settle(200);
+    for (const QString& message : std::as_const(said)) QVERIFY2(!message.startsWith(coursesFailure), qPrintable(message));
+  }
+
+ private:
+  /// Opens a route the way a user types it into Go to (Ctrl+L).
+  void goTo(const QString& route) {
+    ViewHarness& view = *m_app->view();
+    view.pressKey(Qt::Key_L, Qt::ControlModifier);
+    QVERIFY(view.waitForPopup("goToRoute"));
+    QTRY_VERIFY(view.find("goToField")->hasActiveFocus());
+    view.typeText(route);
+    view.pressKey(Qt::Key_Return);
+    QTRY_COMPARE(NavigationService::instance()->currentPath(), route);
+    QTRY_VERIFY(view.popupGone("goToRoute"));
+  }
+
+  std::unique_ptr<SignedInView> m_app;
+};
+
+QTEST_MAIN(TestViewLoadFailures)
+#include "tst_view_load_failures.moc"
