@@ -246,7 +246,12 @@ void TestDataStudio::readFailures_data() {
   QTest::addColumn<bool>("notFound");
 
   QTest::newRow("server error") << 500 << QByteArray("Internal error") << translated("failed_to_fetch_datasets") + ": Internal error" << false;
-  QTest::newRow("unknown") << 404 << QByteArray(R"({"detail":"Not found."})") << translated("failed_to_fetch_datasets") + R"(: {"detail":"Not found."})" << true;
+  QTest::newRow("unknown") << 404 << QByteArray(R"({"detail":"Not found."})") << translated("failed_to_fetch_datasets") + ": Not found." << true;
+  // The gateway's words, not its JSON.
+  QTest::newRow("refused") << 403 << QByteArray(R"({"detail":"You may not read these datasets.","code":"permission_denied"})")
+                           << translated("failed_to_fetch_datasets") + ": You may not read these datasets." << false;
+  QTest::newRow("field messages") << 400 << QByteArray(R"({"file":["Too big.","Wrong type."]})")
+                                  << translated("failed_to_fetch_datasets") + ": Too big. Wrong type." << false;
   QTest::newRow("201 is no list") << 201 << QByteArray("[]") << translated("failed_to_fetch_datasets") + ": []" << false;
   QTest::newRow("a dataset without a name") << 200 << QByteArray(R"([{"id":"a","source_type":"csv","created_at":"2024-01-01"}])") << R"(Unexpected value for "name")" << false;
   QTest::newRow("long page cut") << 502 << QByteArray(400, 'x') << translated("failed_to_fetch_datasets") + ": " + QString(300, 'x') + QChar(0x2026) << false;

@@ -15,10 +15,24 @@ namespace {
 // page's whole HTML would not fit a snack bar.
 constexpr qsizetype kQuotedLength = 300;
 
-/// The failure of a read: the call's text, ": " and what the gateway said.
-/// A 404 is the gateway not knowing the id.
+/// What a refusing answer says in words: its "detail", else its "error", else
+/// every text it holds; empty for an answer that is not JSON.
+QString refusalWords(const HttpResponse& response) {
+  if (response.status < 400 || !response.json()) return {};
+  const QJsonObject answer = response.jsonObject();
+  for (const QString& key : {QStringLiteral("detail"), QStringLiteral("error")}) {
+    const QJsonValue value = answer.value(key);
+    if (value.isString() && !value.toString().trimmed().isEmpty()) return value.toString().simplified();
+  }
+  return Utils::parseErrorResponse(response, QString()).simplified();
+}
+
+/// The failure of a read: the call's text, ": " and what the gateway said
+/// (its words when it answered JSON, else the answer as it came). A 404 is
+/// the gateway not knowing the id.
 [[noreturn]] void failRead(const char* key, const HttpResponse& response) {
-  QString said = QString::fromUtf8(response.body).simplified();
+  QString said = refusalWords(response);
+  if (said.isEmpty()) said = QString::fromUtf8(response.body).simplified();
   if (said.size() > kQuotedLength) said = said.left(kQuotedLength) + QChar(0x2026);
   const QString message = translated(key) + QStringLiteral(": ") + said;
   if (response.status == 404) throw DatasetService::NotFound(message);
