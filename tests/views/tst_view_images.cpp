@@ -10,11 +10,15 @@
 #include "route/navigation_service.h"
 #include "support/await_task.h"
 #include "support/fake_gateway.h"
+#include "support/scripted_file_picker.h"
 #include "support/test_environment.h"
 #include "support/view_harness.h"
 
+#include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QQuickItem>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <atomic>
@@ -40,6 +44,7 @@ class TestViewImages : public QObject {
   void categoryCreatedThroughTheDialog();
   void zipPageStandsAloneAndClosesAfterAnUpload();
   void everyZipUploadFromTheGalleryReloadsIt();
+  void pickedFileThatIsNoPictureShowsItsName();
 
  private:
   QQuickItem* anywhere(const QString& name) const { return m_view->find(name); }
@@ -141,6 +146,39 @@ void TestViewImages::zipPageStandsAloneAndClosesAfterAnUpload() {
   QVERIFY(m_view->click("zipUpload"));
   QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/dashboard"));
   QCOMPARE(m_gateway->count("POST", "/api/images/upload-zip/"), 1);
+  // The page closed by itself: its success is said on the page beneath.
+  QCOMPARE(MessageHub::instance()->snackBar().value("message").toString(),
+           Translator::translate("images_uploaded_successfully"));
+}
+
+// A picked file that is no picture shows its name in its tile; a picture shows itself.
+void TestViewImages::pickedFileThatIsNoPictureShowsItsName() {
+  QTemporaryDir folder;
+  QVERIFY(folder.isValid());
+  QFile notes(folder.filePath("field notes.txt"));
+  QVERIFY(notes.open(QIODevice::WriteOnly));
+  notes.write("Leaf rust seen on the north plot.");
+  notes.close();
+  QImage picture(4, 4, QImage::Format_RGB32);
+  picture.fill(Qt::darkGreen);
+  QVERIFY(picture.save(folder.filePath("leaf.png")));
+  ScriptedFilePicker picker;
+  PickedFiles files;
+  files.append(PickedFile::fromPath(notes.fileName()));
+  files.append(PickedFile::fromPath(folder.filePath("leaf.png")));
+  picker.pickNext(files);
+
+  NavigationService::instance()->offAllNamed("/images");
+  QTRY_VERIFY(shown(anywhere("noImages")));
+  QVERIFY(m_view->click("selectImagesButton"));
+  QTRY_VERIFY(shown(anywhere("unreadablePicked:0")));
+  QQuickItem* name = ViewHarness::firstItem(anywhere("unreadablePicked:0"), [](QQuickItem* item) {
+    return item->objectName() == QLatin1String("pickedName");
+  });
+  QCOMPARE(ViewHarness::textOf(name), QStringLiteral("field notes.txt"));
+  QTRY_VERIFY(anywhere("removePicked:1"));
+  ViewHarness::settle(300);
+  QVERIFY(!shown(anywhere("unreadablePicked:1")));
 }
 
 void TestViewImages::everyZipUploadFromTheGalleryReloadsIt() {

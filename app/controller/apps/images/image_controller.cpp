@@ -12,6 +12,7 @@
 #include "helpers/utils/dialogs.h"
 #include "helpers/utils/files.h"
 
+#include <QImageReader>
 #include <QUrl>
 
 #include <algorithm>
@@ -60,8 +61,11 @@ QVariantList ImageController::selectedFileList() const {
   QVariantList files;
   files.reserve(m_selectedFiles.size());
   for (const UploadFile& file : m_selectedFiles) {
+    // A file that is no picture is shown by its name, never handed to the view to decode.
+    const bool picture = !m_notPictures.contains(file.path);
     files.append(QVariantMap{{QStringLiteral("name"), file.name},
-                             {QStringLiteral("url"), QUrl::fromLocalFile(file.path).toString()}});
+                             {QStringLiteral("picture"), picture},
+                             {QStringLiteral("url"), picture ? QUrl::fromLocalFile(file.path).toString() : QString()}});
   }
   return files;
 }
@@ -170,7 +174,10 @@ QCoro::Task<> ImageController::pickFilesAsync() {
   try {
     const std::optional<PickedFiles> picked = co_await FilePicker::current()->pick(options);
     if (!guard || !picked) co_return;
-    for (const PickedFile& file : *picked) m_selectedFiles.append(UploadFile::fromPicked(file));
+    for (const PickedFile& file : *picked) {
+      m_selectedFiles.append(UploadFile::fromPicked(file));
+      if (!QImageReader(file.path).canRead()) m_notPictures.insert(file.path);
+    }
     update();
   } catch (const std::exception& error) {
     if (!guard) co_return;

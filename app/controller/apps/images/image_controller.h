@@ -10,6 +10,7 @@
 
 #include <QCoroTask>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -34,7 +35,8 @@ class ImageController : public ReactiveController {
   Q_PROPERTY(QVariantList categoryChoices READ categoryChoices NOTIFY updated)
   /// The chosen category's id; undefined while the gallery is unfiltered.
   Q_PROPERTY(QVariant selectedCategory READ selectedCategoryValue NOTIFY updated)
-  /// The files picked for the next upload, in picking order: {"name", "url"}.
+  /// The files picked for the next upload, in picking order: {"name",
+  /// "picture" (it can be read as one), "url" (empty when it cannot)}.
   Q_PROPERTY(QVariantList selectedFiles READ selectedFileList NOTIFY updated)
   /// Whether a pick may choose several files at once.
   Q_PROPERTY(bool selectMultipleFile READ selectMultipleFile NOTIFY updated)
@@ -143,6 +145,8 @@ class ImageController : public ReactiveController {
   QPointer<AddZippedImagesController> m_zipController;
   QList<ImageCategoryModel> m_categories;
   QList<UploadFile> m_selectedFiles;
+  /// The picked files that cannot be read as pictures.
+  QSet<QString> m_notPictures;
   std::optional<QString> m_selectedCategory;
   std::optional<QString> m_nextPage;
   bool m_selectMultipleFile = true;

@@ -218,12 +218,42 @@ PageScaffold {
 
                         Image {
                             anchors.fill: parent
+                            visible: picked.modelData.picture
                             source: picked.modelData.url
                             sourceSize.width: 240
                             sourceSize.height: 240
                             fillMode: Image.PreserveAspectCrop
                             asynchronous: true
                             clip: true
+                        }
+                        // A file that is no picture shows its name instead.
+                        Rectangle {
+                            objectName: "unreadablePicked:" + picked.index
+                            anchors.fill: parent
+                            visible: !picked.modelData.picture
+                            radius: 8
+                            color: Theme.withAlpha(Theme.contentTheme.secondary, 30)
+                            ColumnLayout {
+                                anchors.fill: parent
+                                anchors.margins: 10
+                                anchors.topMargin: 28
+                                spacing: 6
+                                MyIcon {
+                                    Layout.alignment: Qt.AlignHCenter
+                                    name: "image"
+                                    size: 24
+                                    color: Theme.contentTheme.muted
+                                }
+                                MyText {
+                                    objectName: "pickedName"
+                                    Layout.fillWidth: true
+                                    text: picked.modelData.name
+                                    type: "bodySmall"
+                                    textAlign: "center"
+                                    maxLines: 2
+                                    overflow: "ellipsis"
+                                }
+                            }
                         }
                         ImageTileDelete {
                             objectName: "removePicked:" + picked.index
