@@ -1,3 +1,4 @@
+#include "helpers/widgets/masked_password_accessible.h"
 #include "startup.h"
 
 #include "app_constant.h"
@@ -40,6 +41,8 @@ QUrl rootViewUrl() { return QUrl(QStringLiteral("qrc:/qt/qml/Norvia/view/Main.qm
 
 namespace Startup {
 QCoro::Task<> restore() {
+  // Password fields hand accessibility clients bullets, not the typed text.
+  MaskedPasswords::install();
   co_await LocalStorage::init();
   AppStyle::init();
   co_await ThemeCustomizer::init();

@@ -1,7 +1,9 @@
 // A screen reader hears every kit password field by its label: the field's
 // accessible name is its label and its role a password edit, whether the
-// reader started before or after the field was made, and its name,
-// description and help do not hold the typed text.
+// reader started before or after the field was made; its name, description,
+// help and value do not hold the typed text, and its text, read through the
+// text interface, is the bullets drawn on screen.
+#include "helpers/widgets/masked_password_accessible.h"
 #include "support/test_environment.h"
 #include "support/view_harness.h"
 
@@ -51,6 +53,7 @@ class TestViewPasswordNames : public QObject {
     env.initStorage();
     ViewHarness view;
     QVERIFY(view.start(600, 400));
+    MaskedPasswords::install();
     // A reader that starts listening after the field was made (as the sign-in
     // page is, before the accessibility bus answers), and one already there.
     for (bool readerFirst : {false, true}) {
@@ -83,8 +86,15 @@ class TestViewPasswordNames : public QObject {
       QCOMPARE(accessible->role(), QAccessible::EditableText);
       QVERIFY(accessible->state().passwordEdit);
       QCOMPARE(accessible->text(QAccessible::Name), name);
-      for (QAccessible::Text kind : {QAccessible::Name, QAccessible::Description, QAccessible::Help})
+      for (QAccessible::Text kind : {QAccessible::Name, QAccessible::Description, QAccessible::Help, QAccessible::Value})
         QVERIFY2(!accessible->text(kind).contains(QStringLiteral("hunter2")), qPrintable(accessible->text(kind)));
+      // Its text, as a reader's text interface reads it, is the bullets drawn.
+      QAccessibleTextInterface* text = accessible->textInterface();
+      QVERIFY(text != nullptr);
+      const QString drawn(12, input->property("passwordCharacter").toString().at(0));
+      QCOMPARE(text->characterCount(), 12);
+      QCOMPARE(text->text(0, text->characterCount()), drawn);
+      QCOMPARE(accessible->text(QAccessible::Value), drawn);
     }
     ViewHarness::clearMessages();
   }

@@ -82,8 +82,15 @@ AuthLayout {
                 focused: accountType.activeFocus
             }
             Accessible.name: qsTrId("select_account_type")
-            // The box's own text is the box's value, not a field of its own.
+            // The box's own text is the box's value, not a field of its own;
+            // its list is named by the box's title.
             Component.onCompleted: accountType.contentItem.Accessible.ignored = true
+            Connections {
+                target: accountType.popup
+                function onAboutToShow() {
+                    FaceText.namePopup(accountType.popup.contentItem, qsTrId("select_account_type"))
+                }
+            }
             // The entries in the box's own type size.
             delegate: ItemDelegate {
                 id: typeEntry
@@ -91,6 +98,7 @@ AuthLayout {
                 required property int index
                 width: accountType.width
                 text: typeEntry.modelData
+                Accessible.name: typeEntry.modelData
                 font: accountType.font
                 highlighted: accountType.highlightedIndex === typeEntry.index
             }

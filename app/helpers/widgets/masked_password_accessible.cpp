@@ -1,0 +1,247 @@
+#include "masked_password_accessible.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSet>
+
+#include <memory>
+
+namespace {
+
+constexpr int kPasswordEchoMode = 2;  // TextInput.Password
+
+QSet<const QObject*>& maskedInputs() {
+  static QSet<const QObject*> inputs;
+  return inputs;
+}
+
+bool isPasswordInput(const QObject* object) {
+  return object != nullptr && object->inherits("QQuickTextInput") &&
+         object->property("echoMode").toInt() == kPasswordEchoMode;
+}
+
+/// The bullets drawn for a text of this length.
+QString bullets(qsizetype length, const QObject* input) {
+  const QString drawn = input != nullptr ? input->property("passwordCharacter").toString() : QString();
+  return QString(length, drawn.isEmpty() ? QChar(0x2022) : drawn.at(0));
+}
+
+/// The view's accessible properties of an item (its Accessible attached object).
+QObject* attachedOf(const QObject* item) {
+  for (QObject* child : item->children()) {
+    if (child->inherits("QQuickAccessibleAttached")) return child;
+  }
+  return nullptr;
+}
+
+/// A password field as accessibility clients see it: the view's name,
+/// description and role, its place in the tree, and bullets for its text.
+class MaskedPasswordAccessible : public QAccessibleInterface, public QAccessibleTextInterface {
+ public:
+  explicit MaskedPasswordAccessible(QQuickItem* input) : m_input(input) {}
+
+  [[nodiscard]] bool isValid() const override { return !m_input.isNull(); }
+  [[nodiscard]] QObject* object() const override { return m_input.data(); }
+  [[nodiscard]] QWindow* window() const override { return m_input ? m_input->window() : nullptr; }
+
+  [[nodiscard]] QAccessibleInterface* parent() const override {
+    if (!m_input) return nullptr;
+    QQuickWindow* window = m_input->window();
+    // The nearest item around it that has an accessible object, else the window.
+    for (QQuickItem* at = m_input->parentItem(); at != nullptr; at = at->parentItem()) {
+      if (window != nullptr && at == window->contentItem()) break;
+      if (QAccessibleInterface* found = QAccessible::queryAccessibleInterface(at)) return found;
+    }
+    return window != nullptr ? QAccessible::queryAccessibleInterface(window) : nullptr;
+  }
+  [[nodiscard]] QAccessibleInterface* child(int) const override { return nullptr; }
+  [[nodiscard]] int childCount() const override { return 0; }
+  [[nodiscard]] int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  [[nodiscard]] QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+  [[nodiscard]] QString text(QAccessible::Text kind) const override {
+    if (!m_input) return {};
+    const QObject* attached = attachedOf(m_input);
+    switch (kind) {
+      case QAccessible::Name:
+        return attached != nullptr ? attached->property("name").toString() : QString();
+      case QAccessible::Description: {
+        const QString given = attached != nullptr ? attached->property("description").toString() : QString();
+        return given.isEmpty() ? m_input->property("placeholderText").toString() : given;
+      }
+      case QAccessible::Value:
+        return shown();
+      default:
+        return {};
+    }
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+
+  [[nodiscard]] QRect rect() const override {
+    if (!m_input || m_input->window() == nullptr) return {};
+    const QRectF inScene = m_input->mapRectToScene(QRectF(0, 0, m_input->width(), m_input->height()));
+    return QRect(m_input->window()->mapToGlobal(inScene.topLeft().toPoint()), inScene.size().toSize());
+  }
+  [[nodiscard]] QAccessible::Role role() const override { return QAccessible::EditableText; }
+  [[nodiscard]] QAccessible::State state() const override {
+    QAccessible::State state;
+    if (!m_input) return state;
+    state.focusable = true;
+    state.focused = m_input->hasActiveFocus();
+    state.editable = !m_input->property("readOnly").toBool();
+    state.readOnly = m_input->property("readOnly").toBool();
+    state.passwordEdit = true;
+    state.disabled = !m_input->isEnabled();
+    state.invisible = !m_input->isVisible();
+    state.selectableText = true;
+    return state;
+  }
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return nullptr;
+  }
+
+  // The text interface: bullets, one per character typed.
+  void selection(int index, int* start, int* end) const override {
+    *start = *end = 0;
+    if (index != 0 || !m_input) return;
+    *start = m_input->property("selectionStart").toInt();
+    *end = m_input->property("selectionEnd").toInt();
+  }
+  [[nodiscard]] int selectionCount() const override {
+    return m_input && m_input->property("selectionStart") != m_input->property("selectionEnd") ? 1 : 0;
+  }
+  void addSelection(int start, int end) override { setSelection(0, start, end); }
+  void removeSelection(int) override {
+    if (m_input) QMetaObject::invokeMethod(m_input, "deselect");
+  }
+  void setSelection(int, int start, int end) override {
+    if (m_input) QMetaObject::invokeMethod(m_input, "select", Q_ARG(int, start), Q_ARG(int, end));
+  }
+  [[nodiscard]] int cursorPosition() const override { return m_input ? m_input->property("cursorPosition").toInt() : 0; }
+  void setCursorPosition(int position) override {
+    if (m_input) m_input->setProperty("cursorPosition", position);
+  }
+  [[nodiscard]] QString text(int start, int end) const override { return shown().mid(start, end - start); }
+  [[nodiscard]] int characterCount() const override { return int(shown().size()); }
+  [[nodiscard]] QRect characterRect(int) const override { return {}; }
+  [[nodiscard]] int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  [[nodiscard]] QString attributes(int offset, int* start, int* end) const override {
+    *start = *end = offset;
+    return {};
+  }
+
+ private:
+  [[nodiscard]] QString shown() const {
+    return m_input ? bullets(m_input->property("text").toString().size(), m_input) : QString();
+  }
+
+  QPointer<QQuickItem> m_input;
+};
+
+/// Watches a text input's echo mode: its accessible object is made before the
+/// view sets the mode, so when the field becomes a password field (or stops
+/// being one) the object made for it goes, and the next one asked for is made
+/// for what it is now.
+class EchoModeWatch : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit EchoModeWatch(QObject* input) : QObject(input) {
+    const QMetaObject* type = input->metaObject();
+    const int signal = type->indexOfSignal("echoModeChanged(QQuickTextInput::EchoMode)");
+    if (signal >= 0)
+      QObject::connect(input, type->method(signal), this, metaObject()->method(metaObject()->indexOfSlot("changed()")));
+  }
+
+ public slots:
+  void changed() {
+    QObject* input = parent();
+    if (input == nullptr || isPasswordInput(input) == maskedInputs().contains(input)) return;
+    maskedInputs().remove(input);
+    if (const QAccessible::Id id = QAccessible::uniqueId(QAccessible::queryAccessibleInterface(input)))
+      QAccessible::deleteAccessibleInterface(id);
+  }
+};
+
+QAccessibleInterface* maskedPasswordFactory(const QString& className, QObject* object) {
+  // Asked for each class of the object, most derived first: answered at the
+  // text input's own class, before Qt Quick's answer for any item.
+  if (className != QLatin1String("QQuickTextInput")) return nullptr;
+  auto* input = qobject_cast<QQuickItem*>(object);
+  if (input == nullptr) return nullptr;
+  if (input->findChild<EchoModeWatch*>(QString(), Qt::FindDirectChildrenOnly) == nullptr) new EchoModeWatch(input);
+  if (!isPasswordInput(object)) return nullptr;  // Qt Quick's own
+  maskedInputs().insert(object);
+  QObject::connect(object, &QObject::destroyed, [object] { maskedInputs().remove(object); });
+  return new MaskedPasswordAccessible(input);
+}
+
+/// A copy of a text event of a masked field, with bullets for its texts.
+std::unique_ptr<QAccessibleEvent> maskedCopy(QAccessibleEvent* event) {
+  QObject* input = event->object();
+  const auto masked = [input](const QString& text) { return bullets(text.size(), input); };
+  switch (event->type()) {
+    case QAccessible::TextInserted: {
+      auto* e = static_cast<QAccessibleTextInsertEvent*>(event);
+      return std::make_unique<QAccessibleTextInsertEvent>(input, e->changePosition(), masked(e->textInserted()));
+    }
+    case QAccessible::TextRemoved: {
+      auto* e = static_cast<QAccessibleTextRemoveEvent*>(event);
+      return std::make_unique<QAccessibleTextRemoveEvent>(input, e->changePosition(), masked(e->textRemoved()));
+    }
+    case QAccessible::TextUpdated: {
+      auto* e = static_cast<QAccessibleTextUpdateEvent*>(event);
+      return std::make_unique<QAccessibleTextUpdateEvent>(input, e->changePosition(), masked(e->textRemoved()),
+                                                          masked(e->textInserted()));
+    }
+    case QAccessible::ValueChanged: {
+      auto* e = static_cast<QAccessibleValueChangeEvent*>(event);
+      return std::make_unique<QAccessibleValueChangeEvent>(input, QVariant(masked(e->value().toString())));
+    }
+    default:
+      return nullptr;
+  }
+}
+
+void maskingUpdateHandler(QAccessibleEvent* event);
+
+void forward(QAccessibleEvent* event) {
+  // To the platform's bridge, as if no handler were installed.
+  QAccessible::installUpdateHandler(nullptr);
+  QAccessible::updateAccessibility(event);
+  QAccessible::installUpdateHandler(&maskingUpdateHandler);
+}
+
+void maskingUpdateHandler(QAccessibleEvent* event) {
+  if (event != nullptr && maskedInputs().contains(event->object())) {
+    if (const std::unique_ptr<QAccessibleEvent> masked = maskedCopy(event)) {
+      forward(masked.get());
+      return;
+    }
+  }
+  forward(event);
+}
+
+}  // namespace
+
+namespace MaskedPasswords {
+
+void install() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  QAccessible::installFactory(&maskedPasswordFactory);
+  QAccessible::installUpdateHandler(&maskingUpdateHandler);
+}
+
+bool masks(const QObject* object) { return maskedInputs().contains(object); }
+
+}  // namespace MaskedPasswords
+
+#include "masked_password_accessible.moc"
