@@ -15,6 +15,7 @@
 #include <QJsonArray>
 #include <QMutex>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSettings>
 #include <QTest>
 
@@ -74,6 +75,16 @@ class RoleStore {
   QMutex m_mutex;
   QJsonArray m_roles;
 };
+
+
+/// Every text drawn under the item (visible texts only).
+QStringList rolesPageTexts(const QQuickItem* item) {
+  QStringList texts;
+  if (item == nullptr || !item->isVisible()) return texts;
+  if (item->inherits("QQuickText")) texts << item->property("text").toString();
+  for (const QQuickItem* child : item->childItems()) texts += rolesPageTexts(child);
+  return texts;
+}
 
 }  // namespace
 
@@ -141,16 +152,26 @@ void TestViewBusinessRoles::createARoleWithPermissions() {
   openRolesPage();
   QTRY_VERIFY(shown(anywhere("editRole:3")));
 
+  // The page's words, as they are written (in English).
+  const QStringList page = rolesPageTexts(m_view->window()->contentItem());
+  for (const char* words : {"Roles", "Role List", "Create Role", "Name", "Description", "Created At", "Action"})
+    QVERIFY2(page.contains(QLatin1String(words)), words);
+
   QVERIFY(m_view->click("createRoleButton"));
   QVERIFY(m_view->waitForPopup("roleDialog"));
-  QCOMPARE(textOf(anywhere("roleDialogTitle")), Translator::translate("add_role"));
+  QCOMPARE(textOf(anywhere("roleDialogTitle")), QStringLiteral("Add Role"));
+  QVERIFY(rolesPageTexts(m_view->window()->contentItem()).contains(QStringLiteral("Select Permissions")));
   QVERIFY(m_view->typeInto("roleNameField", "Field team"));
   QVERIFY(m_view->typeInto("roleDescriptionField", "Collects images in the field"));
 
-  // A click chooses a permission; the keyboard moves on and chooses another.
+  // The permissions are filter chips in a wrapping row: a click chooses one
+  // (its chip then shows the check mark); the keyboard moves on to the next
+  // chip and chooses it.
   QTRY_VERIFY(shown(anywhere("rolePermissions:5")));
+  QVERIFY(anywhere("rolePermissions")->inherits("QQuickFlow"));
   QVERIFY(m_view->click("rolePermissions:5"));
-  m_view->pressKey(Qt::Key_Down);
+  QTRY_VERIFY(anywhere("rolePermissions:5")->property("checked").toBool());
+  m_view->pressKey(Qt::Key_Tab);
   m_view->pressKey(Qt::Key_Space);
   QVERIFY(m_view->click("rolePermissions:2"));
   QVERIFY(m_view->click("rolePermissions:5"));  // and a second click lets it go
@@ -170,6 +191,14 @@ void TestViewBusinessRoles::createARoleWithPermissions() {
   QCOMPARE(textOf(anywhere("roleNameField")), QString());
   QVERIFY(!anywhere("rolePermissions:2")->property("checked").toBool());
   QVERIFY(!anywhere("rolePermissions:9")->property("checked").toBool());
+  m_view->pressKey(Qt::Key_Escape);
+  QTRY_VERIFY(m_view->popupGone("roleDialog"));
+
+  // Editing, the dialog says so.
+  QVERIFY(m_view->click("editRole:3"));
+  QVERIFY(m_view->waitForPopup("roleDialog"));
+  QCOMPARE(textOf(anywhere("roleDialogTitle")), QStringLiteral("Edit Role"));
+  QVERIFY(rolesPageTexts(anywhere("roleDialogSave")).contains(QStringLiteral("Update Role")));
   m_view->pressKey(Qt::Key_Escape);
   QTRY_VERIFY(m_view->popupGone("roleDialog"));
 }

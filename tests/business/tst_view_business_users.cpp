@@ -1,7 +1,8 @@
 // The users page in the real root view, as a business administrator, against
 // the fake gateway: a user added with a role chosen by the keyboard (no save
 // without one), then another user edited, whose own role the drop-down shows
-// and the save sends although another role was chosen last.
+// and the save sends although another role was chosen last; the English words
+// as they are written.
 #include "app_constant.h"
 #include "helpers/services/localizations/translator.h"
 #include "helpers/services/storage/local_storage.h"
@@ -15,6 +16,7 @@
 #include <QJsonArray>
 #include <QMutex>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSettings>
 #include <QTest>
 
@@ -66,6 +68,16 @@ class UserStore {
   QMutex m_mutex;
   QJsonArray m_users;
 };
+
+
+/// Every text drawn under the item (visible texts only).
+QStringList usersPageTexts(const QQuickItem* item) {
+  QStringList texts;
+  if (item == nullptr || !item->isVisible()) return texts;
+  if (item->inherits("QQuickText")) texts << item->property("text").toString();
+  for (const QQuickItem* child : item->childItems()) texts += usersPageTexts(child);
+  return texts;
+}
 
 }  // namespace
 
@@ -125,10 +137,15 @@ void TestViewBusinessUsers::addThenEditUsers() {
   QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/business/users"));
   QTRY_VERIFY(shown(anywhere("editUser:11")));
   QTRY_COMPARE(m_gateway->count("GET", kUsersPageRoles), 1);
+  // The page's words, as they are written (in English).
+  const QStringList page = usersPageTexts(m_view->window()->contentItem());
+  for (const char* words : {"Users", "User List", "Create User", "Name", "Email", "Role Name", "Created At", "Action"})
+    QVERIFY2(page.contains(QLatin1String(words)), words);
 
   QVERIFY(m_view->click("createUserButton"));
   QVERIFY(m_view->waitForPopup("userDialog"));
-  QCOMPARE(textOf(anywhere("userDialogTitle")), Translator::translate("add_user"));
+  QCOMPARE(textOf(anywhere("userDialogTitle")), QStringLiteral("Add User"));
+  QVERIFY(usersPageTexts(anywhere("userDialogSave")).contains(QStringLiteral("Add User")));
   QCOMPARE(anywhere("userRole")->property("displayText").toString(), QString());
   QVERIFY(m_view->typeInto("userNameField", "  Amani Juma "));
   QVERIFY(m_view->typeInto("userEmailField", "amani@example.com"));
@@ -158,7 +175,8 @@ void TestViewBusinessUsers::addThenEditUsers() {
   // Neema's own role shows, not the one chosen last, and goes back unchanged.
   QVERIFY(m_view->click("editUser:11"));
   QVERIFY(m_view->waitForPopup("userDialog"));
-  QCOMPARE(textOf(anywhere("userDialogTitle")), Translator::translate("edit_user"));
+  QCOMPARE(textOf(anywhere("userDialogTitle")), QStringLiteral("Edit User"));
+  QVERIFY(usersPageTexts(anywhere("userDialogSave")).contains(QStringLiteral("Update User")));
   QCOMPARE(textOf(anywhere("userNameField")), QStringLiteral("Neema"));
   QCOMPARE(textOf(anywhere("userPasswordField")), QString());
   QTRY_COMPARE(anywhere("userRole")->property("displayText").toString(), QStringLiteral("Administrator"));

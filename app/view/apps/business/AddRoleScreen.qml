@@ -18,14 +18,12 @@ RecordDialog {
 
     function openCreate(): void {
         dialog.controller.prepareCreateRole()
-        permissionList.rewind()
         dialog.open()
     }
 
     function openEdit(roleId: int): void {
         if (!dialog.controller.prepareEditRole(roleId))
             return
-        permissionList.rewind()
         dialog.open()
     }
 
@@ -55,25 +53,11 @@ RecordDialog {
         lines: 3
     }
 
-    RowLayout {
+    MyText {
         Layout.fillWidth: true
         Layout.topMargin: 4
-        spacing: 12
-
-        MyText {
-            Layout.fillWidth: true
-            text: qsTrId("select_permissions")
-            fontWeight: 600
-        }
-        // The count says what is chosen beyond the rows in view.
-        MyText {
-            objectName: "rolePermissionCount"
-            visible: dialog.controller.permissions.count > 0
-            text: qsTrId("selected_count").arg(dialog.controller.selectedPermissionIds.length)
-            type: "bodySmall"
-            muted: true
-            softWrap: false
-        }
+        text: qsTrId("select_permissions")
+        fontWeight: 600
     }
 
     MyText {
@@ -85,14 +69,13 @@ RecordDialog {
         muted: true
     }
 
-    MultiSelectList {
-        id: permissionList
+    // One filter chip per permission of the catalogue, chosen or not.
+    FilterChips {
         objectName: "rolePermissions"
         Layout.fillWidth: true
         visible: dialog.controller.permissions.count > 0
         model: dialog.controller.permissions
         selected: dialog.controller.selectedPermissionIds
-        visibleRows: 6
         onToggled: value => dialog.controller.togglePermission(value)
     }
 }

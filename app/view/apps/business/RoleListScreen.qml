@@ -28,7 +28,7 @@ PageScaffold {
         columns: [
             { "role": "name", "title": qsTrId("name"), "width": 200 },
             { "role": "description", "title": qsTrId("description") },
-            { "role": "createdAtText", "title": qsTrId("created_at"), "width": 170 }
+            { "role": "createdAtText", "title": qsTrId("created_at_heading"), "width": 170 }
         ]
         editAction: "editRole"
         deleteAction: "deleteRole"

@@ -32,7 +32,7 @@ PageScaffold {
             { "role": "name", "title": qsTrId("name"), "width": 180 },
             { "role": "email", "title": qsTrId("email") },
             { "role": "roleName", "title": qsTrId("role_name"), "width": 150 },
-            { "role": "dateJoinedText", "title": qsTrId("created_at"), "width": 170 }
+            { "role": "dateJoinedText", "title": qsTrId("created_at_heading"), "width": 170 }
         ]
         editAction: "editUser"
         deleteAction: "removeUser"
