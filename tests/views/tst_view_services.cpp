@@ -53,6 +53,7 @@ class TestViewServices : public QObject {
   void init();
   void cleanup();
   void requestAServiceAndDeleteARequest();
+  void narrowWindowShowsTheCatalogueAndRequestsWhole();
   void pageAndDeleteCameraPredictions();
 
  private:
@@ -124,6 +125,48 @@ void TestViewServices::requestAServiceAndDeleteARequest() {
   QTRY_VERIFY(!anywhere("deleteRequest:4"));
   QVERIFY(shown(anywhere("deleteRequest:9")));
   QCOMPARE(m_gateway->requestsTo("DELETE", kRequests + "4/").size(), 1);
+}
+
+// At 390 px every catalogue card stands whole in the page, which scrolls as
+// one: no box of its own cuts a button, and a new request's row lies inside
+// the requests' card.
+void TestViewServices::narrowWindowShowsTheCatalogueAndRequestsWhole() {
+  QJsonArray majors;
+  for (int major = 1; major <= 3; ++major) {
+    QJsonArray minis;
+    for (int mini = 1; mini <= 3; ++mini)
+      minis.append(QJsonObject{{"id", major * 10 + mini}, {"name", QStringLiteral("Camera installation %1").arg(mini)},
+                               {"fields", QJsonArray{}}});
+    majors.append(QJsonObject{{"id", major}, {"name", QStringLiteral("Major %1").arg(major)}, {"mini_services", minis}});
+  }
+  m_gateway->on("GET", "/api/services/major-services/", FakeResponse::json(200, majors));
+  QJsonArray requests;
+  for (int id = 1; id <= 5; ++id) requests.append(request(id, "pending"));
+  m_gateway->on("GET", kRequests, FakeResponse::json(200, requests));
+  m_gateway->on("POST", kRequests, FakeResponse::json(201, request(9, "pending")));
+  m_view->resize(390, 800);
+  open("/request-service", "miniService:33");
+  QTRY_VERIFY(shown(anywhere("deleteRequest:5")));
+  QVERIFY(m_view->waitForFrame());
+
+  const auto box = [](const QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+  QQuickItem* catalogue = anywhere("catalogue");
+  QVERIFY(catalogue->height() >= catalogue->property("contentHeight").toReal() - 0.5);
+  for (const int id : {11, 23, 33}) {
+    const QString name = QStringLiteral("miniService:%1").arg(id);
+    QVERIFY2(box(catalogue).contains(box(anywhere(name))), qPrintable(name));
+  }
+
+  QVERIFY(m_view->click("miniService:33"));
+  QVERIFY(m_view->waitForPopup("serviceRequestDialog"));
+  QVERIFY(m_view->click("serviceRequestDialogSave"));
+  QTRY_VERIFY(m_view->popupGone("serviceRequestDialog"));
+  QTRY_VERIFY(shown(anywhere("deleteRequest:9")));
+  QVERIFY(m_view->waitForFrame());
+  // (Down the card, that is: the table scrolls sideways.)
+  const QRectF card = box(anywhere("requestsCard"));
+  const QRectF row = box(anywhere("deleteRequest:9"));
+  QVERIFY(row.top() >= card.top() && row.bottom() <= card.bottom());
 }
 
 void TestViewServices::pageAndDeleteCameraPredictions() {

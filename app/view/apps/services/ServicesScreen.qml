@@ -19,28 +19,26 @@ PageScaffold {
     title: qsTrId("services")
     breadcrumb: [{ "name": qsTrId("apps") }, { "name": qsTrId("services") }]
     list: screen.controller
-    fill: true
     refreshName: "refreshServices"
 
+    // One column that scrolls with the page: every catalogue card whole, then
+    // the requests, their table as high as its rows (it scrolls sideways).
     ColumnLayout {
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
         anchors.leftMargin: Theme.flexSpacing
         anchors.rightMargin: Theme.flexSpacing
-        anchors.bottomMargin: Theme.flexSpacing
         spacing: Theme.flexSpacing
 
-        // The catalogue scrolls by itself when it is taller than its share.
         ListView {
             id: catalogue
             objectName: "catalogue"
             Layout.fillWidth: true
-            Layout.preferredHeight: Math.min(catalogue.contentHeight, Math.max(180, screen.height * 0.4))
+            Layout.preferredHeight: catalogue.contentHeight
             visible: screen.controller.majorServices.count > 0
-            clip: true
+            interactive: false
             spacing: 12
-            boundsBehavior: Flickable.StopAtBounds
             model: screen.controller.majorServices
-            ScrollBar.vertical: ScrollBar {}
 
             delegate: MyCard {
                 id: card
@@ -99,12 +97,13 @@ PageScaffold {
         MyCard {
             objectName: "requestsCard"
             Layout.fillWidth: true
-            Layout.fillHeight: true
-            Layout.minimumHeight: 220
+            Layout.preferredHeight: requestsTable.implicitHeight
+            Layout.bottomMargin: Theme.flexSpacing
             visible: screen.controller.requests.count > 0
             paddingAll: 0
 
             DataTable {
+                id: requestsTable
                 objectName: "requestsTable"
                 anchors.fill: parent
                 model: screen.controller.requests
@@ -137,7 +136,8 @@ PageScaffold {
         MyText {
             objectName: "noRequests"
             Layout.fillWidth: true
-            Layout.fillHeight: true
+            Layout.topMargin: Theme.flexSpacing
+            Layout.bottomMargin: Theme.flexSpacing
             visible: screen.controller.requests.count === 0 && screen.controller.requestsFailureText.length === 0
             text: "No service requests found " + qsTrId("service_requests") + ". "
             textAlign: "center"
