@@ -1,22 +1,14 @@
 // The roles page in the real root view, as a business administrator, against
 // the fake gateway: a role created with permissions chosen by mouse and
-// keyboard in the dialog, and a role deleted once the deletion is confirmed.
-#include "app_constant.h"
+// keyboard in the dialog.
 #include "helpers/services/localizations/translator.h"
-#include "helpers/services/storage/local_storage.h"
 #include "helpers/utils/message_hub.h"
-#include "route/auth_state.h"
-#include "route/navigation_service.h"
-#include "support/await_task.h"
-#include "support/fake_gateway.h"
-#include "support/test_environment.h"
-#include "support/view_harness.h"
+#include "support/signed_in_view.h"
 
 #include <QJsonArray>
 #include <QMutex>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSettings>
 #include <QTest>
 
 #include <memory>
@@ -55,16 +47,6 @@ class RoleStore {
       m_roles.append(created);
       return FakeResponse::json(201, created);
     });
-    gateway.on("DELETE", kRolesPageRoles + ":id/", [this](const RecordedRequest& request) {
-      QMutexLocker lock(&m_mutex);
-      for (qsizetype i = 0; i < m_roles.size(); ++i) {
-        if (QString::number(m_roles.at(i).toObject().value("id").toInt()) == request.pathParam("id")) {
-          m_roles.removeAt(i);
-          return FakeResponse::empty(204);
-        }
-      }
-      return FakeResponse::json(404, QJsonObject{{"detail", "Not found."}});
-    });
   }
   void add(int id, const QString& name) {
     QMutexLocker lock(&m_mutex);
@@ -95,55 +77,37 @@ class TestViewBusinessRoles : public QObject {
   void init();
   void cleanup();
   void createARoleWithPermissions();
-  void deleteAfterConfirmation();
 
  private:
   QQuickItem* anywhere(const QString& name) const { return m_view->find(name); }
   void openRolesPage();
 
-  std::unique_ptr<TestEnvironment> m_env;
-  std::unique_ptr<FakeGateway> m_gateway;
+  std::unique_ptr<SignedInView> m_app;
   std::unique_ptr<RoleStore> m_store;
-  std::unique_ptr<ViewHarness> m_view;
+  FakeGateway* m_gateway = nullptr;
+  ViewHarness* m_view = nullptr;
 };
 
 void TestViewBusinessRoles::init() {
-  m_env = std::make_unique<TestEnvironment>();
-  m_env->initStorage();
-  m_gateway = std::make_unique<FakeGateway>();
-  AppConstant::setApiBaseUrl(m_gateway->apiBaseUrl());
+  m_app = std::make_unique<SignedInView>();
+  m_gateway = &m_app->gateway();
   m_store = std::make_unique<RoleStore>();
   m_store->install(*m_gateway);
-  m_gateway->on("POST", "/api/auth/stats/",
-                FakeResponse::json(200, QJsonObject{{"projects", 0}, {"image_categories", 0}, {"task_applications", 0},
-                                                    {"images", 0}, {"models", 0}, {"predictions", 0},
-                                                    {"donate_url", QJsonValue::Null}, {"subscribe_link", ""},
-                                                    {"credits", 0}, {"free_credits", 0}, {"total_credits", 0}}));
-  awaitTask(LocalStorage::setTokens(FakeGateway::jwt(3600), FakeGateway::jwt(86400)));
   // A business administrator: the guard lets them in.
-  QSettings& store = LocalStorage::platformStore();
-  store.setValue(LocalStorage::accountTypeKey, QStringLiteral("business"));
-  LocalStorage::writeStringList(store, LocalStorage::permissionsKey, {QStringLiteral("roles.view")});
-  AuthState::setLoggedIn(true);
-  m_view = std::make_unique<ViewHarness>();
-  QVERIFY(m_view->start(1280, 800));
-  QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/dashboard"));
-  ViewHarness::settle(100);
-  ViewHarness::clearMessages();
+  m_app->signInAsBusiness({QStringLiteral("roles.view")});
+  QVERIFY(m_app->start(1280, 800));
+  m_view = m_app->view();
 }
 
 void TestViewBusinessRoles::cleanup() {
-  const QStringList messages = ViewHarness::messages();
-  m_view.reset();
-  m_gateway.reset();
+  const QStringList messages = m_app->finish();
+  m_app.reset();
   m_store.reset();
-  m_env.reset();
   QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
 }
 
 void TestViewBusinessRoles::openRolesPage() {
-  NavigationService::instance()->offAllNamed("/business/roles");
-  QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/business/roles"));
+  QVERIFY(m_app->openByMenu("/business/roles"));
   QTRY_VERIFY(shown(anywhere("rolesCard")));
 }
 
@@ -201,27 +165,6 @@ void TestViewBusinessRoles::createARoleWithPermissions() {
   QVERIFY(rolesPageTexts(anywhere("roleDialogSave")).contains(QStringLiteral("Update Role")));
   m_view->pressKey(Qt::Key_Escape);
   QTRY_VERIFY(m_view->popupGone("roleDialog"));
-}
-
-void TestViewBusinessRoles::deleteAfterConfirmation() {
-  m_store->add(3, "Administrator");
-  m_store->add(6, "Viewer");
-  openRolesPage();
-  QTRY_VERIFY(shown(anywhere("deleteRole:6")));
-
-  QVERIFY(m_view->click("deleteRole:6"));
-  QVERIFY(m_view->waitForPopup("confirmDialog"));
-  QVERIFY(m_view->click("confirmCancel"));
-  QTRY_VERIFY(m_view->popupGone("confirmDialog"));
-  QCOMPARE(m_gateway->count("DELETE", kRolesPageRoles + "6/"), 0);
-
-  QVERIFY(m_view->click("deleteRole:6"));
-  QVERIFY(m_view->waitForPopup("confirmDialog"));
-  QVERIFY(m_view->click("confirmYes"));
-  QTRY_VERIFY(anywhere("editRole:6") == nullptr);
-  QTRY_VERIFY(shown(anywhere("editRole:3")));
-  QCOMPARE(m_gateway->count("DELETE", kRolesPageRoles + "6/"), 1);
-  QCOMPARE(m_gateway->count("GET", kRolesPageRoles), 1);  // the row dropped, the list not reloaded
 }
 
 QTEST_MAIN(TestViewBusinessRoles)

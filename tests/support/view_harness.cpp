@@ -222,6 +222,35 @@ bool ViewHarness::inSight(const QQuickItem* item) {
   return true;
 }
 
+bool ViewHarness::scrollIntoSight(QQuickItem* item) {
+  if (!shown(item)) return false;
+  // Where a view can rest along one axis, its margins included, as a user's
+  // scrolling leaves it.
+  const auto place = [](qreal start, qreal length, qreal view, qreal now, qreal origin, qreal before, qreal extent,
+                        qreal after) {
+    if (start >= now && start + length <= now + view) return now;
+    const qreal least = origin - before;
+    const qreal most = std::max(least, origin + extent + after - view);
+    return std::clamp(start - std::max<qreal>(0, (view - length) / 2), least, most);
+  };
+  for (QQuickItem* above = item->parentItem(); above != nullptr; above = above->parentItem()) {
+    if (!above->inherits("QQuickFlickable")) continue;
+    auto* content = above->property("contentItem").value<QQuickItem*>();
+    if (content == nullptr) continue;
+    const QRectF box = item->mapRectToItem(content, QRectF(0, 0, item->width(), item->height()));
+    above->setProperty("contentY", place(box.top(), box.height(), above->height(), above->property("contentY").toReal(),
+                                         above->property("originY").toReal(), above->property("topMargin").toReal(),
+                                         above->property("contentHeight").toReal(),
+                                         above->property("bottomMargin").toReal()));
+    above->setProperty("contentX", place(box.left(), box.width(), above->width(), above->property("contentX").toReal(),
+                                         above->property("originX").toReal(), above->property("leftMargin").toReal(),
+                                         above->property("contentWidth").toReal(),
+                                         above->property("rightMargin").toReal()));
+  }
+  (void)waitForFrame();
+  return inSight(item);
+}
+
 QString ViewHarness::textOf(const QQuickItem* item) {
   return item != nullptr ? item->property("text").toString() : QString();
 }

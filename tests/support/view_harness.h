@@ -49,6 +49,11 @@ class ViewHarness {
   /// and inside every item above it that clips (a table scrolled sideways, a
   /// list, a dialog's scrolling body), so nothing of it is cut away.
   [[nodiscard]] static bool inSight(const QQuickItem* item);
+  /// Scrolls every scrolling view that holds an item (a table scrolled
+  /// sideways inside a page, the page, a dialog's body), innermost first, as
+  /// far as a user's scrolling would take it to bring the item into sight,
+  /// then waits for the window to be drawn; whether the item is in sight.
+  bool scrollIntoSight(QQuickItem* item);
   /// The text an item shows (a MyText, a field, a label); empty for none.
   [[nodiscard]] static QString textOf(const QQuickItem* item);
 
@@ -56,6 +61,8 @@ class ViewHarness {
   /// waiting for it) and laid out; false (and no click) when it is not shown.
   bool click(QQuickItem* item);
   bool click(const QString& objectName) { return click(find(objectName)); }
+  /// Scrolls an item into sight first, then clicks it.
+  bool clickInSight(const QString& objectName) { return scrollIntoSight(find(objectName)) && click(find(objectName)); }
   /// Types the text into the item that has the focus.
   void typeText(const QString& text);
   /// Clicks a field, checks that it took the focus, and types into it.

@@ -1,23 +1,17 @@
 // The projects page in the real root view, against the fake gateway: the
-// dialog opened, typed into and saved, the new row shown; the form's messages;
-// a deletion asked first; the title in the user's language.
-#include "app_constant.h"
+// form's messages; a failed load and its retry; the dialogs in the dark
+// theme and at 390; the title in the user's language. Its create, edit and
+// delete flows are in the record pages' tables.
 #include "helpers/services/localizations/language.h"
 #include "helpers/services/localizations/translator.h"
-#include "helpers/services/storage/local_storage.h"
 #include "helpers/theme/app_notifier.h"
-#include "helpers/utils/message_hub.h"
-#include "route/auth_state.h"
 #include "route/navigation_service.h"
 #include "support/await_task.h"
-#include "support/fake_gateway.h"
-#include "support/test_environment.h"
-#include "support/view_harness.h"
+#include "support/signed_in_view.h"
 
 #include <QJsonArray>
 #include <QMutex>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QTest>
 
 #include <memory>
@@ -49,16 +43,6 @@ class ProjectStore {
       m_list.append(created);
       return FakeResponse::json(201, created);
     });
-    gateway.on("DELETE", kProjects + ":id/", [this](const RecordedRequest& request) {
-      QMutexLocker lock(&m_mutex);
-      for (qsizetype i = 0; i < m_list.size(); ++i) {
-        if (m_list.at(i).toObject().value("id").toString() == request.pathParam("id")) {
-          m_list.removeAt(i);
-          return FakeResponse::empty(204);
-        }
-      }
-      return FakeResponse::json(404, QJsonObject{{"detail", "Not found."}});
-    });
   }
   void add(const QString& id, const QString& name) {
     QMutexLocker lock(&m_mutex);
@@ -78,9 +62,7 @@ class TestViewProjects : public QObject {
  private slots:
   void init();
   void cleanup();
-  void createFromTheDialog();
   void dialogShowsTheFormsMessages();
-  void deleteAsksFirst();
   void failedLoadShowsRetryAndReloadsWhenOpenedAgain();
   void dialogsFitAndReadInTheDarkTheme();
   void titleInTheUsersLanguage();
@@ -90,34 +72,22 @@ class TestViewProjects : public QObject {
   bool popupOpen(const QString& name) const { return m_view->popupOpen(name); }
   bool popupGone(const QString& name) const { return m_view->popupGone(name); }
   void openProjectsPage();
-  void openProjectsPageExpectingFailure() { NavigationService::instance()->offAllNamed("/projects"); }
+  void openProjectsPageExpectingFailure() { QVERIFY(m_app->openByMenu("/projects")); }
 
-  std::unique_ptr<TestEnvironment> m_env;
-  std::unique_ptr<FakeGateway> m_gateway;
+  std::unique_ptr<SignedInView> m_app;
   std::unique_ptr<ProjectStore> m_store;
-  std::unique_ptr<ViewHarness> m_view;
+  FakeGateway* m_gateway = nullptr;
+  ViewHarness* m_view = nullptr;
 };
 
 void TestViewProjects::init() {
-  m_env = std::make_unique<TestEnvironment>();
-  m_env->initStorage();
-  m_gateway = std::make_unique<FakeGateway>();
-  AppConstant::setApiBaseUrl(m_gateway->apiBaseUrl());
+  m_app = std::make_unique<SignedInView>();
+  m_gateway = &m_app->gateway();
   m_store = std::make_unique<ProjectStore>();
   m_store->install(*m_gateway);
-  m_gateway->on("POST", "/api/auth/stats/",
-                FakeResponse::json(200, QJsonObject{{"projects", 1}, {"image_categories", 0}, {"task_applications", 0},
-                                                    {"images", 0}, {"models", 0}, {"predictions", 0},
-                                                    {"donate_url", QJsonValue::Null}, {"subscribe_link", ""},
-                                                    {"credits", 0}, {"free_credits", 0}, {"total_credits", 0}}));
-  awaitTask(LocalStorage::setTokens(FakeGateway::jwt(3600), FakeGateway::jwt(86400)));
-  AuthState::setLoggedIn(true);
-  m_view = std::make_unique<ViewHarness>();
-  QVERIFY(m_view->start(1280, 800));
-  // The sign-in page forwards the session to the dashboard first.
-  QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/dashboard"));
-  ViewHarness::settle(100);
-  ViewHarness::clearMessages();
+  m_app->answerStatistics({{"projects", 1}});
+  QVERIFY(m_app->start(1280, 800));
+  m_view = m_app->view();
 }
 
 // The project dialog and the confirmation, in the dark theme and at 390:
@@ -158,44 +128,15 @@ void TestViewProjects::titleInTheUsersLanguage() {
 }
 
 void TestViewProjects::cleanup() {
-  const QStringList messages = ViewHarness::messages();
-  m_view.reset();
-  m_gateway.reset();
+  const QStringList messages = m_app->finish();
+  m_app.reset();
   m_store.reset();
-  m_env.reset();
   QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
 }
 
 void TestViewProjects::openProjectsPage() {
-  NavigationService::instance()->offAllNamed("/projects");
+  QVERIFY(m_app->openByMenu("/projects"));
   QTRY_VERIFY(shown(anywhere("projectsCard")));
-}
-
-void TestViewProjects::createFromTheDialog() {
-  m_store->add("p1", "Crop scouting");
-  openProjectsPage();
-  QTRY_VERIFY(shown(anywhere("editProject:p1")));
-
-  QVERIFY(m_view->click("createProjectButton"));
-  QTRY_VERIFY(popupOpen("projectDialog"));
-  QCOMPARE(textOf(anywhere("projectDialogTitle")), Translator::translate("add_project"));
-  QVERIFY(m_view->typeInto("projectNameField", "Fish counts"));
-  QVERIFY(m_view->typeInto("projectDescriptionField", "Weekly river samples"));
-  QVERIFY(m_view->click("projectDialogSave"));
-
-  QTRY_VERIFY(popupGone("projectDialog"));
-  QTRY_VERIFY(shown(anywhere("editProject:p2")));
-  const QJsonObject sent = m_gateway->requestsTo("POST", kProjects).value(0).json();
-  QCOMPARE(sent, (QJsonObject{{"name", "Fish counts"}, {"description", "Weekly river samples"}}));
-  QCOMPARE(MessageHub::instance()->snackBar().value("message").toString(),
-           Translator::translate("project_added_successfully"));
-  QVERIFY(!shown(anywhere("noProjects")));
-
-  // Opened again, the dialog is empty.
-  QVERIFY(m_view->click("createProjectButton"));
-  QTRY_VERIFY(popupOpen("projectDialog"));
-  QCOMPARE(textOf(anywhere("projectNameField")), QString());
-  QCOMPARE(textOf(anywhere("projectDescriptionField")), QString());
 }
 
 void TestViewProjects::dialogShowsTheFormsMessages() {
@@ -224,26 +165,6 @@ void TestViewProjects::dialogShowsTheFormsMessages() {
   QCOMPARE(textOf(anywhere("projectDialogTitle")), Translator::translate("edit_project"));
   QCOMPARE(textOf(anywhere("projectNameField")), QStringLiteral("Crop scouting"));
   QVERIFY(!shown(anywhere("projectNameError")));
-}
-
-void TestViewProjects::deleteAsksFirst() {
-  m_store->add("p1", "Crop scouting");
-  m_store->add("p2", "Fish counts");
-  openProjectsPage();
-  QTRY_VERIFY(shown(anywhere("deleteProject:p1")));
-
-  QVERIFY(m_view->click("deleteProject:p1"));
-  QTRY_VERIFY(popupOpen("confirmDialog"));
-  QVERIFY(m_view->click("confirmCancel"));
-  QTRY_VERIFY(popupGone("confirmDialog"));
-  QCOMPARE(m_gateway->count("DELETE", kProjects + "p1/"), 0);
-
-  QVERIFY(m_view->click("deleteProject:p1"));
-  QTRY_VERIFY(popupOpen("confirmDialog"));
-  QVERIFY(m_view->click("confirmYes"));
-  QTRY_VERIFY(anywhere("editProject:p1") == nullptr);
-  QTRY_VERIFY(shown(anywhere("editProject:p2")));
-  QCOMPARE(m_gateway->count("DELETE", kProjects + "p1/"), 1);
 }
 
 void TestViewProjects::failedLoadShowsRetryAndReloadsWhenOpenedAgain() {

@@ -1,9 +1,13 @@
-// The record pages' save and delete flows, one table per operation, a row per
-// page (and per case): every page built on the record kit against the fake
-// gateway. A deletion after its confirmation (the page reloads or the row
-// goes, as the page's feature says), a cancelled deletion, a refused or failed
-// deletion, a refused or failed save with the gateway's field messages, and a
-// save that succeeds after its dialog was dismissed and opened again.
+// The record pages, one table per operation and a row per page (and per
+// case), against the fake gateway. As a user meets them in the real root
+// view: each page opened by the left menu, its create button, its rows' edit
+// buttons (the dialog opens filled with the row) and delete buttons (asked
+// first, then the page reloads or the row goes, and says so once the list is
+// as it stays), and a refused save on create and on edit, read from the
+// request sent and what the page shows. Beside them, the words of each
+// page's refusals and failures, through its controller: a refused or failed
+// deletion, a refused or failed save with the gateway's field messages, and
+// a save that succeeds after its dialog was dismissed and opened again.
 
 #include "app_constant.h"
 #include "controller/apps/business/role_controller.h"
@@ -23,12 +27,16 @@
 #include "helpers/services/storage/local_storage.h"
 #include "helpers/utils/dialogs.h"
 #include "route/auth_state.h"
+#include "route/navigation_service.h"
 #include "support/await_task.h"
 #include "support/fake_gateway.h"
 #include "support/message_spies.h"
+#include "support/signed_in_view.h"
 #include "support/test_environment.h"
 
+#include <QDate>
 #include <QJsonArray>
+#include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -39,9 +47,17 @@ namespace {
 
 const QString kRecordPagesFallback = QStringLiteral("Error occured, try again latter");
 
+/// What a dialog shows in one of its items: its text, or another property
+/// (a chosen row's "checked").
+struct RecordPageShows {
+  QString objectName;
+  QVariant value;
+  const char* property = "text";
+};
+
 /// One record page as the tables drive it: its collection on the gateway, the
 /// two rows it lists, how it opens, fills its dialog, saves and deletes, and
-/// what it says.
+/// what it says; through its controller, and through its buttons.
 struct RecordPage {
   QString collection;
   /// The list's answer made of the rows (the rows themselves unless said).
@@ -58,9 +74,13 @@ struct RecordPage {
   /// Other answers the page needs (its side loads), and when they are in.
   std::function<void(FakeGateway&)> serve;
   std::function<bool(ListController*)> sideLoadsDone;
+
+  // The page through its controller (the tables of its words): the
+  // controller made as the page makes it, its dialog's form, the create
+  // button's preparation and a valid form typed and chosen, the save and the
+  // deletion, and the rows listed.
   std::function<ListController*()> open;
   std::function<RecordForm*(ListController*)> form;
-  /// The create button, then a valid form typed and chosen.
   std::function<void(ListController*)> fillNew;
   /// The text of the form's first field (what the user typed stays or goes).
   std::function<TextFieldController*(ListController*)> firstField;
@@ -85,6 +105,40 @@ struct RecordPage {
   /// what a refusal without words says.
   QString saveFailure;
   QString saveRefused;
+  /// What an update refused without words says.
+  QString updateRefused;
+
+  // The page as a user meets it.
+  /// Its controller's type, as the page registers it.
+  const QMetaObject* type = nullptr;
+  /// The route the left menu opens, and the view permissions of a business
+  /// member when the page is for business accounts.
+  QString route;
+  QStringList permissions;
+  /// The create button, the record dialog, and the rows' buttons (their
+  /// names before ":" and the row's id; no edit button: none).
+  QString createName;
+  QString dialogName;
+  QString editAction;
+  QString deleteAction;
+  /// A valid new record typed and chosen in the open dialog, what saving it
+  /// sends, and what the page then says ("" for nothing); a page whose save
+  /// shows a generated text shows it in the text dialog instead.
+  std::function<bool(ViewHarness&)> typeNew;
+  QJsonObject sentNew;
+  QString added;
+  QString generated;
+  /// What the gateway answers a create with (an empty object unless said).
+  QJsonObject answerNew;
+  /// The first row as its edit dialog shows it, the change the user makes,
+  /// what saving it sends, and what the page then says.
+  QList<RecordPageShows> filled;
+  std::function<bool(ViewHarness&)> typeEdit;
+  QJsonObject sentEdit;
+  QString updated;
+  /// The dialog's field under which the gateway's message on
+  /// `fields.first()` shows ("projectName": "projectNameError").
+  QString firstFieldName;
 };
 
 template <typename T>
@@ -100,11 +154,43 @@ T* as(ListController* controller) {
   return static_cast<T*>(controller);
 }
 
+/// Types into a field of the open dialog ("xField"), as a user does.
+bool recordPageType(ViewHarness& view, const QString& field, const QString& text) {
+  return view.typeInto(field + QStringLiteral("Field"), text);
+}
+
+/// Replaces what a field holds: clicked, all of it selected, typed over.
+bool recordPageRetype(ViewHarness& view, const QString& field, const QString& text) {
+  if (!view.click(field + QStringLiteral("Field")) || !view.find(field + QStringLiteral("Field"))->hasActiveFocus())
+    return false;
+  view.pressKey(Qt::Key_A, Qt::ControlModifier);
+  view.typeText(text);
+  return true;
+}
+
+/// Opens a drop-down ("x") and clicks one of its choices.
+bool recordPageChoose(ViewHarness& view, const QString& dropDown, const QString& text) {
+  const QString choice = dropDown + QStringLiteral("Choice:") + text;
+  return view.click(dropDown + QStringLiteral("Field")) &&
+         QTest::qWaitFor([&] { return ViewHarness::shown(view.find(choice)); }, 3000) && view.click(choice) &&
+         QTest::qWaitFor([&] { return !ViewHarness::shown(view.find(dropDown + QStringLiteral("List"))); }, 3000);
+}
+
+/// Opens a date field's calendar ("x") and taps a day of the month it shows,
+/// which picks it.
+bool recordPagePickDate(ViewHarness& view, const QString& field, const QString& date) {
+  const QString day = field + QStringLiteral("PickerDay:") + date;
+  return view.click(field + QStringLiteral("Field")) &&
+         QTest::qWaitFor([&] { return ViewHarness::shown(view.find(day)); }, 3000) && view.click(day) &&
+         QTest::qWaitFor([&] { return view.popupGone(field + QStringLiteral("Picker")); }, 3000);
+}
+
 RecordPage recordPage(const QString& name, QObject* formKey) {
   RecordPage page;
   if (name == QLatin1String("projects")) {
     page.collection = QStringLiteral("/api/projects/");
-    page.rows = {QJsonObject{{"id", "a"}, {"name", "Alpha"}}, QJsonObject{{"id", "b"}, {"name", "Beta"}}};
+    page.rows = {QJsonObject{{"id", "a"}, {"name", "Alpha"}, {"description", "Road signs"}},
+                 QJsonObject{{"id", "b"}, {"name", "Beta"}}};
     page.firstId = QStringLiteral("a");
     page.open = [formKey] { return recordPageOpen<ProjectController>(formKey); };
     page.form = [](ListController* c) { return as<ProjectController>(c)->form(); };
@@ -122,12 +208,35 @@ RecordPage recordPage(const QString& name, QObject* formKey) {
     page.deleteQuestion = QStringLiteral("Are you sure you want to delete this project?");
     page.deleted = translated("project_deleted_successfully");
     page.deleteFailure = translated("failed_to_delete_project");
+    page.type = &ProjectController::staticMetaObject;
+    page.route = QStringLiteral("/projects");
+    page.createName = QStringLiteral("createProjectButton");
+    page.dialogName = QStringLiteral("projectDialog");
+    page.editAction = QStringLiteral("editProject");
+    page.deleteAction = QStringLiteral("deleteProject");
+    page.typeNew = [](ViewHarness& view) {
+      return recordPageType(view, "projectName", "Fish counts") &&
+             recordPageType(view, "projectDescription", "Weekly river samples");
+    };
+    page.sentNew = {{"name", "Fish counts"}, {"description", "Weekly river samples"}};
+    page.added = translated("project_added_successfully");
+    page.filled = {{"projectNameField", "Alpha"}, {"projectDescriptionField", "Road signs"}};
+    page.typeEdit = [](ViewHarness& view) { return recordPageRetype(view, "projectName", "Alpine"); };
+    page.sentEdit = {{"name", "Alpine"}, {"description", "Road signs"}};
+    page.updated = translated("project_updated_successfully");
+    page.firstFieldName = QStringLiteral("projectName");
   } else if (name == QLatin1String("roles")) {
     page.collection = QStringLiteral("/api/auth/business-roles/");
-    page.rows = {QJsonObject{{"id", 3}, {"name", "Admin"}}, QJsonObject{{"id", 6}, {"name", "Viewer"}}};
+    const auto permission = [](int id, const QString& name) {
+      return QJsonObject{{"id", id}, {"name", name}, {"code", "c" + QString::number(id)}, {"created_at", "2024-01-15T08:00:00Z"}};
+    };
+    page.rows = {QJsonObject{{"id", 3}, {"name", "Admin"}, {"description", "Runs the shop"},
+                             {"permissions", QJsonArray{permission(5, "View images")}}},
+                 QJsonObject{{"id", 6}, {"name", "Viewer"}}};
     page.firstId = QStringLiteral("3");
-    page.serve = [](FakeGateway& gateway) {
-      gateway.on("GET", "/api/auth/business-permissions/", FakeResponse::json(200, QJsonArray{}));
+    page.serve = [permission](FakeGateway& gateway) {
+      gateway.on("GET", "/api/auth/business-permissions/",
+                 FakeResponse::json(200, QJsonArray{permission(2, "View projects"), permission(5, "View images")}));
     };
     page.open = [formKey] { return recordPageOpen<RoleController>(formKey); };
     page.form = [](ListController* c) { return as<RoleController>(c)->form(); };
@@ -144,11 +253,36 @@ RecordPage recordPage(const QString& name, QObject* formKey) {
     page.deleteQuestion = translated("are_you_sure_you_want_to_delete_this_role");
     page.deleted = translated("role_deleted_successfully");
     page.deleteFailure = translated("failed_to_delete_role");
+    page.type = &RoleController::staticMetaObject;
+    page.route = QStringLiteral("/business/roles");
+    page.permissions = {QStringLiteral("roles.view")};
+    page.createName = QStringLiteral("createRoleButton");
+    page.dialogName = QStringLiteral("roleDialog");
+    page.editAction = QStringLiteral("editRole");
+    page.deleteAction = QStringLiteral("deleteRole");
+    page.typeNew = [](ViewHarness& view) {
+      return recordPageType(view, "roleName", "Steward") && view.click("rolePermissions:2");
+    };
+    page.sentNew = {{"name", "Steward"}, {"description", ""}, {"permission_ids", QJsonArray{2}}};
+    page.added = translated("role_added_successfully");
+    page.filled = {{"roleNameField", "Admin"},
+                   {"roleDescriptionField", "Runs the shop"},
+                   {"rolePermissions:5", true, "checked"},
+                   {"rolePermissions:2", false, "checked"}};
+    page.typeEdit = [](ViewHarness& view) { return recordPageRetype(view, "roleName", "Owner"); };
+    page.sentEdit = {{"name", "Owner"}, {"description", "Runs the shop"}, {"permission_ids", QJsonArray{5}}};
+    page.updated = translated("role_updated_successfully");
+    page.firstFieldName = QStringLiteral("roleName");
   } else if (name == QLatin1String("users")) {
     page.collection = QStringLiteral("/api/auth/business-users/");
-    page.rows = {QJsonObject{{"id", 11}, {"name", "Neema"}, {"email", "neema@duka.co.tz"}},
+    page.rows = {QJsonObject{{"id", 11}, {"name", "Neema"}, {"email", "neema@duka.co.tz"}, {"role_name", "Viewer"}},
                  QJsonObject{{"id", 12}, {"name", "Baraka"}, {"email", "baraka@duka.co.tz"}}};
     page.firstId = QStringLiteral("11");
+    page.serve = [](FakeGateway& gateway) {
+      gateway.on("GET", "/api/auth/business-roles/",
+                 FakeResponse::json(200, QJsonArray{QJsonObject{{"id", 3}, {"name", "Admin"}},
+                                                    QJsonObject{{"id", 6}, {"name", "Viewer"}}}));
+    };
     page.open = [formKey] { return recordPageOpen<UserController>(formKey); };
     page.form = [](ListController* c) { return as<UserController>(c)->form(); };
     page.fillNew = [](ListController* c) {
@@ -168,6 +302,30 @@ RecordPage recordPage(const QString& name, QObject* formKey) {
     page.deleteQuestion = translated("are_you_sure_you_want_to_remove_user_from_this_business");
     page.deleted = translated("user_deleted_successfully");
     page.deleteFailure = translated("failed_to_remove_user_from_business");
+    page.type = &UserController::staticMetaObject;
+    page.route = QStringLiteral("/business/users");
+    page.permissions = {QStringLiteral("users.view")};
+    page.createName = QStringLiteral("createUserButton");
+    page.dialogName = QStringLiteral("userDialog");
+    page.editAction = QStringLiteral("editUser");
+    page.deleteAction = QStringLiteral("removeUser");
+    page.typeNew = [](ViewHarness& view) {
+      return recordPageType(view, "userName", "Rehema Ali") && recordPageType(view, "userEmail", "rehema@duka.co.tz") &&
+             recordPageType(view, "userPassword", "secret1") && recordPageChoose(view, "userRole", "Viewer");
+    };
+    page.sentNew = {{"name", "Rehema Ali"}, {"role_id", 6}, {"email", "rehema@duka.co.tz"}, {"password", "secret1"}};
+    page.added = translated("user_added_successfully");
+    // The password is never listed: it is typed again for every update.
+    page.filled = {{"userNameField", "Neema"},
+                   {"userEmailField", "neema@duka.co.tz"},
+                   {"userPasswordField", ""},
+                   {"userRoleText", "Viewer"}};
+    page.typeEdit = [](ViewHarness& view) {
+      return recordPageType(view, "userPassword", "secret2") && recordPageChoose(view, "userRole", "Admin");
+    };
+    page.sentEdit = {{"name", "Neema"}, {"role_id", 3}, {"email", "neema@duka.co.tz"}, {"password", "secret2"}};
+    page.updated = translated("user_updated_successfully");
+    page.firstFieldName = QStringLiteral("userEmail");
   } else if (name == QLatin1String("image categories")) {
     page.collection = QStringLiteral("/api/image-categories/");
     for (const auto& [id, category] : {std::pair{"c1", "Leaves"}, std::pair{"c2", "Roots"}}) {
@@ -175,6 +333,11 @@ RecordPage recordPage(const QString& name, QObject* formKey) {
                                    {"created_at", "2024-03-05T14:07:00Z"}});
     }
     page.firstId = QStringLiteral("c1");
+    page.serve = [](FakeGateway& gateway) {
+      gateway.on("GET", "/api/projects/",
+                 FakeResponse::json(200, QJsonArray{QJsonObject{{"id", "p1"}, {"name", "Crops"}},
+                                                    QJsonObject{{"id", "p2"}, {"name", "Fish"}}}));
+    };
     page.open = [formKey] { return recordPageOpen<ImageCategoryController>(formKey); };
     page.form = [](ListController* c) { return as<ImageCategoryController>(c)->form(); };
     page.fillNew = [](ListController* c) {
@@ -193,6 +356,22 @@ RecordPage recordPage(const QString& name, QObject* formKey) {
     page.deleteQuestion = translated("are_you_sure_you_want_to_delete_this_category");
     page.deleted = translated("category_deleted");
     page.deleteFailure = translated("failed_to_delete_category");
+    page.type = &ImageCategoryController::staticMetaObject;
+    page.route = QStringLiteral("/image-categories");
+    page.createName = QStringLiteral("createCategoryButton");
+    page.dialogName = QStringLiteral("categoryDialog");
+    page.editAction = QStringLiteral("editCategory");
+    page.deleteAction = QStringLiteral("deleteCategory");
+    page.typeNew = [](ViewHarness& view) {
+      return recordPageChoose(view, "categoryProject", "Fish") && recordPageType(view, "categoryName", "Mildew");
+    };
+    page.sentNew = {{"name", "Mildew"}, {"project", "p2"}};
+    page.added = translated("category_added");
+    page.filled = {{"categoryNameField", "Leaves"}, {"categoryProjectText", "Crops"}};
+    page.typeEdit = [](ViewHarness& view) { return recordPageRetype(view, "categoryName", "Leaf spots"); };
+    page.sentEdit = {{"name", "Leaf spots"}, {"project", "p1"}};
+    page.updated = translated("category_updated");
+    page.firstFieldName = QStringLiteral("categoryName");
   } else if (name == QLatin1String("processors")) {
     page.collection = QStringLiteral("/api/processors/");
     page.rows = {QJsonObject{{"id", "p1"}, {"name", "First"}, {"base_url", "https://p1.example.org"}},
@@ -222,6 +401,29 @@ RecordPage recordPage(const QString& name, QObject* formKey) {
     page.deleteQuestion = translated("are_you_sure_you_want_to_delete_this_server");
     page.deleted = translated("processor_deleted");
     page.deleteFailure = translated("failed_to_delete_server");
+    page.type = &ProcessorController::staticMetaObject;
+    page.route = QStringLiteral("/processors");
+    page.createName = QStringLiteral("addServerButton");
+    page.dialogName = QStringLiteral("serverDialog");
+    page.editAction = QStringLiteral("editServer");
+    page.deleteAction = QStringLiteral("deleteServer");
+    page.typeNew = [](ViewHarness& view) {
+      return recordPageType(view, "serverName", "Box") && recordPageType(view, "serverBaseUrl", "https://box.example.org") &&
+             recordPageType(view, "serverUsername", "agent") && recordPageType(view, "serverPassword", "secret1");
+    };
+    page.sentNew = {{"name", "Box"}, {"base_url", "https://box.example.org"}, {"username", "agent"}, {"password", "secret1"}};
+    page.added = translated("server_added_successfully");
+    // The credentials are never listed: they are typed again for every update.
+    page.filled = {{"serverNameField", "First"},
+                   {"serverBaseUrlField", "https://p1.example.org"},
+                   {"serverUsernameField", ""},
+                   {"serverPasswordField", ""}};
+    page.typeEdit = [](ViewHarness& view) {
+      return recordPageType(view, "serverUsername", "agent") && recordPageType(view, "serverPassword", "secret1");
+    };
+    page.sentEdit = {{"name", "First"}, {"base_url", "https://p1.example.org"}, {"username", "agent"}, {"password", "secret1"}};
+    page.updated = translated("server_updated_successfully");
+    page.firstFieldName = QStringLiteral("serverPassword");
   } else if (name == QLatin1String("courses")) {
     page.collection = QStringLiteral("/api/courses/");
     for (int id : {1, 2}) {
@@ -249,10 +451,27 @@ RecordPage recordPage(const QString& name, QObject* formKey) {
     page.deleteQuestion = QStringLiteral("Are you sure you want to delete this course?");
     page.deleted = translated("course_deleted");
     page.deleteFailure = QStringLiteral("Failed to delete course");
+    page.type = &CourseController::staticMetaObject;
+    page.route = QStringLiteral("/courses");
+    page.createName = QStringLiteral("createCourseButton");
+    page.dialogName = QStringLiteral("courseDialog");
+    page.deleteAction = QStringLiteral("deleteCourse");
+    // The calendar opens on this month; the duration sets the end.
+    const QDate today = QDate::currentDate();
+    page.typeNew = [today](ViewHarness& view) {
+      return recordPageType(view, "courseName", "Python") &&
+             recordPagePickDate(view, "courseStart", today.toString(Qt::ISODate)) &&
+             recordPageChoose(view, "courseDuration", Translator::translate("one_week"));
+    };
+    page.sentNew = {{"name", "Python"},
+                    {"start_date", today.toString(Qt::ISODate)},
+                    {"end_date", today.addDays(7).toString(Qt::ISODate)}};
+    page.added = translated("course_added_successfully");
+    page.firstFieldName = QStringLiteral("courseName");
   } else if (name == QLatin1String("to-do")) {
     page.collection = QStringLiteral("/api/personal/tasks/");
     for (int id : {7, 8}) {
-      page.rows.append(QJsonObject{{"id", id}, {"title", "Task " + QString::number(id)}, {"description", QJsonValue::Null},
+      page.rows.append(QJsonObject{{"id", id}, {"title", "Task " + QString::number(id)}, {"description", "Pages " + QString::number(id)},
                                    {"due_at", QJsonValue::Null}, {"reminder_at", QJsonValue::Null},
                                    {"is_completed", false}, {"created_at", "2026-12-01T08:00:00Z"}});
     }
@@ -272,6 +491,24 @@ RecordPage recordPage(const QString& name, QObject* formKey) {
     page.deleteQuestion = translated("are_you_sure_you_want_to_delete_this_task");
     page.deleted = translated("task_deleted_successfully");
     page.deleteFailure = translated("failed_to_delete_task");
+    page.type = &TaskController::staticMetaObject;
+    page.route = QStringLiteral("/todolist");
+    page.createName = QStringLiteral("addTaskButton");
+    page.dialogName = QStringLiteral("taskDialog");
+    page.editAction = QStringLiteral("editTask");
+    page.deleteAction = QStringLiteral("deleteTask");
+    page.typeNew = [](ViewHarness& view) {
+      return recordPageType(view, "taskTitle", "Read") && recordPageType(view, "taskDescription", "Two chapters");
+    };
+    page.sentNew = {{"title", "Read"}, {"description", "Two chapters"}, {"due_at", QJsonValue::Null},
+                    {"reminder_at", QJsonValue::Null}};
+    page.added = translated("task_created_successfully");
+    page.filled = {{"taskTitleField", "Task 7"}, {"taskDescriptionField", "Pages 7"}};
+    page.typeEdit = [](ViewHarness& view) { return recordPageRetype(view, "taskTitle", "Reread"); };
+    page.sentEdit = {{"title", "Reread"}, {"description", "Pages 7"}, {"due_at", QJsonValue::Null},
+                     {"reminder_at", QJsonValue::Null}};
+    page.updated = translated("task_updated_successfully");
+    page.firstFieldName = QStringLiteral("taskTitle");
   } else if (name == QLatin1String("datasets")) {
     page.collection = QStringLiteral("/api/data-studio/datasets/");
     for (const char* id : {"a", "b"}) {
@@ -286,6 +523,9 @@ RecordPage recordPage(const QString& name, QObject* formKey) {
     page.deleteQuestion = translated("are_you_sure_you_want_to_delete_this_dataset");
     page.deleted = translated("data_deleted_successfully");
     page.deleteFailure = translated("failed_to_delete_dataset");
+    page.type = &DatasetController::staticMetaObject;
+    page.route = QStringLiteral("/data-analytics");
+    page.deleteAction = QStringLiteral("deleteDataset");
   } else if (name == QLatin1String("models")) {
     page.collection = QStringLiteral("/api/model-hub/models/");
     for (const char* id : {"m1", "m2"}) {
@@ -312,6 +552,9 @@ RecordPage recordPage(const QString& name, QObject* formKey) {
     page.deleteQuestion = translated("are_you_sure_you_want_to_delete_this_model");
     page.deleted = translated("model_deleted_successfully");
     page.deleteFailure = translated("failed_to_delete_model");
+    page.type = &ModelsController::staticMetaObject;
+    page.route = QStringLiteral("/models/image");
+    page.deleteAction = QStringLiteral("deleteModel");
     page.phraseBeforeRefusal = true;
   } else if (name == QLatin1String("weather logs")) {
     page.collection = QStringLiteral("/api/weather/logs/");
@@ -335,6 +578,9 @@ RecordPage recordPage(const QString& name, QObject* formKey) {
     page.deleteQuestion = translated("are_you_sure_you_want_to_delete_this_log");
     page.deleted = translated("weather_log_deleted_successfully");
     page.deleteFailure = translated("error_occurred_while_deleting_weather_log");
+    page.type = &WeatherController::staticMetaObject;
+    page.route = QStringLiteral("/weather");
+    page.deleteAction = QStringLiteral("deleteLog");
   } else if (name == QLatin1String("outfits") || name == QLatin1String("recipes")) {
     const bool outfits = name == QLatin1String("outfits");
     const QString text = outfits ? QStringLiteral("suggestion") : QStringLiteral("steps");
@@ -371,6 +617,36 @@ RecordPage recordPage(const QString& name, QObject* formKey) {
     page.deleteFailure = translated(outfits ? "failed_to_delete_outfit" : "failed_to_delete_recipe");
     page.saveFailure = translated(outfits ? "failed_to_submit_outfit" : "failed_to_submit_recipe");
     page.saveRefused = translated(outfits ? "failed_to_submit_outfit" : "failed_to_add_recipe");
+    page.updateRefused = translated(outfits ? "failed_to_submit_outfit" : "failed_to_update_recipe");
+    page.type = outfits ? &OutfitController::staticMetaObject : &RecipeController::staticMetaObject;
+    page.route = outfits ? QStringLiteral("/outfits") : QStringLiteral("/recipes");
+    const QString prefix = outfits ? QStringLiteral("outfit") : QStringLiteral("recipe");
+    const QString kind = outfits ? QStringLiteral("Outfit") : QStringLiteral("Recipe");
+    page.createName = "get" + kind + "Button";
+    page.dialogName = prefix + "Dialog";
+    page.editAction = "edit" + kind;
+    page.deleteAction = "delete" + kind;
+    const auto field = [prefix](const QString& input) { return prefix + input.at(0).toUpper() + input.mid(1); };
+    page.typeNew = [inputs, field](ViewHarness& view) {
+      for (const QString& input : inputs) {
+        if (!recordPageType(view, field(input), "New " + input)) return false;
+      }
+      return true;
+    };
+    for (const QString& input : inputs) {
+      page.sentNew.insert(input, "New " + input);
+      page.filled.append({field(input) + "Field", input + "1"});
+      page.sentEdit.insert(input, input + "1");
+    }
+    page.generated = QStringLiteral("Generated text.");
+    page.answerNew = {{text, page.generated}};
+    page.typeEdit = [inputs, field](ViewHarness& view) {
+      return recordPageRetype(view, field(inputs.first()), "Changed");
+    };
+    page.sentEdit.insert(inputs.first(), "Changed");
+    page.firstFieldName = field(inputs.first());
+    // The stored text goes back unchanged.
+    page.sentEdit.insert(text, "Text 1");
   }
   if (page.createPath.isEmpty()) page.createPath = page.collection;
   return page;
@@ -411,11 +687,6 @@ class RecordPageConfirmation {
   std::unique_ptr<DefaultConfirmAnswerer> m_default;
 };
 
-/// What the page asks before a deletion, as RecordPageConfirmation keeps it.
-QString recordPageQuestion(const RecordPage& page) {
-  return page.confirmTitle.isEmpty() ? page.deleteQuestion : page.confirmTitle + "|" + page.deleteQuestion;
-}
-
 /// The failures the page showed, as "Error: text" for titled ones, and
 /// whether each was red.
 QStringList recordPageFailures(const SnackBarSpy& snacks, const RecordPage& page) {
@@ -444,14 +715,33 @@ QString recordPageText(const QString& text, const RecordPage& page) {
 
 }  // namespace
 
+/// The page's controller, as the page registered it.
+ListController* recordPageController(const RecordPage& page) {
+  return static_cast<ListController*>(ControllerRegistry::instance()->find(QString::fromLatin1(page.type->className())));
+}
+
 class TestRecordPages : public QObject {
   Q_OBJECT
 
+  // Through the controller.
   std::unique_ptr<TestEnvironment> m_env;
   std::unique_ptr<FakeGateway> m_gateway;
   std::unique_ptr<QObject> m_formKey;
+  // Through the page.
+  std::unique_ptr<SignedInView> m_app;
 
-  /// The page with its two rows loaded.
+  /// A session without a window, for the tables that drive the controllers.
+  void signIn() {
+    m_env = std::make_unique<TestEnvironment>();
+    m_env->initStorage();
+    m_gateway = std::make_unique<FakeGateway>();
+    AppConstant::setApiBaseUrl(m_gateway->apiBaseUrl());
+    awaitTask(LocalStorage::setTokens(FakeGateway::jwt(3600), FakeGateway::jwt(86400)));
+    AuthState::setLoggedIn(true);
+    m_formKey = std::make_unique<QObject>();
+  }
+
+  /// The page's controller with its two rows loaded, without its page.
   ListController* openPage(const RecordPage& page) {
     m_gateway->on("GET", page.collection, FakeResponse::json(200, page.answer ? page.answer(page.rows) : page.rows));
     if (page.serve) page.serve(*m_gateway);
@@ -466,6 +756,38 @@ class TestRecordPages : public QObject {
     return controller;
   }
 
+  /// A signed-in user (not yet in front of the window) and the page, whose
+  /// texts are read once the application's texts are loaded.
+  RecordPage signInFor(const QString& name) {
+    m_app = std::make_unique<SignedInView>();
+    return recordPage(name, nullptr);
+  }
+
+  /// The page opened by the left menu in a signed-in window, its rows shown
+  /// and whatever else it loads in; false when it never shows them.
+  bool openByTheMenu(const RecordPage& page) {
+    if (!page.permissions.isEmpty()) m_app->signInAsBusiness(page.permissions);
+    m_app->gateway().on("GET", page.collection,
+                        FakeResponse::json(200, page.answer ? page.answer(page.rows) : page.rows));
+    if (page.serve) page.serve(m_app->gateway());
+    if (!m_app->start(1280, 800) || !m_app->openByMenu(page.route)) return false;
+    ViewHarness* view = m_app->view();
+    const QString firstRow = page.deleteAction + QLatin1Char(':') + page.firstId;
+    return QTest::qWaitFor(
+        [&] {
+          ListController* controller = recordPageController(page);
+          return controller != nullptr && ViewHarness::shown(view->find(firstRow)) &&
+                 (!page.sideLoadsDone || page.sideLoadsDone(controller));
+        },
+        5000);
+  }
+
+  /// The snack bar's text as the window shows it (the titled one's for a
+  /// page whose notices are titled).
+  QString shownNotice(const RecordPage& page) const {
+    return textOf(m_app->view()->find(page.titled ? QStringLiteral("titledSnackBarText") : QStringLiteral("snackBarText")));
+  }
+
   /// Nothing answers at the gateway's address any more.
   void unplugGateway() {
     const QString base = m_gateway->apiBaseUrl();
@@ -474,81 +796,240 @@ class TestRecordPages : public QObject {
   }
 
  private slots:
-  void init() {
-    m_env = std::make_unique<TestEnvironment>();
-    m_env->initStorage();
-    m_gateway = std::make_unique<FakeGateway>();
-    AppConstant::setApiBaseUrl(m_gateway->apiBaseUrl());
-    awaitTask(LocalStorage::setTokens(FakeGateway::jwt(3600), FakeGateway::jwt(86400)));
-    AuthState::setLoggedIn(true);
-    m_formKey = std::make_unique<QObject>();
-  }
-
   void cleanup() {
+    const QStringList messages = m_app ? m_app->finish() : QStringList();
+    m_app.reset();
     ControllerRegistry::instance()->clear();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_formKey.reset();
     m_gateway.reset();
     m_env.reset();
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
   }
 
-  // Confirmed, the deletion goes out; the page then reloads its list or drops
-  // the row, as its feature says, and says so once the list is as it stays.
+  // The create button opens the dialog; what is typed and chosen there is
+  // sent, the list is reloaded with the new row and the page says so (a
+  // generated text shows in the text dialog instead); opened again, the
+  // dialog is empty.
+  void createFromTheDialog_data() {
+    QTest::addColumn<QString>("name");
+    for (const QString& name : recordPageNames(true)) QTest::newRow(qPrintable(name)) << name;
+  }
+  void createFromTheDialog() {
+    QFETCH(QString, name);
+    const RecordPage page = signInFor(name);
+    QVERIFY(openByTheMenu(page));
+    ViewHarness& view = *m_app->view();
+    FakeGateway& gateway = m_app->gateway();
+    const int loads = gateway.count("GET", page.collection);
+    gateway.on("POST", page.createPath, FakeResponse::json(201, page.answerNew));
+    // The reloaded list holds the new record.
+    QJsonObject created = page.rows.first().toObject();
+    const QString newId = created.value("id").isString() ? QStringLiteral("n1") : QStringLiteral("90");
+    created.insert("id", created.value("id").isString() ? QJsonValue(newId) : QJsonValue(90));
+    QJsonArray listed = page.rows;
+    listed.append(created);
+    gateway.on("GET", page.collection, FakeResponse::json(200, page.answer ? page.answer(listed) : listed));
+
+    SnackBarSpy snacks;
+    QVERIFY(view.clickInSight(page.createName));
+    QVERIFY(view.waitForPopup(page.dialogName));
+    QVERIFY(page.typeNew(view));
+    QVERIFY(view.click(page.dialogName + QStringLiteral("Save")));
+    QTRY_VERIFY(view.popupGone(page.dialogName));
+
+    const QList<RecordedRequest> sent = gateway.requestsTo("POST", page.createPath);
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.value(0).json(), page.sentNew);
+    QCOMPARE(gateway.count("GET", page.collection), loads + 1);
+    QTRY_VERIFY(shown(view.find(page.deleteAction + QLatin1Char(':') + newId)));
+    if (page.generated.isEmpty()) {
+      QTRY_COMPARE(recordPageFailures(snacks, page), QStringList{"Success: " + page.added});
+      QCOMPARE(shownNotice(page), page.added);
+    } else {
+      QVERIFY(view.waitForPopup(QStringLiteral("textDialog")));
+      QCOMPARE(textOf(view.find(QStringLiteral("textDialogBody"))), page.generated);
+      QVERIFY(view.click(QStringLiteral("textDialogClose")));
+      QTRY_VERIFY(view.popupGone(QStringLiteral("textDialog")));
+    }
+
+    // Opened again, its fields are empty.
+    QVERIFY(view.clickInSight(page.createName));
+    QVERIFY(view.waitForPopup(page.dialogName));
+    QStringList fields{page.firstFieldName + QStringLiteral("Field")};
+    for (const RecordPageShows& shows : page.filled) {
+      if (shows.objectName.endsWith(QLatin1String("Field"))) fields.append(shows.objectName);
+    }
+    for (const QString& field : fields) {
+      QQuickItem* item = view.find(field);
+      QVERIFY2(item != nullptr, qPrintable(field));
+      QVERIFY2(textOf(item).isEmpty(), qPrintable(field + ": " + textOf(item)));
+    }
+    view.pressKey(Qt::Key_Escape);
+    QTRY_VERIFY(view.popupGone(page.dialogName));
+  }
+
+  // A row's edit button opens the dialog filled with that row; the change is
+  // sent for that record, the list is reloaded and the page says so.
+  void editFromTheDialog_data() {
+    QTest::addColumn<QString>("name");
+    for (const QString& name : recordPageNames(true)) {
+      if (!recordPage(name, nullptr).editAction.isEmpty()) QTest::newRow(qPrintable(name)) << name;
+    }
+  }
+  void editFromTheDialog() {
+    QFETCH(QString, name);
+    const RecordPage page = signInFor(name);
+    QVERIFY(openByTheMenu(page));
+    ViewHarness& view = *m_app->view();
+    FakeGateway& gateway = m_app->gateway();
+    const int loads = gateway.count("GET", page.collection);
+    gateway.on("PUT", page.collection + ":id/", FakeResponse::json(200, QJsonObject{}));
+
+    SnackBarSpy snacks;
+    QVERIFY(view.clickInSight(page.editAction + QLatin1Char(':') + page.firstId));
+    QVERIFY(view.waitForPopup(page.dialogName));
+    for (const RecordPageShows& shows : page.filled) {
+      QQuickItem* item = view.find(shows.objectName);
+      QVERIFY2(item != nullptr, qPrintable(shows.objectName));
+      QTRY_VERIFY2(item->property(shows.property) == shows.value,
+                   qPrintable(shows.objectName + ": " + item->property(shows.property).toString()));
+    }
+    QVERIFY(page.typeEdit(view));
+    QVERIFY(view.click(page.dialogName + QStringLiteral("Save")));
+    QTRY_VERIFY(view.popupGone(page.dialogName));
+
+    const QList<RecordedRequest> sent = gateway.requestsTo("PUT", page.collection + page.firstId + "/");
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.value(0).json(), page.sentEdit);
+    QCOMPARE(gateway.count("GET", page.collection), loads + 1);
+    if (page.updated.isEmpty()) {
+      QCOMPARE(recordPageFailures(snacks, page), QStringList());
+    } else {
+      QTRY_COMPARE(recordPageFailures(snacks, page), QStringList{"Success: " + page.updated});
+      QCOMPARE(shownNotice(page), page.updated);
+    }
+  }
+
+  // A save the gateway refuses, from the create button and from a row's
+  // edit button: its message on the form's first field shows under that
+  // field and the rest on the error line (a page whose gateway gives one
+  // message says it on the error line, and in its "Error" snack bar when its
+  // notices are titled); the dialog stays open with what was typed, and the
+  // list is not reloaded.
+  void refusedSave_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("editing");
+    for (const QString& name : recordPageNames(true)) {
+      QTest::addRow("%s: create", qPrintable(name)) << name << false;
+      if (!recordPage(name, nullptr).editAction.isEmpty()) QTest::addRow("%s: edit", qPrintable(name)) << name << true;
+    }
+  }
+  void refusedSave() {
+    QFETCH(QString, name);
+    QFETCH(bool, editing);
+    const RecordPage page = signInFor(name);
+    QVERIFY(openByTheMenu(page));
+    ViewHarness& view = *m_app->view();
+    FakeGateway& gateway = m_app->gateway();
+    const int loads = gateway.count("GET", page.collection);
+    const QString method = editing ? QStringLiteral("PUT") : QStringLiteral("POST");
+    const QString path = editing ? page.collection + page.firstId + "/" : page.createPath;
+    const bool worded = !page.fields.isEmpty();
+    const QJsonObject refusal = worded ? QJsonObject{{page.fields.first(), QJsonArray{"Not this."}}, {"owner", "No owner."}}
+                                       : QJsonObject{{"detail", "Too vague."}};
+    gateway.on(method, path, FakeResponse::json(400, refusal));
+
+    SnackBarSpy snacks;
+    if (editing) {
+      QVERIFY(view.clickInSight(page.editAction + QLatin1Char(':') + page.firstId));
+      QVERIFY(view.waitForPopup(page.dialogName));
+      QVERIFY(page.typeEdit(view));
+    } else {
+      QVERIFY(view.clickInSight(page.createName));
+      QVERIFY(view.waitForPopup(page.dialogName));
+      QVERIFY(page.typeNew(view));
+    }
+    QQuickItem* firstField = view.find(page.firstFieldName + QStringLiteral("Field"));
+    QVERIFY(firstField != nullptr);
+    const QString typed = textOf(firstField);
+    QVERIFY(view.click(page.dialogName + QStringLiteral("Save")));
+
+    QTRY_COMPARE(gateway.count(method, path), 1);
+    const QString line = worded ? QStringLiteral("No owner.")
+                                : (editing ? page.saveFailure + QStringLiteral(": ") + page.updateRefused
+                                           : page.saveFailure + QStringLiteral(": Too vague."));
+    QTRY_COMPARE(textOf(view.find(page.dialogName + QStringLiteral("ErrorLine"))), line);
+    if (worded) QCOMPARE(textOf(view.find(page.firstFieldName + QStringLiteral("Error"))), QStringLiteral("Not this."));
+    QCOMPARE(recordPageFailures(snacks, page), page.titled ? QStringList{"Error: " + line} : QStringList());
+    QVERIFY(view.popupOpen(page.dialogName));
+    QCOMPARE(textOf(firstField), typed);
+    QCOMPARE(gateway.count("GET", page.collection), loads);
+  }
+
+  // A row's delete button asks first: cancelled, nothing is sent and the row
+  // stays; confirmed, the deletion goes out, the page reloads its list or
+  // drops the row, as its feature says, and says so once the list is as it
+  // stays.
   void deleteAfterConfirmation_data() {
     QTest::addColumn<QString>("name");
     for (const QString& name : recordPageNames()) QTest::newRow(qPrintable(name)) << name;
   }
   void deleteAfterConfirmation() {
     QFETCH(QString, name);
-    const RecordPage page = recordPage(name, m_formKey.get());
-    ListController* controller = openPage(page);
-    m_gateway->on("DELETE", page.collection + ":id/", FakeResponse::empty(204));
+    const RecordPage page = signInFor(name);
+    QVERIFY(openByTheMenu(page));
+    ViewHarness& view = *m_app->view();
+    FakeGateway& gateway = m_app->gateway();
+    const int loads = gateway.count("GET", page.collection);
+    const QString deleted = page.collection + page.firstId + "/";
+    gateway.on("DELETE", page.collection + ":id/", FakeResponse::empty(204));
     QJsonArray left = page.rows;
     left.removeFirst();
-    m_gateway->on("GET", page.collection, FakeResponse::json(200, page.answer ? page.answer(left) : left));
+    gateway.on("GET", page.collection, FakeResponse::json(200, page.answer ? page.answer(left) : left));
+    const QString button = page.deleteAction + QLatin1Char(':') + page.firstId;
+    const bool titled = !page.confirmTitle.isEmpty();
+    const QString dialog = titled ? QStringLiteral("defaultConfirmDialog") : QStringLiteral("confirmDialog");
 
-    RecordPageConfirmation yes(page, true);
+    QVERIFY(view.clickInSight(button));
+    QVERIFY(view.waitForPopup(dialog));
+    if (titled) {
+      QCOMPARE(textOf(view.find(QStringLiteral("defaultConfirmTitle"))), page.confirmTitle);
+      QCOMPARE(textOf(view.find(QStringLiteral("defaultConfirmMessage"))), page.deleteQuestion);
+    } else {
+      QCOMPARE(textOf(view.find(QStringLiteral("confirmQuestion"))), page.deleteQuestion);
+    }
+    QVERIFY(view.click(titled ? QStringLiteral("defaultConfirmCancel") : QStringLiteral("confirmCancel")));
+    QTRY_VERIFY(view.popupGone(dialog));
+    QCOMPARE(gateway.count("DELETE", deleted), 0);
+    QVERIFY(shown(view.find(button)));
+
     SnackBarSpy snacks;
+    ListController* controller = recordPageController(page);
     int rowsWhenSaid = -1;
     QObject listening;
     connect(MessageHub::instance(), &MessageHub::snackBarChanged, &listening, [&] {
       if (rowsWhenSaid < 0) rowsWhenSaid = page.rowCount(controller);
     });
-    QVERIFY(awaitTask(page.remove(controller, page.firstId)));
-
-    QCOMPARE(yes.asked(), QStringList{recordPageQuestion(page)});
-    QCOMPARE(m_gateway->count("DELETE", page.collection + page.firstId + "/"), 1);
+    QVERIFY(view.clickInSight(button));
+    QVERIFY(view.waitForPopup(dialog));
+    QVERIFY(view.click(titled ? QStringLiteral("defaultConfirmOk") : QStringLiteral("confirmYes")));
+    QTRY_VERIFY(view.find(button) == nullptr);
+    QCOMPARE(gateway.count("DELETE", deleted), 1);
+    QCOMPARE(gateway.count("GET", page.collection), loads + (page.reloadsAfterDelete ? 1 : 0));
     QCOMPARE(page.rowCount(controller), 1);
-    QCOMPARE(m_gateway->count("GET", page.collection), page.reloadsAfterDelete ? 2 : 1);
-    // Said (when the page says anything) once the list is as it stays.
     if (page.deleted.isEmpty()) {
       QCOMPARE(recordPageFailures(snacks, page), QStringList());
     } else {
-      QCOMPARE(recordPageFailures(snacks, page), QStringList{"Success: " + page.deleted});
+      QTRY_COMPARE(recordPageFailures(snacks, page), QStringList{"Success: " + page.deleted});
+      QCOMPARE(shownNotice(page), page.deleted);
       if (!page.titled) QCOMPARE(rowsWhenSaid, 1);
     }
-    QVERIFY(!controller->loading());
   }
 
-  // Cancelled, nothing is sent and nothing changes.
-  void cancelledDelete_data() { deleteAfterConfirmation_data(); }
-  void cancelledDelete() {
-    QFETCH(QString, name);
-    const RecordPage page = recordPage(name, m_formKey.get());
-    ListController* controller = openPage(page);
-    RecordPageConfirmation no(page, false);
-    QSignalSpy updates(controller, &ReactiveController::updated);
-    QVERIFY(!awaitTask(page.remove(controller, page.firstId)));
-
-    QCOMPARE(no.asked(), QStringList{recordPageQuestion(page)});
-    QCOMPARE(m_gateway->count("DELETE", page.collection + page.firstId + "/"), 0);
-    QCOMPARE(m_gateway->count("GET", page.collection), 1);
-    QCOMPARE(updates.count(), 0);
-    QCOMPARE(page.rowCount(controller), 2);
-  }
-
-  // A refused or failed deletion says why in a red snack bar and keeps the row.
-  void refusedDelete_data() {
+  // A refused or failed deletion says why in a red snack bar, in the page's
+  // words for each kind of refusal and failure, and keeps the row.
+  void deletionRefusedOrFailed_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("body");
@@ -569,11 +1050,12 @@ class TestRecordPages : public QObject {
       QTest::addRow("%s: no session", qPrintable(name)) << name << -1 << QByteArray() << "page:failure";
     }
   }
-  void refusedDelete() {
+  void deletionRefusedOrFailed() {
     QFETCH(QString, name);
     QFETCH(int, status);
     QFETCH(QByteArray, body);
     QFETCH(QString, message);
+    signIn();
     const RecordPage page = recordPage(name, m_formKey.get());
     ListController* controller = openPage(page);
     QString expected = recordPageText(message, page);
@@ -605,9 +1087,9 @@ class TestRecordPages : public QObject {
 
   // A refused save shows the gateway's message for each of the form's fields
   // under it (once: the next validation checks what is typed) and the rest on
-  // the error line; a save that cannot be made says why there. The dialog
-  // stays open with everything typed.
-  void refusedSave_data() {
+  // the error line, whatever the refusal holds; a save that cannot be made
+  // says why there. The dialog stays open with everything typed.
+  void saveRefusedOrFailed_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("body");
@@ -657,12 +1139,13 @@ class TestRecordPages : public QObject {
           << name << 0 << QByteArray() << fields.first() << "" << "tr:an_error_occurred: Exception: ";
     }
   }
-  void refusedSave() {
+  void saveRefusedOrFailed() {
     QFETCH(QString, name);
     QFETCH(int, status);
     QFETCH(QByteArray, body);
     QFETCH(QString, field);
     QFETCH(QString, line);
+    signIn();
     const RecordPage page = recordPage(name, m_formKey.get());
     ListController* controller = openPage(page);
     RecordForm* form = page.form(controller);
@@ -713,6 +1196,7 @@ class TestRecordPages : public QObject {
   }
   void saveAfterTheDialogWasDismissed() {
     QFETCH(QString, name);
+    signIn();
     const RecordPage page = recordPage(name, m_formKey.get());
     ListController* controller = openPage(page);
     RecordForm* form = page.form(controller);
@@ -741,4 +1225,4 @@ class TestRecordPages : public QObject {
 };
 
 QTEST_MAIN(TestRecordPages)
-#include "tst_record_pages.moc"
+#include "tst_view_record_pages.moc"
