@@ -32,6 +32,8 @@ import Norvia.Core
 //             body text on the tint of its colour) instead of a glyph
 //   rowNameRole  the role that names a row (default the first column's)
 //   rowHeight, headingHeight, minimumFill
+//   columnSpacing     between the columns (default 32): a table of many
+//                     columns closes them up to stand whole at 1280
 //   headingColor      the heading row's shade (default the secondary colour
 //                     at alpha 40)
 //   headingTextColor  its texts' colour (default the theme's text colour)
@@ -56,7 +58,7 @@ Item {
     // stay in sight when a narrow table scrolls sideways.
     property bool actionsFirst: false
     readonly property real edgeMargin: 24
-    readonly property real columnSpacing: 32
+    property real columnSpacing: 32
     // The buttons: 32 square with a glyph, or their words and 20 with `text`,
     // 8 apart.
     readonly property real actionsWidth: {

@@ -34,6 +34,7 @@ import Norvia.Core
 //                                (see DataTable: each with its label)
 //   actionsFirst                 the action column leads the row
 //   minimumFill                  the least width of the column without one
+//   columnSpacing                between the columns (DataTable's, 32)
 //   fillsPage                    fills its parent (default true); otherwise
 //                                the page lays it out and gives it
 //                                `naturalHeight`, its table at most
@@ -66,6 +67,7 @@ MyCard {
     property var actions: []
     property bool actionsFirst: false
     property real minimumFill: 140
+    property real columnSpacing: 32
     property bool fillsPage: true
     property real maximumTableHeight: 540
     readonly property real naturalHeight: body.implicitHeight + 48
@@ -157,6 +159,7 @@ MyCard {
             columns: card.columns
             actionsFirst: card.actionsFirst
             minimumFill: card.minimumFill
+            columnSpacing: card.columnSpacing
             actions: {
                 const list = card.actions.slice()
                 if (card.editAction.length > 0)

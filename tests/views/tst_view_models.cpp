@@ -139,6 +139,13 @@ void TestViewModels::actionsLeadTheRow() {
   QTRY_COMPARE(anywhere("tableActionHeading")->x(), 24.0);
   for (const char* action : {"downloadModel:t1", "retrainModel:t1", "deleteModel:t1"})
     QTRY_VERIFY2(inSight(anywhere(QString::fromLatin1(action))), action);
+  // In the default window every column stands in sight, the description and
+  // the date too: the table does not scroll sideways.
+  if (width == 1280) {
+    QQuickItem* table = anywhere("modelTable");
+    QTRY_VERIFY2(table->property("contentWidth").toReal() <= table->width() + 0.5,
+                 qPrintable(QStringLiteral("%1 in %2").arg(table->property("contentWidth").toReal()).arg(table->width())));
+  }
 }
 
 void TestViewModels::supervisedTrainingShowsEveryMissingItem() {

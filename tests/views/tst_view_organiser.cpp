@@ -195,7 +195,7 @@ void TestViewOrganiser::statusCheckBoxSwitchesTheTask() {
 void TestViewOrganiser::taskActionsInSight_data() {
   QTest::addColumn<int>("width");
   QTest::addColumn<QString>("language");
-  for (const char* code : {"en", "sw", "es", "fr"}) QTest::addRow("1380 %s", code) << 1380 << QString::fromLatin1(code);
+  for (const char* code : {"en", "sw", "es", "fr"}) QTest::addRow("1280 %s", code) << 1280 << QString::fromLatin1(code);
 }
 
 void TestViewOrganiser::taskActionsInSight() {
@@ -210,6 +210,9 @@ void TestViewOrganiser::taskActionsInSight() {
   QTRY_VERIFY(inSight(anywhere("taskDone:7")));
   QTRY_VERIFY(inSight(anywhere("editTask:7")));
   QTRY_VERIFY(inSight(anywhere("deleteTask:7")));
+  QQuickItem* table = anywhere("taskTable");
+  QVERIFY2(table->property("contentWidth").toReal() <= table->width() + 0.5,
+           qPrintable(QStringLiteral("%1 in %2").arg(table->property("contentWidth").toReal()).arg(table->width())));
   awaitTask(AppNotifier::instance()->changeLanguage(Language::getLanguageFromCode("en")));
 }
 

@@ -177,13 +177,17 @@ void TestViewPredictions::longTextsOpenWhole() {
   m_gateway->on("GET", kPredictions,
                 FakeResponse::json(200, QJsonObject{{"count", 1}, {"next", QJsonValue()},
                                                     {"results", QJsonArray{row("1", input, "stays")}}}));
-  // Tall enough for the history under the form.
-  m_view->resize(1380, 1400);
+  // Tall enough for the history under the form; the default window's width,
+  // in which the whole row stands in sight (the table does not scroll sideways).
+  m_view->resize(1280, 1400);
   NavigationService::instance()->offAllNamed("/predictions/text");
   QTRY_VERIFY(shown(anywhere("viewInput:1")));
   QVERIFY(m_view->waitForFrame());
   QTRY_VERIFY(inSight(anywhere("deletePrediction:1")));
   QTRY_VERIFY(inSight(anywhere("viewInput:1")));
+  QQuickItem* table = anywhere("predictionTable");
+  QVERIFY2(table->property("contentWidth").toReal() <= table->width() + 0.5,
+           qPrintable(QStringLiteral("%1 in %2").arg(table->property("contentWidth").toReal()).arg(table->width())));
   // The row keeps two lines of the text; its eye opens all of it.
   QVERIFY(m_view->click("viewInput:1"));
   QVERIFY(m_view->waitForPopup("textDialog"));

@@ -261,6 +261,13 @@ void TestViewStudy::pagesFitAndRead() {
         m_view->waitForFrame();
         const QStringList faults = m_view->textFitFaults() + m_view->contrastFaults();
         QVERIFY2(faults.isEmpty(), qPrintable(route + ": " + faults.join('\n')));
+        // At 1280 the history's whole row stands in sight, its delete button
+        // too: the table does not scroll sideways.
+        if (width == 1280) {
+          QQuickItem* table = anywhere("predictionTable");
+          QTRY_VERIFY2(table->property("contentWidth").toReal() <= table->width() + 0.5,
+                       qPrintable(route + QStringLiteral(": %1 in %2").arg(table->property("contentWidth").toReal()).arg(table->width())));
+        }
       }
     }
     AppNotifier::instance()->setThemeMode(AppNotifier::Light);

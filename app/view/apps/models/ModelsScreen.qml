@@ -72,13 +72,17 @@ PageScaffold {
         emptyName: "noModels"
         emptyText: qsTrId("no_models")
         actionsFirst: true
+        // Every column in sight beside the full menu at 1280 (the table is
+        // 934 wide there): close columns, texts on two lines where they must.
+        columnSpacing: 20
+        minimumFill: 100
         columns: [
-            { "role": "name", "title": qsTrId("name"), "width": 180 },
-            { "role": "projectName", "title": qsTrId("project"), "width": 140 },
-            { "role": "framework", "title": qsTrId("framework"), "width": 110 },
-            { "role": "inputType", "title": qsTrId("input_type"), "width": 100 },
+            { "role": "name", "title": qsTrId("name"), "width": 140 },
+            { "role": "projectName", "title": qsTrId("project"), "width": 110 },
+            { "role": "framework", "title": qsTrId("framework"), "width": 90 },
+            { "role": "inputType", "title": qsTrId("input_type"), "width": 70 },
             { "role": "description", "title": qsTrId("description") },
-            { "role": "createdAtText", "title": qsTrId("created_at"), "width": 160 }
+            { "role": "createdAtText", "title": qsTrId("created_at"), "width": 120 }
         ]
         actions: [
             { "name": "downloadModel", "label": qsTrId("download_model"), "glyph": "download", "color": Theme.contentTheme.success },

@@ -28,14 +28,15 @@ PageScaffold {
         tableName: "taskTable"
         emptyName: "noTasks"
         emptyText: qsTrId("no_tasks")
-        // Narrow enough for the whole row beside the full menu from about
-        // 1380 px on; narrower windows scroll the table.
+        // The whole row, its actions too, in sight beside the full menu from
+        // 1280 px on (the table is 934 wide there); narrower windows scroll it.
         minimumFill: 100
+        columnSpacing: 20
         columns: [
-            { "role": "title", "title": qsTrId("title"), "width": 160 },
+            { "role": "title", "title": qsTrId("title"), "width": 150 },
             { "role": "descriptionText", "title": qsTrId("description") },
-            { "role": "dueText", "title": qsTrId("due_date"), "width": 160 },
-            { "role": "reminderText", "title": qsTrId("reminder_at"), "width": 160 },
+            { "role": "dueText", "title": qsTrId("due_date"), "width": 130 },
+            { "role": "reminderText", "title": qsTrId("reminder_at"), "width": 130 },
             { "role": "statusText", "title": qsTrId("status"), "width": 140, "delegate": statusCell }
         ]
         editAction: "editTask"

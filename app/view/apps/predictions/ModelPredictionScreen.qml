@@ -421,12 +421,15 @@ PageScaffold {
                     visible: screen.shownType !== "image" && screen.controller.tablePredictions.count > 0
                     model: table.visible ? screen.controller.tablePredictions : null
                     rowHeight: 60
+                    // The whole row, its delete button too, in sight beside the
+                    // full menu at 1280 (the table is 934 wide there).
+                    columnSpacing: 20
                     columns: [
-                        { "role": "modelName", "title": qsTrId("model"), "width": 160 },
+                        { "role": "modelName", "title": qsTrId("model"), "width": 130 },
                         { "role": "inputText", "title": qsTrId("input_text"), "delegate": inputCell },
-                        { "role": "outputText", "title": qsTrId("output_text"), "width": 180, "delegate": outputCell },
-                        { "role": "taskKey", "title": qsTrId("task"), "width": 120 },
-                        { "role": "predictedAtText", "title": qsTrId("created_at"), "width": 170, "muted": true }
+                        { "role": "outputText", "title": qsTrId("output_text"), "width": 150, "delegate": outputCell },
+                        { "role": "taskKey", "title": qsTrId("task"), "width": 100 },
+                        { "role": "predictedAtText", "title": qsTrId("created_at"), "width": 130, "muted": true }
                     ]
                     actions: [{ "name": "deletePrediction", "label": qsTrId("delete_prediction"), "glyph": "trash2", "color": Theme.contentTheme.danger }]
                     onActionTriggered: (name, row, recordId) => screen.controller.deletePrediction(recordId)

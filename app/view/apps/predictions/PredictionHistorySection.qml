@@ -94,15 +94,19 @@ ColumnLayout {
         visible: history.count > 0
         model: history.rows
         rowHeight: 60
+        // The whole row, its delete button too, in sight beside the full menu
+        // at 1280 (the table is 934 wide there): the cut texts on two lines.
+        columnSpacing: 20
         columns: {
+            const task = section.taskColumn
             const all = [
-                { "role": "outputShort", "title": qsTrId("prediction"), "width": 290, "delegate": outputCell },
-                { "role": "inputShort", "title": qsTrId("input_prompt"), "width": 290, "delegate": inputCell },
-                { "role": "modelName", "title": qsTrId("model"), "width": 170 }
+                { "role": "outputShort", "title": qsTrId("prediction"), "width": task ? 190 : 220, "delegate": outputCell },
+                { "role": "inputShort", "title": qsTrId("input_prompt"), "width": task ? 190 : 220, "delegate": inputCell },
+                { "role": "modelName", "title": qsTrId("model"), "width": task ? 130 : 150 }
             ]
-            if (section.taskColumn)
-                all.push({ "role": "taskKey", "title": qsTrId("task"), "width": 150 })
-            all.push({ "role": "predictedAtText", "title": qsTrId("created_at"), "width": 180, "muted": true })
+            if (task)
+                all.push({ "role": "taskKey", "title": qsTrId("task"), "width": 100 })
+            all.push({ "role": "predictedAtText", "title": qsTrId("created_at"), "width": task ? 130 : 140, "muted": true })
             return all
         }
         actions: [{ "name": "deletePrediction", "label": qsTrId("delete_prediction"), "glyph": "trash2", "color": Theme.contentTheme.danger }]
