@@ -53,7 +53,6 @@ QCoro::Task<> start(EngineBinding binding) {
 
 extern "C" Q_DECL_EXPORT int engine_main(const EngineBinding* binding, int argc, const char* const* argv) {
   if (binding == nullptr || binding->version != ENGINE_BINDING_VERSION) return 1;
-  Startup::shareOneHeap();
   LogRules::install();
   QStringList arguments;
   for (int i = 0; i < argc && argv != nullptr; ++i) arguments.append(QString::fromUtf8(argv[i] != nullptr ? argv[i] : ""));

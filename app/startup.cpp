@@ -29,10 +29,6 @@
 #include <QStandardPaths>
 #include <QThreadPool>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 Q_LOGGING_CATEGORY(lcStartup, "app.startup")
 
 namespace {
@@ -96,12 +92,6 @@ void useGateway(const QString& apiBaseUrl) {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, profile.settingsFolder);
   }
   LocalStorage::setSecretStore(std::make_unique<KeychainSecretStore>(profile.secretService));
-}
-
-void shareOneHeap() {
-#if defined(__GLIBC__)
-  mallopt(M_ARENA_MAX, 1);
-#endif
 }
 
 void loadImageDecoders() {

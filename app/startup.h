@@ -43,14 +43,6 @@ struct GatewayProfile {
 /// the preference store is opened.
 void useGateway(const QString& apiBaseUrl);
 
-/// Lets every thread allocate from one heap. glibc gives a thread that finds
-/// the heap busy a heap of its own (an arena), and memory freed in one is
-/// handed back to the system only piecemeal: the network, image and render
-/// threads' arenas kept 15 to 20 MB of pages that were closed long ago, more
-/// or less from one run to the next. Called first thing, before the
-/// application starts threads of its own.
-void shareOneHeap();
-
 /// Loads the image decoders on a worker thread. The first picture a view
 /// shows from a file loads every decoder plug-in (Qt asks them all which
 /// formats they read); the sign-in page's pictures come through the asset

@@ -1,6 +1,6 @@
 // Start-up benchmark: time from process start to the first frame of the
-// sign-in page, and peak resident memory, for norvia (the engine and the
-// application library, loaded as the launcher does) beside a bare Qt Quick
+// sign-in page, and peak resident memory, for norvia (started as the launcher
+// starts it: host/linux's window over the engine) beside a bare Qt Quick
 // Material window started the same way. Prints the median of several runs.
 // Memory is the peak at the first frame, and again one second later, once what
 // the page loads in the background (its picture) has arrived. Beside the
@@ -18,7 +18,7 @@
 // ratio of medians over several runs, or pin it to idle cores (taskset). The
 // ratios are also given run by run (each run starts the bare window and
 // norvia one after the other): their median and quartiles show the spread.
-#include "engine.h"
+#include "host_window.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -82,21 +82,15 @@ void report() {
   });
 }
 
+// norvia as the launcher starts it (host/linux), the window at the
+// launcher's size.
 int runApplication(int argc, char** argv) {
-  std::string data = QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath().toStdString() + "/data";
+  Host::prepareProcess();
+  Host::EngineProject project(QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath().toStdString() + "/data");
   (void)argc;
-  std::string library = data + "/app.so", assets = data + "/bundle";
-  EngineProperties props{};
-  props.assets_path = assets.c_str();
-  props.icu_data_path = "icudtl.dat";
-  props.aot_library_path = library.c_str();
-  props.entrypoint = "";
-  EngineRef engine = EngineCreate(&props);
-  if (engine == nullptr) return 1;
-  ViewControllerRef controller = ViewControllerCreate(1280, 720, engine);
-  if (controller == nullptr) return 1;
-  EngineSetNextFrameCallback(engine, [](void*) { report(); }, nullptr);
-  ViewControllerForceRedraw(controller);
+  Host::HostWindow window(project);
+  window.setShownHandler(report);
+  if (!window.open(QStringLiteral("norvia"), QPoint(10, 10), QSize(1280, 720))) return 1;
   return QCoreApplication::exec();
 }
 

@@ -1,136 +1,20 @@
-// norvia launcher for this platform: describes the application to the engine,
-// opens the view as the main window, reveals it on its first frame and runs the
-// event loop until the window is closed.
-#include "engine.h"
+// norvia launcher for this platform: prepares the process, describes the
+// application to the engine, opens the view as the main window, reveals it on
+// its first frame and runs the event loop until the window is closed.
+#include "host_window.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QGuiApplication>
-#include <QTimer>
-#include <QWindow>
-
-#include <string>
-#include <vector>
-
-namespace {
-
-struct EngineProject {
-  std::string assetsPath;
-  std::string icuDataPath;
-  std::string libraryPath;
-  std::string entrypoint;
-  std::vector<std::string> arguments;
-  int32_t settingA = 0;
-  int32_t settingB = 0;
-
-  explicit EngineProject(const std::string& folder)
-      : assetsPath(folder + "/bundle"), icuDataPath(folder + "/icudtl.dat"), libraryPath(folder + "/app.so") {}
-};
-
-std::vector<std::string> collectLaunchArguments(int argc, char** argv) {
-  std::vector<std::string> arguments;
-  for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i] != nullptr ? argv[i] : "");
-  return arguments;
-}
-
-QWindow* findWindow(EngineWindowHandle handle) {
-  for (QWindow* window : QGuiApplication::allWindows()) {
-    if (static_cast<EngineWindowHandle>(window->winId()) == handle) return window;
-  }
-  return nullptr;
-}
-
-// The main window: on this platform the engine's view is itself the top-level
-// window, so the host titles, places and reveals it, and watches it close.
-class HostWindow : public QObject {
- public:
-  explicit HostWindow(EngineProject project) : m_project(std::move(project)) {}
-  ~HostWindow() override { release(); }
-
-  bool open(const QString& title, QPoint origin, QSize size) {
-    std::vector<const char*> argv;
-    for (const std::string& argument : m_project.arguments) argv.push_back(argument.c_str());
-    EngineProperties properties{};
-    properties.assets_path = m_project.assetsPath.c_str();
-    properties.icu_data_path = m_project.icuDataPath.c_str();
-    properties.aot_library_path = m_project.libraryPath.c_str();
-    properties.entrypoint = m_project.entrypoint.c_str();
-    properties.entrypoint_argc = static_cast<int>(argv.size());
-    properties.entrypoint_argv = argv.empty() ? nullptr : argv.data();
-    properties.setting_a = m_project.settingA;
-    properties.setting_b = m_project.settingB;
-
-    EngineRef engine = EngineCreate(&properties);
-    if (engine == nullptr) return false;
-    const double scale = EngineGetDpiForMonitor(0) / 96.0;
-    m_controller = ViewControllerCreate(static_cast<int>(size.width() * scale),
-                                        static_cast<int>(size.height() * scale), engine);
-    if (m_controller == nullptr) return false;
-    ViewRef view = ViewControllerGetView(m_controller);
-    m_window = findWindow(ViewGetWindowHandle(view));
-    if (m_window == nullptr) {
-      release();
-      return false;
-    }
-    m_window->setTitle(title);
-    m_window->setPosition(origin);
-    m_window->installEventFilter(this);
-    EngineSetNextFrameCallback(engine, &HostWindow::reveal, this);
-    ViewControllerForceRedraw(m_controller);
-    return true;
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == m_window && event->type() == QEvent::Close) {
-      // The view is ended first, then the loop: as when the window is destroyed.
-      QTimer::singleShot(0, this, [this] {
-        release();
-        QCoreApplication::quit();
-      });
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  static void reveal(void* userData) {
-    auto* self = static_cast<HostWindow*>(userData);
-    if (self->m_window == nullptr) return;
-    const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen");
-    if (!offscreen) self->m_window->setOpacity(1.0);
-    self->m_window->showNormal();
-    if (offscreen) return;
-    self->m_window->raise();
-    // The window takes the keyboard as it first shows, so the first page's
-    // field that holds the focus takes the typing: a window manager is asked
-    // to activate it, and without one the window takes the input focus itself.
-    self->m_window->requestActivate();
-  }
-
-  void release() {
-    if (m_window != nullptr) m_window->removeEventFilter(this);
-    m_window = nullptr;
-    if (m_controller != nullptr) {
-      ViewControllerRef controller = m_controller;
-      m_controller = nullptr;
-      ViewControllerDestroy(controller);
-    }
-  }
-
-  EngineProject m_project;
-  ViewControllerRef m_controller = nullptr;
-  QWindow* m_window = nullptr;
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
-  EngineProject project("data");
-  project.arguments = collectLaunchArguments(argc, argv);
+  // First, before the engine starts any thread.
+  Host::prepareProcess();
+  Host::EngineProject project("data");
+  project.arguments = Host::collectLaunchArguments(argc, argv);
 
   int exitCode = 0;
   {
-    HostWindow window(project);
+    Host::HostWindow window(project);
     if (!window.open(QStringLiteral("norvia"), QPoint(10, 10), QSize(1280, 720))) {
       exitCode = 1;
     } else {
