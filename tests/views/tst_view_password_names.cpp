@@ -76,8 +76,11 @@ class TestViewPasswordNames : public QObject {
       QVERIFY(input != nullptr);
       QAccessible::setActive(true);
 
-      // Typed by the user, as a reader listens.
-      input->forceActiveFocus();
+      // Given the focus by a reader, and typed by the user as it listens.
+      QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(input);
+      QVERIFY(reader != nullptr && reader->actionInterface() != nullptr);
+      reader->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+      QTRY_VERIFY(input->hasActiveFocus());
       for (char key : QByteArrayLiteral("hunter2typed")) QTest::keyClick(view.window(), key);
       QCOMPARE(input->property("text").toString(), QStringLiteral("hunter2typed"));
 

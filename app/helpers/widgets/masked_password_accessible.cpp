@@ -39,7 +39,9 @@ QObject* attachedOf(const QObject* item) {
 
 /// A password field as accessibility clients see it: the view's name,
 /// description and role, its place in the tree, and bullets for its text.
-class MaskedPasswordAccessible : public QAccessibleInterface, public QAccessibleTextInterface {
+class MaskedPasswordAccessible : public QAccessibleInterface,
+                                 public QAccessibleTextInterface,
+                                 public QAccessibleActionInterface {
  public:
   explicit MaskedPasswordAccessible(QQuickItem* input) : m_input(input) {}
 
@@ -102,8 +104,16 @@ class MaskedPasswordAccessible : public QAccessibleInterface, public QAccessible
 
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    if (type == QAccessible::ActionInterface) return static_cast<QAccessibleActionInterface*>(this);
     return nullptr;
   }
+
+  // The action a client gives the focus with (a reader moving to the field).
+  [[nodiscard]] QStringList actionNames() const override { return {setFocusAction()}; }
+  void doAction(const QString& action) override {
+    if (action == setFocusAction() && m_input) m_input->forceActiveFocus(Qt::OtherFocusReason);
+  }
+  [[nodiscard]] QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
   // The text interface: bullets, one per character typed.
   void selection(int index, int* start, int* end) const override {

@@ -6,7 +6,10 @@ import Norvia.Core
 // axis lines, grid lines, the markers' fill, the tooltip, and the series
 // palette that series without a colour of their own take in turn.
 QtObject {
-    readonly property color labelColor: Qt.alpha(Theme.theme.colorScheme.surfaceForeground, 0.72)
+    // Axis labels are small (11 px): dimmed on the light card, full on the dark
+    // one, where the dimmed grey read below 4.5:1.
+    readonly property color labelColor: Theme.dark ? Theme.theme.colorScheme.surfaceForeground
+                                                   : Qt.alpha(Theme.theme.colorScheme.surfaceForeground, 0.72)
     readonly property color lineColor: Theme.theme.dividerColor
     readonly property color gridColor: Qt.alpha(Theme.theme.colorScheme.surfaceForeground, 0.12)
     readonly property color markerFill: Theme.theme.cardColor
