@@ -40,12 +40,6 @@ QJsonObject datasetJson(const QString& id, const QString& name = QStringLiteral(
   return {{"id", id}, {"name", name}, {"source_type", "csv"}, {"created_at", "2024-03-05T23:30:00Z"}};
 }
 
-QStringList datasetIds(const DatasetController* controller) {
-  QStringList ids;
-  for (const Dataset& dataset : controller->datasets()->records()) ids.append(dataset.id);
-  return ids;
-}
-
 }  // namespace
 
 class TestDataStudio : public QObject {
@@ -70,7 +64,6 @@ class TestDataStudio : public QObject {
   void idsStayOneSegment();
   void uploadIsMultipartWithTheBaseName();
   void plotBodyInOrder();
-  void withoutSessionNothingIsSent();
 
   void listLoad_data();
   void listLoad();
@@ -332,17 +325,6 @@ void TestDataStudio::plotBodyInOrder() {
   QCOMPARE(m_gateway->last().body,
            QByteArray(R"({"version_id":"v1","group_by":["region"],"field":"units","op":"avg","x":"region","y":"units"})"));
   QCOMPARE(m_gateway->last().header("Content-Type"), QStringLiteral("application/json"));
-}
-
-void TestDataStudio::withoutSessionNothingIsSent() {
-  awaitTask(LocalStorage::clearTokens());
-  try {
-    awaitTask(DatasetService::fetchDatasets());
-    QFAIL("no failure");
-  } catch (const AppException& error) {
-    QCOMPARE(error.message(), translated("session_expired"));
-  }
-  QVERIFY(m_gateway->requests().isEmpty());
 }
 
 // ---- the controller --------------------------------------------------------

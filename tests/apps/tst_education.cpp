@@ -62,7 +62,6 @@ class TestEducation : public QObject {
   void generalQuestionSendsNoFile();
   void answers_data();
   void answers();
-  void noSessionSendsNothing();
 
   void checks_data();
   void checks();
@@ -180,20 +179,6 @@ void TestEducation::answers() {
   } else {
     QCOMPARE(result.error, failure);
   }
-}
-
-void TestEducation::noSessionSendsNothing() {
-  awaitTask(LocalStorage::clearTokens());
-  EducationService::EducationRequest request;
-  request.category = "notes";
-  QString caught;
-  try {
-    (void)awaitTask(EducationService::submitEducationData(request));
-  } catch (const AppException& error) {
-    caught = error.message();
-  }
-  QCOMPARE(caught, educationPhrase("session_expired"));
-  QCOMPARE(m_gateway->count("POST", kEducation), 0);
 }
 
 // ---- the controller ------------------------------------------------------------

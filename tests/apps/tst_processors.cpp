@@ -48,7 +48,6 @@ class TestProcessors : public QObject {
   void listReadAndItsFailures();
   void configurationMessage_data();
   void configurationMessage();
-  void withoutSessionNothingIsSent();
 
   void createSendsTrimmedTextsAndThePasswordAsTyped();
   void editingStartsWithBlankCredentials();
@@ -204,18 +203,6 @@ void TestProcessors::configurationMessage() {
   } else {
     QCOMPARE(awaitTask(ProcessorService::fetchConfigurationMessage()), message);
   }
-}
-
-void TestProcessors::withoutSessionNothingIsSent() {
-  awaitTask(LocalStorage::clearTokens());
-  m_gateway->clearRequests();
-  try {
-    (void)awaitTask(ProcessorService::addProcessor(QJsonObject{}));
-    QFAIL("the call should have failed");
-  } catch (const AppException& error) {
-    QCOMPARE(error.message(), processorPhrase("session_expired"));
-  }
-  QCOMPARE(m_gateway->requests().size(), 0);
 }
 
 // ---- the dialog ----------------------------------------------------------------

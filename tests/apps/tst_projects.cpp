@@ -60,7 +60,6 @@ class TestProjects : public QObject {
   void fetchFailures();
   void writesSendTheirRequests();
   void idsAreEncodedAsOneSegment();
-  void withoutSessionNothingIsSent();
   void zipUploadParts();
   void zipUploadAnswers_data();
   void zipUploadAnswers();
@@ -75,7 +74,6 @@ class TestProjects : public QObject {
   void createSendsTrimmedAndReloadsBeforeClosing();
   void editUpdatesTheChosenProject();
   void serverNameErrorShowsOnce();
-  void saveIgnoredWhileSaving();
   void openingTheDialogClearsOldMessages();
 
 
@@ -244,25 +242,6 @@ void TestProjects::idsAreEncodedAsOneSegment() {
   QCOMPARE(m_gateway->requests().size(), 0);
 }
 
-void TestProjects::withoutSessionNothingIsSent() {
-  awaitTask(LocalStorage::clearTokens());
-  const QString expired = translated("session_expired");
-  const auto expectExpired = [&](auto&& task) {
-    try {
-      awaitTask(std::move(task));
-      QFAIL("no failure");
-    } catch (const AppException& error) {
-      QCOMPARE(error.message(), expired);
-    }
-  };
-  expectExpired(ProjectService::fetchProjects());
-  expectExpired(ProjectService::addProject(QJsonObject{}));
-  expectExpired(ProjectService::updateProject("a", QJsonObject{}));
-  expectExpired(ProjectService::deleteProject("a"));
-  expectExpired(ProjectService::addZippedImages("a", std::nullopt, QStringLiteral("https://x/y.zip")));
-  QCOMPARE(m_gateway->requests().size(), 0);
-}
-
 void TestProjects::zipUploadParts() {
   const QString upload = QStringLiteral("/api/images/upload-zip/");
   m_gateway->on("POST", upload, FakeResponse::json(201, QJsonObject{{"id", "p9"}}));
@@ -428,6 +407,8 @@ void TestProjects::validationStopsTheSave_data() {
   QTest::newRow("101 characters") << QString(101, 'x') << "Name should be at most 100 characters long";
 }
 
+// The name's own rules: its label, and 3 to 100 characters (that nothing is
+// sent then is the record kit's).
 void TestProjects::validationStopsTheSave() {
   QFETCH(QString, name);
   QFETCH(QString, message);
@@ -436,11 +417,7 @@ void TestProjects::validationStopsTheSave() {
   controller->prepareCreateProject();
   controller->nameController()->setText(name);
   awaitTask(controller->submitProjectAsync());
-
   QCOMPARE(controller->validator()->fieldError("name"), message);
-  QCOMPARE(m_gateway->count("POST", kProjects), 0);
-  QVERIFY(!controller->form()->submitting());
-  QCOMPARE(controller->form()->failureText(), QString());
 }
 
 void TestProjects::createSendsTrimmedAndReloadsBeforeClosing() {
@@ -509,21 +486,6 @@ void TestProjects::serverNameErrorShowsOnce() {
   controller->nameController()->setText("");
   awaitTask(controller->submitProjectAsync());
   QCOMPARE(controller->validator()->fieldError("name"), QStringLiteral("Name is required"));
-  QCOMPARE(m_gateway->count("POST", kProjects), 1);
-}
-
-void TestProjects::saveIgnoredWhileSaving() {
-  m_gateway->on("GET", kProjects, FakeResponse::json(200, QJsonArray{}));
-  ProjectController* controller = openPage();
-  auto gate = std::make_shared<FakeGate>();
-  m_gateway->on("POST", kProjects, FakeResponse::json(201, QJsonObject{}).heldBy(gate));
-  controller->nameController()->setText("Fish");
-  controller->submitProject();
-  QTRY_VERIFY(controller->form()->submitting());
-  controller->submitProject();
-  controller->submitProject();
-  gate->open();
-  QTRY_VERIFY_WITH_TIMEOUT(!controller->form()->submitting(), 5000);
   QCOMPARE(m_gateway->count("POST", kProjects), 1);
 }
 

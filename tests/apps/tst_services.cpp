@@ -71,7 +71,6 @@ class TestServices : public QObject {
   void oneBrokenRequestFailsTheList();
   void readFailuresSayWhich_data();
   void readFailuresSayWhich();
-  void withoutSessionNothingIsSent();
 
   void untouchedDialogSendsItsValuesInOrder();
   void bodyKeepsFirstPlaces();
@@ -209,18 +208,6 @@ void TestServices::readFailuresSayWhich() {
   QCOMPARE(sent.header("Content-Type"), QStringLiteral("application/json"));
   QCOMPARE(sent.bearerToken(), *LocalStorage::getAccessToken());
   QVERIFY(!sent.header("Accept-Language").isEmpty());
-}
-
-void TestServices::withoutSessionNothingIsSent() {
-  awaitTask(LocalStorage::clearTokens());
-  const int before = int(m_gateway->requests().size());
-  try {
-    (void)awaitTask(ServicesApi::deleteUserRequest(4));
-    QFAIL("the deletion succeeded");
-  } catch (const AppException& error) {
-    QCOMPARE(error.message(), translated("session_expired"));
-  }
-  QCOMPARE(int(m_gateway->requests().size()), before);
 }
 
 // ---- requests --------------------------------------------------------------

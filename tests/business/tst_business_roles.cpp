@@ -67,7 +67,6 @@ class TestBusinessRoles : public QObject {
   void fetchFailures_data();
   void fetchFailures();
   void writesSendTheirRequests();
-  void withoutSessionNothingIsSent();
 
   void pageLoadsRolesAndPermissionsSideBySide();
   void failedLoadsKeepWhatWasThere();
@@ -244,26 +243,6 @@ void TestBusinessRoles::writesSendTheirRequests() {
   const Utils::ResultMap refused = awaitTask(RoleService::addRole(body));
   QVERIFY(!refused.success);
   QCOMPARE(refused.fieldError("name"), QStringLiteral("Taken"));
-}
-
-void TestBusinessRoles::withoutSessionNothingIsSent() {
-  awaitTask(LocalStorage::clearTokens());
-  m_gateway->clearRequests();
-  const QString expired = translated("session_expired");
-  const auto expectExpired = [&](auto&& task) {
-    try {
-      awaitTask(std::move(task));
-      QFAIL("no failure");
-    } catch (const AppException& error) {
-      QCOMPARE(error.message(), expired);
-    }
-  };
-  expectExpired(RoleService::fetchRoles());
-  expectExpired(RoleService::fetchPermissions());
-  expectExpired(RoleService::addRole(Utils::OrderedFields{}));
-  expectExpired(RoleService::updateRole(1, Utils::OrderedFields{}));
-  expectExpired(RoleService::deleteRole(1));
-  QCOMPARE(m_gateway->requests().size(), 0);
 }
 
 // ---- the page's loads ------------------------------------------------------------

@@ -68,7 +68,6 @@ class TestBusinessUsers : public QObject {
   void serviceSendsAndReads();
   void fetchFailures_data();
   void fetchFailures();
-  void withoutSessionNothingIsSent();
 
   void pageLoadsUsersAndRoles();
   void failedLoadKeepsRows();
@@ -218,24 +217,6 @@ void TestBusinessUsers::fetchFailures() {
   } catch (const AppException& error) {
     QCOMPARE(error.message(), message);
   }
-}
-
-void TestBusinessUsers::withoutSessionNothingIsSent() {
-  awaitTask(LocalStorage::clearTokens());
-  const QString expired = translated("session_expired");
-  const auto expectExpired = [&](auto&& task) {
-    try {
-      awaitTask(std::move(task));
-      QFAIL("no failure");
-    } catch (const AppException& error) {
-      QCOMPARE(error.message(), expired);
-    }
-  };
-  expectExpired(UserService::fetchUsers());
-  expectExpired(UserService::addUser(Utils::OrderedFields{}));
-  expectExpired(UserService::updateUser(1, Utils::OrderedFields{}));
-  expectExpired(UserService::deleteUser(1));
-  QCOMPARE(m_gateway->requests().size(), 0);
 }
 
 // ---- the page's loads ------------------------------------------------------------

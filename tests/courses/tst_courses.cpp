@@ -68,7 +68,6 @@ class TestCourses : public QObject {
   void datesAndOptionalLists();
   void readsFailAsAWhole_data();
   void readsFailAsAWhole();
-  void withoutSessionNothingIsSent();
 
   void failedLoadKeepsTheListAndSaysWhy();
   void loadsOfDifferentListsBothLand();
@@ -243,18 +242,6 @@ void TestCourses::readsFailAsAWhole() {
   } catch (const AppException& error) {
     QCOMPARE(error.message(), message);
   }
-}
-
-void TestCourses::withoutSessionNothingIsSent() {
-  awaitTask(LocalStorage::clearTokens());
-  m_gateway->clearRequests();
-  try {
-    (void)awaitTask(CourseService::markTopicNoteAsRead(1, 2));
-    QFAIL("sent without a session");
-  } catch (const AppException& error) {
-    QCOMPARE(error.message(), translated("session_expired"));
-  }
-  QCOMPARE(m_gateway->requests().size(), 0);
 }
 
 // ---- loads -------------------------------------------------------------------

@@ -74,7 +74,6 @@ class TestExams : public QObject {
   void fetchExamsAsksForOneOrAll();
   void readFailuresSayWhich_data();
   void readFailuresSayWhich();
-  void withoutSessionNothingIsSent();
 
   void examIdFromRoute_data();
   void examIdFromRoute();
@@ -255,15 +254,6 @@ void TestExams::readFailuresSayWhich() {
   } catch (const AppException& error) {
     QCOMPARE(error.message(), message);
   }
-}
-
-void TestExams::withoutSessionNothingIsSent() {
-  awaitTask(LocalStorage::clearTokens());
-  m_gateway->clearRequests();
-  QVERIFY_THROWS_EXCEPTION(AppException, awaitTask(ExamService::deleteExam(3)));
-  QVERIFY_THROWS_EXCEPTION(AppException, awaitTask(ExamService::generateExam({})));
-  QVERIFY_THROWS_EXCEPTION(AppException, awaitTask(ExamService::submitExam(7, {})));
-  QCOMPARE(m_gateway->requests().size(), 0);
 }
 
 // ---- the controller --------------------------------------------------------

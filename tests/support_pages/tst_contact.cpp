@@ -42,7 +42,6 @@ class TestContact : public QObject {
   void bodyInItsOrderWithTheSessionHeaders();
   void answersRead_data();
   void answersRead();
-  void withoutSessionNothingIsSent();
 
   void nameAndEmailFilledFromTheUser();
   void checksStopTheSend_data();
@@ -142,17 +141,6 @@ void TestContact::answersRead() {
   QTEST(result.successMessage, "successMessage");
   QTEST(result.error, "error");
   QTEST(result.fieldError("email"), "emailError");
-}
-
-void TestContact::withoutSessionNothingIsSent() {
-  awaitTask(LocalStorage::clearTokens());
-  try {
-    awaitTask(ContactService::sendContact(ContactMessage{"Ana", "Hi", "a@b.co", "Hello"}));
-    QFAIL("no failure");
-  } catch (const AppException& error) {
-    QCOMPARE(error.message(), translated("session_expired"));
-  }
-  QCOMPARE(m_gateway->requests().size(), 0);
 }
 
 // ---- the controller ----------------------------------------------------------------

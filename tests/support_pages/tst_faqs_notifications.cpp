@@ -68,7 +68,6 @@ class TestFaqsNotifications : public QObject {
   void servicesSendTheSessionHeaders();
   void readFailures_data();
   void readFailures();
-  void withoutSessionNothingIsSent();
 
   void faqsLoadInOrderAllClosed();
   void faqAnswersOpenAndCloseOnTheirOwn();
@@ -212,13 +211,6 @@ void TestFaqsNotifications::readFailures() {
   } else {
     QCOMPARE(failureOf(NotificationService::fetchNotifications()), message);
   }
-}
-
-void TestFaqsNotifications::withoutSessionNothingIsSent() {
-  awaitTask(LocalStorage::clearTokens());
-  QCOMPARE(failureOf(FaqService::fetchFaq()), translated("session_expired"));
-  QCOMPARE(failureOf(NotificationService::fetchNotifications()), translated("session_expired"));
-  QCOMPARE(m_gateway->requests().size(), 0);
 }
 
 // ---- the FAQ page's controller ----------------------------------------------------

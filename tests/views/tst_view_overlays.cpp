@@ -142,7 +142,7 @@ class TestViewOverlays : public QObject {
     } else if (bar == QLatin1String("areaSnackBar")) {
       MessageArea::instance()->showSnackBar({QStringLiteral("Please choose a file for labels"), colour, Qt::white});
     } else {
-      MessageArea::instance()->showBanner({QStringLiteral("Exception: Connection refused"), colour, Qt::white});
+      MessageArea::instance()->showBanner({QStringLiteral("Exception: Connection refused"), colour, Qt::white, QString()});
     }
     QQuickItem* shown = nullptr;
     QTRY_VERIFY((shown = shownItem(bar)) != nullptr && shown->opacity() == 1.0);

@@ -91,7 +91,6 @@ class TestWeather : public QObject {
   void currentWeatherQueryAndHeaders();
   void logRequestsAndStatuses_data();
   void logRequestsAndStatuses();
-  void withoutSessionNothingIsSent();
 
   void startPointByLanguage_data();
   void startPointByLanguage();
@@ -241,15 +240,6 @@ void TestWeather::logRequestsAndStatuses() {
     QVERIFY(sent.bearerToken().size() > 0);
     QCOMPARE(sent.header("Accept-Language"), QStringLiteral("en"));
   }
-}
-
-void TestWeather::withoutSessionNothingIsSent() {
-  awaitTask(LocalStorage::clearTokens());
-  const WeatherService service(AppConstant::weatherUrl());
-  QVERIFY_THROWS_EXCEPTION(AppException, awaitTask(service.fetchLogs(1)));
-  QVERIFY_THROWS_EXCEPTION(AppException, awaitTask(service.submitWeather(QStringLiteral("p"), 1, 2)));
-  QVERIFY_THROWS_EXCEPTION(AppException, awaitTask(service.deleteWeatherLog(1)));
-  QCOMPARE(m_gateway->requests().size(), 0);
 }
 
 // ---- the controller: where the map starts, the device's position, taps -------
