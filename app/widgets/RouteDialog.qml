@@ -88,7 +88,10 @@ Dialog {
         id: scroller
         anchors.fill: parent
         clip: true
+        // Sized by hand: a scroll view sizes its content by itself only while
+        // it holds one child, and the focus keeper is a second.
         contentWidth: availableWidth
+        contentHeight: form.implicitHeight
         implicitHeight: form.implicitHeight
 
         // A field the focus reaches by Tab scrolls into view.
@@ -116,6 +119,8 @@ Dialog {
                 MyIcon {
                     id: closeGlyph
                     objectName: dialog.objectName + "Close"
+                    // Room for its focus ring inside the scroll view, which clips.
+                    Layout.rightMargin: 4
                     name: "x"
                     size: 18
                     Accessible.role: Accessible.Button
