@@ -3,6 +3,7 @@
 #include "helpers/services/localizations/translator.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 
 RecordForm::RecordForm(ReactiveController* owner, Notices notices)
     : QObject(owner), m_owner(owner), m_notices(notices), m_validator(new MyFormValidator(this)) {
@@ -42,7 +43,7 @@ void RecordForm::startCreate() { start(false); }
 void RecordForm::startEdit() { start(true); }
 
 QCoro::Task<bool> RecordForm::save(RecordSave save) {
-  if (m_submitting.busy()) co_return false;
+  if (submitting()) co_return false;
   // The form is its controller's child: while it lives, so does the controller.
   QPointer<RecordForm> guard(this);
   const int opening = m_opening;
@@ -52,7 +53,13 @@ QCoro::Task<bool> RecordForm::save(RecordSave save) {
   if (!m_validator->validateForm()) co_return false;
   if (save.check && !save.check()) co_return false;
 
-  BusyScope submitting(m_owner, m_submitting);
+  m_savingOpenings.append(opening);
+  m_owner->update();
+  const auto sent = qScopeGuard([guard, opening] {
+    if (!guard) return;
+    guard->m_savingOpenings.removeOne(opening);
+    guard->m_owner->update();
+  });
   QString failure;
   try {
     const Utils::ResultMap result = co_await save.send();
@@ -74,12 +81,21 @@ QCoro::Task<bool> RecordForm::save(RecordSave save) {
       if (save.done) save.done(result);
       co_return true;
     }
-    failure = result.error + m_validator->showFieldErrors(result.errors, save.fields);
+    // The gateway's field messages go under the fields of the opening that
+    // sent them; a later opening's form is not the user's answer to them.
+    const bool sameOpening = opening == m_opening;
+    failure = result.error + (sameOpening ? m_validator->showFieldErrors(result.errors, save.fields)
+                                          : (result.error.isEmpty() ? result.fieldsText() : QString()));
     if (!save.failurePhrase.isEmpty() && !failure.isEmpty()) failure = save.failurePhrase + QStringLiteral(": ") + failure;
   } catch (const std::exception& error) {
     if (!guard) co_return false;
     const QString phrase = save.failurePhrase.isEmpty() ? translated("an_error_occurred") : save.failurePhrase;
     failure = RecordNotices::failureText(phrase, error);
+  }
+  if (opening != m_opening) {
+    // Dismissed and opened again meanwhile: the user still hears why it failed.
+    if (!failure.isEmpty()) RecordNotices::failure(m_notices, failure);
+    co_return false;
   }
   m_failureText = failure;
   if (m_notices != Notices::SnackBars && !failure.isEmpty()) RecordNotices::failure(m_notices, failure);

@@ -60,7 +60,9 @@ class RecordForm : public QObject {
   QML_ELEMENT
   QML_UNCREATABLE("Record forms come from their controllers")
 
-  /// True while the form's save runs: the dialog's action shows a spinner.
+  /// True while a save of this opening of the dialog runs: the dialog's
+  /// action shows a spinner. A save sent from an earlier opening (the dialog
+  /// was dismissed and opened again meanwhile) leaves the new form usable.
   Q_PROPERTY(bool submitting READ submitting NOTIFY changed)
   /// The dialog's error line: why the last save failed; empty otherwise.
   Q_PROPERTY(QString failureText READ failureText NOTIFY changed)
@@ -72,7 +74,7 @@ class RecordForm : public QObject {
  public:
   explicit RecordForm(ReactiveController* owner, Notices notices = Notices::SnackBars);
 
-  [[nodiscard]] bool submitting() const { return m_submitting.busy(); }
+  [[nodiscard]] bool submitting() const { return m_savingOpenings.contains(m_opening); }
   [[nodiscard]] const QString& failureText() const { return m_failureText; }
   [[nodiscard]] bool editing() const { return m_editing; }
   [[nodiscard]] MyFormValidator* validator() const { return m_validator; }
@@ -91,7 +93,9 @@ class RecordForm : public QObject {
   void startEdit();
 
   /// Validates the form and saves it (see RecordSave); ignored while a save
-  /// runs. True when the gateway agreed.
+  /// of the same opening runs. True when the gateway agreed. A save answered
+  /// after the dialog was opened again still reloads the list, but neither
+  /// closes nor fills the new opening: its failure shows as a notice.
   [[nodiscard]] QCoro::Task<bool> save(RecordSave save);
 
  signals:
@@ -105,7 +109,8 @@ class RecordForm : public QObject {
   ReactiveController* m_owner;
   Notices m_notices;
   MyFormValidator* m_validator;
-  BusyCounter m_submitting;
+  /// The openings whose saves are under way.
+  QList<int> m_savingOpenings;
   QString m_failureText;
   bool m_editing = false;
   /// Grows at every opening of the dialog: a save answered after the dialog
