@@ -269,6 +269,8 @@ QString ModelPredictionController::predictionInputText() const {
 void ModelPredictionController::makePrediction(const QString& modelId) { fireAndForget(makePredictionAsync(modelId)); }
 
 QCoro::Task<> ModelPredictionController::makePredictionAsync(QString modelId) {
+  // One prediction at a time: a second press while one runs sends nothing.
+  if (m_predicting.busy()) co_return;
   const bool imageInput = m_selectedInputType == QLatin1String("image");
   const char* refusal = nullptr;
   if (imageInput && m_selectedImages.isEmpty()) refusal = "please_select_at_least_one_image";
@@ -281,6 +283,7 @@ QCoro::Task<> ModelPredictionController::makePredictionAsync(QString modelId) {
   }
 
   QPointer<ModelPredictionController> guard(this);
+  BusyScope predicting(this, m_predicting);
   BusyScope busy(this, m_loading);
   // Images go only with an image prediction: a page that no longer shows them sends none.
   const QList<PickedFile> images = imageInput ? m_selectedImages : QList<PickedFile>();

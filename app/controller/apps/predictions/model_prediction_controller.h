@@ -192,6 +192,8 @@ class ModelPredictionController : public ReactiveController {
   QList<PickedFile> m_selectedImages;
   BusyCounter m_loading;
   BusyCounter m_loadingMore;
+  /// A prediction is out.
+  BusyCounter m_predicting;
   BusyCounter m_resetting;
   QList<Model> m_availableModels;
   std::optional<Model> m_selectedModel;
