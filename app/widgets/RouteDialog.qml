@@ -18,6 +18,9 @@ import Norvia.Core
 //   closeText         the other button's label (default "close")
 //   signal actionTriggered()   the main action (button, or Enter in a field that asks for it)
 //   finish()          closes it if it is still open (after a save, say)
+// The action is taken once: not while busy, nor once the dialog is closing
+// (a second click of a double click). When it has closed, the focus goes
+// back to the control that opened it (FocusReturn).
 Dialog {
     id: dialog
 
@@ -29,6 +32,8 @@ Dialog {
     property bool actionEnabled: true
     property string closeText: qsTrId("close")
     property int routeId: 0
+    // Set from the moment it starts to close until it opens again.
+    property bool closing: false
     default property alias body: content.data
 
     signal actionTriggered()
@@ -39,7 +44,7 @@ Dialog {
     }
 
     function trigger(): void {
-        if (!dialog.busy && dialog.actionEnabled)
+        if (!dialog.busy && dialog.actionEnabled && dialog.visible && !dialog.closing)
             dialog.actionTriggered()
     }
 
@@ -70,11 +75,15 @@ Dialog {
     }
 
     onAboutToShow: {
+        dialog.closing = false
         dialog.routeId = NavigationService.dialogOpened()
         // A reader hears the title, then the first text of the content.
         FaceText.describePopup(dialog.contentItem, dialog.heading, FaceText.of(content))
     }
+    onAboutToHide: dialog.closing = true
     onClosed: NavigationService.dialogClosed(dialog.routeId)
+
+    FocusReturner { popup: dialog }
 
     Connections {
         target: NavigationService
@@ -157,6 +166,9 @@ Dialog {
             RowLayout {
                 Layout.fillWidth: true
                 Layout.topMargin: 8
+                // Room for the buttons' focus rings inside the scroll view, which clips.
+                Layout.rightMargin: 4
+                Layout.bottomMargin: 4
                 spacing: 12
 
                 Item { Layout.fillWidth: true }

@@ -7,7 +7,8 @@ import Norvia.Core
 // A modal dialog that draws everything itself: like RouteDialog it is a route
 // while it is open (the navigator's back step closes it), in the current
 // theme, over a shade; unlike it, it brings no title row, error line or
-// actions: the children are its whole content.
+// actions: the children are its whole content. When it has closed, the focus
+// goes back to the control that opened it (FocusReturn).
 //   dismissible      a tap outside closes it (default true); Escape and the
 //                    back step always do
 //   fillColor        the background (default the theme's surface colour)
@@ -73,6 +74,8 @@ Popup {
             popup.destroy()
     }
     Component.onDestruction: if (popup.routeId !== 0) NavigationService.dialogClosed(popup.routeId)
+
+    FocusReturner { popup: popup }
 
     Connections {
         target: NavigationService

@@ -168,7 +168,9 @@ class TestViewOverlays : public QObject {
     QTest::newRow("cancel") << "confirmCancel" << false;
     QTest::newRow("back key") << "back" << false;
     QTest::newRow("escape") << "escape" << false;
-    QTest::newRow("enter") << "enter" << true;
+    // It opens on "Cancel": a stray Enter answers no; Tab to "Yes" and Enter yes.
+    QTest::newRow("enter") << "enter" << false;
+    QTest::newRow("tab, enter") << "tab enter" << true;
   }
   void confirmationAnswers() {
     QFETCH(QString, how);
@@ -194,6 +196,9 @@ class TestViewOverlays : public QObject {
     } else if (how == QLatin1String("escape")) {
       QTest::keyClick(m_view->window(), Qt::Key_Escape);
     } else if (how == QLatin1String("enter")) {
+      QTest::keyClick(m_view->window(), Qt::Key_Return);
+    } else if (how == QLatin1String("tab enter")) {
+      QTest::keyClick(m_view->window(), Qt::Key_Tab);
       QTest::keyClick(m_view->window(), Qt::Key_Return);
     } else {
       QVERIFY(m_view->click(shownItem(how)));

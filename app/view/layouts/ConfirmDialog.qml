@@ -7,8 +7,9 @@ import Norvia
 import Norvia.Core
 
 // The yes-or-no question asked before every deletion: "Confirm", the question,
-// "Cancel" and "Yes". A tap outside leaves it open; Enter answers yes, Escape
-// and the back key answer no. Each question is a route while it is open.
+// "Cancel" and "Yes". A tap outside leaves it open; it opens with the focus on
+// "Cancel", Enter answers with the focused button, Escape and the back key
+// answer no. Each question is a route while it is open.
 //   requestId, question   what MessageHub asked
 Dialog {
     id: confirmDialog
@@ -54,8 +55,6 @@ Dialog {
     ColumnLayout {
         width: confirmDialog.availableWidth
         spacing: 16
-        Keys.onReturnPressed: confirmDialog.choose(true)
-        Keys.onEnterPressed: confirmDialog.choose(true)
 
         MyText {
             objectName: "confirmTitle"
@@ -76,6 +75,7 @@ Dialog {
             spacing: 8
             Item { Layout.fillWidth: true }
             MyButton {
+                id: cancelButton
                 objectName: "confirmCancel"
                 form: "text"
                 backgroundColor: Theme.primaryText
@@ -88,7 +88,6 @@ Dialog {
                 }
             }
             MyButton {
-                id: yesButton
                 objectName: "confirmYes"
                 form: "rounded"
                 elevation: 2
@@ -104,7 +103,9 @@ Dialog {
         }
     }
 
-    onOpened: yesButton.forceActiveFocus(Qt.OtherFocusReason)
+    // A deletion needs a deliberate choice: the focus starts on "Cancel", and
+    // Enter answers with the button that has the focus.
+    onOpened: cancelButton.forceActiveFocus(Qt.OtherFocusReason)
     onAboutToShow: {
         confirmDialog.routeId = NavigationService.dialogOpened()
         // A reader hears the title, then the question.
@@ -120,6 +121,8 @@ Dialog {
         confirmDialog.answer(false)
         NavigationService.dialogClosed(confirmDialog.routeId)
     }
+
+    FocusReturner { popup: confirmDialog }
 
     Connections {
         target: NavigationService

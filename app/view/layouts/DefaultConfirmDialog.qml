@@ -7,8 +7,9 @@ import Norvia
 import Norvia.Core
 
 // The default confirmation: the title and the message centred, "Cancel" and
-// "Ok". "Ok" (or Enter) answers yes; "Cancel", Escape, the back key and a tap
-// outside answer no. Each question is a route while it is open.
+// "Ok". "Ok" answers yes; "Cancel", Escape, the back key and a tap outside
+// answer no. It opens with the focus on "Cancel"; Enter answers with the
+// focused button. Each question is a route while it is open.
 //   requestId, heading, message   what MessageHub asked
 Dialog {
     id: confirmDialog
@@ -55,8 +56,6 @@ Dialog {
     ColumnLayout {
         width: confirmDialog.availableWidth
         spacing: 16
-        Keys.onReturnPressed: confirmDialog.choose(true)
-        Keys.onEnterPressed: confirmDialog.choose(true)
 
         MyText {
             objectName: "defaultConfirmTitle"
@@ -79,6 +78,7 @@ Dialog {
             spacing: 8
             Item { Layout.fillWidth: true }
             MyButton {
+                id: cancelButton
                 objectName: "defaultConfirmCancel"
                 form: "text"
                 backgroundColor: Theme.primaryText
@@ -91,7 +91,6 @@ Dialog {
                 }
             }
             MyButton {
-                id: yesButton
                 objectName: "defaultConfirmOk"
                 form: "rounded"
                 elevation: 2
@@ -107,7 +106,9 @@ Dialog {
         }
     }
 
-    onOpened: yesButton.forceActiveFocus(Qt.OtherFocusReason)
+    // A deletion needs a deliberate choice: the focus starts on "Cancel", and
+    // Enter answers with the button that has the focus.
+    onOpened: cancelButton.forceActiveFocus(Qt.OtherFocusReason)
     onAboutToShow: {
         confirmDialog.routeId = NavigationService.dialogOpened()
         // A reader hears the title, then the question.
@@ -123,6 +124,8 @@ Dialog {
         confirmDialog.answer(false)
         NavigationService.dialogClosed(confirmDialog.routeId)
     }
+
+    FocusReturner { popup: confirmDialog }
 
     Connections {
         target: NavigationService

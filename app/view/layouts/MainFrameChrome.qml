@@ -182,6 +182,7 @@ Item {
         // The page behind darkens, in either theme.
         Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.45) }
         onAboutToShow: FaceText.namePopup(leftDrawer.contentItem, qsTrId("main_menu"))
+        FocusReturner { popup: leftDrawer }
         LazyLoader {
             anchors.fill: parent
             active: leftDrawer.visible
@@ -221,6 +222,7 @@ Item {
         Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.45) }
         // A reader names the panel by its heading.
         onAboutToShow: FaceText.namePopup(rightDrawer.contentItem, "Settings")
+        FocusReturner { popup: rightDrawer }
         LazyLoader {
             anchors.fill: parent
             active: rightDrawer.visible

@@ -169,6 +169,8 @@ Dialog {
     onAboutToShow: textDialog.routeId = NavigationService.dialogOpened()
     onAboutToHide: NavigationService.dialogClosed(textDialog.routeId)
     onClosed: textDialog.destroy()
+
+    FocusReturner { popup: textDialog }
     Component.onDestruction: NavigationService.dialogClosed(textDialog.routeId)
 
     Connections {
