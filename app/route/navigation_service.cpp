@@ -29,6 +29,22 @@ QUrl navigationPageUrl(const RouteEntry& entry) { return QUrl(kPagePrefix + entr
 
 bool isDashboard(const QString& path) { return path == RoutesName::dashboard() || path == RoutesName::home(); }
 
+/// Whether a route's page shows a record that the route must name, in a path
+/// segment or in the query's "s": such a page is opened from another page,
+/// and by its bare name it shows nothing ("/course/topics" would ask for
+/// course 0 and fail).
+bool namesRecord(const RouteEntry& entry) {
+  static const QStringList byQuery{RoutesName::courseTopics(), RoutesName::courseTopicsExams(),
+                                   RoutesName::courseTopicsNotes(), RoutesName::taskApplicationsPredictions()};
+  return entry.path.contains(QLatin1Char(':')) || byQuery.contains(entry.path);
+}
+
+/// Asks the dialogs open above the top page to close.
+void closeDialogs(NavigationService* navigator) {
+  const QList<NavigationService::ActiveRoute>& stack = navigator->stack();
+  for (auto it = stack.crbegin(); it != stack.crend() && it->dialog; ++it) emit navigator->dialogCloseRequested(it->id);
+}
+
 /// Once the signed-in pages are gone (sign-out), what they held goes back to
 /// the system: the pages and their controllers are deleted when the event
 /// loop next runs; then the engine drops its wrappers and the compiled pages
@@ -154,9 +170,13 @@ QString NavigationService::currentPath() const {
 
 void NavigationService::toNamed(const QString& name) {
   // The duplicate check looks at where the name leads, so a guarded route
-  // that redirects to the page already shown does not stack it again.
+  // that redirects to the page already shown does not stack it again; the
+  // dialogs open over that page still close, as they would for another page.
   const ActiveRoute* top = topPage();
-  if (top != nullptr && (top->name == name || top->name == resolve(name).name)) return;
+  if (top != nullptr && (top->name == name || top->name == resolve(name).name)) {
+    closeDialogs(this);
+    return;
+  }
   open(Push, name);
 }
 
@@ -168,7 +188,10 @@ void NavigationService::toTopLevel(const QString& name) {
     return;
   }
   const ActiveRoute* top = topPage();
-  if (top != nullptr && (top->name == name || top->name == target.name)) return;
+  if (top != nullptr && (top->name == name || top->name == target.name)) {
+    closeDialogs(this);
+    return;
+  }
   if (!isDashboard(m_stack.first().path)) {
     open(ReplaceAll, RoutesName::dashboard());
     if (isDashboard(target.path)) return;
@@ -331,7 +354,8 @@ QStringList NavigationService::routeCompletions(const QString& text) {
   QStringList starting;
   QStringList containing;
   for (const RouteEntry& entry : table()) {
-    if (entry.path == RoutesName::home()) continue;
+    // "Go to" offers only pages that open by their bare name.
+    if (entry.path == RoutesName::home() || namesRecord(entry)) continue;
     if (entry.path.startsWith(wanted, Qt::CaseInsensitive)) {
       starting.append(entry.path);
     } else if (entry.path.contains(wanted, Qt::CaseInsensitive)) {

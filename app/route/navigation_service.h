@@ -91,14 +91,14 @@ class NavigationService : public QObject {
   [[nodiscard]] const QList<ActiveRoute>& stack() const { return m_stack; }
 
   /// Pushes a route; the page shown stays beneath it. Pushing the route already
-  /// shown does nothing.
+  /// shown closes only the dialogs open over it.
   Q_INVOKABLE void toNamed(const QString& name);
   /// Opens a route as a new top-level page of the signed-in frame: the pages
   /// above the dashboard are closed and the route is opened over it (the
   /// dashboard itself is shown by closing the pages above it). Where the
   /// stack's first page is another signed-in page (a sign-in that led back to
   /// it), the dashboard takes its place first. Opening the route already shown
-  /// does nothing. Without a signed-in page beneath, or for a route that
+  /// closes only the dialogs open over it. Without a signed-in page beneath, or for a route that
   /// leads out of the signed-in frame, it pushes as toNamed does.
   Q_INVOKABLE void toTopLevel(const QString& name);
   /// Replaces the top page.
@@ -127,7 +127,7 @@ class NavigationService : public QObject {
 
   /// The paths of the table that contain the text (in any case), for the
   /// "Go to" field: those starting with it first, then the others, each in
-  /// table order. Every path for an empty text.
+  /// table order; no page that needs a record named in its route.
   Q_INVOKABLE static QStringList routeCompletions(const QString& text);
 
   /// Forgets every route without telling the view (tests).

@@ -107,20 +107,40 @@ FocusScope {
         }
     }
 
-    // Back closes the top route: the open dialog, or the page.
+    // Back closes the top route: the open dialog, or the page (the "Go to"
+    // field first, when it is open).
     // Shortcuts register with the window they find when enabled: the root is
-    // built before the engine puts it into its window.
+    // built before the engine puts it into its window. They are the
+    // application's, not the window's: a window's shortcuts give way to any
+    // modal dialog, and these two must reach past it.
     Shortcut {
         sequences: ["Alt+Left", "Back"]
+        context: Qt.ApplicationShortcut
         enabled: root.Window.window !== null
-        onActivated: NavigationService.back()
+        onActivated: {
+            if (goTo.object?.visible)
+                goTo.object.close()
+            else
+                NavigationService.back()
+        }
     }
 
     // A desktop window has no address bar: Ctrl+L asks for a route by name.
+    // Over an open dialog the field opens above it and takes the keys; the
+    // dialog closes when the route opens.
     Shortcut {
         sequence: "Ctrl+L"
+        context: Qt.ApplicationShortcut
         enabled: root.Window.window !== null
         onActivated: goTo.get()?.openField()
+    }
+
+    // Where the focus goes back to when a dialog closes whose opener is gone:
+    // the first control of the page shown.
+    Binding {
+        target: FocusReturn
+        property: "pageStack"
+        value: stack
     }
 
     Component.onCompleted: NavigationService.offAllNamed(RoutesName.authLogin)

@@ -108,11 +108,17 @@ class TestRoutes : public QObject {
     const QStringList models = NavigationService::routeCompletions(QStringLiteral("MODELS"));
     QCOMPARE(models.first(), QStringLiteral("/models/image"));  // contained, in table order
     QVERIFY(models.contains("/public-models"));
-    // Nothing typed: every route but "/", in table order.
+    // Nothing typed: every route but "/" and those that need a record named
+    // in them, in table order.
     QStringList everyRoute;
     for (const RouteEntry& entry : NavigationService::table()) everyRoute.append(entry.path);
     everyRoute.removeAll(RoutesName::home());
+    const QStringList needARecord{RoutesName::courseTopics(), RoutesName::courseTopicsExams(),
+                                  RoutesName::courseTopicsNotes(), RoutesName::taskApplicationsPredictions(),
+                                  RoutesName::dataAnalyticsDataset(), RoutesName::dataAnalyticsVersion()};
+    for (const QString& route : needARecord) QVERIFY2(everyRoute.removeAll(route) == 1, qPrintable(route));
     QCOMPARE(NavigationService::routeCompletions(QString()), everyRoute);
+    QCOMPARE(NavigationService::routeCompletions(QStringLiteral("/course")), QStringList{RoutesName::courses()});
   }
 
   void entriesBuildTheirPages_data() {

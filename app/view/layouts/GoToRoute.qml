@@ -13,20 +13,30 @@ Popup {
     objectName: "goToRoute"
 
     property var matches: NavigationService.routeCompletions(field.text)
+    // The user moved through the suggestions with the arrow keys.
+    property bool browsed: false
 
     function openField(): void {
         field.text = ""
         list.currentIndex = 0
+        goTo.browsed = false
         goTo.open()
     }
 
+    // Enter on an empty field does nothing, unless a suggestion was chosen
+    // with the arrow keys: the user has asked for no page yet.
     function go(): void {
+        if (field.text.trim().length === 0 && !goTo.browsed)
+            return
         const chosen = list.currentIndex >= 0 && list.currentIndex < goTo.matches.length
                 ? goTo.matches[list.currentIndex] : field.text.trim()
-        if (chosen.length === 0)
-            return
+        goTo.openRoute(chosen)
+    }
+
+    // Any dialog open beneath closes as the route opens (the navigator's rule).
+    function openRoute(route: string): void {
         goTo.close()
-        NavigationService.toTopLevel(chosen)
+        NavigationService.toTopLevel(route)
     }
 
     // Shown in the window's overlay, which does not inherit the root's theme.
@@ -42,6 +52,8 @@ Popup {
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     onOpened: field.forceActiveFocus()
+    FocusReturner { popup: goTo }
+
     // A reader names the pop-up as its field (on the pop-up's own item: a pop-up is no item).
     onAboutToShow: FaceText.namePopup(goTo.contentItem, qsTrId("go_to_route"))
 
@@ -62,9 +74,18 @@ Popup {
             placeholderText: qsTrId("go_to_route")
             Accessible.name: field.placeholderText
             selectByMouse: true
-            onTextEdited: list.currentIndex = 0
-            Keys.onDownPressed: list.incrementCurrentIndex()
-            Keys.onUpPressed: list.decrementCurrentIndex()
+            onTextEdited: {
+                list.currentIndex = 0
+                goTo.browsed = false
+            }
+            Keys.onDownPressed: {
+                list.incrementCurrentIndex()
+                goTo.browsed = true
+            }
+            Keys.onUpPressed: {
+                list.decrementCurrentIndex()
+                goTo.browsed = true
+            }
             Keys.onReturnPressed: goTo.go()
             Keys.onEnterPressed: goTo.go()
         }
@@ -94,7 +115,7 @@ Popup {
                 }
                 onClicked: {
                     list.currentIndex = match.index
-                    goTo.go()
+                    goTo.openRoute(match.modelData)
                 }
             }
             ScrollBar.vertical: ScrollBar {}
