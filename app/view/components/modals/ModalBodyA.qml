@@ -44,6 +44,10 @@ ColumnLayout {
             required property int modelData
             Layout.fillWidth: true
             Layout.topMargin: 12
+            // The lines it draws: a text cut after some lines that ends up
+            // shorter than that reports the height of one line, and the
+            // copies below would be drawn over it.
+            Layout.preferredHeight: copy.label.contentHeight
             text: body.filler
             xMuted: true
             maxLines: copy.modelData
