@@ -1,0 +1,519 @@
+// Every dialog of the application, as a user finishes it: opened by its page's
+// own button against the development gateway's sample data, filled in where it
+// asks for something, scrolled to its last action by Tab (the body follows the
+// focus), which must then lie whole in sight; a click on it sends exactly one
+// request (a second click right behind it, as in a double click, sends nothing
+// more and reaches no page) or closes the dialog. At 1280x720 and at 390 px wide, in one window
+// signed in once. A new dialog joins the table with one row.
+//
+// Beside the table: Back and "Go to" over an open dialog, Enter on an empty
+// "Go to" field, where the focus goes when a dialog closes, a confirmation
+// that a stray Enter cannot answer yes, and a dialog opened again while its
+// earlier save is still out.
+#include "app_constant.h"
+#include "dev_gateway.h"
+#include "helpers/services/auth_service.h"
+#include "helpers/services/storage/local_storage.h"
+#include "route/auth_state.h"
+#include "route/navigation_service.h"
+#include "support/await_task.h"
+#include "support/fake_gateway.h"
+#include "support/scripted_file_picker.h"
+#include "support/test_environment.h"
+#include "support/view_harness.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+/// One dialog of the application and how a user finishes it.
+struct DialogTableCase {
+  /// The page that opens it.
+  QString route;
+  /// What the user does, in order: "click:name" (a trailing "*" takes the
+  /// first item whose name starts so), "type:name=text" (into a field),
+  /// "choose:name=text" (a drop-down's choice; "*" the first one),
+  /// "pick:file.ext" (the file the next pick gives); "{w}" stands for the
+  /// window's width (a record named anew at each size).
+  QStringList steps;
+  /// The pop-up's objectName; empty for an action of the page itself.
+  QString dialog;
+  /// Its last action, the one clicked.
+  QString last;
+  /// "METHOD /path" (a prefix of the path; "*" for any method but GET) of
+  /// the one request the click sends; empty when the click closes the dialog;
+  /// "stays" for a sample button that does nothing.
+  QString request;
+};
+
+QList<std::pair<QString, DialogTableCase>> dialogTableCases() {
+  const QString modal = QStringLiteral("/base_ui/model");
+  return {
+      // Records: an edit dialog opens filled in from its row.
+      {"project", {"/projects", {"click:editProject:*"}, "projectDialog", "projectDialogSave", "PUT /api/projects/"}},
+      {"processor",
+       {"/processors", {"click:editServer:*", "type:serverUsernameField=gpu", "type:serverPasswordField=secret1"},
+        "serverDialog", "serverDialogSave", "PUT /api/processors/"}},
+      {"image category",
+       {"/image-categories", {"click:editCategory:*"}, "categoryDialog", "categoryDialogSave", "PUT /api/image-categories/"}},
+      {"to-do task", {"/todolist", {"click:editTask:*"}, "taskDialog", "taskDialogSave", "* /api/"}},
+      {"course",
+       {"/courses", {"click:createCourseButton", "type:courseNameField=Soil science {w}", "click:courseStartField", "click:courseStartPickerOk",
+                     "choose:courseDuration=*"},
+        "courseDialog", "courseDialogSave", "POST /api/"}},
+      {"expense",
+       {"/expenses", {"click:addExpenseButton", "type:expenseAmountField=12", "choose:expenseCategory=*"},
+        "addExpenseDialog", "addExpenseDialogSave", "POST /api/"}},
+      // Training, retraining, uploads, generation.
+      {"supervised training",
+       {"/models/tabular",
+        {"click:trainButton", "choose:sckitProject=*", "type:sckitTargetField=churned", "choose:sckitTargetType=*",
+         "choose:sckitAlgorithm=*", "type:sckitNameField=Churn", "pick:customers.csv", "click:sckitChooseFile"},
+        "trainSckitDialog", "trainSckitDialogSave", "POST /api/model-hub/train-supervised-model/"}},
+      {"image training",
+       {"/models/image", {"click:trainButton", "choose:cnnProject=*", "choose:cnnFramework=*", "type:cnnNameField=Leaves"},
+        "trainCnnDialog", "trainCnnDialogSave", "POST /api/model-hub/train-custom-model-on-images/"}},
+      {"knowledge-base upload",
+       {"/task/applications", {"click:train:5", "choose:kbProject=*", "pick:handbook.pdf", "click:kbPickDocuments"},
+        "kbUploadDialog", "kbUploadDialogSave", "POST /api/kb/upload/"}},
+      {"exam generation",
+       {"/exam",
+        {"click:generateExamButton", "choose:examEducationLevel=*", "choose:examQuestionType=*", "choose:examStageType=*",
+         "type:examStageValueField=6", "type:examSubjectField=Biology", "type:examTopicField=Cells",
+         "type:examQuestionCountField=5"},
+        "generateDialog", "generateDialogSave", "POST /api/exam/"}},
+      // A prediction sent from its page.
+      {"text prediction",
+       {"/predictions/text", {"choose:predictionModel=Review sentiment (Swahili)", "choose:predictionTask=Sentiment of reviews",
+                               "type:predictionTextField=Habari"}, "",
+        "predictButton", "POST /api/model-hub/predictions/"}},
+      // Confirmations.
+      {"project deletion", {"/projects", {"click:deleteProject:*"}, "confirmDialog", "confirmYes", "DELETE /api/projects/"}},
+      // The gallery's modals close on their last action.
+      {"modal standard", {modal, {"click:trigger:standardModal"}, "standardModal", "modalSave", ""}},
+      {"modal full width", {modal, {"click:trigger:fullWidthModal"}, "fullWidthModal", "modalSave", ""}},
+      {"modal scrollable", {modal, {"click:trigger:scrollableModal"}, "scrollableModal", "modalSave", ""}},
+      {"modal centre", {modal, {"click:trigger:centerModal"}, "centerModal", "modalSave", ""}},
+      {"modal sign up", {modal, {"click:trigger:signUpModal"}, "signUpModal", "signUpFree", "stays"}},
+      {"modal log in", {modal, {"click:trigger:loginModal"}, "loginModal", "signIn", "stays"}},
+      {"modal success", {modal, {"click:trigger:successModal"}, "successModal", "modalContinue", ""}},
+      {"modal top", {modal, {"click:trigger:topModal"}, "topModal", "modalSave", ""}},
+      {"modal right", {modal, {"click:trigger:rightModal"}, "rightModal", "modalSave", ""}},
+      {"modal static", {modal, {"click:trigger:staticModal"}, "staticModal", "modalSave", ""}},
+      {"modal filled", {modal, {"click:trigger:primaryFill"}, "primaryFill", "modalSave", ""}},
+  };
+}
+
+/// The signed-in window the table's rows share: the development gateway's
+/// world, the demo user signed in, the dashboard shown.
+struct DialogTableWorld {
+  TestEnvironment env;
+  FakeGateway server;
+  DevGateway gateway{server, 3600};
+  std::unique_ptr<ViewHarness> view;
+  int width = 0;
+};
+
+QQuickItem* dialogTableScroller(QQuickItem* item) {
+  for (QQuickItem* at = item != nullptr ? item->parentItem() : nullptr; at != nullptr; at = at->parentItem()) {
+    if (at->inherits("QQuickFlickable") && at->property("contentHeight").toReal() > at->height() + 0.5) return at;
+  }
+  return nullptr;
+}
+
+bool dialogTableInPopup(const QQuickItem* item) {
+  for (const QQuickItem* at = item; at != nullptr; at = at->parentItem()) {
+    if (at->inherits("QQuickPopupItem")) return true;
+  }
+  return false;
+}
+
+/// Scrolls every view around a page's item (a table scrolled sideways, the
+/// page) so that the item shows.
+void dialogTableReveal(QQuickItem* item) {
+  for (QQuickItem* at = item->parentItem(); at != nullptr; at = at->parentItem()) {
+    if (!at->inherits("QQuickFlickable")) continue;
+    auto* content = at->property("contentItem").value<QQuickItem*>();
+    const QRectF box = item->mapRectToItem(content, QRectF(0, 0, item->width(), item->height()));
+    const auto place = [at](const char* position, const char* origin, const char* size, qreal view, qreal from,
+                            qreal to) {
+      qreal value = at->property(position).toReal();
+      if (to + 16 > value + view) value = to + 16 - view;
+      if (from - 16 < value) value = from - 16;
+      const qreal lowest = at->property(origin).toReal();
+      const qreal highest = lowest + std::max(0.0, at->property(size).toReal() - view);
+      at->setProperty(position, std::clamp(value, lowest, highest));
+    };
+    place("contentY", "originY", "contentHeight", at->height(), box.top(), box.bottom());
+    place("contentX", "originX", "contentWidth", at->width(), box.left(), box.right());
+  }
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(DialogTableCase)
+
+class TestViewDialogs : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void cleanupTestCase();
+  void lastActionInSightAndTakenOnce_data();
+  void lastActionInSightAndTakenOnce();
+  void backAndGoToOverADialog();
+  void focusGoesBackWhereItWas();
+  void strayEnterAnswersNo();
+  void reopenedWhileItsSaveIsOut();
+
+ private:
+  [[nodiscard]] QQuickItem* find(const QString& name) const;
+  bool openWorld(int width, int height);
+  bool run(const QString& step);
+
+  std::unique_ptr<DialogTableWorld> m_world;
+  QTemporaryDir m_files;
+  std::unique_ptr<ScriptedFilePicker> m_picker;
+};
+
+void TestViewDialogs::initTestCase() { QVERIFY(m_files.isValid()); }
+
+void TestViewDialogs::cleanupTestCase() {
+  m_picker.reset();
+  if (m_world && m_world->view) {
+    const QStringList messages = ViewHarness::messages();
+    ViewHarness::clearMessages();
+    m_world->view.reset();
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+  }
+  m_world.reset();
+}
+
+bool TestViewDialogs::openWorld(int width, int height) {
+  if (m_world && m_world->view) {
+    if (m_world->width != width) {
+      m_world->view->resize(width, height);
+      m_world->width = width;
+    }
+    return true;
+  }
+  m_world = std::make_unique<DialogTableWorld>();
+  m_world->env.initStorage();
+  startDevGateway(m_world->gateway);
+  AppConstant::setApiBaseUrl(m_world->server.apiBaseUrl());
+  const QVariantMap account{{"email", "demo@norvia.ai"}, {"password", "demo1234"}};
+  if (!awaitTask(AuthService::loginUser(account)).success) return false;
+  m_world->view = std::make_unique<ViewHarness>();
+  if (!m_world->view->start(width, height)) return false;
+  m_world->width = width;
+  NavigationService::instance()->offAllNamed(QStringLiteral("/dashboard"));
+  if (!QTest::qWaitFor([] { return NavigationService::instance()->currentPath() == QStringLiteral("/dashboard"); }))
+    return false;
+  m_picker = std::make_unique<ScriptedFilePicker>();
+  return m_world->view->waitForFrame();
+}
+
+QQuickItem* TestViewDialogs::find(const QString& name) const {
+  ViewHarness* view = m_world->view.get();
+  if (!name.endsWith(QLatin1Char('*'))) return view->find(name);
+  const QString prefix = name.chopped(1);
+  return ViewHarness::firstItem(view->window()->contentItem(), [&prefix](QQuickItem* item) {
+    return item->objectName().startsWith(prefix) && shown(item);
+  });
+}
+
+bool TestViewDialogs::run(const QString& step) {
+  ViewHarness* view = m_world->view.get();
+  const qsizetype colon = step.indexOf(QLatin1Char(':'));
+  const QString verb = step.left(colon);
+  const QString rest = step.mid(colon + 1);
+  const QString name = rest.section(QLatin1Char('='), 0, 0);
+  const QString value = rest.section(QLatin1Char('='), 1);
+  if (verb == QLatin1String("pick")) {
+    const QString path = m_files.filePath(rest);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    file.write("a,b\n1,2\n");
+    file.close();
+    m_picker->pickNext(path);
+    return true;
+  }
+  // A drop-down is opened by its box.
+  const QString target = verb == QLatin1String("choose") ? name + QStringLiteral("Field") : name;
+  QQuickItem* item = nullptr;
+  if (!QTest::qWaitFor([&] { return shown(item = find(target)); }, 5000)) {
+    qWarning("no %s to %s", qPrintable(target), qPrintable(verb));
+    return false;
+  }
+  if (dialogTableInPopup(item)) {
+    // Tab brings it into sight, as the dialog scrolls to the focus.
+    if (!view->tabTo(target) || !inSight(item)) {
+      qWarning("%s cannot be scrolled into sight", qPrintable(target));
+      return false;
+    }
+  } else {
+    dialogTableReveal(item);
+    (void)view->waitForFrame();
+  }
+  if (verb == QLatin1String("click")) return view->click(item);
+  if (verb == QLatin1String("type")) {
+    if (!view->click(item) || !item->hasActiveFocus()) return false;
+    view->typeText(value);
+    return true;
+  }
+  if (verb == QLatin1String("choose")) {
+    if (!view->click(item)) return false;
+    const QString choice = name + QStringLiteral("Choice:") + value;
+    QQuickItem* entry = nullptr;
+    if (!QTest::qWaitFor([&] { return shown(entry = find(choice)); }, 5000)) {
+      qWarning("no %s", qPrintable(choice));
+      return false;
+    }
+    // The list is laid out before the choice is taken, and closes with it.
+    (void)view->waitForFrame();
+    if (!view->click(entry)) return false;
+    return QTest::qWaitFor([&] { return !shown(find(choice)); }, 5000);
+  }
+  return false;
+}
+
+void TestViewDialogs::lastActionInSightAndTakenOnce_data() {
+  QTest::addColumn<int>("width");
+  QTest::addColumn<int>("height");
+  QTest::addColumn<DialogTableCase>("dialog");
+  for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{390, 844}}) {
+    for (const auto& [name, dialog] : dialogTableCases()) {
+      QTest::addRow("%d: %s", width, qPrintable(name)) << width << height << dialog;
+    }
+  }
+}
+
+void TestViewDialogs::lastActionInSightAndTakenOnce() {
+  QFETCH(int, width);
+  QFETCH(int, height);
+  QFETCH(DialogTableCase, dialog);
+  QVERIFY(openWorld(width, height));
+  ViewHarness* view = m_world->view.get();
+  NavigationService::instance()->toTopLevel(dialog.route);
+  QTRY_COMPARE(NavigationService::instance()->currentPath(), dialog.route.section(QLatin1Char('?'), 0, 0));
+  QVERIFY(view->waitForFrame());
+  const int depth = NavigationService::instance()->depth();
+
+  for (QString step : dialog.steps) {
+    step.replace(QStringLiteral("{w}"), QString::number(width));  // a name of its own at each size
+    QVERIFY2(run(step), qPrintable(step));
+  }
+  if (!dialog.dialog.isEmpty()) QVERIFY(view->waitForPopup(dialog.dialog));
+  QQuickItem* last = nullptr;
+  QTRY_VERIFY(shown(last = find(dialog.last)));
+  if (dialog.dialog.isEmpty()) {
+    dialogTableReveal(last);
+  } else {
+    // Tab to it: the dialog scrolls its body to the focus.
+    QVERIFY2(view->tabTo(dialog.last), "the last action cannot be reached by Tab");
+    if (qEnvironmentVariableIsSet("NORVIA_DIALOG_SHOTS")) view->window()->grabWindow().save("/tmp/dialog-last.png");
+  }
+  QVERIFY(view->waitForFrame());
+  QVERIFY2(inSight(last), "the last action is cut");
+
+  const QString method = dialog.request.section(QLatin1Char(' '), 0, 0);
+  const QString path = dialog.request.section(QLatin1Char(' '), 1);
+  const auto sent = [this, &method, &path] {
+    int count = 0;
+    for (const RecordedRequest& request : m_world->server.requests()) {
+      const bool methodMatches = method == QLatin1String("*") ? request.method != QLatin1String("GET") : request.method == method;
+      if (methodMatches && request.path.startsWith(path)) ++count;
+    }
+    return count;
+  };
+  const auto changes = [this] {
+    int count = 0;
+    for (const RecordedRequest& request : m_world->server.requests()) count += request.method != QLatin1String("GET");
+    return count;
+  };
+  m_world->server.clearRequests();
+  // A page's own action has no closing dialog to stand in the way: its answer
+  // is held until the second click is in.
+  auto gate = std::make_shared<FakeGate>();
+  if (dialog.dialog.isEmpty() && !dialog.request.isEmpty())
+    m_world->server.on(method, path, FakeResponse::json(201, QJsonArray{}).heldBy(gate));
+  const QPoint at = last->mapToScene(QPointF(last->width() / 2, last->height() / 2)).toPoint();
+  QVERIFY(view->click(last));
+  if (dialog.request == QLatin1String("stays")) {
+    // A sample button that does nothing: the dialog stays; Escape closes it.
+    QVERIFY(view->waitForFrame());
+    QVERIFY(view->popupOpen(dialog.dialog));
+    QCOMPARE(changes(), 0);
+    view->pressKey(Qt::Key_Escape);
+    QTRY_VERIFY(view->popupGone(dialog.dialog));
+    return;
+  }
+  if (dialog.request.isEmpty()) {
+    if (!dialog.dialog.isEmpty()) QTRY_VERIFY(view->popupGone(dialog.dialog));
+    QTRY_COMPARE(NavigationService::instance()->depth(), depth);
+    QCOMPARE(changes(), 0);
+    return;
+  }
+  const auto why = [this, &dialog] {
+    const QQuickItem* focused = m_world->view->window()->activeFocusItem();
+    return textOf(find(dialog.dialog + QStringLiteral("ErrorLine"))) + QStringLiteral(" (focus: ") +
+           (focused != nullptr ? focused->objectName() : QString()) + QLatin1Char(')');
+  };
+  if (!QTest::qWaitFor([&] { return sent() >= 1; }, 5000) && qEnvironmentVariableIsSet("NORVIA_DIALOG_SHOTS"))
+    view->window()->grabWindow().save("/tmp/dialog-unsent.png");
+  QVERIFY2(sent() >= 1, qPrintable(why()));
+  // The second click of a double click, where the first one landed.
+  QTest::mouseClick(view->window(), Qt::LeftButton, {}, at);
+  ViewHarness::settle(50);
+  gate->open();
+  if (!dialog.dialog.isEmpty()) QTRY_VERIFY_WITH_TIMEOUT(view->popupGone(dialog.dialog), 10000);
+  QVERIFY(view->waitForFrame());
+  QCOMPARE(sent(), 1);
+  QCOMPARE(changes(), 1);
+  // Nothing opened under the second click.
+  for (const NavigationService::ActiveRoute& route : NavigationService::instance()->stack()) QVERIFY(!route.dialog);
+}
+
+// Back closes the open dialog and leaves its page; Ctrl+L opens "Go to" over
+// it, and what is typed goes there, not into the dialog; the route opens and
+// the dialog is gone. Enter on the empty field asks for nothing.
+void TestViewDialogs::backAndGoToOverADialog() {
+  QVERIFY(openWorld(1280, 720));
+  ViewHarness* view = m_world->view.get();
+  NavigationService::instance()->toTopLevel(QStringLiteral("/projects"));
+  QVERIFY(run(QStringLiteral("click:createProjectButton")));
+  QVERIFY(view->waitForPopup(QStringLiteral("projectDialog")));
+  view->pressKey(Qt::Key_Left, Qt::AltModifier);
+  QTRY_VERIFY(view->popupGone(QStringLiteral("projectDialog")));
+  QCOMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/projects"));
+
+  QVERIFY(run(QStringLiteral("click:createProjectButton")));
+  QVERIFY(view->waitForPopup(QStringLiteral("projectDialog")));
+  m_world->server.clearRequests();
+  view->pressKey(Qt::Key_L, Qt::ControlModifier);
+  QVERIFY(view->waitForPopup(QStringLiteral("goToRoute")));
+  QTRY_VERIFY(find(QStringLiteral("goToField"))->hasActiveFocus());
+  view->pressKey(Qt::Key_Return);  // empty: nothing happens
+  ViewHarness::settle(100);
+  QVERIFY(view->popupOpen(QStringLiteral("goToRoute")));
+  QCOMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/projects"));
+  view->typeText(QStringLiteral("/weather"));
+  view->pressKey(Qt::Key_Return);
+  QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/weather"));
+  QTRY_VERIFY(view->popupGone(QStringLiteral("projectDialog")));
+  QTRY_VERIFY(view->popupGone(QStringLiteral("goToRoute")));
+  QCOMPARE(m_world->server.count("POST", "/api/projects/"), 0);
+  for (const NavigationService::ActiveRoute& route : NavigationService::instance()->stack()) QVERIFY(!route.dialog);
+
+  // Enter on the empty field from a page: still the same page.
+  view->pressKey(Qt::Key_L, Qt::ControlModifier);
+  QVERIFY(view->waitForPopup(QStringLiteral("goToRoute")));
+  view->pressKey(Qt::Key_Return);
+  ViewHarness::settle(100);
+  QCOMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/weather"));
+  view->pressKey(Qt::Key_Left, Qt::AltModifier);  // Back closes the field first
+  QTRY_VERIFY(view->popupGone(QStringLiteral("goToRoute")));
+  QCOMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/weather"));
+}
+
+// The focus goes back to the control that opened a dialog, the drawer or the
+// settings panel; when that control is gone (its row deleted), to the page's
+// first control.
+void TestViewDialogs::focusGoesBackWhereItWas() {
+  QVERIFY(openWorld(1280, 720));
+  ViewHarness* view = m_world->view.get();
+  const auto focused = [view] { return view->window()->activeFocusItem(); };
+  NavigationService::instance()->toTopLevel(QStringLiteral("/projects"));
+  QTRY_VERIFY(shown(find(QStringLiteral("editProject:*"))));
+  QVERIFY(view->tabTo(QStringLiteral("createProjectButton")));
+  QQuickItem* create = focused();
+  view->pressKey(Qt::Key_Return);
+  QVERIFY(view->waitForPopup(QStringLiteral("projectDialog")));
+  view->pressKey(Qt::Key_Escape);
+  QTRY_VERIFY(view->popupGone(QStringLiteral("projectDialog")));
+  QTRY_COMPARE(focused(), create);
+
+  // Its row deleted, the delete button is gone: the page's first control.
+  QQuickItem* remove = find(QStringLiteral("deleteProject:*"));
+  const QString removed = remove->objectName();
+  QVERIFY(view->tabTo(removed));
+  view->pressKey(Qt::Key_Return);
+  QVERIFY(view->waitForPopup(QStringLiteral("confirmDialog")));
+  QVERIFY(view->click(QStringLiteral("confirmYes")));
+  QTRY_VERIFY(view->popupGone(QStringLiteral("confirmDialog")));
+  QTRY_VERIFY(find(removed) == nullptr);
+  QTRY_VERIFY(focused() != nullptr && view->currentPage()->isAncestorOf(focused()));
+
+  // The settings panel and, at 390, the drawer.
+  view->resize(390, 844);
+  m_world->width = 390;
+  QVERIFY(view->tabTo(QStringLiteral("drawerButton")));
+  QQuickItem* drawerButton = focused();
+  view->pressKey(Qt::Key_Space);
+  QVERIFY(view->waitForPopup(QStringLiteral("leftDrawer")));
+  view->pressKey(Qt::Key_Escape);
+  QTRY_VERIFY(view->popupGone(QStringLiteral("leftDrawer")));
+  QTRY_COMPARE(focused(), drawerButton);
+}
+
+// A fresh confirmation holds the focus on "Cancel": Enter sends no deletion.
+void TestViewDialogs::strayEnterAnswersNo() {
+  QVERIFY(openWorld(1280, 720));
+  ViewHarness* view = m_world->view.get();
+  NavigationService::instance()->toTopLevel(QStringLiteral("/processors"));
+  QVERIFY(run(QStringLiteral("click:deleteServer:*")));
+  QVERIFY(view->waitForPopup(QStringLiteral("confirmDialog")));
+  m_world->server.clearRequests();
+  view->pressKey(Qt::Key_Return);
+  QTRY_VERIFY(view->popupGone(QStringLiteral("confirmDialog")));
+  ViewHarness::settle(100);
+  QCOMPARE(m_world->server.count("DELETE", QString()), 0);
+  for (const RecordedRequest& request : m_world->server.requests()) QCOMPARE(request.method, QStringLiteral("GET"));
+}
+
+// Saved, dismissed and opened again while the save is still out: the new form
+// takes what the user types; the late answer reloads the list but neither
+// closes the new dialog nor empties it.
+void TestViewDialogs::reopenedWhileItsSaveIsOut() {
+  QVERIFY(openWorld(1280, 720));
+  ViewHarness* view = m_world->view.get();
+  auto gate = std::make_shared<FakeGate>();
+  m_world->server.on("POST", "/api/projects/",
+                     FakeResponse::json(201, QJsonObject{{"id", "late"}, {"name", "Fish"}}).heldBy(gate));
+  NavigationService::instance()->toTopLevel(QStringLiteral("/projects"));
+  QVERIFY(run(QStringLiteral("click:createProjectButton")));
+  QVERIFY(view->waitForPopup(QStringLiteral("projectDialog")));
+  QVERIFY(view->typeInto(QStringLiteral("projectNameField"), QStringLiteral("Fish")));
+  QVERIFY(view->typeInto(QStringLiteral("projectDescriptionField"), QStringLiteral("Counting")));
+  QVERIFY(view->click(QStringLiteral("projectDialogSave")));
+  QTRY_COMPARE(gate->waiting(), 1);
+  view->pressKey(Qt::Key_Escape);
+  QTRY_VERIFY(view->popupGone(QStringLiteral("projectDialog")));
+
+  QVERIFY(run(QStringLiteral("click:createProjectButton")));
+  QVERIFY(view->waitForPopup(QStringLiteral("projectDialog")));
+  QVERIFY(find(QStringLiteral("projectNameField"))->isEnabled());
+  QVERIFY(view->typeInto(QStringLiteral("projectNameField"), QStringLiteral("Birds")));
+  QCOMPARE(textOf(find(QStringLiteral("projectNameField"))), QStringLiteral("Birds"));
+  QVERIFY(!shown(find(QStringLiteral("projectDialogSpinner"))));
+  m_world->server.clearRequests();
+  gate->open();
+  QTRY_VERIFY(m_world->server.count("GET", "/api/projects/") >= 1);
+  QVERIFY(view->waitForFrame());
+  QVERIFY(view->popupOpen(QStringLiteral("projectDialog")));
+  QCOMPARE(textOf(find(QStringLiteral("projectNameField"))), QStringLiteral("Birds"));
+  view->pressKey(Qt::Key_Escape);
+  QTRY_VERIFY(view->popupGone(QStringLiteral("projectDialog")));
+}
+
+QTEST_MAIN(TestViewDialogs)
+#include "tst_view_dialogs.moc"
