@@ -57,7 +57,7 @@ struct DialogTableCase {
 
 QList<std::pair<QString, DialogTableCase>> dialogTableCases() {
   const QString modal = QStringLiteral("/base_ui/model");
-  return {
+  QList<std::pair<QString, DialogTableCase>> cases = {
       // Records: an edit dialog opens filled in from its row.
       {"project", {"/projects", {"click:editProject:*"}, "projectDialog", "projectDialogSave", "PUT /api/projects/"}},
       {"processor",
@@ -96,8 +96,19 @@ QList<std::pair<QString, DialogTableCase>> dialogTableCases() {
        {"/predictions/text", {"choose:predictionModel=Review sentiment (Swahili)", "choose:predictionTask=Sentiment of reviews",
                                "type:predictionTextField=Habari"}, "",
         "predictButton", "POST /api/model-hub/predictions/"}},
+      // Dialogs that show something and close.
+      {"server configuration",
+       {"/processors", {"click:configureServerButton"}, "serverConfigurationDialog", "serverConfigurationDialogCancel", ""}},
+      {"exam attempts", {"/exam", {"click:attempts:*"}, "attemptsDialog", "attemptsDialogCancel", ""}},
       // Confirmations.
       {"project deletion", {"/projects", {"click:deleteProject:*"}, "confirmDialog", "confirmYes", "DELETE /api/projects/"}},
+      {"to-do task deletion", {"/todolist", {"click:deleteTask:*"}, "confirmDialog", "confirmYes", "DELETE /api/"}},
+      {"outfit deletion", {"/outfits", {"click:deleteOutfit:*"}, "defaultConfirmDialog", "defaultConfirmOk", "DELETE /api/"}},
+      // The sample apps.
+      {"kanban task",
+       {"/kanbanBoard", {"click:addKanbanTaskButton", "type:taskTitleField=Fence the plot {w}", "click:taskDateField",
+                          "click:taskDatePickerOk"}, "addKanbanTaskDialog",
+        "addKanbanTaskDialogSave", ""}},
       // The gallery's modals close on their last action.
       {"modal standard", {modal, {"click:trigger:standardModal"}, "standardModal", "modalSave", ""}},
       {"modal full width", {modal, {"click:trigger:fullWidthModal"}, "fullWidthModal", "modalSave", ""}},
@@ -111,6 +122,16 @@ QList<std::pair<QString, DialogTableCase>> dialogTableCases() {
       {"modal static", {modal, {"click:trigger:staticModal"}, "staticModal", "modalSave", ""}},
       {"modal filled", {modal, {"click:trigger:primaryFill"}, "primaryFill", "modalSave", ""}},
   };
+  // The rest of the gallery's modals, each with the last action it shows: the
+  // two without actions close by their heading's glyph.
+  for (const char* builder : {"largeModal", "smallModal"})
+    cases.append({builder, {modal, {QStringLiteral("click:trigger:") + builder}, builder, "modalHeadingClose", ""}});
+  for (const char* builder : {"infoModal", "warningModal", "dangerModal", "pinkModal", "purpleModal"})
+    cases.append({builder, {modal, {QStringLiteral("click:trigger:") + builder}, builder, "modalContinue", ""}});
+  for (const char* builder : {"bottomModal", "leftModal", "primaryHeading", "successHeader", "infoHeader", "warningHeader",
+                              "dangerHeader", "successFill", "infoFill", "warningFill", "dangerFill"})
+    cases.append({builder, {modal, {QStringLiteral("click:trigger:") + builder}, builder, "modalSave", ""}});
+  return cases;
 }
 
 /// The signed-in window the table's rows share: the development gateway's
