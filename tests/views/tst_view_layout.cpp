@@ -484,11 +484,14 @@ class TestViewLayout : public QObject {
     QCOMPARE(m_gateway->requestsTo("PUT", "/api/projects/5/").first().json().value("name").toString(),
              QStringLiteral("Roads north"));
 
-    // Delete: the row's button, then Enter on the question's "Yes".
+    // Delete: the row's button, then Tab from "Cancel" (where the question
+    // opens) to "Yes", and Enter.
     QVERIFY(m_view->tabTo("deleteProject:5", 60, &unmarked));
     m_view->pressKey(Qt::Key_Return);
     QVERIFY(m_view->waitForPopup("confirmDialog"));
     QVERIFY2(ViewHarness::showsFocus(m_view->window()->activeFocusItem()), qPrintable(focusName()));
+    QVERIFY(m_view->find("confirmCancel")->hasActiveFocus());
+    QVERIFY(m_view->tabTo("confirmYes", 2, &unmarked));
     m_view->pressKey(Qt::Key_Return);
     QTRY_VERIFY(m_view->popupGone("confirmDialog"));
     QTRY_COMPARE(m_gateway->requestsTo("DELETE", "/api/projects/5/").size(), 1);
