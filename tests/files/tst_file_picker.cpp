@@ -9,7 +9,9 @@
 #include "support/scripted_file_picker.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -56,6 +58,7 @@ class TestFilePicker : public QObject {
 
   void nativeDialogPicksAndCancels();
   void nativeDialogKeepsOnlyOfferedTypes();
+  void nativeDialogOpensHomeThenWhereTheLastPickWas();
 
   void scriptedPickerAnswersInOrder();
   void chooserElementInQml();
@@ -214,6 +217,46 @@ void TestFilePicker::nativeDialogKeepsOnlyOfferedTypes() {
   static_cast<QDialog*>(openDialog())->accept();
   QTRY_VERIFY(answer.has_value());
   QVERIFY(!answer->has_value());
+}
+
+// The dialog never opens in the folder the program was started from: first
+// in the user's home, then in the folder of the last pick while it exists.
+void TestFilePicker::nativeDialogOpensHomeThenWhereTheLastPickWas() {
+  auto dir = std::make_unique<QTemporaryDir>();
+  const QString path = writeFile(*dir, "sales.csv", "a,b\n");
+  const QString folder = QFileInfo(path).absolutePath();
+  NativeFilePicker picker;
+  FilePickOptions options;
+  options.extensions = {"csv"};
+  std::optional<std::optional<PickedFiles>> answer;
+  auto picking = [](NativeFilePicker* from, FilePickOptions chosen, auto* out) -> QCoro::Task<> {
+    out->emplace(co_await from->pick(chosen));
+  };
+  const auto openedIn = [&]() -> QString {
+    answer.reset();
+    fireAndForget(picking(&picker, options, &answer));
+    if (!QTest::qWaitFor([] { return openDialog() != nullptr; })) return QStringLiteral("no dialog");
+    return QFileInfo(openDialog()->directory().absolutePath()).canonicalFilePath();
+  };
+  const QString home = QFileInfo(QDir::homePath()).canonicalFilePath();
+
+  QCOMPARE(openedIn(), home);
+  openDialog()->setDirectory(folder);
+  openDialog()->selectFile(path);
+  static_cast<QDialog*>(openDialog())->accept();
+  QTRY_VERIFY(answer.has_value() && answer->has_value());
+
+  QCOMPARE(openedIn(), QFileInfo(folder).canonicalFilePath());
+  openDialog()->reject();
+  QTRY_VERIFY(answer.has_value());
+  // A cancelled dialog keeps the folder; a folder since removed gives home.
+  QCOMPARE(openedIn(), QFileInfo(folder).canonicalFilePath());
+  openDialog()->reject();
+  QTRY_VERIFY(answer.has_value());
+  dir.reset();
+  QCOMPARE(openedIn(), home);
+  openDialog()->reject();
+  QTRY_VERIFY(answer.has_value());
 }
 
 void TestFilePicker::scriptedPickerAnswersInOrder() {

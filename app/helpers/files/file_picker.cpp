@@ -1,6 +1,7 @@
 #include "file_picker.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -54,6 +55,11 @@ QString NativeFilePicker::nameFilter(const QStringList& extensions) {
   return QStringLiteral("Files (%1)").arg(patterns.join(QLatin1Char(' ')));
 }
 
+QString NativeFilePicker::startFolder() const {
+  if (!m_lastFolder.isEmpty() && QFileInfo(m_lastFolder).isDir()) return m_lastFolder;
+  return QDir::homePath();
+}
+
 QCoro::Task<std::optional<PickedFiles>> NativeFilePicker::pick(FilePickOptions options) {
   if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
     qCWarning(lcFilePicker, "The file dialog needs a QApplication");
@@ -65,6 +71,7 @@ QCoro::Task<std::optional<PickedFiles>> NativeFilePicker::pick(FilePickOptions o
   QPointer<QFileDialog> dialog = new QFileDialog(nullptr, options.title);
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
   dialog->setFileMode(options.multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+  dialog->setDirectory(startFolder());
   const QString filter = nameFilter(options.extensions);
   if (!filter.isEmpty()) dialog->setNameFilter(filter);
   dialog->setWindowModality(Qt::ApplicationModal);
@@ -80,6 +87,7 @@ QCoro::Task<std::optional<PickedFiles>> NativeFilePicker::pick(FilePickOptions o
   const QStringList paths = dialog->selectedFiles();
   dialog->deleteLater();
   if (result != QDialog::Accepted) co_return std::nullopt;
+  if (!paths.isEmpty()) m_lastFolder = QFileInfo(paths.first()).absolutePath();
 
   PickedFiles files;
   for (const QString& path : paths) {

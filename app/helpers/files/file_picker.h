@@ -60,7 +60,8 @@ class FilePicker {
 
 /// The platform's own file dialog (the Windows one on Windows), window-modal
 /// over the application's window. One at a time: asking while it is open
-/// answers "cancelled" at once.
+/// answers "cancelled" at once. It opens in the folder of the last pick, or
+/// in the user's home (never in the folder the program was started from).
 class NativeFilePicker : public FilePicker {
  public:
   [[nodiscard]] QCoro::Task<std::optional<PickedFiles>> pick(FilePickOptions options) override;
@@ -69,6 +70,11 @@ class NativeFilePicker : public FilePicker {
   /// empty for any type.
   [[nodiscard]] static QString nameFilter(const QStringList& extensions);
 
+  /// Where the dialog opens: the folder of the last pick while it still
+  /// exists, else the user's home.
+  [[nodiscard]] QString startFolder() const;
+
  private:
   bool m_open = false;
+  QString m_lastFolder;
 };
