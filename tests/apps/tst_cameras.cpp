@@ -298,13 +298,33 @@ void TestCameras::deleteConfirmedShowsPageOneOnly() {
     m_total->store(44);
     return FakeResponse::empty(204);
   });
+  // The reload of page 1 is held: the tile goes, the total drops and the
+  // success is said before it answers.
+  auto reload = std::make_shared<FakeGate>();
+  m_gateway->on("GET", kCameraPredictions, [this, reload](const RecordedRequest& request) {
+    return pages(m_total)(request).heldBy(reload);
+  });
   ConfirmAnswerer yes(true);
   SnackBarSpy messages;
-  awaitTask(controller->deleteCameraPredictionAsync("7"));
+  int tilesWhenSaid = -1;
+  qint64 totalWhenSaid = -1;
+  QObject listening;
+  connect(MessageHub::instance(), &MessageHub::snackBarChanged, &listening, [&] {
+    tilesWhenSaid = controller->cameraPredictions()->count();
+    totalWhenSaid = controller->totalCount();
+  });
+  QCoro::Task<bool> deleting = controller->deleteCameraPredictionAsync("7");
+  QTRY_COMPARE(reload->waiting(), 1);
   QCOMPARE(yes.questions, QStringList{translated("are_you_sure_you_want_to_delete_this_camera_prediction")});
   QCOMPARE(m_gateway->requestsTo("DELETE", kCameraPredictions + "7/").size(), 1);
   QCOMPARE(messages.messages, QStringList{translated("prediction_deleted_successfully")});
   QCOMPARE(messages.colors, QList<QColor>{Utils::kSuccessColor});
+  QCOMPARE(tilesWhenSaid, 39);
+  QCOMPARE(totalWhenSaid, 44);
+  QVERIFY(controller->loading());
+
+  reload->open();
+  QVERIFY(awaitTask(std::move(deleting)));
   QCOMPARE(controller->cameraPredictions()->count(), 20);
   QCOMPARE(controller->currentPage(), 1);
   QCOMPARE(controller->totalCount(), 44);

@@ -424,13 +424,15 @@ void TestDataStudio::uploadOutcomes_data() {
   QTest::addColumn<QString>("message");
   QTest::addColumn<int>("reloads");
 
-  // A refusal is said under the upload button (under the file for the file's own message).
+  // A refusal says the gateway's general message alone in red, or
+  // "upload_failed" when it has none (field messages are not read); an upload
+  // that cannot be made says "Upload error: " and why.
   QTest::newRow("stored with a message") << 201 << QByteArray(R"({"message":"Queued."})") << "Queued." << 1;
   QTest::newRow("stored") << 200 << QByteArray("{}") << translated("dataset_uploaded") << 1;
-  QTest::newRow("field errors") << 400 << QByteArray(R"({"file":["Empty file."]})") << "file:Empty file." << 0;
-  QTest::newRow("refused with a detail") << 413 << QByteArray(R"({"detail":"Too large."})")
-                                         << translated("upload_failed") + ": Too large." << 0;
-  QTest::newRow("no words") << 500 << QByteArray() << translated("upload_failed") + ": Error occured, try again latter" << 0;
+  QTest::newRow("field errors") << 400 << QByteArray(R"({"file":["Empty file."]})") << translated("upload_failed") << 0;
+  QTest::newRow("refused with a detail") << 413 << QByteArray(R"({"detail":"Too large."})") << "Too large." << 0;
+  QTest::newRow("no words") << 500 << QByteArray() << "Error occured, try again latter" << 0;
+  QTest::newRow("no session") << -1 << QByteArray() << "Upload error: Exception: " + translated("session_expired") << 0;
 }
 
 void TestDataStudio::uploadOutcomes() {
@@ -447,18 +449,14 @@ void TestDataStudio::uploadOutcomes() {
   m_gateway->on("GET", kDatasets, FakeResponse::json(200, QJsonArray{datasetJson("new")}));
   SnackBarSpy snacks;
   DatasetController* studio = controller();
+  if (status < 0) awaitTask(LocalStorage::clearTokens());
 
   awaitTask(studio->uploadDataset(PickedFile::fromPath(file.fileName()), "csv"));
-  if (reloads) {
-    QCOMPARE(snacks.messages, QStringList{message});
-    QCOMPARE(snacks.colors.value(0), Utils::kSuccessColor);
-  } else if (message.startsWith("file:")) {
-    QCOMPARE(studio->validator()->fieldError("file"), message.mid(5));
-    QCOMPARE(studio->form()->failureText(), QString());
-  } else {
-    QCOMPARE(studio->form()->failureText(), message);
-    QVERIFY(snacks.messages.isEmpty());
-  }
+  QCOMPARE(snacks.messages, QStringList{message});
+  QCOMPARE(snacks.colors.value(0), reloads ? Utils::kSuccessColor : Utils::kErrorColor);
+  // Nothing stands under the card or the fields.
+  QCOMPARE(studio->form()->failureText(), QString());
+  QCOMPARE(studio->validator()->fieldError("file"), QString());
   QCOMPARE(m_gateway->count("GET", kDatasets), reloads);
   QCOMPARE(studio->datasets()->count(), reloads);
   QVERIFY(!studio->loading());
@@ -587,8 +585,8 @@ void TestDataStudio::analyticsFailureKeepsThePrevious() {
 
   m_gateway->on("GET", "/api/data-studio/analytics/:id/", FakeResponse::text(500, "x"));
   awaitTask(studio->runAnalyticsAsync("v1"));
-  QCOMPARE(snacks.messages.size(), 1);
-  QVERIFY2(snacks.messages.value(0).startsWith("Failed to fetch analytics: Exception: "), qPrintable(snacks.messages.value(0)));
+  // The literal alone, without the cause.
+  QCOMPARE(snacks.messages, QStringList{"Failed to fetch analytics"});
   QVERIFY(!studio->analyticsFailureText().isEmpty());
   QCOMPARE(studio->numericStats()->count(), 1);
 

@@ -81,8 +81,8 @@ class TestServices : public QObject {
 
   void subscriptionLinkAfterARequest_data();
   void subscriptionLinkAfterARequest();
-  void failuresSayThePhraseAndWhy_data();
-  void failuresSayThePhraseAndWhy();
+  void failuresShowThePhraseAlone_data();
+  void failuresShowThePhraseAlone();
   void budgetSnapsToTheSlidersSteps();
   void statusColours_data();
   void statusColours();
@@ -321,15 +321,16 @@ void TestServices::subscriptionLinkAfterARequest() {
   QCOMPARE(controller->requests()->count(), postStatus == 201 ? 3 : 2);
 }
 
-void TestServices::failuresSayThePhraseAndWhy_data() {
+void TestServices::failuresShowThePhraseAlone_data() {
   QTest::addColumn<QString>("operation");
   QTest::addColumn<QString>("phrase");
   QTest::newRow("catalogue") << "services" << translated("error_occurred_while_fetching_services");
   QTest::newRow("requests") << "requests" << translated("error_occurred_while_fetching_user_requests");
   QTest::newRow("request") << "submit" << translated("error_occurred_while_submitting_service_request");
+  QTest::newRow("request refused") << "refused" << translated("error_occurred_while_submitting_service_request");
 }
 
-void TestServices::failuresSayThePhraseAndWhy() {
+void TestServices::failuresShowThePhraseAlone() {
   QFETCH(QString, operation);
   QFETCH(QString, phrase);
   ServicesController* controller = openPage();
@@ -340,8 +341,12 @@ void TestServices::failuresSayThePhraseAndWhy() {
   if (operation == "services") awaitTask(controller->loadServicesAsync());
   if (operation == "requests") awaitTask(controller->loadUserRequestsAsync());
   if (operation == "submit") awaitTask(controller->submitMiniServiceAsync(11, {}));
-  QCOMPARE(messages.messages.size(), 1);
-  QVERIFY2(messages.messages.constFirst().startsWith(phrase + ": Exception: "), qPrintable(messages.messages.constFirst()));
+  if (operation == "refused") {
+    m_gateway->on("POST", kRequests, FakeResponse::json(400, QJsonObject{{"detail", "Closed for the holidays."}}));
+    awaitTask(controller->submitMiniServiceAsync(11, {}));
+  }
+  // The snack bars name no cause.
+  QCOMPARE(messages.messages, QStringList{phrase});
   QCOMPARE(messages.colors.constFirst(), Utils::kErrorColor);
   // What was shown stays.
   QCOMPARE(controller->majorServices()->count(), 1);

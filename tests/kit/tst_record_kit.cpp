@@ -206,12 +206,57 @@ class TestRecordKit : public QObject {
     subject.form()->startCreate();
     QCOMPARE(subject.form()->failureText(), QString());
 
-    // A page with a phrase of its own puts it before the gateway's words.
+  }
+
+  // A page words a refusal its own way: the gateway's words alone, after its
+  // phrase, or as the failure its service would have raised; a page that
+  // reads the general message alone says its fallback when there is none,
+  // and a form on the page itself says it in a red snack bar.
+  void saveRefusalWording_data() {
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<int>("refusal");
+    QTest::addColumn<QString>("joiner");
+    QTest::addColumn<bool>("fieldMessages");
+    QTest::addColumn<bool>("inSnackBar");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("nameMessage");
+    const int alone = int(RefusalWords::Alone);
+    const int after = int(RefusalWords::AfterPhrase);
+    const int asFailure = int(RefusalWords::AsFailure);
+    QTest::newRow("words alone") << "In use" << alone << ": " << true << false << "In use. No owner." << "Taken";
+    QTest::newRow("after the phrase") << "In use" << after << ": " << true << false
+                                      << "Could not save: In use. No owner." << "Taken";
+    QTest::newRow("after the phrase, spaced") << "In use" << after << " : " << true << false
+                                              << "Could not save : In use. No owner." << "Taken";
+    QTest::newRow("as a failure") << "In use" << asFailure << " : " << true << false
+                                  << "Could not save : Exception: In use. No owner." << "Taken";
+    QTest::newRow("general message only") << "In use" << alone << ": " << false << false << "In use" << "";
+    QTest::newRow("no general message: the fallback") << "" << alone << ": " << false << false << "Not saved" << "";
+    QTest::newRow("in a snack bar") << "In use" << alone << ": " << false << true << "In use" << "";
+  }
+  void saveRefusalWording() {
+    QFETCH(QString, error);
+    QFETCH(int, refusal);
+    QFETCH(QString, joiner);
+    QFETCH(bool, fieldMessages);
+    QFETCH(bool, inSnackBar);
+    QFETCH(QString, line);
+    RecordKitSubject subject;
+    SnackBarSpy snacks;
+    Utils::ResultMap refused = Utils::ResultMap::refused(error, 400);
+    refused.errors = {{QStringLiteral("name"), {QStringLiteral("Taken")}}, {QStringLiteral("owner"), {QStringLiteral(". No owner.")}}};
     subject.name()->setText(QStringLiteral("Abel"));
-    RecordSave phrased = saveOf(&subject, nullptr, Utils::ResultMap::refused(QStringLiteral("In use"), 409));
-    phrased.failurePhrase = QStringLiteral("Could not save");
-    QVERIFY(!awaitTask(subject.form()->save(std::move(phrased))));
-    QCOMPARE(subject.form()->failureText(), QStringLiteral("Could not save: In use"));
+    RecordSave save = saveOf(&subject, nullptr, refused);
+    save.failure = FailureWords(QStringLiteral("Could not save"), joiner);
+    save.refusal = RefusalWords(refusal);
+    save.fieldMessages = fieldMessages;
+    save.refusalFallback = QStringLiteral("Not saved");
+    save.failureInSnackBar = inSnackBar;
+    QVERIFY(!awaitTask(subject.form()->save(std::move(save))));
+    QCOMPARE(subject.form()->failureText(), inSnackBar ? QString() : line);
+    QCOMPARE(snacks.messages, inSnackBar ? QStringList{line} : QStringList());
+    if (inSnackBar) QCOMPARE(snacks.colors.value(0), Utils::kErrorColor);
+    QTEST(subject.form()->validator()->fieldError("name"), "nameMessage");
   }
 
   // A save that cannot be made says why on the error line (and, on a page with
@@ -219,22 +264,27 @@ class TestRecordKit : public QObject {
   void saveFailureSaysWhy_data() {
     QTest::addColumn<bool>("titled");
     QTest::addColumn<QString>("phrase");
+    QTest::addColumn<QString>("joiner");
     QTest::addColumn<QString>("line");
     QTest::addColumn<QStringList>("titledBars");
     const QString fallback = translated("an_error_occurred") + ": Exception: Down";
-    QTest::newRow("snack bars") << false << "" << fallback << QStringList();
-    QTest::newRow("titled") << true << "" << fallback << QStringList{"Error: " + fallback};
-    QTest::newRow("the page's phrase") << false << "Could not save" << "Could not save: Exception: Down" << QStringList();
+    QTest::newRow("snack bars") << false << "" << ": " << fallback << QStringList();
+    QTest::newRow("titled") << true << "" << ": " << fallback << QStringList{"Error: " + fallback};
+    QTest::newRow("the page's phrase") << false << "Could not save" << ": " << "Could not save: Exception: Down"
+                                       << QStringList();
+    QTest::newRow("the page's phrase and joiner") << false << " Could not save" << " : "
+                                                  << " Could not save : Exception: Down" << QStringList();
   }
   void saveFailureSaysWhy() {
     QFETCH(bool, titled);
     QFETCH(QString, phrase);
+    QFETCH(QString, joiner);
     RecordKitSubject subject(titled ? Notices::Titled : Notices::SnackBars);
     SnackBarSpy snacks;
     subject.name()->setText(QStringLiteral("Abel"));
     RecordSave save = saveOf(&subject, nullptr, recordKitSaved());
     save.send = [] { return recordKitFailure(nullptr, QStringLiteral("Down")); };
-    save.failurePhrase = phrase;
+    save.failure = FailureWords(phrase, joiner);
     QVERIFY(!awaitTask(subject.form()->save(std::move(save))));
     QTEST(subject.form()->failureText(), "line");
     QTEST(snacks.titled, "titledBars");
@@ -302,23 +352,30 @@ class TestRecordKit : public QObject {
 
   // A deletion asks first; after a success the page reloads its list, drops
   // the row itself, or drops it and then reloads; it says so once the list is
-  // as it will stay, or, when asked, as soon as the row is gone.
+  // as it will stay, or, when asked, as soon as the row is gone (the reload
+  // then awaited, or left to run on its own while the spinner goes).
   void deletePolicies_data() {
     QTest::addColumn<bool>("reload");
     QTest::addColumn<bool>("remove");
-    QTest::addColumn<bool>("sayFirst");
+    QTest::addColumn<int>("order");
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<int>("reloadsWhenSaid");
-    QTest::newRow("the page reloads") << true << false << false << QStringList{"Beta"} << 1;
-    QTest::newRow("the row goes") << false << true << false << QStringList{"Beta"} << 0;
-    QTest::newRow("the row goes, said before the reload") << true << true << true << QStringList{"Beta"} << 0;
-    QTest::newRow("the row goes, said after the reload") << true << true << false << QStringList{"Beta"} << 1;
+    const int after = int(RecordDelete::Order::ReloadThenSay);
+    const int before = int(RecordDelete::Order::SayThenReload);
+    const int behind = int(RecordDelete::Order::SayThenReloadBehind);
+    QTest::newRow("the page reloads") << true << false << after << QStringList{"Beta"} << 1;
+    QTest::newRow("the row goes") << false << true << after << QStringList{"Beta"} << 0;
+    QTest::newRow("the row goes, said before the reload") << true << true << before << QStringList{"Beta"} << 0;
+    QTest::newRow("the row goes, said after the reload") << true << true << after << QStringList{"Beta"} << 1;
+    QTest::newRow("said, then a reload not awaited") << true << false << behind << QStringList{"Alpha", "Beta"} << 0;
   }
   void deletePolicies() {
     QFETCH(bool, reload);
     QFETCH(bool, remove);
-    QFETCH(bool, sayFirst);
+    QFETCH(int, order);
+    const bool behind = order == int(RecordDelete::Order::SayThenReloadBehind);
     RecordKitSubject subject;
+    RecordKitAnswer reloadAnswer;
     ConfirmAnswerer yes(true);
     SnackBarSpy snacks;
     QStringList rowsWhenSaid;
@@ -331,17 +388,26 @@ class TestRecordKit : public QObject {
     deletion.question = QStringLiteral("Delete it?");
     deletion.send = [] { return recordKitAnswer(nullptr, Utils::ResultMap::deleted(QString())); };
     deletion.successText = QStringLiteral("Deleted");
-    deletion.successBeforeReload = sayFirst;
-    if (reload) deletion.reload = [&subject] { return subject.reloadRows(); };
+    deletion.order = RecordDelete::Order(order);
+    // A reload left behind is still running once the deletion is over.
+    auto reloading = [](RecordKitSubject* owner, RecordKitAnswer* gate) -> QCoro::Task<> {
+      if (gate) co_await qCoro(gate, &RecordKitAnswer::released);
+      co_await owner->reloadRows();
+    };
+    if (reload) deletion.reload = [&, behind] { return reloading(&subject, behind ? &reloadAnswer : nullptr); };
     if (remove) deletion.remove = [&subject] { subject.rows.removeAll(QStringLiteral("Alpha")); };
     QVERIFY(awaitTask(RecordKit::deleteRecord(&subject, subject.work(), std::move(deletion))));
     QCOMPARE(yes.questions, QStringList{"Delete it?"});
-    QTEST(subject.rows, "rows");
     QTEST(rowsWhenSaid, "rows");
     QTEST(reloadsWhenSaid, "reloadsWhenSaid");
-    QCOMPARE(subject.reloads, reload ? 1 : 0);
     QCOMPARE(snacks.messages, QStringList{"Deleted"});
     QVERIFY(!subject.loading());
+    if (behind) {
+      QCOMPARE(subject.reloads, 0);
+      reloadAnswer.release();
+    }
+    QTRY_COMPARE(subject.reloads, reload ? 1 : 0);
+    QCOMPARE(subject.rows, QStringList{"Beta"});
   }
 
   // A cancelled deletion sends nothing and redraws nothing; without a question
@@ -353,26 +419,39 @@ class TestRecordKit : public QObject {
     QTest::addColumn<bool>("titled");
     QTest::addColumn<int>("sent");
     QTest::addColumn<QStringList>("said");
-    QTest::addColumn<bool>("bare");
-    QTest::newRow("cancelled") << false << "Delete it?" << 0 << false << 0 << QStringList() << false;
-    QTest::newRow("no question") << false << "" << 0 << false << 1 << QStringList{"Deleted"} << false;
-    QTest::newRow("refused") << true << "Delete it?" << 1 << false << 1 << QStringList{"In use"} << false;
-    QTest::newRow("refused, no word") << true << "Delete it?" << 2 << false << 1 << QStringList{"Could not delete"}
-                                      << false;
-    QTest::newRow("failed") << true << "Delete it?" << 3 << false << 1
-                            << QStringList{"Could not delete: Exception: Down"} << false;
+    // How the page words it: "" the kit's way, "cause" the failure's text
+    // alone, "after" the phrase before a refusal's words, "spaced" the same
+    // joined by " : " with refusals read as failures, "phrase" the phrase alone.
+    QTest::addColumn<QString>("wording");
+    QTest::newRow("cancelled") << false << "Delete it?" << 0 << false << 0 << QStringList() << "";
+    QTest::newRow("no question") << false << "" << 0 << false << 1 << QStringList{"Deleted"} << "";
+    QTest::newRow("refused") << true << "Delete it?" << 1 << false << 1 << QStringList{"In use"} << "";
+    QTest::newRow("refused, no word") << true << "Delete it?" << 2 << false << 1 << QStringList{"Could not delete"} << "";
+    QTest::newRow("failed") << true << "Delete it?" << 3 << false << 1 << QStringList{"Could not delete: Exception: Down"}
+                            << "";
     QTest::newRow("failed, titled") << true << "Delete it?" << 3 << true << 1
-                                    << QStringList{"Error: Could not delete: Exception: Down"} << false;
-    QTest::newRow("refused, no word, bare failures") << true << "Delete it?" << 2 << false << 1
-                                                     << QStringList{"Could not delete"} << true;
-    QTest::newRow("failed, bare") << true << "Delete it?" << 3 << false << 1 << QStringList{"Exception: Down"} << true;
+                                    << QStringList{"Error: Could not delete: Exception: Down"} << "";
+    QTest::newRow("refused, no word, the cause alone") << true << "Delete it?" << 2 << false << 1
+                                                       << QStringList{"Could not delete"} << "cause";
+    QTest::newRow("failed, the cause alone") << true << "Delete it?" << 3 << false << 1
+                                             << QStringList{"Exception: Down"} << "cause";
+    QTest::newRow("refused, after the phrase") << true << "Delete it?" << 1 << false << 1
+                                               << QStringList{"Could not delete: In use"} << "after";
+    QTest::newRow("refused, as a failure") << true << "Delete it?" << 1 << false << 1
+                                           << QStringList{"Could not delete : Exception: In use"} << "spaced";
+    QTest::newRow("failed, spaced") << true << "Delete it?" << 3 << false << 1
+                                    << QStringList{"Could not delete : Exception: Down"} << "spaced";
+    QTest::newRow("refused, the phrase alone") << true << "Delete it?" << 1 << false << 1
+                                               << QStringList{"Could not delete"} << "phrase";
+    QTest::newRow("failed, the phrase alone") << true << "Delete it?" << 3 << false << 1
+                                              << QStringList{"Could not delete"} << "phrase";
   }
   void deleteOutcomes() {
     QFETCH(bool, answer);
     QFETCH(QString, question);
     QFETCH(int, how);
     QFETCH(bool, titled);
-    QFETCH(bool, bare);
+    QFETCH(QString, wording);
     RecordKitSubject subject;
     ConfirmAnswerer confirm(answer);
     SnackBarSpy snacks;
@@ -387,8 +466,17 @@ class TestRecordKit : public QObject {
       return recordKitAnswer(nullptr, Utils::ResultMap::refused(how == 1 ? QStringLiteral("In use") : QString(), 400));
     };
     deletion.successText = QStringLiteral("Deleted");
-    deletion.failureText = QStringLiteral("Could not delete");
-    deletion.bareFailure = bare;
+    deletion.failure = QStringLiteral("Could not delete");
+    if (wording == QLatin1String("cause")) deletion.failure.shows = FailureWords::Shows::Cause;
+    if (wording == QLatin1String("after")) deletion.refusal = RefusalWords::AfterPhrase;
+    if (wording == QLatin1String("spaced")) {
+      deletion.failure.joiner = QStringLiteral(" : ");
+      deletion.refusal = RefusalWords::AsFailure;
+    }
+    if (wording == QLatin1String("phrase")) {
+      deletion.failure = FailureWords::phraseAlone(QStringLiteral("Could not delete"));
+      deletion.refusal = RefusalWords::AsFailure;
+    }
     deletion.remove = [&subject] { subject.rows.removeFirst(); };
     qint64 total = 1;  // the gateway's count: one lower only once the record is gone
     deletion.total = &total;
@@ -435,6 +523,10 @@ class TestRecordKit : public QObject {
     QCOMPARE(applied, 2);
     QVERIFY(awaitTask(load.run(&subject, recordKitValue<int>(nullptr, 5), [&](int value) { applied = value; })));
     QCOMPARE(load.failureText(), QString());
+    // A page that names no cause says its phrase alone.
+    QVERIFY(!awaitTask(load.run(&subject, recordKitValueFailure<int>(nullptr, QStringLiteral("Down")),
+                                [&](int value) { applied = value; }, FailureWords::phraseAlone("No choices"))));
+    QCOMPARE(load.failureText(), QStringLiteral("No choices"));
   }
 
   // A task nobody waits for that fails is written in its category.

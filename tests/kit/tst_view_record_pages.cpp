@@ -8,18 +8,25 @@
 // page's refusals and failures, through its controller: a refused or failed
 // deletion, a refused or failed save with the gateway's field messages, and
 // a save that succeeds after its dialog was dismissed and opened again.
+// What each page says is written here page by page, in the words of the
+// page's own feature (its phrase, joiner, fallback, whether the cause shows),
+// never taken from the kit's settings: a kit change that rewrites a page's
+// words fails here.
 
 #include "app_constant.h"
 #include "controller/apps/business/role_controller.h"
 #include "controller/apps/business/user_controller.h"
+#include "controller/apps/cameras/camera_controller.h"
 #include "controller/apps/courses/course_controller.h"
 #include "controller/apps/data_studio/dataset_controller.h"
+#include "controller/apps/expenses/expense_controller.h"
 #include "controller/apps/images/image_category_controller.h"
 #include "controller/apps/models/models_controller.h"
 #include "controller/apps/outfits/outfit_controller.h"
 #include "controller/apps/processors/processor_controller.h"
 #include "controller/apps/projects/project_controller.h"
 #include "controller/apps/recipes/recipe_controller.h"
+#include "controller/apps/services/services_controller.h"
 #include "controller/apps/tasks/task_controller.h"
 #include "controller/apps/weather/weather_controller.h"
 #include "controller/controller_registry.h"
@@ -35,9 +42,11 @@
 #include "support/test_environment.h"
 
 #include <QDate>
+#include <QFile>
 #include <QJsonArray>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -46,6 +55,52 @@
 namespace {
 
 const QString kRecordPagesFallback = QStringLiteral("Error occured, try again latter");
+/// Stands for the platform's own words for a transfer that failed: a text
+/// that holds it is compared up to it.
+const QString kRecordPagesCause = QStringLiteral("Exception: \u0001");
+
+QString tr(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
+
+/// Whether a case is a call that failed (no answer to read) rather than an
+/// answer that refused.
+bool recordPageFailed(const QString& how) {
+  return how == QLatin1String("unreachable") || how == QLatin1String("no session");
+}
+
+/// What a page says, in its feature's words, for one case of a refused or
+/// failed operation. `how` names the case ("detail", "error", "fields",
+/// "empty 500", "not json", "unreachable", "no session"); `words` are what
+/// the shared reading of a write's answer makes of it (its "detail", else its
+/// "error", else nothing but field messages, else "Error occured, try again
+/// latter"), or for a failed call the failure's own text ("Exception: …").
+using RecordPageWords = std::function<QString(const QString& how, const QString& words)>;
+
+/// A deletion refused with the gateway's words, or else the phrase; a failed
+/// call: the phrase, ": " and why (most record pages word it so).
+RecordPageWords recordPageDeleteWords(const QString& phrase) {
+  return [phrase](const QString& how, const QString& words) {
+    if (recordPageFailed(how)) return phrase + QStringLiteral(": ") + words;
+    return words.isEmpty() ? phrase : words;
+  };
+}
+
+/// A save refused: the gateway's words on the error line; a save that cannot
+/// be made: "an_error_occurred: " and why (most record dialogs word it so).
+QString recordPageSaveWords(const QString& how, const QString& words) {
+  if (recordPageFailed(how)) return tr("an_error_occurred") + QStringLiteral(": ") + words;
+  return words;
+}
+
+/// A file to upload, made once.
+QString recordPageUploadFile() {
+  static QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("sales.csv"));
+  if (!QFile::exists(path)) {
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) file.write("region,units\nNorth,3\n");
+  }
+  return path;
+}
 
 /// What a dialog shows in one of its items: its text, or another property
 /// (a chosen row's "checked").
@@ -62,10 +117,11 @@ struct RecordPage {
   QString collection;
   /// The list's answer made of the rows (the rows themselves unless said).
   std::function<QJsonValue(const QJsonArray&)> answer;
-  /// The page has a record dialog (the save tables), and its gateway says why
-  /// it refuses (otherwise the page's own phrase is all a refusal says).
+  /// The page has a record form (the save tables), in a dialog that can be
+  /// dismissed and opened again; it deletes its records (the delete tables).
   bool saves = true;
-  bool wordedRefusals = true;
+  bool dialog = true;
+  bool deletes = true;
   /// Where a new record is sent (the collection itself unless said).
   QString createPath;
   QJsonArray rows;
@@ -87,26 +143,29 @@ struct RecordPage {
   std::function<QCoro::Task<bool>(ListController*)> save;
   std::function<QCoro::Task<bool>(ListController*, const QString&)> remove;
   std::function<int(ListController*)> rowCount;
-  /// The fields whose gateway messages show under them (none: the gateway
-  /// answers a refused save with one message).
+  /// The fields whose gateway messages show under them (none: the page reads
+  /// no field messages of a refused save).
   QStringList fields;
   bool reloadsAfterDelete = false;
+  /// The deletion's success is said before the page's reload goes out (by
+  /// default once it has come back), and the rows listed then: one (the row
+  /// is gone, or the list is reloaded) unless the row waits for the reload.
+  bool deletedSaidBeforeReload = false;
+  int rowsWhenDeletedSaid = 1;
   /// The page's notices are the titled snack bars at the top.
   bool titled = false;
   /// The deletion is asked in the titled "Cancel"/"Ok" dialog with this title.
   QString confirmTitle;
+  /// The question asked before a deletion (none: it starts at once).
   QString deleteQuestion;
-  /// What a deletion answered 204 says, and the phrase of a refused one.
+  /// What a deletion answered 204 says (nothing when empty).
   QString deleted;
-  QString deleteFailure;
-  /// The phrase starts a refusal's text too ("phrase: the gateway's words").
-  bool phraseBeforeRefusal = false;
-  /// The phrase before a save's failure when the page has one of its own, and
-  /// what a refusal without words says.
-  QString saveFailure;
-  QString saveRefused;
-  /// What an update refused without words says.
-  QString updateRefused;
+  /// What a refused or failed deletion says, and a refused or failed save
+  /// (on the error line, or in a red snack bar for a form on the page); an
+  /// update refused is the case "update".
+  RecordPageWords deleteSays;
+  RecordPageWords saveSays = recordPageSaveWords;
+  bool saveSaysInSnackBar = false;
 
   // The page as a user meets it.
   /// Its controller's type, as the page registers it.
@@ -207,7 +266,7 @@ RecordPage recordPage(const QString& name, QObject* formKey) {
     page.reloadsAfterDelete = true;
     page.deleteQuestion = QStringLiteral("Are you sure you want to delete this project?");
     page.deleted = translated("project_deleted_successfully");
-    page.deleteFailure = translated("failed_to_delete_project");
+    page.deleteSays = recordPageDeleteWords(tr("failed_to_delete_project"));
     page.type = &ProjectController::staticMetaObject;
     page.route = QStringLiteral("/projects");
     page.createName = QStringLiteral("createProjectButton");
@@ -250,9 +309,14 @@ RecordPage recordPage(const QString& name, QObject* formKey) {
     page.remove = [](ListController* c, const QString& id) { return as<RoleController>(c)->deleteRoleAsync(id.toInt()); };
     page.rowCount = [](ListController* c) { return as<RoleController>(c)->roles()->count(); };
     page.fields = {QStringLiteral("name"), QStringLiteral("description")};
-    page.deleteQuestion = translated("are_you_sure_you_want_to_delete_this_role");
+    // The question and the failures start with a blank; a save that cannot be
+    // made says " an_error_occurred" alone.
+    page.deleteQuestion = " " + tr("are_you_sure_you_want_to_delete_this_role");
     page.deleted = translated("role_deleted_successfully");
-    page.deleteFailure = translated("failed_to_delete_role");
+    page.deleteSays = recordPageDeleteWords(" " + tr("failed_to_delete_role"));
+    page.saveSays = [](const QString& how, const QString& words) {
+      return recordPageFailed(how) ? " " + tr("an_error_occurred") : words;
+    };
     page.type = &RoleController::staticMetaObject;
     page.route = QStringLiteral("/business/roles");
     page.permissions = {QStringLiteral("roles.view")};
@@ -299,9 +363,13 @@ RecordPage recordPage(const QString& name, QObject* formKey) {
     };
     page.rowCount = [](ListController* c) { return as<UserController>(c)->users()->count(); };
     page.fields = {QStringLiteral("email"), QStringLiteral("role"), QStringLiteral("name"), QStringLiteral("password")};
-    page.deleteQuestion = translated("are_you_sure_you_want_to_remove_user_from_this_business");
+    // As the roles page: blanks first, and " an_error_occurred" alone.
+    page.deleteQuestion = " " + tr("are_you_sure_you_want_to_remove_user_from_this_business");
     page.deleted = translated("user_deleted_successfully");
-    page.deleteFailure = translated("failed_to_remove_user_from_business");
+    page.deleteSays = recordPageDeleteWords(" " + tr("failed_to_remove_user_from_business"));
+    page.saveSays = [](const QString& how, const QString& words) {
+      return recordPageFailed(how) ? " " + tr("an_error_occurred") : words;
+    };
     page.type = &UserController::staticMetaObject;
     page.route = QStringLiteral("/business/users");
     page.permissions = {QStringLiteral("users.view")};
@@ -355,7 +423,9 @@ RecordPage recordPage(const QString& name, QObject* formKey) {
     page.reloadsAfterDelete = true;
     page.deleteQuestion = translated("are_you_sure_you_want_to_delete_this_category");
     page.deleted = translated("category_deleted");
-    page.deleteFailure = translated("failed_to_delete_category");
+    // The feature leaves a deletion or a save that could not be made unsaid;
+    // the page says why, as its other failures do.
+    page.deleteSays = recordPageDeleteWords(tr("failed_to_delete_category"));
     page.type = &ImageCategoryController::staticMetaObject;
     page.route = QStringLiteral("/image-categories");
     page.createName = QStringLiteral("createCategoryButton");
@@ -400,7 +470,7 @@ RecordPage recordPage(const QString& name, QObject* formKey) {
                    QStringLiteral("username")};
     page.deleteQuestion = translated("are_you_sure_you_want_to_delete_this_server");
     page.deleted = translated("processor_deleted");
-    page.deleteFailure = translated("failed_to_delete_server");
+    page.deleteSays = recordPageDeleteWords(tr("failed_to_delete_server"));
     page.type = &ProcessorController::staticMetaObject;
     page.route = QStringLiteral("/processors");
     page.createName = QStringLiteral("addServerButton");
@@ -450,7 +520,7 @@ RecordPage recordPage(const QString& name, QObject* formKey) {
     page.reloadsAfterDelete = true;
     page.deleteQuestion = QStringLiteral("Are you sure you want to delete this course?");
     page.deleted = translated("course_deleted");
-    page.deleteFailure = QStringLiteral("Failed to delete course");
+    page.deleteSays = recordPageDeleteWords(QStringLiteral("Failed to delete course"));
     page.type = &CourseController::staticMetaObject;
     page.route = QStringLiteral("/courses");
     page.createName = QStringLiteral("createCourseButton");
@@ -490,7 +560,11 @@ RecordPage recordPage(const QString& name, QObject* formKey) {
     page.reloadsAfterDelete = true;
     page.deleteQuestion = translated("are_you_sure_you_want_to_delete_this_task");
     page.deleted = translated("task_deleted_successfully");
-    page.deleteFailure = translated("failed_to_delete_task");
+    page.deleteSays = recordPageDeleteWords(tr("failed_to_delete_task"));
+    // A save that cannot be made: a blank, "error_occured", " : " and why.
+    page.saveSays = [](const QString& how, const QString& words) {
+      return recordPageFailed(how) ? " " + tr("error_occured") + " : " + words : words;
+    };
     page.type = &TaskController::staticMetaObject;
     page.route = QStringLiteral("/todolist");
     page.createName = QStringLiteral("addTaskButton");
@@ -516,13 +590,27 @@ RecordPage recordPage(const QString& name, QObject* formKey) {
                                    {"created_at", "2024-03-05T23:30:00Z"}});
     }
     page.firstId = QStringLiteral("a");
-    page.saves = false;
+    // Its save is the upload form on the page itself: a file of a chosen type.
+    page.dialog = false;
+    page.createPath = page.collection + QStringLiteral("upload/");
     page.open = [formKey] { return recordPageOpen<DatasetController>(formKey); };
+    page.form = [](ListController* c) { return as<DatasetController>(c)->form(); };
+    page.fillNew = [](ListController* c) { as<DatasetController>(c)->setSourceType(QStringLiteral("csv")); };
+    page.save = [](ListController* c) {
+      return as<DatasetController>(c)->uploadDataset(PickedFile::fromPath(recordPageUploadFile()), QStringLiteral("csv"));
+    };
+    // A refusal says the gateway's general message in red (field messages
+    // are not read), or "upload_failed"; a failure "Upload error: " and why.
+    page.saveSays = [](const QString& how, const QString& words) {
+      if (recordPageFailed(how)) return "Upload error: " + words;
+      return words.isEmpty() ? tr("upload_failed") : words;
+    };
+    page.saveSaysInSnackBar = true;
     page.remove = [](ListController* c, const QString& id) { return as<DatasetController>(c)->deleteDatasetAsync(id); };
     page.rowCount = [](ListController* c) { return as<DatasetController>(c)->datasets()->count(); };
     page.deleteQuestion = translated("are_you_sure_you_want_to_delete_this_dataset");
     page.deleted = translated("data_deleted_successfully");
-    page.deleteFailure = translated("failed_to_delete_dataset");
+    page.deleteSays = recordPageDeleteWords(tr("failed_to_delete_dataset"));
     page.type = &DatasetController::staticMetaObject;
     page.route = QStringLiteral("/data-analytics");
     page.deleteAction = QStringLiteral("deleteDataset");
@@ -551,11 +639,15 @@ RecordPage recordPage(const QString& name, QObject* formKey) {
     page.rowCount = [](ListController* c) { return as<ModelsController>(c)->rows()->count(); };
     page.deleteQuestion = translated("are_you_sure_you_want_to_delete_this_model");
     page.deleted = translated("model_deleted_successfully");
-    page.deleteFailure = translated("failed_to_delete_model");
+    // The phrase, ": " and the gateway's error or the failure's text; a
+    // refusal without an error of its own says the phrase alone (rather than
+    // a phrase that ends in ": ").
+    page.deleteSays = [](const QString&, const QString& words) {
+      return words.isEmpty() ? tr("failed_to_delete_model") : tr("failed_to_delete_model") + ": " + words;
+    };
     page.type = &ModelsController::staticMetaObject;
     page.route = QStringLiteral("/models/image");
     page.deleteAction = QStringLiteral("deleteModel");
-    page.phraseBeforeRefusal = true;
   } else if (name == QLatin1String("weather logs")) {
     page.collection = QStringLiteral("/api/weather/logs/");
     for (int id : {1, 2}) {
@@ -568,7 +660,6 @@ RecordPage recordPage(const QString& name, QObject* formKey) {
     };
     page.firstId = QStringLiteral("1");
     page.saves = false;
-    page.wordedRefusals = false;
     page.open = [] { return ControllerRegistry::instance()->put<WeatherController>(); };
     page.remove = [](ListController* c, const QString& id) {
       return as<WeatherController>(c)->deleteWeatherLogAsync(id.toLongLong());
@@ -576,8 +667,12 @@ RecordPage recordPage(const QString& name, QObject* formKey) {
     page.rowCount = [](ListController* c) { return as<WeatherController>(c)->logRows()->count(); };
     page.reloadsAfterDelete = true;
     page.deleteQuestion = translated("are_you_sure_you_want_to_delete_this_log");
+    // Said at once, and the logs then reload on their own.
     page.deleted = translated("weather_log_deleted_successfully");
-    page.deleteFailure = translated("error_occurred_while_deleting_weather_log");
+    page.deletedSaidBeforeReload = true;
+    page.rowsWhenDeletedSaid = 2;
+    // The phrase alone, whatever went wrong.
+    page.deleteSays = [](const QString&, const QString&) { return tr("error_occurred_while_deleting_weather_log"); };
     page.type = &WeatherController::staticMetaObject;
     page.route = QStringLiteral("/weather");
     page.deleteAction = QStringLiteral("deleteLog");
@@ -609,15 +704,27 @@ RecordPage recordPage(const QString& name, QObject* formKey) {
     };
     page.rowCount = [](ListController* c) { return as<GeneratedListController>(c)->records()->count(); };
     page.reloadsAfterDelete = true;
-    page.wordedRefusals = false;
     page.titled = true;
     page.confirmTitle = translated("confirm_delete");
     page.deleteQuestion = outfits ? " " + translated("are_you_sure_you_want_to_delete_this_outfit_suggestion")
                                   : translated("are_you_sure_you_want_to_delete_this_recipe");
-    page.deleteFailure = translated(outfits ? "failed_to_delete_outfit" : "failed_to_delete_recipe");
-    page.saveFailure = translated(outfits ? "failed_to_submit_outfit" : "failed_to_submit_recipe");
-    page.saveRefused = translated(outfits ? "failed_to_submit_outfit" : "failed_to_add_recipe");
-    page.updateRefused = translated(outfits ? "failed_to_submit_outfit" : "failed_to_update_recipe");
+    // The phrase, " : " and the failure's text; the service fails a refused
+    // deletion with the same phrase, a refused generation with the gateway's
+    // "detail" or its own phrase, and a refused update with its phrase
+    // ("Exception: " before each).
+    const QString deleteFailed = tr(outfits ? "failed_to_delete_outfit" : "failed_to_delete_recipe");
+    page.deleteSays = [deleteFailed](const QString& how, const QString& words) {
+      return deleteFailed + " : " + (recordPageFailed(how) ? words : "Exception: " + deleteFailed);
+    };
+    const QString submitFailed = tr(outfits ? "failed_to_submit_outfit" : "failed_to_submit_recipe");
+    const QString generationRefused = tr(outfits ? "failed_to_submit_outfit" : "failed_to_add_recipe");
+    const QString updateRefused = tr(outfits ? "failed_to_submit_outfit" : "failed_to_update_recipe");
+    page.saveSays = [submitFailed, generationRefused, updateRefused](const QString& how, const QString& words) {
+      if (recordPageFailed(how)) return submitFailed + " : " + words;
+      if (how == QLatin1String("update")) return submitFailed + " : Exception: " + updateRefused;
+      const bool worded = how == QLatin1String("detail") || how == QLatin1String("unreadable");
+      return submitFailed + " : Exception: " + (worded ? words : generationRefused);
+    };
     page.type = outfits ? &OutfitController::staticMetaObject : &RecipeController::staticMetaObject;
     page.route = outfits ? QStringLiteral("/outfits") : QStringLiteral("/recipes");
     const QString prefix = outfits ? QStringLiteral("outfit") : QStringLiteral("recipe");
@@ -647,25 +754,139 @@ RecordPage recordPage(const QString& name, QObject* formKey) {
     page.firstFieldName = field(inputs.first());
     // The stored text goes back unchanged.
     page.sentEdit.insert(text, "Text 1");
+  } else if (name == QLatin1String("services")) {
+    // The user's service requests: deleted at once, without a question; the
+    // row goes without a reload; the page names no cause.
+    page.collection = QStringLiteral("/api/services/user-mini-requests/");
+    for (int id : {1, 2}) {
+      page.rows.append(QJsonObject{{"id", id}, {"mini_service", 11}, {"mini_service_name", "Labelling"},
+                                   {"major_service_name", "Data"}, {"status", "pending"},
+                                   {"requested_at", "2026-12-01T08:30:00Z"}});
+    }
+    page.firstId = QStringLiteral("1");
+    page.saves = false;
+    page.serve = [](FakeGateway& gateway) {
+      gateway.on("GET", "/api/services/major-services/", FakeResponse::json(200, QJsonArray{}));
+      gateway.on("POST", "/api/auth/stats/",
+                 FakeResponse::json(200, QJsonObject{{"projects", 1}, {"image_categories", 1}, {"task_applications", 1},
+                                                     {"images", 1}, {"models", 1}, {"predictions", 1}}));
+    };
+    page.open = [] { return ControllerRegistry::instance()->put<ServicesController>(); };
+    page.sideLoadsDone = [](ListController* c) {
+      auto* services = as<ServicesController>(c);
+      return services->requests()->count() == 2 && !services->requestsLoading() && services->dashboard() &&
+             services->dashboard()->hasStats();
+    };
+    page.remove = [](ListController* c, const QString& id) {
+      return as<ServicesController>(c)->deleteUserRequestAsync(id.toLongLong());
+    };
+    page.rowCount = [](ListController* c) { return as<ServicesController>(c)->requests()->count(); };
+    page.deleted = tr("request_deleted_successfully");
+    page.deleteSays = [](const QString&, const QString&) { return tr("error_occurred_while_deleting_user_request"); };
+  } else if (name == QLatin1String("cameras")) {
+    // The tile goes and the total drops at once, the success is said, then
+    // page 1 loads again.
+    page.collection = QStringLiteral("/api/cameras/predictions/");
+    for (int id : {1, 2}) {
+      page.rows.append(QJsonObject{{"id", id}, {"camera_id", "gate"}, {"timestamp", "2026-12-01T08:30:00Z"},
+                                   {"prediction", QJsonObject{{"label", "person"}}}, {"snapshot", QJsonValue::Null},
+                                   {"created_at", "2026-12-01T08:30:00Z"}});
+    }
+    page.answer = [](const QJsonArray& rows) {
+      return QJsonObject{{"count", rows.size()}, {"next", QJsonValue::Null}, {"results", rows}};
+    };
+    page.firstId = QStringLiteral("1");
+    page.saves = false;
+    page.serve = [](FakeGateway& gateway) {
+      gateway.on("GET", "/api/cameras/predictions/configuration-message/",
+                 FakeResponse::json(200, QJsonObject{{"message", "Install the agent."}}));
+    };
+    page.open = [] { return ControllerRegistry::instance()->put<CameraController>(); };
+    page.remove = [](ListController* c, const QString& id) { return as<CameraController>(c)->deleteCameraPredictionAsync(id); };
+    page.rowCount = [](ListController* c) { return as<CameraController>(c)->cameraPredictions()->count(); };
+    page.reloadsAfterDelete = true;
+    page.deletedSaidBeforeReload = true;
+    page.deleteQuestion = tr("are_you_sure_you_want_to_delete_this_camera_prediction");
+    page.deleted = tr("prediction_deleted_successfully");
+    // The answer's "error" (no other word of it is read), or "delete_failed";
+    // a transfer that fails is said in its own words. Without a session the
+    // feature says nothing; the page says why, as its other failures do.
+    page.deleteSays = [](const QString& how, const QString& words) {
+      if (how == QLatin1String("no session")) return tr("delete_failed") + ": " + words;
+      if (how == QLatin1String("unreachable") || how == QLatin1String("empty 500")) return kRecordPagesCause;
+      return how == QLatin1String("error") ? words : tr("delete_failed");
+    };
+  } else if (name == QLatin1String("expenses")) {
+    // Expenses are added, never deleted; a refused or failed save says
+    // "failed_to_submit_expense", " : " and the answer's "error" (or "Unknown
+    // error", or "Invalid response format" for an answer that is no JSON
+    // object), or the failure's text, in the titled "Error" snack bar.
+    page.collection = QStringLiteral("/api/personal/expenses/");
+    for (int id : {1, 2}) {
+      page.rows.append(QJsonObject{{"id", id}, {"amount", 12.5}, {"category", "food"}, {"date", "2026-12-01"},
+                                   {"created_at", "2026-12-01T08:30:00Z"}});
+    }
+    page.deletes = false;
+    page.titled = true;
+    page.open = [formKey] { return recordPageOpen<ExpenseController>(formKey); };
+    page.form = [](ListController* c) { return as<ExpenseController>(c)->form(); };
+    page.fillNew = [](ListController* c) {
+      auto* expenses = as<ExpenseController>(c);
+      expenses->prepareAddExpense();
+      expenses->amountController()->setText(QStringLiteral("12.5"));
+      expenses->onCategoryChanged(QStringLiteral("food"));
+    };
+    page.firstField = [](ListController* c) { return as<ExpenseController>(c)->amountController(); };
+    page.save = [](ListController* c) { return as<ExpenseController>(c)->submitExpenseAsync(); };
+    page.rowCount = [](ListController* c) { return int(as<ExpenseController>(c)->expenses().size()); };
+    page.saveSays = [](const QString& how, const QString& words) {
+      QString said = words;
+      if (how == QLatin1String("error")) said = QStringLiteral("Not allowed");
+      if (how == QLatin1String("unreadable")) said = Utils::kAnswerNotJson;
+      if (how == QLatin1String("detail") || how == QLatin1String("fields")) said = QStringLiteral("Unknown error");
+      if (how == QLatin1String("not json")) said = QStringLiteral("Invalid response format");
+      if (how == QLatin1String("no session")) said = QStringLiteral("Exception: Session expired");
+      return tr("failed_to_submit_expense") + " : " + said;
+    };
   }
   if (page.createPath.isEmpty()) page.createPath = page.collection;
   return page;
 }
 
-/// The record pages; with `saving`, those with a record dialog only.
-QStringList recordPageNames(bool saving = false) {
-  static const QStringList names{QStringLiteral("projects"),   QStringLiteral("roles"),
-                                 QStringLiteral("users"),      QStringLiteral("image categories"),
-                                 QStringLiteral("processors"), QStringLiteral("courses"),
-                                 QStringLiteral("to-do"),      QStringLiteral("outfits"),
-                                 QStringLiteral("recipes"),    QStringLiteral("datasets"),
-                                 QStringLiteral("models"),     QStringLiteral("weather logs")};
-  if (!saving) return names;
-  QStringList savers;
+/// What a table runs over.
+enum class RecordPageKind {
+  /// Through the controller: the pages that delete, that save, and that save
+  /// from a dialog that can be dismissed and opened again.
+  Deleting,
+  Saving,
+  Dialog,
+  /// Through the page opened by the left menu: those that delete, and those
+  /// that save from a dialog.
+  ViewDeleting,
+  ViewSaving,
+};
+
+/// The record pages a table runs over.
+QStringList recordPageNames(RecordPageKind kind) {
+  static const QStringList names{
+      QStringLiteral("projects"), QStringLiteral("roles"),    QStringLiteral("users"),    QStringLiteral("image categories"),
+      QStringLiteral("processors"), QStringLiteral("courses"), QStringLiteral("to-do"),   QStringLiteral("outfits"),
+      QStringLiteral("recipes"),  QStringLiteral("datasets"), QStringLiteral("models"),   QStringLiteral("weather logs"),
+      QStringLiteral("services"), QStringLiteral("cameras"),  QStringLiteral("expenses")};
+  QStringList chosen;
   for (const QString& name : names) {
-    if (recordPage(name, nullptr).saves) savers.append(name);
+    const RecordPage page = recordPage(name, nullptr);
+    bool taken = false;
+    switch (kind) {
+      case RecordPageKind::Deleting: taken = page.deletes; break;
+      case RecordPageKind::Saving: taken = page.saves; break;
+      case RecordPageKind::Dialog: taken = page.saves && page.dialog; break;
+      case RecordPageKind::ViewDeleting: taken = page.deletes && !page.route.isEmpty(); break;
+      case RecordPageKind::ViewSaving: taken = page.saves && page.dialog && !page.route.isEmpty(); break;
+    }
+    if (taken) chosen.append(name);
   }
-  return savers;
+  return chosen;
 }
 
 /// Answers the page's confirmation, and keeps what it asked.
@@ -699,18 +920,33 @@ QStringList recordPageFailures(const SnackBarSpy& snacks, const RecordPage& page
   return said;
 }
 
-/// A table's expected text: "tr:key" is the key's translation, "page:failure"
-/// the page's phrase of a failed deletion, "page:refusal:words" what a
-/// refusal in those words says on the page (the tables are loaded only once
-/// a test runs).
-QString recordPageText(const QString& text, const RecordPage& page) {
-  if (text.startsWith(QLatin1String("tr:"))) return Translator::translate(text.mid(3));
-  if (text == QLatin1String("page:failure")) return page.deleteFailure;
-  if (text.startsWith(QLatin1String("page:refusal:"))) {
-    const QString words = text.mid(13);
-    return page.phraseBeforeRefusal ? page.deleteFailure + QStringLiteral(": ") + words : words;
-  }
-  return text;
+/// What the page asks before a deletion, as RecordPageConfirmation keeps it
+/// (nothing for a page that deletes at once).
+QStringList recordPageQuestion(const RecordPage& page) {
+  if (page.deleteQuestion.isEmpty()) return {};
+  return {page.confirmTitle.isEmpty() ? page.deleteQuestion : page.confirmTitle + "|" + page.deleteQuestion};
+}
+
+/// Whether a text said is the one expected, where the platform's own words
+/// for a failed transfer (kRecordPagesCause) match any text.
+bool recordPageSaid(const QString& said, const QString& expected) {
+  const qsizetype cause = expected.indexOf(kRecordPagesCause);
+  if (cause < 0) return said == expected;
+  return said.startsWith(expected.left(cause) + QStringLiteral("Exception: ")) && said.size() > cause + 11;
+}
+
+/// What the shared reading of a write's answer makes of a case (its
+/// "detail", else its "error", else nothing but field messages, else the
+/// fallback; a success that is not JSON is refused), or the text of a call
+/// that failed.
+QString recordPageWords(const QString& how, const QString& detail, const QString& error) {
+  if (how == QLatin1String("detail")) return detail;
+  if (how == QLatin1String("error")) return error;
+  if (how == QLatin1String("fields")) return QString();
+  if (how == QLatin1String("no session")) return "Exception: " + tr("session_expired");
+  if (how == QLatin1String("unreachable")) return kRecordPagesCause;
+  if (how == QLatin1String("unreadable")) return Utils::kAnswerNotJson;
+  return kRecordPagesFallback;
 }
 
 }  // namespace
@@ -813,7 +1049,7 @@ class TestRecordPages : public QObject {
   // dialog is empty.
   void createFromTheDialog_data() {
     QTest::addColumn<QString>("name");
-    for (const QString& name : recordPageNames(true)) QTest::newRow(qPrintable(name)) << name;
+    for (const QString& name : recordPageNames(RecordPageKind::ViewSaving)) QTest::newRow(qPrintable(name)) << name;
   }
   void createFromTheDialog() {
     QFETCH(QString, name);
@@ -873,7 +1109,7 @@ class TestRecordPages : public QObject {
   // sent for that record, the list is reloaded and the page says so.
   void editFromTheDialog_data() {
     QTest::addColumn<QString>("name");
-    for (const QString& name : recordPageNames(true)) {
+    for (const QString& name : recordPageNames(RecordPageKind::ViewSaving)) {
       if (!recordPage(name, nullptr).editAction.isEmpty()) QTest::newRow(qPrintable(name)) << name;
     }
   }
@@ -920,7 +1156,7 @@ class TestRecordPages : public QObject {
   void refusedSave_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("editing");
-    for (const QString& name : recordPageNames(true)) {
+    for (const QString& name : recordPageNames(RecordPageKind::ViewSaving)) {
       QTest::addRow("%s: create", qPrintable(name)) << name << false;
       if (!recordPage(name, nullptr).editAction.isEmpty()) QTest::addRow("%s: edit", qPrintable(name)) << name << true;
     }
@@ -956,9 +1192,9 @@ class TestRecordPages : public QObject {
     QVERIFY(view.click(page.dialogName + QStringLiteral("Save")));
 
     QTRY_COMPARE(gateway.count(method, path), 1);
-    const QString line = worded ? QStringLiteral("No owner.")
-                                : (editing ? page.saveFailure + QStringLiteral(": ") + page.updateRefused
-                                           : page.saveFailure + QStringLiteral(": Too vague."));
+    const QString line = worded    ? page.saveSays(QStringLiteral("fields"), QStringLiteral("No owner."))
+                         : editing ? page.saveSays(QStringLiteral("update"), QString())
+                                   : page.saveSays(QStringLiteral("detail"), QStringLiteral("Too vague."));
     QTRY_COMPARE(textOf(view.find(page.dialogName + QStringLiteral("ErrorLine"))), line);
     if (worded) QCOMPARE(textOf(view.find(page.firstFieldName + QStringLiteral("Error"))), QStringLiteral("Not this."));
     QCOMPARE(recordPageFailures(snacks, page), page.titled ? QStringList{"Error: " + line} : QStringList());
@@ -973,7 +1209,7 @@ class TestRecordPages : public QObject {
   // stays.
   void deleteAfterConfirmation_data() {
     QTest::addColumn<QString>("name");
-    for (const QString& name : recordPageNames()) QTest::newRow(qPrintable(name)) << name;
+    for (const QString& name : recordPageNames(RecordPageKind::ViewDeleting)) QTest::newRow(qPrintable(name)) << name;
   }
   void deleteAfterConfirmation() {
     QFETCH(QString, name);
@@ -1007,60 +1243,59 @@ class TestRecordPages : public QObject {
     SnackBarSpy snacks;
     ListController* controller = recordPageController(page);
     int rowsWhenSaid = -1;
+    int loadsWhenSaid = -1;
     QObject listening;
     connect(MessageHub::instance(), &MessageHub::snackBarChanged, &listening, [&] {
-      if (rowsWhenSaid < 0) rowsWhenSaid = page.rowCount(controller);
+      if (rowsWhenSaid >= 0) return;
+      rowsWhenSaid = page.rowCount(controller);
+      loadsWhenSaid = gateway.count("GET", page.collection);
     });
     QVERIFY(view.clickInSight(button));
     QVERIFY(view.waitForPopup(dialog));
     QVERIFY(view.click(titled ? QStringLiteral("defaultConfirmOk") : QStringLiteral("confirmYes")));
     QTRY_VERIFY(view.find(button) == nullptr);
     QCOMPARE(gateway.count("DELETE", deleted), 1);
-    QCOMPARE(gateway.count("GET", page.collection), loads + (page.reloadsAfterDelete ? 1 : 0));
-    QCOMPARE(page.rowCount(controller), 1);
+    QTRY_COMPARE(gateway.count("GET", page.collection), loads + (page.reloadsAfterDelete ? 1 : 0));
+    QTRY_COMPARE(page.rowCount(controller), 1);
     if (page.deleted.isEmpty()) {
       QCOMPARE(recordPageFailures(snacks, page), QStringList());
     } else {
       QTRY_COMPARE(recordPageFailures(snacks, page), QStringList{"Success: " + page.deleted});
       QCOMPARE(shownNotice(page), page.deleted);
-      if (!page.titled) QCOMPARE(rowsWhenSaid, 1);
+      // Said in the page's order: before its reload went out, or once it had
+      // come back with the list as it stays.
+      QCOMPARE(rowsWhenSaid, page.rowsWhenDeletedSaid);
+      QCOMPARE(loadsWhenSaid, loads + (page.reloadsAfterDelete && !page.deletedSaidBeforeReload ? 1 : 0));
     }
   }
 
-  // A refused or failed deletion says why in a red snack bar, in the page's
-  // words for each kind of refusal and failure, and keeps the row.
+  // A refused or failed deletion says what the page's feature says, in a red
+  // (or the titled "Error") snack bar, and keeps the row.
   void deletionRefusedOrFailed_data() {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("how");
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("body");
-    QTest::addColumn<QString>("message");
-    for (const QString& name : recordPageNames()) {
-      // A page whose gateway answers a refusal with no words of its own says its phrase.
-      const bool worded = recordPage(name, nullptr).wordedRefusals;
-      QTest::addRow("%s: detail", qPrintable(name)) << name << 403 << QByteArray(R"({"detail":"You may not delete it."})")
-                                                    << (worded ? "page:refusal:You may not delete it." : "page:failure");
-      QTest::addRow("%s: error", qPrintable(name)) << name << 409 << QByteArray(R"({"error":"In use"})")
-                                                   << (worded ? "page:refusal:In use" : "page:failure");
-      QTest::addRow("%s: field messages only", qPrintable(name)) << name << 400 << QByteArray(R"({"id":["In use"]})")
-                                                                 << "page:failure";
-      QTest::addRow("%s: empty 500", qPrintable(name)) << name << 500 << QByteArray()
-                                                       << (worded ? "page:refusal:" + kRecordPagesFallback
-                                                                  : QStringLiteral("page:failure"));
-      QTest::addRow("%s: unreachable", qPrintable(name)) << name << 0 << QByteArray() << "page:failure";
-      QTest::addRow("%s: no session", qPrintable(name)) << name << -1 << QByteArray() << "page:failure";
+    for (const QString& name : recordPageNames(RecordPageKind::Deleting)) {
+      QTest::addRow("%s: detail", qPrintable(name)) << name << "detail" << 403
+                                                    << QByteArray(R"({"detail":"You may not delete it."})");
+      QTest::addRow("%s: error", qPrintable(name)) << name << "error" << 409 << QByteArray(R"({"error":"In use"})");
+      QTest::addRow("%s: field messages only", qPrintable(name)) << name << "fields" << 400
+                                                                 << QByteArray(R"({"id":["In use"]})");
+      QTest::addRow("%s: empty 500", qPrintable(name)) << name << "empty 500" << 500 << QByteArray();
+      QTest::addRow("%s: unreachable", qPrintable(name)) << name << "unreachable" << 0 << QByteArray();
+      QTest::addRow("%s: no session", qPrintable(name)) << name << "no session" << -1 << QByteArray();
     }
   }
   void deletionRefusedOrFailed() {
     QFETCH(QString, name);
+    QFETCH(QString, how);
     QFETCH(int, status);
     QFETCH(QByteArray, body);
-    QFETCH(QString, message);
     signIn();
     const RecordPage page = recordPage(name, m_formKey.get());
     ListController* controller = openPage(page);
-    QString expected = recordPageText(message, page);
-    if (status == 0) expected += QStringLiteral(": Exception: ");
-    if (status < 0) expected += QStringLiteral(": Exception: ") + translated("session_expired");
+    const QString expected = "Error: " + page.deleteSays(how, recordPageWords(how, "You may not delete it.", "In use"));
     if (status == 0) {
       unplugGateway();
     } else if (status < 0) {
@@ -1072,12 +1307,11 @@ class TestRecordPages : public QObject {
     RecordPageConfirmation yes(page, true);
     SnackBarSpy snacks;
     QVERIFY(!awaitTask(page.remove(controller, page.firstId)));
+    QCOMPARE(yes.asked(), recordPageQuestion(page));
     const QStringList said = recordPageFailures(snacks, page);
     QCOMPARE(said.size(), 1);
-    if (status == 0) {
-      QVERIFY2(said.value(0).startsWith("Error: " + expected), qPrintable(said.value(0)));
-    } else {
-      QCOMPARE(said.value(0), "Error: " + expected);
+    QVERIFY2(recordPageSaid(said.value(0), expected), qPrintable(said.value(0) + " | " + expected));
+    if (m_gateway) {
       QCOMPARE(m_gateway->count("GET", page.collection), 1);
       if (status < 0) QCOMPARE(m_gateway->count("DELETE", page.collection + page.firstId + "/"), 0);
     }
@@ -1086,71 +1320,67 @@ class TestRecordPages : public QObject {
   }
 
   // A refused save shows the gateway's message for each of the form's fields
-  // under it (once: the next validation checks what is typed) and the rest on
-  // the error line, whatever the refusal holds; a save that cannot be made
-  // says why there. The dialog stays open with everything typed.
+  // under it (once: the next validation checks what is typed) and the rest as
+  // the page words it; a save that cannot be made says why as the page words
+  // it. The form stays with everything typed.
   void saveRefusedOrFailed_data() {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("how");
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("fieldMessage");
-    QTest::addColumn<QString>("line");
-    for (const QString& name : recordPageNames(true)) {
-      const RecordPage page = recordPage(name, nullptr);
-      const QStringList fields = page.fields;
-      if (fields.isEmpty()) {
-        // The gateway's "detail" is all such a page reads of a refusal.
-        QTest::addRow("%s: detail", qPrintable(name)) << name << 400 << QByteArray(R"({"detail":"Too vague."})") << ""
-                                                      << "" << "page:save: Too vague.";
-        QTest::addRow("%s: not json", qPrintable(name)) << name << 500 << QByteArray("<html>Server Error</html>") << ""
-                                                        << "" << "page:save: page:refused";
-        // A page answering in the gateway's place saved nothing.
-        QTest::addRow("%s: 200 html page", qPrintable(name)) << name << 200 << QByteArray("<html>Sign in to the network</html>")
-                                                             << "" << "" << "page:save: The gateway's answer is not JSON";
-        QTest::addRow("%s: no session", qPrintable(name)) << name << -1 << QByteArray() << "" << ""
-                                                          << "page:save: Exception: tr:session_expired";
-        QTest::addRow("%s: unreachable", qPrintable(name)) << name << 0 << QByteArray() << "" << ""
-                                                           << "page:save: Exception: ";
-        continue;
-      }
+    // The error line's words for a "fields" case (the others' are made when the test runs).
+    QTest::addColumn<QString>("words");
+    for (const QString& name : recordPageNames(RecordPageKind::Saving)) {
+      const QStringList fields = recordPage(name, nullptr).fields;
+      const QString first = fields.value(0);
       for (const QString& field : fields) {
         QTest::addRow("%s: %s under its field", qPrintable(name), qPrintable(field))
-            << name << 400 << (R"({")" + field.toUtf8() + R"(":["Not this.","Nor this."],"owner":"No owner."})") << field
-            << "Not this." << "No owner.";
+            << name << "fields" << 400 << (R"({")" + field.toUtf8() + R"(":["Not this.","Nor this."],"owner":"No owner."})")
+            << field << "Not this." << "No owner.";
       }
-      QTest::addRow("%s: other fields run together", qPrintable(name))
-          << name << 400 << QByteArray(R"({"owner":["No owner. "],"plan":"Upgrade."})") << fields.first() << ""
-          << "No owner. Upgrade.";
-      QTest::addRow("%s: detail", qPrintable(name)) << name << 400 << QByteArray(R"({"detail":"Quota reached","name":["x"]})")
-                                                    << fields.first() << "" << "Quota reached";
-      QTest::addRow("%s: error", qPrintable(name)) << name << 403 << QByteArray(R"({"error":"Not allowed"})")
-                                                   << fields.first() << "" << "Not allowed";
-      QTest::addRow("%s: not json", qPrintable(name)) << name << 500 << QByteArray("<html>Server Error</html>")
-                                                      << fields.first() << "" << kRecordPagesFallback;
+      if (!fields.isEmpty()) {
+        QTest::addRow("%s: other fields run together", qPrintable(name))
+            << name << "fields" << 400 << QByteArray(R"({"owner":["No owner. "],"plan":"Upgrade."})") << first << ""
+            << "No owner. Upgrade.";
+      } else {
+        QTest::addRow("%s: field messages only", qPrintable(name))
+            << name << "fields" << 400 << QByteArray(R"({"file":["Empty file."]})") << "" << "" << "";
+      }
+      QTest::addRow("%s: detail", qPrintable(name)) << name << "detail" << 400
+                                                    << QByteArray(R"({"detail":"Quota reached","name":["x"]})") << first
+                                                    << "" << "";
+      QTest::addRow("%s: error", qPrintable(name)) << name << "error" << 403 << QByteArray(R"({"error":"Not allowed"})")
+                                                   << first << "" << "";
+      QTest::addRow("%s: not json", qPrintable(name)) << name << "not json" << 500
+                                                      << QByteArray("<html>Server Error</html>") << first << "" << "";
       // A page answering in the gateway's place saved nothing, whatever its status.
-      QTest::addRow("%s: 200 html page", qPrintable(name)) << name << 200 << QByteArray("<html>Sign in to the network</html>")
-                                                           << fields.first() << "" << "The gateway's answer is not JSON";
-      QTest::addRow("%s: 201 broken json", qPrintable(name)) << name << 201 << QByteArray(R"({"id": 4, "name": )")
-                                                             << fields.first() << "" << "The gateway's answer is not JSON";
-      QTest::addRow("%s: no session", qPrintable(name))
-          << name << -1 << QByteArray() << fields.first() << "" << "tr:an_error_occurred: Exception: tr:session_expired";
-      QTest::addRow("%s: unreachable", qPrintable(name))
-          << name << 0 << QByteArray() << fields.first() << "" << "tr:an_error_occurred: Exception: ";
+      QTest::addRow("%s: 200 html page", qPrintable(name))
+          << name << "unreadable" << 200 << QByteArray("<html>Sign in to the network</html>") << first << "" << "";
+      QTest::addRow("%s: 201 broken json", qPrintable(name))
+          << name << "unreadable" << 201 << QByteArray(R"({"id": 4, "name": )") << first << "" << "";
+      QTest::addRow("%s: no session", qPrintable(name)) << name << "no session" << -1 << QByteArray() << first << ""
+                                                        << "";
+      QTest::addRow("%s: unreachable", qPrintable(name)) << name << "unreachable" << 0 << QByteArray() << first << ""
+                                                         << "";
     }
   }
   void saveRefusedOrFailed() {
     QFETCH(QString, name);
+    QFETCH(QString, how);
     QFETCH(int, status);
     QFETCH(QByteArray, body);
     QFETCH(QString, field);
-    QFETCH(QString, line);
+    QFETCH(QString, words);
+    // The tables are loaded once a test runs: the other cases' words are made here.
+    if (how != QLatin1String("fields")) words = recordPageWords(how, "Quota reached", "Not allowed");
     signIn();
     const RecordPage page = recordPage(name, m_formKey.get());
     ListController* controller = openPage(page);
     RecordForm* form = page.form(controller);
     page.fillNew(controller);
-    const QString typed = page.firstField(controller)->text();
+    const QString typed = page.firstField ? page.firstField(controller)->text() : QString();
     if (status == 0) {
       unplugGateway();
     } else if (status < 0) {
@@ -1164,22 +1394,22 @@ class TestRecordPages : public QObject {
     QVERIFY(!awaitTask(page.save(controller)));
 
     if (!field.isEmpty()) QTEST(form->validator()->fieldError(field), "fieldMessage");
-    QString expected = line;
-    expected.replace(QLatin1String("tr:an_error_occurred"), translated("an_error_occurred"));
-    expected.replace(QLatin1String("tr:session_expired"), translated("session_expired"));
-    expected.replace(QLatin1String("page:save"), page.saveFailure);
-    expected.replace(QLatin1String("page:refused"), page.saveRefused);
-    if (status == 0) {
-      QVERIFY2(form->failureText().startsWith(expected), qPrintable(form->failureText()));
+    const QString expected = page.saveSays(how, words);
+    if (page.saveSaysInSnackBar) {
+      // A form on the page itself says it in a red snack bar.
+      QCOMPARE(form->failureText(), QString());
+      QCOMPARE(snacks.messages.size(), 1);
+      QVERIFY2(recordPageSaid(snacks.messages.value(0), expected), qPrintable(snacks.messages.value(0) + " | " + expected));
+      QCOMPARE(snacks.colors.value(0), Utils::kErrorColor);
     } else {
-      QCOMPARE(form->failureText(), expected);
+      QVERIFY2(recordPageSaid(form->failureText(), expected), qPrintable(form->failureText() + " | " + expected));
+      // A page with titled notices says it in its "Error" snack bar too.
+      QCOMPARE(recordPageFailures(snacks, page),
+               page.titled ? QStringList{"Error: " + form->failureText()} : QStringList());
     }
-    // A page with titled notices says it in its "Error" snack bar too.
-    QCOMPARE(recordPageFailures(snacks, page),
-             page.titled ? QStringList{"Error: " + form->failureText()} : QStringList());
     QCOMPARE(closed.count(), 0);
     QVERIFY(!form->submitting());
-    QCOMPARE(page.firstField(controller)->text(), typed);
+    if (page.firstField) QCOMPARE(page.firstField(controller)->text(), typed);
     QCOMPARE(page.rowCount(controller), 2);
     if (m_gateway) QCOMPARE(m_gateway->count("GET", page.collection), 1);
     // The gateway's messages were shown once.
@@ -1192,7 +1422,7 @@ class TestRecordPages : public QObject {
   // dialog is not closed under them.
   void saveAfterTheDialogWasDismissed_data() {
     QTest::addColumn<QString>("name");
-    for (const QString& name : recordPageNames(true)) QTest::newRow(qPrintable(name)) << name;
+    for (const QString& name : recordPageNames(RecordPageKind::Dialog)) QTest::newRow(qPrintable(name)) << name;
   }
   void saveAfterTheDialogWasDismissed() {
     QFETCH(QString, name);
@@ -1214,7 +1444,8 @@ class TestRecordPages : public QObject {
     gate->open();
     QVERIFY(awaitTask(std::move(saving)));
 
-    // A page that announces saves says so (a generated text is its own news).
+    // A page that announces saves says so (a generated text is its own news,
+    // and an added expense shows in the list).
     QCOMPARE(recordPageFailures(snacks, page), page.titled ? QStringList() : QStringList{"Success: Saved."});
     QCOMPARE(m_gateway->count("POST", page.createPath), 1);
     QCOMPARE(m_gateway->count("GET", page.collection), 2);

@@ -555,7 +555,8 @@ void TestExpenses::refusalKeepsTheForm() {
   QSignalSpy closed(controller->form(), &RecordForm::closeRequested);
   awaitTask(controller->submitExpenseAsync());
   QCOMPARE(closed.count(), 0);
-  QCOMPARE(topTitledMessage(), translated("failed_to_submit_expense") + ": bad");
+  // The phrase, " : " and the gateway's error.
+  QCOMPARE(topTitledMessage(), translated("failed_to_submit_expense") + " : bad");
   QCOMPARE(MessageHub::instance()->titledSnackBar().value("title").toString(), QStringLiteral("Error"));
   QCOMPARE(controller->amountController()->text(), QStringLiteral("3"));
   QCOMPARE(controller->noteController()->text(), QStringLiteral("Bread"));
@@ -571,7 +572,7 @@ void TestExpenses::failedReadKeepsTheList() {
   awaitTask(controller->fetchExpensesAsync());
   QCOMPARE(controller->expenses().size(), 1);
   QCOMPARE(topTitledMessage(),
-           translated("failed_to_fetch_expenses") + ": Exception: " + translated("failed_to_fetch_expenses"));
+           translated("failed_to_fetch_expenses") + " : Exception: " + translated("failed_to_fetch_expenses"));
   QVERIFY(!controller->loading());
 }
 

@@ -201,7 +201,8 @@ void TestGeneratedTexts::generation() {
     QCOMPARE(controller->inputController(kind.inputs.first())->text(), QString());
     QCOMPARE(m_gateway->requestsTo("GET", kind.path).size(), 1);
   } else {
-    QCOMPARE(snacks.titled, QStringList{"Error: " + translated(kind.submitFailed) + ": " + error});
+    // The phrase, " : " and the service's failure: "Exception: " and its words.
+    QCOMPARE(snacks.titled, QStringList{"Error: " + translated(kind.submitFailed) + " : Exception: " + error});
     QCOMPARE(controller->inputController(kind.inputs.first())->text(), "  " + kind.inputs.first() + "  ");
   }
 }
@@ -216,7 +217,8 @@ void TestGeneratedTexts::updateSendsTheStoredText() {
   m_gateway->on("PUT", kind.path + "2/", FakeResponse::json(500, QJsonObject{}));
   SnackBarSpy snacks;
   awaitTask(controller->submitAsync());
-  QCOMPARE(snacks.titled, QStringList{"Error: " + translated(kind.submitFailed) + ": " + translated(kind.updateFailed)});
+  QCOMPARE(snacks.titled,
+           QStringList{"Error: " + translated(kind.submitFailed) + " : Exception: " + translated(kind.updateFailed)});
   QVERIFY(controller->form()->editing());  // kept for another try
 
   m_gateway->on("PUT", kind.path + "2/", FakeResponse::empty(204));

@@ -146,7 +146,8 @@ void TestTasks::listFailures() {
   SnackBarSpy snacks;
   awaitTask(controller->fetchDataAsync());
   QCOMPARE(controller->tasks()->count(), 1);
-  QCOMPARE(snacks.messages, QStringList{translated("failed_to_fetch_tasks") + ": Exception: " +
+  // A blank, the phrase, " : " and why.
+  QCOMPARE(snacks.messages, QStringList{" " + translated("failed_to_fetch_tasks") + " : Exception: " +
                                        translated("failed_to_load_tasks")});
 }
 

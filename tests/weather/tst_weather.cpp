@@ -566,6 +566,10 @@ void TestWeather::deleteOutcomes() {
   QFETCH(int, reloads);
   WeatherController* controller = openPage();
   m_gateway->on("DELETE", kWeatherLogs + "2/", FakeResponse::empty(status));
+  // The reload after a deletion is held: the success is said first, and the
+  // deletion is over, before the reload answers.
+  auto reload = std::make_shared<FakeGate>();
+  m_gateway->on("GET", kWeatherLogs, FakeResponse::json(200, logPage(1, 1, 1)).heldBy(reload));
   m_gateway->clearRequests();
 
   ConfirmAnswerer answerer(confirm);
@@ -573,15 +577,17 @@ void TestWeather::deleteOutcomes() {
   awaitTask(controller->deleteWeatherLogAsync(2));
   QCOMPARE(answerer.questions, QStringList{translated("are_you_sure_you_want_to_delete_this_log")});
   QCOMPARE(m_gateway->count("DELETE", kWeatherLogs + "2/"), confirm ? 1 : 0);
-  QVERIFY(!controller->loading());
   if (message.isEmpty()) {
     QVERIFY(snacks.messages.isEmpty());
   } else {
     QCOMPARE(snacks.messages, QStringList{message});
     QTEST(snacks.colors.first(), "color");
   }
-  QTest::qWait(50);
+  if (reloads) QTRY_COMPARE(reload->waiting(), 1);
+  reload->open();
   QTRY_COMPARE(m_gateway->count("GET", kWeatherLogs), reloads);
+  QTRY_VERIFY(!controller->loading());
+  QCOMPARE(controller->logRows()->count(), reloads ? 1 : 2);
 }
 
 void TestWeather::hourlyForecastCells() {

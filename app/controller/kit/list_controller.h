@@ -60,12 +60,13 @@ class ListController : public ReactiveController {
   [[nodiscard]] virtual QCoro::Task<> loadList() = 0;
 
   /// Awaits a load and hands its value to `apply` when it is still the newest
-  /// and the controller still exists; a failure becomes "prefix: message" (the
-  /// message alone without a prefix), shown and kept in failureText. True when
-  /// the value was applied.
+  /// and the controller still exists; a failure reads as the page words it
+  /// ("phrase: Exception: message" by default, the failure's text alone
+  /// without a phrase), shown and kept in failureText. True when the value
+  /// was applied.
   template <typename T, typename Apply>
-  QCoro::Task<bool> runLoad(QCoro::Task<T> request, Apply apply, QString failurePrefix) {
-    return m_list.run(this, std::move(request), std::move(apply), std::move(failurePrefix), m_notices);
+  QCoro::Task<bool> runLoad(QCoro::Task<T> request, Apply apply, FailureWords failureWords) {
+    return m_list.run(this, std::move(request), std::move(apply), std::move(failureWords), m_notices);
   }
 
   /// Operations on the whole list (a deletion) that show the page's spinner.

@@ -1,5 +1,6 @@
 #include "record_delete.h"
 
+#include "helpers/utils/async.h"
 #include "helpers/utils/dialogs.h"
 
 #include <QPointer>
@@ -31,23 +32,24 @@ QCoro::Task<bool> deleteRecord(ReactiveController* owner, BusyCounter& busy, Rec
         owner->update();
       }
       const QString said = result.successMessage.isEmpty() ? deletion.successText : result.successMessage;
-      const bool sayFirst = deletion.successBeforeReload || !deletion.reload;
+      const bool sayFirst = deletion.order != RecordDelete::Order::ReloadThenSay || !deletion.reload;
       if (sayFirst && !said.isEmpty()) RecordNotices::success(notices, said);
       if (deletion.reload) {
+        if (deletion.order == RecordDelete::Order::SayThenReloadBehind) {
+          fireAndForget(deletion.reload(), &lcRecords);
+          co_return true;
+        }
         co_await deletion.reload();
         if (!guard) co_return true;
       }
       if (!sayFirst && !said.isEmpty()) RecordNotices::success(notices, said);
       co_return true;
     }
-    if (result.error.isEmpty()) {
-      failure = deletion.failureText;
-    } else {
-      failure = deletion.phraseBeforeRefusal ? deletion.failureText + QStringLiteral(": ") + result.error : result.error;
-    }
+    failure = result.error.isEmpty() ? deletion.failure.phrase
+                                     : RecordNotices::refusedText(deletion.failure, deletion.refusal, result.error);
   } catch (const std::exception& error) {
     if (!guard) co_return false;
-    failure = RecordNotices::failureText(deletion.bareFailure ? QString() : deletion.failureText, error);
+    failure = deletion.failure.text(error);
   }
   RecordNotices::failure(notices, failure);
   co_return false;

@@ -25,20 +25,26 @@ struct RecordDelete {
   /// The success text when the answer brings none (already translated); with
   /// neither, the row's going is all that shows.
   QString successText;
-  /// The failure text when a refusal brings none, and the phrase before a
-  /// failure's text when the call fails (already translated).
-  QString failureText;
-  /// A refusal with words of its own reads "failureText: the gateway's words"
-  /// (by default the words stand alone).
-  bool phraseBeforeRefusal = false;
-  /// A failed call shows the failure's own text alone, without failureText
-  /// before it (failureText then stands only for a refusal without words).
-  bool bareFailure = false;
-  /// The page reloads its list (awaited before the success is shown, unless
-  /// successBeforeReload).
+  /// How a failed deletion reads: the page's phrase (already translated; also
+  /// what a refusal without words of its own says), the joiner before the
+  /// failure's text, and what shows (by default "phrase: Exception: message").
+  FailureWords failure;
+  /// How a refusal with words of its own reads (by default the words alone).
+  RefusalWords refusal = RefusalWords::Alone;
+  /// The page reloads its list.
   std::function<QCoro::Task<>()> reload;
-  /// The success shows as soon as the row is gone, before the reload.
-  bool successBeforeReload = false;
+  /// When the success shows against the reload.
+  enum class Order {
+    /// Once the reload has ended, the list as it stays.
+    ReloadThenSay,
+    /// As soon as the row is gone; then the reload, awaited (the spinner
+    /// stays until it ends).
+    SayThenReload,
+    /// As soon as the row is gone; then the reload runs on its own (the
+    /// spinner goes with the deletion's answer).
+    SayThenReloadBehind,
+  };
+  Order order = Order::ReloadThenSay;
   /// The row goes from the list (before the reload, when there is one).
   std::function<void()> remove;
   /// The page's total of the records the gateway holds (more than the rows

@@ -42,6 +42,12 @@ void RecordForm::startCreate() { start(false); }
 
 void RecordForm::startEdit() { start(true); }
 
+FailureWords RecordForm::failureWords(const RecordSave& save) {
+  FailureWords words = save.failure;
+  if (words.phrase.isEmpty()) words.phrase = translated("an_error_occurred");
+  return words;
+}
+
 QCoro::Task<bool> RecordForm::save(RecordSave save) {
   if (submitting()) co_return false;
   // The form is its controller's child: while it lives, so does the controller.
@@ -84,13 +90,20 @@ QCoro::Task<bool> RecordForm::save(RecordSave save) {
     // The gateway's field messages go under the fields of the opening that
     // sent them; a later opening's form is not the user's answer to them.
     const bool sameOpening = opening == m_opening;
-    failure = result.error + (sameOpening ? m_validator->showFieldErrors(result.errors, save.fields)
-                                          : (result.error.isEmpty() ? result.fieldsText() : QString()));
-    if (!save.failurePhrase.isEmpty() && !failure.isEmpty()) failure = save.failurePhrase + QStringLiteral(": ") + failure;
+    QString words = result.error;
+    if (save.fieldMessages) {
+      words += sameOpening ? m_validator->showFieldErrors(result.errors, save.fields)
+                           : (result.error.isEmpty() ? result.fieldsText() : QString());
+    }
+    if (words.isEmpty()) words = save.refusalFallback;
+    if (!words.isEmpty()) failure = RecordNotices::refusedText(failureWords(save), save.refusal, words);
   } catch (const std::exception& error) {
     if (!guard) co_return false;
-    const QString phrase = save.failurePhrase.isEmpty() ? translated("an_error_occurred") : save.failurePhrase;
-    failure = RecordNotices::failureText(phrase, error);
+    failure = failureWords(save).text(error);
+  }
+  if (save.failureInSnackBar) {
+    if (!failure.isEmpty()) RecordNotices::failure(m_notices, failure);
+    co_return false;
   }
   if (opening != m_opening) {
     // Dismissed and opened again meanwhile: the user still hears why it failed.

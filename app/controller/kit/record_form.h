@@ -37,12 +37,23 @@ struct RecordSave {
   /// Runs last after a success, once the dialog was asked to close: what the
   /// page shows of the answer (a generated text, say).
   std::function<void(const Utils::ResultMap&)> done;
-  /// The page's own phrase for a failed save: it starts the text of a refusal
-  /// ("phrase: the gateway's words") and of a save that could not be made (no
-  /// session, no connection: "phrase: Exception: message"). Without one a
-  /// refusal shows the gateway's words alone, and a failure starts with the
-  /// translated "an_error_occurred".
-  QString failurePhrase;
+  /// How a save that could not be made reads (no session, no connection):
+  /// the page's phrase (without one the translated "an_error_occurred"), its
+  /// joiner and what shows; by default "phrase: Exception: message".
+  FailureWords failure;
+  /// How a refusal reads: by default the gateway's words alone (its general
+  /// message, then the messages of fields outside `fields`).
+  RefusalWords refusal = RefusalWords::Alone;
+  /// What a refusal says when it brings nothing for the error line (its field
+  /// messages shown under their fields, or not shown at all); empty: nothing.
+  QString refusalFallback;
+  /// Whether the gateway's field messages show (under their fields, or on the
+  /// error line): a page that reads a refusal by its general message alone
+  /// turns them off.
+  bool fieldMessages = true;
+  /// The failure shows in a red snack bar instead of on the error line (a
+  /// form that stands on its page, not in a dialog).
+  bool failureInSnackBar = false;
 };
 
 /// The state of a record dialog (create or edit) and its save, the same for
@@ -105,6 +116,8 @@ class RecordForm : public QObject {
 
  private:
   void start(bool editing);
+  /// The save's failure words, with the kit's phrase where the page has none.
+  [[nodiscard]] static FailureWords failureWords(const RecordSave& save);
 
   ReactiveController* m_owner;
   Notices m_notices;

@@ -5,6 +5,21 @@
 
 Q_LOGGING_CATEGORY(lcRecords, "app.records")
 
+QString FailureWords::text(const QString& cause) const {
+  if (phrase.isEmpty()) return cause;
+  switch (shows) {
+    case Shows::PhraseAndCause:
+      return phrase + joiner + cause;
+    case Shows::Phrase:
+      return phrase;
+    case Shows::Cause:
+      return cause;
+  }
+  return cause;
+}
+
+QString FailureWords::text(const std::exception& error) const { return text(exceptionText(error)); }
+
 namespace RecordNotices {
 
 namespace {
@@ -31,8 +46,18 @@ void success(Notices notices, const QString& text) {
   }
 }
 
-QString failureText(const QString& phrase, const std::exception& error) {
-  return phrase.isEmpty() ? exceptionText(error) : phrase + QStringLiteral(": ") + exceptionText(error);
+QString failureText(const QString& phrase, const std::exception& error) { return FailureWords(phrase).text(error); }
+
+QString refusedText(const FailureWords& words, RefusalWords refusal, const QString& gatewayWords) {
+  switch (refusal) {
+    case RefusalWords::Alone:
+      return gatewayWords;
+    case RefusalWords::AfterPhrase:
+      return words.phrase.isEmpty() ? gatewayWords : words.phrase + words.joiner + gatewayWords;
+    case RefusalWords::AsFailure:
+      return words.text(refusalText(gatewayWords));
+  }
+  return gatewayWords;
 }
 
 }  // namespace RecordNotices

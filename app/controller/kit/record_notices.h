@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <exception>
+#include <utility>
 
 /// Where the record operations of the kit (loads, saves, deletions) write a
 /// failure that escapes them ("app.records").
@@ -22,6 +23,55 @@ enum class Notices {
   TitledBottom,
 };
 
+/// How a page words the failure of an operation: its own phrase (already
+/// translated), the joiner between the phrase and the failure's text, and
+/// what shows of the two. Pages word their failures differently ("phrase:
+/// Exception: message", "phrase : Exception: message", the phrase alone);
+/// the kit keeps the flow and takes the words from here.
+struct FailureWords {
+  enum class Shows {
+    /// The phrase, the joiner and the failure's text ("Exception: message");
+    /// the text alone when there is no phrase.
+    PhraseAndCause,
+    /// The phrase alone: the page names no cause.
+    Phrase,
+    /// The failure's text alone (the phrase still stands for a refusal that
+    /// brings no words of its own).
+    Cause,
+  };
+
+  QString phrase;
+  QString joiner = QStringLiteral(": ");
+  Shows shows = Shows::PhraseAndCause;
+
+  FailureWords() = default;
+  // NOLINTNEXTLINE(google-explicit-constructor): a phrase is the common case
+  FailureWords(QString phrase, QString joiner = QStringLiteral(": "), Shows shows = Shows::PhraseAndCause)
+      : phrase(std::move(phrase)), joiner(std::move(joiner)), shows(shows) {}
+  /// The phrase alone, whatever the cause.
+  [[nodiscard]] static FailureWords phraseAlone(QString phrase) {
+    return FailureWords(std::move(phrase), QStringLiteral(": "), Shows::Phrase);
+  }
+
+  /// The text of a failure whose own text is `cause`.
+  [[nodiscard]] QString text(const QString& cause) const;
+  /// The text of a failure: its own text is "Exception: " and its message.
+  [[nodiscard]] QString text(const std::exception& error) const;
+};
+
+/// How a refusal of the gateway (an answer that says no, with or without
+/// words of its own) reads on a page.
+enum class RefusalWords {
+  /// The gateway's words alone.
+  Alone,
+  /// The page's phrase and joiner, then the gateway's words.
+  AfterPhrase,
+  /// As a failed call whose message the words are ("phrase : Exception:
+  /// words", or the phrase alone on a page that names no cause): for a
+  /// feature whose service turns refusals into failures.
+  AsFailure,
+};
+
 namespace RecordNotices {
 
 /// Shows a failure the page's way.
@@ -32,5 +82,7 @@ void success(Notices notices, const QString& text);
 /// connection, an answer that does not read): "phrase: Exception: message",
 /// or the failure's own text when there is no phrase.
 [[nodiscard]] QString failureText(const QString& phrase, const std::exception& error);
+/// The text of a refusal in the gateway's words, worded the page's way.
+[[nodiscard]] QString refusedText(const FailureWords& words, RefusalWords refusal, const QString& gatewayWords);
 
 }  // namespace RecordNotices

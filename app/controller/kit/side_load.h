@@ -32,13 +32,14 @@ class SideLoad {
   [[nodiscard]] const QString& failureText() const { return m_failureText; }
 
   /// Awaits the request and hands its value to `apply` when it is still the
-  /// newest and the owner still exists. A failure reads "prefix: message" (the
-  /// message alone without a prefix). While it runs it also holds `alsoBusy`
-  /// when given (a page that shows one spinner for several loads). True when
-  /// the value was applied.
+  /// newest and the owner still exists. A failure reads as the page words it
+  /// (by default "phrase: Exception: message", the failure's text alone
+  /// without a phrase). While it runs it also holds `alsoBusy` when given (a
+  /// page that shows one spinner for several loads). True when the value was
+  /// applied.
   template <typename T, typename Apply>
   QCoro::Task<bool> run(ReactiveController* owner, QCoro::Task<T> request, Apply apply,
-                        QString failurePrefix = QString(), Notices notices = Notices::SnackBars,
+                        FailureWords failureWords = {}, Notices notices = Notices::SnackBars,
                         BusyCounter* alsoBusy = nullptr) {
     QPointer<ReactiveController> guard(owner);
     const int ticket = ++m_ticket;
@@ -55,7 +56,7 @@ class SideLoad {
       m_failureText.clear();
       co_return true;
     } catch (const std::exception& error) {
-      failure = RecordNotices::failureText(failurePrefix, error);
+      failure = failureWords.text(error);
     }
     // A failure of a load that a newer one has replaced is no longer news.
     if (!guard || ticket != m_ticket) co_return false;
@@ -68,8 +69,8 @@ class SideLoad {
   /// one spinner for several loads).
   template <typename T, typename Apply>
   QCoro::Task<bool> run(ReactiveController* owner, BusyCounter& busy, QCoro::Task<T> request, Apply apply,
-                        QString failurePrefix = QString()) {
-    return run(owner, std::move(request), std::move(apply), std::move(failurePrefix), Notices::SnackBars, &busy);
+                        FailureWords failureWords = {}) {
+    return run(owner, std::move(request), std::move(apply), std::move(failureWords), Notices::SnackBars, &busy);
   }
 
  private:

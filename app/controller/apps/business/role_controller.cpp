@@ -115,6 +115,8 @@ QCoro::Task<bool> RoleController::submitRoleAsync() {
     m_editingRole.reset();
   };
   save.reload = [this] { return fetchDataAsync(); };
+  // A save that cannot be made: a blank and "an_error_occurred", without the cause.
+  save.failure = FailureWords::phraseAlone(QLatin1Char(' ') + translated("an_error_occurred"));
   return m_form->save(std::move(save));
 }
 
@@ -122,10 +124,11 @@ void RoleController::deleteRole(int roleId) { fireAndForget(deleteRoleAsync(role
 
 QCoro::Task<bool> RoleController::deleteRoleAsync(int roleId) {
   RecordDelete deletion;
-  deletion.question = translated("are_you_sure_you_want_to_delete_this_role");
+  // The question and the failures start with a blank.
+  deletion.question = QLatin1Char(' ') + translated("are_you_sure_you_want_to_delete_this_role");
   deletion.send = [roleId] { return RoleService::deleteRole(roleId); };
   deletion.successText = translated("role_deleted_successfully");
-  deletion.failureText = translated("failed_to_delete_role");
+  deletion.failure = QLatin1Char(' ') + translated("failed_to_delete_role");
   deletion.remove = [this, roleId] {
     m_roles->removeWhere([roleId](const RoleModel& role) { return role.id == roleId; });
   };

@@ -161,6 +161,8 @@ QCoro::Task<bool> UserController::submitUserAsync() {
     m_editingUser.reset();
   };
   save.reload = [this] { return fetchDataAsync(); };
+  // A save that cannot be made: a blank and "an_error_occurred", without the cause.
+  save.failure = FailureWords::phraseAlone(QLatin1Char(' ') + translated("an_error_occurred"));
   return m_form->save(std::move(save));
 }
 
@@ -170,10 +172,11 @@ void UserController::removeUserFromBusiness(int userId) {
 
 QCoro::Task<bool> UserController::removeUserFromBusinessAsync(int userId) {
   RecordDelete deletion;
-  deletion.question = translated("are_you_sure_you_want_to_remove_user_from_this_business");
+  // The question and the failures start with a blank.
+  deletion.question = QLatin1Char(' ') + translated("are_you_sure_you_want_to_remove_user_from_this_business");
   deletion.send = [userId] { return UserService::deleteUser(userId); };
   deletion.successText = translated("user_deleted_successfully");
-  deletion.failureText = translated("failed_to_remove_user_from_business");
+  deletion.failure = QLatin1Char(' ') + translated("failed_to_remove_user_from_business");
   deletion.remove = [this, userId] {
     m_users->removeWhere([userId](const UserModel& user) { return user.id == userId; });
   };

@@ -78,8 +78,14 @@ QCoro::Task<bool> CameraController::deleteCameraPredictionAsync(const QString& i
   deletion.question = translated("are_you_sure_you_want_to_delete_this_camera_prediction");
   deletion.send = [id] { return CameraService::deleteCameraPrediction(id); };
   deletion.successText = translated("prediction_deleted_successfully");
-  deletion.failureText = translated("delete_failed");
-  // Page 1 again: the pages loaded before no longer line up.
+  deletion.failure = translated("delete_failed");
+  // The tile goes and the total drops at once, the success is said, then
+  // page 1 loads again: the pages loaded before no longer line up.
+  deletion.remove = [this, id] {
+    m_predictions->removeWhere([&id](const CameraPredictionModel& record) { return record.id == id; });
+  };
+  deletion.total = &m_totalCount;
+  deletion.order = RecordDelete::Order::SayThenReload;
   deletion.reload = [this] { return fetchCameraPredictionsAsync(true); };
   return RecordKit::deleteRecord(this, listWork(), std::move(deletion), notices());
 }

@@ -225,7 +225,7 @@ QCoro::Task<bool> CourseController::deleteCourseAsync(qint64 courseId) {
   deletion.question = QStringLiteral("Are you sure you want to delete this course?");
   deletion.send = [courseId] { return CourseService::deleteCourse(courseId); };
   deletion.successText = QStringLiteral("Course deleted successfully");
-  deletion.failureText = QStringLiteral("Failed to delete course");
+  deletion.failure = QStringLiteral("Failed to delete course");
   deletion.reload = [this] { return fetchCoursesAsync(); };
   return RecordKit::deleteRecord(this, listWork(), std::move(deletion), notices());
 }

@@ -139,7 +139,7 @@ QCoro::Task<bool> DatasetController::deleteDatasetAsync(const QString& datasetId
   deletion.question = translated("are_you_sure_you_want_to_delete_this_dataset");
   deletion.send = [datasetId] { return DatasetService::deleteDataset(datasetId); };
   deletion.successText = translated("data_deleted_successfully");
-  deletion.failureText = translated("failed_to_delete_dataset");
+  deletion.failure = translated("failed_to_delete_dataset");
   // The rows as they are when the answer comes: a load may have replaced them meanwhile.
   deletion.remove = [this, datasetId] {
     m_datasets->removeWhere([&datasetId](const Dataset& dataset) { return dataset.id == datasetId; });
@@ -177,8 +177,12 @@ QCoro::Task<bool> DatasetController::submitUploadAsync() {
   RecordSave save;
   save.send = [this] { return DatasetService::uploadDataset(*m_pickedFile, m_sourceType); };
   save.successText = translated("dataset_uploaded");
-  save.fields = {kDatasetSourceType, kDatasetFile};
-  save.failurePhrase = translated("upload_failed");
+  // A refusal says the gateway's general message in red (its field messages
+  // are not read), or "upload_failed"; a failure says "Upload error: " and why.
+  save.failure = QStringLiteral("Upload error");
+  save.refusalFallback = translated("upload_failed");
+  save.fieldMessages = false;
+  save.failureInSnackBar = true;
   save.reload = [this] { return fetchDatasetsAsync(); };
   return m_form->save(std::move(save));
 }
@@ -237,7 +241,7 @@ void DatasetController::runAnalytics(const QString& versionId) {
 QCoro::Task<> DatasetController::runAnalyticsAsync(QString versionId) {
   co_await m_analyticsLoad.run(
       this, DatasetService::fetchAnalytics(versionId), [this](QJsonObject analytics) { setAnalytics(std::move(analytics)); },
-      QStringLiteral("Failed to fetch analytics"));
+      FailureWords::phraseAlone(QStringLiteral("Failed to fetch analytics")));
 }
 
 void DatasetController::createPlot(const QString& field, const QStringList& groupBy, const QString& operation,

@@ -338,7 +338,7 @@ QCoro::Task<> ExpenseController::fetchExpensesAsync() {
         m_expenses = std::move(expenses);
         refresh();
       },
-      translated("failed_to_fetch_expenses"));
+      FailureWords(translated("failed_to_fetch_expenses"), QStringLiteral(" : ")));
 }
 
 // --- window and search -----------------------------------------------------------------
@@ -504,7 +504,9 @@ QCoro::Task<bool> ExpenseController::submitExpenseAsync() {
         {QStringLiteral("date"), m_selectedDate.value_or(Clock::now().date()).toString(QStringLiteral("yyyy-MM-dd"))});
     return ExpenseService::addExpense(std::move(body));
   };
-  save.failurePhrase = translated("failed_to_submit_expense");
+  // "failed_to_submit_expense : " and the gateway's error, or the failure's text.
+  save.failure = FailureWords(translated("failed_to_submit_expense"), QStringLiteral(" : "));
+  save.refusal = RefusalWords::AfterPhrase;
   save.saved = [this] {
     m_amountController->clear();
     m_noteController->clear();

@@ -136,7 +136,7 @@ QCoro::Task<bool> ImageCategoryController::deleteCategoryAsync(const QString& ca
   deletion.question = translated("are_you_sure_you_want_to_delete_this_category");
   deletion.send = [categoryId] { return ImageCategoryService::deleteCategory(categoryId); };
   deletion.successText = translated("category_deleted");
-  deletion.failureText = translated("failed_to_delete_category");
+  deletion.failure = translated("failed_to_delete_category");
   deletion.reload = [this] { return fetchCategoriesAsync(); };
   return RecordKit::deleteRecord(this, listWork(), std::move(deletion), notices());
 }

@@ -229,11 +229,11 @@ QCoro::Task<> ImageController::deleteImageAsync(QString id) {
   RecordDelete deletion;
   deletion.question = translated("are_you_sure_you_want_to_delete_this_image");
   deletion.send = [id] { return ImageService::deleteImage(id); };
-  deletion.failureText = translated("failed_to_delete_image");
-  deletion.bareFailure = true;
+  deletion.failure = translated("failed_to_delete_image");
+  deletion.failure.shows = FailureWords::Shows::Cause;
   deletion.remove = [this, id] { m_images->removeWhere([&id](const ImageModel& image) { return image.id == id; }); };
   deletion.total = &m_totalCount;
-  deletion.successBeforeReload = true;
+  deletion.order = RecordDelete::Order::SayThenReload;
   deletion.reload = [this] { return fetchImagesAsync(true); };
   co_await RecordKit::deleteRecord(this, m_loading, std::move(deletion));
 }
@@ -298,8 +298,8 @@ QCoro::Task<> ImageController::deleteAiImageAsync(QString id) {
   RecordDelete deletion;
   deletion.question = translated("flag_warning");
   deletion.send = [id] { return ImageService::deleteAiImage(id); };
-  deletion.failureText = translated("delete_failed");
-  deletion.bareFailure = true;
+  deletion.failure = translated("delete_failed");
+  deletion.failure.shows = FailureWords::Shows::Cause;
   deletion.remove = [this, id] {
     m_generated->removeWhere([&id](const UserGeneratedImage& image) { return image.id == id; });
   };

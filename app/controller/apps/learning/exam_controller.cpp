@@ -369,7 +369,7 @@ QCoro::Task<> ExamController::deleteExamAsync(qint64 examId) {
   deletion.question = translated("are_you_sure_you_want_to_delete_this_exam");
   deletion.send = [examId] { return ExamService::deleteExam(examId); };
   deletion.successText = translated("exam_deleted_successfully");
-  deletion.failureText = translated("failed_to_delete_exam");
+  deletion.failure = translated("failed_to_delete_exam");
   deletion.remove = [this, examId] {
     m_exams->removeWhere([examId](const Exam& exam) { return exam.id == examId; });
   };

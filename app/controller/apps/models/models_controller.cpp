@@ -212,8 +212,8 @@ QCoro::Task<bool> ModelsController::deleteModelAsync(QString modelId) {
   deletion.question = translated("are_you_sure_you_want_to_delete_this_model");
   deletion.send = [modelId] { return ModelsService::deleteModel(modelId); };
   deletion.successText = translated("model_deleted_successfully");
-  deletion.failureText = translated("failed_to_delete_model");
-  deletion.phraseBeforeRefusal = true;
+  deletion.failure = translated("failed_to_delete_model");
+  deletion.refusal = RefusalWords::AfterPhrase;
   // Every row of that id goes; the list is not loaded again.
   deletion.remove = [this, modelId] {
     m_models.removeIf([&modelId](const Model& model) { return model.id == modelId; });

@@ -32,6 +32,10 @@ GeneratedListController::GeneratedListController(GeneratedKind kind, QObject* pa
   }
 }
 
+FailureWords GeneratedListController::failureWords(const char* phrase) {
+  return FailureWords(translated(phrase), QStringLiteral(" : "));
+}
+
 TextFieldController* GeneratedListController::inputController(const QString& key) const {
   for (const auto& [name, controller] : m_inputs) {
     if (name == key) return controller;
@@ -48,7 +52,7 @@ QCoro::Task<> GeneratedListController::fetchRecordsAsync() {
   co_await runLoad(
       GeneratedService::fetch(m_kind.endpoint),
       [this](QList<GeneratedRecord> records) { m_records->setRecords(std::move(records)); },
-      translated(m_kind.fetchFailed));
+      failureWords(m_kind.fetchFailed));
 }
 
 void GeneratedListController::prepareNew() {
@@ -85,7 +89,9 @@ QCoro::Task<bool> GeneratedListController::submitAsync() {
     values.append({m_kind.endpoint.keys.text, editing->text});
     return GeneratedService::update(m_kind.endpoint, editing->id, values);
   };
-  save.failurePhrase = translated(m_kind.submitFailed);
+  // The service's refusal reads as its failure: "phrase : Exception: words".
+  save.failure = failureWords(m_kind.submitFailed);
+  save.refusal = RefusalWords::AsFailure;
   save.saved = [this] {
     for (const auto& [key, controller] : m_inputs) controller->clear();
     m_editing.reset();
@@ -114,7 +120,8 @@ QCoro::Task<bool> GeneratedListController::deleteRecordAsync(qint64 id) {
   deletion.confirmTitle = translated("confirm_delete");
   deletion.question = (m_kind.confirmWithBlank ? QStringLiteral(" ") : QString()) + translated(m_kind.confirmMessage);
   deletion.send = [this, id] { return GeneratedService::remove(m_kind.endpoint, id); };
-  deletion.failureText = translated(m_kind.deleteFailed);
+  deletion.failure = failureWords(m_kind.deleteFailed);
+  deletion.refusal = RefusalWords::AsFailure;
   deletion.reload = [this] { return fetchRecordsAsync(); };
   return RecordKit::deleteRecord(this, listWork(), std::move(deletion), notices());
 }

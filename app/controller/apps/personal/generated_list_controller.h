@@ -24,9 +24,9 @@ class GeneratedListModel : public RecordListModel<GeneratedRecord> {
 /// the phrases of its messages (translation keys).
 struct GeneratedKind {
   GeneratedEndpoint endpoint;
-  const char* fetchFailed;     ///< before ": " when the list cannot be read
-  const char* submitFailed;    ///< before ": " when a generation or an update cannot be made
-  const char* deleteFailed;    ///< before ": " when a deletion cannot be made
+  const char* fetchFailed;     ///< before " : " when the list cannot be read
+  const char* submitFailed;    ///< before " : " when a generation or an update cannot be made
+  const char* deleteFailed;    ///< before " : " when a deletion cannot be made
   const char* confirmMessage;  ///< the deletion's question
   bool confirmWithBlank;       ///< the question starts with a blank
   const char* textTitle;       ///< the text dialog's title
@@ -88,6 +88,10 @@ class GeneratedListController : public ListController {
   QCoro::Task<> loadList() override { return fetchRecordsAsync(); }
 
  private:
+  /// How these pages word a failure: the phrase, " : " and the failure's text
+  /// (a refusal reads as the service's failure, "Exception: " and its words).
+  [[nodiscard]] static FailureWords failureWords(const char* phrase);
+
   GeneratedKind m_kind;
   GeneratedListModel* m_records;
   RecordForm* m_form;

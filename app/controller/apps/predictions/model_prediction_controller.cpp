@@ -241,8 +241,8 @@ QCoro::Task<> ModelPredictionController::deletePredictionAsync(QString id) {
   deletion.question = predictionText("are_you_sure_you_want_to_delete_this_prediction");
   deletion.send = [id] { return PredictionService::deleteModelPrediction(id); };
   deletion.successText = predictionText("prediction_deleted_successfully");
-  deletion.failureText = predictionText("failed_to_delete_prediction");
-  deletion.bareFailure = true;
+  deletion.failure = predictionText("failed_to_delete_prediction");
+  deletion.failure.shows = FailureWords::Shows::Cause;
   deletion.remove = [this, id] {
     QList<PredictionRecord> kept = m_records;
     kept.removeIf([&id](const PredictionRecord& record) { return record.id() == id; });

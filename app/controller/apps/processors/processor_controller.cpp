@@ -128,7 +128,7 @@ QCoro::Task<bool> ProcessorController::deleteProcessorAsync(const QString& proce
   deletion.question = translated("are_you_sure_you_want_to_delete_this_server");
   deletion.send = [processorId] { return ProcessorService::deleteProcessor(processorId); };
   deletion.successText = translated("server_deleted_successfully");
-  deletion.failureText = translated("failed_to_delete_server");
+  deletion.failure = translated("failed_to_delete_server");
   deletion.remove = [this, processorId] {
     m_processors->removeWhere([&processorId](const ProcessorModel& processor) { return processor.id == processorId; });
   };

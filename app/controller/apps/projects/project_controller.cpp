@@ -92,7 +92,7 @@ QCoro::Task<bool> ProjectController::deleteProjectAsync(const QString& projectId
   deletion.question = QStringLiteral("Are you sure you want to delete this project?");
   deletion.send = [projectId] { return ProjectService::deleteProject(projectId); };
   deletion.successText = translated("project_deleted_successfully");
-  deletion.failureText = translated("failed_to_delete_project");
+  deletion.failure = translated("failed_to_delete_project");
   deletion.reload = [this] { return fetchDataAsync(); };
   return RecordKit::deleteRecord(this, listWork(), std::move(deletion), notices());
 }

@@ -83,7 +83,7 @@ QCoro::Task<> ServicesController::loadServicesAsync() {
   co_await runLoad(
       ServicesApi::fetchMajorServices(),
       [this](QList<MajorService> services) { m_majorServices->setRecords(std::move(services)); },
-      translated("error_occurred_while_fetching_services"));
+      FailureWords::phraseAlone(translated("error_occurred_while_fetching_services")));
 }
 
 void ServicesController::loadUserRequests() { fireAndForget(loadUserRequestsAsync(), &lcRecords); }
@@ -92,7 +92,7 @@ QCoro::Task<> ServicesController::loadUserRequestsAsync() {
   co_await m_requestLoad.run(
       this, ServicesApi::fetchUserRequests(),
       [this](QList<UserMiniServiceRequest> requests) { m_requests->setRecords(std::move(requests)); },
-      translated("error_occurred_while_fetching_user_requests"), notices(), &listWork());
+      FailureWords::phraseAlone(translated("error_occurred_while_fetching_user_requests")), notices(), &listWork());
 }
 
 void ServicesController::submitMiniService(qint64 miniServiceId, ServicesApi::RequestValues values) {
@@ -102,13 +102,13 @@ void ServicesController::submitMiniService(qint64 miniServiceId, ServicesApi::Re
 QCoro::Task<> ServicesController::submitMiniServiceAsync(qint64 miniServiceId, ServicesApi::RequestValues values) {
   QPointer<ServicesController> guard(this);
   BusyScope busy(this, listWork());
+  // The page names no cause: its phrase is all a failure says.
+  const QString failure = translated("error_occurred_while_submitting_service_request");
   try {
     ServicesApi::SubmittedRequest submitted = co_await ServicesApi::submitMiniService(miniServiceId, std::move(values));
     if (!guard) co_return;
     if (!submitted.created) {
-      RecordNotices::failure(notices(), RecordNotices::failureText(
-                                            translated("error_occurred_while_submitting_service_request"),
-                                            AppException(submitted.result.error)));
+      RecordNotices::failure(notices(), failure);
       co_return;
     }
     Utils::showSnackBar(translated("request_submitted_successfully"), Utils::kSuccessColor);
@@ -116,10 +116,9 @@ QCoro::Task<> ServicesController::submitMiniServiceAsync(qint64 miniServiceId, S
     if (m_dashboard && m_dashboard->statModel() && !m_dashboard->statModel()->subscribeLink.isEmpty()) {
       Utils::openWebPage(m_dashboard->statModel()->subscribeLink);
     }
-  } catch (const std::exception& error) {
+  } catch (const std::exception&) {
     if (!guard) co_return;
-    RecordNotices::failure(notices(),
-                           RecordNotices::failureText(translated("error_occurred_while_submitting_service_request"), error));
+    RecordNotices::failure(notices(), failure);
   }
 }
 
@@ -131,7 +130,8 @@ QCoro::Task<bool> ServicesController::deleteUserRequestAsync(qint64 requestId) {
   RecordDelete deletion;
   deletion.send = [requestId] { return ServicesApi::deleteUserRequest(requestId); };
   deletion.successText = translated("request_deleted_successfully");
-  deletion.failureText = translated("error_occurred_while_deleting_user_request");
+  deletion.failure = FailureWords::phraseAlone(translated("error_occurred_while_deleting_user_request"));
+  deletion.refusal = RefusalWords::AsFailure;
   deletion.remove = [this, requestId] {
     m_requests->removeWhere([requestId](const UserMiniServiceRequest& request) { return request.id == requestId; });
   };

@@ -61,7 +61,8 @@ void TaskController::onInit() {
 QCoro::Task<> TaskController::fetchDataAsync() {
   co_await runLoad(
       TaskService::fetchTasks(), [this](QList<TaskModel> tasks) { m_tasks->setRecords(std::move(tasks)); },
-      translated("failed_to_fetch_tasks"));
+      // A blank, the phrase, " : " and the failure's text.
+      FailureWords(QLatin1Char(' ') + translated("failed_to_fetch_tasks"), QStringLiteral(" : ")));
 }
 
 void TaskController::prepareAddTask() {
@@ -133,6 +134,8 @@ QCoro::Task<bool> TaskController::submitTaskAsync() {
     m_editingTask.reset();
   };
   save.reload = [this] { return fetchDataAsync(); };
+  // A save that cannot be made: a blank, "error_occured", " : " and why.
+  save.failure = FailureWords(QLatin1Char(' ') + translated("error_occured"), QStringLiteral(" : "));
   return m_form->save(std::move(save));
 }
 
@@ -169,7 +172,7 @@ QCoro::Task<bool> TaskController::deleteTaskAsync(qint64 taskId) {
   deletion.question = translated("are_you_sure_you_want_to_delete_this_task");
   deletion.send = [taskId] { return TaskService::deleteTask(taskId); };
   deletion.successText = translated("task_deleted_successfully");
-  deletion.failureText = translated("failed_to_delete_task");
+  deletion.failure = translated("failed_to_delete_task");
   deletion.reload = [this] { return fetchDataAsync(); };
   return RecordKit::deleteRecord(this, listWork(), std::move(deletion), notices());
 }

@@ -265,7 +265,11 @@ QCoro::Task<bool> WeatherController::deleteWeatherLogAsync(qint64 id) {
   deletion.question = translated("are_you_sure_you_want_to_delete_this_log");
   deletion.send = [service = m_weatherService, id] { return service.deleteWeatherLog(id); };
   deletion.successText = translated("weather_log_deleted_successfully");
-  deletion.failureText = translated("error_occurred_while_deleting_weather_log");
+  // The phrase alone, whatever went wrong.
+  deletion.failure = FailureWords::phraseAlone(translated("error_occurred_while_deleting_weather_log"));
+  deletion.refusal = RefusalWords::AsFailure;
+  // Said at once; the logs then reload on their own.
+  deletion.order = RecordDelete::Order::SayThenReloadBehind;
   deletion.reload = [this] { return fetchLogsAsync(); };
   return RecordKit::deleteRecord(this, listWork(), std::move(deletion), notices());
 }

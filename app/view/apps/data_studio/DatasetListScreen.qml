@@ -148,13 +148,6 @@ PageScaffold {
                         }
                     }
                 }
-
-                // Why the last upload failed.
-                FieldMessage {
-                    objectName: "uploadFailure"
-                    type: "labelMedium"
-                    message: screen.controller.form.failureText
-                }
             }
         }
 
