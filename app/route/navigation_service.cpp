@@ -349,6 +349,23 @@ QVariantMap NavigationService::parameters() const {
 
 int NavigationService::routeId(const QString& key) const { return decodeRouteId(parameter(key)); }
 
+void NavigationService::handBack(const QString& key, const QVariant& value) {
+  bool aboveFound = false;
+  for (auto it = m_stack.rbegin(); it != m_stack.rend(); ++it) {
+    if (it->dialog) continue;
+    if (aboveFound) {
+      it->handedBack.insert(key, value);
+      return;
+    }
+    aboveFound = true;
+  }
+}
+
+QVariant NavigationService::handedBack(const QString& key) const {
+  const ActiveRoute* top = topPage();
+  return top != nullptr ? top->handedBack.value(key) : QVariant();
+}
+
 QStringList NavigationService::routeCompletions(const QString& text) {
   const QString wanted = text.trimmed();
   QStringList starting;

@@ -49,6 +49,8 @@ class NavigationService : public QObject {
     QString path;
     QVariantMap pathParameters;
     QVariantMap query;
+    /// What the pages opened from this one handed back to it (see handBack).
+    QVariantMap handedBack;
   };
 
   struct ActiveRoute {
@@ -60,6 +62,8 @@ class NavigationService : public QObject {
     PageFrame::Kind frame = PageFrame::Main;
     QVariantMap pathParameters;
     QVariantMap query;
+    /// What the pages opened from this one handed back to it (see handBack).
+    QVariantMap handedBack;
   };
 
   [[nodiscard]] static NavigationService* instance();
@@ -124,6 +128,15 @@ class NavigationService : public QObject {
   Q_INVOKABLE QVariantMap parameters() const;
   /// The id carried in a query parameter ("s" by default), divided back.
   Q_INVOKABLE int routeId(const QString& key = QStringLiteral("s")) const;
+
+  /// Hands a value to the page beneath the one shown: a result a page carries
+  /// back to the page it was opened from (a plot made on a dataset's version
+  /// page shows on the dataset's page). It is kept with that page under the
+  /// key, replacing an earlier one; without a page beneath nothing happens.
+  Q_INVOKABLE void handBack(const QString& key, const QVariant& value);
+  /// What was handed back under the key to the page being built or shown;
+  /// invalid when nothing was.
+  Q_INVOKABLE QVariant handedBack(const QString& key) const;
 
   /// The paths of the table that contain the text (in any case), for the
   /// "Go to" field: those starting with it first, then the others, each in

@@ -266,3 +266,11 @@ QCoro::Task<> DatasetController::createPlotAsync(QString field, QStringList grou
       },
       QStringLiteral("Failed to generate plot"));
 }
+
+void DatasetController::takeHandedPlot(const QVariant& imagePath) {
+  if (!imagePath.isValid()) return;
+  const QString path = imagePath.toString();
+  if (path == m_imagePath) return;
+  m_imagePath = path;
+  update();
+}

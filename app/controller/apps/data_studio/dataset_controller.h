@@ -16,10 +16,11 @@
 
 #include <optional>
 
-/// The data studio's state, shared by its three pages through the registry:
-/// the dataset list (its list) with its upload form (a RecordForm), a dataset
-/// with its versions, and a version with its preview, analytics, plot and
-/// download (side loads, each with its own state). A failed load is said in
+/// The data studio's state, one for each of its three pages: the dataset
+/// list (its list) with its upload form (a RecordForm), a dataset with its
+/// versions, and a version with its preview, analytics, plot and download
+/// (side loads, each with its own state). A plot made on a version page is
+/// handed back to the dataset page beneath it (takeHandedPlot). A failed load is said in
 /// a red snack bar and kept for the page's failed state; an id the gateway
 /// does not know shows the page's "not found" state, without a message. A
 /// deletion (the record kit's) drops the dataset's row without a reload.
@@ -167,6 +168,10 @@ class DatasetController : public ListController {
                               const QString& versionId, const QString& x, const QString& y);
   [[nodiscard]] QCoro::Task<> createPlotAsync(QString field, QStringList groupBy, QString operation, QString versionId,
                                               QString x, QString y);
+  /// The image of the plot a version page opened from here made last (its
+  /// path, empty when its last plot failed): the dataset page shows it under
+  /// its versions. Nothing handed back (invalid) changes nothing.
+  Q_INVOKABLE void takeHandedPlot(const QVariant& imagePath);
 
  protected:
   QCoro::Task<> loadList() override { return fetchDatasetsAsync(); }

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Norvia
 import Norvia.Core
@@ -21,6 +22,8 @@ PageScaffold {
     emptyText: qsTrId("dataset_not_found")
 
     Component.onCompleted: screen.controller.fetchDatasetDetails(screen.datasetId)
+    // Shown again (Back from a version page): the plot made there, if one was.
+    StackView.onActivated: screen.controller.takeHandedPlot(NavigationService.handedBack("plotImage"))
     onRetryRequested: screen.controller.fetchDatasetDetails(screen.datasetId)
 
     MyCard {

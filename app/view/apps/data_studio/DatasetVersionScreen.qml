@@ -22,6 +22,10 @@ PageScaffold {
     empty: !screen.controller.hasVersion
     emptyText: qsTrId("dataset_version_no_found")
 
+    // The plot made here goes back with the user to the dataset's page beneath.
+    readonly property string plotPath: screen.controller.imagePath
+    onPlotPathChanged: NavigationService.handBack("plotImage", screen.plotPath)
+
     Component.onCompleted: screen.controller.fetchVersionDetails(screen.versionId)
     onRetryRequested: screen.controller.fetchVersionDetails(screen.versionId)
 
