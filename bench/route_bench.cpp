@@ -25,6 +25,12 @@
 //   QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1080x24" route_bench
 //                        on screen: an X display, drawn with OpenGL as on a desktop
 //   route_bench --each   also each route's median and first opening
+//   route_bench --rounds N   N rounds instead of 5
+//
+// Under callgrind, each opening (the menu's call, in which the page is
+// compiled the first time and built) is a profile of its own, named after its
+// route and round:
+//   valgrind --tool=callgrind --collect-atstart=no route_bench --rounds 1
 //
 // The preference file goes to a folder of its own, and no credential store is
 // asked (the tokens are kept for the run): the user's own session and
@@ -68,10 +74,15 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#define CALLGRIND_DUMP_STATS_AT(name) (void)(name)
+#endif
 
 namespace {
 
-constexpr int kRounds = 5;
 constexpr int kHistoryTotal = 45;
 const QString kEmail = QStringLiteral("ada@norvia.ai");
 const QString kPassword = QStringLiteral("bench1234");
@@ -379,7 +390,7 @@ int fail(const char* message, const QString& detail = QString()) {
   return 1;
 }
 
-int measure(const Window& view, bool each) {
+int measure(const Window& view, int rounds, bool each) {
   QQuickWindow* window = view.quickWindow();
   if (!QTest::qWaitFor([&] { return view.find(QStringLiteral("email")) != nullptr; }, 20000)) {
     return fail("no sign-in page");
@@ -415,13 +426,17 @@ int measure(const Window& view, bool each) {
   std::vector<double> beyondRender;
   std::map<QString, std::vector<double>> perRoute;
   double afterRoundOne = 0;
-  for (int round = 1; round <= kRounds; ++round) {
+  for (int round = 1; round <= rounds; ++round) {
     for (const QString& route : routes) {
       QTest::qWait(20);
       syncStarted = -1;
       swapped = false;
       clock.start();
-      if (!openFromMenu(view, route)) return fail("the left menu did not open", route);
+      CALLGRIND_TOGGLE_COLLECT;
+      const bool opened = openFromMenu(view, route);
+      CALLGRIND_TOGGLE_COLLECT;
+      CALLGRIND_DUMP_STATS_AT(qPrintable(QStringLiteral("%1 round %2").arg(route).arg(round)));
+      if (!opened) return fail("the left menu did not open", route);
       window->update();
       if (!QTest::qWaitFor([&] { return swapped.load(); }, 5000)) return fail("no frame after", route);
       const double all = static_cast<double>(clock.nsecsElapsed()) / 1e6;
@@ -488,7 +503,7 @@ int measure(const Window& view, bool each) {
     }
   }
   std::printf("resident memory: %.1f MB signed in, %.1f MB after round 1, %.1f MB after round %d, %.1f MB signed out\n",
-              signedIn, afterRoundOne, afterRounds, kRounds, signedOut);
+              signedIn, afterRoundOne, afterRounds, rounds, signedOut);
   std::printf("the image predictions page with a history of %d records with pictures: %.1f MB\n", shownRecords,
               pictures);
   std::printf("%s, %s renderer; the allocator's heaps: %d, in use %.1f MB and free %.1f MB after sign-out "
@@ -499,7 +514,7 @@ int measure(const Window& view, bool each) {
               allocatorSignedIn.inUseMegabytes, allocatorSignedIn.freeMegabytes);
   std::printf("after %d rounds: %.1f MB above round 1; after sign-out: %.1f MB above sign-in; "
               "push beyond render: %.1f ms (median); slowest: %s %.1f ms\n",
-              kRounds, afterRounds - afterRoundOne, signedOut - signedIn, median(beyondRender), qPrintable(slowest),
+              rounds, afterRounds - afterRoundOne, signedOut - signedIn, median(beyondRender), qPrintable(slowest),
               slowestMs);
   std::fflush(stdout);
   return 0;
@@ -522,7 +537,12 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   Host::EngineProject project(QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath().toStdString() + "/data");
   project.arguments = {"--gateway", gateway->apiBaseUrl.toStdString()};
-  const bool each = argc > 1 && std::strcmp(argv[1], "--each") == 0;
+  bool each = false;
+  int rounds = 5;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--each") == 0) each = true;
+    if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc) rounds = std::max(1, std::atoi(argv[++i]));
+  }
 
   int status = 1;
   {
@@ -534,7 +554,7 @@ int main(int argc, char** argv) {
     } else if (!QTest::qWaitFor([&shown] { return shown; }, 20000)) {
       status = fail("norvia showed no first frame");
     } else {
-      status = measure(Window(qobject_cast<QQuickWindow*>(host.window())), each);
+      status = measure(Window(qobject_cast<QQuickWindow*>(host.window())), rounds, each);
     }
   }
   gateway->stop();
