@@ -3,21 +3,14 @@
 // without one), then another user edited, whose own role the drop-down shows
 // and the save sends although another role was chosen last; the English words
 // as they are written.
-#include "app_constant.h"
 #include "helpers/services/localizations/translator.h"
-#include "helpers/services/storage/local_storage.h"
-#include "route/auth_state.h"
 #include "route/navigation_service.h"
-#include "support/await_task.h"
-#include "support/fake_gateway.h"
-#include "support/test_environment.h"
-#include "support/view_harness.h"
+#include "support/signed_in_view.h"
 
 #include <QJsonArray>
 #include <QMutex>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSettings>
 #include <QTest>
 
 #include <memory>
@@ -92,42 +85,26 @@ class TestViewBusinessUsers : public QObject {
  private:
   QQuickItem* anywhere(const QString& name) const { return m_view->find(name); }
 
-  std::unique_ptr<TestEnvironment> m_env;
-  std::unique_ptr<FakeGateway> m_gateway;
+  std::unique_ptr<SignedInView> m_app;
   std::unique_ptr<UserStore> m_store;
-  std::unique_ptr<ViewHarness> m_view;
+  FakeGateway* m_gateway = nullptr;
+  ViewHarness* m_view = nullptr;
 };
 
 void TestViewBusinessUsers::init() {
-  m_env = std::make_unique<TestEnvironment>();
-  m_env->initStorage();
-  m_gateway = std::make_unique<FakeGateway>();
-  AppConstant::setApiBaseUrl(m_gateway->apiBaseUrl());
+  m_app = std::make_unique<SignedInView>();
+  m_gateway = &m_app->gateway();
   m_store = std::make_unique<UserStore>();
   m_store->install(*m_gateway);
-  m_gateway->on("POST", "/api/auth/stats/",
-                FakeResponse::json(200, QJsonObject{{"projects", 0}, {"image_categories", 0}, {"task_applications", 0},
-                                                    {"images", 0}, {"models", 0}, {"predictions", 0},
-                                                    {"donate_url", QJsonValue::Null}, {"subscribe_link", ""},
-                                                    {"credits", 0}, {"free_credits", 0}, {"total_credits", 0}}));
-  awaitTask(LocalStorage::setTokens(FakeGateway::jwt(3600), FakeGateway::jwt(86400)));
-  QSettings& store = LocalStorage::platformStore();
-  store.setValue(LocalStorage::accountTypeKey, QStringLiteral("business"));
-  LocalStorage::writeStringList(store, LocalStorage::permissionsKey, {QStringLiteral("users.view")});
-  AuthState::setLoggedIn(true);
-  m_view = std::make_unique<ViewHarness>();
-  QVERIFY(m_view->start(1280, 800));
-  QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/dashboard"));
-  ViewHarness::settle(100);
-  ViewHarness::clearMessages();
+  m_app->signInAsBusiness({QStringLiteral("users.view")});
+  QVERIFY(m_app->start(1280, 800));
+  m_view = m_app->view();
 }
 
 void TestViewBusinessUsers::cleanup() {
-  const QStringList messages = ViewHarness::messages();
-  m_view.reset();
-  m_gateway.reset();
+  const QStringList messages = m_app->finish();
+  m_app.reset();
   m_store.reset();
-  m_env.reset();
   QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
 }
 

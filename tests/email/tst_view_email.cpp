@@ -4,19 +4,14 @@
 // the box that does not, the compose dialog on both pages (every way of
 // closing it, nothing kept, pastes cleaned), and the file manager's view
 // buttons and its recent-files table in a narrow window.
-#include "app_constant.h"
 #include "controller/apps/email/inbox_controller.h"
 #include "controller/apps/email/read_email_controller.h"
 #include "controller/controller_registry.h"
 #include "helpers/assets/asset_bundle.h"
-#include "helpers/services/storage/local_storage.h"
 #include "model/samples/email_model.h"
-#include "route/auth_state.h"
 #include "route/navigation_service.h"
 #include "support/await_task.h"
-#include "support/fake_gateway.h"
-#include "support/test_environment.h"
-#include "support/view_harness.h"
+#include "support/signed_in_view.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -46,30 +41,16 @@ const QByteArray kMessages = "[\n"
 class TestViewEmail : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<TestEnvironment> m_env;
-  std::unique_ptr<FakeGateway> m_gateway;
-  std::unique_ptr<ViewHarness> m_view;
+  std::unique_ptr<SignedInView> m_app;
+  ViewHarness* m_view = nullptr;
   QTemporaryDir m_bundle;
   QString m_sourceAssets;
 
   void start(int width = 1280, int height = 1100) {
-    m_env = std::make_unique<TestEnvironment>();
-    m_env->initStorage();
-    m_gateway = std::make_unique<FakeGateway>();
-    AppConstant::setApiBaseUrl(m_gateway->apiBaseUrl());
-    m_gateway->on("POST", "/api/auth/stats/",
-                  FakeResponse::json(200, QJsonObject{{"projects", 1}, {"image_categories", 0}, {"task_applications", 0},
-                                                      {"images", 0}, {"models", 0}, {"predictions", 0},
-                                                      {"donate_url", QJsonValue::Null}, {"subscribe_link", ""},
-                                                      {"credits", 0}, {"free_credits", 0}, {"total_credits", 0}}));
-    awaitTask(LocalStorage::setTokens(FakeGateway::jwt(3600), FakeGateway::jwt(86400)));
-    AuthState::setLoggedIn(true);
-    m_view = std::make_unique<ViewHarness>();
-    QVERIFY(m_view->start(width, height));
-    QVERIFY(QTest::qWaitForWindowActive(m_view->window()));
-    QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/dashboard"));
-    ViewHarness::settle(100);
-    ViewHarness::clearMessages();
+    m_app = std::make_unique<SignedInView>();
+    m_app->answerStatistics({{"projects", 1}});
+    QVERIFY(m_app->start(width, height));
+    m_view = m_app->view();
   }
   void open(const QString& route, const QString& ready) {
     NavigationService::instance()->offAllNamed(route);
@@ -103,10 +84,8 @@ class TestViewEmail : public QObject {
  private slots:
   void initTestCase() { m_sourceAssets = AssetBundle::root(); }
   void cleanup() {
-    const QStringList messages = ViewHarness::messages();
-    m_view.reset();
-    m_gateway.reset();
-    m_env.reset();
+    const QStringList messages = m_app->finish();
+    m_app.reset();
     AssetBundle::setRoot(m_sourceAssets);
     SampleData::Cache<EmailModel>::clear();
     QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));

@@ -1,22 +1,16 @@
 // The FAQ, notifications, contact and update-suggestion pages in the real root
 // view against the fake gateway, driven by mouse and keys.
 
-#include "app_constant.h"
 #include "helpers/services/localizations/translator.h"
 #include "helpers/services/storage/local_storage.h"
 #include "helpers/utils/message_hub.h"
-#include "route/auth_state.h"
 #include "route/navigation_service.h"
-#include "support/await_task.h"
-#include "support/fake_gateway.h"
-#include "support/test_environment.h"
-#include "support/view_harness.h"
+#include "support/signed_in_view.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QJsonArray>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QSettings>
 #include <QTest>
 
@@ -57,38 +51,25 @@ class TestViewSupport : public QObject {
   QQuickItem* anywhere(const QString& name) const { return m_view->find(name); }
   void open(const QString& route, const QString& ready);
 
-  std::unique_ptr<TestEnvironment> m_env;
-  std::unique_ptr<FakeGateway> m_gateway;
-  std::unique_ptr<ViewHarness> m_view;
+  std::unique_ptr<SignedInView> m_app;
+  FakeGateway* m_gateway = nullptr;
+  ViewHarness* m_view = nullptr;
 };
 
 void TestViewSupport::init() {
-  m_env = std::make_unique<TestEnvironment>();
-  m_env->initStorage();
-  m_gateway = std::make_unique<FakeGateway>();
-  AppConstant::setApiBaseUrl(m_gateway->apiBaseUrl());
-  m_gateway->on("POST", "/api/auth/stats/",
-                FakeResponse::json(200, QJsonObject{{"projects", 1}, {"image_categories", 0}, {"task_applications", 0},
-                                                    {"images", 0}, {"models", 0}, {"predictions", 0},
-                                                    {"donate_url", QJsonValue::Null}, {"subscribe_link", ""},
-                                                    {"credits", 0}, {"free_credits", 0}, {"total_credits", 0}}));
-  awaitTask(LocalStorage::setTokens(FakeGateway::jwt(3600), FakeGateway::jwt(86400)));
+  m_app = std::make_unique<SignedInView>();
+  m_gateway = &m_app->gateway();
+  m_app->answerStatistics({{"projects", 1}});
   LocalStorage::platformStore().setValue(LocalStorage::nameKey, "Amina Njeri");
   LocalStorage::platformStore().setValue(LocalStorage::emailKey, "amina@example.org");
-  AuthState::setLoggedIn(true);
-  m_view = std::make_unique<ViewHarness>();
-  QVERIFY(m_view->start(1280, 800));
-  QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/dashboard"));
-  QVERIFY(m_view->waitForFrame());
-  ViewHarness::clearMessages();
+  QVERIFY(m_app->start(1280, 800));
+  m_view = m_app->view();
   MessageHub::instance()->resetForTesting();
 }
 
 void TestViewSupport::cleanup() {
-  const QStringList messages = ViewHarness::messages();
-  m_view.reset();
-  m_gateway.reset();
-  m_env.reset();
+  const QStringList messages = m_app->finish();
+  m_app.reset();
   QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
 }
 

@@ -3,18 +3,13 @@
 // keyboard), the calendar's texts fitting and reading in every language and
 // theme at 390 px, a course name with "&" and "=" reaching its topics page,
 // and the course and topic tables' actions first in their rows.
-#include "app_constant.h"
 #include "helpers/services/localizations/language.h"
 #include "helpers/services/localizations/translator.h"
-#include "helpers/services/storage/local_storage.h"
 #include "helpers/theme/app_notifier.h"
 #include "helpers/widgets/date_picking.h"
-#include "route/auth_state.h"
 #include "route/navigation_service.h"
 #include "support/await_task.h"
-#include "support/fake_gateway.h"
-#include "support/test_environment.h"
-#include "support/view_harness.h"
+#include "support/signed_in_view.h"
 
 #include <QDate>
 #include <QJsonArray>
@@ -51,18 +46,16 @@ class TestViewCourses : public QObject {
   void openCoursesPage();
   void openDialog();
 
-  std::unique_ptr<TestEnvironment> m_env;
-  std::unique_ptr<FakeGateway> m_gateway;
-  std::unique_ptr<ViewHarness> m_view;
+  std::unique_ptr<SignedInView> m_app;
   QMutex m_mutex;
   QJsonArray m_courses;
+  FakeGateway* m_gateway = nullptr;
+  ViewHarness* m_view = nullptr;
 };
 
 void TestViewCourses::init() {
-  m_env = std::make_unique<TestEnvironment>();
-  m_env->initStorage();
-  m_gateway = std::make_unique<FakeGateway>();
-  AppConstant::setApiBaseUrl(m_gateway->apiBaseUrl());
+  m_app = std::make_unique<SignedInView>();
+  m_gateway = &m_app->gateway();
   m_courses = QJsonArray{QJsonObject{{"id", 4}, {"name", "A&B=C"}, {"start_date", "2026-12-01"},
                                      {"end_date", "2026-12-31"}, {"created_at", "2026-11-30T10:00:00Z"}}};
   m_gateway->on("GET", kCourses, [this](const RecordedRequest&) {
@@ -78,25 +71,13 @@ void TestViewCourses::init() {
     return FakeResponse::json(201, created);
   });
   m_gateway->on("GET", kCourses + "4/topics/", FakeResponse::json(200, QJsonArray{}));
-  m_gateway->on("POST", "/api/auth/stats/",
-                FakeResponse::json(200, QJsonObject{{"projects", 0}, {"image_categories", 0}, {"task_applications", 0},
-                                                    {"images", 0}, {"models", 0}, {"predictions", 0},
-                                                    {"donate_url", QJsonValue::Null}, {"subscribe_link", ""},
-                                                    {"credits", 0}, {"free_credits", 0}, {"total_credits", 0}}));
-  awaitTask(LocalStorage::setTokens(FakeGateway::jwt(3600), FakeGateway::jwt(86400)));
-  AuthState::setLoggedIn(true);
-  m_view = std::make_unique<ViewHarness>();
-  QVERIFY(m_view->start(1280, 800));
-  QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/dashboard"));
-  ViewHarness::settle(100);
-  ViewHarness::clearMessages();
+  QVERIFY(m_app->start(1280, 800));
+  m_view = m_app->view();
 }
 
 void TestViewCourses::cleanup() {
-  const QStringList messages = ViewHarness::messages();
-  m_view.reset();
-  m_gateway.reset();
-  m_env.reset();
+  const QStringList messages = m_app->finish();
+  m_app.reset();
   QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
 }
 

@@ -1,14 +1,9 @@
 // The sample invoice and the two sample dashboards in the real root view.
 #include "controller/controller_registry.h"
 #include "helpers/assets/asset_bundle.h"
-#include "helpers/services/storage/local_storage.h"
 #include "helpers/theme/app_notifier.h"
-#include "route/auth_state.h"
 #include "route/navigation_service.h"
-#include "support/await_task.h"
-#include "support/fake_gateway.h"
-#include "support/test_environment.h"
-#include "support/view_harness.h"
+#include "support/signed_in_view.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,19 +19,13 @@
 class TestViewDashboardPages : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<TestEnvironment> m_env;
-  std::unique_ptr<ViewHarness> m_view;
+  std::unique_ptr<SignedInView> m_app;
+  ViewHarness* m_view = nullptr;
 
   void start(int width = 1280, int height = 900) {
-    m_env = std::make_unique<TestEnvironment>();
-    m_env->initStorage();
-    awaitTask(LocalStorage::setTokens(FakeGateway::jwt(3600), FakeGateway::jwt(86400)));
-    AuthState::setLoggedIn(true);
-    m_view = std::make_unique<ViewHarness>();
-    QVERIFY(m_view->start(width, height));
-    QVERIFY(QTest::qWaitForWindowActive(m_view->window()));
-    ViewHarness::settle(50);
-    ViewHarness::clearMessages();
+    m_app = std::make_unique<SignedInView>();
+    QVERIFY(m_app->start(width, height));
+    m_view = m_app->view();
   }
   /// The series a chart keeps in its property "series" (Qt Charts' objects are not items).
   QObject* series(const QString& chart) const {
@@ -62,9 +51,8 @@ class TestViewDashboardPages : public QObject {
 
  private slots:
   void cleanup() {
-    const QStringList messages = ViewHarness::messages();
-    m_view.reset();
-    m_env.reset();
+    const QStringList messages = m_app->finish();
+    m_app.reset();
     QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
   }
 

@@ -2,15 +2,9 @@
 // three-question exam taken end to end (a choice, a written answer, a
 // true-or-false), submitted once however fast the button is tapped twice,
 // and its graded result; the attempts of an exam and one of them opened.
-#include "app_constant.h"
 #include "helpers/services/localizations/translator.h"
-#include "helpers/services/storage/local_storage.h"
-#include "route/auth_state.h"
 #include "route/navigation_service.h"
-#include "support/await_task.h"
-#include "support/fake_gateway.h"
-#include "support/test_environment.h"
-#include "support/view_harness.h"
+#include "support/signed_in_view.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -57,22 +51,15 @@ class TestViewExams : public QObject {
     m_view->window()->grabWindow().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
   }
 
-  std::unique_ptr<TestEnvironment> m_env;
-  std::unique_ptr<FakeGateway> m_gateway;
-  std::unique_ptr<ViewHarness> m_view;
+  std::unique_ptr<SignedInView> m_app;
   QJsonArray m_questions;
+  FakeGateway* m_gateway = nullptr;
+  ViewHarness* m_view = nullptr;
 };
 
 void TestViewExams::init() {
-  m_env = std::make_unique<TestEnvironment>();
-  m_env->initStorage();
-  m_gateway = std::make_unique<FakeGateway>();
-  AppConstant::setApiBaseUrl(m_gateway->apiBaseUrl());
-  m_gateway->on("POST", "/api/auth/stats/",
-                FakeResponse::json(200, QJsonObject{{"projects", 0}, {"image_categories", 0}, {"task_applications", 0},
-                                                    {"images", 0}, {"models", 0}, {"predictions", 0},
-                                                    {"donate_url", QJsonValue::Null}, {"subscribe_link", ""},
-                                                    {"credits", 0}, {"free_credits", 0}, {"total_credits", 0}}));
+  m_app = std::make_unique<SignedInView>();
+  m_gateway = &m_app->gateway();
   m_gateway->on("GET", kExams + "metadata/",
                 FakeResponse::json(200, QJsonObject{{"countries", QJsonArray{"Kenya"}}}));
   m_gateway->on("GET", kExams,
@@ -84,22 +71,15 @@ void TestViewExams::init() {
                  question(52, "Where does a river begin?", "short_answer", {}, "Source"),
                  question(53, "Rivers flow downhill.", "true_false", {"True", "False"}, "True")};
   m_gateway->on("GET", kExams + "5/questions/", FakeResponse::json(200, m_questions));
-  awaitTask(LocalStorage::setTokens(FakeGateway::jwt(3600), FakeGateway::jwt(86400)));
-  AuthState::setLoggedIn(true);
-  m_view = std::make_unique<ViewHarness>();
-  QVERIFY(m_view->start(1280, 800));
-  QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/dashboard"));
-  ViewHarness::settle(100);
-  ViewHarness::clearMessages();
+  QVERIFY(m_app->start(1280, 800));
+  m_view = m_app->view();
   NavigationService::instance()->offAllNamed("/exam");
   QTRY_VERIFY(shown(anywhere("doExam:5")));
 }
 
 void TestViewExams::cleanup() {
-  const QStringList messages = ViewHarness::messages();
-  m_view.reset();
-  m_gateway.reset();
-  m_env.reset();
+  const QStringList messages = m_app->finish();
+  m_app.reset();
   QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
 }
 

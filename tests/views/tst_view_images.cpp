@@ -2,17 +2,11 @@
 // created through its dialog, the zip upload standing alone on its route and
 // closing itself after a success, and the zip dialog over the gallery, whose
 // every successful upload reloads the gallery.
-#include "app_constant.h"
 #include "helpers/services/localizations/translator.h"
-#include "helpers/services/storage/local_storage.h"
 #include "helpers/utils/message_hub.h"
-#include "route/auth_state.h"
 #include "route/navigation_service.h"
-#include "support/await_task.h"
-#include "support/fake_gateway.h"
 #include "support/scripted_file_picker.h"
-#include "support/test_environment.h"
-#include "support/view_harness.h"
+#include "support/signed_in_view.h"
 
 #include <QFile>
 #include <QImage>
@@ -52,17 +46,15 @@ class TestViewImages : public QObject {
   /// The texts fit (and read, with `contrast`).
   void expectFitAndContrast(bool contrast = true);
 
-  std::unique_ptr<TestEnvironment> m_env;
-  std::unique_ptr<FakeGateway> m_gateway;
-  std::unique_ptr<ViewHarness> m_view;
+  std::unique_ptr<SignedInView> m_app;
   std::atomic<bool> m_created{false};
+  FakeGateway* m_gateway = nullptr;
+  ViewHarness* m_view = nullptr;
 };
 
 void TestViewImages::init() {
-  m_env = std::make_unique<TestEnvironment>();
-  m_env->initStorage();
-  m_gateway = std::make_unique<FakeGateway>();
-  AppConstant::setApiBaseUrl(m_gateway->apiBaseUrl());
+  m_app = std::make_unique<SignedInView>();
+  m_gateway = &m_app->gateway();
   m_created = false;
   m_gateway->on("GET", "/api/projects/", FakeResponse::json(200, QJsonArray{QJsonObject{{"id", "p1"}, {"name", "Crops"}}}));
   m_gateway->on("GET", kCategories, [this](const RecordedRequest&) {
@@ -76,25 +68,14 @@ void TestViewImages::init() {
   });
   m_gateway->on("GET", kImages, FakeResponse::json(200, QJsonObject{{"count", 0}, {"next", QJsonValue::Null}, {"results", QJsonArray{}}}));
   m_gateway->on("POST", "/api/images/upload-zip/", FakeResponse::json(201, QJsonObject{{"id", "p1"}}));
-  m_gateway->on("POST", "/api/auth/stats/",
-                FakeResponse::json(200, QJsonObject{{"projects", 1}, {"image_categories", 1}, {"task_applications", 0},
-                                                    {"images", 0}, {"models", 0}, {"predictions", 0},
-                                                    {"donate_url", QJsonValue::Null}, {"subscribe_link", ""},
-                                                    {"credits", 0}, {"free_credits", 0}, {"total_credits", 0}}));
-  awaitTask(LocalStorage::setTokens(FakeGateway::jwt(3600), FakeGateway::jwt(86400)));
-  AuthState::setLoggedIn(true);
-  m_view = std::make_unique<ViewHarness>();
-  QVERIFY(m_view->start(1280, 800));
-  QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/dashboard"));
-  ViewHarness::settle(100);
-  ViewHarness::clearMessages();
+  m_app->answerStatistics({{"projects", 1}, {"image_categories", 1}});
+  QVERIFY(m_app->start(1280, 800));
+  m_view = m_app->view();
 }
 
 void TestViewImages::cleanup() {
-  const QStringList messages = ViewHarness::messages();
-  m_view.reset();
-  m_gateway.reset();
-  m_env.reset();
+  const QStringList messages = m_app->finish();
+  m_app.reset();
   QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
 }
 

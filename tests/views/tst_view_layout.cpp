@@ -1,6 +1,5 @@
 // The main and sign-in layouts in the real root view: their two forms, the
 // theme toggle and panel, the language menu, the menu, sign-out, and signing in.
-#include "app_constant.h"
 #include "helpers/services/localizations/translator.h"
 #include "helpers/services/storage/local_storage.h"
 #include "helpers/theme/app_notifier.h"
@@ -9,15 +8,13 @@
 #include "route/auth_state.h"
 #include "route/navigation_service.h"
 #include "support/await_task.h"
-#include "support/fake_gateway.h"
-#include "support/test_environment.h"
-#include "support/view_harness.h"
+#include "support/signed_in_view.h"
 
 #include <QJsonArray>
 #include <QMutex>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QSettings>
+#include <QQuickWindow>
 #include <QTest>
 
 #include <functional>
@@ -26,9 +23,18 @@
 class TestViewLayout : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<TestEnvironment> m_env;
-  std::unique_ptr<FakeGateway> m_gateway;
-  std::unique_ptr<ViewHarness> m_view;
+  std::unique_ptr<SignedInView> m_app;
+  FakeGateway* m_gateway = nullptr;
+  /// The window of a test that starts signed out.
+  std::unique_ptr<ViewHarness> m_signedOut;
+  ViewHarness* m_view = nullptr;
+
+  /// A window on the sign-in page.
+  void startSignedOut(int width = 1280, int height = 800) {
+    m_signedOut = std::make_unique<ViewHarness>();
+    m_view = m_signedOut.get();
+    QVERIFY(m_view->start(width, height));
+  }
 
   /// A signed-in user on the dashboard: the sign-in page forwards a valid token.
   void startSignedIn(int width = 1280, int height = 800) {
@@ -37,28 +43,20 @@ class TestViewLayout : public QObject {
     user.email = QStringLiteral("ada@norvia.ai");
     user.accountType = QStringLiteral("individual");
     LocalStorage::setLoggedInUser(user);
-    awaitTask(LocalStorage::setTokens(FakeGateway::jwt(3600), FakeGateway::jwt(7200)));
-    m_view = std::make_unique<ViewHarness>();
-    QVERIFY(m_view->start(width, height));
-    QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/dashboard"));
-    ViewHarness::settle(50);
+    QVERIFY(m_app->start(width, height));
+    m_view = m_app->view();
   }
 
  private slots:
   void init() {
-    m_env = std::make_unique<TestEnvironment>();
-    m_env->initStorage();
-    m_gateway = std::make_unique<FakeGateway>();
-    AppConstant::setApiBaseUrl(m_gateway->apiBaseUrl());
-    m_gateway->on("POST", "/api/auth/stats/", FakeResponse::json(200, QJsonObject{}));
-    ViewHarness::clearMessages();
+    m_app = std::make_unique<SignedInView>();
+    m_gateway = &m_app->gateway();
   }
   void cleanup() {
-    m_view.reset();
-    awaitTask(AppNotifier::switchLanguage(QStringLiteral("en")));
-    AppNotifier::instance()->setThemeMode(AppNotifier::Light);
-    m_gateway.reset();
-    m_env.reset();
+    m_signedOut.reset();
+    const QStringList messages = m_app->finish();
+    m_app.reset();
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
   }
 
   void largeAndSmallForms_data() {
@@ -300,7 +298,7 @@ class TestViewLayout : public QObject {
     QTRY_COMPARE(m_view->currentPage()->objectName(), QStringLiteral("LoginScreen"));
     QVERIFY(!AuthState::loggedIn());
     QVERIFY(LocalStorage::platformStore().allKeys().isEmpty());
-    QVERIFY(m_env->secrets()->values().isEmpty());
+    QVERIFY(m_app->environment().secrets()->values().isEmpty());
     QVERIFY(!shown(m_view->find("accountMenu:logout")));
     NavigationService::instance()->back();
     QCOMPARE(NavigationService::instance()->currentRoute(), QStringLiteral("/auth/login"));
@@ -364,8 +362,7 @@ class TestViewLayout : public QObject {
                                                       {"name", "Ada"},
                                                       {"account_type", "individual"},
                                                       {"business_options", QJsonArray{}}}));
-    m_view = std::make_unique<ViewHarness>();
-    QVERIFY(m_view->start(1280, 800));
+    startSignedOut(1280, 800);
     QCOMPARE(m_view->currentPage()->objectName(), QStringLiteral("LoginScreen"));
     QVERIFY(shown(m_view->find("authBackground")));
     // Asked for once the first frame is drawn, it arrives.
@@ -426,8 +423,7 @@ class TestViewLayout : public QObject {
       setKept(QString());
       return FakeResponse::empty(204);
     });
-    m_view = std::make_unique<ViewHarness>();
-    QVERIFY(m_view->start(1280, 800));
+    startSignedOut(1280, 800);
     QStringList unmarked;
 
     // The e-mail field has the focus when the page opens.
@@ -520,8 +516,7 @@ class TestViewLayout : public QObject {
   // Up and Down move through the entries (round from the last), and the
   // current language is checked.
   void languageMenuFollowsTheArrowKeys() {
-    m_view = std::make_unique<ViewHarness>();
-    QVERIFY(m_view->start(1280, 800));
+    startSignedOut(1280, 800);
     QVERIFY(m_view->tabTo("loginLanguageMenu", 10));
     m_view->pressKey(Qt::Key_Return);
     const auto focused = [this] {
@@ -678,13 +673,11 @@ class TestViewLayout : public QObject {
   }
 
   void smallSignInLayoutShowsThePageAlone() {
-    m_view = std::make_unique<ViewHarness>();
-    QVERIFY(m_view->start(575, 800));
+    startSignedOut(575, 800);
     QVERIFY(!shown(m_view->find("authBackground")));
     QVERIFY(shown(m_view->find("loginBtn")));
-    m_view.reset();
-    m_view = std::make_unique<ViewHarness>();
-    QVERIFY(m_view->start(576, 800));
+    m_signedOut.reset();
+    startSignedOut(576, 800);
     QVERIFY(shown(m_view->find("authBackground")));
   }
 };

@@ -2,17 +2,11 @@
 // its input type with their actions (first in the row, in sight at 1280 and 390), the supervised training dialog's
 // messages, a retraining from its dialog end to end; the dialogs fit and read
 // in the dark theme at 1280 and 390.
-#include "app_constant.h"
 #include "helpers/services/localizations/translator.h"
-#include "helpers/services/storage/local_storage.h"
 #include "helpers/theme/app_notifier.h"
-#include "route/auth_state.h"
 #include "route/navigation_service.h"
-#include "support/await_task.h"
-#include "support/fake_gateway.h"
 #include "support/scripted_file_picker.h"
-#include "support/test_environment.h"
-#include "support/view_harness.h"
+#include "support/signed_in_view.h"
 
 #include <QAbstractItemModel>
 #include <QDir>
@@ -56,16 +50,14 @@ class TestViewModels : public QObject {
   QQuickItem* anywhere(const QString& name) const { return m_view->find(name); }
   void openPage(const QString& route);
 
-  std::unique_ptr<TestEnvironment> m_env;
-  std::unique_ptr<FakeGateway> m_gateway;
-  std::unique_ptr<ViewHarness> m_view;
+  std::unique_ptr<SignedInView> m_app;
+  FakeGateway* m_gateway = nullptr;
+  ViewHarness* m_view = nullptr;
 };
 
 void TestViewModels::init() {
-  m_env = std::make_unique<TestEnvironment>();
-  m_env->initStorage();
-  m_gateway = std::make_unique<FakeGateway>();
-  AppConstant::setApiBaseUrl(m_gateway->apiBaseUrl());
+  m_app = std::make_unique<SignedInView>();
+  m_gateway = &m_app->gateway();
   const QJsonArray tasks{QJsonObject{{"key", "churn"}, {"label", "Churn"}, {"description", "Who leaves"},
                                      {"training_inputs", QJsonArray{QJsonObject{{"name", "target"}, {"type", "string"}, {"description", "Target"}},
                                                                     QJsonObject{{"name", "history"}, {"type", "file"}}}}}};
@@ -77,25 +69,14 @@ void TestViewModels::init() {
   m_gateway->on("GET", "/api/model-hub/model-identifiers/", FakeResponse::json(200, QJsonArray{}));
   m_gateway->on("GET", "/api/model-hub/supervised-model-algorithms/",
                 FakeResponse::json(200, QJsonArray{QJsonObject{{"id", 4}, {"name", "Forest"}, {"code", "rf"}, {"model_type", "classification"}}}));
-  m_gateway->on("POST", "/api/auth/stats/",
-                FakeResponse::json(200, QJsonObject{{"projects", 1}, {"image_categories", 0}, {"task_applications", 0},
-                                                    {"images", 0}, {"models", 3}, {"predictions", 0},
-                                                    {"donate_url", QJsonValue::Null}, {"subscribe_link", ""},
-                                                    {"credits", 0}, {"free_credits", 0}, {"total_credits", 0}}));
-  awaitTask(LocalStorage::setTokens(FakeGateway::jwt(3600), FakeGateway::jwt(86400)));
-  AuthState::setLoggedIn(true);
-  m_view = std::make_unique<ViewHarness>();
-  QVERIFY(m_view->start(1280, 800));
-  QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/dashboard"));
-  ViewHarness::settle(100);
-  ViewHarness::clearMessages();
+  m_app->answerStatistics({{"projects", 1}, {"models", 3}});
+  QVERIFY(m_app->start(1280, 800));
+  m_view = m_app->view();
 }
 
 void TestViewModels::cleanup() {
-  const QStringList messages = ViewHarness::messages();
-  m_view.reset();
-  m_gateway.reset();
-  m_env.reset();
+  const QStringList messages = m_app->finish();
+  m_app.reset();
   QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
 }
 

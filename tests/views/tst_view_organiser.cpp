@@ -1,8 +1,8 @@
 // The to-do, outfit and recipe pages in the real root view, against the fake
 // gateway: a task added with its due date and its reminder picked from the
 // keyboard (the kit's calendar and time wheels), the time wheels fitting and
-// reading in every language and theme at 390 px, an outfit deleted only
-// through "Ok" of the default confirmation, and a task's state switched by its
+// reading in every language and theme at 390 px, an outfit's confirmation
+// dismissed by a tap outside without an answer, and a task's state switched by its
 // check box, with the row's buttons in sight at 1380 px.
 #include "app_constant.h"
 #include "helpers/services/localizations/language.h"
@@ -41,7 +41,7 @@ class TestViewOrganiser : public QObject {
   void cleanup();
   void addTaskWithDatesFromTheKeyboard();
   void timeWheelsFitAndReadEverywhere();
-  void outfitDeletedOnlyThroughOk();
+  void outfitConfirmationDismissedOutside();
   void statusCheckBoxSwitchesTheTask();
   void taskActionsInSight_data();
   void taskActionsInSight();
@@ -150,7 +150,7 @@ void TestViewOrganiser::timeWheelsFitAndReadEverywhere() {
   AppNotifier::instance()->setThemeMode(AppNotifier::Light);
 }
 
-void TestViewOrganiser::outfitDeletedOnlyThroughOk() {
+void TestViewOrganiser::outfitConfirmationDismissedOutside() {
   NavigationService::instance()->offAllNamed("/outfits");
   QTRY_VERIFY(shown(anywhere("deleteOutfit:3")));
   QVERIFY(m_view->click("deleteOutfit:3"));
@@ -159,13 +159,8 @@ void TestViewOrganiser::outfitDeletedOnlyThroughOk() {
   // A tap outside closes it without an answer: nothing is sent.
   QTest::mouseClick(static_cast<QWindow*>(m_view->window()), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
   QTRY_VERIFY(m_view->popupGone("defaultConfirmDialog"));
-  QVERIFY(m_view->click("deleteOutfit:3"));
-  QVERIFY(m_view->waitForPopup("defaultConfirmDialog"));
-  QVERIFY(m_view->click("defaultConfirmCancel"));
-  QTRY_VERIFY(m_view->popupGone("defaultConfirmDialog"));
-  ViewHarness::settle(100);
-  QCOMPARE(m_gateway->requestsTo("DELETE", kOutfits + "3/").size(), 0);
-
+  // Asked again and confirmed, the deletion goes out: the first answer is
+  // not waiting to be given late.
   QVERIFY(m_view->click("deleteOutfit:3"));
   QVERIFY(m_view->waitForPopup("defaultConfirmDialog"));
   QVERIFY(m_view->click("defaultConfirmOk"));

@@ -2,18 +2,12 @@
 // gateway: a model and its task chosen, two columns typed, a prediction made,
 // and its row and the count shown above the history; a long input and its
 // output opened whole from the history's eyes.
-#include "app_constant.h"
 #include "controller/layout/left_menu_model.h"
 #include "helpers/services/localizations/translator.h"
-#include "helpers/services/storage/local_storage.h"
-#include "route/auth_state.h"
 #include "route/navigation_service.h"
 #include "route/routes_name.h"
-#include "support/await_task.h"
-#include "support/fake_gateway.h"
 #include "support/scripted_file_picker.h"
-#include "support/test_environment.h"
-#include "support/view_harness.h"
+#include "support/signed_in_view.h"
 
 #include <QAbstractItemModel>
 #include <QFile>
@@ -57,21 +51,14 @@ class TestViewPredictions : public QObject {
   /// Chooses a model and its task in the page's drop-downs.
   void choose(const QString& model, const QString& task);
 
-  std::unique_ptr<TestEnvironment> m_env;
-  std::unique_ptr<FakeGateway> m_gateway;
-  std::unique_ptr<ViewHarness> m_view;
+  std::unique_ptr<SignedInView> m_app;
+  FakeGateway* m_gateway = nullptr;
+  ViewHarness* m_view = nullptr;
 };
 
 void TestViewPredictions::init() {
-  m_env = std::make_unique<TestEnvironment>();
-  m_env->initStorage();
-  m_gateway = std::make_unique<FakeGateway>();
-  AppConstant::setApiBaseUrl(m_gateway->apiBaseUrl());
-  m_gateway->on("POST", "/api/auth/stats/",
-                FakeResponse::json(200, QJsonObject{{"projects", 0}, {"image_categories", 0}, {"task_applications", 0},
-                                                    {"images", 0}, {"models", 0}, {"predictions", 0},
-                                                    {"donate_url", QJsonValue::Null}, {"subscribe_link", ""},
-                                                    {"credits", 0}, {"free_credits", 0}, {"total_credits", 0}}));
+  m_app = std::make_unique<SignedInView>();
+  m_gateway = &m_app->gateway();
   const QJsonArray details{QJsonObject{{"column_name", "tenure_months"}}, QJsonObject{{"column_name", "plan"}}};
   m_gateway->on("GET", "/api/model-hub/models/",
                 FakeResponse::json(200, QJsonArray{
@@ -92,20 +79,13 @@ void TestViewPredictions::init() {
   m_gateway->on("POST", kPredictions, [](const RecordedRequest& request) {
     return FakeResponse::json(201, QJsonArray{row("2", QString::fromUtf8(request.part("input_text")->content), "leaves")});
   });
-  awaitTask(LocalStorage::setTokens(FakeGateway::jwt(3600), FakeGateway::jwt(86400)));
-  AuthState::setLoggedIn(true);
-  m_view = std::make_unique<ViewHarness>();
-  QVERIFY(m_view->start(1280, 800));
-  QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/dashboard"));
-  ViewHarness::settle(100);
-  ViewHarness::clearMessages();
+  QVERIFY(m_app->start(1280, 800));
+  m_view = m_app->view();
 }
 
 void TestViewPredictions::cleanup() {
-  const QStringList messages = ViewHarness::messages();
-  m_view.reset();
-  m_gateway.reset();
-  m_env.reset();
+  const QStringList messages = m_app->finish();
+  m_app.reset();
   QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
 }
 

@@ -4,21 +4,14 @@
 // for a business owner and an individual; the breadcrumb root.
 #include "controller/apps/chat/chat_controller.h"
 #include "controller/controller_registry.h"
-#include "app_constant.h"
-#include "helpers/services/storage/local_storage.h"
-#include "route/auth_state.h"
 #include "route/navigation_service.h"
-#include "support/await_task.h"
-#include "support/fake_gateway.h"
-#include "support/test_environment.h"
-#include "support/view_harness.h"
+#include "support/signed_in_view.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QJsonObject>
 #include <QPointer>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QTest>
 
 #include <algorithm>
@@ -27,31 +20,15 @@
 class TestViewSamples : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<TestEnvironment> m_env;
-  std::unique_ptr<FakeGateway> m_gateway;
-  std::unique_ptr<ViewHarness> m_view;
+  std::unique_ptr<SignedInView> m_app;
+  ViewHarness* m_view = nullptr;
 
   void start(const QVariantMap& stored = {}) {
-    m_env = std::make_unique<TestEnvironment>();
-    for (auto it = stored.cbegin(); it != stored.cend(); ++it) TestEnvironment::writeRaw(it.key(), it.value());
-    m_env->initStorage();
     // The dashboard, which the breadcrumb and the sign-in page lead to.
-    m_gateway = std::make_unique<FakeGateway>();
-    AppConstant::setApiBaseUrl(m_gateway->apiBaseUrl());
-    m_gateway->on("POST", "/api/auth/stats/",
-                  FakeResponse::json(200, QJsonObject{{"projects", 1}, {"image_categories", 0}, {"task_applications", 0},
-                                                      {"images", 0}, {"models", 0}, {"predictions", 0},
-                                                      {"donate_url", QJsonValue::Null}, {"subscribe_link", ""},
-                                                      {"credits", 0}, {"free_credits", 0}, {"total_credits", 0}}));
-    awaitTask(LocalStorage::setTokens(FakeGateway::jwt(3600), FakeGateway::jwt(86400)));
-    AuthState::setLoggedIn(true);
-    m_view = std::make_unique<ViewHarness>();
-    QVERIFY(m_view->start(1280, 1100));
-    QVERIFY(QTest::qWaitForWindowActive(m_view->window()));
-    // The sign-in page forwards the session to the dashboard first.
-    QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/dashboard"));
-    ViewHarness::settle(100);
-    ViewHarness::clearMessages();
+    m_app = std::make_unique<SignedInView>(stored);
+    m_app->answerStatistics({{"projects", 1}});
+    QVERIFY(m_app->start(1280, 1100));
+    m_view = m_app->view();
   }
   void open(const QString& route, const QString& ready) {
     NavigationService::instance()->offAllNamed(route);
@@ -65,10 +42,8 @@ class TestViewSamples : public QObject {
 
  private slots:
   void cleanup() {
-    const QStringList messages = ViewHarness::messages();
-    m_view.reset();
-    m_gateway.reset();
-    m_env.reset();
+    const QStringList messages = m_app->finish();
+    m_app.reset();
     QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
   }
 

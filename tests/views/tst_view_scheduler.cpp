@@ -3,7 +3,6 @@
 // by "Cancel") and dragged to another day; a card dragged into another group
 // and a task added through the dialog (a title already in "To Do" keeps it
 // open with its message); the timeline's cards on alternate sides.
-#include "app_constant.h"
 #include "controller/apps/calendar/calendar_controller.h"
 #include "controller/apps/kanban/kanban_controllers.h"
 #include "controller/controller_registry.h"
@@ -11,13 +10,8 @@
 #include "helpers/services/localizations/translator.h"
 #include "helpers/widgets/date_picking.h"
 #include "model/samples/time_line_model.h"
-#include "helpers/services/storage/local_storage.h"
-#include "route/auth_state.h"
 #include "route/navigation_service.h"
-#include "support/await_task.h"
-#include "support/fake_gateway.h"
-#include "support/test_environment.h"
-#include "support/view_harness.h"
+#include "support/signed_in_view.h"
 
 #include <QJsonObject>
 #include <QQuickItem>
@@ -69,29 +63,15 @@ void collectSchedulerMessages(QtMsgType type, const QMessageLogContext& context,
 class TestViewScheduler : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<TestEnvironment> m_env;
-  std::unique_ptr<FakeGateway> m_gateway;
-  std::unique_ptr<ViewHarness> m_view;
+  std::unique_ptr<SignedInView> m_app;
+  ViewHarness* m_view = nullptr;
 
   void start(int width = 1280) {
-    m_env = std::make_unique<TestEnvironment>();
-    m_env->initStorage();
     // The dashboard, where a signed-in session starts.
-    m_gateway = std::make_unique<FakeGateway>();
-    AppConstant::setApiBaseUrl(m_gateway->apiBaseUrl());
-    m_gateway->on("POST", "/api/auth/stats/",
-                  FakeResponse::json(200, QJsonObject{{"projects", 1}, {"image_categories", 0}, {"task_applications", 0},
-                                                      {"images", 0}, {"models", 0}, {"predictions", 0},
-                                                      {"donate_url", QJsonValue::Null}, {"subscribe_link", ""},
-                                                      {"credits", 0}, {"free_credits", 0}, {"total_credits", 0}}));
-    awaitTask(LocalStorage::setTokens(FakeGateway::jwt(3600), FakeGateway::jwt(86400)));
-    AuthState::setLoggedIn(true);
-    m_view = std::make_unique<ViewHarness>();
-    QVERIFY(m_view->start(width, 1100));
-    QVERIFY(QTest::qWaitForWindowActive(m_view->window()));
-    QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/dashboard"));
-    ViewHarness::settle(100);
-    ViewHarness::clearMessages();
+    m_app = std::make_unique<SignedInView>();
+    m_app->answerStatistics({{"projects", 1}});
+    QVERIFY(m_app->start(width, 1100));
+    m_view = m_app->view();
   }
   void open(const QString& route, const QString& ready) {
     NavigationService::instance()->offAllNamed(route);
@@ -142,10 +122,8 @@ class TestViewScheduler : public QObject {
 
  private slots:
   void cleanup() {
-    const QStringList messages = ViewHarness::messages();
-    m_view.reset();
-    m_gateway.reset();
-    m_env.reset();
+    const QStringList messages = m_app->finish();
+    m_app.reset();
     Clock::reset();
     QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
   }

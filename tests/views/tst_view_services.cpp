@@ -2,20 +2,13 @@
 // view, against the fake gateway: a service requested through its dialog and
 // a request deleted; camera predictions paged, one deleted after the
 // confirmation (page 1 alone shows again), and the set-up text opened.
-#include "app_constant.h"
 #include "helpers/services/localizations/translator.h"
-#include "helpers/services/storage/local_storage.h"
-#include "route/auth_state.h"
 #include "route/navigation_service.h"
-#include "support/await_task.h"
-#include "support/fake_gateway.h"
-#include "support/test_environment.h"
-#include "support/view_harness.h"
+#include "support/signed_in_view.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QTest>
 
 #include <atomic>
@@ -60,34 +53,21 @@ class TestViewServices : public QObject {
   QQuickItem* anywhere(const QString& name) const { return m_view->find(name); }
   void open(const QString& route, const QString& waitFor);
 
-  std::unique_ptr<TestEnvironment> m_env;
-  std::unique_ptr<FakeGateway> m_gateway;
-  std::unique_ptr<ViewHarness> m_view;
+  std::unique_ptr<SignedInView> m_app;
+  FakeGateway* m_gateway = nullptr;
+  ViewHarness* m_view = nullptr;
 };
 
 void TestViewServices::init() {
-  m_env = std::make_unique<TestEnvironment>();
-  m_env->initStorage();
-  m_gateway = std::make_unique<FakeGateway>();
-  AppConstant::setApiBaseUrl(m_gateway->apiBaseUrl());
-  m_gateway->on("POST", "/api/auth/stats/",
-                FakeResponse::json(200, QJsonObject{{"projects", 0}, {"image_categories", 0}, {"task_applications", 0},
-                                                    {"images", 0}, {"models", 0}, {"predictions", 0},
-                                                    {"subscribe_link", ""}}));
-  awaitTask(LocalStorage::setTokens(FakeGateway::jwt(3600), FakeGateway::jwt(86400)));
-  AuthState::setLoggedIn(true);
-  m_view = std::make_unique<ViewHarness>();
-  QVERIFY(m_view->start(1280, 800));
-  QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/dashboard"));
-  ViewHarness::settle(100);
-  ViewHarness::clearMessages();
+  m_app = std::make_unique<SignedInView>();
+  m_gateway = &m_app->gateway();
+  QVERIFY(m_app->start(1280, 800));
+  m_view = m_app->view();
 }
 
 void TestViewServices::cleanup() {
-  const QStringList messages = ViewHarness::messages();
-  m_view.reset();
-  m_gateway.reset();
-  m_env.reset();
+  const QStringList messages = m_app->finish();
+  m_app.reset();
   QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
 }
 

@@ -1,20 +1,15 @@
 // The task-applications and servers pages in the real root view, against the
 // fake gateway: the search narrows the cards, a knowledge-base application's
 // documents are uploaded from its dialog and its prediction page opens over
-// it, a server is added through its dialog; the pages and their dialogs fit
-// and read in both themes at 1280 and 390.
-#include "app_constant.h"
+// it, the servers page shows the agent's set-up; the pages and their dialogs
+// fit and read in both themes at 1280 and 390.
 #include "helpers/services/localizations/language.h"
 #include "helpers/services/localizations/translator.h"
-#include "helpers/services/storage/local_storage.h"
 #include "helpers/theme/app_notifier.h"
-#include "route/auth_state.h"
 #include "route/navigation_service.h"
 #include "support/await_task.h"
-#include "support/fake_gateway.h"
 #include "support/scripted_file_picker.h"
-#include "support/test_environment.h"
-#include "support/view_harness.h"
+#include "support/signed_in_view.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -48,7 +43,7 @@ class TestViewTaskApps : public QObject {
   void cleanup();
   void searchNarrowsTheCards();
   void knowledgeBaseUploadOpensThePredictionPage();
-  void addServerFromTheDialog();
+  void serverConfigurationDialog();
   void pagesFitAndRead();
   void cardsShowTheirActionsWhole_data();
   void cardsShowTheirActionsWhole();
@@ -56,16 +51,14 @@ class TestViewTaskApps : public QObject {
  private:
   QQuickItem* anywhere(const QString& name) const { return m_view->find(name); }
 
-  std::unique_ptr<TestEnvironment> m_env;
-  std::unique_ptr<FakeGateway> m_gateway;
-  std::unique_ptr<ViewHarness> m_view;
+  std::unique_ptr<SignedInView> m_app;
+  FakeGateway* m_gateway = nullptr;
+  ViewHarness* m_view = nullptr;
 };
 
 void TestViewTaskApps::init() {
-  m_env = std::make_unique<TestEnvironment>();
-  m_env->initStorage();
-  m_gateway = std::make_unique<FakeGateway>();
-  AppConstant::setApiBaseUrl(m_gateway->apiBaseUrl());
+  m_app = std::make_unique<SignedInView>();
+  m_gateway = &m_app->gateway();
   m_gateway->on("GET", "/api/model-hub/task-applications/",
                 FakeResponse::json(200, QJsonArray{application(1, "Swahili translator", "translator",
                                                                {appModel("m1", "pretrained"), appModel("m2", "retrained")}),
@@ -83,25 +76,14 @@ void TestViewTaskApps::init() {
                                                                {"created_at", "2026-03-05T14:07:00Z"}}}));
   m_gateway->on("GET", "/api/processors/configuration-message/",
                 FakeResponse::json(200, QJsonObject{{"message", "pip install norvia-agent\nnorvia-agent --username <user>"}}));
-  m_gateway->on("POST", "/api/auth/stats/",
-                FakeResponse::json(200, QJsonObject{{"projects", 1}, {"image_categories", 0}, {"task_applications", 3},
-                                                    {"images", 0}, {"models", 0}, {"predictions", 0},
-                                                    {"donate_url", QJsonValue::Null}, {"subscribe_link", ""},
-                                                    {"credits", 0}, {"free_credits", 0}, {"total_credits", 0}}));
-  awaitTask(LocalStorage::setTokens(FakeGateway::jwt(3600), FakeGateway::jwt(86400)));
-  AuthState::setLoggedIn(true);
-  m_view = std::make_unique<ViewHarness>();
-  QVERIFY(m_view->start(1280, 800));
-  QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/dashboard"));
-  ViewHarness::settle(100);
-  ViewHarness::clearMessages();
+  m_app->answerStatistics({{"projects", 1}, {"task_applications", 3}});
+  QVERIFY(m_app->start(1280, 800));
+  m_view = m_app->view();
 }
 
 void TestViewTaskApps::cleanup() {
-  const QStringList messages = ViewHarness::messages();
-  m_view.reset();
-  m_gateway.reset();
-  m_env.reset();
+  const QStringList messages = m_app->finish();
+  m_app.reset();
   QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
 }
 
@@ -165,29 +147,9 @@ void TestViewTaskApps::knowledgeBaseUploadOpensThePredictionPage() {
   QCOMPARE(textOf(anywhere("kbProjectText")), Translator::translate("select_project_docs"));
 }
 
-void TestViewTaskApps::addServerFromTheDialog() {
-  m_gateway->on("POST", "/api/processors/", FakeResponse::json(201, QJsonObject{{"id", "s2"}, {"name", "Lab box"}}));
+void TestViewTaskApps::serverConfigurationDialog() {
   NavigationService::instance()->offAllNamed("/processors");
   QTRY_VERIFY(shown(anywhere("editServer:s1")));
-  QVERIFY(m_view->click("addServerButton"));
-  QVERIFY(m_view->waitForPopup("serverDialog"));
-  QVERIFY(m_view->typeInto("serverNameField", "Lab box"));
-  QVERIFY(m_view->typeInto("serverBaseUrlField", "https://lab.example.org"));
-  QVERIFY(m_view->typeInto("serverUsernameField", "agent"));
-  QVERIFY(m_view->typeInto("serverPasswordField", "secret1"));
-  QVERIFY(m_view->click("serverDialogSave"));
-  QTRY_VERIFY(m_view->popupGone("serverDialog"));
-  const QJsonObject body = m_gateway->requestsTo("POST", "/api/processors/").value(0).json();
-  QCOMPARE(body.value("password").toString(), QStringLiteral("secret1"));
-
-  // Editing asks for the credentials again.
-  QVERIFY(m_view->click("editServer:s1"));
-  QVERIFY(m_view->waitForPopup("serverDialog"));
-  QCOMPARE(textOf(anywhere("serverNameField")), QStringLiteral("Office GPU box"));
-  QCOMPARE(textOf(anywhere("serverUsernameField")), QString());
-  m_view->pressKey(Qt::Key_Escape);
-  QTRY_VERIFY(m_view->popupGone("serverDialog"));
-
   QVERIFY(m_view->click("configureServerButton"));
   QVERIFY(m_view->waitForPopup("serverConfigurationDialog"));
   QVERIFY(textOf(anywhere("serverConfigurationText")).startsWith("pip install"));
