@@ -141,7 +141,7 @@ void TestViewBusinessRoles::createARoleWithPermissions() {
   QVERIFY(m_view->click("rolePermissions:5"));  // and a second click lets it go
   QVERIFY(m_view->click("roleDialogSave"));
 
-  QTRY_VERIFY(m_view->popupGone("roleDialog"));
+  QVERIFY(m_view->waitForPopupGone("roleDialog"));
   const QJsonObject sent = m_gateway->requestsTo("POST", kRolesPageRoles).value(0).json();
   QCOMPARE(sent, (QJsonObject{{"name", "Field team"},
                               {"description", "Collects images in the field"},

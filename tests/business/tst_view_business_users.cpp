@@ -144,7 +144,10 @@ void TestViewBusinessUsers::addThenEditUsers() {
   QTRY_COMPARE(anywhere("userRole")->property("displayText").toString(), QStringLiteral("Viewer"));
   QVERIFY(m_view->click("userDialogSave"));
 
-  QTRY_VERIFY(m_view->popupGone("userDialog"));
+  // The save went (else the click missed), then the dialog closes once the
+  // list is reloaded.
+  QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count("POST", kUsersPageUsers), 1, 20000);
+  QVERIFY(m_view->waitForPopupGone("userDialog"));
   QCOMPARE(m_gateway->requestsTo("POST", kUsersPageUsers).value(0).json(),
            (QJsonObject{{"name", "Amani Juma"}, {"role_id", 6}, {"email", "amani@example.com"}, {"password", " pass word "}}));
   QTRY_VERIFY(shown(anywhere("editUser:41")));
@@ -159,7 +162,8 @@ void TestViewBusinessUsers::addThenEditUsers() {
   QTRY_COMPARE(anywhere("userRole")->property("displayText").toString(), QStringLiteral("Administrator"));
   QVERIFY(m_view->typeInto("userPasswordField", "secret12"));
   QVERIFY(m_view->click("userDialogSave"));
-  QTRY_VERIFY(m_view->popupGone("userDialog"));
+  QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count("PUT", kUsersPageUsers + "11/"), 1, 20000);
+  QVERIFY(m_view->waitForPopupGone("userDialog"));
   QCOMPARE(m_gateway->requestsTo("PUT", kUsersPageUsers + "11/").value(0).json().value("role_id").toInt(), 3);
 }
 

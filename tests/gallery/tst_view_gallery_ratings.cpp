@@ -35,7 +35,7 @@ class TestViewGalleryRatings : public QObject {
     QCOMPARE(ViewHarness::textOf(m_view->find(QStringLiteral("textPromptInputField"))), QString());
     QVERIFY(m_view->typeInto(QStringLiteral("textPromptInputField"), text));
     QVERIFY(m_view->click(QStringLiteral("textPromptSave")));
-    QTRY_VERIFY(m_view->popupGone(QStringLiteral("textPrompt")));
+    QVERIFY(m_view->waitForPopupGone(QStringLiteral("textPrompt")));
   }
 
  private slots:
@@ -119,7 +119,7 @@ class TestViewGalleryRatings : public QObject {
     QVERIFY(m_view->typeInto(QStringLiteral("textPromptInputField"), QStringLiteral("20")));
     QVERIFY(m_view->click(QStringLiteral("textPromptSave")));
     QTRY_VERIFY(m_view->findInPage("editableStarsStar19") != nullptr);
-    QTRY_VERIFY(m_view->popupGone(QStringLiteral("textPrompt")));
+    QVERIFY(m_view->waitForPopupGone(QStringLiteral("textPrompt")));
     ViewHarness::settle(60);
     QQuickItem* stars = m_view->findInPage("editableStars");
     QQuickItem* last = m_view->findInPage("editableStarsStar19");

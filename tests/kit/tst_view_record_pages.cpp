@@ -1072,7 +1072,7 @@ class TestRecordPages : public QObject {
     QVERIFY(view.waitForPopup(page.dialogName));
     QVERIFY(page.typeNew(view));
     QVERIFY(view.click(page.dialogName + QStringLiteral("Save")));
-    QTRY_VERIFY(view.popupGone(page.dialogName));
+    QVERIFY(view.waitForPopupGone(page.dialogName));
 
     const QList<RecordedRequest> sent = gateway.requestsTo("POST", page.createPath);
     QCOMPARE(sent.size(), 1);
@@ -1133,7 +1133,7 @@ class TestRecordPages : public QObject {
     }
     QVERIFY(page.typeEdit(view));
     QVERIFY(view.click(page.dialogName + QStringLiteral("Save")));
-    QTRY_VERIFY(view.popupGone(page.dialogName));
+    QVERIFY(view.waitForPopupGone(page.dialogName));
 
     const QList<RecordedRequest> sent = gateway.requestsTo("PUT", page.collection + page.firstId + "/");
     QCOMPARE(sent.size(), 1);

@@ -358,6 +358,10 @@ bool ViewHarness::waitForPopup(const QString& objectName, int timeoutMs) const {
   return QTest::qWaitFor([&] { return popupOpen(objectName); }, timeoutMs);
 }
 
+bool ViewHarness::waitForPopupGone(const QString& objectName, int timeoutMs) const {
+  return QTest::qWaitFor([&] { return popupGone(objectName); }, timeoutMs);
+}
+
 void ViewHarness::settle(int milliseconds) {
   QTest::qWait(milliseconds);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

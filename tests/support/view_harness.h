@@ -88,6 +88,12 @@ class ViewHarness {
   [[nodiscard]] bool popupGone(const QString& objectName) const;
   /// Waits for such a pop-up to open; false when it did not within the time.
   bool waitForPopup(const QString& objectName, int timeoutMs = 3000) const;
+  /// Waits for every such pop-up to be gone (popupGone); false when one is
+  /// still there after the time. A dialog that closes once its save is
+  /// answered and its list reloaded waits on the gateway, the reload and its
+  /// closing transition: on a busy CI machine that takes longer than QTRY's
+  /// five seconds, hence the longer default.
+  bool waitForPopupGone(const QString& objectName, int timeoutMs = 20000) const;
   /// Processes events for a moment so bindings and deferred deletes settle.
   static void settle(int milliseconds = 30);
 

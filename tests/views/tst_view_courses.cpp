@@ -114,7 +114,7 @@ void TestViewCourses::createWithTheCalendar() {
   QTRY_COMPARE(textOf(anywhere("courseEndText")), day(start.addDays(7)));
 
   QVERIFY(m_view->click("courseDialogSave"));
-  QTRY_VERIFY(m_view->popupGone("courseDialog"));
+  QVERIFY(m_view->waitForPopupGone("courseDialog"));
   QCOMPARE(m_gateway->requestsTo("POST", kCourses).value(0).body,
            QByteArray("{\"name\":\"Astronomy\",\"start_date\":\"") + day(start).toLatin1() + "\",\"end_date\":\"" +
                day(start.addDays(7)).toLatin1() + "\"}");

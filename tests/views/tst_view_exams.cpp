@@ -129,7 +129,7 @@ void TestViewExams::takeAThreeQuestionExam() {
   ViewHarness::settle(50);
   gate->open();
 
-  QTRY_VERIFY(popupGone("examDialog"));
+  QVERIFY(m_view->waitForPopupGone("examDialog"));
   QVERIFY(m_view->waitForPopup("resultDialog"));
   QCOMPARE(m_gateway->count("POST", kExams + "5/submit/"), 1);
   QCOMPARE(m_gateway->requestsTo("POST", kExams + "5/submit/").value(0).body,

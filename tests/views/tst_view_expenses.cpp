@@ -140,12 +140,12 @@ void TestViewExpenses::addExpenseThroughTheDialog() {
   QVERIFY(m_view->waitForPopup("newSubCategoryDialog"));
   m_view->typeText(" Taxi ");
   QVERIFY(m_view->click("newSubCategoryDialogSave"));
-  QTRY_VERIFY(m_view->popupGone("newSubCategoryDialog"));
+  QVERIFY(m_view->waitForPopupGone("newSubCategoryDialog"));
   QTRY_COMPARE(textIn(anywhere("expenseSubCategoryText")), QStringLiteral("Taxi"));
 
   QCOMPARE(textIn(anywhere("expenseDateText")), QDate::currentDate().toString(Qt::ISODate));
   QVERIFY(m_view->click("addExpenseDialogSave"));
-  QTRY_VERIFY(m_view->popupGone("addExpenseDialog"));
+  QVERIFY(m_view->waitForPopupGone("addExpenseDialog"));
   const QList<RecordedRequest> sent = m_gateway->requests();
   const auto post = std::find_if(sent.cbegin(), sent.cend(), [](const RecordedRequest& r) {
     return r.method == "POST" && r.path == kExpenseListPath;

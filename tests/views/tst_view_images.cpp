@@ -107,7 +107,7 @@ void TestViewImages::categoryCreatedThroughTheDialog() {
   chooseProject("categoryProject");
   QVERIFY(m_view->typeInto("categoryNameField", " Mildew "));
   QVERIFY(m_view->click("categoryDialogSave"));
-  QTRY_VERIFY(m_view->popupGone("categoryDialog"));
+  QVERIFY(m_view->waitForPopupGone("categoryDialog"));
   QTRY_VERIFY(shown(anywhere("editCategory:c2")));
   QCOMPARE(m_gateway->requestsTo("POST", kCategories).value(0).json(),
            (QJsonObject{{"name", "Mildew"}, {"project", "p1"}}));
@@ -173,7 +173,7 @@ void TestViewImages::everyZipUploadFromTheGalleryReloadsIt() {
   chooseProject("zipProject");
   QVERIFY(m_view->typeInto("zipUrlField", "https://files.example/a.zip"));
   QVERIFY(m_view->click("zipUpload"));
-  QTRY_VERIFY(m_view->popupGone("zipDialog"));
+  QVERIFY(m_view->waitForPopupGone("zipDialog"));
   QTRY_COMPARE(m_gateway->count("GET", kImages), before + 1);
 
   // Opened again, the dialog keeps the choices; the second upload reloads too.
@@ -181,7 +181,7 @@ void TestViewImages::everyZipUploadFromTheGalleryReloadsIt() {
   QVERIFY(m_view->waitForPopup("zipDialog"));
   QTRY_VERIFY(shown(anywhere("zipUpload")));
   QVERIFY(m_view->click("zipUpload"));
-  QTRY_VERIFY(m_view->popupGone("zipDialog"));
+  QVERIFY(m_view->waitForPopupGone("zipDialog"));
   QTRY_COMPARE(m_gateway->count("GET", kImages), before + 2);
   QCOMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/images"));
 }

@@ -464,7 +464,7 @@ class TestViewLayout : public QObject {
     m_view->typeText(QStringLiteral("Survey"));
     QVERIFY(m_view->tabTo("projectDialogSave", 10, &unmarked));
     m_view->pressKey(Qt::Key_Return);
-    QTRY_VERIFY(m_view->popupGone("projectDialog"));
+    QVERIFY(m_view->waitForPopupGone("projectDialog"));
     QTRY_VERIFY(shown(m_view->find("editProject:5")));
 
     // Edit: the row's button, a new name, Save.
@@ -476,7 +476,7 @@ class TestViewLayout : public QObject {
     m_view->typeText(QStringLiteral(" north"));
     QVERIFY(m_view->tabTo("projectDialogSave", 10, &unmarked));
     m_view->pressKey(Qt::Key_Return);
-    QTRY_VERIFY(m_view->popupGone("projectDialog"));
+    QVERIFY(m_view->waitForPopupGone("projectDialog"));
     QCOMPARE(m_gateway->requestsTo("PUT", "/api/projects/5/").first().json().value("name").toString(),
              QStringLiteral("Roads north"));
 

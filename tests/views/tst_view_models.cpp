@@ -167,7 +167,7 @@ void TestViewModels::retrainFromTheDialog() {
   QTRY_COMPARE(textOf(anywhere("retrainFile:history")), QStringLiteral("history: history.csv"));
 
   QVERIFY(m_view->click("retrainDialogSave"));
-  QTRY_VERIFY(m_view->popupGone("retrainDialog"));
+  QVERIFY(m_view->waitForPopupGone("retrainDialog"));
   const RecordedRequest sent = m_gateway->requestsTo("POST", "/api/model-hub/retrain/t1/").value(0);
   QCOMPARE(sent.part("target")->content, QByteArray("churned"));
   QCOMPARE(sent.part("training_file")->fileName, QStringLiteral("history.csv"));

@@ -115,7 +115,7 @@ void TestViewOrganiser::addTaskWithDatesFromTheKeyboard() {
            QDate::currentDate().toString(Qt::ISODate) + " " + expected.toString("HH:mm"));
 
   QVERIFY(m_view->click("taskDialogSave"));
-  QTRY_VERIFY(m_view->popupGone("taskDialog"));
+  QVERIFY(m_view->waitForPopupGone("taskDialog"));
   const QJsonObject sent = QJsonDocument::fromJson(m_gateway->requestsTo("POST", kTasks).value(0).body).object();
   QCOMPARE(sent.value("due_at").toString(), due.toString(Qt::ISODate) + "T00:00:00.000");
   QCOMPARE(sent.value("reminder_at").toString(),

@@ -172,7 +172,7 @@ class TestViewScheduler : public QObject {
 
     // A task added through the dialog goes to the end of "To Do", wherever it stands.
     addTask("Ship the release");
-    QTRY_VERIFY(m_view->popupGone("addKanbanTaskDialog"));
+    QVERIFY(m_view->waitForPopupGone("addKanbanTaskDialog"));
     QCOMPARE(groupTitles(board, "To Do").last(), QStringLiteral("Ship the release"));
     QTRY_VERIFY(shown(m_view->find("kanbanCard:Ship the release")));
     QCOMPARE(textOf(m_view->find("cardComments:Ship the release")), QStringLiteral("8 comments"));
@@ -254,7 +254,7 @@ class TestViewScheduler : public QObject {
     QVERIFY(m_view->waitForPopup("addEventDialog"));
     QCOMPARE(textOf(m_view->find("eventTitleField")), QStringLiteral("Standup"));
     QVERIFY(m_view->click("addEventDialogSave"));
-    QTRY_VERIFY(m_view->popupGone("addEventDialog"));
+    QVERIFY(m_view->waitForPopupGone("addEventDialog"));
     QCOMPARE(controller->appointments().last().subject, QStringLiteral("Standup"));
     QCOMPARE(controller->appointments().last().startTime, QDateTime(QDate(2026, 6, 9), QTime(10, 0)));
     QTRY_VERIFY(shown(m_view->find("appointment:Standup")));

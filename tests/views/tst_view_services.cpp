@@ -96,7 +96,7 @@ void TestViewServices::requestAServiceAndDeleteARequest() {
   QCOMPARE(textOf(anywhere("budgetLine")), serviceText("your_budget") + ": $100 - $10000");
   QVERIFY(m_view->typeInto("requestField:siteField", "Arusha"));
   QVERIFY(m_view->click("serviceRequestDialogSave"));
-  QTRY_VERIFY(m_view->popupGone("serviceRequestDialog"));
+  QVERIFY(m_view->waitForPopupGone("serviceRequestDialog"));
   QTRY_VERIFY(shown(anywhere("deleteRequest:9")));
   QCOMPARE(m_gateway->requestsTo("POST", kRequests).constFirst().body,
            QByteArray(R"({"mini_service":11,"site":"Arusha","budget_min":"100.0","budget_max":"10000.0","notes":""})"));
@@ -140,7 +140,7 @@ void TestViewServices::narrowWindowShowsTheCatalogueAndRequestsWhole() {
   QVERIFY(m_view->click("miniService:33"));
   QVERIFY(m_view->waitForPopup("serviceRequestDialog"));
   QVERIFY(m_view->click("serviceRequestDialogSave"));
-  QTRY_VERIFY(m_view->popupGone("serviceRequestDialog"));
+  QVERIFY(m_view->waitForPopupGone("serviceRequestDialog"));
   QTRY_VERIFY(shown(anywhere("deleteRequest:9")));
   QVERIFY(m_view->waitForFrame());
   // (Down the card, that is: the table scrolls sideways.)

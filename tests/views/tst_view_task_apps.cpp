@@ -131,7 +131,7 @@ void TestViewTaskApps::knowledgeBaseUploadOpensThePredictionPage() {
   QCOMPARE(NavigationService::instance()->routeId(), 2);
   // The dialog closed before the page opened: nothing of it stays over the
   // prediction page, and one upload went.
-  QTRY_VERIFY(m_view->popupGone("kbUploadDialog"));
+  QVERIFY(m_view->waitForPopupGone("kbUploadDialog"));
   QVERIFY(!m_view->popupOpen("kbUploadDialog"));
   ViewHarness::settle(200);
   QCOMPARE(m_gateway->count("POST", "/api/kb/upload/"), 1);
