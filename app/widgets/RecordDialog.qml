@@ -30,6 +30,9 @@ RouteDialog {
     lockWhileBusy: true
     errorText: dialog.form.failureText
     onOpened: if (dialog.firstField) dialog.firstField.forceActiveFocus()
+    // A save still out when it closes says a failure on the page, not on the
+    // error line of a dialog no longer in sight.
+    onClosed: dialog.form.dismissed()
 
     Connections {
         target: dialog.form

@@ -329,6 +329,53 @@ class TestRecordKit : public QObject {
     QCOMPARE(closed.count(), 0);
   }
 
+  // A save that fails after its dialog was dismissed, whether it was opened
+  // again or not, says why as the page's red notice (the gateway's field
+  // messages included): the closed dialog's error line and fields are out of
+  // sight, and a new opening's are not the user's answer to it.
+  void failureAfterTheDialogClosedIsANotice_data() {
+    QTest::addColumn<bool>("reopened");
+    QTest::addColumn<bool>("thrown");
+    QTest::newRow("dismissed, refused") << false << false;
+    QTest::newRow("dismissed, failed") << false << true;
+    QTest::newRow("dismissed and opened again, refused") << true << false;
+    QTest::newRow("dismissed and opened again, failed") << true << true;
+  }
+  void failureAfterTheDialogClosedIsANotice() {
+    QFETCH(bool, reopened);
+    QFETCH(bool, thrown);
+    RecordKitSubject subject;
+    RecordKitAnswer gate;
+    SnackBarSpy snacks;
+    subject.form()->startCreate();
+    subject.name()->setText(QStringLiteral("Abel"));
+    Utils::ResultMap refusal;
+    refusal.status = 400;
+    refusal.errors = {{QStringLiteral("name"), {QStringLiteral("Taken")}}};
+    RecordSave save = saveOf(&subject, &gate, refusal);
+    if (thrown) save.send = [&gate] { return recordKitFailure(&gate, QStringLiteral("Down")); };
+    QCoro::Task<bool> saving = subject.form()->save(std::move(save));
+    subject.form()->dismissed();
+    if (reopened) subject.form()->startCreate();
+    gate.release();
+    QVERIFY(!awaitTask(std::move(saving)));
+    QCOMPARE(snacks.messages.value(0),
+             thrown ? translated("an_error_occurred") + QStringLiteral(": Exception: Down") : QStringLiteral("{name: [Taken]}"));
+    QCOMPARE(snacks.colors.value(0), Utils::kErrorColor);
+    QCOMPARE(subject.form()->failureText(), QString());
+    QCOMPARE(subject.form()->validator()->fieldError("name"), QString());
+    QVERIFY(!subject.form()->submitting());
+
+    // Opened again, its own failure shows on its error line, not as a notice.
+    if (!reopened) subject.form()->startCreate();
+    subject.name()->setText(QStringLiteral("Abel"));
+    snacks.messages.clear();
+    RecordSave again = saveOf(&subject, nullptr, refusal);
+    QVERIFY(!awaitTask(subject.form()->save(std::move(again))));
+    QCOMPARE(subject.form()->validator()->fieldError("name"), QStringLiteral("Taken"));
+    QVERIFY(snacks.messages.isEmpty());
+  }
+
   // A controller gone before its answer is never touched again.
   void answersOutliveTheirController() {
     RecordKitAnswer gate;

@@ -195,6 +195,7 @@ class TestViewDialogs : public QObject {
   void focusGoesBackWhereItWas();
   void strayEnterAnswersNo();
   void reopenedWhileItsSaveIsOut();
+  void failureAfterTheDialogWasDismissed();
 
  private:
   [[nodiscard]] QQuickItem* find(const QString& name) const;
@@ -532,6 +533,35 @@ void TestViewDialogs::reopenedWhileItsSaveIsOut() {
   QVERIFY(view->waitForFrame());
   QVERIFY(view->popupOpen(QStringLiteral("projectDialog")));
   QCOMPARE(textOf(find(QStringLiteral("projectNameField"))), QStringLiteral("Birds"));
+  view->pressKey(Qt::Key_Escape);
+  QTRY_VERIFY(view->popupGone(QStringLiteral("projectDialog")));
+}
+
+// Saved and dismissed: a refusal that comes afterwards shows on the page, as
+// the dialog that would have said it is gone; opened again, the dialog starts
+// without it.
+void TestViewDialogs::failureAfterTheDialogWasDismissed() {
+  QVERIFY(openWorld(1280, 720));
+  ViewHarness* view = m_world->view.get();
+  auto gate = std::make_shared<FakeGate>();
+  m_world->server.on("POST", "/api/projects/",
+                     FakeResponse::json(400, QJsonObject{{"name", QJsonArray{"Name already in use."}}}).heldBy(gate));
+  NavigationService::instance()->toTopLevel(QStringLiteral("/projects"));
+  QVERIFY(run(QStringLiteral("click:createProjectButton")));
+  QVERIFY(view->waitForPopup(QStringLiteral("projectDialog")));
+  QVERIFY(view->typeInto(QStringLiteral("projectNameField"), QStringLiteral("Fish")));
+  QVERIFY(view->typeInto(QStringLiteral("projectDescriptionField"), QStringLiteral("Counting")));
+  QVERIFY(view->click(QStringLiteral("projectDialogSave")));
+  QTRY_COMPARE(gate->waiting(), 1);
+  view->pressKey(Qt::Key_Escape);
+  QTRY_VERIFY(view->popupGone(QStringLiteral("projectDialog")));
+  gate->open();
+  QTRY_VERIFY(textOf(find(QStringLiteral("snackBarText"))).contains(QStringLiteral("Name already in use.")));
+  QVERIFY(view->popupGone(QStringLiteral("projectDialog")));
+
+  QVERIFY(run(QStringLiteral("click:createProjectButton")));
+  QVERIFY(view->waitForPopup(QStringLiteral("projectDialog")));
+  QCOMPARE(textOf(find(QStringLiteral("projectDialogErrorLine"))), QString());
   view->pressKey(Qt::Key_Escape);
   QTRY_VERIFY(view->popupGone(QStringLiteral("projectDialog")));
 }

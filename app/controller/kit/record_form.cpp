@@ -30,6 +30,7 @@ void RecordForm::addValueField(const QString& name, QList<MyFieldValidatorRulePt
 
 void RecordForm::start(bool editing) {
   ++m_opening;
+  m_dismissed = false;
   m_editing = editing;
   // Messages of an earlier opening of the dialog do not carry over.
   m_validator->resetForm();
@@ -47,6 +48,8 @@ FailureWords RecordForm::failureWords(const RecordSave& save) {
   if (words.phrase.isEmpty()) words.phrase = translated("an_error_occurred");
   return words;
 }
+
+void RecordForm::dismissed() { m_dismissed = true; }
 
 QCoro::Task<bool> RecordForm::save(RecordSave save) {
   if (submitting()) co_return false;
@@ -88,12 +91,13 @@ QCoro::Task<bool> RecordForm::save(RecordSave save) {
       co_return true;
     }
     // The gateway's field messages go under the fields of the opening that
-    // sent them; a later opening's form is not the user's answer to them.
-    const bool sameOpening = opening == m_opening;
+    // sent them while its dialog is open; a later opening's form is not the
+    // user's answer to them, and a closed dialog's fields are out of sight.
+    const bool shown = opening == m_opening && !m_dismissed;
     QString words = result.error;
     if (save.fieldMessages) {
-      words += sameOpening ? m_validator->showFieldErrors(result.errors, save.fields)
-                           : (result.error.isEmpty() ? result.fieldsText() : QString());
+      words += shown ? m_validator->showFieldErrors(result.errors, save.fields)
+                     : (result.error.isEmpty() ? result.fieldsText() : QString());
     }
     if (words.isEmpty()) words = save.refusalFallback;
     if (!words.isEmpty()) failure = RecordNotices::refusedText(failureWords(save), save.refusal, words);
@@ -105,8 +109,9 @@ QCoro::Task<bool> RecordForm::save(RecordSave save) {
     if (!failure.isEmpty()) RecordNotices::failure(m_notices, failure);
     co_return false;
   }
-  if (opening != m_opening) {
-    // Dismissed and opened again meanwhile: the user still hears why it failed.
+  if (opening != m_opening || m_dismissed) {
+    // Dismissed meanwhile (opened again or not): the user still hears why it
+    // failed, on the page.
     if (!failure.isEmpty()) RecordNotices::failure(m_notices, failure);
     co_return false;
   }

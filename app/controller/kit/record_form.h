@@ -102,11 +102,15 @@ class RecordForm : public QObject {
   void startCreate();
   /// The dialog opens to edit a stored record: no messages of an earlier opening.
   void startEdit();
+  /// The dialog closed (dismissed, or after its save). A save it sent that
+  /// fails later shows as the page's notice: its error line is out of sight.
+  Q_INVOKABLE void dismissed();
 
   /// Validates the form and saves it (see RecordSave); ignored while a save
   /// of the same opening runs. True when the gateway agreed. A save answered
   /// after the dialog was opened again still reloads the list, but neither
-  /// closes nor fills the new opening: its failure shows as a notice.
+  /// closes nor fills the new opening. A failure answered after the dialog
+  /// was dismissed (opened again or not) shows as a notice.
   [[nodiscard]] QCoro::Task<bool> save(RecordSave save);
 
  signals:
@@ -129,4 +133,6 @@ class RecordForm : public QObject {
   /// Grows at every opening of the dialog: a save answered after the dialog
   /// was opened again leaves the new opening's form alone.
   int m_opening = 0;
+  /// The dialog of the latest opening has closed.
+  bool m_dismissed = false;
 };
