@@ -453,16 +453,23 @@ void TestTaskApplications::countsAndActionsFollowTheAllowedData() {
   auto* controller = ControllerRegistry::instance()->put<TaskApplicationController>();
   QTRY_COMPARE(controller->applications()->count(), 4);
   const auto countsOf = [controller](int row) { return controller->applications()->get(row).value("countsText").toString(); };
-  const QString counts = QStringLiteral(" %1 ") + phrase("models_for_training") + ",  %2 " + phrase("for_prediction");
-  QCOMPARE(countsOf(0), counts.arg(1).arg(2));
-  QCOMPARE(countsOf(2), counts.arg(0).arg(0));
+  // One model to train is one "model_for_training".
+  const auto counts = [](int training, int prediction) {
+    return QStringLiteral(" %1 %2,  %3 ")
+               .arg(training)
+               .arg(phrase(training == 1 ? "model_for_training" : "models_for_training"))
+               .arg(prediction) +
+           phrase("for_prediction");
+  };
+  QCOMPARE(countsOf(0), counts(1, 2));
+  QCOMPARE(countsOf(2), counts(0, 0));
   SnackBarSpy snacks;
   QCOMPARE(controller->prepareTraining(3), QString());
   QTRY_COMPARE(snacks.messages, QStringList{phrase("no_retrain_models")});
 
   gate->open();
   QTRY_VERIFY(controller->categoriesLoaded());
-  QCOMPARE(countsOf(2), counts.arg(1).arg(1));
+  QCOMPARE(countsOf(2), counts(1, 1));
   QVERIFY(controller->applications()->get(2).value("knowledgeBase").toBool());
   QCOMPARE(controller->prepareTraining(3), QStringLiteral("knowledgeBase"));
 }

@@ -5,6 +5,7 @@
 // opens the dashboard only for the right one.
 #include "app_constant.h"
 #include "helpers/services/localizations/translator.h"
+#include "helpers/theme/app_notifier.h"
 #include "helpers/services/storage/local_storage.h"
 #include "helpers/utils/message_hub.h"
 #include "model/login_response.h"
@@ -80,6 +81,29 @@ class TestViewAuthPages : public QObject {
     QCOMPARE(NavigationService::instance()->depth(), 2);
     QCOMPARE(authSnackBar(),
              " " + Translator::translate("check_your_email_after_resetting_come_back_to_app_to_login"));
+  }
+
+  // English shows the two kinds as they are sent, French in its own words.
+  void accountTypesReadInTheLanguage_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("individual");
+    QTest::addColumn<QString>("business");
+    QTest::newRow("en") << "en" << "individual" << "business";
+    QTest::newRow("fr") << "fr" << "Particulier" << "Entreprise";
+  }
+  void accountTypesReadInTheLanguage() {
+    QFETCH(QString, code);
+    awaitTask(AppNotifier::instance()->changeLanguage(Language::getLanguageFromCode(code)));
+    NavigationService::instance()->offAllNamed("/auth/register_account");
+    QTRY_VERIFY(shown(anywhere("nameField")));
+    auto* accountType = anywhere("accountTypeBox");
+    QVERIFY(accountType);
+    QTEST(accountType->property("displayText").toString(), "individual");
+    accountType->forceActiveFocus();
+    m_view->pressKey(Qt::Key_Down);
+    QTRY_VERIFY(shown(anywhere("business_nameField")));
+    QTEST(accountType->property("displayText").toString(), "business");
+    awaitTask(AppNotifier::instance()->changeLanguage(Language::getLanguageFromCode("en")));
   }
 
   void registerABusiness() {

@@ -104,6 +104,30 @@ class TestTranslator : public QObject {
     }
   }
 
+  // The noun after a number: singular for one, and in French for none too.
+  void countedNouns_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("noun");
+    QTest::newRow("en 0") << "en" << 0 << "models for training";
+    QTest::newRow("en 1") << "en" << 1 << "model for training";
+    QTest::newRow("en 2") << "en" << 2 << "models for training";
+    QTest::newRow("fr 0") << "fr" << 0 << QString::fromUtf8("modèle à entraîner");
+    QTest::newRow("fr 1") << "fr" << 1 << QString::fromUtf8("modèle à entraîner");
+    QTest::newRow("fr 2") << "fr" << 2 << QString::fromUtf8("modèles à entraîner");
+    QTest::newRow("es 0") << "es" << 0 << "modelos para entrenar";
+    QTest::newRow("es 1") << "es" << 1 << "modelo para entrenar";
+  }
+  void countedNouns() {
+    QFETCH(QString, code);
+    QFETCH(int, count);
+    QFETCH(QString, noun);
+    TestEnvironment env;
+    QVERIFY(awaitTask(Translator::changeLanguage(Language::getLanguageFromCode(code), false)));
+    QCOMPARE(Translator::languageCode(), code);
+    QCOMPARE(Translator::translateCounted(count, "model_for_training", "models_for_training"), noun);
+  }
+
   void choosingALanguageStoresIt() {
     TestEnvironment env;
     env.initStorage();

@@ -303,6 +303,12 @@ void TestFaqsNotifications::notificationsListAndRoles() {
   QCOMPARE(first.data(NotificationListModel::SentAtTextRole).toString(),
            QLocale(QLocale::English).toString(QDateTime(QDate(2024, 3, 5), QTime(14, 7), QTimeZone::utc()).toLocalTime(),
                                               QStringLiteral("MMM dd, yyyy hh:mm AP")));
+  // In French, French words and order.
+  QVERIFY(awaitTask(Translator::changeLanguage(Language::getLanguageFromCode("fr"), false)));
+  QCOMPARE(first.data(NotificationListModel::SentAtTextRole).toString(),
+           QLocale(QLocale::French).toString(QDateTime(QDate(2024, 3, 5), QTime(14, 7), QTimeZone::utc()).toLocalTime(),
+                                             QStringLiteral("dd MMM yyyy HH:mm")));
+  QVERIFY(first.data(NotificationListModel::SentAtTextRole).toString().contains(QStringLiteral(" mars 2024 ")));
   const QModelIndex bare = model->index(1);
   QCOMPARE(bare.data(NotificationListModel::TitleRole).toString(), QString());
   QCOMPARE(bare.data(NotificationListModel::MessageRole).toString(), QString());

@@ -95,6 +95,26 @@ class TestFormatters : public QObject {
     QCOMPARE(Utils::formatDjangoDateTimeMinusYear(text), withoutYear);
   }
 
+  // In a language's own words: English as always; the others day first, the
+  // month's short name in that language, a 24-hour clock.
+  void djangoDateTimeInALanguage_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<OptionalText>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("en") << "en" << OptionalText("2024-03-05T11:07:00Z") << "Mar 05, 2024 02:07 PM";
+    QTest::newRow("fr") << "fr" << OptionalText("2024-03-05T11:07:00Z") << "05 mars 2024 14:07";
+    QTest::newRow("es") << "es" << OptionalText("2024-03-05T11:07:00Z") << "05 mar 2024 14:07";
+    QTest::newRow("fr, past midnight") << "fr" << OptionalText("2024-12-31T22:30:00Z") << "01 janv. 2025 01:30";
+    QTest::newRow("fr, none") << "fr" << OptionalText() << "-";
+    QTest::newRow("fr, not a date") << "fr" << OptionalText("yesterday") << "yesterday";
+  }
+  void djangoDateTimeInALanguage() {
+    QFETCH(QString, code);
+    QFETCH(OptionalText, text);
+    QFETCH(QString, shown);
+    QCOMPARE(Utils::formatDjangoDateTime(text, code), shown);
+  }
+
   void formatDateTime_data() {
     QTest::addColumn<QDateTime>("moment");
     QTest::addColumn<bool>("toLocal");

@@ -6,6 +6,7 @@
 #include "helpers/theme/app_notifier.h"
 #include "route/navigation_service.h"
 #include "support/scripted_file_picker.h"
+#include "support/await_task.h"
 #include "support/signed_in_view.h"
 
 #include <QAbstractItemModel>
@@ -38,6 +39,8 @@ class TestViewModels : public QObject {
   void init();
   void cleanup();
   void rowsOfThePageTypeWithTheirActions();
+  void captionReadsInTheLanguage_data();
+  void captionReadsInTheLanguage();
   void actionsLeadTheRow_data();
   void actionsLeadTheRow();
   void supervisedTrainingShowsEveryMissingItem();
@@ -83,6 +86,28 @@ void TestViewModels::cleanup() {
 void TestViewModels::openPage(const QString& route) {
   NavigationService::instance()->offAllNamed(route);
   QTRY_VERIFY(shown(anywhere("modelsCard")));
+}
+
+// Each language words the kind of models its own way.
+void TestViewModels::captionReadsInTheLanguage_data() {
+  QTest::addColumn<QString>("code");
+  QTest::addColumn<QString>("route");
+  QTest::addColumn<QString>("caption");
+  QTest::newRow("en image") << "en" << "/models/image" << "Image Models";
+  QTest::newRow("en public") << "en" << "/public-models" << "All Models";
+  QTest::newRow("fr image") << "fr" << "/models/image" << QString::fromUtf8("Modèles d'images");
+  QTest::newRow("fr public") << "fr" << "/public-models" << QString::fromUtf8("Tous les modèles");
+  QTest::newRow("es text") << "es" << "/models/text" << "Modelos de texto";
+}
+
+void TestViewModels::captionReadsInTheLanguage() {
+  QFETCH(QString, code);
+  QFETCH(QString, route);
+  QFETCH(QString, caption);
+  awaitTask(AppNotifier::instance()->changeLanguage(Language::getLanguageFromCode(code)));
+  openPage(route);
+  QTRY_COMPARE(textOf(anywhere("modelsCaption")), caption);
+  awaitTask(AppNotifier::instance()->changeLanguage(Language::getLanguageFromCode("en")));
 }
 
 void TestViewModels::rowsOfThePageTypeWithTheirActions() {

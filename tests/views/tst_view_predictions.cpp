@@ -4,9 +4,11 @@
 // output opened whole from the history's eyes.
 #include "controller/layout/left_menu_model.h"
 #include "helpers/services/localizations/translator.h"
+#include "helpers/theme/app_notifier.h"
 #include "route/navigation_service.h"
 #include "route/routes_name.h"
 #include "support/scripted_file_picker.h"
+#include "support/await_task.h"
 #include "support/signed_in_view.h"
 
 #include <QAbstractItemModel>
@@ -38,6 +40,7 @@ class TestViewPredictions : public QObject {
   void init();
   void cleanup();
   void predictOnTabularValues();
+  void kindsAndCountReadInTheLanguage();
   void eachPageSendsItsOwnInputs();
   void historyOnceOnEveryVisit_data();
   void historyOnceOnEveryVisit();
@@ -184,6 +187,22 @@ void TestViewPredictions::longTextsOpenWhole() {
 // Each prediction page sends what it shows: the text page its own model, task
 // and text, never the tabular page's choices and values; the image page the
 // pictures picked on it, never those picked on another page.
+// French reads the kinds of input and the count in French; the kind chosen is
+// still the one the page works with.
+void TestViewPredictions::kindsAndCountReadInTheLanguage() {
+  awaitTask(AppNotifier::instance()->changeLanguage(Language::getLanguageFromCode("fr")));
+  NavigationService::instance()->offAllNamed("/predictions/tabular");
+  QTRY_VERIFY(shown(anywhere("deletePrediction:1")));
+  QCOMPARE(textOf(anywhere("predictionCount")), QStringLiteral("1 sur 1"));
+  QCOMPARE(anywhere("inputType")->property("displayText").toString(), QStringLiteral("tabulaire"));
+  QVERIFY(m_view->click("inputTypeField"));
+  QTRY_VERIFY(shown(anywhere("inputTypeChoice:texte")));
+  QVERIFY(m_view->click("inputTypeChoice:texte"));
+  QTRY_COMPARE(anywhere("inputType")->property("value").toString(), QStringLiteral("text"));
+  QCOMPARE(anywhere("inputType")->property("displayText").toString(), QStringLiteral("texte"));
+  awaitTask(AppNotifier::instance()->changeLanguage(Language::getLanguageFromCode("en")));
+}
+
 void TestViewPredictions::eachPageSendsItsOwnInputs() {
   openFromMenu("/predictions/tabular");
   choose("Churn forecaster", "Churn");

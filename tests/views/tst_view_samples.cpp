@@ -4,7 +4,10 @@
 // for a business owner and an individual; the breadcrumb root.
 #include "controller/apps/chat/chat_controller.h"
 #include "controller/controller_registry.h"
+#include "helpers/services/localizations/language.h"
+#include "helpers/theme/app_notifier.h"
 #include "route/navigation_service.h"
+#include "support/await_task.h"
 #include "support/signed_in_view.h"
 
 #include <QClipboard>
@@ -134,6 +137,7 @@ class TestViewSamples : public QObject {
     QVERIFY(!shown(m_view->find("profilePlaceholder")));
     QCOMPARE(textOf(m_view->find("profileName")), QStringLiteral("Neema Owino"));
     QCOMPARE(textOf(m_view->find("profileAccountType")), QStringLiteral("business Account"));
+    QCOMPARE(textOf(m_view->find("topBarAccountType")), QStringLiteral("business"));
     QCOMPARE(m_view->find("profileValue:Mobile")->property("value").toString(), QStringLiteral("+255 700 000 001"));
     QVERIFY(shown(m_view->find("businessIdRow")));
 
@@ -150,6 +154,16 @@ class TestViewSamples : public QObject {
     QCOMPARE(textOf(m_view->find("profileAccountType")), QStringLiteral("individual Account"));
     QCOMPARE(m_view->find("profileValue:Mobile")->property("value").toString(), QString());
     QVERIFY(!shown(m_view->find("businessIdRow")));
+  }
+
+  // Other languages word the kind of account their own way.
+  void accountTypeReadsInTheLanguage() {
+    start({{"name", "Juma"}, {"email", "demo@norvia.ai"}, {"account_type", "business"}});
+    awaitTask(AppNotifier::instance()->changeLanguage(Language::getLanguageFromCode("fr")));
+    open("/pages/profile", "profileDetails");
+    QTRY_COMPARE(textOf(m_view->find("profileAccountType")), QStringLiteral("Compte entreprise"));
+    QCOMPARE(textOf(m_view->find("topBarAccountType")), QStringLiteral("Entreprise"));
+    awaitTask(AppNotifier::instance()->changeLanguage(Language::getLanguageFromCode("en")));
   }
 };
 

@@ -61,6 +61,14 @@ QString formatDjangoDateTime(const std::optional<QString>& text) {
   return formatLocal(text, QStringLiteral("MMM dd, yyyy hh:mm AP"));
 }
 
+QString formatDjangoDateTime(const std::optional<QString>& text, const QString& languageCode) {
+  if (languageCode == QLatin1String("en")) return formatDjangoDateTime(text);
+  if (!text || text->isEmpty()) return QStringLiteral("-");
+  const std::optional<QDateTime> parsed = Utils::parseIsoDateTime(*text);
+  if (!parsed) return *text;
+  return QLocale(languageCode).toString(parsed->toLocalTime(), QStringLiteral("dd MMM yyyy HH:mm"));
+}
+
 QString formatDjangoDateTimeMinusYear(const std::optional<QString>& text) {
   return formatLocal(text, QStringLiteral("MMM dd, hh:mm AP"));
 }

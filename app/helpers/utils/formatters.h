@@ -6,8 +6,8 @@
 
 #include <optional>
 
-/// Date, time and size texts of the lists. Month and day names are always
-/// English, whatever the language of the texts.
+/// Date, time and size texts of the lists. Month and day names are English,
+/// whatever the language of the texts, unless a language is named.
 namespace Utils {
 
 /// Reads a gateway date-time: "2024-03-05", "2024-03-05T14:07", "2024-03-05 14:07:00.123456Z",
@@ -19,6 +19,10 @@ namespace Utils {
 /// "-" for none or empty; the local "Mar 05, 2024 02:07 PM" of a date-time
 /// text; any other text as it is.
 [[nodiscard]] QString formatDjangoDateTime(const std::optional<QString>& text);
+/// As formatDjangoDateTime in the words and order of a language: English as
+/// above, the others day first with the month's own short name and a 24-hour
+/// clock ("05 mars 2024 14:07").
+[[nodiscard]] QString formatDjangoDateTime(const std::optional<QString>& text, const QString& languageCode);
 /// As formatDjangoDateTime without the year: "Mar 05, 02:07 PM".
 [[nodiscard]] QString formatDjangoDateTimeMinusYear(const std::optional<QString>& text);
 

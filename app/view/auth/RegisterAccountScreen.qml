@@ -74,6 +74,8 @@ AuthLayout {
             Layout.topMargin: 6
             model: screen.controller.accountTypes
             currentIndex: accountType.count > 0 ? accountType.indexOfValue(screen.controller.selectedAccountType) : -1
+            // The two kinds in the language's words (English shows them as sent).
+            displayText: accountType.currentIndex >= 0 ? qsTrId("account_type_" + accountType.currentText) : ""
             font.pixelSize: 14
             // The box's own text inset brings the word in line with the fields' texts.
             leftPadding: 2
@@ -97,8 +99,8 @@ AuthLayout {
                 required property string modelData
                 required property int index
                 width: accountType.width
-                text: typeEntry.modelData
-                Accessible.name: typeEntry.modelData
+                text: qsTrId("account_type_" + typeEntry.modelData)
+                Accessible.name: typeEntry.text
                 font: accountType.font
                 highlighted: accountType.highlightedIndex === typeEntry.index
             }

@@ -161,7 +161,11 @@ Rectangle {
                         Layout.maximumWidth: 220
                     }
                     MyText {
-                        text: topBar.controller.userAccountType
+                        objectName: "topBarAccountType"
+                        // The two kinds in the language's words (English shows them as sent).
+                        readonly property string kind: topBar.controller.userAccountType.toLowerCase()
+                        text: kind === "individual" || kind === "business" ? qsTrId("account_type_" + kind)
+                                                                            : topBar.controller.userAccountType
                         type: "bodySmall"
                         fontWeight: 600
                         muted: true

@@ -13,6 +13,15 @@ PageScaffold {
     objectName: "ProfileScreen"
 
     readonly property ProfileController controller: ControllerRegistry.put("ProfileController", "") as ProfileController
+    // "individual Account" in English; each language words the two kinds its
+    // own way, and any other kind reads "<kind> Account".
+    readonly property string accountTypeText: {
+        switch (screen.controller.accountType) {
+        case "individual": return qsTrId("individual_account")
+        case "business": return qsTrId("business_account")
+        }
+        return qsTrId("account_of_type").arg(screen.controller.accountType)
+    }
 
     title: qsTrId("profile")
     breadcrumb: [{ "name": qsTrId("pages") }, { "name": qsTrId("profile") }]
@@ -109,7 +118,7 @@ PageScaffold {
                                 MyText {
                                     objectName: "profileAccountType"
                                     Layout.fillWidth: true
-                                    text: qsTrId("account_of_type").arg(screen.controller.accountType)
+                                    text: screen.accountTypeText
                                     fontWeight: 600
                                     muted: true
                                     textAlign: "center"

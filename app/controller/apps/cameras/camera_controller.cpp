@@ -20,8 +20,9 @@ CameraController::CameraController(QObject* parent)
 
 QString CameraController::countText() const {
   if (m_totalCount <= 0) return {};
-  return translated("showing") + QLatin1Char(' ') + QString::number(m_predictions->count()) + QStringLiteral(" of ") +
-         QString::number(m_totalCount) + QLatin1Char(' ') + translated("camera_predictions");
+  return translated("showing") + QLatin1Char(' ') +
+         translated("count_of_total").arg(m_predictions->count()).arg(m_totalCount) + QLatin1Char(' ') +
+         translated("camera_predictions");
 }
 
 void CameraController::onInit() {

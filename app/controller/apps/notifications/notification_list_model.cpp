@@ -1,9 +1,11 @@
 #include "notification_list_model.h"
 
+#include "helpers/services/localizations/translator.h"
 #include "helpers/utils/formatters.h"
 
 NotificationListModel::NotificationListModel(QObject* parent) : RecordListModel<NotificationModel>(parent) {
   addRole("sentAtText", [](const NotificationModel& notification) {
-    return Utils::formatDjangoDateTime(notification.sentAtText());
+    // In the language of the page's texts.
+    return Utils::formatDjangoDateTime(notification.sentAtText(), Translator::languageCode());
   });
 }

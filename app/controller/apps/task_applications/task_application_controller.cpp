@@ -116,9 +116,11 @@ bool TaskApplicationController::isKnowledgeBase(const TaskApplication& applicati
 
 QString TaskApplicationController::countsText(const TaskApplication& application) const {
   const qsizetype extra = isKnowledgeBase(application) ? 1 : 0;
+  const qsizetype training = application.trainingModels().size() + extra;
   return QStringLiteral(" %1 %2,  %3 %4")
-      .arg(application.trainingModels().size() + extra)
-      .arg(taskAppPhrase("models_for_training"))
+      .arg(training)
+      .arg(Translator::translateCounted(training, QStringLiteral("model_for_training"),
+                                        QStringLiteral("models_for_training")))
       .arg(application.predictionModels().size() + extra)
       .arg(taskAppPhrase("for_prediction"));
 }

@@ -111,7 +111,7 @@ QString WeatherController::humidityText() const {
 }
 
 QString WeatherController::logsCountText() const {
-  return QString::number(m_weatherLogs.size()) + QStringLiteral(" of ") + QString::number(m_totalLogs);
+  return translated("count_of_total").arg(m_weatherLogs.size()).arg(m_totalLogs);
 }
 
 GeoPoint WeatherController::startPointFor(const QString& languageCode) {

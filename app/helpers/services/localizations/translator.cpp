@@ -21,11 +21,27 @@ std::optional<QHash<QString, QString>>& table() {
   static std::optional<QHash<QString, QString>> t;
   return t;
 }
+
+QString& loadedCode() {
+  static QString code = QStringLiteral("en");
+  return code;
+}
 }  // namespace
 
 const std::optional<QHash<QString, QString>>& Translator::translations() { return table(); }
 
-void Translator::resetForTesting() { table().reset(); }
+void Translator::resetForTesting() {
+  table().reset();
+  loadedCode() = QStringLiteral("en");
+}
+
+QString Translator::languageCode() { return loadedCode(); }
+
+QString Translator::translateCounted(qint64 count, const QString& one, const QString& many) {
+  // French counts nothing, as one, in the singular ("0 modèle").
+  const bool singular = loadedCode() == QLatin1String("fr") ? (count == 0 || count == 1) : count == 1;
+  return translate(singular ? one : many);
+}
 
 QString Translator::translate(const QString& key) {
   const auto& current = table();
@@ -94,6 +110,7 @@ QCoro::Task<bool> Translator::changeLanguage(Language language, bool updateStora
     texts.insert(it.key(), text);
   }
   table() = std::move(texts);
+  loadedCode() = language.code();
 
   if (updateStorageApi) {
     try {

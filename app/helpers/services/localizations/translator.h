@@ -24,6 +24,13 @@ class Translator {
   /// the gateway told (neither awaited). False when the table cannot be read.
   static QCoro::Task<bool> changeLanguage(Language language, bool updateStorageApi);
 
+  /// The code of the language whose table was loaded last ("en" before any).
+  [[nodiscard]] static QString languageCode();
+  /// The text of `one` where the current language puts `count` things in the
+  /// singular (1; 0 and 1 in French), else the text of `many`: the noun after
+  /// a number ("1 model", "0 modèle", "2 models").
+  [[nodiscard]] static QString translateCounted(qint64 count, const QString& one, const QString& many);
+
   /// The current table; none until the first successful load.
   [[nodiscard]] static const std::optional<QHash<QString, QString>>& translations();
   static void resetForTesting();

@@ -283,8 +283,8 @@ PageScaffold {
                     objectName: "showingText"
                     Layout.fillWidth: true
                     visible: screen.controller.totalCount > 0
-                    text: qsTrId("showing") + " " + screen.controller.images.count + " of "
-                          + screen.controller.totalCount + " " + qsTrId("images")
+                    text: qsTrId("showing") + " " + qsTrId("count_of_total").arg(screen.controller.images.count).arg(screen.controller.totalCount)
+                          + " " + qsTrId("images")
                     type: "bodySmall"
                     muted: true
                     maxLines: 1

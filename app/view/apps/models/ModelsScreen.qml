@@ -14,9 +14,17 @@ PageScaffold {
     property string dataType: ""
     property string scope: ""
     readonly property ModelsController controller: ControllerRegistry.put("ModelsController", "") as ModelsController
-    readonly property string caption: screen.dataType.length === 0
-                                      ? qsTrId("all") + " " + qsTrId("models")
-                                      : screen.dataType.charAt(0).toUpperCase() + screen.dataType.slice(1) + " " + qsTrId("models")
+    // "All Models", "Image Models"…: one text per kind, so that each language
+    // puts its words in its own order ("Modèles d'images").
+    readonly property string caption: {
+        switch (screen.dataType) {
+        case "": return qsTrId("all_models")
+        case "image": return qsTrId("image_models")
+        case "text": return qsTrId("text_models")
+        case "tabular": return qsTrId("tabular_models")
+        }
+        return screen.dataType.charAt(0).toUpperCase() + screen.dataType.slice(1) + " " + qsTrId("models")
+    }
 
     title: qsTrId("models")
     breadcrumb: [{ "name": qsTrId("apps") }, { "name": qsTrId("models") }]

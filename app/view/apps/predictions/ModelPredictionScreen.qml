@@ -83,7 +83,14 @@ PageScaffold {
                     Layout.fillWidth: true
                     label: qsTrId("select_input_type") + ":"
                     searchable: false
-                    choices: screen.controller.availableInputTypes
+                    // The kinds in the language's words; English shows them as sent.
+                    choices: {
+                        const kinds = screen.controller.availableInputTypes
+                        const list = []
+                        for (let i = 0; i < kinds.length; ++i)
+                            list.push({ "text": qsTrId("input_type_" + kinds[i]), "value": kinds[i] })
+                        return list
+                    }
                     value: screen.controller.selectedInputType
                     onActivated: value => screen.controller.chooseInputType(value)
                 }
@@ -292,7 +299,7 @@ PageScaffold {
                     MyText {
                         objectName: "predictionCount"
                         visible: screen.controller.totalPredictions > 0
-                        text: screen.controller.predictions.count + " of " + screen.controller.totalPredictions
+                        text: qsTrId("count_of_total").arg(screen.controller.predictions.count).arg(screen.controller.totalPredictions)
                         type: "bodySmall"
                         muted: true
                         softWrap: false
