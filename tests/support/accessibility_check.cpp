@@ -261,7 +261,7 @@ void collectOpeners(QQuickItem* item, QList<Opener>& openers) {
   for (QQuickItem* child : item->childItems()) collectOpeners(child, openers);
 }
 
-/// The dialogs a page names by file, built when first asked for (LazyObject).
+/// The dialogs a page builds when first asked for (LazyObject).
 void collectLazyDialogs(QQuickItem* item, QList<QObject*>& lazies) {
   if (item == nullptr) return;
   for (QObject* child : item->children()) {
@@ -356,7 +356,12 @@ QStringList accessibilityFaults(QQuickWindow* window, QQuickItem* openersIn) {
     QMetaObject::invokeMethod(popup, "open");
     const QList<QObject*> opened = newlyOpened(window, before);
     if (opened.isEmpty()) continue;
-    const QString what = QStringLiteral("the dialog %1").arg(lazy->property("source").toUrl().fileName());
+    // Named by its file, or by its type when the page declares it.
+    const QString file = lazy->property("source").toUrl().fileName();
+    const QString what = QStringLiteral("the dialog %1")
+                             .arg(file.isEmpty() ? QString::fromLatin1(popup->metaObject()->className()).section(
+                                                       QLatin1String("_QMLTYPE_"), 0, 0)
+                                                 : file);
     QStringList dialog;
     checkOpened(window, what, page, dialog);
     faults << dialog;

@@ -34,15 +34,15 @@ PageScaffold {
         deleteAction: "deleteRole"
         editLabel: qsTrId("edit_role")
         deleteLabel: qsTrId("delete_role")
-        onCreateRequested: roleDialog.get().openCreate()
-        onEditRequested: recordId => roleDialog.get().openEdit(recordId)
+        onCreateRequested: roleDialog.dialog().openCreate()
+        onEditRequested: recordId => roleDialog.dialog().openEdit(recordId)
         onDeleteRequested: recordId => screen.controller.deleteRole(recordId)
     }
 
     LazyObject {
         id: roleDialog
         host: screen
-        source: Qt.resolvedUrl("AddRoleScreen.qml")
-        initialProperties: ({ controller: screen.controller })
+        component: Component { AddRoleScreen { controller: screen.controller } }
+        function dialog(): AddRoleScreen { return roleDialog.get() as AddRoleScreen }
     }
 }

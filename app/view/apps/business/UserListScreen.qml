@@ -38,15 +38,15 @@ PageScaffold {
         deleteAction: "removeUser"
         editLabel: qsTrId("edit_user")
         deleteLabel: qsTrId("remove_user")
-        onCreateRequested: userDialog.get().openCreate()
-        onEditRequested: recordId => userDialog.get().openEdit(recordId)
+        onCreateRequested: userDialog.dialog().openCreate()
+        onEditRequested: recordId => userDialog.dialog().openEdit(recordId)
         onDeleteRequested: recordId => screen.controller.removeUserFromBusiness(recordId)
     }
 
     LazyObject {
         id: userDialog
         host: screen
-        source: Qt.resolvedUrl("AddUserScreen.qml")
-        initialProperties: ({ controller: screen.controller })
+        component: Component { AddUserScreen { controller: screen.controller } }
+        function dialog(): AddUserScreen { return userDialog.get() as AddUserScreen }
     }
 }

@@ -33,7 +33,7 @@ PageScaffold {
             nowMinute: screen.controller.currentMinute
             onSelectionChanged: (date, minute) => {
                 screen.controller.selectSlot(date, minute)
-                addDialog.get().open()
+                addDialog.dialog().open()
             }
             onDragEnded: (appointmentId, date, minute) => screen.controller.dropAppointment(appointmentId, date, minute)
         }
@@ -42,7 +42,12 @@ PageScaffold {
     LazyObject {
         id: addDialog
         host: screen
-        source: Qt.resolvedUrl("AddEventDialog.qml")
-        initialProperties: ({ objectName: "addEventDialog", controller: screen.controller })
+        component: Component {
+            AddEventDialog {
+                objectName: "addEventDialog"
+                controller: screen.controller
+            }
+        }
+        function dialog(): AddEventDialog { return addDialog.get() as AddEventDialog }
     }
 }

@@ -69,7 +69,7 @@ PageScaffold {
                 borderRadiusAll: 8
                 backgroundColor: Theme.contentTheme.success
                 onClicked: {
-                    analyticsDialog.get().open()
+                    analyticsDialog.dialog().open()
                     screen.controller.runAnalytics(screen.versionId)
                 }
                 MyText {
@@ -84,7 +84,7 @@ PageScaffold {
                 form: "rounded"
                 borderRadiusAll: 8
                 backgroundColor: Theme.primaryColor
-                onClicked: plotDialog.get().open()
+                onClicked: plotDialog.dialog().open()
                 MyText {
                     text: qsTrId("generate_plot")
                     fontWeight: 600
@@ -183,15 +183,25 @@ PageScaffold {
     LazyObject {
         id: analyticsDialog
         host: screen
-        source: Qt.resolvedUrl("VersionAnalyticsDialog.qml")
-        initialProperties: ({ objectName: "analyticsDialog", controller: screen.controller })
+        component: Component {
+            VersionAnalyticsDialog {
+                objectName: "analyticsDialog"
+                controller: screen.controller
+            }
+        }
+        function dialog(): VersionAnalyticsDialog { return analyticsDialog.get() as VersionAnalyticsDialog }
     }
 
     LazyObject {
         id: plotDialog
         host: screen
-        source: Qt.resolvedUrl("VersionPlotDialog.qml")
-        initialProperties: ({ objectName: "plotDialog", controller: screen.controller })
-        bindings: ({ versionId: () => screen.versionId })
+        component: Component {
+            VersionPlotDialog {
+                objectName: "plotDialog"
+                controller: screen.controller
+                versionId: screen.versionId
+            }
+        }
+        function dialog(): VersionPlotDialog { return plotDialog.get() as VersionPlotDialog }
     }
 }

@@ -39,15 +39,15 @@ PageScaffold {
         deleteAction: "deleteCategory"
         editLabel: qsTrId("edit_category")
         deleteLabel: qsTrId("delete_category")
-        onCreateRequested: categoryDialog.get().openCreate()
-        onEditRequested: recordId => categoryDialog.get().openEdit(recordId)
+        onCreateRequested: categoryDialog.dialog().openCreate()
+        onEditRequested: recordId => categoryDialog.dialog().openEdit(recordId)
         onDeleteRequested: recordId => screen.controller.deleteCategory(recordId)
     }
 
     LazyObject {
         id: categoryDialog
         host: screen
-        source: Qt.resolvedUrl("AddImageCategoryScreen.qml")
-        initialProperties: ({ controller: screen.controller })
+        component: Component { AddImageCategoryScreen { controller: screen.controller } }
+        function dialog(): AddImageCategoryScreen { return categoryDialog.get() as AddImageCategoryScreen }
     }
 }

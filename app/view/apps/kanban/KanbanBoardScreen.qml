@@ -22,7 +22,7 @@ PageScaffold {
             form: "rounded"
             backgroundColor: Theme.contentTheme.success
             tapTargetSize: "shrinkWrap"
-            onClicked: addDialog.get().open()
+            onClicked: addDialog.dialog().open()
             MyText {
                 text: qsTrId("add_new")
                 type: "bodySmall"
@@ -45,7 +45,12 @@ PageScaffold {
     LazyObject {
         id: addDialog
         host: screen
-        source: Qt.resolvedUrl("AddKanbanTask.qml")
-        initialProperties: ({ objectName: "addKanbanTaskDialog", controller: screen.controller })
+        component: Component {
+            AddKanbanTask {
+                objectName: "addKanbanTaskDialog"
+                controller: screen.controller
+            }
+        }
+        function dialog(): AddKanbanTask { return addDialog.get() as AddKanbanTask }
     }
 }

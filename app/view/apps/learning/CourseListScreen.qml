@@ -37,7 +37,7 @@ PageScaffold {
         actions: [{ "name": "courseTopics", "label": qsTrId("show_topics"), "glyph": "list", "color": Theme.primaryColor }]
         deleteAction: "deleteCourse"
         deleteLabel: qsTrId("delete_course")
-        onCreateRequested: courseDialog.get().openCreate()
+        onCreateRequested: courseDialog.dialog().openCreate()
         onActionTriggered: (name, row, recordId) => NavigationService.toNamed(
                                screen.controller.topicsRoute(recordId, screen.controller.courses.get(row).name))
         onDeleteRequested: recordId => screen.controller.deleteCourse(recordId)
@@ -66,7 +66,7 @@ PageScaffold {
     LazyObject {
         id: courseDialog
         host: screen
-        source: Qt.resolvedUrl("AddCourseScreen.qml")
-        initialProperties: ({ controller: screen.controller })
+        component: Component { AddCourseScreen { controller: screen.controller } }
+        function dialog(): AddCourseScreen { return courseDialog.get() as AddCourseScreen }
     }
 }

@@ -35,14 +35,15 @@ PageScaffold {
     Connections {
         target: screen.controller
         function onQuestionsLoaded(examId: int) {
-            examDialog.get().examId = examId
-            examDialog.get().open()
+            examDialog.dialog().examId = examId
+            examDialog.dialog().open()
         }
         function onSubmitted() {
-            examDialog.object?.finish()
-            resultDialog.get().open()
+            if (examDialog.object !== null)
+                examDialog.dialog().finish()
+            resultDialog.dialog().open()
         }
-        function onAttemptsFinished() { attemptsDialog.get().open() }
+        function onAttemptsFinished() { attemptsDialog.dialog().open() }
     }
 
     ColumnLayout {
@@ -55,7 +56,7 @@ PageScaffold {
             form: "rounded"
             borderRadiusAll: 8
             backgroundColor: Theme.primaryColor
-            onClicked: generateDialog.get().open()
+            onClicked: generateDialog.dialog().open()
 
             RowLayout {
                 spacing: 8
@@ -200,29 +201,33 @@ PageScaffold {
     LazyObject {
         id: generateDialog
         host: screen
-        source: Qt.resolvedUrl("GenerateExamScreen.qml")
-        initialProperties: ({ controller: screen.controller })
+        component: Component { GenerateExamScreen { controller: screen.controller } }
+        function dialog(): GenerateExamScreen { return generateDialog.get() as GenerateExamScreen }
     }
 
     LazyObject {
         id: examDialog
         host: screen
-        source: Qt.resolvedUrl("ExamDialog.qml")
-        initialProperties: ({ controller: screen.controller })
+        component: Component { ExamDialog { controller: screen.controller } }
+        function dialog(): ExamDialog { return examDialog.get() as ExamDialog }
     }
 
     LazyObject {
         id: resultDialog
         host: screen
-        source: Qt.resolvedUrl("ExamResultDialog.qml")
-        initialProperties: ({ controller: screen.controller })
+        component: Component { ExamResultDialog { controller: screen.controller } }
+        function dialog(): ExamResultDialog { return resultDialog.get() as ExamResultDialog }
     }
 
     LazyObject {
         id: attemptsDialog
         host: screen
-        source: Qt.resolvedUrl("ExamAttemptsDialog.qml")
-        initialProperties: ({ controller: screen.controller })
-        handlers: ({ attemptChosen: () => resultDialog.get().open() })
+        component: Component {
+            ExamAttemptsDialog {
+                controller: screen.controller
+                onAttemptChosen: resultDialog.dialog().open()
+            }
+        }
+        function dialog(): ExamAttemptsDialog { return attemptsDialog.get() as ExamAttemptsDialog }
     }
 }

@@ -51,9 +51,9 @@ PageScaffold {
                 onClicked: {
                     screen.controller.resetRetrainForm()
                     if (screen.dataType === "image")
-                        cnnDialog.get().openForm()
+                        cnnDialog.dialog().openForm()
                     else
-                        sckitDialog.get().open()
+                        sckitDialog.dialog().open()
                 }
 
                 RowLayout {
@@ -104,28 +104,28 @@ PageScaffold {
             if (name === "downloadModel")
                 screen.controller.downloadModel(screen.controller.rows.get(row).url)
             else if (screen.controller.prepareRetrain(recordId))
-                retrainDialog.get().open()
+                retrainDialog.dialog().open()
         }
     }
 
     LazyObject {
         id: cnnDialog
         host: screen
-        source: Qt.resolvedUrl("TrainCnnScreen.qml")
-        initialProperties: ({ controller: screen.controller })
+        component: Component { TrainCnnScreen { controller: screen.controller } }
+        function dialog(): TrainCnnScreen { return cnnDialog.get() as TrainCnnScreen }
     }
 
     LazyObject {
         id: sckitDialog
         host: screen
-        source: Qt.resolvedUrl("TrainSckitModelScreen.qml")
-        initialProperties: ({ controller: screen.controller })
+        component: Component { TrainSckitModelScreen { controller: screen.controller } }
+        function dialog(): TrainSckitModelScreen { return sckitDialog.get() as TrainSckitModelScreen }
     }
 
     LazyObject {
         id: retrainDialog
         host: screen
-        source: Qt.resolvedUrl("RetrainScreen.qml")
-        initialProperties: ({ controller: screen.controller })
+        component: Component { RetrainScreen { controller: screen.controller } }
+        function dialog(): RetrainScreen { return retrainDialog.get() as RetrainScreen }
     }
 }

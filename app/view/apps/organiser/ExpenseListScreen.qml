@@ -109,7 +109,7 @@ PageScaffold {
                     form: "rounded"
                     borderRadiusAll: 8
                     backgroundColor: Theme.primaryColor
-                    onClicked: addDialog.get().openAdd()
+                    onClicked: addDialog.dialog().openAdd()
                     RowLayout {
                         spacing: 8
                         MyIcon { name: "plus"; size: 16; color: Theme.contentTheme.primaryForeground }
@@ -262,7 +262,7 @@ PageScaffold {
                     target: charts.item
                     function onCategoryChosen(key: string) {
                         screen.controller.showCategoryExpenses(key)
-                        categoryDialog.get().open()
+                        categoryDialog.dialog().open()
                     }
                 }
             }
@@ -316,14 +316,14 @@ PageScaffold {
     LazyObject {
         id: addDialog
         host: screen
-        source: Qt.resolvedUrl("AddExpenseScreen.qml")
-        initialProperties: ({ controller: screen.controller })
+        component: Component { AddExpenseScreen { controller: screen.controller } }
+        function dialog(): AddExpenseScreen { return addDialog.get() as AddExpenseScreen }
     }
 
     LazyObject {
         id: categoryDialog
         host: screen
-        source: Qt.resolvedUrl("ExpenseCategoryDialog.qml")
-        initialProperties: ({ controller: screen.controller })
+        component: Component { ExpenseCategoryDialog { controller: screen.controller } }
+        function dialog(): ExpenseCategoryDialog { return categoryDialog.get() as ExpenseCategoryDialog }
     }
 }

@@ -51,17 +51,26 @@ PageScaffold {
         actions: [{ "name": "view" + page._capitalised, "label": qsTrId("view"), "glyph": "eye", "color": Theme.primaryColor }]
         editAction: "edit" + page._capitalised
         deleteAction: "delete" + page._capitalised
-        onCreateRequested: dialog.get().openNew()
+        onCreateRequested: textDialog.dialog().openNew()
         onActionTriggered: (name, row, recordId) => page.controller.viewText(row)
-        onEditRequested: recordId => dialog.get().openEdit(recordId)
+        onEditRequested: recordId => textDialog.dialog().openEdit(recordId)
         onDeleteRequested: recordId => page.controller.deleteRecord(recordId)
     }
 
     LazyObject {
-        id: dialog
+        id: textDialog
         host: page
-        source: Qt.resolvedUrl("GeneratedTextDialog.qml")
-        initialProperties: ({ objectName: page.prefix + "Dialog", controller: page.controller, inputs: page.inputs, prefix: page.prefix })
-        bindings: ({ addHeading: () => page.getText, editHeading: () => page.editTitle, addAction: () => page.getText })
+        component: Component {
+            GeneratedTextDialog {
+                objectName: page.prefix + "Dialog"
+                controller: page.controller
+                inputs: page.inputs
+                prefix: page.prefix
+                addHeading: page.getText
+                editHeading: page.editTitle
+                addAction: page.getText
+            }
+        }
+        function dialog(): GeneratedTextDialog { return textDialog.get() as GeneratedTextDialog }
     }
 }

@@ -43,8 +43,8 @@ PageScaffold {
         deleteAction: "deleteTask"
         editLabel: qsTrId("edit_task")
         deleteLabel: qsTrId("delete_task")
-        onCreateRequested: taskDialog.get().openAdd()
-        onEditRequested: recordId => taskDialog.get().openEdit(recordId)
+        onCreateRequested: taskDialog.dialog().openAdd()
+        onEditRequested: recordId => taskDialog.dialog().openEdit(recordId)
         onDeleteRequested: recordId => screen.controller.deleteTask(recordId)
     }
 
@@ -84,7 +84,7 @@ PageScaffold {
     LazyObject {
         id: taskDialog
         host: screen
-        source: Qt.resolvedUrl("AddTaskScreen.qml")
-        initialProperties: ({ controller: screen.controller })
+        component: Component { AddTaskScreen { controller: screen.controller } }
+        function dialog(): AddTaskScreen { return taskDialog.get() as AddTaskScreen }
     }
 }

@@ -39,8 +39,8 @@ PageScaffold {
         deleteLabel: qsTrId("delete_server")
         // On the button's own pale tint the palette's green reads only in the dark theme.
         editColor: Theme.dark ? Theme.contentTheme.success : Qt.darker(Theme.contentTheme.success, 1.45)
-        onCreateRequested: serverDialog.get().openCreate()
-        onEditRequested: recordId => serverDialog.get().openEdit(recordId)
+        onCreateRequested: serverDialog.dialog().openCreate()
+        onEditRequested: recordId => serverDialog.dialog().openEdit(recordId)
         onDeleteRequested: recordId => screen.controller.deleteProcessor(recordId)
         tools: [
             MyButton {
@@ -48,7 +48,7 @@ PageScaffold {
                 form: "outlined"
                 borderRadiusAll: 8
                 borderColor: Theme.primaryText
-                onClicked: configurationDialog.get().open()
+                onClicked: configurationDialog.dialog().open()
 
                 RowLayout {
                     spacing: 8
@@ -67,14 +67,18 @@ PageScaffold {
     LazyObject {
         id: serverDialog
         host: screen
-        source: Qt.resolvedUrl("AddProcessorScreen.qml")
-        initialProperties: ({ controller: screen.controller })
+        component: Component { AddProcessorScreen { controller: screen.controller } }
+        function dialog(): AddProcessorScreen { return serverDialog.get() as AddProcessorScreen }
     }
 
     LazyObject {
         id: configurationDialog
         host: screen
-        source: Qt.resolvedUrl("ProcessorConfigurationDialog.qml")
-        bindings: ({ message: () => screen.controller.configurationMessage })
+        component: Component {
+            ProcessorConfigurationDialog {
+                message: screen.controller.configurationMessage
+            }
+        }
+        function dialog(): ProcessorConfigurationDialog { return configurationDialog.get() as ProcessorConfigurationDialog }
     }
 }

@@ -34,15 +34,15 @@ PageScaffold {
         deleteAction: "deleteProject"
         editLabel: qsTrId("edit_project")
         deleteLabel: qsTrId("delete_project")
-        onCreateRequested: projectDialog.get().openCreate()
-        onEditRequested: recordId => projectDialog.get().openEdit(recordId)
+        onCreateRequested: projectDialog.dialog().openCreate()
+        onEditRequested: recordId => projectDialog.dialog().openEdit(recordId)
         onDeleteRequested: recordId => screen.controller.deleteProject(recordId)
     }
 
     LazyObject {
         id: projectDialog
         host: screen
-        source: Qt.resolvedUrl("AddProjectScreen.qml")
-        initialProperties: ({ controller: screen.controller })
+        component: Component { AddProjectScreen { controller: screen.controller } }
+        function dialog(): AddProjectScreen { return projectDialog.get() as AddProjectScreen }
     }
 }

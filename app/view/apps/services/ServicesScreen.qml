@@ -69,7 +69,7 @@ PageScaffold {
                                 form: "rounded"
                                 borderRadiusAll: 8
                                 backgroundColor: Theme.primaryColor
-                                onClicked: if (screen.controller.openRequest(miniButton.modelData.id)) requestDialog.get().open()
+                                onClicked: if (screen.controller.openRequest(miniButton.modelData.id)) requestDialog.dialog().open()
                                 MyText {
                                     width: Math.min(implicitWidth, card.width - 64)
                                     text: miniButton.modelData.name
@@ -148,7 +148,7 @@ PageScaffold {
     LazyObject {
         id: requestDialog
         host: screen
-        source: Qt.resolvedUrl("ServiceRequestDialog.qml")
-        initialProperties: ({ controller: screen.controller })
+        component: Component { ServiceRequestDialog { controller: screen.controller } }
+        function dialog(): ServiceRequestDialog { return requestDialog.get() as ServiceRequestDialog }
     }
 }

@@ -230,20 +230,22 @@ PageScaffold {
     function train(applicationId: int): void {
         const dialog = screen.controller.prepareTraining(applicationId)
         if (dialog === "knowledgeBase")
-            uploadDialog.get().openFor(screen.controller.application(applicationId))
+            uploadDialog.dialog().openFor(screen.controller.application(applicationId))
         else if (dialog === "retrain")
-            retrainDialog.get().openFor(screen.controller.application(applicationId))
+            retrainDialog.dialog().openFor(screen.controller.application(applicationId))
     }
 
     LazyObject {
         id: uploadDialog
         host: screen
-        source: Qt.resolvedUrl("UploadKbFilesScreen.qml")
+        component: Component { UploadKbFilesScreen {} }
+        function dialog(): UploadKbFilesScreen { return uploadDialog.get() as UploadKbFilesScreen }
     }
 
     LazyObject {
         id: retrainDialog
         host: screen
-        source: Qt.resolvedUrl("../models/RetrainTaskAppScreen.qml")
+        component: Component { RetrainTaskAppScreen {} }
+        function dialog(): RetrainTaskAppScreen { return retrainDialog.get() as RetrainTaskAppScreen }
     }
 }

@@ -300,7 +300,7 @@ PageScaffold {
                 ]
                 onActionTriggered: (name, row, recordId) => {
                     if (name === "hourlyForecast")
-                        hourlyDialog.get().openFor(recordId)
+                        hourlyDialog.dialog().openFor(recordId)
                     else
                         screen.controller.deleteWeatherLog(recordId)
                 }
@@ -311,7 +311,7 @@ PageScaffold {
     LazyObject {
         id: hourlyDialog
         host: screen
-        source: Qt.resolvedUrl("HourlyForecastDialog.qml")
-        initialProperties: ({ controller: screen.controller })
+        component: Component { HourlyForecastDialog { controller: screen.controller } }
+        function dialog(): HourlyForecastDialog { return hourlyDialog.get() as HourlyForecastDialog }
     }
 }
