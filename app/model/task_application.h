@@ -2,6 +2,7 @@
 
 #include "model/models.h"
 
+#include <QByteArray>
 #include <QJsonObject>
 #include <QList>
 #include <QMetaType>
@@ -57,6 +58,61 @@ struct TaskApplication {
 };
 
 Q_DECLARE_METATYPE(TaskApplication)
+
+/// One card of the task-application catalogue, kept small: what the card
+/// shows and its actions decide on, and where the application stands in the
+/// answer it came in (TaskApplicationCatalogue::application reads it whole
+/// when an action needs it). A catalogue of 50,000 applications holds their
+/// answer once and these, rather than 50,000 full records.
+struct TaskApplicationEntry {
+  Q_GADGET
+  Q_PROPERTY(qint64 id MEMBER id)
+  Q_PROPERTY(QString name READ name)
+  Q_PROPERTY(QString taskName READ taskName)
+  Q_PROPERTY(QString description READ description)
+
+ public:
+  qint64 id = 0;
+  /// How many of its models a retraining starts from ("pretrained"), and
+  /// how many predictions run on ("retrained").
+  int trainingModelCount = 0;
+  int predictionModelCount = 0;
+  /// Where its object lies in the answer: [begin, end) bytes.
+  qsizetype begin = 0;
+  qsizetype end = 0;
+
+  /// The card's texts from the record as read.
+  [[nodiscard]] static TaskApplicationEntry of(const TaskApplication& application, qsizetype begin, qsizetype end);
+
+  [[nodiscard]] QString name() const { return text(0); }
+  [[nodiscard]] QString taskName() const { return text(1); }
+  [[nodiscard]] QString description() const { return text(2); }
+  [[nodiscard]] QString key() const { return text(3); }
+  [[nodiscard]] QString dataLink() const { return text(4); }
+
+ private:
+  [[nodiscard]] QString text(int index) const;
+  /// name, task name, description, key and data link in UTF-8, each ended by a zero byte.
+  QByteArray m_texts;
+};
+
+Q_DECLARE_METATYPE(TaskApplicationEntry)
+
+/// The catalogue as the gateway answered it: a small entry per application,
+/// and the answer itself, from which an application is read whole on demand.
+struct TaskApplicationCatalogue {
+  QList<TaskApplicationEntry> entries;
+  /// The answer's text; the entries point into it.
+  QByteArray source;
+
+  /// Reads the catalogue out of an answer's text: every application is
+  /// decoded and checked as TaskApplication::fromJson does (one that cannot be
+  /// read fails the whole answer with JsonTypeError, as does a text that is
+  /// no list of objects). Safe to run on a worker thread.
+  [[nodiscard]] static TaskApplicationCatalogue read(const QByteArray& text);
+  /// The application of an entry, read whole again.
+  [[nodiscard]] TaskApplication application(const TaskApplicationEntry& entry) const;
+};
 
 /// What the catalogue allows: the categories offered to some applications and
 /// the keys of the applications that take text only, start with a document,

@@ -26,6 +26,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -67,9 +68,9 @@ QJsonObject allowed() {
           {"document_task_apps", QJsonArray{"contract"}}, {"kb_task_apps", QJsonArray{"kb_handbook"}}};
 }
 
-QStringList names(const RecordListModel<TaskApplication>* rows) {
+QStringList names(const RecordListModel<TaskApplicationEntry>* rows) {
   QStringList out;
-  for (const TaskApplication& app : rows->records()) out.append(app.name);
+  for (const TaskApplicationEntry& app : rows->records()) out.append(app.name());
   return out;
 }
 
@@ -259,15 +260,40 @@ void TestTaskApplications::allowedCategoryFromJson() {
 // ---- the service -----------------------------------------------------------------
 
 void TestTaskApplications::catalogueReads() {
-  const QList<TaskApplication> read = awaitTask(TaskApplicationService::fetchTaskApplications());
-  QCOMPARE(read.size(), 4);
-  QCOMPARE(read.at(0).predictionModels().size(), 2);
-  QCOMPARE(read.at(0).trainingModels().size(), 1);
+  const TaskApplicationCatalogue read = awaitTask(TaskApplicationService::fetchTaskApplications());
+  QCOMPARE(read.entries.size(), 4);
+  QCOMPARE(read.entries.at(0).predictionModelCount, 2);
+  QCOMPARE(read.entries.at(0).trainingModelCount, 1);
+  // Each application reads whole again from the answer, as it was sent.
+  for (qsizetype i = 0; i < read.entries.size(); ++i) {
+    const TaskApplication application = read.application(read.entries.at(i));
+    QCOMPARE(application.toVariantMap(), catalogue().at(i).toObject().toVariantMap());
+    QCOMPARE(read.entries.at(i).name(), application.name);
+    QCOMPARE(read.entries.at(i).key(), application.key);
+  }
   const RecordedRequest sent = m_gateway->last();
   QCOMPARE(sent.header("Content-Type"), QStringLiteral("application/json"));
   QVERIFY(sent.header("Authorization").startsWith("Bearer "));
 
-  // One unreadable application fails the whole list.
+  // A long catalogue (read in runs side by side) keeps the answer's order,
+  // and one unreadable application far into it fails the whole list. (With
+  // a charset the test server sends it as it is, without compressing it.)
+  QJsonArray many;
+  for (int id = 1; id <= 4500; ++id) {
+    many.append(application(id, QStringLiteral("App %1").arg(id), "Translation", QStringLiteral("app%1").arg(id), {}));
+  }
+  const auto serve = [this](const QJsonArray& list) {
+    m_gateway->on("GET", kCatalogue,
+                  FakeResponse::text(200, QJsonDocument(list).toJson(QJsonDocument::Compact), "application/json; charset=utf-8"));
+  };
+  serve(many);
+  const TaskApplicationCatalogue longRead = awaitTask(TaskApplicationService::fetchTaskApplications());
+  QCOMPARE(longRead.entries.size(), 4500);
+  for (const qsizetype at : {0, 1999, 2000, 4499}) QCOMPARE(longRead.entries.at(at).id, at + 1);
+  QCOMPARE(longRead.application(longRead.entries.at(4499)).name, QStringLiteral("App 4500"));
+  many.replace(4100, QJsonObject{{"id", 4101}});
+  serve(many);
+  QVERIFY_THROWS_EXCEPTION(JsonTypeError, awaitTask(TaskApplicationService::fetchTaskApplications()));
   QJsonArray broken = catalogue();
   broken.append(QJsonObject{{"id", 9}});
   m_gateway->on("GET", kCatalogue, FakeResponse::json(200, broken));

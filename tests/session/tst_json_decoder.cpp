@@ -33,6 +33,8 @@ class TestJsonDecoder : public QObject {
   void enums();
   void construction();
   void orderedObjectKeepsWrittenOrder();
+  void arrayElements_data();
+  void arrayElements();
 };
 
 void TestJsonDecoder::scalarGetters_data() {
@@ -222,6 +224,39 @@ void TestJsonDecoder::orderedObjectKeepsWrittenOrder() {
   QCOMPARE(big.entries().first().key, QStringLiteral("k79999"));
   QCOMPARE(big.entries().last().key, QStringLiteral("k0"));
   QCOMPARE(big.value("k123").toInt(), 123);
+}
+
+void TestJsonDecoder::arrayElements_data() {
+  QTest::addColumn<QByteArray>("text");
+  QTest::addColumn<bool>("array");
+  QTest::addColumn<QList<QByteArray>>("elements");
+
+  QTest::newRow("empty") << QByteArray(" [ ] ") << true << QList<QByteArray>{};
+  QTest::newRow("objects and scalars") << QByteArray(R"([{"a":1}, 2 ,"three",null])") << true
+                                       << QList<QByteArray>{R"({"a":1})", "2", R"("three")", "null"};
+  // Brackets and quotes inside texts are text.
+  QTest::newRow("texts with brackets") << QByteArray(R"([{"a":"}],[\"{"},["]"]])") << true
+                                       << QList<QByteArray>{R"({"a":"}],[\"{"})", R"(["]"])"};
+  QTest::newRow("byte-order mark and lines") << QByteArray("\xEF\xBB\xBF[\n  {\"b\": [1, {\"c\": 2}]}\r\n]\n") << true
+                                             << QList<QByteArray>{R"({"b": [1, {"c": 2}]})"};
+  QTest::newRow("object") << QByteArray(R"({"a":[1]})") << false << QList<QByteArray>{};
+  QTest::newRow("html") << QByteArray("<html>[1]</html>") << false << QList<QByteArray>{};
+  QTest::newRow("no comma") << QByteArray(R"([{"a":1} {"b":2}])") << false << QList<QByteArray>{};
+  QTest::newRow("more after it") << QByteArray("[1] [2]") << false << QList<QByteArray>{};
+  QTest::newRow("cut short") << QByteArray(R"([{"a":1},{"b":)") << false << QList<QByteArray>{};
+  QTest::newRow("no element after a comma") << QByteArray("[1,]") << false << QList<QByteArray>{};
+}
+
+// A long list is cut into its elements before they are decoded one by one.
+void TestJsonDecoder::arrayElements() {
+  QFETCH(QByteArray, text);
+  QFETCH(bool, array);
+  const auto found = Utils::jsonArrayElements(text);
+  QCOMPARE(found.has_value(), array);
+  if (!found) return;
+  QList<QByteArray> elements;
+  for (const auto& [begin, end] : *found) elements.append(text.mid(begin, end - begin));
+  QTEST(elements, "elements");
 }
 
 QTEST_MAIN(TestJsonDecoder)

@@ -90,9 +90,12 @@ void TestViewTaskApps::cleanup() {
 void TestViewTaskApps::searchNarrowsTheCards() {
   NavigationService::instance()->offAllNamed("/task/applications");
   QTRY_VERIFY(shown(anywhere("predict:3")));
+  // The page says how many applications the catalogue holds, and how many the search found.
+  QCOMPARE(textOf(anywhere("applicationsCount")), Translator::translate("applications_held").arg(3));
   QVERIFY(m_view->typeInto("applicationSearch", "MATCH"));
   QTRY_VERIFY(anywhere("predict:1") == nullptr);
   QVERIFY(shown(anywhere("predict:3")));
+  QCOMPARE(textOf(anywhere("applicationsCount")), Translator::translate("applications_found").arg(1).arg(3));
   QVERIFY(m_view->typeInto("applicationSearch", "zzz"));
   QTRY_VERIFY(shown(anywhere("noApplications")));
   QCOMPARE(textOf(anywhere("noApplications")), Translator::translate("no_applications_found") + ".");

@@ -6,7 +6,10 @@
 #include "helpers/services/localizations/translator.h"
 #include "helpers/utils/request_utils.h"
 
+#include <QCoroFuture>
 #include <QFileInfo>
+#include <QtConcurrent/QtConcurrentRun>
+#include <exception>
 #include <functional>
 #include <variant>
 #include <QJsonArray>
@@ -68,18 +71,6 @@ Utils::ResultMap taskAppResult(const HttpResponse& response, const QList<int>& f
   return Utils::ResultMap::refused(taskAppText("an_error_occurred"), response.status);
 }
 
-template <typename T>
-QList<T> taskAppList(const HttpResponse& response, const char* failureKey) {
-  if (response.status != 200) throw AppException(taskAppText(failureKey));
-  const std::optional<QJsonValue> answer = response.json();
-  if (!answer || !answer->isArray()) throw JsonTypeError(QStringLiteral("The answer is not a list"));
-  QList<T> items;
-  for (const QJsonValue& item : answer->toArray()) {
-    items.append(T::fromJson(JsonField::requiredObject(item, QStringLiteral("task application"))));
-  }
-  return items;
-}
-
 QJsonObject taskAppObject(const HttpResponse& response, const char* failureKey) {
   if (response.status != 200) throw AppException(taskAppText(failureKey));
   const std::optional<QJsonValue> answer = response.json();
@@ -91,10 +82,25 @@ QJsonObject taskAppObject(const HttpResponse& response, const char* failureKey) 
 
 namespace TaskApplicationService {
 
-QCoro::Task<QList<TaskApplication>> fetchTaskApplications() {
+QCoro::Task<TaskApplicationCatalogue> fetchTaskApplications() {
   const Utils::Headers headers = co_await Utils::sessionHeaders();
   const HttpResponse response = co_await HttpClient::get(QUrl(AppConstant::taskApplicationUrl()), headers);
-  co_return taskAppList<TaskApplication>(response, "failed_to_load_task_applications");
+  if (response.status != 200) throw AppException(taskAppText("failed_to_load_task_applications"));
+  // Tens of thousands of applications take a while to read: the window goes
+  // on drawing and answering meanwhile. The failure comes back here whole.
+  using Read = std::variant<TaskApplicationCatalogue, std::exception_ptr>;
+  // Named, not made inside the awaited call: GCC 12 destroys a temporary made
+  // in a co_await operand twice (the answer's text would be freed under the catalogue).
+  QFuture<Read> reading = QtConcurrent::run([body = response.body]() -> Read {
+    try {
+      return TaskApplicationCatalogue::read(body);
+    } catch (...) {
+      return std::current_exception();
+    }
+  });
+  Read read = co_await reading;
+  if (const std::exception_ptr* error = std::get_if<std::exception_ptr>(&read)) std::rethrow_exception(*error);
+  co_return std::get<TaskApplicationCatalogue>(std::move(read));
 }
 
 QCoro::Task<TaskApplication> fetchTaskApplication(qint64 id) {

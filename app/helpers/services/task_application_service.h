@@ -26,8 +26,9 @@ namespace TaskApplicationService {
 
 /// GET the catalogue; any answer but 200 fails with the translation of
 /// "failed_to_load_task_applications", an application that cannot be read
-/// fails the whole list (JsonTypeError).
-[[nodiscard]] QCoro::Task<QList<TaskApplication>> fetchTaskApplications();
+/// fails the whole list (JsonTypeError). The answer is read on a worker
+/// thread, so a long catalogue never holds the window up.
+[[nodiscard]] QCoro::Task<TaskApplicationCatalogue> fetchTaskApplications();
 /// GET ".../task-applications/<id>" (no trailing "/"); fails with
 /// "failed_to_load_task_application".
 [[nodiscard]] QCoro::Task<TaskApplication> fetchTaskApplication(qint64 id);

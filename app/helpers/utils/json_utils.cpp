@@ -17,6 +17,37 @@ class OrderedJsonParser {
  public:
   explicit OrderedJsonParser(const QByteArray& text) : m_text(text) {}
 
+  /// The elements of the array that is the whole text, as [begin, end) byte
+  /// ranges; none when the text is not an array whose elements are separated
+  /// by commas, with nothing but blanks after it.
+  std::optional<QList<std::pair<qsizetype, qsizetype>>> arrayElements() {
+    QList<std::pair<qsizetype, qsizetype>> elements;
+    if (m_text.startsWith("\xEF\xBB\xBF")) m_pos = 3;
+    skipSpace();
+    if (peek() != '[') return std::nullopt;
+    ++m_pos;
+    skipSpace();
+    if (peek() == ']') {
+      ++m_pos;
+    } else {
+      while (true) {
+        skipSpace();
+        const qsizetype begin = m_pos;
+        skipValue();
+        if (m_pos == begin || m_pos > m_text.size()) return std::nullopt;
+        elements.append({begin, m_pos});
+        skipSpace();
+        const char separator = peek();
+        if (separator != ',' && separator != ']') return std::nullopt;
+        ++m_pos;
+        if (separator == ']') break;
+      }
+    }
+    skipSpace();
+    if (m_pos != m_text.size()) return std::nullopt;
+    return elements;
+  }
+
   /// The object starting at the current position; `object` is its decoded form.
   OrderedJsonObject parseObject(const QJsonObject& object) {
     OrderedJsonObject result;
@@ -233,6 +264,10 @@ void OrderedJsonObject::insert(const QString& key, const QJsonValue& value) {
 }
 
 namespace Utils {
+std::optional<QList<std::pair<qsizetype, qsizetype>>> jsonArrayElements(const QByteArray& text) {
+  return OrderedJsonParser(text).arrayElements();
+}
+
 QByteArray withoutByteOrderMark(const QByteArray& text) {
   return text.startsWith("\xEF\xBB\xBF") ? text.mid(3) : text;
 }

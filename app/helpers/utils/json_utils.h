@@ -69,6 +69,14 @@ class OrderedJsonObject {
 namespace Utils {
 /// The text without a UTF-8 byte-order mark in front.
 [[nodiscard]] QByteArray withoutByteOrderMark(const QByteArray& text);
+
+/// Where each element of the JSON array that is the whole text lies, as
+/// [begin, end) byte ranges in order, found without decoding the elements (a
+/// long list is then decoded one element at a time, which is also where a
+/// broken element shows). None when the text (after a UTF-8 byte-order mark
+/// and blanks) is no array, its elements are not separated by commas, or
+/// anything but blanks follows it.
+[[nodiscard]] std::optional<QList<std::pair<qsizetype, qsizetype>>> jsonArrayElements(const QByteArray& text);
 }  // namespace Utils
 
 namespace Utils {

@@ -37,10 +37,10 @@ bool taskAppIsWebAddress(const QString& link) {
 }  // namespace
 
 TaskApplicationController::TaskApplicationController(QObject* parent)
-    : ListController(parent), m_rows(new RecordListModel<TaskApplication>(this)), m_searchDebounce(new QTimer(this)) {
+    : ListController(parent), m_rows(new RecordListModel<TaskApplicationEntry>(this)), m_searchDebounce(new QTimer(this)) {
   watchRows(m_rows);
-  m_rows->addRole("countsText", [this](const TaskApplication& application) { return countsText(application); });
-  m_rows->addRole("knowledgeBase", [this](const TaskApplication& application) { return isKnowledgeBase(application); });
+  m_rows->addRole("countsText", [this](const TaskApplicationEntry& entry) { return countsText(entry); });
+  m_rows->addRole("knowledgeBase", [this](const TaskApplicationEntry& entry) { return isKnowledgeBase(entry.key()); });
   m_searchDebounce->setSingleShot(true);
   m_searchDebounce->setInterval(kSearchDelayMs);
   connect(m_searchDebounce, &QTimer::timeout, this, [this] {
@@ -72,21 +72,19 @@ void TaskApplicationController::refresh() {
 QCoro::Task<> TaskApplicationController::fetchTaskApplicationsAsync() {
   co_await runLoad(
       TaskApplicationService::fetchTaskApplications(),
-      [this](QList<TaskApplication> applications) {
-        m_taskApplications = std::move(applications);
+      [this](TaskApplicationCatalogue catalogue) {
+        m_catalogue = std::move(catalogue);
         refilter();
       },
       taskAppPhrase("failed_to_fetch_task_applications"));
 }
 
-QList<TaskApplication> TaskApplicationController::filteredTasks() const {
+QList<TaskApplicationEntry> TaskApplicationController::filteredTasks() const {
   const QString search = m_searchText.toLower();
-  if (search.isEmpty()) return m_taskApplications;
-  QList<TaskApplication> matching;
-  for (const TaskApplication& application : m_taskApplications) {
-    if (application.name.toLower().contains(search) || application.taskName.toLower().contains(search)) {
-      matching.append(application);
-    }
+  if (search.isEmpty()) return m_catalogue.entries;
+  QList<TaskApplicationEntry> matching;
+  for (const TaskApplicationEntry& entry : m_catalogue.entries) {
+    if (entry.name().toLower().contains(search) || entry.taskName().toLower().contains(search)) matching.append(entry);
   }
   return matching;
 }
@@ -98,11 +96,18 @@ void TaskApplicationController::setSearch(const QString& text) {
   m_searchDebounce->start();
 }
 
-std::optional<TaskApplication> TaskApplicationController::find(qint64 applicationId) const {
-  for (const TaskApplication& application : m_taskApplications) {
-    if (application.id == applicationId) return application;
+const TaskApplicationEntry* TaskApplicationController::entry(qint64 applicationId) const {
+  for (const TaskApplicationEntry& entry : m_catalogue.entries) {
+    if (entry.id == applicationId) return &entry;
   }
-  return std::nullopt;
+  return nullptr;
+}
+
+std::optional<TaskApplication> TaskApplicationController::find(qint64 applicationId) const {
+  const TaskApplicationEntry* found = entry(applicationId);
+  if (found == nullptr) return std::nullopt;
+  // Read and checked whole when the catalogue came: it reads again.
+  return m_catalogue.application(*found);
 }
 
 QVariantMap TaskApplicationController::application(qint64 applicationId) const {
@@ -110,18 +115,18 @@ QVariantMap TaskApplicationController::application(qint64 applicationId) const {
   return found ? found->toVariantMap() : QVariantMap();
 }
 
-bool TaskApplicationController::isKnowledgeBase(const TaskApplication& application) const {
-  return m_allowedCategories && m_allowedCategories->kbTaskApps.contains(application.key);
+bool TaskApplicationController::isKnowledgeBase(const QString& key) const {
+  return m_allowedCategories && m_allowedCategories->kbTaskApps.contains(key);
 }
 
-QString TaskApplicationController::countsText(const TaskApplication& application) const {
-  const qsizetype extra = isKnowledgeBase(application) ? 1 : 0;
-  const qsizetype training = application.trainingModels().size() + extra;
+QString TaskApplicationController::countsText(const TaskApplicationEntry& entry) const {
+  const int extra = isKnowledgeBase(entry.key()) ? 1 : 0;
+  const int training = entry.trainingModelCount + extra;
   return QStringLiteral(" %1 %2,  %3 %4")
       .arg(training)
       .arg(Translator::translateCounted(training, QStringLiteral("model_for_training"),
                                         QStringLiteral("models_for_training")))
-      .arg(application.predictionModels().size() + extra)
+      .arg(entry.predictionModelCount + extra)
       .arg(taskAppPhrase("for_prediction"));
 }
 
@@ -383,9 +388,9 @@ QString TaskApplicationController::predictionRoute(qint64 applicationId) {
 }
 
 bool TaskApplicationController::openPrediction(qint64 applicationId) {
-  const std::optional<TaskApplication> found = find(applicationId);
-  if (!found) return false;
-  if (found->predictionModels().isEmpty() && !isKnowledgeBase(*found)) {
+  const TaskApplicationEntry* found = entry(applicationId);
+  if (found == nullptr) return false;
+  if (found->predictionModelCount == 0 && !isKnowledgeBase(found->key())) {
     Utils::showSnackBar(taskAppPhrase("no_prediction_models"));
     return false;
   }
@@ -398,7 +403,7 @@ bool TaskApplicationController::openPrediction(qint64 applicationId) {
 QString TaskApplicationController::prepareTraining(qint64 applicationId) {
   const std::optional<TaskApplication> found = find(applicationId);
   if (!found) return {};
-  const bool knowledgeBase = isKnowledgeBase(*found);
+  const bool knowledgeBase = isKnowledgeBase(found->key);
   if (found->trainingModels().isEmpty() && !knowledgeBase) {
     Utils::showSnackBar(taskAppPhrase("no_retrain_models"));
     return {};
@@ -409,7 +414,9 @@ QString TaskApplicationController::prepareTraining(qint64 applicationId) {
 }
 
 void TaskApplicationController::openTrainingData(qint64 applicationId) {
-  const std::optional<TaskApplication> found = find(applicationId);
-  if (!found || !taskAppIsWebAddress(found->dataLink)) return;
-  Utils::openWebPage(found->dataLink);
+  const TaskApplicationEntry* found = entry(applicationId);
+  if (found == nullptr) return;
+  const QString link = found->dataLink();
+  if (!taskAppIsWebAddress(link)) return;
+  Utils::openWebPage(link);
 }

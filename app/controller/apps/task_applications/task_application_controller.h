@@ -31,7 +31,7 @@ class TaskApplicationController : public ListController {
   QML_ELEMENT
 
   /// The cards: the catalogue filtered by `searchText`, in catalogue order.
-  /// Roles: the record's fields ("recordId" for its id), "countsText" (the
+  /// Roles: "recordId", "name", "taskName", "description", "countsText" (the
   /// counts line) and "knowledgeBase" (it answers from uploaded documents).
   Q_PROPERTY(RecordListModelBase* applications READ applicationRows CONSTANT)
   /// How many applications the catalogue holds, whatever the search.
@@ -85,14 +85,14 @@ class TaskApplicationController : public ListController {
   /// The asset of the language names.
   static inline const QString kLanguagesAsset = QStringLiteral("assets/languages.json");
 
-  [[nodiscard]] RecordListModel<TaskApplication>* applications() const { return m_rows; }
+  [[nodiscard]] RecordListModel<TaskApplicationEntry>* applications() const { return m_rows; }
   [[nodiscard]] RecordListModelBase* applicationRows() const { return m_rows; }
-  [[nodiscard]] const QList<TaskApplication>& taskApplications() const { return m_taskApplications; }
-  [[nodiscard]] int catalogueCount() const { return static_cast<int>(m_taskApplications.size()); }
+  [[nodiscard]] const TaskApplicationCatalogue& catalogue() const { return m_catalogue; }
+  [[nodiscard]] int catalogueCount() const { return static_cast<int>(m_catalogue.entries.size()); }
   [[nodiscard]] bool submitting() const { return m_predicting.busy(); }
   [[nodiscard]] const QString& searchText() const { return m_searchText; }
   /// The catalogue filtered by the search text (the whole catalogue without one).
-  [[nodiscard]] QList<TaskApplication> filteredTasks() const;
+  [[nodiscard]] QList<TaskApplicationEntry> filteredTasks() const;
 
   [[nodiscard]] const std::optional<AllowedCategory>& allowedCategories() const { return m_allowedCategories; }
   [[nodiscard]] bool categoriesLoaded() const { return m_allowedCategories.has_value(); }
@@ -128,11 +128,11 @@ class TaskApplicationController : public ListController {
   [[nodiscard]] const QString& sourceLanguage() const { return m_sourceLanguage; }
   [[nodiscard]] const QString& targetLanguage() const { return m_targetLanguage; }
 
-  /// Whether the application answers from uploaded documents: false until
-  /// the allowed content data has arrived.
-  [[nodiscard]] bool isKnowledgeBase(const TaskApplication& application) const;
+  /// Whether the application of this key answers from uploaded documents:
+  /// false until the allowed content data has arrived.
+  [[nodiscard]] bool isKnowledgeBase(const QString& key) const;
   /// The counts line of an application's card.
-  [[nodiscard]] QString countsText(const TaskApplication& application) const;
+  [[nodiscard]] QString countsText(const TaskApplicationEntry& entry) const;
 
   /// Starts the catalogue, the allowed content data, the projects and the languages.
   void onInit() override;
@@ -200,13 +200,15 @@ class TaskApplicationController : public ListController {
   QCoro::Task<> loadList() override { return fetchTaskApplicationsAsync(); }
 
  private:
+  [[nodiscard]] const TaskApplicationEntry* entry(qint64 applicationId) const;
+  /// The application of a card, read whole.
   [[nodiscard]] std::optional<TaskApplication> find(qint64 applicationId) const;
   void refilter();
   /// Empties the prediction form's texts and choices (the languages stay).
   void clearForm();
 
-  QList<TaskApplication> m_taskApplications;
-  RecordListModel<TaskApplication>* m_rows;
+  TaskApplicationCatalogue m_catalogue;
+  RecordListModel<TaskApplicationEntry>* m_rows;
   QList<NewProjectModel> m_projects;
   std::optional<AllowedCategory> m_allowedCategories;
   QString m_searchText;

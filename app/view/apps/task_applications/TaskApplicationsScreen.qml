@@ -33,33 +33,52 @@ PageScaffold {
         anchors.rightMargin: Theme.flexSpacing
         spacing: Theme.flexSpacing
 
-        TextField {
-            id: searchField
-            objectName: "applicationSearch"
+        RowLayout {
             Layout.fillWidth: true
-            text: screen.controller.searchText
-            onTextEdited: screen.controller.setSearch(searchField.text)
-            placeholderText: qsTrId("search_applications") + "... "
-            Accessible.name: searchField.placeholderText
-            font.pixelSize: 14
-            selectByMouse: true
-            leftPadding: 44
-            rightPadding: 14
-            background: Rectangle {
-                implicitHeight: 48
-                radius: 24
-                color: "transparent"
-                border.width: searchField.activeFocus ? 2 : 1
-                border.color: searchField.activeFocus ? Theme.primaryText : Theme.withAlpha(Theme.theme.colorScheme.surfaceForeground, 90)
+            spacing: 16
+
+            TextField {
+                id: searchField
+                objectName: "applicationSearch"
+                Layout.fillWidth: true
+                text: screen.controller.searchText
+                onTextEdited: screen.controller.setSearch(searchField.text)
+                placeholderText: qsTrId("search_applications") + "... "
+                Accessible.name: searchField.placeholderText
+                font.pixelSize: 14
+                selectByMouse: true
+                leftPadding: 44
+                rightPadding: 14
+                background: Rectangle {
+                    implicitHeight: 48
+                    radius: 24
+                    color: "transparent"
+                    border.width: searchField.activeFocus ? 2 : 1
+                    border.color: searchField.activeFocus ? Theme.primaryText : Theme.withAlpha(Theme.theme.colorScheme.surfaceForeground, 90)
+                }
+
+                MyIcon {
+                    anchors.left: parent.left
+                    anchors.leftMargin: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "search"
+                    size: 18
+                    color: Theme.contentTheme.muted
+                }
             }
 
-            MyIcon {
-                anchors.left: parent.left
-                anchors.leftMargin: 16
-                anchors.verticalCenter: parent.verticalCenter
-                name: "search"
-                size: 18
-                color: Theme.contentTheme.muted
+            // How many the catalogue holds, and how many of them the search found.
+            MyText {
+                objectName: "applicationsCount"
+                Layout.maximumWidth: Math.max(120, screen.width * 0.3)
+                visible: screen.controller.catalogueCount > 0
+                text: screen.controller.searchText.length > 0
+                      ? qsTrId("applications_found").arg(screen.controller.applications.count).arg(screen.controller.catalogueCount)
+                      : qsTrId("applications_held").arg(screen.controller.catalogueCount)
+                type: "bodySmall"
+                muted: true
+                maxLines: 2
+                textAlign: "end"
             }
         }
 
@@ -92,18 +111,32 @@ PageScaffold {
             // Whole cells only: a cell a pixel wider than its share leaves its
             // column out. Each card keeps a 16 px gap on its right and below.
             // A card grows with its texts (a long translation of its link, a
-            // long description): the cells are as tall as the tallest built
-            // card needs, and at least two thirds of their width.
+            // long description): the cells are as tall as the tallest card
+            // made so far needs, and at least two thirds of their width. That
+            // height only grows while the width stays (a card made as the list
+            // scrolls may need more), so laying the cards out again never undoes
+            // itself; a new width measures the cards shown again.
+            property real tallest: 0
             cellWidth: Math.floor(cards.width / screen.columns)
-            cellHeight: Math.max(Math.floor((cards.cellWidth - 16) / 1.5), cards.tallestContent) + 16
-            readonly property real tallestContent: {
+            cellHeight: Math.max(Math.floor((cards.cellWidth - 16) / 1.5), Math.ceil(cards.tallest)) + 16
+            function grow(height: real): void {
+                if (height > cards.tallest)
+                    cards.tallest = height
+            }
+            function remeasure(): void {
                 let tallest = 0
                 const built = cards.contentItem.children
                 for (let i = 0; i < built.length; ++i) {
                     if (built[i].objectName.startsWith("applicationCard:"))
                         tallest = Math.max(tallest, built[i].implicitHeight)
                 }
-                return Math.ceil(tallest)
+                cards.tallest = tallest
+            }
+            onWidthChanged: remeasureLater.restart()
+            Timer {
+                id: remeasureLater
+                interval: 0
+                onTriggered: cards.remeasure()
             }
             model: screen.controller.applications
             ScrollBar.vertical: ScrollBar {}
@@ -121,6 +154,8 @@ PageScaffold {
                 paddingAll: 0
                 // What its texts and actions need.
                 implicitHeight: cardColumn.implicitHeight + 32
+                onImplicitHeightChanged: cards.grow(card.implicitHeight)
+                Component.onCompleted: cards.grow(card.implicitHeight)
 
                 ColumnLayout {
                     id: cardColumn
