@@ -1,7 +1,10 @@
-// List benchmark: 50,000 projects from the fake gateway on the projects page.
-// Prints the time from the answer's arrival to the first shown row and the
-// resident memory above the empty page, and the order-keeping JSON reader's
-// time on an object of 80,000 keys beside Qt's own reader.
+// List benchmark: 50,000 records from the fake gateway on each page that
+// lists them, one page after another. For each it prints the time from the
+// answer's arrival to the first shown row (item, for the catalogue's cards)
+// and the resident memory above the same page showing an empty list, then
+// what stays above it once the page has been left. First, the order-keeping
+// JSON reader's time on an object of 80,000 keys beside Qt's own reader; last,
+// the projects list (the original case).
 //
 //   list_bench [rows]      (offscreen, software renderer, like the view tests)
 #include "app_constant.h"
@@ -23,17 +26,230 @@
 #include <QNetworkAccessManager>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSettings>
 #include <QTest>
 
 #include <atomic>
 #include <cstdio>
+#include <functional>
+#include <memory>
 
 namespace {
+
 double residentMegabytes() {
   QFile statm(QStringLiteral("/proc/self/statm"));
   if (!statm.open(QIODevice::ReadOnly)) return 0;
   return statm.readAll().split(' ').value(1).toDouble() * 4096.0 / (1024.0 * 1024.0);
 }
+
+QString isoDaysAgo(int days) { return QStringLiteral("2026-11-%1T10:00:00Z").arg(1 + days % 28, 2, 10, QLatin1Char('0')); }
+
+/// One page that lists records: where it is, what it reads, and how its
+/// first record shows.
+struct ListPage {
+  QString name;          ///< as printed: "50000 <name>: ..."
+  QString route;
+  QString listPath;      ///< the GET the list comes from
+  std::function<QJsonObject(int)> record;          ///< the i-th record (from 1)
+  std::function<QJsonValue(QJsonArray)> answer;    ///< the answer holding the records
+  QString emptyName;     ///< the page's empty text, shown before the load
+  QString firstName;     ///< the first record's item once shown
+  QByteArray reload;     ///< the controller's invokable that loads the list again
+  QList<std::pair<QString, QJsonValue>> beside = {};  ///< what else the page reads
+  bool cards = false;    ///< "first item" (cards) rather than "first row"
+};
+
+QJsonValue plainList(QJsonArray records) { return records; }
+QJsonValue pagedList(QJsonArray records) {
+  const qsizetype count = records.size();
+  return QJsonObject{{"count", count}, {"next", QJsonValue::Null}, {"previous", QJsonValue::Null}, {"results", records}};
+}
+
+QJsonObject benchModel(int i, const QString& inputType, const QString& trainingType) {
+  return {{"id", QStringLiteral("m%1").arg(i)},
+          {"name", QStringLiteral("Model %1").arg(i)},
+          {"description", QStringLiteral("Sample model for the list benchmark, number %1").arg(i)},
+          {"project_name", QStringLiteral("Project %1").arg(i % 40)},
+          {"scope", "user"},
+          {"training_type", trainingType},
+          {"framework", "tensorflow"},
+          {"input_type", inputType},
+          {"model_url", QStringLiteral("/media/models/m%1.bin").arg(i)},
+          {"created_at", isoDaysAgo(i)}};
+}
+
+QList<ListPage> listPages() {
+  QList<ListPage> pages;
+  pages.append({"task applications", "/task/applications", "/api/model-hub/task-applications/",
+                [](int i) {
+                  return QJsonObject{
+                      {"id", i},
+                      {"task_name", "Translation"},
+                      {"task_key", "translation"},
+                      {"name", QStringLiteral("Translator %1").arg(i)},
+                      {"description", QStringLiteral("Translates letters, notices and product texts, number %1.").arg(i)},
+                      {"key", QStringLiteral("translation_%1").arg(i)},
+                      {"label", "Text"},
+                      {"data_link", QStringLiteral("https://norvia.ai/datasets/%1").arg(i)},
+                      {"hf_models", QJsonArray{benchModel(2 * i, "text", "pretrained"), benchModel(2 * i + 1, "text", "retrained")}},
+                      {"created_at", isoDaysAgo(i)},
+                      {"updated_at", isoDaysAgo(i + 3)}};
+                },
+                plainList, "noApplications", "applicationCard:1", "reload",
+                {{"/api/model-hub/task-applications/allowed-content-data/", QJsonObject{}}, {"/api/projects/", QJsonArray{}}},
+                true});
+  pages.append({"data studio datasets", "/data-analytics", "/api/data-studio/datasets/",
+                [](int i) {
+                  return QJsonObject{{"id", QString::number(i)}, {"name", QStringLiteral("Market sales %1").arg(i)},
+                                     {"source_type", "csv"}, {"created_at", isoDaysAgo(i)}};
+                },
+                plainList, "noDatasets", "deleteDataset:1", "reload"});
+  for (const QString& type : {QStringLiteral("image"), QStringLiteral("text"), QStringLiteral("tabular")}) {
+    pages.append({type + " models", "/models/" + type, "/api/model-hub/models/",
+                  [type](int i) { return benchModel(i, type, "custom"); }, plainList, "noModels",
+                  "deleteModel:m1", "refresh"});
+  }
+  pages.append({"roles", "/business/roles", "/api/auth/business-roles/",
+                [](int i) {
+                  return QJsonObject{{"id", i},
+                                     {"name", QStringLiteral("Role %1").arg(i)},
+                                     {"description", QStringLiteral("Reads models and their predictions, number %1").arg(i)},
+                                     {"permissions", QJsonArray{QJsonObject{{"id", 2}, {"name", "View projects"},
+                                                                            {"code", "projects.view"},
+                                                                            {"created_at", isoDaysAgo(1)}}}},
+                                     {"created_at", isoDaysAgo(i)}};
+                },
+                plainList, "noRoles", "editRole:1", "reload", {{"/api/auth/business-permissions/", QJsonArray{}}}});
+  pages.append({"users", "/business/users", "/api/auth/business-users/",
+                [](int i) {
+                  return QJsonObject{{"id", i},
+                                     {"name", QStringLiteral("User %1").arg(i)},
+                                     {"email", QStringLiteral("user%1@norvia.ai").arg(i)},
+                                     {"role_name", "Analyst"},
+                                     {"phone", QJsonValue::Null},
+                                     {"date_joined", isoDaysAgo(i)}};
+                },
+                plainList, "noUsers", "editUser:1", "reload", {{"/api/auth/business-roles/", QJsonArray{}}}});
+  pages.append({"exams", "/exam", "/api/exam/",
+                [](int i) {
+                  return QJsonObject{{"id", i}, {"subject", "Geography"}, {"topic", QStringLiteral("Rivers %1").arg(i)},
+                                     {"stage_type", "Class"}, {"stage_value", 1 + i % 12}, {"created_at", isoDaysAgo(i)}};
+                },
+                plainList, "noExams", "doExam:1", "fetchExams",
+                {{"/api/exam/metadata/", QJsonObject{{"countries", QJsonArray{"Kenya"}}}}}});
+  pages.append({"camera predictions", "/cameras/predictions", "/api/cameras/predictions/",
+                [](int i) {
+                  return QJsonObject{{"id", i}, {"camera_id", "gate"}, {"timestamp", isoDaysAgo(i)},
+                                     {"prediction", QJsonObject{{"label", "person"}, {"score", 0.93}}},
+                                     {"snapshot", QJsonValue::Null}, {"created_at", isoDaysAgo(i)}};
+                },
+                pagedList, "noCameraPredictions", "prediction:1", "reload",
+                {{"/api/cameras/predictions/configuration-message/", QJsonObject{{"message", "server"}}}}, true});
+  pages.append({"images", "/images", "/api/images/",
+                [](int i) {
+                  return QJsonObject{{"id", QString::number(i)}, {"thumbnail", QStringLiteral("http://127.0.0.1:9/%1.png").arg(i)},
+                                     {"category_name", "Leaf rust"}, {"uploaded_at", isoDaysAgo(i)}};
+                },
+                pagedList, "noImages", "deleteImage:1", "refreshGallery", {{"/api/image-categories/", QJsonArray{}}}, true});
+  pages.append({"generated images", "/generated-images", "/api/images/generated/",
+                [](int i) {
+                  return QJsonObject{{"id", QString::number(i)}, {"image", QStringLiteral("http://127.0.0.1:9/g%1.png").arg(i)},
+                                     {"prompt", QStringLiteral("A river at dawn, number %1").arg(i)},
+                                     {"thumbnail", QStringLiteral("http://127.0.0.1:9/g%1s.png").arg(i)},
+                                     {"generated_at", isoDaysAgo(i)}};
+                },
+                [](QJsonArray records) -> QJsonValue { return QJsonObject{{"results", records}}; }, "noGenerated",
+                "deleteGenerated:1", "fetchAiImages", {{"/api/images/", pagedList({})}}, true});
+  pages.append({"service requests", "/request-service", "/api/services/user-mini-requests/",
+                [](int i) {
+                  return QJsonObject{{"id", i}, {"mini_service", 11}, {"mini_service_name", "Camera installation"},
+                                     {"major_service_name", "Cameras"}, {"status", i % 3 == 0 ? "approved" : "pending"},
+                                     {"budget_min", "100.0"}, {"budget_max", "10000.0"}, {"requested_at", isoDaysAgo(i)}};
+                },
+                plainList, "noRequests", "deleteRequest:1", "loadUserRequests",
+                {{"/api/services/major-services/",
+                  QJsonArray{QJsonObject{{"id", 1}, {"name", "Cameras"}, {"mini_services", QJsonArray{}}}}}}});
+  return pages;
+}
+
+QByteArray compact(const QJsonValue& value) {
+  return value.isArray() ? QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact)
+                         : QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact);
+}
+
+/// Shows the page with an empty list, then loads `rows` records into it and
+/// prints its line; then leaves it and says what stayed. False when a step
+/// never came.
+bool measure(ViewHarness& view, FakeGateway& gateway, const ListPage& page, int rows) {
+  for (const auto& [path, value] : page.beside) gateway.on("GET", path, FakeResponse::text(200, compact(value), "application/json"));
+  QJsonArray records;
+  for (int i = 1; i <= rows; ++i) records.append(page.record(i));
+  const QByteArray full = compact(page.answer(records));
+  records = QJsonArray();
+  const QByteArray empty = compact(page.answer(QJsonArray()));
+  auto gate = std::make_shared<FakeGate>();
+  auto loaded = std::make_shared<std::atomic<bool>>(false);
+  // With a charset the test server sends the long answer as it is: it would
+  // compress it first (brotli), which takes it longer than the client waits.
+  gateway.on("GET", page.listPath, [=](const RecordedRequest&) {
+    return *loaded ? FakeResponse::text(200, full, "application/json; charset=utf-8").heldBy(gate)
+                   : FakeResponse::text(200, empty, "application/json");
+  });
+
+  // The empty page first, its memory settled.
+  NavigationService::instance()->offAllNamed(page.route);
+  if (!QTest::qWaitFor([&] { return ViewHarness::shown(view.findInPage(page.emptyName)); }, 10000)) {
+    std::fprintf(stderr, "%s: the empty page never showed\n", qPrintable(page.name));
+    return false;
+  }
+  QTest::qWait(500);
+  const double before = residentMegabytes();
+
+  // The full answer: held until the request is in, then let go.
+  *loaded = true;
+  QObject* controller = view.currentPage() ? view.currentPage()->property("controller").value<QObject*>() : nullptr;
+  if (controller == nullptr || !QMetaObject::invokeMethod(controller, page.reload.constData())) {
+    std::fprintf(stderr, "%s: no %s on the page's controller\n", qPrintable(page.name), page.reload.constData());
+    return false;
+  }
+  if (!QTest::qWaitFor([&] { return gate->waiting() > 0; }, 10000)) {
+    std::fprintf(stderr, "%s: the list was never asked for again\n", qPrintable(page.name));
+    return false;
+  }
+  // The clock starts when the whole answer has arrived (the test server
+  // takes its time to send a long answer; that is not the client's time).
+  QElapsedTimer clock;
+  const QMetaObject::Connection arrived =
+      QObject::connect(HttpClient::manager(), &QNetworkAccessManager::finished, [&] {
+        if (!clock.isValid()) clock.start();
+      });
+  gate->open();
+  if (!QTest::qWaitFor([&] { return ViewHarness::shown(view.findInPage(page.firstName)); }, 120000)) {
+    std::fprintf(stderr, "%s: the first record never showed\n", qPrintable(page.name));
+    return false;
+  }
+  bool framed = false;
+  const QMetaObject::Connection drawn =
+      QObject::connect(view.window(), &QQuickWindow::frameSwapped, [&] { framed = true; });
+  view.window()->update();
+  if (!QTest::qWaitFor([&] { return framed; }, 5000)) return false;
+  const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+  QObject::disconnect(arrived);
+  QObject::disconnect(drawn);
+  QTest::qWait(500);
+  const double after = residentMegabytes();
+  std::printf("%d %s: first %s: %.2f s; above empty: %.0f MB\n", rows, qPrintable(page.name),
+              page.cards ? "item" : "row", seconds, after - before);
+  std::fflush(stdout);
+
+  // Left: what the page held goes back.
+  NavigationService::instance()->offAllNamed(QStringLiteral("/dashboard"));
+  QTest::qWait(1500);
+  std::printf("  after leaving it: %.0f MB above the empty page\n", residentMegabytes() - before);
+  std::fflush(stdout);
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -56,6 +272,7 @@ int main(int argc, char** argv) {
     const double qtMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     std::printf("80000 keys: order-keeping reader %.0f ms, Qt's reader %.0f ms%s\n", orderedMs, qtMs,
                 ordered.has_value() && plain.isObject() ? "" : " (unreadable!)");
+    std::fflush(stdout);
   }
 
   TestEnvironment env;
@@ -63,6 +280,26 @@ int main(int argc, char** argv) {
   FakeGateway gateway;
   AppConstant::setApiBaseUrl(gateway.apiBaseUrl());
   gateway.on("POST", "/api/auth/stats/", FakeResponse::json(200, QJsonObject{}));
+  awaitTask(LocalStorage::setTokens(FakeGateway::jwt(3600), FakeGateway::jwt(7200)));
+  // A business administrator, so that every page opens.
+  QSettings& store = LocalStorage::platformStore();
+  store.setValue(LocalStorage::accountTypeKey, QStringLiteral("business"));
+  LocalStorage::writeStringList(store, LocalStorage::permissionsKey,
+                                {QStringLiteral("roles.view"), QStringLiteral("users.view"), QStringLiteral("models.view"),
+                                 QStringLiteral("images.view"), QStringLiteral("projects.view")});
+  AuthState::setLoggedIn(true);
+
+  ViewHarness view;
+  if (!view.start(1280, 800)) return 1;
+  QTest::qWait(300);
+
+  const QStringList only = qEnvironmentVariable("LIST_BENCH_PAGES").split(QLatin1Char(','), Qt::SkipEmptyParts);
+  for (const ListPage& page : listPages()) {
+    if (!only.isEmpty() && !only.contains(page.name)) continue;
+    if (!measure(view, gateway, page, rows)) return 1;
+  }
+
+  // The projects list, last.
   QJsonArray list;
   for (int i = 0; i < rows; ++i) {
     list.append(QJsonObject{{"id", QString::number(i + 1)},
@@ -74,15 +311,9 @@ int main(int argc, char** argv) {
   auto gate = std::make_shared<FakeGate>();
   std::atomic<bool> full{false};
   gateway.on("GET", "/api/projects/", [&](const RecordedRequest&) {
-    FakeResponse answer = FakeResponse::json(200, full ? list : QJsonArray{});
-    return full ? answer.heldBy(gate) : answer;
+    return full ? FakeResponse::text(200, body, "application/json; charset=utf-8").heldBy(gate)
+                : FakeResponse::json(200, QJsonArray{});
   });
-  awaitTask(LocalStorage::setTokens(FakeGateway::jwt(3600), FakeGateway::jwt(7200)));
-  AuthState::setLoggedIn(true);
-
-  ViewHarness view;
-  if (!view.start(1280, 800)) return 1;
-  QTest::qWait(300);
   // The empty page first, its memory settled.
   NavigationService::instance()->offAllNamed(QStringLiteral("/projects"));
   if (!QTest::qWaitFor([&] { return ViewHarness::shown(view.find(QStringLiteral("noProjects"))); }, 5000)) return 1;
@@ -96,8 +327,6 @@ int main(int argc, char** argv) {
     if (auto* object = controller.value<QObject*>()) QMetaObject::invokeMethod(object, "reload");
   }
   if (!QTest::qWaitFor([&] { return gate->waiting() > 0; }, 5000)) return 1;
-  // The clock starts when the whole answer has arrived (the test server
-  // compresses large answers before sending them; that is not the client's time).
   QElapsedTimer clock;
   QObject::connect(HttpClient::manager(), &QNetworkAccessManager::finished, [&] {
     if (!clock.isValid()) clock.start();
