@@ -247,6 +247,23 @@ class TestViewLayout : public QObject {
     QVERIFY(m_view->click(m_view->find("menu:/dashboard")));
     QCOMPARE(NavigationService::instance()->depth(), 1);
     QTRY_COMPARE(m_view->currentPage()->objectName(), QStringLiteral("DashboardScreen"));
+    // A page opened by Go to, then Back: the menu highlights the page shown
+    // again, never the one left.
+    m_view->pressKey(Qt::Key_L, Qt::ControlModifier);
+    QVERIFY(m_view->waitForPopup("goToRoute"));
+    m_view->typeText(QStringLiteral("/weather"));
+    m_view->pressKey(Qt::Key_Return);
+    QTRY_COMPARE(m_view->currentPage()->objectName(), QStringLiteral("WeatherScreen"));
+    QTRY_VERIFY(m_view->find("menu:/weather")->property("active").toBool());
+    QVERIFY(!m_view->find("menu:/projects")->property("active").toBool());
+    QTRY_VERIFY(m_view->popupGone("goToRoute"));
+    m_view->pressKey(Qt::Key_Left, Qt::AltModifier);
+    QTRY_COMPARE(m_view->currentPage()->objectName(), QStringLiteral("DashboardScreen"));
+    QCOMPARE(NavigationService::instance()->depth(), 1);
+    QTRY_VERIFY(m_view->find("menu:/dashboard")->property("active").toBool());
+    QVERIFY(m_view->find("menu:/dashboard")->property("highlighted").toBool());
+    QVERIFY(!m_view->find("menu:/weather")->property("active").toBool());
+    QVERIFY(!m_view->find("menu:/weather")->property("highlighted").toBool());
 
     // The group holding the page opens by itself; only its own entry is highlighted.
     NavigationService::instance()->toNamed(QStringLiteral("/models/image"));
