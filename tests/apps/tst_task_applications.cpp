@@ -121,6 +121,8 @@ class TestTaskApplications : public QObject {
   void vanishedFileStopsTheUpload();
 
   void searchAppliesTheLastTextAfterTheQuiet();
+  void countSaysWhatTheCatalogueHolds_data();
+  void countSaysWhatTheCatalogueHolds();
   void countsAndActionsFollowTheAllowedData();
   void cardActions();
   void trainingDataOpensOnlyWebAddresses();
@@ -470,6 +472,25 @@ void TestTaskApplications::searchAppliesTheLastTextAfterTheQuiet() {
   QTRY_COMPARE(controller->applications()->count(), 0);
   controller->setSearch("");
   QTRY_COMPARE(controller->applications()->count(), 4);
+}
+
+void TestTaskApplications::countSaysWhatTheCatalogueHolds_data() {
+  QTest::addColumn<int>("found");
+  QTest::addColumn<int>("held");
+  QTest::addColumn<bool>("searching");
+  QTest::addColumn<QString>("text");
+  QTest::newRow("one") << 0 << 1 << false << "1 application";
+  QTest::newRow("many") << 0 << 50000 << false << "50000 applications";
+  QTest::newRow("found") << 1 << 3 << true << "1 of 3 applications";
+  QTest::newRow("none found") << 0 << 3 << true << "0 of 3 applications";
+}
+
+void TestTaskApplications::countSaysWhatTheCatalogueHolds() {
+  QFETCH(int, found);
+  QFETCH(int, held);
+  QFETCH(bool, searching);
+  auto* controller = ControllerRegistry::instance()->put<TaskApplicationController>();
+  QTEST(controller->countText(found, held, searching), "text");
 }
 
 void TestTaskApplications::countsAndActionsFollowTheAllowedData() {

@@ -130,6 +130,15 @@ QString TaskApplicationController::countsText(const TaskApplicationEntry& entry)
       .arg(taskAppPhrase("for_prediction"));
 }
 
+QString TaskApplicationController::countText(int found, int held, bool searching) const {
+  if (!searching) {
+    return Translator::translateCounted(held, QStringLiteral("application_held"), QStringLiteral("applications_held")).arg(held);
+  }
+  return Translator::translateCounted(held, QStringLiteral("application_found"), QStringLiteral("applications_found"))
+      .arg(found)
+      .arg(held);
+}
+
 // ---- the side loads ----------------------------------------------------------
 
 void TaskApplicationController::fetchCategories() { fireAndForget(fetchCategoriesAsync(), &lcRecords); }

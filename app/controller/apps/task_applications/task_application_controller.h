@@ -181,6 +181,9 @@ class TaskApplicationController : public ListController {
   /// upload) or "retrain", after choosing the application's first model; ""
   /// (and a red snack bar) when it has no models to train.
   Q_INVOKABLE QString prepareTraining(qint64 applicationId);
+  /// What the count beside the search reads: how many applications the
+  /// catalogue holds, or with a search how many of them it found.
+  Q_INVOKABLE QString countText(int found, int held, bool searching) const;
   /// A card's Training data: opens the application's data link in the
   /// browser when it is a web address; nothing otherwise.
   Q_INVOKABLE void openTrainingData(qint64 applicationId);

@@ -72,9 +72,8 @@ PageScaffold {
                 objectName: "applicationsCount"
                 Layout.maximumWidth: Math.max(120, screen.width * 0.3)
                 visible: screen.controller.catalogueCount > 0
-                text: screen.controller.searchText.length > 0
-                      ? qsTrId("applications_found").arg(screen.controller.applications.count).arg(screen.controller.catalogueCount)
-                      : qsTrId("applications_held").arg(screen.controller.catalogueCount)
+                text: screen.controller.countText(screen.controller.applications.count, screen.controller.catalogueCount,
+                                                  screen.controller.searchText.length > 0)
                 type: "bodySmall"
                 muted: true
                 maxLines: 2
