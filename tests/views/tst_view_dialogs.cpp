@@ -1,7 +1,8 @@
 // Every dialog of the application, as a user finishes it: opened by its page's
 // own button against the development gateway's sample data, filled in where it
-// asks for something, scrolled to its last action by Tab (the body follows the
-// focus), which must then lie whole in sight; a click on it sends exactly one
+// asks for something, scrolled to its last action by the wheel (when it is
+// taller than the window) and by Tab (the body follows the focus), which must
+// then lie whole in sight; a click on it sends exactly one
 // request (a second click right behind it, as in a double click, sends nothing
 // more and reaches no page) or closes the dialog. At 1280x720 and at 390 px wide, in one window
 // signed in once. A new dialog joins the table with one row.
@@ -22,6 +23,8 @@
 #include "support/test_environment.h"
 #include "support/view_harness.h"
 
+#include <QCoreApplication>
+#include <QDesktopServices>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -29,6 +32,8 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <memory>
@@ -53,6 +58,9 @@ struct DialogTableCase {
   /// the one request the click sends; empty when the click closes the dialog;
   /// "stays" for a sample button that does nothing.
   QString request;
+  /// The pop-up still open once the click is done (the dialog a picker was
+  /// opened from, what the action opens), closed by Escape; empty for none.
+  QString after = {};
 };
 
 QList<std::pair<QString, DialogTableCase>> dialogTableCases() {
@@ -91,6 +99,22 @@ QList<std::pair<QString, DialogTableCase>> dialogTableCases() {
          "type:examStageValueField=6", "type:examSubjectField=Biology", "type:examTopicField=Cells",
          "type:examQuestionCountField=5"},
         "generateDialog", "generateDialogSave", "POST /api/exam/"}},
+      {"model retrain",
+       {"/models/tabular",
+        {"click:retrainModel:*", "choose:retrainTask=*", "type:retrainInput:target_columnField=churned", "pick:history.csv",
+         "click:retrainPick:history"},
+        "retrainDialog", "retrainDialogSave", "POST /api/model-hub/retrain/"}},
+      {"task-application retrain",
+       {"/task/applications",
+        {"click:train:1", "type:taskAppNameField=Shop {w}", "choose:taskAppModel=*", "pick:examples.csv",
+         "click:retrainPick:examples"},
+        "retrainTaskAppDialog", "retrainTaskAppDialogSave", "POST /api/model-hub/retrain/"}},
+      {"zip upload",
+       {"/images", {"click:uploadZipButton", "choose:zipProject=*", "type:zipUrlField=https://files.example/a.zip"},
+        "zipDialog", "zipUpload", "POST /api/"}},
+      {"service request",
+       {"/request-service", {"click:miniService:22", "type:requestField:contactField=0712345678"},
+        "serviceRequestDialog", "serviceRequestDialogSave", "POST /api/"}},
       // A prediction sent from its page.
       {"text prediction",
        {"/predictions/text", {"choose:predictionModel=Review sentiment (Swahili)", "choose:predictionTask=Sentiment of reviews",
@@ -100,6 +124,14 @@ QList<std::pair<QString, DialogTableCase>> dialogTableCases() {
       {"server configuration",
        {"/processors", {"click:configureServerButton"}, "serverConfigurationDialog", "serverConfigurationDialogCancel", ""}},
       {"exam attempts", {"/exam", {"click:attempts:*"}, "attemptsDialog", "attemptsDialogCancel", ""}},
+      {"hourly forecast", {"/weather", {"click:hourlyForecast:*"}, "hourlyForecastDialog", "hourlyForecastDialogCancel", ""}},
+      {"generated text", {"/outfits", {"click:viewOutfit:*"}, "textDialog", "textDialogClose", ""}},
+      {"camera agent set-up",
+       {"/cameras/predictions", {"click:configureCameraAgent"}, "cameraSetupDialog", "cameraSetupDialogCancel", ""}},
+      // The pickers, over the dialog they were opened from.
+      {"date picker",
+       {"/courses", {"click:createCourseButton", "click:courseStartField"}, "courseStartPicker", "courseStartPickerOk", "",
+        "courseDialog"}},
       // Confirmations.
       {"project deletion", {"/projects", {"click:deleteProject:*"}, "confirmDialog", "confirmYes", "DELETE /api/projects/"}},
       {"to-do task deletion", {"/todolist", {"click:deleteTask:*"}, "confirmDialog", "confirmYes", "DELETE /api/"}},
@@ -151,6 +183,23 @@ QQuickItem* dialogTableScroller(QQuickItem* item) {
   return nullptr;
 }
 
+/// Turns the mouse wheel by some notches (down when negative) over the middle
+/// of a scrolling view, as a wheel mouse does: whole notches of 120, no pixel
+/// delta, no scroll phase. The view measures a wheel's speed from the time of
+/// the last event it saw, so the wheel's time follows the clicks' on the clock
+/// QTest gives them (one stamped 0 is timed by another clock, seems to come
+/// before that click, and is dropped). It goes to the view itself: sent to the
+/// window, here even through the window system's own queue, offscreen or on X,
+/// a wheel reaches no item while a dialog is open.
+void dialogTableWheel(QQuickItem* view, int notches) {
+  const QPointF at(view->width() / 2, view->height() / 2);
+  QWheelEvent wheel(at, view->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false, Qt::MouseEventNotSynthesized);
+  QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+  wheel.setTimestamp(QTest::lastMouseTimestamp);
+  QCoreApplication::sendEvent(view, &wheel);
+}
+
 bool dialogTableInPopup(const QQuickItem* item) {
   for (const QQuickItem* at = item; at != nullptr; at = at->parentItem()) {
     if (at->inherits("QQuickPopupItem")) return true;
@@ -186,6 +235,10 @@ Q_DECLARE_METATYPE(DialogTableCase)
 class TestViewDialogs : public QObject {
   Q_OBJECT
 
+ public slots:
+  /// A web page the application opens (a service request's subscription link).
+  void openUrl(const QUrl& url) { m_opened.append(url); }
+
  private slots:
   void initTestCase();
   void cleanupTestCase();
@@ -205,11 +258,16 @@ class TestViewDialogs : public QObject {
   std::unique_ptr<DialogTableWorld> m_world;
   QTemporaryDir m_files;
   std::unique_ptr<ScriptedFilePicker> m_picker;
+  QList<QUrl> m_opened;
 };
 
-void TestViewDialogs::initTestCase() { QVERIFY(m_files.isValid()); }
+void TestViewDialogs::initTestCase() {
+  QVERIFY(m_files.isValid());
+  QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openUrl");
+}
 
 void TestViewDialogs::cleanupTestCase() {
+  QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
   m_picker.reset();
   if (m_world && m_world->view) {
     const QStringList messages = ViewHarness::messages();
@@ -339,7 +397,21 @@ void TestViewDialogs::lastActionInSightAndTakenOnce() {
   QTRY_VERIFY(shown(last = find(dialog.last)));
   if (dialog.dialog.isEmpty()) {
     dialogTableReveal(last);
-  } else {
+  } else if (QQuickItem* scroller = dialogTableScroller(last)) {
+    // Taller than the window: the wheel over the body brings the last action
+    // into sight, and takes the body back to its top.
+    const auto wheel = [scroller](int notches) {
+      const qreal before = scroller->property("contentY").toReal();
+      dialogTableWheel(scroller, notches);
+      return QTest::qWaitFor([scroller, before] {
+        return !scroller->property("moving").toBool() && scroller->property("contentY").toReal() != before;
+      });
+    };
+    for (int notch = 0; notch < 30 && !inSight(last); ++notch) QVERIFY2(wheel(-1), "the wheel does not scroll the dialog");
+    QVERIFY2(inSight(last), "the wheel does not bring the last action into sight");
+    while (scroller->property("contentY").toReal() > scroller->property("originY").toReal() + 0.5) QVERIFY(wheel(1));
+  }
+  if (!dialog.dialog.isEmpty()) {
     // Tab to it: the dialog scrolls its body to the focus.
     QVERIFY2(view->tabTo(dialog.last), "the last action cannot be reached by Tab");
     if (qEnvironmentVariableIsSet("NORVIA_DIALOG_SHOTS")) view->window()->grabWindow().save("/tmp/dialog-last.png");
@@ -379,8 +451,17 @@ void TestViewDialogs::lastActionInSightAndTakenOnce() {
     QTRY_VERIFY(view->popupGone(dialog.dialog));
     return;
   }
+  // What is open after the click (what the action opens, the dialog a picker
+  // came from) closes by Escape.
+  const auto closeAfter = [view, &dialog] {
+    if (dialog.after.isEmpty()) return true;
+    if (!view->waitForPopup(dialog.after)) return false;
+    view->pressKey(Qt::Key_Escape);
+    return QTest::qWaitFor([view, &dialog] { return view->popupGone(dialog.after); }, 10000);
+  };
   if (dialog.request.isEmpty()) {
     if (!dialog.dialog.isEmpty()) QTRY_VERIFY(view->popupGone(dialog.dialog));
+    QVERIFY2(closeAfter(), qPrintable(dialog.after));
     QTRY_COMPARE(NavigationService::instance()->depth(), depth);
     QCOMPARE(changes(), 0);
     return;
@@ -401,8 +482,11 @@ void TestViewDialogs::lastActionInSightAndTakenOnce() {
   QVERIFY(view->waitForFrame());
   QCOMPARE(sent(), 1);
   QCOMPARE(changes(), 1);
-  // Nothing opened under the second click.
-  for (const NavigationService::ActiveRoute& route : NavigationService::instance()->stack()) QVERIFY(!route.dialog);
+  // Nothing opened under the second click but what the action opens.
+  int dialogs = 0;
+  for (const NavigationService::ActiveRoute& route : NavigationService::instance()->stack()) dialogs += route.dialog;
+  QCOMPARE(dialogs, dialog.after.isEmpty() ? 0 : 1);
+  QVERIFY2(closeAfter(), qPrintable(dialog.after));
 }
 
 // Back closes the open dialog and leaves its page; Ctrl+L opens "Go to" over

@@ -22,13 +22,23 @@ Item {
     property bool standalone: true
     readonly property AddZippedImagesController controller: ControllerRegistry.put("AddZippedImagesController", "") as AddZippedImagesController
 
+    // Inside a dialog: asked to close (after an upload, say); the upload is
+    // not sent again while the dialog closes (the second click of a double click).
+    property bool closing: false
+
     signal closeRequested()
+
+    function upload(): void {
+        if (!screen.closing)
+            screen.controller.submitProjectZip()
+    }
 
     implicitWidth: 450
     implicitHeight: box.implicitHeight + (screen.standalone ? 48 : 0)
 
     function close(): void {
         if (!screen.standalone) {
+            screen.closing = true
             screen.closeRequested()
             return
         }
@@ -149,8 +159,8 @@ Item {
                         background: FieldOutline {
                             focused: urlField.activeFocus
                         }
-                        Keys.onReturnPressed: screen.controller.submitProjectZip()
-                        Keys.onEnterPressed: screen.controller.submitProjectZip()
+                        Keys.onReturnPressed: screen.upload()
+                        Keys.onEnterPressed: screen.upload()
                     }
                 }
 
@@ -180,7 +190,7 @@ Item {
                         borderRadiusAll: 12
                         backgroundColor: Theme.primaryColor
                         enabled: !screen.controller.loading
-                        onClicked: screen.controller.submitProjectZip()
+                        onClicked: screen.upload()
 
                         Item {
                             implicitWidth: Math.max(uploadLabel.implicitWidth, 16)
