@@ -128,6 +128,8 @@ QList<std::pair<QString, DialogTableCase>> dialogTableCases() {
       {"generated text", {"/outfits", {"click:viewOutfit:*"}, "textDialog", "textDialogClose", ""}},
       {"camera agent set-up",
        {"/cameras/predictions", {"click:configureCameraAgent"}, "cameraSetupDialog", "cameraSetupDialogCancel", ""}},
+      {"text prompt",
+       {"/extended_ui/ratings", {"click:rating:Set value", "type:textPromptInputField=3"}, "textPrompt", "textPromptSave", ""}},
       // The pickers, over the dialog they were opened from.
       {"date picker",
        {"/courses", {"click:createCourseButton", "click:courseStartField"}, "courseStartPicker", "courseStartPickerOk", "",
@@ -141,6 +143,10 @@ QList<std::pair<QString, DialogTableCase>> dialogTableCases() {
        {"/kanbanBoard", {"click:addKanbanTaskButton", "type:taskTitleField=Fence the plot {w}", "click:taskDateField",
                           "click:taskDatePickerOk"}, "addKanbanTaskDialog",
         "addKanbanTaskDialogSave", ""}},
+      {"compose e-mail",
+       {"/email/inbox", {"click:composeButton", "type:composeTo=ana@example.com"}, "composeDialog", "composeCancel", ""}},
+      {"colour picker", {"/forms/basic_element", {"click:pickColor"}, "colorDialog", "colorDialogDone", ""}},
+      {"live alert", {"/base_ui/alert", {"click:showLiveAlert"}, "liveAlertDialog", "liveAlertClose", ""}},
       // The gallery's modals close on their last action.
       {"modal standard", {modal, {"click:trigger:standardModal"}, "standardModal", "modalSave", ""}},
       {"modal full width", {modal, {"click:trigger:fullWidthModal"}, "fullWidthModal", "modalSave", ""}},
