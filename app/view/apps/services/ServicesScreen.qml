@@ -97,7 +97,9 @@ PageScaffold {
         MyCard {
             objectName: "requestsCard"
             Layout.fillWidth: true
-            Layout.preferredHeight: requestsTable.implicitHeight
+            // As high as its rows up to ten of them; a longer list scrolls
+            // inside the card, so only the rows in sight are made.
+            Layout.preferredHeight: Math.min(requestsTable.implicitHeight, requestsTable.headingHeight + 10 * requestsTable.rowHeight)
             Layout.bottomMargin: Theme.flexSpacing
             visible: screen.controller.requests.count > 0
             paddingAll: 0
