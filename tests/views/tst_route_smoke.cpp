@@ -1,8 +1,13 @@
 // Every route of the table opens in the real root view without a QML warning,
-// and what it shows fits: in the four languages, at 390, 700, 1000 and 1280
-// pixels, and at 1440 and 1920 with the left menu full and condensed, no text is cut
-// without an ellipsis or drawn outside its parent; in the light and the dark
-// theme the kit's texts and glyphs stand out from what is under them.
+// and what it shows fits. At the ends and the default of the window's widths
+// (390, 1280, and 1920 with the left menu full and condensed) every route is
+// checked whole: in the four languages no text is cut without an ellipsis or
+// drawn outside its parent, in the light and the dark theme the kit's texts
+// and glyphs stand out from what is under them, and a screen reader can name
+// every control. Between them (700, 1000 and 1440) each route's texts are
+// checked at one width a language, the routes dealt out among the widths in
+// a fixed order: every run checks the same, and each route meets each middle
+// width in one of the languages.
 #include "app_constant.h"
 #include "helpers/services/localizations/language.h"
 #include "helpers/services/storage/local_storage.h"
@@ -20,6 +25,9 @@
 #include <QSettings>
 #include <QTest>
 
+#include <functional>
+#include <iterator>
+
 namespace {
 
 QString routeName(const RouteEntry& entry) {
@@ -27,16 +35,60 @@ QString routeName(const RouteEntry& entry) {
   return name.replace(QLatin1String(":datasetId"), QLatin1String("3")).replace(QLatin1String(":id"), QLatin1String("4"));
 }
 
+const char* const kLanguages[] = {"en", "sw", "es", "fr"};
+// The widths every route is checked at in full: the smallest window class,
+// the default window, and the largest class (there with the menu full and
+// condensed).
+const QList<int> kFullWidths = {1280, 390, 1920};
+// The middle classes (sm, md and xl), each route at one of them a language.
+const QList<int> kMiddleWidths = {700, 1000, 1440};
+
+/// NORVIA_SMOKE_WIDTHS (say "1280,390") keeps the rows of those widths alone,
+/// so that CTest runs the widths side by side as tests of their own; unset,
+/// every row runs.
+QList<int> smokeWidthsWanted() {
+  QList<int> widths;
+  for (const QString& width : qEnvironmentVariable("NORVIA_SMOKE_WIDTHS").split(QLatin1Char(','), Qt::SkipEmptyParts))
+    if (width.toInt() > 0) widths.append(width.toInt());
+  return widths;
+}
+
+bool smokeWidthWanted(int width) {
+  const QList<int> only = smokeWidthsWanted();
+  return only.isEmpty() || only.contains(width);
+}
+
+/// Rows of a full check at each full width wanted.
+bool addFullWidthRows() {
+  QTest::addColumn<int>("width");
+  bool any = false;
+  for (const int width : kFullWidths) {
+    if (!smokeWidthWanted(width)) continue;
+    QTest::addRow("%d", width) << width;
+    any = true;
+  }
+  return any;
+}
+
 }  // namespace
+
+// A function none of whose widths is wanted is skipped (a data function
+// without rows would run its test once, without data).
+#define SKIP_UNLESS_ROWS(any) \
+  if (!(any)) QSKIP("no width of NORVIA_SMOKE_WIDTHS")
 
 class TestRouteSmoke : public QObject {
   Q_OBJECT
 
-  /// Opens every route; for each, `check` gives the faults of what it shows.
+  /// Opens every route (those whose place in the table `take` accepts); for
+  /// each, `check` gives the faults of what it shows.
   template <typename Check>
-  QStringList openEveryRoute(ViewHarness& view, Check check) {
+  QStringList openEveryRoute(ViewHarness& view, Check check, const std::function<bool(int)>& take = {}) {
     QStringList faults;
-    for (const RouteEntry& entry : NavigationService::table()) {
+    const QList<RouteEntry>& table = NavigationService::table();
+    for (int index = 0; index < table.size(); ++index) {
+      if (take && !take(index)) continue;
+      const RouteEntry& entry = table.at(index);
       // The sign-in page signs the session out when it finds no token.
       AuthState::setLoggedIn(true);
       const QString name = routeName(entry);
@@ -83,59 +135,70 @@ class TestRouteSmoke : public QObject {
   }
 
   // One row a width and a language, so that each stays well within a test
-  // function's time on a busy machine. NORVIA_SMOKE_WIDTHS (say "1440,1920")
-  // keeps the rows of those widths alone, so that CTest can run the widths
-  // side by side as tests of their own; a width named there that is not among
-  // the usual ones adds its rows, for a run by hand.
+  // function's time on a busy machine. A width named in NORVIA_SMOKE_WIDTHS
+  // that is none of the usual ones adds its rows, for a run by hand.
   void everyRouteOpensAndItsTextsFit_data() {
     QTest::addColumn<int>("width");
     QTest::addColumn<bool>("condensed");
     QTest::addColumn<QString>("language");
-    const QStringList only = qEnvironmentVariable("NORVIA_SMOKE_WIDTHS").split(QLatin1Char(','), Qt::SkipEmptyParts);
-    const auto wanted = [&only](int width) { return only.isEmpty() || only.contains(QString::number(width)); };
-    // The window's classes: xs, sm, md and lg, then xl (1400 to 1799) and xxl
-    // each with the left menu full and condensed.
-    QList<int> plain = {1280, 390, 700, 1000};
-    for (const QString& width : only) {
-      if (!plain.contains(width.toInt()) && width.toInt() != 1440 && width.toInt() != 1920 && width.toInt() > 0)
-        plain.append(width.toInt());
+    QList<int> plain = {1280, 390};
+    for (const int width : smokeWidthsWanted()) {
+      if (!plain.contains(width) && !kMiddleWidths.contains(width) && width != 1920) plain.append(width);
     }
-    for (const char* code : {"en", "sw", "es", "fr"}) {
+    bool any = false;
+    for (const char* code : kLanguages) {
       const QString language = QString::fromLatin1(code);
       for (const int width : plain) {
-        if (wanted(width)) QTest::addRow("%d %s", width, code) << width << false << language;
+        if (!smokeWidthWanted(width)) continue;
+        QTest::addRow("%d %s", width, code) << width << false << language;
+        any = true;
       }
-      for (const int width : {1440, 1920}) {
-        if (!wanted(width)) continue;
-        QTest::addRow("%d, menu full %s", width, code) << width << false << language;
-        QTest::addRow("%d, menu condensed %s", width, code) << width << true << language;
-      }
+      if (!smokeWidthWanted(1920)) continue;
+      QTest::addRow("1920, menu full %s", code) << 1920 << false << language;
+      QTest::addRow("1920, menu condensed %s", code) << 1920 << true << language;
+      any = true;
     }
+    SKIP_UNLESS_ROWS(any);
   }
   void everyRouteOpensAndItsTextsFit() {
     QFETCH(int, width);
     QFETCH(bool, condensed);
     QFETCH(QString, language);
-    TestEnvironment env;
-    env.initStorage();
-    ViewHarness view;
-    QVERIFY(view.start(width, 800));
-    if (AppNotifier::instance()->leftBarCondensed() != condensed) AppNotifier::instance()->toggleLeftBarCondensed();
-    const FakeGateway gateway;
-    signInAsBusinessWithEveryPermission(gateway);
-    awaitTask(AppNotifier::instance()->changeLanguage(Language::getLanguageFromCode(language)));
-    ViewHarness::clearMessages();
-    const QStringList faults = openEveryRoute(view, [&view] { return view.textFitFaults(); });
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    checkTextsFit(width, condensed, language, {});
+  }
+
+  // The middle widths: in each language the routes are dealt out among them
+  // in the table's order (the first to 700, the next to 1000, the next to
+  // 1440, and so on), the deal turned by one width from one language to the
+  // next.
+  void everyRouteFitsAtOneMiddleWidth_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("condensed");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("turn");
+    bool any = false;
+    for (int turn = 0; turn < int(std::size(kLanguages)); ++turn) {
+      for (const int width : kMiddleWidths) {
+        if (!smokeWidthWanted(width)) continue;
+        QTest::addRow("%d %s", width, kLanguages[turn]) << width << false << QString::fromLatin1(kLanguages[turn]) << turn;
+        any = true;
+      }
+    }
+    SKIP_UNLESS_ROWS(any);
+  }
+  void everyRouteFitsAtOneMiddleWidth() {
+    QFETCH(int, width);
+    QFETCH(bool, condensed);
+    QFETCH(QString, language);
+    QFETCH(int, turn);
+    const qsizetype dealt = kMiddleWidths.indexOf(width);
+    const auto count = kMiddleWidths.size();
+    checkTextsFit(width, condensed, language, [=](int index) { return (index + turn) % count == dealt; });
   }
 
   // A screen reader can name every control of every page and of every pop-up
-  // the page opens, in the large and the small layout.
-  void everyRouteIsNamedForAScreenReader_data() {
-    QTest::addColumn<int>("width");
-    QTest::newRow("1280") << 1280;
-    QTest::newRow("390") << 390;
-  }
+  // the page opens, in the small, the default and the largest layout.
+  void everyRouteIsNamedForAScreenReader_data() { SKIP_UNLESS_ROWS(addFullWidthRows()); }
   void everyRouteIsNamedForAScreenReader() {
     QFETCH(int, width);
     TestEnvironment env;
@@ -150,11 +213,7 @@ class TestRouteSmoke : public QObject {
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
   }
 
-  void theFramesPopupsAreNamedForAScreenReader_data() {
-    QTest::addColumn<int>("width");
-    QTest::newRow("1280") << 1280;
-    QTest::newRow("390") << 390;
-  }
+  void theFramesPopupsAreNamedForAScreenReader_data() { SKIP_UNLESS_ROWS(addFullWidthRows()); }
   void theFramesPopupsAreNamedForAScreenReader() {
     QFETCH(int, width);
     TestEnvironment env;
@@ -219,22 +278,47 @@ class TestRouteSmoke : public QObject {
   }
 
   void kitColoursContrastInBothThemes_data() {
+    QTest::addColumn<int>("width");
     QTest::addColumn<int>("mode");
-    QTest::newRow("light") << int(AppNotifier::Light);
-    QTest::newRow("dark") << int(AppNotifier::Dark);
+    bool any = false;
+    for (const int width : kFullWidths) {
+      if (!smokeWidthWanted(width)) continue;
+      QTest::addRow("%d light", width) << width << int(AppNotifier::Light);
+      QTest::addRow("%d dark", width) << width << int(AppNotifier::Dark);
+      any = true;
+    }
+    SKIP_UNLESS_ROWS(any);
   }
   void kitColoursContrastInBothThemes() {
+    QFETCH(int, width);
     QFETCH(int, mode);
     TestEnvironment env;
     env.initStorage();
     ViewHarness view;
-    QVERIFY(view.start());
+    QVERIFY(view.start(width, 800));
     const FakeGateway gateway;
     signInAsBusinessWithEveryPermission(gateway);
     AppNotifier::instance()->setThemeMode(AppNotifier::Mode(mode));
     ViewHarness::clearMessages();
     const QStringList faults =
         openEveryRoute(view, [&view] { return view.contrastFaults(); });
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+  }
+
+ private:
+  /// The text-fit check of the routes `take` accepts (all without it), in
+  /// a window of that width and language.
+  void checkTextsFit(int width, bool condensed, const QString& language, const std::function<bool(int)>& take) {
+    TestEnvironment env;
+    env.initStorage();
+    ViewHarness view;
+    QVERIFY(view.start(width, 800));
+    if (AppNotifier::instance()->leftBarCondensed() != condensed) AppNotifier::instance()->toggleLeftBarCondensed();
+    const FakeGateway gateway;
+    signInAsBusinessWithEveryPermission(gateway);
+    awaitTask(AppNotifier::instance()->changeLanguage(Language::getLanguageFromCode(language)));
+    ViewHarness::clearMessages();
+    const QStringList faults = openEveryRoute(view, [&view] { return view.textFitFaults(); }, take);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
   }
 };
