@@ -43,6 +43,11 @@ class TestViewExams : public QObject {
   QQuickItem* anywhere(const QString& name) const { return m_view->find(name); }
   bool popupOpen(const QString& name) const { return m_view->popupOpen(name); }
   bool popupGone(const QString& name) const { return m_view->popupGone(name); }
+  /// Whether the exam's pager has slid to that question's page.
+  bool slidTo(int question) const {
+    const QQuickItem* pager = anywhere("examPager");
+    return pager != nullptr && qAbs(pager->property("contentX").toReal() - question * pager->width()) < 0.5;
+  }
   /// With NORVIA_EXAM_SHOTS set to a folder, keeps a picture of the window.
   void shot(const QString& name) const {
     const QString folder = qEnvironmentVariable("NORVIA_EXAM_SHOTS");
@@ -105,21 +110,21 @@ void TestViewExams::takeAThreeQuestionExam() {
   QVERIFY(m_view->click("choice:0:Congo"));
   QVERIFY(m_view->click("nextQuestion"));
   QTRY_VERIFY(shown(anywhere("answer:1")));
-  ViewHarness::settle(350);  // the page has slid into place
+  QTRY_VERIFY(slidTo(1));
   QVERIFY(m_view->typeInto("answer:1", "Source"));
   QVERIFY(m_view->click("nextQuestion"));
   QTRY_VERIFY(shown(anywhere("choice:2:True")));
-  ViewHarness::settle(350);  // the page has slid into place
+  QTRY_VERIFY(slidTo(2));
   QVERIFY(m_view->click("choice:2:True"));
   QVERIFY(!shown(anywhere("nextQuestion")));
   QVERIFY(shown(anywhere("previousQuestion")));
 
   // Back one page: the written answer is still there.
   QVERIFY(m_view->click("previousQuestion"));
-  ViewHarness::settle(350);
+  QTRY_VERIFY(slidTo(1));
   QCOMPARE(textOf(anywhere("answer:1")), QStringLiteral("Source"));
   QVERIFY(m_view->click("nextQuestion"));
-  ViewHarness::settle(350);
+  QTRY_VERIFY(slidTo(2));
 
   // Two taps on submit while the first is under way: one submission.
   QQuickItem* submit = anywhere("examDialogSave");
