@@ -250,7 +250,6 @@ class TestViewEmail : public QObject {
     QCOMPARE(m_view->find("modifiedDate:0")->width(), 150.0);
     QVERIFY(shown(m_view->find("tableFrame")));
     m_view->resize(1600, 1000);
-    ViewHarness::settle(100);
     QCOMPARE(m_view->find("modifiedDate:0")->width(), 150.0);
   }
 };

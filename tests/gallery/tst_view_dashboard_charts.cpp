@@ -126,7 +126,6 @@ class TestViewDashboardCharts : public QObject {
     QVERIFY(controller);
     QVERIFY(controller->ticking());
     NavigationService::instance()->offAllNamed(QStringLiteral("/charts"));
-    ViewHarness::settle(100);
     QTRY_VERIFY(controller.isNull());  // removed with its route, timer and all
   }
 

@@ -117,7 +117,7 @@ class TestViewShapeMaps : public QObject {
       QVERIFY2(canvas, qPrintable(places.map));
       QTRY_VERIFY2(!canvas->loading() && canvas->featureCount() > 0, qPrintable(places.map));
     }
-    ViewHarness::settle(100);
+    (void)m_view->waitForFrame();
     const QImage shot = m_view->window()->grabWindow();
     for (const MapPlaces& places : maps) {
       ShapeMapCanvas* canvas = canvasOf(places.map);

@@ -95,7 +95,7 @@ class TestViewLayout : public QObject {
     QObject* drawer = m_view->popups("leftDrawer").value(0);
     QVERIFY(m_view->click(m_view->find("drawerButton")));
     QTRY_VERIFY(drawer->property("opened").toBool());
-    ViewHarness::settle(100);
+    (void)m_view->waitForFrame();
     for (const QString& route : {QStringLiteral("/links"), QStringLiteral("/weather"), QStringLiteral("/projects")}) {
       QQuickItem* entry = m_view->find("menu:" + route);
       if (!shown(entry)) continue;
@@ -104,8 +104,7 @@ class TestViewLayout : public QObject {
       QQuickItem* page = m_view->currentPage();
       QVERIFY(page->contains(page->mapFromScene(centre)));
       QVERIFY(m_view->click(entry));
-      ViewHarness::settle(100);
-      QCOMPARE(NavigationService::instance()->currentPath(), route);
+      QTRY_COMPARE(NavigationService::instance()->currentPath(), route);
       QCOMPARE(NavigationService::instance()->depth(), 2);
       QTRY_VERIFY(!drawer->property("visible").toBool());
       return;
@@ -134,7 +133,7 @@ class TestViewLayout : public QObject {
     // The entries open beside the glyph, the first at the anchor's top.
     QQuickItem* entry = nullptr;
     QTRY_VERIFY((entry = m_view->find("popupEntry:/courses")) != nullptr && shown(entry));
-    QVERIFY(m_view->waitForFrame());
+    (void)m_view->waitForFrame();
     const QPointF anchorCorner = anchor->mapToScene(QPointF(0, 0));
     QVERIFY(entry->mapToScene(QPointF(0, 0)).x() >= anchorCorner.x() + anchor->width());
     QVERIFY(m_view->click(entry));

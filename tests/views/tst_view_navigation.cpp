@@ -139,12 +139,16 @@ void TestViewNavigation::signOutClosesEveryPage() {
   AuthService::signOut();
   QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/auth/login"));
   QCOMPARE(NavigationService::instance()->depth(), 1);
-  ViewHarness::settle(100);
   // The sign-in page's own controllers are all that is left.
-  for (QObject* controller : ControllerRegistry::instance()->routeControllers()) {
-    const QString type = QString::fromLatin1(controller->metaObject()->className());
-    QVERIFY2(type == QStringLiteral("LoginController"), qPrintable(type));
-  }
+  const auto others = [] {
+    QStringList types;
+    for (QObject* controller : ControllerRegistry::instance()->routeControllers()) {
+      const QString type = QString::fromLatin1(controller->metaObject()->className());
+      if (type != QLatin1String("LoginController")) types << type;
+    }
+    return types;
+  };
+  QTRY_COMPARE(others(), QStringList());
   for (const QPointer<QQuickItem>& page : pages) QTRY_VERIFY(page.isNull());
 }
 

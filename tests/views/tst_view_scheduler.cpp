@@ -179,9 +179,8 @@ class TestViewScheduler : public QObject {
 
     // The same title again: the dialog stays, with its message and the typed title.
     addTask("Ship the release");
-    ViewHarness::settle(100);
+    QTRY_COMPARE(textOf(m_view->find("taskTitleError")), Translator::translate("task_title_taken"));
     QVERIFY(m_view->popupOpen("addKanbanTaskDialog"));
-    QCOMPARE(textOf(m_view->find("taskTitleError")), Translator::translate("task_title_taken"));
     // The message grows the title's field downwards only: its box and the priority's stay on one line.
     QCOMPARE(topLeft("taskTitleField").y(), topLeft("taskPriorityField").y());
     QCOMPARE(groupTitles(board, "To Do").count(QStringLiteral("Ship the release")), 1);

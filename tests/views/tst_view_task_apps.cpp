@@ -206,7 +206,7 @@ void TestViewTaskApps::cardsShowTheirActionsWhole() {
   QStringList faults;
   for (const QString& code : {QStringLiteral("en"), QStringLiteral("sw"), QStringLiteral("es"), QStringLiteral("fr")}) {
     awaitTask(AppNotifier::instance()->changeLanguage(Language::getLanguageFromCode(code)));
-    ViewHarness::settle(100);
+    (void)m_view->waitForFrame();
     for (const int id : {1, 2, 3}) {
       const QQuickItem* card = anywhere(QStringLiteral("applicationCard:%1").arg(id));
       const QQuickItem* link = anywhere(QStringLiteral("trainingData:%1").arg(id));
