@@ -1,8 +1,11 @@
 // List benchmark: 50,000 records from the fake gateway on each page that
 // lists them, one page after another. For each it prints the time from the
 // answer's arrival to the first shown row (item, for the catalogue's cards)
-// and the resident memory above the same page showing an empty list, then
-// what stays above it once the page has been left. First, the order-keeping
+// and the memory the page holds above the same page showing an empty list
+// (resident, once the allocator has returned what was freed: neither an
+// earlier page's leftovers nor the page's own reading of the answer count),
+// then what stays resident a moment after the page has been left, with no
+// help from the benchmark. First, the order-keeping
 // JSON reader's time on an object of 80,000 keys beside Qt's own reader; last,
 // the projects list (the original case).
 //
@@ -32,6 +35,7 @@
 #include <atomic>
 #include <cstdio>
 #include <functional>
+#include <malloc.h>
 #include <memory>
 
 namespace {
@@ -40,6 +44,16 @@ double residentMegabytes() {
   QFile statm(QStringLiteral("/proc/self/statm"));
   if (!statm.open(QIODevice::ReadOnly)) return 0;
   return statm.readAll().split(' ').value(1).toDouble() * 4096.0 / (1024.0 * 1024.0);
+}
+
+/// What the process holds: the allocator first returns what was freed (glibc
+/// keeps freed pages until asked), so that a page is not charged for the
+/// memory an earlier page, or its own reading of the answer, let go.
+double heldMegabytes() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+  return residentMegabytes();
 }
 
 QString isoDaysAgo(int days) { return QStringLiteral("2026-11-%1T10:00:00Z").arg(1 + days % 28, 2, 10, QLatin1Char('0')); }
@@ -203,7 +217,7 @@ bool measure(ViewHarness& view, FakeGateway& gateway, const ListPage& page, int 
     return false;
   }
   QTest::qWait(500);
-  const double before = residentMegabytes();
+  const double before = heldMegabytes();
 
   // The full answer: held until the request is in, then let go.
   *loaded = true;
@@ -237,7 +251,7 @@ bool measure(ViewHarness& view, FakeGateway& gateway, const ListPage& page, int 
   QObject::disconnect(arrived);
   QObject::disconnect(drawn);
   QTest::qWait(500);
-  const double after = residentMegabytes();
+  const double after = heldMegabytes();
   std::printf("%d %s: first %s: %.2f s; above empty: %.0f MB\n", rows, qPrintable(page.name),
               page.cards ? "item" : "row", seconds, after - before);
   std::fflush(stdout);

@@ -70,6 +70,25 @@ void releaseFreedMemory() {
 #endif
   });
 }
+
+/// A page that goes deletes its list and controller when the event loop next
+/// runs; a moment after the last page went, the allocator returns the pages
+/// they freed (glibc keeps them until asked), so a page that held 50,000
+/// records gives its memory back when the user leaves it. One trim for a
+/// burst of page changes, never during one.
+void trimAfterPagesWent() {
+#if defined(__GLIBC__)
+  if (QCoreApplication::instance() == nullptr) return;
+  static QTimer* timer = [] {
+    auto* created = new QTimer(QCoreApplication::instance());
+    created->setSingleShot(true);
+    created->setInterval(1000);
+    QObject::connect(created, &QTimer::timeout, [] { malloc_trim(0); });
+    return created;
+  }();
+  timer->start();
+#endif
+}
 }  // namespace
 
 NavigationService::NavigationService(QObject* parent) : QObject(parent) {
@@ -288,12 +307,15 @@ void NavigationService::closeAbove(int depth) {
 }
 
 void NavigationService::removeRoutes(const QList<ActiveRoute>& routes, int successor) {
+  bool pageWent = false;
   for (const ActiveRoute& route : routes) {
     ControllerRegistry::instance()->removeRoute(route.id);
     if (route.dialog) continue;
+    pageWent = true;
     MessageHub::instance()->pageClosed(route.id, successor);
     MessageArea::instance()->pageClosed(route.id, successor);
   }
+  if (pageWent) trimAfterPagesWent();
 }
 
 void NavigationService::changed() {
