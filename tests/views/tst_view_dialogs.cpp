@@ -61,6 +61,10 @@ struct DialogTableCase {
   /// The pop-up still open once the click is done (the dialog a picker was
   /// opened from, what the action opens), closed by Escape; empty for none.
   QString after = {};
+  /// Once it has closed and what it left behind is deleted, the window is
+  /// resized (to the table's other width and back): a closed dialog still
+  /// takes the window's width, and must not lay out what it destroyed.
+  bool resizedAfter = false;
 };
 
 QList<std::pair<QString, DialogTableCase>> dialogTableCases() {
@@ -103,12 +107,12 @@ QList<std::pair<QString, DialogTableCase>> dialogTableCases() {
        {"/models/tabular",
         {"click:retrainModel:*", "choose:retrainTask=*", "type:retrainInput:target_columnField=churned", "pick:history.csv",
          "click:retrainPick:history"},
-        "retrainDialog", "retrainDialogSave", "POST /api/model-hub/retrain/"}},
+        "retrainDialog", "retrainDialogSave", "POST /api/model-hub/retrain/", "", true}},
       {"task-application retrain",
        {"/task/applications",
         {"click:train:1", "type:taskAppNameField=Shop {w}", "choose:taskAppModel=*", "pick:examples.csv",
          "click:retrainPick:examples"},
-        "retrainTaskAppDialog", "retrainTaskAppDialogSave", "POST /api/model-hub/retrain/"}},
+        "retrainTaskAppDialog", "retrainTaskAppDialogSave", "POST /api/model-hub/retrain/", "", true}},
       {"zip upload",
        {"/images", {"click:uploadZipButton", "choose:zipProject=*", "type:zipUrlField=https://files.example/a.zip"},
         "zipDialog", "zipUpload", "POST /api/"}},
@@ -465,11 +469,20 @@ void TestViewDialogs::lastActionInSightAndTakenOnce() {
     view->pressKey(Qt::Key_Escape);
     return QTest::qWaitFor([view, &dialog] { return view->popupGone(dialog.after); }, 10000);
   };
+  const auto resizeAfter = [view, &dialog, width, height] {
+    if (!dialog.resizedAfter) return true;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const bool wide = width > 390;
+    view->resize(wide ? 390 : 1280, wide ? 844 : 720);
+    view->resize(width, height);
+    return view->waitForFrame();
+  };
   if (dialog.request.isEmpty()) {
     if (!dialog.dialog.isEmpty()) QTRY_VERIFY(view->popupGone(dialog.dialog));
     QVERIFY2(closeAfter(), qPrintable(dialog.after));
     QTRY_COMPARE(NavigationService::instance()->depth(), depth);
     QCOMPARE(changes(), 0);
+    QVERIFY(resizeAfter());
     return;
   }
   const auto why = [this, &dialog] {
@@ -493,6 +506,7 @@ void TestViewDialogs::lastActionInSightAndTakenOnce() {
   for (const NavigationService::ActiveRoute& route : NavigationService::instance()->stack()) dialogs += route.dialog;
   QCOMPARE(dialogs, dialog.after.isEmpty() ? 0 : 1);
   QVERIFY2(closeAfter(), qPrintable(dialog.after));
+  QVERIFY(resizeAfter());
 }
 
 // Back closes the open dialog and leaves its page; Ctrl+L opens "Go to" over

@@ -10,7 +10,14 @@ import Norvia.Core
 // whose images are used). Nothing while no task is chosen.
 //   controller    the dialog's ModelsController
 //   description   the text above the requirements
-ColumnLayout {
+// The repeated rows stand in columns (positioners), not in layouts: the
+// controller changes the lists while the dialog is closed (the form is reset
+// once it closes), and a closed pop-up lies outside the window, so no layout
+// in it is polished; Qt 6.4's layouts keep listing a row the repeater has
+// destroyed until they are, and a resize of the window, which still sets the
+// closed dialog's width, laid them out over the destroyed rows (a crash). A
+// column forgets a row the moment it leaves it.
+Column {
     id: taskBlock
 
     required property ModelsController controller
@@ -21,7 +28,7 @@ ColumnLayout {
 
     MyText {
         objectName: "retrainTaskDescription"
-        Layout.fillWidth: true
+        width: taskBlock.width
         visible: taskBlock.description.length > 0
         text: taskBlock.description
         muted: true
@@ -29,13 +36,13 @@ ColumnLayout {
 
     Repeater {
         model: taskBlock.controller.retrainRequirements
-        ColumnLayout {
+        Column {
             id: requirement
             required property var modelData
-            Layout.fillWidth: true
+            width: taskBlock.width
             spacing: 2
             MyText {
-                Layout.fillWidth: true
+                width: requirement.width
                 text: requirement.modelData.title
                 fontWeight: 700
             }
@@ -44,8 +51,8 @@ ColumnLayout {
                 MyText {
                     id: line
                     required property string modelData
-                    Layout.fillWidth: true
-                    Layout.leftMargin: 8
+                    x: 8
+                    width: requirement.width - 8
                     text: "\u2022 " + line.modelData
                     type: "bodySmall"
                 }
@@ -58,7 +65,7 @@ ColumnLayout {
         ColumnLayout {
             id: inputRow
             required property var modelData
-            Layout.fillWidth: true
+            width: taskBlock.width
             spacing: 6
 
             FormField {

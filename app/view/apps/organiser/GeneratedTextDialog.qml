@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Layouts
 import Norvia
 import Norvia.Core
 
@@ -35,17 +36,27 @@ RecordDialog {
             first.input.forceActiveFocus()
     }
 
-    Repeater {
-        id: fields
-        model: dialog.inputs
-        delegate: FormField {
-            id: field
-            required property var modelData
-            objectName: dialog.prefix + field.modelData.key.charAt(0).toUpperCase() + field.modelData.key.slice(1)
-            validator: dialog.form.validator
-            fieldName: field.modelData.key
-            label: field.modelData.label
-            onSubmitted: dialog.trigger()
+    // The fields stand in a column, not in the dialog's layout: a change of
+    // language rebuilds them, the dialog closed too, where no layout is
+    // polished, and a layout of Qt 6.4 would go on listing the destroyed
+    // fields (see RetrainTaskBlock).
+    Column {
+        id: fieldColumn
+        Layout.fillWidth: true
+        spacing: 12
+        Repeater {
+            id: fields
+            model: dialog.inputs
+            delegate: FormField {
+                id: field
+                required property var modelData
+                width: fieldColumn.width
+                objectName: dialog.prefix + field.modelData.key.charAt(0).toUpperCase() + field.modelData.key.slice(1)
+                validator: dialog.form.validator
+                fieldName: field.modelData.key
+                label: field.modelData.label
+                onSubmitted: dialog.trigger()
+            }
         }
     }
 }

@@ -23,15 +23,25 @@ RouteDialog {
         dialog.finish()
     }
 
-    Repeater {
-        model: dialog.controller.requestFields
-        FormField {
-            id: field
-            required property var modelData
-            objectName: "requestField:" + field.modelData.key
-            validator: dialog.controller.requestForm
-            fieldName: field.modelData.key
-            label: field.modelData.label
+    // The fields stand in a column, not in the dialog's layout: they are
+    // rebuilt for the next service while the dialog is closed, where no layout
+    // is polished, and a layout of Qt 6.4 would go on listing the destroyed
+    // fields (see RetrainTaskBlock).
+    Column {
+        id: requestFields
+        Layout.fillWidth: true
+        spacing: 12
+        Repeater {
+            model: dialog.controller.requestFields
+            FormField {
+                id: field
+                required property var modelData
+                width: requestFields.width
+                objectName: "requestField:" + field.modelData.key
+                validator: dialog.controller.requestForm
+                fieldName: field.modelData.key
+                label: field.modelData.label
+            }
         }
     }
 
