@@ -277,7 +277,8 @@ void collectLazyDialogs(QQuickItem* item, QList<QObject*>& lazies) {
 /// Waits until a pop-up not open before is open, and gives the new ones.
 QList<QObject*> newlyOpened(QQuickWindow* window, const QList<QObject*>& before) {
   QList<QObject*> opened;
-  QTest::qWaitFor(
+  // None opened is an answer too: the caller reads the empty list.
+  (void)QTest::qWaitFor(
       [&] {
         opened.clear();
         for (QObject* popup : openPopups(window)) {
@@ -291,7 +292,8 @@ QList<QObject*> newlyOpened(QQuickWindow* window, const QList<QObject*>& before)
 
 void closeAll(QQuickWindow* window, const QList<QObject*>& popups) {
   for (QObject* popup : popups) QMetaObject::invokeMethod(popup, "close");
-  QTest::qWaitFor([&] {
+  // One still open shows in the next page's check.
+  (void)QTest::qWaitFor([&] {
     const QList<QObject*> open = openPopups(window);
     return std::none_of(popups.begin(), popups.end(), [&open](QObject* p) { return open.contains(p); });
   }, 3000);
