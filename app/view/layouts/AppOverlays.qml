@@ -31,6 +31,37 @@ Item {
         parent: overlays.Window.contentItem ?? overlays
         z: 1000002
         anchors.fill: parent
+        // The layer holds the pointer only over a bar that shows. Over the
+        // rest it is not there for the pointer at all (clipped to its mask):
+        // a modal pop-up's overlay lets a wheel through only when the
+        // topmost item under it, whether it takes input or not, lies in that
+        // pop-up, so a layer over the whole window would swallow every wheel
+        // meant for an open dialog.
+        clip: true
+        containmentMask: QtObject {
+            function contains(point: point): bool {
+                return messages.shows(messages, point)
+            }
+        }
+
+        // Whether a visible bar under `item` (the layer, a loader or a loaded
+        // view, which all fill the layer) holds `point` (in the layer).
+        function shows(item: Item, point: point): bool {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i]
+                if (!child.visible || child.opacity <= 0)
+                    continue
+                if (child.width === messages.width && child.height === messages.height) {
+                    if (messages.shows(child, point))
+                        return true
+                    continue
+                }
+                const at = messages.mapToItem(child, point.x, point.y)
+                if (at.x >= 0 && at.y >= 0 && at.x < child.width && at.y < child.height)
+                    return true
+            }
+            return false
+        }
 
         LazyLoader {
             id: snackBars
