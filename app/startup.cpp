@@ -27,6 +27,7 @@
 #include <QQuickWindow>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QThread>
 #include <QThreadPool>
 
 Q_LOGGING_CATEGORY(lcStartup, "app.startup")
@@ -116,9 +117,30 @@ RootView::RootView(QObject* parent) : QObject(parent) {
   m_preload = new QQmlComponent(m_engine, rootViewUrl(), QQmlComponent::Asynchronous, this);
 }
 
+namespace {
+
+// Stops the engine's picture reader (the thread Qt Quick loads pictures on)
+// before the engine goes. Deleting the engine would stop it by posting two
+// events to it: woken by the first, the thread can take the second and
+// finish before the second post has woken it, which then touches the
+// finished thread's freed event loop (a crash at exit, seen on busy
+// machines). A thread stopped here takes posts without waking anyone.
+void stopPictureReader(QQmlEngine* engine) {
+  if (engine == nullptr) return;
+  const QList<QThread*> threads = engine->findChildren<QThread*>(Qt::FindDirectChildrenOnly);
+  for (QThread* thread : threads) {
+    if (qstrcmp(thread->metaObject()->className(), "QQuickPixmapReader") != 0) continue;
+    thread->quit();
+    thread->wait();
+  }
+}
+
+}  // namespace
+
 RootView::~RootView() {
   delete m_root;
   m_root = nullptr;
+  stopPictureReader(m_engine);
   if (m_translator != nullptr) QCoreApplication::removeTranslator(m_translator);
 }
 
