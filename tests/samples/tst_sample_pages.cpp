@@ -79,9 +79,11 @@ class TestSamplePages : public QObject {
     ChatController controller;
     QAbstractItemModelTester contactsTester(controller.contacts());
     QAbstractItemModelTester messagesTester(controller.messages());
-    controller.onInit();
-    QVERIFY(!controller.hasSelection());  // nothing until the records arrive
+    // Nothing until the records arrive (read before the load starts: a read
+    // off the UI thread may end before onInit returns).
+    QVERIFY(!controller.hasSelection());
     QCOMPARE(controller.contacts()->count(), 0);
+    controller.onInit();
     QTRY_VERIFY(controller.hasSelection());
     QCOMPARE(controller.selectedName(), "Ann");
     QCOMPARE(names(controller), (QStringList{"Ann", "Joanna", "Bo", "Cy"}));
