@@ -42,11 +42,20 @@ endif()
 # A test shares no process with another: a rebuilt data/app.so needs no relink.
 set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 
+# The test programs are linked by LLVM's linker where it is installed: it
+# links one in a third of the time GNU ld takes (each holds the test support
+# and its folder's tests, with their debug lines).
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-fuse-ld=lld" NORVIA_HAVE_LLD)
+
 # norvia_test_target(<target>): a test program's own code (or test support)
-# is compiled for build speed (-Og); the application it tests is the one in
-# data/app.so, built as shipped.
+# is compiled and linked for build speed (-Og, lld); the application it tests
+# is the one in data/app.so, built and linked as shipped.
 function(norvia_test_target target)
   target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Og>)
+  if(NORVIA_HAVE_LLD)
+    target_link_options(${target} PRIVATE -fuse-ld=lld)
+  endif()
 endfunction()
 
 option(NORVIA_PRECOMPILED_HEADERS "Precompile the Qt headers shared by the sources" ON)
