@@ -29,6 +29,7 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <QThreadPool>
+#include <QTimer>
 
 Q_LOGGING_CATEGORY(lcStartup, "app.startup")
 
@@ -176,12 +177,14 @@ QQuickItem* RootView::build() {
     return nullptr;
   }
   AppNotifier::instance()->rootBuilt();
-  // The localisation delegate applies the stored language again as soon as the
+  // The localisation delegate applies the stored language again once the
   // first frame is up rather than before it: the texts are already that
   // language's, and the theme it stores would otherwise reach the disk (a
   // synchronous flush) ahead of the first frame. The image decoders load on a
   // worker thread then too, and the pictures the first frame does without
-  // are asked for.
+  // are asked for. All of it waits for the next turn of the event loop: this
+  // handler is connected before the launcher's, which reveals the window on
+  // that same frame, and the window shows first.
   connect(m_root, &QQuickItem::windowChanged, this, [this](QQuickWindow* window) {
     if (window == nullptr || m_delegateLoaded) return;
     connect(
@@ -189,11 +192,13 @@ QQuickItem* RootView::build() {
         [this] {
           if (m_delegateLoaded) return;
           m_delegateLoaded = true;
-          delete m_pagePreload;
-          m_pagePreload = nullptr;
-          m_delegate->load();
-          Startup::loadImageDecoders();
-          AssetsQml::markFirstFrameDrawn();
+          QTimer::singleShot(0, this, [this] {
+            delete m_pagePreload;
+            m_pagePreload = nullptr;
+            m_delegate->load();
+            Startup::loadImageDecoders();
+            AssetsQml::markFirstFrameDrawn();
+          });
         },
         Qt::SingleShotConnection);
   });

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Window
 import Norvia.Core
 
 // A picture at an address the gateway names, covering the item (scaled,
