@@ -22,13 +22,17 @@ extern void qml_register_types_Norvia_Core();
 namespace {
 
 QCoro::Task<> start(EngineBinding binding) {
-  // 1. The engine binding: assets, fonts and QML types. The root view's QML
-  // starts loading here, on the engine's loader thread, while the stored state
-  // is restored; fonts are registered before any window or text exists.
+  // 1. The engine binding: assets, fonts and QML types. Fonts are registered
+  // before any window or text exists, and before the root view's QML starts
+  // loading on the engine's loader thread (which then runs while the stored
+  // state is restored): every thread allocates from one heap, and the font
+  // configuration's reading and the loader's type registrations, both made of
+  // many small allocations, would otherwise take turns at its lock, a few
+  // hundred times before the first frame.
   AssetBundle::setRoot(QString::fromUtf8(binding.assets_path));
   qml_register_types_Norvia_Core();
-  auto* root = new RootView;
   AppFonts::load();
+  auto* root = new RootView;
 
   // 2 to 4. Preference store, style, language. A store that cannot be opened
   // ends start-up here: the root view is never attached.
