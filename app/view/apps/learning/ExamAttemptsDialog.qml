@@ -49,6 +49,9 @@ RouteDialog {
             objectName: "attempt:" + row.index
             width: attempts.width
             padding: 12
+            // Reached by Tab and opened by Space, as by a click: a list row
+            // takes no focus of its own.
+            focusPolicy: Qt.StrongFocus
             onClicked: {
                 dialog.controller.showAttempt(row.index)
                 dialog.attemptChosen()
