@@ -130,12 +130,19 @@ RouteDialog {
         }
     }
 
-    RowLayout {
+    // Previous at the start, Next at the end. Not a row layout: the buttons
+    // show or hide as the questions come, before the dialog first opens and
+    // while it lies outside the window, where a Qt 6.4 layout is not laid
+    // out again, and a width changed meanwhile (the window made narrow) left
+    // Next beyond the dialog's edge.
+    Item {
         Layout.fillWidth: true
-        spacing: 12
+        implicitHeight: Math.max(previous.implicitHeight, next.implicitHeight)
 
         MyButton {
+            id: previous
             objectName: "previousQuestion"
+            anchors.left: parent.left
             visible: dialog.controller.currentQuestionIndex > 0
             form: "rounded"
             borderRadiusAll: 8
@@ -148,9 +155,10 @@ RouteDialog {
                 softWrap: false
             }
         }
-        Item { Layout.fillWidth: true }
         MyButton {
+            id: next
             objectName: "nextQuestion"
+            anchors.right: parent.right
             visible: dialog.controller.currentQuestionIndex < dialog.count - 1
             form: "rounded"
             borderRadiusAll: 8
