@@ -38,6 +38,19 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.preferredHeight: area.topPadding + area.bottomPadding + formArea.lines * metrics.height
         enabled: formArea.enabled
+        // It takes the wheel only while its text outgrows it; otherwise the
+        // wheel goes on to what holds it (a dialog's body). A scroll view
+        // keeps every wheel that reaches it, and its view takes one whenever
+        // its content's height differs from its own, taller or not: a wheel
+        // over a short text stopped the dialog from scrolling.
+        readonly property bool overflows: area.implicitHeight > scroller.height + 0.5
+        wheelEnabled: scroller.overflows
+
+        Binding {
+            target: scroller.contentItem
+            property: "interactive"
+            value: scroller.overflows
+        }
 
         TextArea {
             id: area
