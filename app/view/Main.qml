@@ -143,5 +143,12 @@ FocusScope {
         value: stack
     }
 
+    // The second click of a double click reaches nothing the first one opened.
+    Binding {
+        target: SecondClickGuard
+        property: "window"
+        value: root.Window.window
+    }
+
     Component.onCompleted: NavigationService.offAllNamed(RoutesName.authLogin)
 }
