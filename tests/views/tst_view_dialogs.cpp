@@ -1,11 +1,13 @@
 // Every dialog of the application, as a user finishes it: opened by its page's
 // own button against the development gateway's sample data, filled in where it
-// asks for something, scrolled to its last action by the wheel (when it is
-// taller than the window) and by Tab (the body follows the focus), which must
-// then lie whole in sight; a click on it sends exactly one
-// request (a second click right behind it, as in a double click, sends nothing
-// more and reaches no page) or closes the dialog. At 1280x720 and at 390 px wide, in one window
-// signed in once. A new dialog joins the table with one row.
+// asks for something, scrolled to its last action by the wheel turned over it
+// in the window (when it is taller than the window) and by Tab (the body
+// follows the focus), which must then lie whole in sight; a click on it sends
+// exactly one request (a second click right behind it, making a double click,
+// sends nothing more and reaches nothing the first one opened: no dialog, page
+// or exported file) or closes the dialog. At 1280x720 and at 390 px wide, in
+// one window (the business pages' rows signed in as a business member). A new
+// dialog joins the table with one row.
 //
 // Beside the table: Back and "Go to" over an open dialog, Enter on an empty
 // "Go to" field, where the focus goes when a dialog closes, a confirmation
@@ -27,6 +29,7 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QJsonArray>
+#include <QKeySequence>
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -47,7 +50,8 @@ struct DialogTableCase {
   /// What the user does, in order: "click:name" (a trailing "*" takes the
   /// first item whose name starts so), "type:name=text" (into a field),
   /// "choose:name=text" (a drop-down's choice; "*" the first one),
-  /// "pick:file.ext" (the file the next pick gives); "{w}" stands for the
+  /// "pick:file.ext" (the file the next pick gives), "key:name=Return" (a
+  /// key pressed on an item Tab reaches); "{w}" stands for the
   /// window's width (a record named anew at each size).
   QStringList steps;
   /// The pop-up's objectName; empty for an action of the page itself.
@@ -65,6 +69,10 @@ struct DialogTableCase {
   /// resized (to the table's other width and back): a closed dialog still
   /// takes the window's width, and must not lay out what it destroyed.
   bool resizedAfter = false;
+  /// Opened by a business member (the business pages), not by the demo user.
+  bool business = false;
+  /// The action opens a page (the prediction page of what was trained).
+  bool opensPage = false;
 };
 
 QList<std::pair<QString, DialogTableCase>> dialogTableCases() {
@@ -96,7 +104,7 @@ QList<std::pair<QString, DialogTableCase>> dialogTableCases() {
         "trainCnnDialog", "trainCnnDialogSave", "POST /api/model-hub/train-custom-model-on-images/"}},
       {"knowledge-base upload",
        {"/task/applications", {"click:train:5", "choose:kbProject=*", "pick:handbook.pdf", "click:kbPickDocuments"},
-        "kbUploadDialog", "kbUploadDialogSave", "POST /api/kb/upload/"}},
+        "kbUploadDialog", "kbUploadDialogSave", "POST /api/kb/upload/", "", false, false, true}},
       {"exam generation",
        {"/exam",
         {"click:generateExamButton", "choose:examEducationLevel=*", "choose:examQuestionType=*", "choose:examStageType=*",
@@ -112,7 +120,13 @@ QList<std::pair<QString, DialogTableCase>> dialogTableCases() {
        {"/task/applications",
         {"click:train:1", "type:taskAppNameField=Shop {w}", "choose:taskAppModel=*", "pick:examples.csv",
          "click:retrainPick:examples"},
-        "retrainTaskAppDialog", "retrainTaskAppDialogSave", "POST /api/model-hub/retrain/", "", true}},
+        "retrainTaskAppDialog", "retrainTaskAppDialogSave", "POST /api/model-hub/retrain/", "", true, false, true}},
+      {"outfit generation",
+       {"/outfits", {"click:getOutfitButton", "type:outfitOccasionField=Harvest fair", "type:outfitWeatherField=Windy"},
+        "outfitDialog", "outfitDialogSave", "POST /api/", "textDialog"}},
+      {"recipe generation",
+       {"/recipes", {"click:getRecipeButton", "type:recipeFoodField=Cassava"}, "recipeDialog", "recipeDialogSave", "POST /api/",
+        "textDialog"}},
       {"zip upload",
        {"/images", {"click:uploadZipButton", "choose:zipProject=*", "type:zipUrlField=https://files.example/a.zip"},
         "zipDialog", "zipUpload", "POST /api/"}},
@@ -124,10 +138,26 @@ QList<std::pair<QString, DialogTableCase>> dialogTableCases() {
        {"/predictions/text", {"choose:predictionModel=Review sentiment (Swahili)", "choose:predictionTask=Sentiment of reviews",
                                "type:predictionTextField=Habari"}, "",
         "predictButton", "POST /api/model-hub/predictions/"}},
+      {"taking an exam",
+       {"/exam",
+        {"click:doExam:40", "click:choice:0:Condensation", "click:nextQuestion", "click:choice:1:True", "click:nextQuestion",
+         "type:answer:2=Runoff"},
+        "examDialog", "examDialogSave", "POST /api/exam/40/submit/", "resultDialog"}},
+      {"data-version plot",
+       {"/data-analytics",
+        {"click:viewVersions:*", "click:openVersion:*", "click:generatePlot", "choose:plotGroupBy=*", "choose:plotField=*",
+         "choose:plotX=*", "choose:plotY=*"},
+        "plotDialog", "plotDialogSave", "POST /api/data-studio/plots/"}},
       // Dialogs that show something and close.
       {"server configuration",
        {"/processors", {"click:configureServerButton"}, "serverConfigurationDialog", "serverConfigurationDialogCancel", ""}},
       {"exam attempts", {"/exam", {"click:attempts:*"}, "attemptsDialog", "attemptsDialogCancel", ""}},
+      {"exam result", {"/exam", {"click:attempts:40", "click:attempt:0"}, "resultDialog", "resultDialogCancel", "", "attemptsDialog"}},
+      {"expense category",
+       {"/expenses", {"click:expenseLegend:*"}, "expenseCategoryDialog", "expenseCategoryDialogCancel", ""}},
+      {"data-version analytics",
+       {"/data-analytics", {"click:viewVersions:*", "click:openVersion:*", "click:runAnalytics"}, "analyticsDialog",
+        "analyticsDialogCancel", ""}},
       {"hourly forecast", {"/weather", {"click:hourlyForecast:*"}, "hourlyForecastDialog", "hourlyForecastDialogCancel", ""}},
       {"generated text", {"/outfits", {"click:viewOutfit:*"}, "textDialog", "textDialogClose", ""}},
       {"camera agent set-up",
@@ -138,6 +168,14 @@ QList<std::pair<QString, DialogTableCase>> dialogTableCases() {
       {"date picker",
        {"/courses", {"click:createCourseButton", "click:courseStartField"}, "courseStartPicker", "courseStartPickerOk", "",
         "courseDialog"}},
+      {"time picker",
+       {"/todolist", {"click:addTaskButton", "click:taskReminderField", "click:taskReminderPickerOk"}, "taskReminderTime",
+        "taskReminderTimeOk", "", "taskDialog"}},
+      {"new sub-category",
+       {"/expenses",
+        {"click:addExpenseButton", "choose:expenseCategory=*", "choose:expenseSubCategory=Add new...",
+         "type:newSubCategoryName=Seeds {w}"},
+        "newSubCategoryDialog", "newSubCategoryDialogSave", "", "addExpenseDialog"}},
       // Confirmations.
       {"project deletion", {"/projects", {"click:deleteProject:*"}, "confirmDialog", "confirmYes", "DELETE /api/projects/"}},
       {"to-do task deletion", {"/todolist", {"click:deleteTask:*"}, "confirmDialog", "confirmYes", "DELETE /api/"}},
@@ -149,6 +187,8 @@ QList<std::pair<QString, DialogTableCase>> dialogTableCases() {
         "addKanbanTaskDialogSave", ""}},
       {"compose e-mail",
        {"/email/inbox", {"click:composeButton", "type:composeTo=ana@example.com"}, "composeDialog", "composeCancel", ""}},
+      {"calendar event",
+       {"/calendar", {"key:schedulerGrid=Return", "type:eventTitleField=Market day {w}"}, "addEventDialog", "addEventDialogSave", ""}},
       {"colour picker", {"/forms/basic_element", {"click:pickColor"}, "colorDialog", "colorDialogDone", ""}},
       {"live alert", {"/base_ui/alert", {"click:showLiveAlert"}, "liveAlertDialog", "liveAlertClose", ""}},
       // The gallery's modals close on their last action.
@@ -173,6 +213,9 @@ QList<std::pair<QString, DialogTableCase>> dialogTableCases() {
   for (const char* builder : {"bottomModal", "leftModal", "primaryHeading", "successHeader", "infoHeader", "warningHeader",
                               "dangerHeader", "successFill", "infoFill", "warningFill", "dangerFill"})
     cases.append({builder, {modal, {QStringLiteral("click:trigger:") + builder}, builder, "modalSave", ""}});
+  // A business member's: last, so that the demo user signs in once a width.
+  cases.append({"role", {"/business/roles", {"click:editRole:*"}, "roleDialog", "roleDialogSave", "* /api/", "", false, true}});
+  cases.append({"user", {"/business/users", {"click:editUser:*", "type:userPasswordField=secret12"}, "userDialog", "userDialogSave", "* /api/", "", false, true}});
   return cases;
 }
 
@@ -184,7 +227,19 @@ struct DialogTableWorld {
   DevGateway gateway{server, 3600};
   std::unique_ptr<ViewHarness> view;
   int width = 0;
+  /// A business member is signed in, not the demo user.
+  bool business = false;
 };
+
+/// Signs in as the demo user, or as the owner in the first business he may
+/// act for.
+bool dialogTableSignIn(bool business) {
+  if (!business) return awaitTask(AuthService::loginUser({{"email", "demo@norvia.ai"}, {"password", "demo1234"}})).success;
+  if (!awaitTask(AuthService::loginUser({{"email", "owner@norvia.ai"}, {"password", "demo1234"}})).success) return false;
+  const std::optional<LoginResponse> accounts = awaitTask(AuthService::fetchLoginAccounts());
+  if (!accounts || accounts->businessOptions.isEmpty()) return false;
+  return awaitTask(AuthService::loginUser2(accounts->userId, accounts->businessOptions.first().businessUserRoleId)).success;
+}
 
 QQuickItem* dialogTableScroller(QQuickItem* item) {
   for (QQuickItem* at = item != nullptr ? item->parentItem() : nullptr; at != nullptr; at = at->parentItem()) {
@@ -195,19 +250,20 @@ QQuickItem* dialogTableScroller(QQuickItem* item) {
 
 /// Turns the mouse wheel by some notches (down when negative) over the middle
 /// of a scrolling view, as a wheel mouse does: whole notches of 120, no pixel
-/// delta, no scroll phase. The view measures a wheel's speed from the time of
-/// the last event it saw, so the wheel's time follows the clicks' on the clock
-/// QTest gives them (one stamped 0 is timed by another clock, seems to come
-/// before that click, and is dropped). It goes to the view itself: sent to the
-/// window, here even through the window system's own queue, offscreen or on X,
-/// a wheel reaches no item while a dialog is open.
+/// delta, no scroll phase, sent to the window where the pointer is, so that
+/// whatever lies over the view (the message layer, a field of the dialog)
+/// takes it or lets it through as for a user. The view measures a wheel's
+/// speed from the time of the last event it saw, so the wheel's time follows
+/// the clicks' on the clock QTest gives them (one stamped 0 is timed by
+/// another clock, seems to come before that click, and is dropped).
 void dialogTableWheel(QQuickItem* view, int notches) {
-  const QPointF at(view->width() / 2, view->height() / 2);
-  QWheelEvent wheel(at, view->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier,
+  const QPointF at = view->mapToScene(QPointF(view->width() / 2, view->height() / 2));
+  QQuickWindow* window = view->window();
+  QWheelEvent wheel(at, window->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier,
                     Qt::NoScrollPhase, false, Qt::MouseEventNotSynthesized);
   QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
   wheel.setTimestamp(QTest::lastMouseTimestamp);
-  QCoreApplication::sendEvent(view, &wheel);
+  QCoreApplication::sendEvent(window, &wheel);
 }
 
 bool dialogTableInPopup(const QQuickItem* item) {
@@ -246,7 +302,8 @@ class TestViewDialogs : public QObject {
   Q_OBJECT
 
  public slots:
-  /// A web page the application opens (a service request's subscription link).
+  /// A web page the application opens (a service request's subscription
+  /// link), or a file it hands to the system (an exported text).
   void openUrl(const QUrl& url) { m_opened.append(url); }
 
  private slots:
@@ -274,10 +331,12 @@ class TestViewDialogs : public QObject {
 void TestViewDialogs::initTestCase() {
   QVERIFY(m_files.isValid());
   QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openUrl");
+  QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openUrl");
 }
 
 void TestViewDialogs::cleanupTestCase() {
   QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+  QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
   m_picker.reset();
   if (m_world && m_world->view) {
     const QStringList messages = ViewHarness::messages();
@@ -300,8 +359,7 @@ bool TestViewDialogs::openWorld(int width, int height) {
   m_world->env.initStorage();
   startDevGateway(m_world->gateway);
   AppConstant::setApiBaseUrl(m_world->server.apiBaseUrl());
-  const QVariantMap account{{"email", "demo@norvia.ai"}, {"password", "demo1234"}};
-  if (!awaitTask(AuthService::loginUser(account)).success) return false;
+  if (!dialogTableSignIn(false)) return false;
   m_world->view = std::make_unique<ViewHarness>();
   if (!m_world->view->start(width, height)) return false;
   m_world->width = width;
@@ -345,8 +403,9 @@ bool TestViewDialogs::run(const QString& step) {
     return false;
   }
   if (dialogTableInPopup(item)) {
-    // Tab brings it into sight, as the dialog scrolls to the focus.
-    if (!view->tabTo(target) || !inSight(item)) {
+    // Tab brings it into sight, as the dialog scrolls to the focus (a pager
+    // that slides to its next page, once it has slid).
+    if (!view->tabTo(item->objectName()) || !QTest::qWaitFor([item] { return inSight(item); }, 2000)) {
       qWarning("%s cannot be scrolled into sight", qPrintable(target));
       return false;
     }
@@ -355,6 +414,11 @@ bool TestViewDialogs::run(const QString& step) {
     (void)view->waitForFrame();
   }
   if (verb == QLatin1String("click")) return view->click(item);
+  if (verb == QLatin1String("key")) {
+    if (!view->tabTo(item->objectName())) return false;
+    view->pressKey(static_cast<Qt::Key>(QKeySequence::fromString(value)[0].key()));
+    return true;
+  }
   if (verb == QLatin1String("type")) {
     if (!view->click(item) || !item->hasActiveFocus()) return false;
     view->typeText(value);
@@ -393,10 +457,13 @@ void TestViewDialogs::lastActionInSightAndTakenOnce() {
   QFETCH(DialogTableCase, dialog);
   QVERIFY(openWorld(width, height));
   ViewHarness* view = m_world->view.get();
+  if (m_world->business != dialog.business) {
+    QVERIFY(dialogTableSignIn(dialog.business));
+    m_world->business = dialog.business;
+  }
   NavigationService::instance()->toTopLevel(dialog.route);
   QTRY_COMPARE(NavigationService::instance()->currentPath(), dialog.route.section(QLatin1Char('?'), 0, 0));
   QVERIFY(view->waitForFrame());
-  const int depth = NavigationService::instance()->depth();
 
   for (QString step : dialog.steps) {
     step.replace(QStringLiteral("{w}"), QString::number(width));  // a name of its own at each size
@@ -444,7 +511,15 @@ void TestViewDialogs::lastActionInSightAndTakenOnce() {
     for (const RecordedRequest& request : m_world->server.requests()) count += request.method != QLatin1String("GET");
     return count;
   };
+  // The routes on the stack: the pages, and the dialogs over them.
+  const auto routes = [](bool dialogs) {
+    int count = 0;
+    for (const NavigationService::ActiveRoute& route : NavigationService::instance()->stack()) count += route.dialog == dialogs;
+    return count;
+  };
+  const int pages = routes(false);
   m_world->server.clearRequests();
+  m_opened.clear();
   // A page's own action has no closing dialog to stand in the way: its answer
   // is held until the second click is in.
   auto gate = std::make_shared<FakeGate>();
@@ -480,7 +555,8 @@ void TestViewDialogs::lastActionInSightAndTakenOnce() {
   if (dialog.request.isEmpty()) {
     if (!dialog.dialog.isEmpty()) QTRY_VERIFY(view->popupGone(dialog.dialog));
     QVERIFY2(closeAfter(), qPrintable(dialog.after));
-    QTRY_COMPARE(NavigationService::instance()->depth(), depth);
+    QTRY_COMPARE(routes(true), 0);
+    QCOMPARE(routes(false), pages);
     QCOMPARE(changes(), 0);
     QVERIFY(resizeAfter());
     return;
@@ -493,7 +569,13 @@ void TestViewDialogs::lastActionInSightAndTakenOnce() {
   if (!QTest::qWaitFor([&] { return sent() >= 1; }, 5000) && qEnvironmentVariableIsSet("NORVIA_DIALOG_SHOTS"))
     view->window()->grabWindow().save("/tmp/dialog-unsent.png");
   QVERIFY2(sent() >= 1, qPrintable(why()));
-  // The second click of a double click, where the first one landed.
+  // What the action opens may be there before the second click: an answer
+  // can come at once.
+  if (!dialog.after.isEmpty()) QVERIFY(view->waitForPopup(dialog.after));
+  // The second click of a double click, where the first one landed, a tenth
+  // of a second after it by the events' clock (QTest spaces its clicks so
+  // that they never make one).
+  QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval - 100;
   QTest::mouseClick(view->window(), Qt::LeftButton, {}, at);
   ViewHarness::settle(50);
   gate->open();
@@ -501,10 +583,11 @@ void TestViewDialogs::lastActionInSightAndTakenOnce() {
   QVERIFY(view->waitForFrame());
   QCOMPARE(sent(), 1);
   QCOMPARE(changes(), 1);
-  // Nothing opened under the second click but what the action opens.
-  int dialogs = 0;
-  for (const NavigationService::ActiveRoute& route : NavigationService::instance()->stack()) dialogs += route.dialog;
-  QCOMPARE(dialogs, dialog.after.isEmpty() ? 0 : 1);
+  // Nothing opened under the second click but what the action opens: no
+  // other dialog or page, no file handed to the system.
+  QCOMPARE(routes(true), dialog.after.isEmpty() ? 0 : 1);
+  QTRY_COMPARE(routes(false), pages + (dialog.opensPage ? 1 : 0));
+  for (const QUrl& url : m_opened) QVERIFY2(!url.isLocalFile(), qPrintable(url.toString()));
   QVERIFY2(closeAfter(), qPrintable(dialog.after));
   QVERIFY(resizeAfter());
 }
