@@ -171,6 +171,11 @@ QList<std::pair<QString, DialogTableCase>> dialogTableCases() {
       {"time picker",
        {"/todolist", {"click:addTaskButton", "click:taskReminderField", "click:taskReminderPickerOk"}, "taskReminderTime",
         "taskReminderTimeOk", "", "taskDialog"}},
+      // The calendar and the clock a page's controller asks for.
+      {"controller's calendar", {"/forms/basic_element", {"click:pickDate"}, "pickerDate", "pickerDateOk", ""}},
+      {"controller's clock",
+       {"/forms/wizard", {"click:wizardTab:Profile", "click:dateOfBirth", "click:pickerDateOk"}, "pickerTime", "pickerTimeOk",
+        ""}},
       {"new sub-category",
        {"/expenses",
         {"click:addExpenseButton", "choose:expenseCategory=*", "choose:expenseSubCategory=Add new...",
