@@ -5,10 +5,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QtConcurrent/QtConcurrentMap>
 
-#include <algorithm>
-#include <exception>
 
 namespace {
 
@@ -76,79 +73,29 @@ TaskApplicationEntry TaskApplicationEntry::of(const TaskApplication& application
   }
   entry.begin = begin;
   entry.end = end;
-  for (const QString* text : {&application.name, &application.taskName, &application.description, &application.key,
-                              &application.dataLink}) {
-    entry.m_texts += text->toUtf8();
-    entry.m_texts += '\0';
-  }
+  entry.m_texts = {application.name, application.taskName, application.description, application.key,
+                   application.dataLink};
   return entry;
-}
-
-QString TaskApplicationEntry::text(int index) const {
-  qsizetype from = 0;
-  for (int i = 0; i < index; ++i) {
-    from = m_texts.indexOf('\0', from);
-    if (from < 0) return {};
-    ++from;
-  }
-  const qsizetype to = m_texts.indexOf('\0', from);
-  return to < 0 ? QString() : QString::fromUtf8(m_texts.constData() + from, to - from);
 }
 
 namespace {
 const QString kTaskAppWhat = QStringLiteral("task application");
-
-QJsonObject taskAppObjectAt(const QByteArray& text, qsizetype begin, qsizetype end) {
-  const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromRawData(text.constData() + begin, end - begin));
-  return JsonField::requiredObject(document.isObject() ? QJsonValue(document.object()) : QJsonValue(), kTaskAppWhat);
-}
 }  // namespace
 
 TaskApplicationCatalogue TaskApplicationCatalogue::read(const QByteArray& text) {
-  const std::optional<QList<std::pair<qsizetype, qsizetype>>> elements = Utils::jsonArrayElements(text);
-  if (!elements) throw JsonTypeError(QStringLiteral("The answer is not a list"));
-  // A long catalogue is decoded in runs of applications side by side, each
-  // run keeping the first failure it met; the first failure in answer order
-  // fails the whole answer, as reading it in one go would.
-  struct Run {
-    qsizetype from = 0;
-    qsizetype to = 0;
-    QList<TaskApplicationEntry> entries;
-    std::exception_ptr failure;
-  };
-  constexpr qsizetype kRunLength = 2000;
-  QList<Run> runs;
-  for (qsizetype from = 0; from < elements->size(); from += kRunLength) {
-    runs.append(Run{from, std::min(from + kRunLength, elements->size()), {}, {}});
-  }
-  const auto decode = [&text, &elements](Run& run) {
-    run.entries.reserve(run.to - run.from);
-    try {
-      for (qsizetype i = run.from; i < run.to; ++i) {
-        const auto& [begin, end] = elements->at(i);
-        run.entries.append(TaskApplicationEntry::of(TaskApplication::fromJson(taskAppObjectAt(text, begin, end)), begin, end));
-      }
-    } catch (...) {
-      run.failure = std::current_exception();
-    }
-  };
-  if (runs.size() > 1) {
-    QtConcurrent::blockingMap(runs, decode);
-  } else {
-    for (Run& run : runs) decode(run);
-  }
   TaskApplicationCatalogue catalogue;
+  catalogue.entries = Utils::decodeArrayElements<TaskApplicationEntry>(
+      text,
+      [&text](qsizetype begin, qsizetype end) {
+        return TaskApplicationEntry::of(TaskApplication::fromJson(Utils::jsonObjectAt(text, begin, end, kTaskAppWhat)), begin, end);
+      },
+      [] { throw JsonTypeError(QStringLiteral("The answer is not a list")); });
   catalogue.source = text;
-  catalogue.entries.reserve(elements->size());
-  for (Run& run : runs) {
-    if (run.failure) std::rethrow_exception(run.failure);
-    catalogue.entries.append(std::move(run.entries));
-  }
   return catalogue;
 }
 
 TaskApplication TaskApplicationCatalogue::application(const TaskApplicationEntry& entry) const {
-  return TaskApplication::fromJson(taskAppObjectAt(source, entry.begin, entry.end));
+  return TaskApplication::fromJson(Utils::jsonObjectAt(source, entry.begin, entry.end, kTaskAppWhat));
 }
 
 AllowedCategory AllowedCategory::fromJson(const QJsonObject& json) {

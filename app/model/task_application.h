@@ -1,5 +1,6 @@
 #pragma once
 
+#include "helpers/utils/long_list.h"
 #include "model/models.h"
 
 #include <QByteArray>
@@ -84,16 +85,15 @@ struct TaskApplicationEntry {
   /// The card's texts from the record as read.
   [[nodiscard]] static TaskApplicationEntry of(const TaskApplication& application, qsizetype begin, qsizetype end);
 
-  [[nodiscard]] QString name() const { return text(0); }
-  [[nodiscard]] QString taskName() const { return text(1); }
-  [[nodiscard]] QString description() const { return text(2); }
-  [[nodiscard]] QString key() const { return text(3); }
-  [[nodiscard]] QString dataLink() const { return text(4); }
+  [[nodiscard]] QString name() const { return m_texts.at(0); }
+  [[nodiscard]] QString taskName() const { return m_texts.at(1); }
+  [[nodiscard]] QString description() const { return m_texts.at(2); }
+  [[nodiscard]] QString key() const { return m_texts.at(3); }
+  [[nodiscard]] QString dataLink() const { return m_texts.at(4); }
 
  private:
-  [[nodiscard]] QString text(int index) const;
-  /// name, task name, description, key and data link in UTF-8, each ended by a zero byte.
-  QByteArray m_texts;
+  /// name, task name, description, key and data link.
+  Utils::PackedTexts m_texts;
 };
 
 Q_DECLARE_METATYPE(TaskApplicationEntry)

@@ -4,12 +4,10 @@
 #include "helpers/services/http_client.h"
 #include "helpers/services/json_decoder.h"
 #include "helpers/services/localizations/translator.h"
+#include "helpers/utils/long_list.h"
 #include "helpers/utils/request_utils.h"
 
-#include <QCoroFuture>
 #include <QFileInfo>
-#include <QtConcurrent/QtConcurrentRun>
-#include <exception>
 #include <functional>
 #include <variant>
 #include <QJsonArray>
@@ -87,20 +85,9 @@ QCoro::Task<TaskApplicationCatalogue> fetchTaskApplications() {
   const HttpResponse response = co_await HttpClient::get(QUrl(AppConstant::taskApplicationUrl()), headers);
   if (response.status != 200) throw AppException(taskAppText("failed_to_load_task_applications"));
   // Tens of thousands of applications take a while to read: the window goes
-  // on drawing and answering meanwhile. The failure comes back here whole.
-  using Read = std::variant<TaskApplicationCatalogue, std::exception_ptr>;
-  // Named, not made inside the awaited call: GCC 12 destroys a temporary made
-  // in a co_await operand twice (the answer's text would be freed under the catalogue).
-  QFuture<Read> reading = QtConcurrent::run([body = response.body]() -> Read {
-    try {
-      return TaskApplicationCatalogue::read(body);
-    } catch (...) {
-      return std::current_exception();
-    }
-  });
-  Read read = co_await reading;
-  if (const std::exception_ptr* error = std::get_if<std::exception_ptr>(&read)) std::rethrow_exception(*error);
-  co_return std::get<TaskApplicationCatalogue>(std::move(read));
+  // on drawing and answering meanwhile.
+  co_return co_await Utils::readOnWorker<TaskApplicationCatalogue>(
+      response.body, [](const QByteArray& body) { return TaskApplicationCatalogue::read(body); });
 }
 
 QCoro::Task<TaskApplication> fetchTaskApplication(qint64 id) {

@@ -1,0 +1,133 @@
+#pragma once
+
+#include "helpers/services/json_decoder.h"
+#include "helpers/utils/json_utils.h"
+
+#include <QByteArray>
+#include <QCoroFuture>
+#include <QCoroTask>
+#include <QFuture>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QtConcurrent/QtConcurrentMap>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+#include <exception>
+#include <initializer_list>
+#include <utility>
+#include <variant>
+
+/// Reading a long list answer (tens of thousands of records) without holding
+/// the window up, and keeping what each row needs small.
+namespace Utils {
+
+/// Runs `read` over an answer (its text, or the whole answer) on a worker
+/// thread and gives back its result, or throws what it threw, here: the
+/// window goes on drawing and answering while a long answer is read. `read`
+/// must touch nothing of the window thread's.
+template <typename T, typename Answer, typename Read>
+QCoro::Task<T> readOnWorker(Answer answer, Read read) {
+  using Outcome = std::variant<T, std::exception_ptr>;
+  // Named, not made inside the awaited call: GCC 12 destroys a temporary made
+  // in a co_await operand twice (the answer's text would be freed under the result).
+  QFuture<Outcome> reading = QtConcurrent::run([answer = std::move(answer), read = std::move(read)]() -> Outcome {
+    try {
+      return read(answer);
+    } catch (...) {
+      return std::current_exception();
+    }
+  });
+  Outcome outcome = co_await reading;
+  if (const std::exception_ptr* failure = std::get_if<std::exception_ptr>(&outcome)) std::rethrow_exception(*failure);
+  co_return std::get<T>(std::move(outcome));
+}
+
+/// Decodes each element of the JSON array that is the whole text with
+/// `decode(begin, end)` (its [begin, end) bytes), in order. A long array is
+/// decoded in runs side by side; the first failure in the array's order is
+/// thrown, as decoding it in one go would. Throws JsonTypeError (through
+/// `notAList`) when the text is no array.
+template <typename Entry, typename Decode, typename NotAList>
+QList<Entry> decodeArrayElements(const QByteArray& text, Decode decode, NotAList notAList) {
+  const std::optional<QList<std::pair<qsizetype, qsizetype>>> elements = jsonArrayElements(text);
+  if (!elements) notAList();
+  struct Run {
+    qsizetype from = 0;
+    qsizetype to = 0;
+    QList<Entry> entries;
+    std::exception_ptr failure;
+  };
+  constexpr qsizetype kRunLength = 2000;
+  QList<Run> runs;
+  for (qsizetype from = 0; from < elements->size(); from += kRunLength) {
+    runs.append(Run{from, std::min(from + kRunLength, elements->size()), {}, {}});
+  }
+  const auto decodeRun = [&elements, &decode](Run& run) {
+    run.entries.reserve(run.to - run.from);
+    try {
+      for (qsizetype i = run.from; i < run.to; ++i) {
+        const auto& [begin, end] = elements->at(i);
+        run.entries.append(decode(begin, end));
+      }
+    } catch (...) {
+      run.failure = std::current_exception();
+    }
+  };
+  if (runs.size() > 1) {
+    QtConcurrent::blockingMap(runs, decodeRun);
+  } else {
+    for (Run& run : runs) decodeRun(run);
+  }
+  QList<Entry> entries;
+  entries.reserve(elements->size());
+  for (Run& run : runs) {
+    if (run.failure) std::rethrow_exception(run.failure);
+    entries.append(std::move(run.entries));
+  }
+  return entries;
+}
+
+/// The object that lies at [begin, end) of the text (an element of a list,
+/// see decodeArrayElements); anything else fails as
+/// JsonField::requiredObject(value, what) does.
+inline QJsonObject jsonObjectAt(const QByteArray& text, qsizetype begin, qsizetype end, const QString& what) {
+  const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromRawData(text.constData() + begin, end - begin));
+  return JsonField::requiredObject(document.isObject() ? QJsonValue(document.object()) : QJsonValue(), what);
+}
+
+/// A row's few texts in one allocation (UTF-8, each ended by a zero byte): a
+/// list of 50,000 rows holds 50,000 of these rather than 50,000 times as many
+/// strings. A text holding a zero character is cut there.
+class PackedTexts {
+ public:
+  PackedTexts() = default;
+  PackedTexts(std::initializer_list<QString> texts) {
+    for (const QString& text : texts) {
+      m_bytes += text.toUtf8();
+      m_bytes += '\0';
+    }
+    m_bytes.squeeze();
+  }
+
+  /// The text at `index` (from 0); empty past the last.
+  [[nodiscard]] QString at(int index) const {
+    qsizetype from = 0;
+    for (int i = 0; i < index; ++i) {
+      from = m_bytes.indexOf('\0', from);
+      if (from < 0) return {};
+      ++from;
+    }
+    const qsizetype to = m_bytes.indexOf('\0', from);
+    return to < 0 ? QString() : QString::fromUtf8(m_bytes.constData() + from, to - from);
+  }
+
+  friend bool operator==(const PackedTexts&, const PackedTexts&) = default;
+
+ private:
+  QByteArray m_bytes;
+};
+
+}  // namespace Utils
