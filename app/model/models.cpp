@@ -3,6 +3,11 @@
 #include "helpers/services/json_decoder.h"
 #include "helpers/utils/formatters.h"
 
+#include <QJsonDocument>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSet>
+
 namespace {
 
 /// Fails the record when a present value is not of the expected kind.
@@ -80,6 +85,78 @@ std::optional<QJsonObject> Model::taskWithKey(const QString& key) const {
     }
   }
   return std::nullopt;
+}
+
+QByteArray ModelEntry::tasksTextOf(const Model& model) {
+  if (!model.tasks) return {};
+  QByteArray text = QJsonDocument(*model.tasks).toJson(QJsonDocument::Compact);
+  text.squeeze();
+  return text;
+}
+
+ModelEntry ModelEntry::of(const Model& model, const QByteArray& tasksText) {
+  ModelEntry entry;
+  entry.m_texts = {model.id,           model.name,      model.description, model.projectName, model.scope,
+                   model.trainingType, model.framework, model.inputType,   model.url,         model.createdAt};
+  entry.m_tasks = tasksText;
+  return entry;
+}
+
+Model ModelEntry::model() const {
+  Model model;
+  model.id = id();
+  model.name = name();
+  model.description = description();
+  model.projectName = projectName();
+  model.scope = scope();
+  model.trainingType = trainingType();
+  model.framework = framework();
+  model.inputType = inputType();
+  model.url = url();
+  model.createdAt = createdAt();
+  if (!m_tasks.isNull()) model.tasks = QJsonDocument::fromJson(m_tasks).array();
+  return model;
+}
+
+QList<ModelEntry> ModelEntry::readList(const QByteArray& text) {
+  // Models of one kind have the same tasks, and tasks are most of a model's
+  // text: each distinct tasks text is decoded (checked) once, the rows that
+  // have it share one copy, and the rest of each model is decoded without it.
+  QSet<QByteArray> tasksTexts;
+  QMutex tasksLock;
+  const auto shared = [&](const QByteArray& tasks) {
+    const QMutexLocker locked(&tasksLock);
+    return *tasksTexts.insert(tasks);
+  };
+  const QString what = QStringLiteral("item");
+  return Utils::decodeArrayElements<ModelEntry>(
+      text,
+      [&](qsizetype begin, qsizetype end) {
+        const std::optional<std::pair<qsizetype, qsizetype>> tasks = Utils::jsonMemberValue(text, begin, end, "tasks");
+        if (tasks && text.at(tasks->first) == '[') {
+          const QByteArray written = QByteArray::fromRawData(text.constData() + tasks->first, tasks->second - tasks->first);
+          QByteArray known;
+          {
+            const QMutexLocker locked(&tasksLock);
+            const auto found = tasksTexts.constFind(written);
+            if (found != tasksTexts.cend()) known = *found;
+          }
+          if (known.isNull() && QJsonDocument::fromJson(written).isArray()) known = shared(QByteArray(written.constData(), written.size()));
+          if (!known.isNull()) {
+            QByteArray rest;
+            rest.reserve(end - begin - written.size() + 2);
+            rest.append(text.constData() + begin, tasks->first - begin);
+            rest.append("[]");
+            rest.append(text.constData() + tasks->second, end - tasks->second);
+            return of(Model::fromJson(Utils::jsonObjectAt(rest, 0, rest.size(), what)), known);
+          }
+        }
+        // Anything else (no tasks, tasks that are no list) is read whole.
+        const Model model = Model::fromJson(Utils::jsonObjectAt(text, begin, end, what));
+        const QByteArray written = tasksTextOf(model);
+        return of(model, written.isNull() ? written : shared(written));
+      },
+      [] { throw JsonTypeError(QStringLiteral("The answer is not a list")); });
 }
 
 ModelIdentifier ModelIdentifier::fromJson(const QJsonObject& json) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "helpers/utils/long_list.h"
+
+#include <QByteArray>
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -66,6 +69,62 @@ struct Model {
   [[nodiscard]] std::optional<QJsonObject> taskWithKey(const QString& key) const;
 
   friend bool operator==(const Model&, const Model&) = default;
+};
+
+/// One row of the models page, kept small: the texts the row shows and its
+/// actions decide on, and the model's tasks as compact JSON text, one copy
+/// shared by every row of the list whose tasks are the same (models of one
+/// kind have the same tasks). A list of 50,000 models holds these rather than
+/// 50,000 models with their tasks decoded; model() gives the whole model back
+/// when an action (a retraining) needs it.
+struct ModelEntry {
+  Q_GADGET
+  Q_PROPERTY(QString id READ id)
+  Q_PROPERTY(QString name READ name)
+  Q_PROPERTY(QString description READ description)
+  Q_PROPERTY(QString projectName READ projectName)
+  Q_PROPERTY(QString scope READ scope)
+  Q_PROPERTY(QString trainingType READ trainingType)
+  Q_PROPERTY(QString framework READ framework)
+  Q_PROPERTY(QString inputType READ inputType)
+  Q_PROPERTY(QString url READ url)
+  Q_PROPERTY(QString createdAt READ createdAt)
+
+ public:
+  /// The row of a model read whole; its tasks' text is `tasksText` (see
+  /// tasksTextOf), so that a list can hand equal tasks one shared text.
+  [[nodiscard]] static ModelEntry of(const Model& model, const QByteArray& tasksText);
+  /// The tasks of a model as an entry keeps them: compact JSON, or a null
+  /// text when the gateway sent no list.
+  [[nodiscard]] static QByteArray tasksTextOf(const Model& model);
+
+  [[nodiscard]] QString id() const { return m_texts.at(0); }
+  [[nodiscard]] QString name() const { return m_texts.at(1); }
+  [[nodiscard]] QString description() const { return m_texts.at(2); }
+  [[nodiscard]] QString projectName() const { return m_texts.at(3); }
+  [[nodiscard]] QString scope() const { return m_texts.at(4); }
+  [[nodiscard]] QString trainingType() const { return m_texts.at(5); }
+  [[nodiscard]] QString framework() const { return m_texts.at(6); }
+  [[nodiscard]] QString inputType() const { return m_texts.at(7); }
+  [[nodiscard]] QString url() const { return m_texts.at(8); }
+  [[nodiscard]] QString createdAt() const { return m_texts.at(9); }
+  /// The whole model again, its tasks decoded.
+  [[nodiscard]] Model model() const;
+
+  /// Reads a list answer's text (a JSON list of models) into rows: each model
+  /// is read and checked as Model::fromJson does, and one that cannot be read
+  /// fails the whole list (JsonTypeError), as does a text that is no list of
+  /// objects. A long list is read in runs side by side; safe to run on a
+  /// worker thread.
+  [[nodiscard]] static QList<ModelEntry> readList(const QByteArray& text);
+
+  friend bool operator==(const ModelEntry&, const ModelEntry&) = default;
+
+ private:
+  /// id, name, description, project name, scope, training type, framework,
+  /// input type, url and creation date.
+  Utils::PackedTexts m_texts;
+  QByteArray m_tasks;
 };
 
 /// One entry of the gateway's model-identifier catalogue.
@@ -138,5 +197,6 @@ struct TrainingInput {
 };
 
 Q_DECLARE_METATYPE(Model)
+Q_DECLARE_METATYPE(ModelEntry)
 Q_DECLARE_METATYPE(ModelIdentifier)
 Q_DECLARE_METATYPE(SckitModelAlgorithm)

@@ -71,6 +71,9 @@ class TestModels : public QObject {
 
   void scopeGoesInTheQuery_data();
   void scopeGoesInTheQuery();
+  void pageRowsHoldTheWholeModel();
+  void pageRowsFailAsTheList_data();
+  void pageRowsFailAsTheList();
   void deleteAnswers();
   void cnnTrainingRequest();
   void trainingAnswers_data();
@@ -220,6 +223,80 @@ void TestModels::scopeGoesInTheQuery() {
     awaitTask(ModelsService::fetchModels(scope));
     QFAIL("no failure");
   } catch (const AppException& error) {
+    QCOMPARE(error.message(), translated("failed_to_fetch_models"));
+  }
+}
+
+// The models pages keep small rows; a row gives back the model the full
+// reading gives, tasks included (what a retraining reads).
+void TestModels::pageRowsHoldTheWholeModel() {
+  const QJsonArray tasks{task("churn", {input("train", "file"), input("notes", "string")})};
+  QJsonObject first = modelJson("a", "text");
+  first.insert("tasks", tasks);
+  QJsonObject second = modelJson("b", "tabular", "public");
+  second.insert("tasks", tasks);
+  const QJsonObject defaults{{"id", "c"}, {"model_url", "http://files.example/c.bin"}, {"tasks", QJsonArray{}},
+                             {"description", QJsonValue::Null}, {"created_at", "2026-03-05T10:00:00Z"}};
+  QJsonArray answer{first, second, modelJson("é ü 名", "image"), defaults};
+  // A long list is read in runs: the order holds across them.
+  for (int i = 0; i < 4100; ++i) answer.append(modelJson(QString::number(i)));
+  // Tasks as a gateway may write them: spaced, under a key given twice (the
+  // last counts), under a key written with an escape.
+  QByteArray body = QJsonDocument(answer).toJson(QJsonDocument::Compact);
+  body.chop(1);
+  body += R"(,{"id":"s","tasks" : [ {"key":"k"} ] ,"created_at":"x"},)"
+          R"({"id":"t","tasks":5,"tasks":[{"key":"k2"}],"created_at":"x"},)"
+          R"({"id":"u","ta\u0073ks":[{"key":"k3"}],"created_at":"x"}])";
+  m_gateway->on("GET", kModels, FakeResponse::text(200, body, "application/json"));
+  const QList<Model> models = awaitTask(ModelsService::fetchModels(""));
+  const QList<ModelEntry> rows = awaitTask(ModelsService::fetchModelEntries(""));
+  QCOMPARE(rows.size(), models.size());
+  for (qsizetype i = 0; i < rows.size(); ++i) {
+    QCOMPARE(rows.at(i).model(), models.at(i));
+    QCOMPARE(rows.at(i).id(), models.at(i).id);
+  }
+  QCOMPARE(rows.at(1).model().retrainableTasks(), tasks);
+  QCOMPARE(rows.at(2).id(), QStringLiteral("é ü 名"));
+  QVERIFY(!rows.at(4).model().tasks.has_value());
+  QCOMPARE(rows.at(3).url(), QStringLiteral("http://files.example/c.bin"));
+  QCOMPARE(rows.at(3).scope(), QStringLiteral("user"));
+  QCOMPARE(rows.at(rows.size() - 4).id(), QStringLiteral("4099"));
+  QCOMPARE(rows.at(rows.size() - 2).model().taskWithKey("k2").has_value(), true);
+  QCOMPARE(rows.last().model().taskWithKey("k3").has_value(), true);
+}
+
+void TestModels::pageRowsFailAsTheList_data() {
+  QTest::addColumn<int>("status");
+  QTest::addColumn<QByteArray>("body");
+  QTest::addColumn<bool>("typeError");  // else the call's own failure text
+  QByteArray late = "[";
+  for (int i = 0; i < 4100; ++i) {
+    late += QJsonDocument(i == 3000 ? QJsonObject{{"id", 5}} : modelJson(QString::number(i))).toJson(QJsonDocument::Compact) + ',';
+  }
+  late.back() = ']';
+  QTest::newRow("one unreadable model") << 200 << QByteArray(R"([{"id":"a","created_at":"x"},{"id":5,"created_at":"x"}])") << true;
+  QTest::newRow("one unreadable model in a later run") << 200 << late << true;
+  QTest::newRow("tasks that are no list") << 200 << QByteArray(R"([{"id":"a","tasks":"t","created_at":"x"}])") << true;
+  QTest::newRow("broken tasks") << 200 << QByteArray(R"([{"id":"a","tasks":[1,],"created_at":"x"}])") << true;
+  QTest::newRow("an item that is no object") << 200 << QByteArray(R"([{"id":"a","created_at":"x"},7])") << true;
+  QTest::newRow("an object") << 200 << QByteArray(R"({"results":[]})") << true;
+  QTest::newRow("a portal's page") << 200 << QByteArray("<html><body>Sign in</body></html>") << true;
+  QTest::newRow("cut short") << 200 << QByteArray(R"([{"id":"a","created_at":"x"},{"id":"b")") << true;
+  QTest::newRow("refused") << 500 << QByteArray("{}") << false;
+}
+
+void TestModels::pageRowsFailAsTheList() {
+  QFETCH(int, status);
+  QFETCH(QByteArray, body);
+  QFETCH(bool, typeError);
+  m_gateway->on("GET", kModels, FakeResponse::text(status, body, "application/json"));
+  try {
+    awaitTask(ModelsService::fetchModelEntries(""));
+    QFAIL("no failure");
+  } catch (const JsonTypeError&) {
+    QVERIFY(typeError);
+  } catch (const AppException& error) {
+    QVERIFY(!typeError);
     QCOMPARE(error.message(), translated("failed_to_fetch_models"));
   }
 }
@@ -568,7 +645,7 @@ void TestModels::retrainingForm() {
   // Only tasks that ask for inputs are offered.
   QCOMPARE(models->retrainTaskChoices().size(), 1);
   SnackBarSpy none;
-  awaitTask(models->submitRetrainModel(models->models().first()));
+  awaitTask(models->submitRetrainModel(models->models().first().model()));
   QCOMPARE(models->retrainFailureText(), translated("please_select_a_task"));
 
   models->selectRetrainTaskAt(0);
@@ -580,11 +657,11 @@ void TestModels::retrainingForm() {
   // Blanks are no text; the images input needs no file.
   SnackBarSpy blank;
   models->retrainTextInput("notes")->setText("   ");
-  awaitTask(models->submitRetrainModel(models->models().first()));
+  awaitTask(models->submitRetrainModel(models->models().first().model()));
   QCOMPARE(blank.messages, QStringList{"Please fill notes"});
   SnackBarSpy file;
   models->retrainTextInput("notes")->setText(" keep ");
-  awaitTask(models->submitRetrainModel(models->models().first()));
+  awaitTask(models->submitRetrainModel(models->models().first().model()));
   QCOMPARE(file.messages, QStringList{translated("please_upload_file_for") + " train"});
   QCOMPARE(m_gateway->count("POST", "/api/model-hub/retrain/m1/"), 0);
 
@@ -610,13 +687,13 @@ void TestModels::retrainingSuccessAndRefusal() {
 
   m_gateway->on("POST", kRetrain, FakeResponse::json(400, QJsonObject{{"name", QJsonArray{"Taken."}},
                                                                        {"train", QJsonArray{"Empty.", "Bad."}}}));
-  awaitTask(models->submitRetrainModel(models->models().first()));
+  awaitTask(models->submitRetrainModel(models->models().first().model()));
   QCOMPARE(models->retrainFailureText(), QStringLiteral("Empty., Bad."));
 
   m_gateway->on("POST", kRetrain, FakeResponse::json(200, QJsonObject{}));
   QSignalSpy finished(models, &ModelsController::retrainFinished);
   m_gateway->clearRequests();
-  awaitTask(models->submitRetrainModel(models->models().first()));
+  awaitTask(models->submitRetrainModel(models->models().first().model()));
   QCOMPARE(finished.size(), 1);
   const RecordedRequest sent = m_gateway->requestsTo("POST", "/api/model-hub/retrain/m1/").first();
   QCOMPARE(sent.part("task_key")->content, QByteArray("full"));

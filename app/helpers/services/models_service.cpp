@@ -4,6 +4,7 @@
 #include "helpers/services/http_client.h"
 #include "helpers/services/json_decoder.h"
 #include "helpers/services/localizations/translator.h"
+#include "helpers/utils/long_list.h"
 
 #include <QFileInfo>
 #include <functional>
@@ -55,16 +56,30 @@ HttpFilePart filePart(const QString& field, const PickedFile& file) {
   return HttpFilePart{field, file.path, file.uploadName(), kOctetStream};
 }
 
+/// GET the models of a scope ("scope" in the query unless it is empty).
+QCoro::Task<HttpResponse> getModels(QString scope) {
+  QUrl url(AppConstant::modelsUrl());
+  if (!scope.isEmpty()) url.setQuery(QUrlQuery{{QStringLiteral("scope"), scope}});
+  const Utils::Headers headers = co_await Utils::getAuthHeaders(false);
+  co_return co_await HttpClient::get(url, headers);
+}
+
 }  // namespace
 
 namespace ModelsService {
 
 QCoro::Task<QList<Model>> fetchModels(QString scope) {
-  QUrl url(AppConstant::modelsUrl());
-  if (!scope.isEmpty()) url.setQuery(QUrlQuery{{QStringLiteral("scope"), scope}});
-  const Utils::Headers headers = co_await Utils::getAuthHeaders(false);
-  const HttpResponse response = co_await HttpClient::get(url, headers);
+  const HttpResponse response = co_await getModels(scope);
   co_return readList<Model>(response, "failed_to_fetch_models", &Model::fromJson);
+}
+
+QCoro::Task<QList<ModelEntry>> fetchModelEntries(QString scope) {
+  const HttpResponse response = co_await getModels(scope);
+  if (response.status != 200) throw AppException(translated("failed_to_fetch_models"));
+  // Tens of thousands of models take a while to read: the window goes on
+  // drawing and answering meanwhile.
+  co_return co_await Utils::readOnWorker<QList<ModelEntry>>(
+      response.body, [](const QByteArray& body) { return ModelEntry::readList(body); });
 }
 
 QCoro::Task<QList<SckitModelAlgorithm>> fetchSckitModelAlgorithms() {

@@ -36,6 +36,9 @@ using FileInputs = QList<std::pair<QString, std::optional<PickedFile>>>;
 /// answer but 200 fails with the translation of "failed_to_fetch_models"; a
 /// model that cannot be read fails the whole list (JsonTypeError).
 [[nodiscard]] QCoro::Task<QList<Model>> fetchModels(QString scope);
+/// As fetchModels, for the models pages: the list is read on a worker thread
+/// (a long list never holds the window up) into small rows (ModelEntry).
+[[nodiscard]] QCoro::Task<QList<ModelEntry>> fetchModelEntries(QString scope);
 /// GET "supervised-model-algorithms/"; fails with "failed_to_fetch_sckit_model_algorithms".
 [[nodiscard]] QCoro::Task<QList<SckitModelAlgorithm>> fetchSckitModelAlgorithms();
 /// GET "model-identifiers/"; fails with "failed_to_fetch_model_identifiers".

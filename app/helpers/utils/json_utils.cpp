@@ -1,5 +1,7 @@
 #include "json_utils.h"
 
+#include <algorithm>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocale>
@@ -46,6 +48,37 @@ class OrderedJsonParser {
     skipSpace();
     if (m_pos != m_text.size()) return std::nullopt;
     return elements;
+  }
+
+  /// Where the value of the object's last member written `"key"` lies, the
+  /// object being the one that starts at `begin` (a key written with escapes
+  /// is not found); none when there is none or the text is no object.
+  std::optional<std::pair<qsizetype, qsizetype>> memberValue(qsizetype begin, qsizetype end, const QByteArray& key) {
+    std::optional<std::pair<qsizetype, qsizetype>> found;
+    m_pos = begin;
+    skipSpace();
+    if (peek() != '{') return std::nullopt;
+    ++m_pos;
+    while (m_pos < end) {
+      skipSpace();
+      if (peek() != '"') return found;
+      const qsizetype keyBegin = m_pos + 1;
+      skipString();
+      const bool wanted = m_pos - 1 - keyBegin == key.size() &&
+                          QByteArrayView(m_text.constData() + keyBegin, key.size()) == QByteArrayView(key);
+      skipSpace();
+      if (peek() != ':') return std::nullopt;
+      ++m_pos;
+      skipSpace();
+      const qsizetype valueBegin = m_pos;
+      skipValue();
+      if (m_pos > end || m_pos == valueBegin) return std::nullopt;
+      if (wanted) found = std::pair{valueBegin, m_pos};
+      skipSpace();
+      if (peek() != ',') return found;
+      ++m_pos;
+    }
+    return found;
   }
 
   /// The object starting at the current position; `object` is its decoded form.
@@ -266,6 +299,11 @@ void OrderedJsonObject::insert(const QString& key, const QJsonValue& value) {
 namespace Utils {
 std::optional<QList<std::pair<qsizetype, qsizetype>>> jsonArrayElements(const QByteArray& text) {
   return OrderedJsonParser(text).arrayElements();
+}
+
+std::optional<std::pair<qsizetype, qsizetype>> jsonMemberValue(const QByteArray& text, qsizetype begin, qsizetype end,
+                                                               const QByteArray& key) {
+  return OrderedJsonParser(text).memberValue(begin, std::min(end, text.size()), key);
 }
 
 QByteArray withoutByteOrderMark(const QByteArray& text) {

@@ -77,6 +77,14 @@ namespace Utils {
 /// and blanks) is no array, its elements are not separated by commas, or
 /// anything but blanks follows it.
 [[nodiscard]] std::optional<QList<std::pair<qsizetype, qsizetype>>> jsonArrayElements(const QByteArray& text);
+
+/// Where the value of a member lies in the JSON object found at [begin, end)
+/// of the text (an element of jsonArrayElements), as a [begin, end) byte
+/// range, found without decoding the object: the last member whose key is
+/// written exactly `"key"` (the one a decoder keeps). None when no member is
+/// written so, or the text there is no object; the value itself is not checked.
+[[nodiscard]] std::optional<std::pair<qsizetype, qsizetype>> jsonMemberValue(const QByteArray& text, qsizetype begin,
+                                                                             qsizetype end, const QByteArray& key);
 }  // namespace Utils
 
 namespace Utils {

@@ -53,16 +53,16 @@ bool isWebAddress(const QString& text) {
 
 ModelsController::ModelsController(QObject* parent)
     : ListController(parent),
-      m_rows(new RecordListModel<Model>(this)),
+      m_rows(new RecordListModel<ModelEntry>(this)),
       m_nameController(new TextFieldController(this)),
       m_inputShapeController(new TextFieldController(this)),
       m_targetColumnController(new TextFieldController(this)),
       m_form(new MyFormValidator(this)) {
   watchRows(m_rows);
-  m_rows->addRole("createdAtText", [](const Model& model) {
-    return Utils::formatDjangoDateTime(std::optional<QString>(model.createdAt));
+  m_rows->addRole("createdAtText", [](const ModelEntry& model) {
+    return Utils::formatDjangoDateTime(std::optional<QString>(model.createdAt()));
   });
-  m_rows->addRole("deletable", [](const Model& model) { return model.scope != QLatin1String("public"); });
+  m_rows->addRole("deletable", [](const ModelEntry& model) { return model.scope() != QLatin1String("public"); });
 
   const QDateTime now = QDateTime::currentDateTime();
   m_customModelIdentifier.modelIdentifier = QStringLiteral("custom_model");
@@ -106,15 +106,15 @@ void ModelsController::setDataType(const QString& type) {
   update();
 }
 
-void ModelsController::applyModels(QList<Model> models) {
+void ModelsController::applyModels(QList<ModelEntry> models) {
   m_models = std::move(models);
   refilter();
 }
 
 void ModelsController::refilter() {
-  QList<Model> shown;
-  for (const Model& model : std::as_const(m_models)) {
-    if (m_dataType.isEmpty() || model.inputType == m_dataType) shown.append(model);
+  QList<ModelEntry> shown;
+  for (const ModelEntry& model : std::as_const(m_models)) {
+    if (m_dataType.isEmpty() || model.inputType() == m_dataType) shown.append(model);
   }
   m_rows->setRecords(std::move(shown));
 }
@@ -142,7 +142,7 @@ QCoro::Task<> ModelsController::fetchModelsAsync(QString scope) {
 
 QCoro::Task<> ModelsController::loadList() {
   co_await runLoad(
-      ModelsService::fetchModels(m_scope), [this](QList<Model> models) { applyModels(std::move(models)); },
+      ModelsService::fetchModelEntries(m_scope), [this](QList<ModelEntry> models) { applyModels(std::move(models)); },
       translated("failed_to_fetch_models"));
 }
 
@@ -216,7 +216,7 @@ QCoro::Task<bool> ModelsController::deleteModelAsync(QString modelId) {
   deletion.refusal = RefusalWords::AfterPhrase;
   // Every row of that id goes; the list is not loaded again.
   deletion.remove = [this, modelId] {
-    m_models.removeIf([&modelId](const Model& model) { return model.id == modelId; });
+    m_models.removeIf([&modelId](const ModelEntry& model) { return model.id() == modelId; });
     refilter();
   };
   co_return co_await RecordKit::deleteRecord(this, listWork(), std::move(deletion), notices());
@@ -423,11 +423,11 @@ void ModelsController::resetRetrainForm() {
 }
 
 bool ModelsController::prepareRetrain(const QString& modelId) {
-  for (const Model& model : std::as_const(m_models)) {
-    if (model.id != modelId) continue;
+  for (const ModelEntry& entry : std::as_const(m_models)) {
+    if (entry.id() != modelId) continue;
     resetRetrainForm();
-    m_retrainModel = model;
-    m_nameController->setText(model.name);
+    m_retrainModel = entry.model();
+    m_nameController->setText(m_retrainModel->name);
     update();
     return true;
   }

@@ -102,9 +102,9 @@ class ModelsController : public ListController {
   /// The image training's default input shape.
   static inline const QString kDefaultInputShape = QStringLiteral("[3,128,128]");
 
-  [[nodiscard]] RecordListModel<Model>* rows() const { return m_rows; }
+  [[nodiscard]] RecordListModel<ModelEntry>* rows() const { return m_rows; }
   [[nodiscard]] RecordListModelBase* rowsModel() const { return m_rows; }
-  [[nodiscard]] const QList<Model>& models() const { return m_models; }
+  [[nodiscard]] const QList<ModelEntry>& models() const { return m_models; }
   [[nodiscard]] int modelCount() const { return static_cast<int>(m_models.size()); }
   [[nodiscard]] const QString& scope() const { return m_scope; }
   [[nodiscard]] const QString& dataType() const { return m_dataType; }
@@ -264,13 +264,15 @@ class ModelsController : public ListController {
   QCoro::Task<> loadList() override;
 
  private:
-  void applyModels(QList<Model> models);
+  void applyModels(QList<ModelEntry> models);
   void refilter();
   /// The list again after a training, with the page's own scope.
   QCoro::Task<> reloadAfterTraining();
 
-  QList<Model> m_models;
-  RecordListModel<Model>* m_rows;
+  /// Every model of the last load, as small rows; m_rows shows those of the
+  /// page's input type.
+  QList<ModelEntry> m_models;
+  RecordListModel<ModelEntry>* m_rows;
   QString m_scope;
   QString m_dataType;
 
