@@ -3,6 +3,7 @@
 #include "helpers/exceptions/app_exception.h"
 #include "helpers/services/http_client.h"
 #include "helpers/services/json_decoder.h"
+#include "helpers/utils/long_list.h"
 #include "helpers/utils/request_utils.h"
 
 #include <QCoroTask>
@@ -18,17 +19,19 @@
 /// fromJson), in the answer's order. Any other status fails with
 /// AppException(failureText); a 200 that is not such a list fails with
 /// JsonTypeError ("The <what> list is not a list", or the record's own).
+///
+/// The answer is read on worker threads, one record at a time (so a long
+/// list neither holds the window up nor leaves the whole answer's decoded
+/// form scattered among the records kept): `read` must touch nothing of the
+/// window thread's.
 template <typename T, typename Read>
 [[nodiscard]] QCoro::Task<QList<T>> fetchRecordList(QString url, QString failureText, QString what, Read read) {
   const Utils::Headers headers = co_await Utils::sessionHeaders();
   const HttpResponse response = co_await HttpClient::get(QUrl(url), headers);
   if (response.status != 200) throw AppException(failureText);
-
-  const std::optional<QJsonValue> answer = response.json();
-  if (!answer || !answer->isArray()) throw JsonTypeError(QStringLiteral("The %1 list is not a list").arg(what));
-  const QJsonArray elements = answer->toArray();
-  QList<T> records;
-  records.reserve(elements.size());
-  for (const QJsonValue& element : elements) records.append(read(JsonField::requiredObject(element, what)));
-  co_return records;
+  co_return co_await Utils::readOnWorker<QList<T>>(response.body, [what, read](const QByteArray& text) {
+    return Utils::decodeArrayElements<T>(
+        text, [&](qsizetype begin, qsizetype end) { return read(Utils::jsonObjectAt(text, begin, end, what)); },
+        [&] { throw JsonTypeError(QStringLiteral("The %1 list is not a list").arg(what)); });
+  });
 }
