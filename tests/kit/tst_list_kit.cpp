@@ -99,8 +99,18 @@ class TestListKit : public QObject {
     QCOMPARE(model.get(0).value("recordId").toString(), QStringLiteral("a1"));
     QVERIFY(model.get(5).isEmpty());
     QVERIFY(!model.data(model.index(0), Qt::UserRole + 40).isValid());
-    model.setRecords({});
+    // A page of rows comes at the end in one insertion (the tester checks it).
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    model.appendAll({{"Gamma", "", "c3", ""}, {"Delta", "", "d4", ""}, {"Epsilon", "", "e5", ""}});
+    model.appendAll({});
+    QCOMPARE(inserted.size(), 1);
+    QCOMPARE(inserted.first().at(1).toInt(), 2);
+    QCOMPARE(inserted.first().at(2).toInt(), 4);
     QCOMPARE(counted.size(), 2);
+    QCOMPARE(model.get(0).value("recordId").toString(), QStringLiteral("a1"));
+    QCOMPARE(model.get(4).value("recordId").toString(), QStringLiteral("e5"));
+    model.setRecords({});
+    QCOMPARE(counted.size(), 3);
   }
 
   // A failed load is kept for the page and said in a red snack bar; opening the

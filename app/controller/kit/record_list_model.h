@@ -85,6 +85,17 @@ class RecordListModel : public RecordListModelBase {
     emit countChanged();
   }
 
+  /// Adds rows at the end in one step: a view hears of them once, however
+  /// many there are (the rows before them stay as they are).
+  void appendAll(QList<T> records) {
+    if (records.isEmpty()) return;
+    const int first = static_cast<int>(m_records.size());
+    beginInsertRows(QModelIndex(), first, first + static_cast<int>(records.size()) - 1);
+    m_records.append(std::move(records));
+    endInsertRows();
+    emit countChanged();
+  }
+
   /// Replaces one row's record; views redraw that row and keep the others.
   void replace(int row, T record) {
     if (row < 0 || row >= m_records.size()) return;

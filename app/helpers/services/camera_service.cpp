@@ -5,6 +5,7 @@
 #include "helpers/services/http_client.h"
 #include "helpers/services/json_decoder.h"
 #include "helpers/services/localizations/translator.h"
+#include "helpers/utils/long_list.h"
 
 #include <QJsonArray>
 #include <QUrl>
@@ -25,17 +26,22 @@ QCoro::Task<CameraPredictionPage> fetchCameraPredictions(int page) {
   const Utils::Headers headers = co_await Utils::sessionHeaders();
   const HttpResponse response = co_await HttpClient::get(url, headers);
   if (response.status != 200) throw AppException(translated("failed_to_fetch_camera_predictions"));
-  if (!response.isJsonObject()) throw JsonTypeError(QStringLiteral("The camera predictions are not an object"));
-
-  const QJsonObject answer = response.jsonObject();
-  CameraPredictionPage result;
-  for (const QJsonValue& item : JsonField::list(answer, QStringLiteral("results"))) {
-    result.images.append(CameraPredictionModel::fromJson(JsonField::requiredObject(item, QStringLiteral("results"))));
-  }
-  result.count = JsonField::integer(answer, QStringLiteral("count"));
-  result.next = JsonField::textOrNone(answer, QStringLiteral("next"));
-  result.previous = JsonField::textOrNone(answer, QStringLiteral("previous"));
-  co_return result;
+  // A long page is read on a worker thread: the window goes on meanwhile.
+  co_return co_await Utils::readOnWorker<CameraPredictionPage>(response, [](const HttpResponse& response) {
+    const std::optional<QJsonValue> decoded = response.json();
+    if (!decoded || !decoded->isObject()) throw JsonTypeError(QStringLiteral("The camera predictions are not an object"));
+    const QJsonObject answer = decoded->toObject();
+    CameraPredictionPage result;
+    const QJsonArray items = JsonField::list(answer, QStringLiteral("results"));
+    result.images.reserve(items.size());
+    for (const QJsonValue& item : items) {
+      result.images.append(CameraPredictionModel::fromJson(JsonField::requiredObject(item, QStringLiteral("results"))));
+    }
+    result.count = JsonField::integer(answer, QStringLiteral("count"));
+    result.next = JsonField::textOrNone(answer, QStringLiteral("next"));
+    result.previous = JsonField::textOrNone(answer, QStringLiteral("previous"));
+    return result;
+  });
 }
 
 QCoro::Task<Utils::ResultMap> deleteCameraPrediction(QString id) {

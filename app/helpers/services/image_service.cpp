@@ -5,6 +5,7 @@
 #include "helpers/services/http_client.h"
 #include "helpers/services/json_decoder.h"
 #include "helpers/services/localizations/translator.h"
+#include "helpers/utils/long_list.h"
 
 #include <QJsonArray>
 #include <QUrl>
@@ -57,18 +58,20 @@ QCoro::Task<ImagePage> fetchImages(std::optional<QString> category, int page) {
   const Utils::Headers headers = co_await Utils::sessionHeaders();
   const HttpResponse response = co_await HttpClient::get(url, headers);
   if (response.status != 200) throw AppException(translated("failed_to_fetch_images"));
-
-  const QJsonObject answer = JsonField::requiredObject(decoded(response), QStringLiteral("image page"));
-  ImagePage result;
-  const QJsonArray items = JsonField::list(answer, QStringLiteral("results"));
-  result.images.reserve(items.size());
-  for (const QJsonValue& item : items) {
-    result.images.append(ImageModel::fromJson(JsonField::requiredObject(item, QStringLiteral("image"))));
-  }
-  result.count = static_cast<int>(JsonField::integer(answer, QStringLiteral("count")));
-  result.next = JsonField::textOrNone(answer, QStringLiteral("next"));
-  result.previous = JsonField::textOrNone(answer, QStringLiteral("previous"));
-  co_return result;
+  // A long page is read on a worker thread: the window goes on meanwhile.
+  co_return co_await Utils::readOnWorker<ImagePage>(response, [](const HttpResponse& response) {
+    const QJsonObject answer = JsonField::requiredObject(decoded(response), QStringLiteral("image page"));
+    ImagePage result;
+    const QJsonArray items = JsonField::list(answer, QStringLiteral("results"));
+    result.images.reserve(items.size());
+    for (const QJsonValue& item : items) {
+      result.images.append(ImageModel::fromJson(JsonField::requiredObject(item, QStringLiteral("image"))));
+    }
+    result.count = static_cast<int>(JsonField::integer(answer, QStringLiteral("count")));
+    result.next = JsonField::textOrNone(answer, QStringLiteral("next"));
+    result.previous = JsonField::textOrNone(answer, QStringLiteral("previous"));
+    return result;
+  });
 }
 
 QCoro::Task<Utils::ResultMap> uploadImagesUniversal(QList<UploadFile> files, QString category) {
@@ -112,16 +115,22 @@ QCoro::Task<GeneratedImagesResult> fetchAiImages() {
   GeneratedImagesResult out;
   try {
     const HttpResponse response = co_await HttpClient::get(QUrl(generatedUrl()), headers);
-    const QJsonObject answer = JsonField::requiredObject(decoded(response), QStringLiteral("answer"));
     if (response.status != 200) {
+      (void)JsonField::requiredObject(decoded(response), QStringLiteral("answer"));
       out.result = Utils::parseErrors(response.orderedObject(), response.status, translated("failed_to_fetch_ai_images"));
       co_return out;
     }
-    const QJsonArray items = JsonField::list(answer, QStringLiteral("results"));
-    out.images.reserve(items.size());
-    for (const QJsonValue& item : items) {
-      out.images.append(UserGeneratedImage::fromJson(JsonField::requiredObject(item, QStringLiteral("generated image"))));
-    }
+    // A long list is read on a worker thread: the window goes on meanwhile.
+    out.images = co_await Utils::readOnWorker<QList<UserGeneratedImage>>(response, [](const HttpResponse& response) {
+      const QJsonObject answer = JsonField::requiredObject(decoded(response), QStringLiteral("answer"));
+      const QJsonArray items = JsonField::list(answer, QStringLiteral("results"));
+      QList<UserGeneratedImage> images;
+      images.reserve(items.size());
+      for (const QJsonValue& item : items) {
+        images.append(UserGeneratedImage::fromJson(JsonField::requiredObject(item, QStringLiteral("generated image"))));
+      }
+      return images;
+    });
     out.result.success = true;
   } catch (const std::exception& error) {
     out.images.clear();

@@ -33,7 +33,7 @@ void CameraController::onInit() {
 
 void CameraController::applyPage(int generation, int page, CameraPredictionPage records) {
   if (generation != m_generation) return;
-  for (CameraPredictionModel& record : records.images) m_predictions->append(std::move(record));
+  m_predictions->appendAll(std::move(records.images));
   m_currentPage = page;
   m_totalCount = records.count;
   m_nextPage = records.next;

@@ -73,7 +73,7 @@ QVariantList ImageController::selectedFileList() const {
 // ---- the gallery -------------------------------------------------------------
 
 void ImageController::applyPage(QList<ImageModel> images, int count, std::optional<QString> next) {
-  for (ImageModel& image : images) m_images->append(std::move(image));
+  m_images->appendAll(std::move(images));
   m_totalCount = count;
   m_nextPage = std::move(next);
 }
