@@ -27,6 +27,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
@@ -79,6 +80,26 @@ QJsonValue pagedList(QJsonArray records) {
   return QJsonObject{{"count", count}, {"next", QJsonValue::Null}, {"previous", QJsonValue::Null}, {"results", records}};
 }
 
+/// A model's tasks as the gateway lists them: what a retraining of it asks
+/// for (about 800 bytes of JSON, some 2 kB once decoded). Models of one kind
+/// share their tasks; there are a few kinds.
+QJsonArray benchTasks(int kind) {
+  QJsonArray tasks;
+  for (int t = 0; t < 2; ++t) {
+    tasks.append(QJsonObject{
+        {"key", QStringLiteral("task_%1_%2").arg(kind).arg(t)},
+        {"label", QStringLiteral("Task %1 of kind %2").arg(t).arg(kind)},
+        {"description", "Sorts the records it is given into its classes"},
+        {"training_inputs",
+         QJsonArray{QJsonObject{{"name", "train"}, {"type", "file"}, {"description", "The labelled records"},
+                                {"details", QJsonArray{QJsonObject{{"column_name", "label"}, {"description", "The class"},
+                                                                   {"type", "string"}}}}},
+                    QJsonObject{{"name", "epochs"}, {"type", "string"}, {"description", "How many rounds to train"}}}},
+        {"prediction_inputs", QJsonArray{QJsonObject{{"name", "text"}, {"type", "string"}}}}});
+  }
+  return tasks;
+}
+
 QJsonObject benchModel(int i, const QString& inputType, const QString& trainingType) {
   return {{"id", QStringLiteral("m%1").arg(i)},
           {"name", QStringLiteral("Model %1").arg(i)},
@@ -120,7 +141,12 @@ QList<ListPage> listPages() {
                 plainList, "noDatasets", "deleteDataset:1", "reload"});
   for (const QString& type : {QStringLiteral("image"), QStringLiteral("text"), QStringLiteral("tabular")}) {
     pages.append({type + " models", "/models/" + type, "/api/model-hub/models/",
-                  [type](int i) { return benchModel(i, type, "custom"); }, plainList, "noModels",
+                  [type](int i) {
+                    QJsonObject model = benchModel(i, type, "custom");
+                    model.insert("tasks", benchTasks(i % 8));
+                    return model;
+                  },
+                  plainList, "noModels",
                   "deleteModel:m1", "refresh"});
   }
   pages.append({"roles", "/business/roles", "/api/auth/business-roles/",
@@ -231,11 +257,12 @@ bool measure(ViewHarness& view, FakeGateway& gateway, const ListPage& page, int 
     return false;
   }
   // The clock starts when the whole answer has arrived (the test server
-  // takes its time to send a long answer; that is not the client's time).
+  // takes its time to send a long answer; that is not the client's time):
+  // the list's own answer, not another load of the page's that ends meanwhile.
   QElapsedTimer clock;
   const QMetaObject::Connection arrived =
-      QObject::connect(HttpClient::manager(), &QNetworkAccessManager::finished, [&] {
-        if (!clock.isValid()) clock.start();
+      QObject::connect(HttpClient::manager(), &QNetworkAccessManager::finished, [&](QNetworkReply* reply) {
+        if (!clock.isValid() && reply->url().path().endsWith(page.listPath)) clock.start();
       });
   gate->open();
   if (!QTest::qWaitFor([&] { return ViewHarness::shown(view.findInPage(page.firstName)); }, 120000)) {
@@ -342,8 +369,8 @@ int main(int argc, char** argv) {
   }
   if (!QTest::qWaitFor([&] { return gate->waiting() > 0; }, 5000)) return 1;
   QElapsedTimer clock;
-  QObject::connect(HttpClient::manager(), &QNetworkAccessManager::finished, [&] {
-    if (!clock.isValid()) clock.start();
+  QObject::connect(HttpClient::manager(), &QNetworkAccessManager::finished, [&](QNetworkReply* reply) {
+    if (!clock.isValid() && reply->url().path().endsWith(QStringLiteral("/api/projects/"))) clock.start();
   });
   gate->open();
   const QString firstRow = QStringLiteral("editProject:1");
