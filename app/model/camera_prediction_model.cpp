@@ -7,10 +7,11 @@
 
 namespace {
 
-QDateTime requiredDateTime(const QJsonObject& json, const QString& key) {
+QDateTime requiredDateTime(const QJsonObject& json, const QString& key, bool local = true) {
   const QJsonValue value = json.value(key);
   if (!value.isString()) JsonField::unexpected(key);
-  const std::optional<QDateTime> parsed = JSONDecoder::parseIsoDateTime(value.toString());
+  const std::optional<QDateTime> parsed = local ? JSONDecoder::parseIsoDateTime(value.toString())
+                                                : JSONDecoder::parseIsoDateTimeAsWritten(value.toString());
   if (!parsed) JsonField::unexpected(key);
   return *parsed;
 }
@@ -39,7 +40,7 @@ CameraPredictionModel CameraPredictionModel::fromJson(const QJsonObject& json) {
   model.timestamp = requiredDateTime(json, QStringLiteral("timestamp"));
   model.prediction = readPrediction(json);
   model.snapshot = JsonField::textOrNone(json, QStringLiteral("snapshot"));
-  (void)requiredDateTime(json, QStringLiteral("created_at"));
+  (void)requiredDateTime(json, QStringLiteral("created_at"), false);
   return model;
 }
 

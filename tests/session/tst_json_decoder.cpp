@@ -3,6 +3,7 @@
 
 #include "helpers/services/json_decoder.h"
 #include "helpers/utils/json_utils.h"
+#include "helpers/utils/long_list.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -35,6 +36,8 @@ class TestJsonDecoder : public QObject {
   void orderedObjectKeepsWrittenOrder();
   void arrayElements_data();
   void arrayElements();
+  void listMember_data();
+  void listMember();
 };
 
 void TestJsonDecoder::scalarGetters_data() {
@@ -257,6 +260,36 @@ void TestJsonDecoder::arrayElements() {
   QList<QByteArray> elements;
   for (const auto& [begin, end] : *found) elements.append(text.mid(begin, end - begin));
   QTEST(elements, "elements");
+}
+
+void TestJsonDecoder::listMember_data() {
+  QTest::addColumn<QByteArray>("text");
+  QTest::addColumn<QByteArray>("rest");  // empty: not split (read whole)
+  QTest::addColumn<QByteArray>("list");
+
+  QTest::newRow("a page") << QByteArray(R"({"count":2,"results":[{"a":"]"},{"b":1}],"next":null})")
+                          << QByteArray(R"({"count":2,"results":[],"next":null})") << QByteArray(R"([{"a":"]"},{"b":1}])");
+  QTest::newRow("spaced") << QByteArray("{ \"results\" :\n [ 1 ] }") << QByteArray("{ \"results\" :\n [] }")
+                          << QByteArray("[ 1 ]");
+  // The key a decoder keeps is the last; a text that mentions it is no key.
+  QTest::newRow("given twice") << QByteArray(R"({"results":[1],"note":"\"results\":[9]","results":[2]})")
+                               << QByteArray(R"({"results":[1],"note":"\"results\":[9]","results":[]})") << QByteArray("[2]");
+  QTest::newRow("nested only") << QByteArray(R"({"page":{"results":[1]}})") << QByteArray() << QByteArray();
+  QTest::newRow("escaped key") << QByteArray(R"({"re\u0073ults":[1]})") << QByteArray() << QByteArray();
+  QTest::newRow("no list") << QByteArray(R"({"results":null})") << QByteArray() << QByteArray();
+  QTest::newRow("a list") << QByteArray(R"([{"results":[1]}])") << QByteArray() << QByteArray();
+  QTest::newRow("cut short") << QByteArray(R"({"count":2,"results":[1,)") << QByteArray() << QByteArray();
+}
+
+// A page's records are split from its count and links, to be decoded one by one.
+void TestJsonDecoder::listMember() {
+  QFETCH(QByteArray, text);
+  QFETCH(QByteArray, rest);
+  const auto split = Utils::splitListMember(text, "results");
+  QCOMPARE(split.has_value(), !rest.isEmpty());
+  if (!split) return;
+  QCOMPARE(split->first, rest);
+  QTEST(split->second, "list");
 }
 
 QTEST_MAIN(TestJsonDecoder)

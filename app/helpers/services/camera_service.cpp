@@ -27,7 +27,10 @@ QCoro::Task<CameraPredictionPage> fetchCameraPredictions(int page) {
   const HttpResponse response = co_await HttpClient::get(url, headers);
   if (response.status != 200) throw AppException(translated("failed_to_fetch_camera_predictions"));
   // A long page is read on a worker thread: the window goes on meanwhile.
-  co_return co_await Utils::readOnWorker<CameraPredictionPage>(response, [](const HttpResponse& response) {
+  // A long page's records are decoded one at a time, side by side.
+  co_return co_await Utils::readOnWorker<CameraPredictionPage>(response, [](HttpResponse response) {
+    const std::optional<std::pair<QByteArray, QByteArray>> split = Utils::splitListMember(response.body, "results");
+    if (split) response.body = split->first;
     const std::optional<QJsonValue> decoded = response.json();
     if (!decoded || !decoded->isObject()) throw JsonTypeError(QStringLiteral("The camera predictions are not an object"));
     const QJsonObject answer = decoded->toObject();
@@ -40,6 +43,15 @@ QCoro::Task<CameraPredictionPage> fetchCameraPredictions(int page) {
     result.count = JsonField::integer(answer, QStringLiteral("count"));
     result.next = JsonField::textOrNone(answer, QStringLiteral("next"));
     result.previous = JsonField::textOrNone(answer, QStringLiteral("previous"));
+    if (split) {
+      const QByteArray& list = split->second;
+      result.images = Utils::decodeArrayElements<CameraPredictionModel>(
+          list,
+          [&list](qsizetype begin, qsizetype end) {
+            return CameraPredictionModel::fromJson(Utils::jsonObjectAt(list, begin, end, QStringLiteral("results")));
+          },
+          [] { throw JsonTypeError(QStringLiteral("The camera predictions are not an object")); });
+    }
     return result;
   });
 }

@@ -121,7 +121,10 @@ QCoro::Task<GeneratedImagesResult> fetchAiImages() {
       co_return out;
     }
     // A long list is read on a worker thread: the window goes on meanwhile.
-    out.images = co_await Utils::readOnWorker<QList<UserGeneratedImage>>(response, [](const HttpResponse& response) {
+    // A long list's records are decoded one at a time, side by side.
+    out.images = co_await Utils::readOnWorker<QList<UserGeneratedImage>>(response, [](HttpResponse response) {
+      const std::optional<std::pair<QByteArray, QByteArray>> split = Utils::splitListMember(response.body, "results");
+      if (split) response.body = split->first;
       const QJsonObject answer = JsonField::requiredObject(decoded(response), QStringLiteral("answer"));
       const QJsonArray items = JsonField::list(answer, QStringLiteral("results"));
       QList<UserGeneratedImage> images;
@@ -129,7 +132,14 @@ QCoro::Task<GeneratedImagesResult> fetchAiImages() {
       for (const QJsonValue& item : items) {
         images.append(UserGeneratedImage::fromJson(JsonField::requiredObject(item, QStringLiteral("generated image"))));
       }
-      return images;
+      if (!split) return images;
+      const QByteArray& list = split->second;
+      return Utils::decodeArrayElements<UserGeneratedImage>(
+          list,
+          [&list](qsizetype begin, qsizetype end) {
+            return UserGeneratedImage::fromJson(Utils::jsonObjectAt(list, begin, end, QStringLiteral("generated image")));
+          },
+          [] { throw AppException(Utils::kAnswerNotJson); });
     });
     out.result.success = true;
   } catch (const std::exception& error) {

@@ -90,6 +90,12 @@ QDateTime JSONDecoder::getDateTime(const QString& key) const {
 }
 
 std::optional<QDateTime> JSONDecoder::parseIsoDateTime(const QString& text) {
+  const std::optional<QDateTime> written = parseIsoDateTimeAsWritten(text);
+  if (!written) return std::nullopt;
+  return written->toLocalTime();
+}
+
+std::optional<QDateTime> JSONDecoder::parseIsoDateTimeAsWritten(const QString& text) {
   static const QRegularExpression pattern(QStringLiteral(
       R"(^([+-]?\d{4,6})-?(\d\d)-?(\d\d)(?:[T ](\d\d)(?::?(\d\d)(?::?(\d\d)(?:[.,](\d+))?)?)?)?\s*(Z|[+-]\d\d(?::?\d\d)?)?$)"),
       QRegularExpression::CaseInsensitiveOption);
@@ -122,7 +128,7 @@ std::optional<QDateTime> JSONDecoder::parseIsoDateTime(const QString& text) {
     result = QDateTime(date, time, QTimeZone(offset));
   }
   if (nextDay) result = result.addDays(1);
-  return result.toLocalTime();
+  return result;
 }
 
 namespace JsonField {

@@ -74,6 +74,10 @@ class JSONDecoder {
   /// fraction digits, "Z", an offset or none for local time); none when it is
   /// not one.
   [[nodiscard]] static std::optional<QDateTime> parseIsoDateTime(const QString& text);
+  /// As parseIsoDateTime, in the zone it was written in rather than in local
+  /// time: for a date that is only checked (local time is costly to reach,
+  /// and reached by one thread at a time).
+  [[nodiscard]] static std::optional<QDateTime> parseIsoDateTimeAsWritten(const QString& text);
 
  private:
   void decodeText(const QByteArray& text);

@@ -51,8 +51,9 @@ class OrderedJsonParser {
   }
 
   /// Where the value of the object's last member written `"key"` lies, the
-  /// object being the one that starts at `begin` (a key written with escapes
-  /// is not found); none when there is none or the text is no object.
+  /// object being the one that starts at `begin` and ends by `end` (a key
+  /// written with escapes is not found); none when there is none or the text
+  /// there is no whole object.
   std::optional<std::pair<qsizetype, qsizetype>> memberValue(qsizetype begin, qsizetype end, const QByteArray& key) {
     std::optional<std::pair<qsizetype, qsizetype>> found;
     m_pos = begin;
@@ -61,7 +62,8 @@ class OrderedJsonParser {
     ++m_pos;
     while (m_pos < end) {
       skipSpace();
-      if (peek() != '"') return found;
+      if (peek() == '}') return found;
+      if (peek() != '"') return std::nullopt;
       const qsizetype keyBegin = m_pos + 1;
       skipString();
       const bool wanted = m_pos - 1 - keyBegin == key.size() &&
@@ -75,10 +77,13 @@ class OrderedJsonParser {
       if (m_pos > end || m_pos == valueBegin) return std::nullopt;
       if (wanted) found = std::pair{valueBegin, m_pos};
       skipSpace();
-      if (peek() != ',') return found;
+      // A member is followed by another or by the object's end; anything
+      // else (a text cut short) is no object.
+      if (m_pos < end && peek() == '}') return found;
+      if (m_pos >= end || peek() != ',') return std::nullopt;
       ++m_pos;
     }
-    return found;
+    return std::nullopt;
   }
 
   /// The object starting at the current position; `object` is its decoded form.

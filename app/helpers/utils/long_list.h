@@ -98,6 +98,22 @@ inline QJsonObject jsonObjectAt(const QByteArray& text, qsizetype begin, qsizety
   return JsonField::requiredObject(document.isObject() ? QJsonValue(document.object()) : QJsonValue(), what);
 }
 
+/// An object's text split at the list under `key` (a page of records beside
+/// its count and links): the object's text with an empty list in its place,
+/// and the list's own text, to be decoded element by element. None when the
+/// text is no object written plainly with such a list (the key written with
+/// escapes, its value no list): the caller reads it whole then.
+inline std::optional<std::pair<QByteArray, QByteArray>> splitListMember(const QByteArray& text, const QByteArray& key) {
+  const std::optional<std::pair<qsizetype, qsizetype>> value = jsonMemberValue(text, 0, text.size(), key);
+  if (!value || text.at(value->first) != '[') return std::nullopt;
+  QByteArray rest;
+  rest.reserve(text.size() - (value->second - value->first) + 2);
+  rest.append(text.constData(), value->first);
+  rest.append("[]");
+  rest.append(text.constData() + value->second, text.size() - value->second);
+  return std::pair{rest, text.mid(value->first, value->second - value->first)};
+}
+
 /// A row's few texts in one allocation (UTF-8, each ended by a zero byte): a
 /// list of 50,000 rows holds 50,000 of these rather than 50,000 times as many
 /// strings. A text holding a zero character is cut there.
