@@ -1,16 +1,30 @@
 // List benchmark: 50,000 records from the fake gateway on each page that
-// lists them, one page after another. For each it prints the time from the
-// answer's arrival to the first shown row (item, for the catalogue's cards)
-// and the memory the page holds above the same page showing an empty list
-// (resident, once the allocator has returned what was freed: neither an
-// earlier page's leftovers nor the page's own reading of the answer count),
-// then what stays resident a moment after the page has been left, with no
-// help from the benchmark. First, the order-keeping
-// JSON reader's time on an object of 80,000 keys beside Qt's own reader; last,
-// the projects list (the original case).
+// lists them, one page after another, in a process prepared as the launcher
+// prepares norvia's (Host::prepareProcess: one heap for every thread). For
+// each page it prints
+//
+//   50000 <page>: first row: <s> s; above empty: <MB> MB; longest stall: <ms> ms
+//     after leaving it: <MB> MB above the empty page; longest stall leaving: <ms> ms
+//
+// "first row" (item, for pages of cards) is the time from the answer's
+// arrival to the first record drawn; "above empty" the memory the page holds
+// above the same page showing an empty list (resident, once the allocator has
+// returned what was freed: neither an earlier page's leftovers nor the page's
+// own reading of the answer count); "longest stall" the longest time the
+// window thread went without turning its event loop (beyond the 5 ms tick it
+// is watched by) while the page loaded, showed and was left, the 1.5 s after
+// leaving included; the second line says what stayed resident then, with no
+// help from the benchmark, and the longest stall of the leaving alone (the
+// pages' teardown and the allocator's trimming). The benchmark's own work
+// (building the answers, measuring memory) is not counted, and it waits by
+// running the event loop, never by sleeping. First, the order-keeping JSON
+// reader's time on an object of 80,000 keys beside Qt's own reader; last, the
+// projects list (the original case).
 //
 //   list_bench [rows]      (offscreen, software renderer, like the view tests)
+//   LIST_BENCH_PAGES="roles,users" list_bench    those pages alone
 #include "app_constant.h"
+#include "host_window.h"
 #include "helpers/services/http_client.h"
 #include "helpers/services/storage/local_storage.h"
 #include "helpers/utils/json_utils.h"
@@ -23,6 +37,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -32,7 +47,9 @@
 #include <QQuickWindow>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <functional>
@@ -56,6 +73,62 @@ double heldMegabytes() {
 #endif
   return residentMegabytes();
 }
+
+/// Runs the window thread's event loop until `done` holds or `timeoutMs`
+/// passed; whether it holds. The loop waits for events between its turns
+/// (QTest's waits sleep in 10 ms steps, which would count as stalls).
+bool waitUntil(const std::function<bool()>& done, int timeoutMs) {
+  if (done()) return true;
+  QEventLoop loop;
+  QTimer poll;
+  poll.setInterval(5);
+  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+    if (done()) loop.quit();
+  });
+  QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+  poll.start();
+  loop.exec();
+  return done();
+}
+
+void settle(int milliseconds) { (void)waitUntil([] { return false; }, milliseconds); }
+
+/// How long the window thread goes without turning its event loop: a timer
+/// ticks on it every 5 ms, and the longest gap between two ticks, less the
+/// tick, is the longest stall. Paused while the benchmark itself works on
+/// that thread.
+class StallMeter {
+ public:
+  static constexpr int kTickMs = 5;
+
+  StallMeter() {
+    m_timer.setTimerType(Qt::PreciseTimer);
+    m_timer.setInterval(kTickMs);
+    QObject::connect(&m_timer, &QTimer::timeout, [this] {
+      m_longest = std::max(m_longest, m_since.nsecsElapsed());
+      m_since.start();
+    });
+  }
+  /// Starts watching afresh.
+  void start() {
+    m_longest = 0;
+    resume();
+  }
+  void pause() { m_timer.stop(); }
+  void resume() {
+    m_since.start();
+    m_timer.start();
+  }
+  /// The longest stall since start(), in ms.
+  [[nodiscard]] double longestMs() const {
+    return std::max(0.0, static_cast<double>(m_longest) / 1e6 - kTickMs);
+  }
+
+ private:
+  QTimer m_timer;
+  QElapsedTimer m_since;
+  qint64 m_longest = 0;
+};
 
 QString isoDaysAgo(int days) { return QStringLiteral("2026-11-%1T10:00:00Z").arg(1 + days % 28, 2, 10, QLatin1Char('0')); }
 
@@ -209,6 +282,14 @@ QList<ListPage> listPages() {
                 plainList, "noRequests", "deleteRequest:1", "loadUserRequests",
                 {{"/api/services/major-services/",
                   QJsonArray{QJsonObject{{"id", 1}, {"name", "Cameras"}, {"mini_services", QJsonArray{}}}}}}});
+  pages.append({"projects", "/projects", "/api/projects/",
+                [](int i) {
+                  return QJsonObject{{"id", QString::number(i)},
+                                     {"name", QStringLiteral("Project %1").arg(i)},
+                                     {"description", QStringLiteral("Sample rows for the list benchmark, number %1").arg(i)},
+                                     {"created_at", "2026-11-02T10:00:00Z"}};
+                },
+                plainList, "noProjects", "editProject:1", "reload"});
   return pages;
 }
 
@@ -220,7 +301,7 @@ QByteArray compact(const QJsonValue& value) {
 /// Shows the page with an empty list, then loads `rows` records into it and
 /// prints its line; then leaves it and says what stayed. False when a step
 /// never came.
-bool measure(ViewHarness& view, FakeGateway& gateway, const ListPage& page, int rows) {
+bool measure(ViewHarness& view, FakeGateway& gateway, StallMeter& stalls, const ListPage& page, int rows) {
   for (const auto& [path, value] : page.beside) gateway.on("GET", path, FakeResponse::text(200, compact(value), "application/json"));
   QJsonArray records;
   for (int i = 1; i <= rows; ++i) records.append(page.record(i));
@@ -238,21 +319,22 @@ bool measure(ViewHarness& view, FakeGateway& gateway, const ListPage& page, int 
 
   // The empty page first, its memory settled.
   NavigationService::instance()->offAllNamed(page.route);
-  if (!QTest::qWaitFor([&] { return ViewHarness::shown(view.findInPage(page.emptyName)); }, 10000)) {
+  if (!waitUntil([&] { return ViewHarness::shown(view.findInPage(page.emptyName)); }, 10000)) {
     std::fprintf(stderr, "%s: the empty page never showed\n", qPrintable(page.name));
     return false;
   }
-  QTest::qWait(500);
+  settle(500);
   const double before = heldMegabytes();
 
   // The full answer: held until the request is in, then let go.
   *loaded = true;
+  stalls.start();
   QObject* controller = view.currentPage() ? view.currentPage()->property("controller").value<QObject*>() : nullptr;
   if (controller == nullptr || !QMetaObject::invokeMethod(controller, page.reload.constData())) {
     std::fprintf(stderr, "%s: no %s on the page's controller\n", qPrintable(page.name), page.reload.constData());
     return false;
   }
-  if (!QTest::qWaitFor([&] { return gate->waiting() > 0; }, 10000)) {
+  if (!waitUntil([&] { return gate->waiting() > 0; }, 10000)) {
     std::fprintf(stderr, "%s: the list was never asked for again\n", qPrintable(page.name));
     return false;
   }
@@ -265,7 +347,7 @@ bool measure(ViewHarness& view, FakeGateway& gateway, const ListPage& page, int 
         if (!clock.isValid() && reply->url().path().endsWith(page.listPath)) clock.start();
       });
   gate->open();
-  if (!QTest::qWaitFor([&] { return ViewHarness::shown(view.findInPage(page.firstName)); }, 120000)) {
+  if (!waitUntil([&] { return ViewHarness::shown(view.findInPage(page.firstName)); }, 120000)) {
     std::fprintf(stderr, "%s: the first record never showed\n", qPrintable(page.name));
     return false;
   }
@@ -273,20 +355,25 @@ bool measure(ViewHarness& view, FakeGateway& gateway, const ListPage& page, int 
   const QMetaObject::Connection drawn =
       QObject::connect(view.window(), &QQuickWindow::frameSwapped, [&] { framed = true; });
   view.window()->update();
-  if (!QTest::qWaitFor([&] { return framed; }, 5000)) return false;
+  if (!waitUntil([&] { return framed; }, 5000)) return false;
   const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
   QObject::disconnect(arrived);
   QObject::disconnect(drawn);
-  QTest::qWait(500);
+  settle(500);
+  stalls.pause();
   const double after = heldMegabytes();
-  std::printf("%d %s: first %s: %.2f s; above empty: %.0f MB\n", rows, qPrintable(page.name),
-              page.cards ? "item" : "row", seconds, after - before);
-  std::fflush(stdout);
+  const double shownStall = stalls.longestMs();
 
   // Left: what the page held goes back.
+  stalls.start();
   NavigationService::instance()->offAllNamed(QStringLiteral("/dashboard"));
-  QTest::qWait(1500);
-  std::printf("  after leaving it: %.0f MB above the empty page\n", residentMegabytes() - before);
+  settle(1500);
+  stalls.pause();
+  const double leavingStall = stalls.longestMs();
+  const double left = residentMegabytes() - before;
+  std::printf("%d %s: first %s: %.2f s; above empty: %.0f MB; longest stall: %.0f ms\n", rows, qPrintable(page.name),
+              page.cards ? "item" : "row", seconds, after - before, std::max(shownStall, leavingStall));
+  std::printf("  after leaving it: %.0f MB above the empty page; longest stall leaving: %.0f ms\n", left, leavingStall);
   std::fflush(stdout);
   return true;
 }
@@ -294,6 +381,8 @@ bool measure(ViewHarness& view, FakeGateway& gateway, const ListPage& page, int 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // As the launcher starts norvia: before anything else, and before any thread.
+  Host::prepareProcess();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("QT_QUICK_BACKEND", "software");
   QApplication app(argc, argv);
@@ -332,64 +421,13 @@ int main(int argc, char** argv) {
 
   ViewHarness view;
   if (!view.start(1280, 800)) return 1;
-  QTest::qWait(300);
+  settle(300);
 
+  StallMeter stalls;
   const QStringList only = qEnvironmentVariable("LIST_BENCH_PAGES").split(QLatin1Char(','), Qt::SkipEmptyParts);
   for (const ListPage& page : listPages()) {
     if (!only.isEmpty() && !only.contains(page.name)) continue;
-    if (!measure(view, gateway, page, rows)) return 1;
+    if (!measure(view, gateway, stalls, page, rows)) return 1;
   }
-
-  // The projects list, last.
-  QJsonArray list;
-  for (int i = 0; i < rows; ++i) {
-    list.append(QJsonObject{{"id", QString::number(i + 1)},
-                            {"name", QStringLiteral("Project %1").arg(i + 1)},
-                            {"description", QStringLiteral("Sample rows for the list benchmark, number %1").arg(i + 1)},
-                            {"created_at", "2026-11-02T10:00:00Z"}});
-  }
-  const QByteArray body = QJsonDocument(list).toJson(QJsonDocument::Compact);
-  auto gate = std::make_shared<FakeGate>();
-  std::atomic<bool> full{false};
-  gateway.on("GET", "/api/projects/", [&](const RecordedRequest&) {
-    return full ? FakeResponse::text(200, body, "application/json; charset=utf-8").heldBy(gate)
-                : FakeResponse::json(200, QJsonArray{});
-  });
-  // The empty page first, its memory settled.
-  NavigationService::instance()->offAllNamed(QStringLiteral("/projects"));
-  if (!QTest::qWaitFor([&] { return ViewHarness::shown(view.find(QStringLiteral("noProjects"))); }, 5000)) return 1;
-  QTest::qWait(500);
-  const double empty = residentMegabytes();
-
-  // The full answer: held until the request is in, then let go.
-  full = true;
-  if (auto* page = view.currentPage()) {
-    QVariant controller = page->property("controller");
-    if (auto* object = controller.value<QObject*>()) QMetaObject::invokeMethod(object, "reload");
-  }
-  if (!QTest::qWaitFor([&] { return gate->waiting() > 0; }, 5000)) return 1;
-  QElapsedTimer clock;
-  QObject::connect(HttpClient::manager(), &QNetworkAccessManager::finished, [&](QNetworkReply* reply) {
-    if (!clock.isValid() && reply->url().path().endsWith(QStringLiteral("/api/projects/"))) clock.start();
-  });
-  gate->open();
-  const QString firstRow = QStringLiteral("editProject:1");
-  if (!QTest::qWaitFor([&] { return ViewHarness::shown(view.findInPage(firstRow)); }, 60000)) {
-    std::fprintf(stderr, "the first row never showed\n");
-    return 1;
-  }
-  bool framed = false;
-  QObject::connect(view.window(), &QQuickWindow::frameSwapped, [&] { framed = true; });
-  view.window()->update();
-  if (!QTest::qWaitFor([&] { return framed; }, 5000)) {
-    std::fprintf(stderr, "the first row was never drawn\n");
-    return 1;
-  }
-  const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-  QTest::qWait(500);
-  const double loaded = residentMegabytes();
-  std::printf("answer of %.1f MB\n", static_cast<double>(body.size()) / (1024.0 * 1024.0));
-  std::printf("%d rows: first row: %.2f s; above empty: %.0f MB\n", rows, seconds, loaded - empty);
-  std::fflush(stdout);
   return 0;
 }
