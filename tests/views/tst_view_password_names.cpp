@@ -2,7 +2,10 @@
 // accessible name is its label and its role a password edit, whether the
 // reader started before or after the field was made; its name, description,
 // help and value do not hold the typed text, and its text, read through the
-// text interface, is the bullets drawn on screen.
+// text interface, is the bullets drawn on screen. Every text question a reader
+// asks (by character, word, sentence, line or paragraph, at, before and after
+// an offset) is answered at once over the bullets, and the show/hide button at
+// a masked field's end stays in the reader's tree.
 #include "helpers/widgets/masked_password_accessible.h"
 #include "support/test_environment.h"
 #include "support/view_harness.h"
@@ -16,12 +19,41 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QQuickItem* passwordInputIn(QQuickItem* item) {
   return ViewHarness::firstItem(item, [](QQuickItem* each) {
     return each->inherits("QQuickTextInput") && each->property("echoMode").toInt() == 2;  // Password
   });
+}
+
+/// A scene of the controls given, made in the view's window (the caller owns it).
+std::unique_ptr<QObject> makeScene(ViewHarness& view, const QString& controls) {
+  QQmlComponent component(qmlEngine(view.root()));
+  component.setData(QStringLiteral(R"(
+    import QtQuick
+    import QtQuick.Controls
+    import Norvia
+    import Norvia.Core
+    Item { width: 600; height: 400; %1 })")
+                        .arg(controls)
+                        .toUtf8(),
+                    QUrl());
+  std::unique_ptr<QObject> made(component.create());
+  if (made == nullptr) qWarning("%s", qPrintable(component.errorString()));
+  if (auto* scene = qobject_cast<QQuickItem*>(made.get())) scene->setParentItem(view.window()->contentItem());
+  return made;
+}
+
+/// The accessible children of an accessible object with this role and name.
+QAccessibleInterface* childNamed(QAccessibleInterface* parent, QAccessible::Role role, const QString& name) {
+  for (int i = 0; i < parent->childCount(); ++i) {
+    QAccessibleInterface* child = parent->child(i);
+    if (child != nullptr && child->role() == role && child->text(QAccessible::Name) == name) return child;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -99,6 +131,128 @@ class TestViewPasswordNames : public QObject {
       QCOMPARE(text->text(0, text->characterCount()), drawn);
       QCOMPARE(accessible->text(QAccessible::Value), drawn);
     }
+    ViewHarness::clearMessages();
+  }
+
+  // Qt's own answer to a word, sentence or line question loops for ever on a
+  // text without such a unit (the bullets): the window stopped answering.
+  // Over the bullets, the character is one bullet and every other unit the
+  // whole text; nothing of the typed text's words shows through.
+  void textQuestionsAreAnsweredOverTheBullets_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("boundary");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    const QString typed = QStringLiteral("two words. x");  // 12 characters, words and a sentence
+    const auto row = [&](const QByteArray& name, QAccessible::TextBoundaryType boundary, const char* question, int offset,
+                         int start, int end) {
+      QTest::newRow(name.constData()) << typed << int(boundary) << QString::fromLatin1(question) << offset << start << end;
+    };
+    row("character at the start", QAccessible::CharBoundary, "at", 0, 0, 1);
+    row("character at the last", QAccessible::CharBoundary, "at", 11, 11, 12);
+    row("character at the end", QAccessible::CharBoundary, "at", 12, 12, 12);
+    row("character at -1 (the end)", QAccessible::CharBoundary, "at", -1, 12, 12);
+    row("character before", QAccessible::CharBoundary, "before", 5, 4, 5);
+    row("character before the start", QAccessible::CharBoundary, "before", 0, -1, -1);
+    row("character after", QAccessible::CharBoundary, "after", 5, 6, 7);
+    row("character after the last", QAccessible::CharBoundary, "after", 11, -1, -1);
+    row("character past the end", QAccessible::CharBoundary, "at", 13, -1, -1);
+    for (const auto& [boundary, name] : {std::pair{QAccessible::WordBoundary, "word"},
+                                         std::pair{QAccessible::SentenceBoundary, "sentence"},
+                                         std::pair{QAccessible::LineBoundary, "line"},
+                                         std::pair{QAccessible::ParagraphBoundary, "paragraph"},
+                                         std::pair{QAccessible::NoBoundary, "whole text"}}) {
+      const QByteArray unit(name);
+      row(unit + " at the start", boundary, "at", 0, 0, 12);
+      row(unit + " at a blank", boundary, "at", 3, 0, 12);
+      row(unit + " at the end", boundary, "at", 12, 0, 12);
+      row(unit + " before", boundary, "before", 6, -1, -1);
+      row(unit + " after", boundary, "after", 6, -1, -1);
+    }
+    QTest::newRow("word of an empty field") << QString() << int(QAccessible::WordBoundary) << u"at"_s << 0 << -1 << -1;
+  }
+  void textQuestionsAreAnsweredOverTheBullets() {
+    QFETCH(QString, typed);
+    QFETCH(int, boundary);
+    QFETCH(QString, question);
+    QFETCH(int, offset);
+    TestEnvironment env;
+    env.initStorage();
+    ViewHarness view;
+    QVERIFY(view.start(600, 400));
+    MaskedPasswords::install();
+    QAccessible::setActive(true);
+    const std::unique_ptr<QObject> scene =
+        makeScene(view, QStringLiteral(R"(FormField { width: 300; label: "Password"; password: true })"));
+    QVERIFY(scene != nullptr);
+    QQuickItem* input = passwordInputIn(qobject_cast<QQuickItem*>(scene.get()));
+    QVERIFY(input != nullptr);
+    input->setProperty("text", typed);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(input);
+    QVERIFY(accessible != nullptr && accessible->textInterface() != nullptr);
+    QAccessibleTextInterface* text = accessible->textInterface();
+
+    int start = -2;
+    int end = -2;
+    const auto type = QAccessible::TextBoundaryType(boundary);
+    const QString answer = question == u"at"_s       ? text->textAtOffset(offset, type, &start, &end)
+                           : question == u"before"_s ? text->textBeforeOffset(offset, type, &start, &end)
+                                                      : text->textAfterOffset(offset, type, &start, &end);
+    QTEST(start, "start");
+    QTEST(end, "end");
+    const QString bullet = input->property("passwordCharacter").toString();
+    QCOMPARE(answer, start < 0 ? QString() : QString(end - start, bullet.at(0)));
+    QCOMPARE(text->cursorPosition(), input->property("cursorPosition").toInt());
+    ViewHarness::clearMessages();
+  }
+
+  // The show/hide button at a password field's end is a child of the field in
+  // the reader's tree, masked or not, named by what it does, on while the
+  // text shows; a reader's press toggles the field.
+  void theShowHideButtonStaysInTheTree_data() {
+    QTest::addColumn<QString>("control");
+    QTest::newRow("validated field") << R"(
+      CommonValidationForm {
+        id: form
+        width: 300
+        placeholderText: "Password"
+        password: true
+        trailingGlyph: form.password ? "eyeOff" : "eye"
+        onTrailingTapped: form.password = !form.password
+      })";
+  }
+  void theShowHideButtonStaysInTheTree() {
+    QFETCH(QString, control);
+    TestEnvironment env;
+    env.initStorage();
+    ViewHarness view;
+    QVERIFY(view.start(600, 400));
+    MaskedPasswords::install();
+    QAccessible::setActive(true);
+    const std::unique_ptr<QObject> scene = makeScene(view, control);
+    QVERIFY(scene != nullptr);
+    QQuickItem* input = passwordInputIn(qobject_cast<QQuickItem*>(scene.get()));
+    QVERIFY(input != nullptr);
+
+    QAccessibleInterface* masked = QAccessible::queryAccessibleInterface(input);
+    QVERIFY(masked != nullptr && masked->state().passwordEdit);
+    QAccessibleInterface* show = childNamed(masked, QAccessible::Button, u"Show password"_s);
+    QVERIFY2(show != nullptr, "the masked field lists no \"Show password\" button");
+    QCOMPARE(show->parent(), masked);
+    QCOMPARE(masked->indexOfChild(show), masked->childCount() - 1);
+    QVERIFY(show->state().checkable);
+    QVERIFY(!show->state().checked);
+    QCOMPARE(show->actionInterface()->actionNames().count(QAccessibleActionInterface::pressAction()), 1);
+
+    show->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(input->property("echoMode").toInt(), 0);  // Normal
+    QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(input);
+    QVERIFY(shown != nullptr && !shown->state().passwordEdit);
+    QAccessibleInterface* hide = childNamed(shown, QAccessible::Button, u"Hide password"_s);
+    QVERIFY2(hide != nullptr, "the shown field lists no \"Hide password\" button");
+    QVERIFY(hide->state().checked);
     ViewHarness::clearMessages();
   }
 };

@@ -59,10 +59,26 @@ class MaskedPasswordAccessible : public QAccessibleInterface,
     }
     return window != nullptr ? QAccessible::queryAccessibleInterface(window) : nullptr;
   }
-  [[nodiscard]] QAccessibleInterface* child(int) const override { return nullptr; }
-  [[nodiscard]] int childCount() const override { return 0; }
-  [[nodiscard]] int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  [[nodiscard]] QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  // What the field holds (a show/hide button at its end) is read as Qt Quick
+  // reads any item's: the nearest items inside it that have accessible objects.
+  [[nodiscard]] QAccessibleInterface* child(int index) const override {
+    const QList<QQuickItem*> items = accessibleChildren();
+    return index >= 0 && index < items.size() ? QAccessible::queryAccessibleInterface(items.at(index)) : nullptr;
+  }
+  [[nodiscard]] int childCount() const override { return int(accessibleChildren().size()); }
+  [[nodiscard]] int indexOfChild(const QAccessibleInterface* child) const override {
+    if (child == nullptr) return -1;
+    return int(accessibleChildren().indexOf(qobject_cast<QQuickItem*>(child->object())));
+  }
+  [[nodiscard]] QAccessibleInterface* childAt(int x, int y) const override {
+    const QList<QQuickItem*> items = accessibleChildren();
+    // The topmost first: later children are drawn over earlier ones.
+    for (auto it = items.crbegin(); it != items.crend(); ++it) {
+      QAccessibleInterface* found = QAccessible::queryAccessibleInterface(*it);
+      if (found != nullptr && found->rect().contains(x, y)) return found;
+    }
+    return nullptr;
+  }
 
   [[nodiscard]] QString text(QAccessible::Text kind) const override {
     if (!m_input) return {};
@@ -146,7 +162,48 @@ class MaskedPasswordAccessible : public QAccessibleInterface,
     return {};
   }
 
+  // A reader moving by character, word, sentence, line or paragraph. The
+  // bullets hold no word, sentence or line break (Qt's own answer for such a
+  // text never returns), so every unit but the character is the whole text.
+  [[nodiscard]] QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                                     int* end) const override {
+    const QString text = shown();
+    return answer(text, MaskedText::at(int(text.size()), offset, boundary), start, end);
+  }
+  [[nodiscard]] QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                                         int* end) const override {
+    const QString text = shown();
+    return answer(text, MaskedText::before(int(text.size()), offset, boundary), start, end);
+  }
+  [[nodiscard]] QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                                        int* end) const override {
+    const QString text = shown();
+    return answer(text, MaskedText::after(int(text.size()), offset, boundary), start, end);
+  }
+
  private:
+  static QString answer(const QString& text, MaskedText::Span span, int* start, int* end) {
+    *start = span.start;
+    *end = span.end;
+    return span.start < 0 ? QString() : text.mid(span.start, span.end - span.start);
+  }
+
+  /// The nearest items inside the field that have accessible objects, in
+  /// their order (an item without one is looked into).
+  [[nodiscard]] QList<QQuickItem*> accessibleChildren() const {
+    QList<QQuickItem*> found;
+    if (m_input) collectAccessible(m_input.data(), found);
+    return found;
+  }
+  static void collectAccessible(const QQuickItem* item, QList<QQuickItem*>& found) {
+    for (QQuickItem* child : item->childItems()) {
+      if (QAccessible::queryAccessibleInterface(child) != nullptr)
+        found.append(child);
+      else
+        collectAccessible(child, found);
+    }
+  }
+
   [[nodiscard]] QString shown() const {
     return m_input ? bullets(m_input->property("text").toString().size(), m_input) : QString();
   }
@@ -239,6 +296,37 @@ void maskingUpdateHandler(QAccessibleEvent* event) {
 }
 
 }  // namespace
+
+namespace MaskedText {
+
+namespace {
+
+/// -1 stands for the end of the text, as Qt's clients ask.
+int place(int length, int offset) { return offset == -1 ? length : offset; }
+
+}  // namespace
+
+Span at(int length, int offset, QAccessible::TextBoundaryType boundary) {
+  offset = place(length, offset);
+  if (length <= 0 || offset < 0 || offset > length) return {};
+  if (boundary == QAccessible::CharBoundary)
+    return offset < length ? Span{offset, offset + 1} : Span{length, length};
+  return {0, length};
+}
+
+Span before(int length, int offset, QAccessible::TextBoundaryType boundary) {
+  offset = place(length, offset);
+  if (boundary != QAccessible::CharBoundary || offset <= 0 || offset > length) return {};
+  return {offset - 1, offset};
+}
+
+Span after(int length, int offset, QAccessible::TextBoundaryType boundary) {
+  offset = place(length, offset);
+  if (boundary != QAccessible::CharBoundary || offset < 0 || offset + 1 >= length) return {};
+  return {offset + 1, offset + 2};
+}
+
+}  // namespace MaskedText
 
 namespace MaskedPasswords {
 

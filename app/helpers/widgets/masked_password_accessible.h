@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QAccessible>
+
 class QObject;
 
 /// What accessibility clients (screen readers, and any other program on the
@@ -20,3 +22,22 @@ void install();
 [[nodiscard]] bool masks(const QObject* object);
 
 }  // namespace MaskedPasswords
+
+/// Where a reader's text questions land in a masked text of `length` bullets,
+/// by character, word, sentence, line or paragraph, at, before and after an
+/// offset (-1: the end). The bullets hold no break but between characters: by
+/// any other unit the text is one piece, with none before or after it.
+namespace MaskedText {
+
+/// A piece of the text, [start, end); {-1, -1} for none.
+struct Span {
+  int start = -1;
+  int end = -1;
+  friend bool operator==(const Span&, const Span&) = default;
+};
+
+[[nodiscard]] Span at(int length, int offset, QAccessible::TextBoundaryType boundary);
+[[nodiscard]] Span before(int length, int offset, QAccessible::TextBoundaryType boundary);
+[[nodiscard]] Span after(int length, int offset, QAccessible::TextBoundaryType boundary);
+
+}  // namespace MaskedText

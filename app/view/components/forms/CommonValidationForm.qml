@@ -12,8 +12,8 @@ import Norvia.Core
 //   validator, fieldName   the form and the field
 //   glyph, glyphSet, glyphSize   the prefix glyph (outline set, 20 by default)
 //   placeholderText, password (obscured), inputMethodHints
-//   trailingGlyph          a glyph at the end that can be tapped (none when
-//                          empty); signal trailingTapped()
+//   trailingGlyph          the glyph of a show/hide button at the end (none
+//                          when empty); signal trailingTapped()
 //   focusOutline           the outline turns primary with the focus
 // objectNames (when it has one, "x"): "xField", "xError", "xTrailing".
 ColumnLayout {
@@ -75,32 +75,15 @@ ColumnLayout {
             color: Theme.withAlpha(Theme.theme.colorScheme.surfaceForeground, 200)
         }
 
-        Item {
-            id: trailing
+        PasswordEye {
             objectName: field.objectName.length > 0 ? field.objectName + "Trailing" : ""
             anchors.right: parent.right
             anchors.rightMargin: 12
             anchors.verticalCenter: parent.verticalCenter
-            width: 22
-            height: 22
             visible: field.trailingGlyph.length > 0
-            activeFocusOnTab: true
-            Accessible.role: Accessible.Button
-            Accessible.name: field.password ? "Show password" : "Hide password"
-            Keys.onReturnPressed: field.trailingTapped()
-            Keys.onSpacePressed: field.trailingTapped()
-
-            MyIcon {
-                anchors.centerIn: parent
-                name: field.trailingGlyph
-                size: 18
-                color: Theme.withAlpha(Theme.theme.colorScheme.surfaceForeground, 200)
-            }
-            TapHandler {
-                cursorShape: Qt.PointingHandCursor
-                onTapped: field.trailingTapped()
-            }
-            FocusRing { parent: trailing; shown: trailing.activeFocus; radius: 6 }
+            shown: !field.password
+            glyph: field.trailingGlyph
+            onToggled: field.trailingTapped()
         }
     }
 

@@ -69,33 +69,15 @@ GallerySection {
                     password: card.controller.hidePassword
                     controller: card.controller.showHidePasswordController
 
-                    Item {
-                        id: eye
+                    PasswordEye {
                         objectName: "showHideEye"
                         anchors.right: parent.right
                         anchors.rightMargin: 12
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 22
-                        height: 22
-                        activeFocusOnTab: true
-                        Accessible.role: Accessible.Button
-                        Accessible.name: card.controller.hidePassword ? "Show password" : "Hide password"
-                        Keys.onReturnPressed: card.controller.onTogglePassword()
-                        Keys.onSpacePressed: card.controller.onTogglePassword()
-
-                        MyIcon {
-                            objectName: "showHideEyeGlyph"
-                            anchors.centerIn: parent
-                            // The eye open while the text is hidden: it shows it.
-                            name: card.controller.hidePassword ? "eye" : "eyeOff"
-                            size: 18
-                            color: Theme.withAlpha(Theme.theme.colorScheme.surfaceForeground, 200)
-                        }
-                        TapHandler {
-                            cursorShape: Qt.PointingHandCursor
-                            onTapped: card.controller.onTogglePassword()
-                        }
-                        FocusRing { parent: eye; shown: eye.activeFocus; radius: 6 }
+                        shown: !card.controller.hidePassword
+                        // The eye open while the text is hidden: it shows it.
+                        glyph: card.controller.hidePassword ? "eye" : "eyeOff"
+                        onToggled: card.controller.onTogglePassword()
                     }
                 }
 
