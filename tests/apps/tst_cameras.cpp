@@ -198,8 +198,8 @@ void TestCameras::deleteAnswers_data() {
   QTest::newRow("200") << "12" << FakeResponse::json(200, QJsonObject{}) << false << translated("delete_failed");
   QTest::newRow("refused with its error") << "12" << FakeResponse::json(403, QJsonObject{{"error", "Not yours"}}) << false
                                           << "Not yours";
-  QTest::newRow("not JSON") << "12" << FakeResponse::text(500, "oops") << false
-                            << "Exception: The answer is not JSON";
+  // An answer that is not JSON reads as the failure status it came with.
+  QTest::newRow("not JSON") << "12" << FakeResponse::text(500, "oops") << false << "Exception: status:500";
   QTest::newRow("id with a slash, one segment") << "a/b" << FakeResponse::empty(204) << true
                                                 << translated("prediction_deleted_successfully");
 }
@@ -209,6 +209,7 @@ void TestCameras::deleteAnswers() {
   QFETCH(FakeResponse, answer);
   QFETCH(bool, success);
   QFETCH(QString, message);
+  message.replace(QStringLiteral("status:500"), Utils::statusWords(500));
   m_gateway->on("DELETE", kCameraPredictions + ":id/", answer);
   const Utils::ResultMap result = awaitTask(CameraService::deleteCameraPrediction(id));
   QCOMPARE(result.success, success);

@@ -245,7 +245,8 @@ void TestDataStudio::readFailures_data() {
                            << translated("failed_to_fetch_datasets") + ": You may not read these datasets." << false;
   QTest::newRow("field messages") << 400 << QByteArray(R"({"file":["Too big.","Wrong type."]})")
                                   << translated("failed_to_fetch_datasets") + ": Too big. Wrong type." << false;
-  QTest::newRow("201 is no list") << 201 << QByteArray("[]") << translated("failed_to_fetch_datasets") + ": []" << false;
+  // Nothing to quote: the status it came with.
+  QTest::newRow("201 is no list") << 201 << QByteArray("[]") << translated("failed_to_fetch_datasets") + ": 201 Created" << false;
   QTest::newRow("a dataset without a name") << 200 << QByteArray(R"([{"id":"a","source_type":"csv","created_at":"2024-01-01"}])") << R"(Unexpected value for "name")" << false;
   QTest::newRow("long page cut") << 502 << QByteArray(400, 'x') << translated("failed_to_fetch_datasets") + ": " + QString(300, 'x') + QChar(0x2026) << false;
 }

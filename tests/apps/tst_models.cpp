@@ -268,36 +268,37 @@ void TestModels::pageRowsHoldTheWholeModel() {
 void TestModels::pageRowsFailAsTheList_data() {
   QTest::addColumn<int>("status");
   QTest::addColumn<QByteArray>("body");
-  QTest::addColumn<bool>("typeError");  // else the call's own failure text
+  // "type": the reader's words for JSON of another shape; "not json": the
+  // reading of an answer that is not JSON; else the call's own failure text.
+  QTest::addColumn<QString>("reading");
   QByteArray late = "[";
   for (int i = 0; i < 4100; ++i) {
     late += QJsonDocument(i == 3000 ? QJsonObject{{"id", 5}} : modelJson(QString::number(i))).toJson(QJsonDocument::Compact) + ',';
   }
   late.back() = ']';
-  QTest::newRow("one unreadable model") << 200 << QByteArray(R"([{"id":"a","created_at":"x"},{"id":5,"created_at":"x"}])") << true;
-  QTest::newRow("one unreadable model in a later run") << 200 << late << true;
-  QTest::newRow("tasks that are no list") << 200 << QByteArray(R"([{"id":"a","tasks":"t","created_at":"x"}])") << true;
-  QTest::newRow("broken tasks") << 200 << QByteArray(R"([{"id":"a","tasks":[1,],"created_at":"x"}])") << true;
-  QTest::newRow("an item that is no object") << 200 << QByteArray(R"([{"id":"a","created_at":"x"},7])") << true;
-  QTest::newRow("an object") << 200 << QByteArray(R"({"results":[]})") << true;
-  QTest::newRow("a portal's page") << 200 << QByteArray("<html><body>Sign in</body></html>") << true;
-  QTest::newRow("cut short") << 200 << QByteArray(R"([{"id":"a","created_at":"x"},{"id":"b")") << true;
-  QTest::newRow("refused") << 500 << QByteArray("{}") << false;
+  QTest::newRow("one unreadable model") << 200 << QByteArray(R"([{"id":"a","created_at":"x"},{"id":5,"created_at":"x"}])") << "type";
+  QTest::newRow("one unreadable model in a later run") << 200 << late << "type";
+  QTest::newRow("tasks that are no list") << 200 << QByteArray(R"([{"id":"a","tasks":"t","created_at":"x"}])") << "type";
+  QTest::newRow("broken tasks") << 200 << QByteArray(R"([{"id":"a","tasks":[1,],"created_at":"x"}])") << "not json";
+  QTest::newRow("an item that is no object") << 200 << QByteArray(R"([{"id":"a","created_at":"x"},7])") << "type";
+  QTest::newRow("an object") << 200 << QByteArray(R"({"results":[]})") << "type";
+  QTest::newRow("a portal's page") << 200 << QByteArray("<html><body>Sign in</body></html>") << "not json";
+  QTest::newRow("cut short") << 200 << QByteArray(R"([{"id":"a","created_at":"x"},{"id":"b")") << "not json";
+  QTest::newRow("refused") << 500 << QByteArray("{}") << "refused";
 }
 
 void TestModels::pageRowsFailAsTheList() {
   QFETCH(int, status);
   QFETCH(QByteArray, body);
-  QFETCH(bool, typeError);
+  QFETCH(QString, reading);
   m_gateway->on("GET", kModels, FakeResponse::text(status, body, "application/json"));
   try {
     awaitTask(ModelsService::fetchModelEntries(""));
     QFAIL("no failure");
   } catch (const JsonTypeError&) {
-    QVERIFY(typeError);
+    QCOMPARE(reading, QStringLiteral("type"));
   } catch (const AppException& error) {
-    QVERIFY(!typeError);
-    QCOMPARE(error.message(), translated("failed_to_fetch_models"));
+    QCOMPARE(error.message(), reading == QLatin1String("not json") ? Utils::answerNotJson() : translated("failed_to_fetch_models"));
   }
 }
 
@@ -344,12 +345,19 @@ void TestModels::trainingAnswers_data() {
   QTest::newRow("image, field errors") << "cnn" << 400 << fields << "bad request";
   QTest::newRow("image, 400 list") << "cnn" << 400 << QByteArray(R"(["no"])") << translated("training_failed");
   QTest::newRow("image, 500") << "cnn" << 500 << QByteArray("{}") << translated("training_failed");
-  QTest::newRow("image, not JSON") << "cnn" << 200 << QByteArray("<html>") << "The answer is not JSON";
+  QTest::newRow("image, not JSON") << "cnn" << 200 << QByteArray("<html>") << Utils::answerNotJson();
   QTest::newRow("supervised, 403 object") << "sckit" << 403 << fields << "bad request";
+  // A refusal quotes the answer's plain words; a page of markup, or nothing
+  // to quote, reads as the status.
   QTest::newRow("supervised, 400 list") << "sckit" << 400 << QByteArray(R"(["no"])")
-                                        << translated("upload_failed") + R"(: ["no"])";
-  QTest::newRow("supervised, 502") << "sckit" << 502 << QByteArray(R"({"e":1})") << translated("upload_failed") + R"(: {"e":1})";
-  QTest::newRow("retraining, 500") << "retrain" << 500 << QByteArray("{}") << translated("retraining_failed") + ": {}";
+                                        << translated("upload_failed") + ": no";
+  QTest::newRow("supervised, 502") << "sckit" << 502 << QByteArray(R"({"e":"Down"})")
+                                   << translated("upload_failed") + ": Down";
+  QTest::newRow("supervised, 502 page") << "sckit" << 502
+                                        << QByteArray(R"(<html><h1>Down</h1><img src="http://127.0.0.1:9/x.png"></html>)")
+                                        << "502 " + translated("http_status_502");
+  QTest::newRow("retraining, 500") << "retrain" << 500 << QByteArray("{}")
+                                   << translated("retraining_failed") + ": 500 " + translated("http_status_500");
   QTest::newRow("retraining, 2xx list") << "retrain" << 200 << QByteArray("[]") << "The answer is not an object";
 }
 
@@ -492,8 +500,8 @@ void TestModels::pageRowsByInputType() {
   m_gateway->on("GET", kModels, FakeResponse::json(500, QJsonObject{}));
   awaitTask(models->fetchModelsAsync(""));
   QCOMPARE(models->modelCount(), 3);  // a failed load keeps the list
-  QCOMPARE(snacks.messages, QStringList{translated("failed_to_fetch_models") + ": Exception: " +
-                                        translated("failed_to_fetch_models")});
+  // The phrase once: the failure's own text is that phrase, so the status stands for it.
+  QCOMPARE(snacks.messages, QStringList{translated("failed_to_fetch_models") + ": Exception: " + Utils::statusWords(500)});
 }
 
 // The record pages' tables ask, delete and refuse; here: every row of the id goes.

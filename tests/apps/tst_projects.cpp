@@ -286,10 +286,11 @@ void TestProjects::zipUploadAnswers_data() {
                                                 {"images", 12}, {"message", "Queued"}};
   QTest::newRow("400 with error") << 400 << QByteArray(R"({"error":"Not a zip archive"})")
                                   << QVariantMap{{"success", false}, {"error", "Not a zip archive"}};
+  // A refusal without the gateway's "error" reads as its status.
   QTest::newRow("400 error null") << 400 << QByteArray(R"({"error":null,"detail":"x"})")
-                                  << QVariantMap{{"success", false}, {"error", failed}};
+                                  << QVariantMap{{"success", false}, {"error", Utils::statusWords(400)}};
   QTest::newRow("502 html") << 502 << QByteArray("<html>Bad gateway</html>")
-                            << QVariantMap{{"success", false}, {"error", failed}};
+                            << QVariantMap{{"success", false}, {"error", Utils::statusWords(502)}};
   QTest::newRow("200 not an object") << 200 << QByteArray("[1,2]") << QVariantMap{{"success", false}, {"error", failed}};
 }
 
@@ -345,7 +346,7 @@ void TestProjects::failedLoadKeepsRowsAndSaysWhy() {
 
   QCOMPARE(projectNames(controller->projects()), QStringList{"Alpha"});
   QVERIFY(!controller->loading());
-  QCOMPARE(snacks.messages, QStringList{translated("failed_to_fetch_projects") + ": Exception: " + translated("failed_to_fetch_projects")});
+  QCOMPARE(snacks.messages, QStringList{translated("failed_to_fetch_projects") + ": Exception: " + Utils::statusWords(500)});
   QCOMPARE(snacks.colors.first(), Utils::kErrorColor);
 }
 

@@ -253,8 +253,7 @@ void TestCourses::failedLoadKeepsTheListAndSaysWhy() {
   SnackBarSpy snacks;
   awaitTask(controller->fetchCoursesAsync());
   QCOMPARE(courseIds(controller), (QList<qint64>{1, 2}));
-  QCOMPARE(snacks.messages, QStringList{translated("failed_to_fetch_courses") + ": Exception: " +
-                                       translated("failed_to_fetch_courses")});
+  QCOMPARE(snacks.messages, QStringList{translated("failed_to_fetch_courses") + ": Exception: " + Utils::statusWords(500)});
   QVERIFY(!controller->loading());
 }
 

@@ -211,7 +211,7 @@ void TestImageCategories::pageLoadsCategoriesAndProjects() {
   awaitTask(controller->fetchProjectsAsync());
   QCOMPARE(controller->projectChoices().size(), 2);
   QCOMPARE(snacks.messages,
-           QStringList{translated("failed_to_fetch_projects") + ": Exception: " + translated("failed_to_fetch_projects")});
+           QStringList{translated("failed_to_fetch_projects") + ": Exception: " + Utils::statusWords(500)});
   QVERIFY(!controller->loading());
 }
 

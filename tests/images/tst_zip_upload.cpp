@@ -156,7 +156,13 @@ void TestZipUpload::refusals_data() {
 
   QTest::newRow("refused with error") << 400 << QByteArray(R"({"error":"The file is not a zip archive."})") << false
                                       << "The file is not a zip archive.";
-  QTest::newRow("not JSON") << 502 << QByteArray("<html>Bad gateway</html>") << false << "an_error_occurred";
+  // Without the gateway's own words, a refusal reads as its status.
+  QTest::newRow("a page") << 502 << QByteArray("<html>Bad gateway</html>") << false << "status:502";
+  QTest::newRow("too large") << 413 << QByteArray("<html><h1>413 Request Entity Too Large</h1></html>") << false
+                             << "status:413";
+  QTest::newRow("refused without error") << 413 << QByteArray(R"({"detail":"Too large"})") << false
+                                         << "status:413";
+  QTest::newRow("2xx not an object") << 200 << QByteArray("[]") << false << "an_error_occurred";
   QTest::newRow("expired session") << 201 << QByteArray("{}") << true << "session_expired";
 }
 
@@ -178,7 +184,8 @@ void TestZipUpload::refusals() {
 
   QFETCH(QString, message);
   const QString expected = message == "session_expired" ? "Error: Exception: " + translated("session_expired")
-                                                        : Translator::translate(message);
+                           : message.startsWith("status:") ? Utils::statusWords(message.mid(7).toInt())
+                                                           : Translator::translate(message);
   QCOMPARE(snacks.messages.value(0), expected);
   QCOMPARE(snacks.colors.value(0), Utils::kErrorColor);
   QCOMPARE(succeeded.count(), 0);
@@ -206,7 +213,7 @@ void TestZipUpload::failedProjectLoadSaysWhy() {
   SnackBarSpy snacks;
   AddZippedImagesController* controller = openPage();
   QCOMPARE(snacks.messages,
-           QStringList{translated("failed_to_fetch_projects") + " Exception: " + translated("failed_to_fetch_projects")});
+           QStringList{translated("failed_to_fetch_projects") + " Exception: " + Utils::statusWords(500)});
   QVERIFY(controller->projectChoices().isEmpty());
   QVERIFY(!controller->loading());
   // With no choices the upload stops at the project.

@@ -43,8 +43,9 @@ QCoro::Task<Utils::ResultMap> recordKitAnswer(QPointer<RecordKitAnswer> gate, Ut
   co_return result;
 }
 
-QCoro::Task<Utils::ResultMap> recordKitFailure(QPointer<RecordKitAnswer> gate, QString message) {
+QCoro::Task<Utils::ResultMap> recordKitFailure(QPointer<RecordKitAnswer> gate, QString message, int status = 0) {
   if (gate) co_await qCoro(gate.data(), &RecordKitAnswer::released);
+  if (status > 0) throw Utils::StatusFailure(message, status, Utils::statusWords(status));
   throw AppException(message);
 }
 
@@ -462,7 +463,9 @@ class TestRecordKit : public QObject {
   void deleteOutcomes_data() {
     QTest::addColumn<bool>("answer");
     QTest::addColumn<QString>("question");
-    QTest::addColumn<int>("how");  // 0 deleted, 1 refused, 2 refused without a word, 3 failed
+    // 0 deleted, 1 refused, 2 refused without a word, 3 failed; then in the
+    // page's own phrase: 4 refused (500), 5 failed on a status (502), 6 failed
+    QTest::addColumn<int>("how");
     QTest::addColumn<bool>("titled");
     QTest::addColumn<int>("sent");
     QTest::addColumn<QStringList>("said");
@@ -492,6 +495,23 @@ class TestRecordKit : public QObject {
                                                << QStringList{"Could not delete"} << "phrase";
     QTest::newRow("failed, the phrase alone") << true << "Delete it?" << 3 << false << 1
                                               << QStringList{"Could not delete"} << "phrase";
+    // A service that words its refusal or failure with the page's own phrase:
+    // said once, the answer's status standing for the cause.
+    const QString status500 = "500 " + translated("http_status_500");
+    const QString status502 = "502 " + translated("http_status_502");
+    QTest::newRow("refused in the phrase, as a failure") << true << "Delete it?" << 4 << false << 1
+                                                         << QStringList{"Could not delete : Exception: " + status500}
+                                                         << "spaced";
+    QTest::newRow("refused in the phrase, after it") << true << "Delete it?" << 4 << false << 1
+                                                     << QStringList{"Could not delete: " + status500} << "after";
+    QTest::newRow("refused in the phrase, alone") << true << "Delete it?" << 4 << false << 1
+                                                  << QStringList{"Could not delete"} << "";
+    QTest::newRow("failed in the phrase on a status") << true << "Delete it?" << 5 << false << 1
+                                                      << QStringList{"Could not delete: Exception: " + status502} << "";
+    QTest::newRow("failed in the phrase") << true << "Delete it?" << 6 << false << 1
+                                          << QStringList{"Could not delete"} << "";
+    QTest::newRow("failed in the phrase, the cause alone") << true << "Delete it?" << 5 << false << 1
+                                                           << QStringList{"Exception: Could not delete"} << "cause";
   }
   void deleteOutcomes() {
     QFETCH(bool, answer);
@@ -509,7 +529,9 @@ class TestRecordKit : public QObject {
     deletion.send = [how, &sent]() {
       ++sent;
       if (how == 3) return recordKitFailure(nullptr, QStringLiteral("Down"));
+      if (how == 5 || how == 6) return recordKitFailure(nullptr, QStringLiteral("Could not delete"), how == 5 ? 502 : 0);
       if (how == 0) return recordKitAnswer(nullptr, Utils::ResultMap::deleted(QString()));
+      if (how == 4) return recordKitAnswer(nullptr, Utils::ResultMap::refused(QStringLiteral("Could not delete"), 500));
       return recordKitAnswer(nullptr, Utils::ResultMap::refused(how == 1 ? QStringLiteral("In use") : QString(), 400));
     };
     deletion.successText = QStringLiteral("Deleted");

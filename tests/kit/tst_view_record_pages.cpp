@@ -61,6 +61,15 @@ const QString kRecordPagesCause = QStringLiteral("Exception: \u0001");
 
 QString tr(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
 
+/// The status a case of the tables below is answered with, in words: the
+/// deletions' (detail 403, error 409, fields 400, empty 500) or the saves'
+/// (detail, fields and a refused update 400, error 403, not json 500).
+QString recordPageStatusWords(const QString& how, bool saving) {
+  static const QHash<QString, int> deletions{{"detail", 403}, {"error", 409}, {"fields", 400}, {"empty 500", 500}};
+  static const QHash<QString, int> saves{{"detail", 400}, {"error", 403}, {"fields", 400}, {"update", 400}, {"not json", 500}};
+  return Utils::statusWords((saving ? saves : deletions).value(how));
+}
+
 /// Whether a case is a call that failed (no answer to read) rather than an
 /// answer that refused.
 bool recordPageFailed(const QString& how) {
@@ -711,19 +720,23 @@ RecordPage recordPage(const QString& name, QObject* formKey) {
     // The phrase, " : " and the failure's text; the service fails a refused
     // deletion with the same phrase, a refused generation with the gateway's
     // "detail" or its own phrase, and a refused update with its phrase
-    // ("Exception: " before each).
+    // ("Exception: " before each). A service's phrase that is the page's own
+    // is not said twice: the answer's status stands for it.
     const QString deleteFailed = tr(outfits ? "failed_to_delete_outfit" : "failed_to_delete_recipe");
     page.deleteSays = [deleteFailed](const QString& how, const QString& words) {
-      return deleteFailed + " : " + (recordPageFailed(how) ? words : "Exception: " + deleteFailed);
+      return deleteFailed + " : " + (recordPageFailed(how) ? words : "Exception: " + recordPageStatusWords(how, false));
     };
     const QString submitFailed = tr(outfits ? "failed_to_submit_outfit" : "failed_to_submit_recipe");
     const QString generationRefused = tr(outfits ? "failed_to_submit_outfit" : "failed_to_add_recipe");
     const QString updateRefused = tr(outfits ? "failed_to_submit_outfit" : "failed_to_update_recipe");
     page.saveSays = [submitFailed, generationRefused, updateRefused](const QString& how, const QString& words) {
       if (recordPageFailed(how)) return submitFailed + " : " + words;
-      if (how == QLatin1String("update")) return submitFailed + " : Exception: " + updateRefused;
+      const auto cause = [&how, &submitFailed](const QString& refused) {
+        return refused == submitFailed ? recordPageStatusWords(how, true) : refused;
+      };
+      if (how == QLatin1String("update")) return submitFailed + " : Exception: " + cause(updateRefused);
       const bool worded = how == QLatin1String("detail") || how == QLatin1String("unreadable");
-      return submitFailed + " : Exception: " + (worded ? words : generationRefused);
+      return submitFailed + " : Exception: " + (worded ? words : cause(generationRefused));
     };
     page.type = outfits ? &OutfitController::staticMetaObject : &RecipeController::staticMetaObject;
     page.route = outfits ? QStringLiteral("/outfits") : QStringLiteral("/recipes");
@@ -842,7 +855,7 @@ RecordPage recordPage(const QString& name, QObject* formKey) {
     page.saveSays = [](const QString& how, const QString& words) {
       QString said = words;
       if (how == QLatin1String("error")) said = QStringLiteral("Not allowed");
-      if (how == QLatin1String("unreadable")) said = Utils::kAnswerNotJson;
+      if (how == QLatin1String("unreadable")) said = Utils::answerNotJson();
       if (how == QLatin1String("detail") || how == QLatin1String("fields")) said = QStringLiteral("Unknown error");
       if (how == QLatin1String("not json")) said = QStringLiteral("Invalid response format");
       if (how == QLatin1String("no session")) said = QStringLiteral("Exception: Session expired");
@@ -945,7 +958,7 @@ QString recordPageWords(const QString& how, const QString& detail, const QString
   if (how == QLatin1String("fields")) return QString();
   if (how == QLatin1String("no session")) return "Exception: " + tr("session_expired");
   if (how == QLatin1String("unreachable")) return kRecordPagesCause;
-  if (how == QLatin1String("unreadable")) return Utils::kAnswerNotJson;
+  if (how == QLatin1String("unreadable")) return Utils::answerNotJson();
   return kRecordPagesFallback;
 }
 
@@ -1431,7 +1444,10 @@ class TestRecordPages : public QObject {
     ListController* controller = openPage(page);
     RecordForm* form = page.form(controller);
     auto gate = std::make_shared<FakeGate>();
-    m_gateway->on("POST", page.createPath, FakeResponse::json(201, QJsonObject{{"message", "Saved."}}).heldBy(gate));
+    // (With the text a page of generated texts shows once it is saved.)
+    m_gateway->on("POST", page.createPath,
+                  FakeResponse::json(201, QJsonObject{{"message", "Saved."}, {"suggestion", "Linen."}, {"steps", "Boil."}})
+                      .heldBy(gate));
 
     SnackBarSpy snacks;
     QSignalSpy closed(form, &RecordForm::closeRequested);

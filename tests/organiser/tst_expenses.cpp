@@ -572,7 +572,7 @@ void TestExpenses::failedReadKeepsTheList() {
   awaitTask(controller->fetchExpensesAsync());
   QCOMPARE(controller->expenses().size(), 1);
   QCOMPARE(topTitledMessage(),
-           translated("failed_to_fetch_expenses") + " : Exception: " + translated("failed_to_fetch_expenses"));
+           translated("failed_to_fetch_expenses") + " : Exception: " + Utils::statusWords(503));
   QVERIFY(!controller->loading());
 }
 

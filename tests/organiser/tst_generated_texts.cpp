@@ -37,15 +37,16 @@ struct Kind {
   const char* generateFailed;
   const char* updateFailed;
   const char* textTitle;
+  const char* nothingGenerated;
 };
 
 Kind kindOf(const QString& name) {
   if (name == "outfit") {
     return {"/api/personal/outfits/", {"occasion", "weather"}, "suggestion", "failed_to_submit_outfit",
-            "failed_to_submit_outfit", "failed_to_submit_outfit", "suggestion"};
+            "failed_to_submit_outfit", "failed_to_submit_outfit", "suggestion", "no_suggestion_generated"};
   }
   return {"/api/personal/recipes/", {"food"}, "steps", "failed_to_submit_recipe", "failed_to_add_recipe",
-          "failed_to_update_recipe", "recipe"};
+          "failed_to_update_recipe", "recipe", "no_recipe_generated"};
 }
 
 QJsonObject record(const Kind& kind, qint64 id, const QString& text, const QString& created = "2026-12-01T08:00:00Z") {
@@ -139,7 +140,7 @@ void TestGeneratedTexts::listOutlivesItsAsker() {
   m_gateway->on("GET", kind.path, FakeResponse::json(200, QJsonArray{record(kind, 1, "First")}).heldBy(gate));
   auto asker = std::make_unique<GeneratedEndpoint>(GeneratedEndpoint{
       name == "outfit" ? &AppConstant::outfitUrl : &AppConstant::recipeUrl, GeneratedKeys{kind.inputs, kind.textKey},
-      kind.submitFailed, kind.generateFailed, kind.updateFailed, kind.submitFailed});
+      kind.submitFailed, kind.generateFailed, kind.updateFailed, kind.submitFailed, kind.nothingGenerated});
   QCoro::Task<QList<GeneratedRecord>> list = GeneratedService::fetch(*asker);
   QTRY_COMPARE(gate->waiting(), 1);
   // The page goes, and what it held is overwritten.
@@ -161,11 +162,23 @@ void TestGeneratedTexts::generation_data() {
     const Kind kind = kindOf(name);
     const QByteArray withText = "{\"" + kind.textKey.toLatin1() + "\":\"Wear linen\"}";
     QTest::addRow("%s 201 with a text", qPrintable(name)) << name << 201 << withText << true << QString();
-    QTest::addRow("%s 200 without a text", qPrintable(name)) << name << 200 << QByteArray("{}") << false << QString();
+    // A success that brings nothing to show says so, and keeps what was typed.
+    QTest::addRow("%s 200 without a text", qPrintable(name))
+        << name << 200 << QByteArray("{}") << false << translated(kind.nothingGenerated);
+    QTest::addRow("%s 200 with an empty text", qPrintable(name))
+        << name << 200 << QByteArray("{\"" + kind.textKey.toLatin1() + "\":\"\"}") << false
+        << translated(kind.nothingGenerated);
+    QTest::addRow("%s 200 with nothing", qPrintable(name)) << name << 200 << QByteArray() << false << Utils::answerEmpty();
+    QTest::addRow("%s 200 page", qPrintable(name))
+        << name << 200 << QByteArray("<html>Sign in to the network</html>") << false << Utils::answerNotJson();
     QTest::addRow("%s 400 with detail", qPrintable(name))
         << name << 400 << QByteArray(R"({"detail":"Too vague."})") << false << QStringLiteral("Too vague.");
+    // The service's failure is the page's phrase for outfits: said once, the
+    // status standing for the cause.
+    const bool samePhrase = qstrcmp(kind.generateFailed, kind.submitFailed) == 0;
     QTest::addRow("%s 500 not JSON", qPrintable(name))
-        << name << 500 << QByteArray("<html>oops</html>") << false << translated(kind.generateFailed);
+        << name << 500 << QByteArray("<html>oops</html>") << false
+        << (samePhrase ? "500 " + translated("http_status_500") : translated(kind.generateFailed));
   }
 }
 
@@ -196,7 +209,7 @@ void TestGeneratedTexts::generation() {
     QCOMPARE(dialogs.first().at(1).toString(), QStringLiteral("Wear linen"));
   }
   if (error.isEmpty()) {
-    // Answered 2xx: the inputs are emptied and the list reloads, text or not.
+    // A text came: the inputs are emptied and the list reloads.
     QCOMPARE(snacks.titled, QStringList());
     QCOMPARE(controller->inputController(kind.inputs.first())->text(), QString());
     QCOMPARE(m_gateway->requestsTo("GET", kind.path).size(), 1);
@@ -217,8 +230,9 @@ void TestGeneratedTexts::updateSendsTheStoredText() {
   m_gateway->on("PUT", kind.path + "2/", FakeResponse::json(500, QJsonObject{}));
   SnackBarSpy snacks;
   awaitTask(controller->submitAsync());
-  QCOMPARE(snacks.titled,
-           QStringList{"Error: " + translated(kind.submitFailed) + " : Exception: " + translated(kind.updateFailed)});
+  const QString updateCause = qstrcmp(kind.updateFailed, kind.submitFailed) == 0 ? "500 " + translated("http_status_500")
+                                                                               : translated(kind.updateFailed);
+  QCOMPARE(snacks.titled, QStringList{"Error: " + translated(kind.submitFailed) + " : Exception: " + updateCause});
   QVERIFY(controller->form()->editing());  // kept for another try
 
   m_gateway->on("PUT", kind.path + "2/", FakeResponse::empty(204));

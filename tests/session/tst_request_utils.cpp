@@ -33,6 +33,16 @@ QStringList fieldsAsText(const QList<std::pair<QString, QStringList>>& errors) {
   return out;
 }
 
+/// An expected reading written in a table: "status:502" is that status in
+/// words, "not json" and "empty" the readings of such answers, anything else
+/// itself (read once the text table is loaded).
+QString reading(const QString& written) {
+  if (written.startsWith(QLatin1String("status:"))) return Utils::statusWords(written.mid(7).toInt());
+  if (written == QLatin1String("not json")) return Utils::answerNotJson();
+  if (written == QLatin1String("empty")) return Utils::answerEmpty();
+  return written;
+}
+
 void signIn() {
   awaitTask(LocalStorage::setTokens(FakeGateway::jwt(3600), FakeGateway::jwt(86400)));
 }
@@ -52,6 +62,8 @@ class TestRequestUtils : public QObject {
   void parseErrorResponse();
   void parseResponse_data();
   void parseResponse();
+  void readingAnswers_data();
+  void readingAnswers();
   void fieldRefusal_data();
   void fieldRefusal();
   void headersWithoutSession();
@@ -142,7 +154,7 @@ void TestRequestUtils::writeAndDeleteResults_data() {
 
   // A proxy's or a portal's page answering in the gateway's place says
   // nothing of the write: it fails. An empty answer is the gateway's own.
-  const QString notJson = QStringLiteral("The gateway's answer is not JSON");
+  const QString notJson = QStringLiteral("not json");
   QTest::newRow("200 html page") << false << 200 << QByteArray("<html><body>Sign in to the network</body></html>")
                                  << false << notJson;
   QTest::newRow("201 broken json") << false << 201 << QByteArray(R"({"id": 4, "name": )") << false << notJson;
@@ -162,11 +174,13 @@ void TestRequestUtils::writeAndDeleteResults() {
   QFETCH(QByteArray, body);
   QFETCH(bool, success);
   QFETCH(QString, message);
+  TestEnvironment env;
+  env.initStorage();
   const Utils::ResultMap result =
       deleting ? Utils::deleteResult(answer(status, body), "Gone") : Utils::writeResult(answer(status, body), "Saved");
   QCOMPARE(result.success, success);
   QCOMPARE(result.status, status);
-  QCOMPARE(success ? result.successMessage : result.error, message);
+  QCOMPARE(success ? result.successMessage : result.error, reading(message));
   QCOMPARE(result.toVariantMap().contains("error"), !(deleting && status == 204));
 }
 
@@ -178,9 +192,10 @@ void TestRequestUtils::parseErrorResponse_data() {
 
   QTest::newRow("success") << 200 << QByteArray(R"({"detail":"x"})") << QByteArray("OK") << "";
   QTest::newRow("399") << 399 << QByteArray("text") << QByteArray() << "";
+  // A body that is not JSON is not quoted: the status stands for it.
   QTest::newRow("plain text 404") << 404 << QByteArray("Not here") << QByteArray("Not Found")
-                                  << "Upload failed: Not Found";
-  QTest::newRow("no reason phrase") << 502 << QByteArray("<html/>") << QByteArray() << "Upload failed: null";
+                                  << "Upload failed: status:404";
+  QTest::newRow("no reason phrase") << 502 << QByteArray("<html/>") << QByteArray() << "Upload failed: status:502";
   QTest::newRow("object of list and map") << 400 << QByteArray(R"({"files":["too big","wrong type"],"meta":{"k":"bad"}})")
                                           << QByteArray("Bad Request") << "too big\nwrong type\nbad";
   QTest::newRow("object keeps answer order") << 400 << QByteArray(R"({"z":"last letter","a":"first letter"})")
@@ -197,6 +212,11 @@ void TestRequestUtils::parseErrorResponse() {
   QFETCH(QByteArray, body);
   QFETCH(QByteArray, reason);
   QFETCH(QString, expected);
+  TestEnvironment env;
+  env.initStorage();
+  if (expected.startsWith(QLatin1String("Upload failed: status:"))) {
+    expected = "Upload failed: " + reading(expected.mid(15));
+  }
   QCOMPARE(Utils::parseErrorResponse(answer(status, body, reason), "Upload failed"), expected);
 }
 
@@ -215,7 +235,7 @@ void TestRequestUtils::parseResponse_data() {
                                                      << QVariantMap{{"success", true}, {"id", 1}};
   QTest::newRow("html success is no success")
       << 200 << QByteArray("<html/>")
-      << QVariantMap{{"success", false}, {"error", "The gateway's answer is not JSON"}};
+      << QVariantMap{{"success", false}, {"error", "not json"}};
   QTest::newRow("empty success") << 201 << QByteArray() << QVariantMap{{"success", true}};
   QTest::newRow("html failure") << 502 << QByteArray("<html/>")
                                 << QVariantMap{{"success", false}, {"error", "Invalid response format"}};
@@ -227,6 +247,9 @@ void TestRequestUtils::parseResponse() {
   QFETCH(int, status);
   QFETCH(QByteArray, body);
   QFETCH(QVariantMap, expected);
+  TestEnvironment env;
+  env.initStorage();
+  if (expected.contains("error")) expected.insert("error", reading(expected.value("error").toString()));
   const Utils::ResultMap answered = Utils::parseResponse(answer(status, body));
   QCOMPARE(answered.status, status);
   // The outcome, its message on a failure, and the answer's other keys.
@@ -237,6 +260,76 @@ void TestRequestUtils::parseResponse() {
   for (auto it = expected.constBegin(); it != expected.constEnd(); ++it) {
     QCOMPARE(result.value(it.key()).toString(), it.value().toString());
     QCOMPARE(result.value(it.key()).toList(), it.value().toList());
+  }
+}
+
+// One reading per cause, whatever the answer holds: a status the call does
+// not take reads as the call's failure with the status's words beside it, a
+// body that is not JSON as not JSON (or as the failure status it came with),
+// JSON of another shape as that; a failure that quotes the answer quotes
+// plain words only, never markup.
+void TestRequestUtils::readingAnswers_data() {
+  QTest::addColumn<QString>("how");  // read as a "list", "quote"d, or its "status" in words
+  QTest::addColumn<int>("status");
+  QTest::addColumn<QByteArray>("body");
+  QTest::addColumn<QByteArray>("reason");
+  QTest::addColumn<QString>("expected");
+
+  const QByteArray page = R"(<!DOCTYPE html><html><body><h1>Gateway down</h1><a href="https://elsewhere.example/">)"
+                          R"(status</a><img src="https://elsewhere.example/pixel.png"></body></html>)";
+  const QString notList = QStringLiteral("The project list is not a list");
+  QTest::newRow("list: 200 list") << "list" << 200 << QByteArray("[1,2]") << QByteArray() << "2";
+  QTest::newRow("list: 200 page") << "list" << 200 << page << QByteArray() << "not json";
+  QTest::newRow("list: 200 broken") << "list" << 200 << QByteArray(R"([{"id":)") << QByteArray() << "not json";
+  QTest::newRow("list: 200 nothing") << "list" << 200 << QByteArray(" ") << QByteArray() << "empty";
+  QTest::newRow("list: 200 object") << "list" << 200 << QByteArray(R"({"results":[]})") << QByteArray() << notList;
+  QTest::newRow("list: 500 page") << "list" << 500 << page << QByteArray() << "status:500";
+  QTest::newRow("list: 500 nothing") << "list" << 500 << QByteArray() << QByteArray() << "status:500";
+
+  QTest::newRow("quote: page") << "quote" << 502 << page << QByteArray("Bad Gateway") << "status:502";
+  QTest::newRow("quote: markup inside text") << "quote" << 503 << QByteArray("Down for <b>maintenance</b>") << QByteArray()
+                                             << "status:503";
+  QTest::newRow("quote: plain text") << "quote" << 503 << QByteArray("Down for\n maintenance < 5 min") << QByteArray()
+                                     << "Down for maintenance < 5 min";
+  QTest::newRow("quote: detail") << "quote" << 400 << QByteArray(R"({"detail":"Bad file","file":["x"]})") << QByteArray()
+                                 << "Bad file";
+  QTest::newRow("quote: fields") << "quote" << 400 << QByteArray(R"({"file":["too big","wrong type"]})") << QByteArray()
+                                 << "too big wrong type";
+  QTest::newRow("quote: empty object") << "quote" << 500 << QByteArray("{}") << QByteArray()
+                                       << "status:500";
+  QTest::newRow("quote: nothing") << "quote" << 413 << QByteArray() << QByteArray("Request Entity Too Large")
+                                  << "status:413";
+  QTest::newRow("quote: long text") << "quote" << 500 << QByteArray(400, 'x') << QByteArray()
+                                    << QString(300, 'x') + QChar(0x2026);
+
+  QTest::newRow("status: its own reason") << "status" << 418 << QByteArray() << QByteArray("I'm a teapot")
+                                          << "418 I'm a teapot";
+  QTest::newRow("status: no reason") << "status" << 599 << QByteArray() << QByteArray() << "HTTP 599";
+  QTest::newRow("status: reason of markup") << "status" << 599 << QByteArray() << QByteArray("<b>x</b>") << "HTTP 599";
+}
+
+void TestRequestUtils::readingAnswers() {
+  QFETCH(QString, how);
+  QFETCH(int, status);
+  QFETCH(QByteArray, body);
+  QFETCH(QByteArray, reason);
+  QFETCH(QString, expected);
+  TestEnvironment env;
+  env.initStorage();
+  expected = reading(expected);
+  const HttpResponse response = answer(status, body, reason);
+  if (how == QLatin1String("quote")) {
+    QCOMPARE(Utils::quotedWords(response), expected);
+  } else if (how == QLatin1String("status")) {
+    QCOMPARE(Utils::statusWords(response), expected);
+  } else {
+    QString read;
+    try {
+      read = QString::number(Utils::listAnswer(response, QStringLiteral("The project list is not a list")).size());
+    } catch (const AppException& error) {
+      read = error.message();
+    }
+    QCOMPARE(read, expected);
   }
 }
 

@@ -125,7 +125,7 @@ void TestContact::answersRead_data() {
   QTest::newRow("201 without message") << 201 << QByteArray(R"({"id":3})") << true << sent << "" << "";
   QTest::newRow("200 with message") << 200 << QByteArray(R"({"message":"Thanks!"})") << true << "Thanks!" << "" << "";
   // A page that is not JSON is no answer of the gateway's (a proxy's or a portal's): the message was not sent.
-  QTest::newRow("200 not JSON") << 200 << QByteArray("OK") << false << "" << Utils::kAnswerNotJson << "";
+  QTest::newRow("200 not JSON") << 200 << QByteArray("OK") << false << "" << Utils::answerNotJson() << "";
   QTest::newRow("field lists") << 400 << QByteArray(R"({"email":["Enter a valid email address.","Other"]})") << false
                                << "" << "" << "Enter a valid email address.";
   QTest::newRow("detail wins") << 400 << QByteArray(R"({"detail":"Slow down","email":["Bad"]})") << false << ""

@@ -197,7 +197,7 @@ void TestFaqsNotifications::readFailures_data() {
   QTest::newRow("notification time a word")
       << kNotifications << 200 << QByteArray(R"([{"id":1,"sent_at":"2024-03-05T14:07:00Z"},{"id":2,"sent_at":"yesterday"}])")
       << R"(Unexpected value for "sent_at")";
-  QTest::newRow("notifications not JSON") << kNotifications << 200 << QByteArray("<html>") << "The notification list is not a list";
+  QTest::newRow("notifications not JSON") << kNotifications << 200 << QByteArray("<html>") << Utils::answerNotJson();
 }
 
 void TestFaqsNotifications::readFailures() {

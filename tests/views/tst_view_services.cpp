@@ -4,6 +4,7 @@
 // confirmation (page 1 alone shows again), and the set-up text opened.
 #include "helpers/services/localizations/translator.h"
 #include "route/navigation_service.h"
+#include "support/message_spies.h"
 #include "support/signed_in_view.h"
 
 #include <QJsonArray>
@@ -46,6 +47,8 @@ class TestViewServices : public QObject {
   void init();
   void cleanup();
   void requestAServiceAndDeleteARequest();
+  void unsentRequestKeepsWhatWasTyped_data();
+  void unsentRequestKeepsWhatWasTyped();
   void narrowWindowShowsTheCatalogueAndRequestsWhole();
   void pageAndDeleteCameraPredictions();
 
@@ -105,6 +108,64 @@ void TestViewServices::requestAServiceAndDeleteARequest() {
   QTRY_VERIFY(!anywhere("deleteRequest:4"));
   QVERIFY(shown(anywhere("deleteRequest:9")));
   QCOMPARE(m_gateway->requestsTo("DELETE", kRequests + "4/").size(), 1);
+}
+
+// A request the gateway did not take (a page answered in its place, broken
+// JSON, nothing) keeps its dialog open with what was typed and says so; once
+// closed, the same service opens again as it was typed; sent, it closes.
+void TestViewServices::unsentRequestKeepsWhatWasTyped_data() {
+  QTest::addColumn<int>("status");
+  QTest::addColumn<QByteArray>("body");
+  QTest::newRow("a page") << 200 << QByteArray("<html><body><h1>Sign in to the network</h1></body></html>");
+  QTest::newRow("broken JSON") << 201 << QByteArray(R"({"id": 9, "mini_service": )");
+  QTest::newRow("nothing") << 201 << QByteArray();
+}
+
+void TestViewServices::unsentRequestKeepsWhatWasTyped() {
+  QFETCH(int, status);
+  QFETCH(QByteArray, body);
+  const QJsonArray fields{QJsonObject{{"key", "site"}, {"label", "Site address"}, {"type", "text"}}};
+  m_gateway->on("GET", "/api/services/major-services/",
+                FakeResponse::json(200, QJsonArray{QJsonObject{
+                                            {"id", 1}, {"name", "Cameras"},
+                                            {"mini_services", QJsonArray{QJsonObject{{"id", 11},
+                                                                                     {"name", "Camera installation"},
+                                                                                     {"fields", fields}}}}}}));
+  m_gateway->on("GET", kRequests, FakeResponse::json(200, QJsonArray{}));
+  m_gateway->on("POST", kRequests, FakeResponse::text(status, body, "text/html"));
+  open("/request-service", "miniService:11");
+
+  QVERIFY(m_view->click("miniService:11"));
+  QVERIFY(m_view->waitForPopup("serviceRequestDialog"));
+  QVERIFY(m_view->typeInto("requestField:siteField", "Arusha"));
+  QVERIFY(m_view->typeInto("requestNotesField", "Two cameras"));
+  SnackBarSpy snacks;
+  QVERIFY(m_view->click("serviceRequestDialogSave"));
+  QTRY_COMPARE(snacks.messages, QStringList{serviceText("error_occurred_while_submitting_service_request")});
+  QCOMPARE(m_gateway->requestsTo("POST", kRequests).size(), 1);
+  QTRY_VERIFY(!m_view->popups("serviceRequestDialog").constFirst()->property("busy").toBool());
+  QVERIFY(m_view->popupOpen("serviceRequestDialog"));
+  QCOMPARE(textOf(anywhere("requestField:siteField")), QStringLiteral("Arusha"));
+
+  // Closed, and opened again: as it was typed.
+  QVERIFY(m_view->click("serviceRequestDialogCancel"));
+  QVERIFY(m_view->waitForPopupGone("serviceRequestDialog"));
+  QVERIFY(m_view->click("miniService:11"));
+  QVERIFY(m_view->waitForPopup("serviceRequestDialog"));
+  QCOMPARE(textOf(anywhere("requestField:siteField")), QStringLiteral("Arusha"));
+  QCOMPARE(textOf(anywhere("requestNotesField")), QStringLiteral("Two cameras"));
+
+  // Taken this time: the dialog closes and the request is listed.
+  m_gateway->on("POST", kRequests, FakeResponse::json(201, request(9, "pending")));
+  QVERIFY(m_view->click("serviceRequestDialogSave"));
+  QVERIFY(m_view->waitForPopupGone("serviceRequestDialog"));
+  QTRY_VERIFY(shown(anywhere("deleteRequest:9")));
+  QCOMPARE(m_gateway->requestsTo("POST", kRequests).constLast().body,
+           QByteArray(R"({"mini_service":11,"site":"Arusha","budget_min":"100.0","budget_max":"10000.0","notes":"Two cameras"})"));
+  // A new opening after a request was sent starts afresh.
+  QVERIFY(m_view->click("miniService:11"));
+  QVERIFY(m_view->waitForPopup("serviceRequestDialog"));
+  QCOMPARE(textOf(anywhere("requestField:siteField")), QString());
 }
 
 // At 390 px every catalogue card stands whole in the page, which scrolls as

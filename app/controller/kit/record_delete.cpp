@@ -46,7 +46,8 @@ QCoro::Task<bool> deleteRecord(ReactiveController* owner, BusyCounter& busy, Rec
       co_return true;
     }
     failure = result.error.isEmpty() ? deletion.failure.phrase
-                                     : RecordNotices::refusedText(deletion.failure, deletion.refusal, result.error);
+                                     : RecordNotices::refusedText(deletion.failure, deletion.refusal, result.error,
+                                                                 result.status);
   } catch (const std::exception& error) {
     if (!guard) co_return false;
     failure = deletion.failure.text(error);

@@ -100,7 +100,7 @@ QCoro::Task<bool> RecordForm::save(RecordSave save) {
                      : (result.error.isEmpty() ? result.fieldsText() : QString());
     }
     if (words.isEmpty()) words = save.refusalFallback;
-    if (!words.isEmpty()) failure = RecordNotices::refusedText(failureWords(save), save.refusal, words);
+    if (!words.isEmpty()) failure = RecordNotices::refusedText(failureWords(save), save.refusal, words, result.status);
   } catch (const std::exception& error) {
     if (!guard) co_return false;
     failure = failureWords(save).text(error);

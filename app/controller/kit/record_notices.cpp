@@ -2,6 +2,7 @@
 
 #include "helpers/exceptions/exception_text.h"
 #include "helpers/utils/dialogs.h"
+#include "helpers/utils/request_utils.h"
 
 Q_LOGGING_CATEGORY(lcRecords, "app.records")
 
@@ -18,7 +19,26 @@ QString FailureWords::text(const QString& cause) const {
   return cause;
 }
 
-QString FailureWords::text(const std::exception& error) const { return text(exceptionText(error)); }
+QString FailureWords::text(const std::exception& error) const {
+  const auto* appError = dynamic_cast<const AppException*>(&error);
+  if (appError != nullptr && !phrase.isEmpty() && shows == Shows::PhraseAndCause) {
+    const QString& message = appError->message();
+    if (message == phrase) {
+      if (const auto* statusFailure = dynamic_cast<const Utils::StatusFailure*>(&error)) {
+        return text(refusalText(statusFailure->statusWords()));
+      }
+      return phrase;
+    }
+    const QString own = ownWords(message);
+    if (own.size() != message.size()) return text(refusalText(own));
+  }
+  return text(exceptionText(error));
+}
+
+QString FailureWords::ownWords(const QString& message) const {
+  const QString lead = phrase + joiner;
+  return !phrase.isEmpty() && message.startsWith(lead) ? message.mid(lead.size()) : message;
+}
 
 namespace RecordNotices {
 
@@ -48,14 +68,22 @@ void success(Notices notices, const QString& text) {
 
 QString failureText(const QString& phrase, const std::exception& error) { return FailureWords(phrase).text(error); }
 
-QString refusedText(const FailureWords& words, RefusalWords refusal, const QString& gatewayWords) {
+QString refusedText(const FailureWords& words, RefusalWords refusal, const QString& gatewayWords, int status) {
+  // A service that words its refusal with the page's own phrase.
+  if (refusal != RefusalWords::Alone && !words.phrase.isEmpty() && gatewayWords == words.phrase) {
+    if (status < 400) return words.phrase;
+    const QString cause = Utils::statusWords(status);
+    if (refusal == RefusalWords::AfterPhrase) return words.phrase + words.joiner + cause;
+    if (words.shows == FailureWords::Shows::PhraseAndCause) return words.text(refusalText(cause));
+  }
   switch (refusal) {
     case RefusalWords::Alone:
       return gatewayWords;
     case RefusalWords::AfterPhrase:
-      return words.phrase.isEmpty() ? gatewayWords : words.phrase + words.joiner + gatewayWords;
+      return words.phrase.isEmpty() ? gatewayWords : words.phrase + words.joiner + words.ownWords(gatewayWords);
     case RefusalWords::AsFailure:
-      return words.text(refusalText(gatewayWords));
+      return words.text(refusalText(words.shows == FailureWords::Shows::PhraseAndCause ? words.ownWords(gatewayWords)
+                                                                                       : gatewayWords));
   }
   return gatewayWords;
 }

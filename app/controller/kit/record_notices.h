@@ -56,7 +56,14 @@ struct FailureWords {
   /// The text of a failure whose own text is `cause`.
   [[nodiscard]] QString text(const QString& cause) const;
   /// The text of a failure: its own text is "Exception: " and its message.
+  /// The phrase is never said twice: a message that is the phrase itself
+  /// reads as the answer's status when the failure has one
+  /// (Utils::StatusFailure), else the phrase stands alone; one that begins
+  /// with the phrase and the joiner keeps only what follows them.
   [[nodiscard]] QString text(const std::exception& error) const;
+  /// The words of a failure's message after the phrase and the joiner it may
+  /// begin with; the message itself otherwise.
+  [[nodiscard]] QString ownWords(const QString& message) const;
 };
 
 /// How a refusal of the gateway (an answer that says no, with or without
@@ -82,7 +89,10 @@ void success(Notices notices, const QString& text);
 /// connection, an answer that does not read): "phrase: Exception: message",
 /// or the failure's own text when there is no phrase.
 [[nodiscard]] QString failureText(const QString& phrase, const std::exception& error);
-/// The text of a refusal in the gateway's words, worded the page's way.
-[[nodiscard]] QString refusedText(const FailureWords& words, RefusalWords refusal, const QString& gatewayWords);
+/// The text of a refusal in the gateway's words, worded the page's way. Words
+/// that are the page's phrase itself are not said twice: the cause then reads
+/// as the answer's `status` in words (from 400 up), else the phrase stands alone.
+[[nodiscard]] QString refusedText(const FailureWords& words, RefusalWords refusal, const QString& gatewayWords,
+                                  int status = 0);
 
 }  // namespace RecordNotices

@@ -334,6 +334,6 @@ QCoro::Task<DashboardStatModel> AuthService::dashboardStats() {
   const std::optional<QString> token = co_await getValidAccessToken();
   const HttpResponse response = co_await HttpClient::postEmpty(withLanguageQuery(AppConstant::dashboardStatsUrl(), code),
                                                                Utils::buildHeaders(token, true));
-  if (response.status != 200) throw AppException(Translator::translate(QStringLiteral("failed_to_fetch_stats")));
+  if (response.status != 200) Utils::failStatus(response, Translator::translate(QStringLiteral("failed_to_fetch_stats")));
   co_return DashboardStatModel::fromJson(response.jsonObject());
 }

@@ -25,15 +25,16 @@ QCoro::Task<CameraPredictionPage> fetchCameraPredictions(int page) {
   url.setQuery(query);
   const Utils::Headers headers = co_await Utils::sessionHeaders();
   const HttpResponse response = co_await HttpClient::get(url, headers);
-  if (response.status != 200) throw AppException(translated("failed_to_fetch_camera_predictions"));
+  if (response.status != 200) Utils::failStatus(response, translated("failed_to_fetch_camera_predictions"));
   // A long page is read on a worker thread: the window goes on meanwhile.
   // A long page's records are decoded one at a time, side by side.
-  co_return co_await Utils::readOnWorker<CameraPredictionPage>(response, [](HttpResponse response) {
+  const QString unreadable = Utils::unreadableText(response);
+  co_return co_await Utils::readOnWorker<CameraPredictionPage>(response, [&unreadable](HttpResponse response) {
     const std::optional<std::pair<QByteArray, QByteArray>> split = Utils::splitListMember(response.body, "results");
     if (split) response.body = split->first;
-    const std::optional<QJsonValue> decoded = response.json();
-    if (!decoded || !decoded->isObject()) throw JsonTypeError(QStringLiteral("The camera predictions are not an object"));
-    const QJsonObject answer = decoded->toObject();
+    const QJsonValue decoded = Utils::decodedAnswer(response, unreadable);
+    if (!decoded.isObject()) throw JsonTypeError(QStringLiteral("The camera predictions are not an object"));
+    const QJsonObject answer = decoded.toObject();
     CameraPredictionPage result;
     const QJsonArray items = JsonField::list(answer, QStringLiteral("results"));
     result.images.reserve(items.size());
@@ -50,7 +51,7 @@ QCoro::Task<CameraPredictionPage> fetchCameraPredictions(int page) {
           [&list](qsizetype begin, qsizetype end) {
             return CameraPredictionModel::fromJson(Utils::jsonObjectAt(list, begin, end, QStringLiteral("results")));
           },
-          [] { throw JsonTypeError(QStringLiteral("The camera predictions are not an object")); });
+          [&unreadable] { throw AppException(unreadable); });
     }
     return result;
   });
@@ -63,9 +64,7 @@ QCoro::Task<Utils::ResultMap> deleteCameraPrediction(QString id) {
   try {
     const HttpResponse response = co_await HttpClient::deleteResource(url, headers);
     if (response.status == 204) co_return Utils::ResultMap::deleted(translated("prediction_deleted_successfully"));
-    const std::optional<QJsonValue> answer = response.json();
-    if (!answer) throw JsonTypeError(QStringLiteral("The answer is not JSON"));
-    const QJsonValue error = answer->toObject().value(QStringLiteral("error"));
+    const QJsonValue error = Utils::decodedAnswer(response).toObject().value(QStringLiteral("error"));
     result.error = JsonField::absent(error) ? translated("delete_failed") : Utils::jsonPlainText(error);
   } catch (const std::exception& failure) {
     result.error = exceptionText(failure);
@@ -77,7 +76,7 @@ QCoro::Task<QString> fetchConfigurationMessage() {
   const Utils::Headers headers = co_await Utils::sessionHeaders();
   const HttpResponse response =
       co_await HttpClient::get(QUrl(cameraPredictionUrl() + QStringLiteral("configuration-message/")), headers);
-  if (response.status != 200) throw AppException(translated("failed_to_load_processor_configuration_message"));
+  if (response.status != 200) Utils::failStatus(response, translated("failed_to_load_processor_configuration_message"));
   const QJsonValue message = response.jsonObject().value(QStringLiteral("message"));
   if (JsonField::absent(message)) co_return translated("no_conf_mes");
   co_return Utils::jsonPlainText(message);

@@ -15,10 +15,8 @@ namespace {
 /// The answer's JSON list, each element an object read by `read`.
 template <typename T, typename Read>
 QList<T> listOfInCourseService(const HttpResponse& response, const QString& what, Read read) {
-  const std::optional<QJsonValue> answer = response.json();
-  if (!answer || !answer->isArray()) throw JsonTypeError(QStringLiteral("The ") + what + QStringLiteral(" list is not a list"));
+  const QJsonArray items = Utils::listAnswer(response, QStringLiteral("The ") + what + QStringLiteral(" list is not a list"));
   QList<T> out;
-  const QJsonArray items = answer->toArray();
   out.reserve(items.size());
   for (const QJsonValue& item : items) out.append(read(JsonField::requiredObject(item, what)));
   return out;
@@ -29,7 +27,7 @@ template <typename T, typename Read>
 QCoro::Task<QList<T>> readList(QString url, const char* failureKey, QString what, Read read) {
   const Utils::Headers headers = co_await Utils::sessionHeaders();
   const HttpResponse response = co_await HttpClient::get(QUrl(url), headers);
-  if (response.status != 200) throw AppException(translated(failureKey));
+  if (response.status != 200) Utils::failStatus(response, translated(failureKey));
   co_return listOfInCourseService<T>(response, what, read);
 }
 
@@ -101,10 +99,8 @@ QCoro::Task<TodayNotesExamResponse> fetchTodayNotesAndExam() {
   const Utils::Headers headers = co_await Utils::sessionHeaders();
   const HttpResponse response =
       co_await HttpClient::get(QUrl(AppConstant::courseUrl() + QStringLiteral("notes-exams/today/")), headers);
-  if (response.status != 200) throw AppException(translated("failed_to_load_notes_exams"));
-  const std::optional<QJsonValue> answer = response.json();
-  if (!answer || !answer->isObject()) throw JsonTypeError(QStringLiteral("Today's notes and exams are not an object"));
-  co_return TodayNotesExamResponse::fromJson(answer->toObject());
+  if (response.status != 200) Utils::failStatus(response, translated("failed_to_load_notes_exams"));
+  co_return TodayNotesExamResponse::fromJson(Utils::objectAnswer(response, QStringLiteral("Today's notes and exams are not an object")));
 }
 
 }  // namespace CourseService

@@ -11,37 +11,17 @@
 namespace {
 
 
-// The longest part of an answer's text a failure message quotes: an error
-// page's whole HTML would not fit a snack bar.
-constexpr qsizetype kQuotedLength = 300;
-
-/// What a refusing answer says in words: its "detail", else its "error", else
-/// every text it holds; empty for an answer that is not JSON.
-QString refusalWords(const HttpResponse& response) {
-  if (response.status < 400 || !response.json()) return {};
-  const QJsonObject answer = response.jsonObject();
-  for (const QString& key : {QStringLiteral("detail"), QStringLiteral("error")}) {
-    const QJsonValue value = answer.value(key);
-    if (value.isString() && !value.toString().trimmed().isEmpty()) return value.toString().simplified();
-  }
-  return Utils::parseErrorResponse(response, QString()).simplified();
-}
-
-/// The failure of a read: the call's text, ": " and what the gateway said
-/// (its words when it answered JSON, else the answer as it came). A 404 is
-/// the gateway not knowing the id.
+/// The failure of a read: the call's text, ": " and what the gateway said in
+/// plain words (its JSON words, or its plain text; a page of markup reads as
+/// its status). A 404 is the gateway not knowing the id.
 [[noreturn]] void failRead(const char* key, const HttpResponse& response) {
-  QString said = refusalWords(response);
-  if (said.isEmpty()) said = QString::fromUtf8(response.body).simplified();
-  if (said.size() > kQuotedLength) said = said.left(kQuotedLength) + QChar(0x2026);
-  const QString message = translated(key) + QStringLiteral(": ") + said;
+  const QString message = translated(key) + QStringLiteral(": ") + Utils::quotedWords(response);
   if (response.status == 404) throw DatasetService::NotFound(message);
   throw AppException(message);
 }
 
 QJsonObject answerObject(const HttpResponse& response, const char* what) {
-  if (!response.isJsonObject()) throw JsonTypeError(QStringLiteral("The %1 answer is not an object").arg(QLatin1String(what)));
-  return response.jsonObject();
+  return Utils::objectAnswer(response, QStringLiteral("The %1 answer is not an object").arg(QLatin1String(what)));
 }
 
 QString versionUrl(const QString& versionId) {
@@ -57,10 +37,9 @@ QCoro::Task<QList<Dataset>> fetchDatasets() {
   const HttpResponse response = co_await HttpClient::get(QUrl(AppConstant::datasetUrl()), headers);
   if (response.status != 200) failRead("failed_to_fetch_datasets", response);
 
-  const std::optional<QJsonValue> answer = response.json();
-  if (!answer || !answer->isArray()) throw JsonTypeError(QStringLiteral("The dataset list is not a list"));
+  const QJsonArray answerList = Utils::listAnswer(response, QStringLiteral("The dataset list is not a list"));
   QList<Dataset> datasets;
-  for (const QJsonValue& item : answer->toArray()) {
+  for (const QJsonValue& item : answerList) {
     datasets.append(Dataset::fromJson(JsonField::requiredObject(item, QStringLiteral("dataset"))));
   }
   co_return datasets;

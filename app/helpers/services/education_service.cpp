@@ -64,10 +64,10 @@ QCoro::Task<Utils::ResultMap> submitEducationData(EducationRequest request) {
   const Utils::Headers headers = co_await Utils::sessionHeaders(false);
   const HttpResponse response =
       co_await HttpClient::postMultipart(QUrl(AppConstant::educationUrl()), headers, fields, files);
-  QJsonParseError error{};
-  const QJsonDocument document = QJsonDocument::fromJson(response.body, &error);
-  if (error.error != QJsonParseError::NoError) co_return Utils::ResultMap::refused(error.errorString(), response.status);
-  const QJsonValue answer = document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array());
+  // Decoded whatever its status: an answer that is not JSON is refused as such.
+  const std::optional<QJsonValue> decoded = response.json();
+  if (!decoded) co_return Utils::ResultMap::refused(Utils::unreadableText(response), response.status);
+  const QJsonValue& answer = *decoded;
   if (response.status == 200) {
     if (!answer.isObject()) {
       co_return Utils::ResultMap::refused(QStringLiteral("The answer is not an object"), response.status);

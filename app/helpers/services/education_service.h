@@ -41,8 +41,8 @@ struct EducationRequest {
 /// answer fails too). 200 with an object succeeds with its keys as extra
 /// fields; 403 is refused with the answer's "detail", any other status with
 /// its "error", either with "failed_to_submit_data" when the answer has none;
-/// an answer that is not JSON is refused with the decoder's error, a 200 that
-/// is not an object with "The answer is not an object".
+/// an answer that is not JSON is refused as Utils::unreadableText() reads it,
+/// a 200 that is not an object with "The answer is not an object".
 [[nodiscard]] QCoro::Task<Utils::ResultMap> submitEducationData(EducationRequest request);
 
 }  // namespace EducationService

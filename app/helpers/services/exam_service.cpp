@@ -16,19 +16,15 @@ namespace {
 /// The answer's JSON list, each element an object read by `read`.
 template <typename T, typename Read>
 QList<T> listOfInExamService(const HttpResponse& response, const QString& what, Read read) {
-  const std::optional<QJsonValue> answer = response.json();
-  if (!answer || !answer->isArray()) throw JsonTypeError(QStringLiteral("The ") + what + QStringLiteral(" list is not a list"));
+  const QJsonArray items = Utils::listAnswer(response, QStringLiteral("The ") + what + QStringLiteral(" list is not a list"));
   QList<T> out;
-  const QJsonArray items = answer->toArray();
   out.reserve(items.size());
   for (const QJsonValue& item : items) out.append(read(JsonField::requiredObject(item, what)));
   return out;
 }
 
 QJsonObject objectOf(const HttpResponse& response, const QString& what) {
-  const std::optional<QJsonValue> answer = response.json();
-  if (!answer || !answer->isObject()) throw JsonTypeError(QStringLiteral("The ") + what + QStringLiteral(" is not an object"));
-  return answer->toObject();
+  return Utils::objectAnswer(response, QStringLiteral("The ") + what + QStringLiteral(" is not an object"));
 }
 
 /// A JSON text literal of the value ("\"a\\\"b\"").
@@ -70,7 +66,7 @@ QCoro::Task<QList<Exam>> fetchExams(std::optional<qint64> examId) {
   }
   const Utils::Headers headers = co_await Utils::sessionHeaders();
   const HttpResponse response = co_await HttpClient::get(url, headers);
-  if (response.status != 200) throw AppException(translated("failed_to_fetch_exams"));
+  if (response.status != 200) Utils::failStatus(response, translated("failed_to_fetch_exams"));
   co_return listOfInExamService<Exam>(response, QStringLiteral("exam"), &Exam::fromJson);
 }
 
@@ -78,7 +74,7 @@ QCoro::Task<ExamMetaData> fetchExamMetaData() {
   const QUrl url(AppConstant::examsUrl() + QStringLiteral("metadata/"));
   const Utils::Headers headers = co_await Utils::sessionHeaders();
   const HttpResponse response = co_await HttpClient::get(url, headers);
-  if (response.status != 200) throw AppException(translated("failed_to_load_countries_and_exam_levels"));
+  if (response.status != 200) Utils::failStatus(response, translated("failed_to_load_countries_and_exam_levels"));
   co_return ExamMetaData::fromJson(objectOf(response, QStringLiteral("exam metadata")));
 }
 
@@ -95,7 +91,7 @@ QCoro::Task<QList<ExamQuestion>> fetchExamQuestions(qint64 examId) {
   const QUrl url(Utils::resourceUrl(AppConstant::examsUrl(), examId) + QStringLiteral("questions/"));
   const Utils::Headers headers = co_await Utils::sessionHeaders();
   const HttpResponse response = co_await HttpClient::get(url, headers);
-  if (response.status != 200) throw AppException(translated("failed_to_fetch_exam_questions"));
+  if (response.status != 200) Utils::failStatus(response, translated("failed_to_fetch_exam_questions"));
   co_return listOfInExamService<ExamQuestion>(response, QStringLiteral("question"), &ExamQuestion::fromJson);
 }
 
@@ -117,7 +113,7 @@ QCoro::Task<QList<ExamAttempt>> fetchExamAttempts(qint64 examId) {
   const QUrl url(Utils::resourceUrl(AppConstant::examsUrl(), examId) + QStringLiteral("attempts/"));
   const Utils::Headers headers = co_await Utils::sessionHeaders();
   const HttpResponse response = co_await HttpClient::get(url, headers);
-  if (response.status != 200) throw AppException(translated("failed_to_fetch_exam_attempts"));
+  if (response.status != 200) Utils::failStatus(response, translated("failed_to_fetch_exam_attempts"));
   co_return listOfInExamService<ExamAttempt>(response, QStringLiteral("attempt"), &ExamAttempt::fromJson);
 }
 

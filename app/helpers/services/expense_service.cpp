@@ -14,11 +14,10 @@ namespace ExpenseService {
 QCoro::Task<QList<ExpenseModel>> fetchExpenses() {
   const Utils::Headers headers = co_await Utils::sessionHeaders();
   const HttpResponse response = co_await HttpClient::get(QUrl(AppConstant::expenseUrl()), headers);
-  if (response.status != 200) throw AppException(translated("failed_to_fetch_expenses"));
-  const std::optional<QJsonValue> answer = response.json();
-  if (!answer || !answer->isArray()) throw JsonTypeError(QStringLiteral("The expense list is not a list"));
+  if (response.status != 200) Utils::failStatus(response, translated("failed_to_fetch_expenses"));
+  const QJsonArray answerList = Utils::listAnswer(response, QStringLiteral("The expense list is not a list"));
   QList<ExpenseModel> expenses;
-  for (const QJsonValue& item : answer->toArray()) {
+  for (const QJsonValue& item : answerList) {
     expenses.append(ExpenseModel::fromJson(JsonField::requiredObject(item, QStringLiteral("expense"))));
   }
   co_return expenses;

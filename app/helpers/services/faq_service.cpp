@@ -14,11 +14,9 @@ namespace FaqService {
 QCoro::Task<QList<FaqModel>> fetchFaq() {
   const Utils::Headers headers = co_await Utils::sessionHeaders();
   const HttpResponse response = co_await HttpClient::get(QUrl(AppConstant::faqUrl()), headers);
-  if (response.status != 200) throw AppException(Translator::translate(QStringLiteral("failed_to_load_faqs")));
+  if (response.status != 200) Utils::failStatus(response, Translator::translate(QStringLiteral("failed_to_load_faqs")));
 
-  const std::optional<QJsonValue> answer = response.json();
-  if (!answer || !answer->isArray()) throw JsonTypeError(QStringLiteral("The FAQ list is not a list"));
-  const QJsonArray items = answer->toArray();
+  const QJsonArray items = Utils::listAnswer(response, QStringLiteral("The FAQ list is not a list"));
   QList<FaqModel> faqs;
   faqs.reserve(items.size());
   for (const QJsonValue& item : items) {

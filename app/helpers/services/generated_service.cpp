@@ -31,11 +31,10 @@ namespace GeneratedService {
 QCoro::Task<QList<GeneratedRecord>> fetch(GeneratedEndpoint endpoint) {
   const Utils::Headers headers = co_await Utils::sessionHeaders();
   const HttpResponse response = co_await HttpClient::get(QUrl(endpoint.url()), headers);
-  if (response.status != 200) throw AppException(translated(endpoint.fetchFailed));
-  const std::optional<QJsonValue> answer = response.json();
-  if (!answer || !answer->isArray()) throw JsonTypeError(QStringLiteral("The list is not a list"));
+  if (response.status != 200) Utils::failStatus(response, translated(endpoint.fetchFailed));
+  const QJsonArray answerList = Utils::listAnswer(response, QStringLiteral("The list is not a list"));
   QList<GeneratedRecord> records;
-  for (const QJsonValue& item : answer->toArray()) {
+  for (const QJsonValue& item : answerList) {
     records.append(GeneratedRecord::fromJson(JsonField::requiredObject(item, QStringLiteral("record")), endpoint.keys));
   }
   co_return records;
@@ -55,7 +54,9 @@ QCoro::Task<Utils::ResultMap> generate(GeneratedEndpoint endpoint, Values values
     if (!generated.isUndefined() && !generated.isNull()) text = Utils::jsonPlainText(generated);
   }
   if (!response.isSuccess()) co_return Utils::ResultMap::refused(failure, response.status);
-  if (std::optional<Utils::ResultMap> refusal = Utils::unreadableAnswer(response)) co_return *refusal;
+  // A success that brings nothing to show is no generation the user can see.
+  if (!answer) co_return Utils::ResultMap::refused(Utils::unreadableText(response), response.status);
+  if (text.isEmpty()) co_return Utils::ResultMap::refused(translated(endpoint.nothingGenerated), response.status);
   Utils::ResultMap result;
   result.success = true;
   result.status = response.status;

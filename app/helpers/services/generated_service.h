@@ -18,6 +18,9 @@ struct GeneratedEndpoint {
   const char* generateFailed;
   const char* updateFailed;
   const char* deleteFailed;
+  /// What a generation answered without a text says ("The answer holds no
+  /// suggestion").
+  const char* nothingGenerated;
 };
 
 /// Every call takes its endpoint by value (a call may outlive the page that
@@ -30,10 +33,11 @@ using Values = QList<std::pair<QString, QString>>;
 
 /// GET the collection: the records (200), else fetchFailed.
 [[nodiscard]] QCoro::Task<QList<GeneratedRecord>> fetch(GeneratedEndpoint endpoint);
-/// POST "generate/" with the values in order: any 2xx succeeds, the
-/// generated text (generatedText(), "" when the answer has none) among the
-/// extra fields; otherwise refused with the answer's "detail" text, or
-/// generateFailed.
+/// POST "generate/" with the values in order: a 2xx that brings a text
+/// succeeds, the text (generatedText()) among the extra fields; a 2xx without
+/// one is refused with answerEmpty() for an empty body, answerNotJson() for
+/// one that is not JSON, else nothingGenerated; any other status is refused
+/// with the answer's "detail" text, or generateFailed.
 [[nodiscard]] QCoro::Task<Utils::ResultMap> generate(GeneratedEndpoint endpoint, Values values);
 /// The text a generation brought.
 [[nodiscard]] QString generatedText(const Utils::ResultMap& result);

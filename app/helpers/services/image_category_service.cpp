@@ -13,12 +13,10 @@ namespace ImageCategoryService {
 QCoro::Task<QList<ImageCategoryModel>> fetchCategories() {
   const Utils::Headers headers = co_await Utils::sessionHeaders();
   const HttpResponse response = co_await HttpClient::get(QUrl(AppConstant::imageCategoryUrl()), headers);
-  if (response.status != 200) throw AppException(translated("failed_to_load_image_categories"));
+  if (response.status != 200) Utils::failStatus(response, translated("failed_to_load_image_categories"));
 
-  const std::optional<QJsonValue> answer = response.json();
-  if (!answer || !answer->isArray()) throw JsonTypeError(QStringLiteral("The category list is not a list"));
+  const QJsonArray items = Utils::listAnswer(response, QStringLiteral("The category list is not a list"));
   QList<ImageCategoryModel> categories;
-  const QJsonArray items = answer->toArray();
   categories.reserve(items.size());
   for (const QJsonValue& item : items) {
     categories.append(ImageCategoryModel::fromJson(JsonField::requiredObject(item, QStringLiteral("category"))));

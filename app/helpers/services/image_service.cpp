@@ -27,16 +27,9 @@ QString answerText(const QJsonObject& answer, const QString& key, const QString&
   return Utils::jsonPlainText(value);
 }
 
-/// The body as JSON; a body that is not JSON is a failure of the call.
-QJsonValue decoded(const HttpResponse& response) {
-  const std::optional<QJsonValue> value = response.json();
-  if (!value) throw AppException(Utils::kAnswerNotJson);
-  return *value;
-}
-
 Utils::ResultMap deletion(const HttpResponse& response, const QString& fallback) {
   if (response.status == 204) return Utils::ResultMap::deleted(translated("image_deleted_successfully"));
-  return failure(answerText(decoded(response).toObject(), QStringLiteral("error"), fallback));
+  return failure(answerText(Utils::decodedAnswer(response).toObject(), QStringLiteral("error"), fallback));
 }
 
 QString generatedUrl() { return ImageService::imageUrl() + QStringLiteral("generated/"); }
@@ -57,10 +50,12 @@ QCoro::Task<ImagePage> fetchImages(std::optional<QString> category, int page) {
 
   const Utils::Headers headers = co_await Utils::sessionHeaders();
   const HttpResponse response = co_await HttpClient::get(url, headers);
-  if (response.status != 200) throw AppException(translated("failed_to_fetch_images"));
+  if (response.status != 200) Utils::failStatus(response, translated("failed_to_fetch_images"));
   // A long page is read on a worker thread: the window goes on meanwhile.
-  co_return co_await Utils::readOnWorker<ImagePage>(response, [](const HttpResponse& response) {
-    const QJsonObject answer = JsonField::requiredObject(decoded(response), QStringLiteral("image page"));
+  const QString unreadable = Utils::unreadableText(response);
+  co_return co_await Utils::readOnWorker<ImagePage>(response, [&unreadable](const HttpResponse& response) {
+    const QJsonObject answer =
+        JsonField::requiredObject(Utils::decodedAnswer(response, unreadable), QStringLiteral("image page"));
     ImagePage result;
     const QJsonArray items = JsonField::list(answer, QStringLiteral("results"));
     result.images.reserve(items.size());
@@ -116,16 +111,18 @@ QCoro::Task<GeneratedImagesResult> fetchAiImages() {
   try {
     const HttpResponse response = co_await HttpClient::get(QUrl(generatedUrl()), headers);
     if (response.status != 200) {
-      (void)JsonField::requiredObject(decoded(response), QStringLiteral("answer"));
+      (void)JsonField::requiredObject(Utils::decodedAnswer(response), QStringLiteral("answer"));
       out.result = Utils::parseErrors(response.orderedObject(), response.status, translated("failed_to_fetch_ai_images"));
       co_return out;
     }
     // A long list is read on a worker thread: the window goes on meanwhile.
     // A long list's records are decoded one at a time, side by side.
-    out.images = co_await Utils::readOnWorker<QList<UserGeneratedImage>>(response, [](HttpResponse response) {
+    const QString unreadable = Utils::unreadableText(response);
+    out.images = co_await Utils::readOnWorker<QList<UserGeneratedImage>>(response, [&unreadable](HttpResponse response) {
       const std::optional<std::pair<QByteArray, QByteArray>> split = Utils::splitListMember(response.body, "results");
       if (split) response.body = split->first;
-      const QJsonObject answer = JsonField::requiredObject(decoded(response), QStringLiteral("answer"));
+      const QJsonObject answer =
+          JsonField::requiredObject(Utils::decodedAnswer(response, unreadable), QStringLiteral("answer"));
       const QJsonArray items = JsonField::list(answer, QStringLiteral("results"));
       QList<UserGeneratedImage> images;
       images.reserve(items.size());
@@ -139,7 +136,7 @@ QCoro::Task<GeneratedImagesResult> fetchAiImages() {
           [&list](qsizetype begin, qsizetype end) {
             return UserGeneratedImage::fromJson(Utils::jsonObjectAt(list, begin, end, QStringLiteral("generated image")));
           },
-          [] { throw AppException(Utils::kAnswerNotJson); });
+          [&unreadable] { throw AppException(unreadable); });
     });
     out.result.success = true;
   } catch (const std::exception& error) {
@@ -155,7 +152,7 @@ QCoro::Task<GenerationResult> generateAiImage(QString prompt) {
   try {
     const QJsonObject body{{QStringLiteral("prompt"), prompt}, {QStringLiteral("size"), QStringLiteral("1024x1024")}};
     const HttpResponse response = co_await HttpClient::postJson(QUrl(generatedUrl()), headers, body);
-    const QJsonValue answer = decoded(response);
+    const QJsonValue answer = Utils::decodedAnswer(response);
     out.result.status = response.status;
     if (response.status == 201) {
       if (!answer.isArray() || answer.toArray().isEmpty()) {

@@ -20,19 +20,18 @@ const QString kOctetStream = QStringLiteral("application/octet-stream");
 /// A list answer: 200 with a JSON list, each item read by `read`, in order.
 template <typename T, typename Read>
 QList<T> readList(const HttpResponse& response, const char* failureKey, Read read) {
-  if (response.status != 200) throw AppException(translated(failureKey));
-  const std::optional<QJsonValue> answer = response.json();
-  if (!answer || !answer->isArray()) throw JsonTypeError(QStringLiteral("The answer is not a list"));
+  if (response.status != 200) Utils::failStatus(response, translated(failureKey));
+  const QJsonArray answerList = Utils::listAnswer(response, QStringLiteral("The answer is not a list"));
   QList<T> items;
-  for (const QJsonValue& item : answer->toArray()) items.append(read(JsonField::requiredObject(item, QStringLiteral("item"))));
+  for (const QJsonValue& item : answerList) items.append(read(JsonField::requiredObject(item, QStringLiteral("item"))));
   return items;
 }
 
 /// A training's answer, decoded before its status is looked at: an answer
-/// that is not JSON is refused as such whatever the status.
+/// that is not JSON is refused as such (a failure status in its words).
 Utils::ResultMap trainingResult(const HttpResponse& response, const std::function<QString()>& otherFailure) {
   const std::optional<QJsonValue> answer = response.json();
-  if (!answer) return Utils::ResultMap::refused(QStringLiteral("The answer is not JSON"), response.status);
+  if (!answer) return Utils::ResultMap::refused(Utils::unreadableText(response), response.status);
   if (response.isSuccess()) {
     if (!answer->isObject()) return Utils::ResultMap::refused(QStringLiteral("The answer is not an object"), response.status);
     Utils::ResultMap result;
@@ -75,11 +74,13 @@ QCoro::Task<QList<Model>> fetchModels(QString scope) {
 
 QCoro::Task<QList<ModelEntry>> fetchModelEntries(QString scope) {
   const HttpResponse response = co_await getModels(scope);
-  if (response.status != 200) throw AppException(translated("failed_to_fetch_models"));
+  if (response.status != 200) Utils::failStatus(response, translated("failed_to_fetch_models"));
   // Tens of thousands of models take a while to read: the window goes on
   // drawing and answering meanwhile.
-  co_return co_await Utils::readOnWorker<QList<ModelEntry>>(
-      response.body, [](const QByteArray& body) { return ModelEntry::readList(body); });
+  const QString unreadable = Utils::unreadableText(response);
+  co_return co_await Utils::readOnWorker<QList<ModelEntry>>(response.body, [&unreadable](const QByteArray& body) {
+    return Utils::readJsonAnswer(body, unreadable, [&body] { return ModelEntry::readList(body); });
+  });
 }
 
 QCoro::Task<QList<SckitModelAlgorithm>> fetchSckitModelAlgorithms() {
@@ -148,7 +149,7 @@ QCoro::Task<Utils::ResultMap> trainSckitModel(qint64 algorithmId, PickedFile fil
   const HttpResponse response =
       co_await HttpClient::postMultipart(QUrl(AppConstant::trainSckitModelUrl()), headers, fields, files);
   co_return trainingResult(response, [&response] {
-    return translated("upload_failed") + QStringLiteral(": ") + QString::fromUtf8(response.body);
+    return translated("upload_failed") + QStringLiteral(": ") + Utils::quotedWords(response);
   });
 }
 
@@ -169,7 +170,7 @@ QCoro::Task<Utils::ResultMap> retrainModel(TextInputs textInputs, FileInputs fil
   const Utils::Headers headers = co_await Utils::sessionHeaders(false);
   const HttpResponse response = co_await HttpClient::postMultipart(url, headers, fields, files);
   co_return trainingResult(response, [&response] {
-    return translated("retraining_failed") + QStringLiteral(": ") + QString::fromUtf8(response.body);
+    return translated("retraining_failed") + QStringLiteral(": ") + Utils::quotedWords(response);
   });
 }
 

@@ -55,8 +55,8 @@ using FileInputs = QList<std::pair<QString, std::optional<PickedFile>>>;
 /// with the answer's keys as extra fields; 400 or 403 with an object is
 /// refused field by field (ResultMap::fieldRefusal, no "error"); anything else
 /// is refused with the translation of "training_failed". An answer that is not
-/// JSON is refused with "The answer is not JSON" whatever its status, a 2xx
-/// answer that is not an object with "The answer is not an object".
+/// JSON is refused as Utils::unreadableText() reads it whatever its status, a
+/// 2xx answer that is not an object with "The answer is not an object".
 [[nodiscard]] QCoro::Task<Utils::ResultMap> trainModel(QString framework, QString inputShape, QString name,
                                                   QString projectId);
 

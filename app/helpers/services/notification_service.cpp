@@ -15,12 +15,10 @@ QCoro::Task<QList<NotificationModel>> fetchNotifications() {
   const Utils::Headers headers = co_await Utils::sessionHeaders();
   const HttpResponse response = co_await HttpClient::get(QUrl(AppConstant::notificationsUrl()), headers);
   if (response.status != 200) {
-    throw AppException(Translator::translate(QStringLiteral("failed_to_load_notifications")));
+    Utils::failStatus(response, Translator::translate(QStringLiteral("failed_to_load_notifications")));
   }
 
-  const std::optional<QJsonValue> answer = response.json();
-  if (!answer || !answer->isArray()) throw JsonTypeError(QStringLiteral("The notification list is not a list"));
-  const QJsonArray items = answer->toArray();
+  const QJsonArray items = Utils::listAnswer(response, QStringLiteral("The notification list is not a list"));
   QList<NotificationModel> notifications;
   notifications.reserve(items.size());
   for (const QJsonValue& item : items) {

@@ -33,7 +33,7 @@ QCoro::Task<PredictionPage> fetchModelPredictions(int page, std::optional<QStrin
 
   const Utils::Headers headers = co_await Utils::getAuthHeaders(false);
   const HttpResponse response = co_await HttpClient::get(url, headers);
-  if (!response.isSuccess()) throw AppException(predictionServiceText("failed_to_fetch_prediction"));
+  if (!response.isSuccess()) Utils::failStatus(response, predictionServiceText("failed_to_fetch_prediction"));
   if (!response.isJsonObject()) throw JsonTypeError(QStringLiteral("The prediction history is not an object"));
 
   const QJsonObject answer = response.jsonObject();
@@ -64,11 +64,10 @@ QCoro::Task<QList<QJsonObject>> modelPrediction(QList<PickedFile> images, QStrin
   }
   const HttpResponse response =
       co_await HttpClient::postMultipart(QUrl(modelsPredictionUrl()), headers, fields, files);
-  if (!response.isSuccess()) throw AppException(predictionServiceText("prediction_failed"));
-  const std::optional<QJsonValue> answer = response.json();
-  if (!answer || !answer->isArray()) throw JsonTypeError(QStringLiteral("The predictions made are not a list"));
+  if (!response.isSuccess()) Utils::failStatus(response, predictionServiceText("prediction_failed"));
+  const QJsonArray answerList = Utils::listAnswer(response, QStringLiteral("The predictions made are not a list"));
   QList<QJsonObject> made;
-  for (const QJsonValue& item : answer->toArray()) {
+  for (const QJsonValue& item : answerList) {
     made.append(JsonField::requiredObject(item, QStringLiteral("prediction")));
   }
   co_return made;

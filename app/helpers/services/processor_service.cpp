@@ -19,12 +19,11 @@ namespace ProcessorService {
 QCoro::Task<QList<ProcessorModel>> fetchProcessors() {
   const Utils::Headers headers = co_await Utils::sessionHeaders();
   const HttpResponse response = co_await HttpClient::get(QUrl(AppConstant::processorsUrl()), headers);
-  if (response.status != 200) throw AppException(processorText("failed_to_fetch_servers"));
+  if (response.status != 200) Utils::failStatus(response, processorText("failed_to_fetch_servers"));
 
-  const std::optional<QJsonValue> answer = response.json();
-  if (!answer || !answer->isArray()) throw JsonTypeError(QStringLiteral("The server list is not a list"));
+  const QJsonArray answerList = Utils::listAnswer(response, QStringLiteral("The server list is not a list"));
   QList<ProcessorModel> processors;
-  for (const QJsonValue& item : answer->toArray()) {
+  for (const QJsonValue& item : answerList) {
     processors.append(ProcessorModel::fromJson(JsonField::requiredObject(item, QStringLiteral("server"))));
   }
   co_return processors;
@@ -55,7 +54,7 @@ QCoro::Task<QString> fetchConfigurationMessage() {
   const Utils::Headers headers = co_await Utils::sessionHeaders();
   const HttpResponse response =
       co_await HttpClient::get(QUrl(AppConstant::processorsUrl() + QStringLiteral("configuration-message/")), headers);
-  if (response.status != 200) throw AppException(processorText("failed_to_load_processor_configuration_message"));
+  if (response.status != 200) Utils::failStatus(response, processorText("failed_to_load_processor_configuration_message"));
   const QJsonValue message = response.jsonObject().value(QStringLiteral("message"));
   if (message.isNull() || message.isUndefined()) co_return processorText("no_conf_mes");
   co_return message.isString() ? message.toString() : Utils::jsonPlainText(message);

@@ -13,12 +13,10 @@ namespace ProjectService {
 QCoro::Task<QList<NewProjectModel>> fetchProjects() {
   const Utils::Headers headers = co_await Utils::sessionHeaders();
   const HttpResponse response = co_await HttpClient::get(QUrl(AppConstant::projectUrl()), headers);
-  if (response.status != 200) throw AppException(translated("failed_to_fetch_projects"));
+  if (response.status != 200) Utils::failStatus(response, translated("failed_to_fetch_projects"));
 
-  const std::optional<QJsonValue> answer = response.json();
-  if (!answer || !answer->isArray()) throw JsonTypeError(QStringLiteral("The project list is not a list"));
+  const QJsonArray items = Utils::listAnswer(response, QStringLiteral("The project list is not a list"));
   QList<NewProjectModel> projects;
-  const QJsonArray items = answer->toArray();
   projects.reserve(items.size());
   for (const QJsonValue& item : items) {
     projects.append(NewProjectModel::fromJson(JsonField::requiredObject(item, QStringLiteral("project"))));
@@ -65,17 +63,17 @@ QCoro::Task<Utils::ResultMap> addZippedImages(QString projectId, std::optional<P
       co_await HttpClient::postMultipart(QUrl(AppConstant::imageUrl() + QStringLiteral("upload-zip/")), headers,
                                          fields, files);
 
-  // Every answer becomes a result the caller can show; only an answer that is
-  // not a JSON object is reported without the gateway's own words.
-  if (!response.isJsonObject()) co_return Utils::ResultMap::refused(translated("an_error_occurred"), response.status);
-  const QJsonObject answer = response.jsonObject();
-
+  // Every answer becomes a result the caller can show. A refusal without the
+  // gateway's own words (an archive too large for a proxy, a page answered in
+  // the gateway's place) reads as its status.
   if (!response.isSuccess()) {
-    const QJsonValue error = answer.value(QStringLiteral("error"));
+    const QJsonValue error = response.jsonObject().value(QStringLiteral("error"));
     const bool none = error.isNull() || error.isUndefined();
-    co_return Utils::ResultMap::refused(none ? translated("an_error_occurred") : Utils::jsonPlainText(error),
+    co_return Utils::ResultMap::refused(none ? Utils::statusWords(response) : Utils::jsonPlainText(error),
                                         response.status);
   }
+  if (!response.isJsonObject()) co_return Utils::ResultMap::refused(translated("an_error_occurred"), response.status);
+  const QJsonObject answer = response.jsonObject();
   Utils::ResultMap result;
   result.success = true;
   result.status = response.status;

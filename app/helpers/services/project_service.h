@@ -33,10 +33,11 @@ namespace ProjectService {
 
 /// Multipart POST "/images/upload-zip/" with "project", "zip_url" (when a URL
 /// is given) and the first picked file as "zip_file" (when there is one).
-/// Never fails for an answer: a refusal with the answer's "error" (or the
-/// translated "an_error_occurred") for a refusal or an unreadable answer; on
-/// 2xx a success whose extra fields are "project_id" (the answer's "id")
-/// followed by every key of the answer.
+/// Never fails for an answer: a refusal with the answer's "error" (or, without
+/// one, its status in words: "413 Content Too Large"); a 2xx that is not an
+/// object is refused with the translated "an_error_occurred"; on 2xx a
+/// success whose extra fields are "project_id" (the answer's "id") followed
+/// by every key of the answer.
 [[nodiscard]] QCoro::Task<Utils::ResultMap> addZippedImages(QString projectId, std::optional<PickedFiles> picked,
                                                             std::optional<QString> zipUrl);
 

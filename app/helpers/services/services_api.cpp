@@ -27,10 +27,8 @@ QByteArray jsonText(const QJsonValue& value) {
 /// Every item of a 200 answer's list through `read`.
 template <typename T, typename Read>
 QList<T> readList(const HttpResponse& response, const QString& what, Read read) {
-  const std::optional<QJsonValue> answer = response.json();
-  if (!answer || !answer->isArray()) throw JsonTypeError(QStringLiteral("The ") + what + QStringLiteral(" are not a list"));
+  const QJsonArray items = Utils::listAnswer(response, QStringLiteral("The ") + what + QStringLiteral(" are not a list"));
   QList<T> out;
-  const QJsonArray items = answer->toArray();
   out.reserve(items.size());
   for (const QJsonValue& item : items) out.append(read(JsonField::requiredObject(item, what)));
   return out;
@@ -65,14 +63,14 @@ QCoro::Task<QList<MajorService>> fetchMajorServices() {
   const Utils::Headers headers = co_await Utils::sessionHeaders();
   const HttpResponse response =
       co_await HttpClient::get(QUrl(AppConstant::serviceUrl() + QStringLiteral("major-services/")), headers);
-  if (response.status != 200) throw AppException(translated("failed_to_fetch_services"));
+  if (response.status != 200) Utils::failStatus(response, translated("failed_to_fetch_services"));
   co_return readList<MajorService>(response, QStringLiteral("services"), &MajorService::fromJson);
 }
 
 QCoro::Task<QList<UserMiniServiceRequest>> fetchUserRequests() {
   const Utils::Headers headers = co_await Utils::sessionHeaders();
   const HttpResponse response = co_await HttpClient::get(QUrl(requestsUrl()), headers);
-  if (response.status != 200) throw AppException(translated("failed_to_fetch_user_requests"));
+  if (response.status != 200) Utils::failStatus(response, translated("failed_to_fetch_user_requests"));
   co_return readList<UserMiniServiceRequest>(response, QStringLiteral("requests"), &UserMiniServiceRequest::fromJson);
 }
 

@@ -29,31 +29,16 @@ HttpFilePart taskAppFilePart(const QString& field, const PickedFile& file) {
   return HttpFilePart{field, file.path, file.uploadName(), kTaskAppOctetStream};
 }
 
-/// The answer of a multipart post, decoded whatever its status: the
-/// decoder's error when it is not JSON.
-std::variant<QJsonValue, QString> taskAppDecodedAnswer(const HttpResponse& response) {
-  QJsonParseError error{};
-  const QJsonDocument document = QJsonDocument::fromJson(response.body, &error);
-  if (error.error == QJsonParseError::NoError) {
-    if (document.isObject()) return QJsonValue(document.object());
-    return QJsonValue(document.array());
-  }
-  // A bare scalar ("true", "3") is JSON too, which the document type refuses.
-  QJsonParseError wrappedError{};
-  const QJsonDocument wrapped = QJsonDocument::fromJson("[" + response.body + "]", &wrappedError);
-  if (wrappedError.error == QJsonParseError::NoError && wrapped.array().size() == 1) return wrapped.array().at(0);
-  return error.errorString();
-}
-
 /// A multipart post's result: 2xx with an object succeeds with its keys as
 /// extra fields; a refusal with an object in one of `fieldStatuses` is
 /// refused field by field; any other refusal in them with `badRequest(answer)`,
 /// anything else with "an_error_occurred".
 Utils::ResultMap taskAppResult(const HttpResponse& response, const QList<int>& fieldStatuses,
                                const std::function<QString(const QJsonValue&)>& badRequest) {
-  const std::variant<QJsonValue, QString> decoded = taskAppDecodedAnswer(response);
-  if (const QString* error = std::get_if<QString>(&decoded)) return Utils::ResultMap::refused(*error, response.status);
-  const QJsonValue& answer = std::get<QJsonValue>(decoded);
+  // Decoded whatever its status: an answer that is not JSON is refused as such.
+  const std::optional<QJsonValue> decoded = response.json();
+  if (!decoded) return Utils::ResultMap::refused(Utils::unreadableText(response), response.status);
+  const QJsonValue& answer = *decoded;
   if (response.isSuccess()) {
     if (!answer.isObject()) return Utils::ResultMap::refused(QStringLiteral("The answer is not an object"), response.status);
     Utils::ResultMap result;
@@ -70,10 +55,8 @@ Utils::ResultMap taskAppResult(const HttpResponse& response, const QList<int>& f
 }
 
 QJsonObject taskAppObject(const HttpResponse& response, const char* failureKey) {
-  if (response.status != 200) throw AppException(taskAppText(failureKey));
-  const std::optional<QJsonValue> answer = response.json();
-  if (!answer || !answer->isObject()) throw JsonTypeError(QStringLiteral("The answer is not an object"));
-  return answer->toObject();
+  if (response.status != 200) Utils::failStatus(response, taskAppText(failureKey));
+  return Utils::objectAnswer(response, QStringLiteral("The answer is not an object"));
 }
 
 }  // namespace
@@ -83,11 +66,13 @@ namespace TaskApplicationService {
 QCoro::Task<TaskApplicationCatalogue> fetchTaskApplications() {
   const Utils::Headers headers = co_await Utils::sessionHeaders();
   const HttpResponse response = co_await HttpClient::get(QUrl(AppConstant::taskApplicationUrl()), headers);
-  if (response.status != 200) throw AppException(taskAppText("failed_to_load_task_applications"));
+  if (response.status != 200) Utils::failStatus(response, taskAppText("failed_to_load_task_applications"));
   // Tens of thousands of applications take a while to read: the window goes
   // on drawing and answering meanwhile.
-  co_return co_await Utils::readOnWorker<TaskApplicationCatalogue>(
-      response.body, [](const QByteArray& body) { return TaskApplicationCatalogue::read(body); });
+  const QString unreadable = Utils::unreadableText(response);
+  co_return co_await Utils::readOnWorker<TaskApplicationCatalogue>(response.body, [&unreadable](const QByteArray& body) {
+    return Utils::readJsonAnswer(body, unreadable, [&body] { return TaskApplicationCatalogue::read(body); });
+  });
 }
 
 QCoro::Task<TaskApplication> fetchTaskApplication(qint64 id) {

@@ -61,7 +61,7 @@ struct PredictInput {
 /// "sentence2", "prompt", "source_language", "target_language", "category"
 /// and "size_category" (when given), "size", "context", "task_app_key",
 /// "model". The answer is decoded before its status is looked at (not JSON:
-/// refused with the decoder's error); 2xx with an object succeeds with its
+/// refused as Utils::unreadableText() reads it); 2xx with an object succeeds with its
 /// keys as extra fields (else refused with "The answer is not an object"),
 /// 400 with an object is refused field by field (ResultMap::fieldRefusal, no
 /// "error"), 400 otherwise with "Error occured, try again latter", anything

@@ -28,11 +28,10 @@ namespace TaskService {
 QCoro::Task<QList<TaskModel>> fetchTasks() {
   const Utils::Headers headers = co_await Utils::sessionHeaders();
   const HttpResponse response = co_await HttpClient::get(QUrl(AppConstant::todoTasksUrl()), headers);
-  if (response.status != 200) throw AppException(translated("failed_to_load_tasks"));
-  const std::optional<QJsonValue> answer = response.json();
-  if (!answer || !answer->isArray()) throw JsonTypeError(QStringLiteral("The task list is not a list"));
+  if (response.status != 200) Utils::failStatus(response, translated("failed_to_load_tasks"));
+  const QJsonArray answerList = Utils::listAnswer(response, QStringLiteral("The task list is not a list"));
   QList<TaskModel> tasks;
-  for (const QJsonValue& item : answer->toArray()) {
+  for (const QJsonValue& item : answerList) {
     tasks.append(TaskModel::fromJson(JsonField::requiredObject(item, QStringLiteral("task"))));
   }
   co_return tasks;

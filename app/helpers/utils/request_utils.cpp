@@ -6,7 +6,11 @@
 #include "helpers/services/storage/local_storage.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QRegularExpression>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
@@ -23,6 +27,43 @@ QString messageText(const QJsonValue& value) {
     return items.join(QStringLiteral(", "));
   }
   return Utils::jsonPlainText(value);
+}
+
+// The longest part of an answer's plain text a failure quotes: a whole page
+// of text would not fit a snack bar.
+constexpr qsizetype kQuotedLength = 300;
+// The longest reason phrase of the answer's own that stands for an unknown status.
+constexpr qsizetype kReasonLength = 60;
+
+/// The translation key of a status's standard phrase; none for a status
+/// without one of ours.
+const char* statusKey(int status) {
+  switch (status) {
+    case 400: return "http_status_400";
+    case 401: return "http_status_401";
+    case 403: return "http_status_403";
+    case 404: return "http_status_404";
+    case 405: return "http_status_405";
+    case 408: return "http_status_408";
+    case 409: return "http_status_409";
+    case 413: return "http_status_413";
+    case 415: return "http_status_415";
+    case 422: return "http_status_422";
+    case 429: return "http_status_429";
+    case 500: return "http_status_500";
+    case 501: return "http_status_501";
+    case 502: return "http_status_502";
+    case 503: return "http_status_503";
+    case 504: return "http_status_504";
+    default: return nullptr;
+  }
+}
+
+/// A text on one line, cut to `length` characters with an ellipsis.
+QString oneLine(const QString& text, qsizetype length) {
+  QString line = text.simplified();
+  if (line.size() > length) line = line.left(length) + QChar(0x2026);
+  return line;
 }
 
 using FieldMessages = QList<std::pair<QString, QStringList>>;
@@ -207,9 +248,88 @@ ResultMap parseErrors(const OrderedJsonObject& body, int statusCode, const QStri
   return result;
 }
 
+QString statusWords(int status, const QByteArray& reasonPhrase) {
+  if (const char* key = statusKey(status)) return QString::number(status) + QLatin1Char(' ') + translated(key);
+  const QString reason = oneLine(QString::fromUtf8(reasonPhrase), kReasonLength);
+  if (!reason.isEmpty() && !holdsMarkup(reasonPhrase)) return QString::number(status) + QLatin1Char(' ') + reason;
+  return QStringLiteral("HTTP ") + QString::number(status);
+}
+
+QString statusWords(const HttpResponse& response) { return statusWords(response.status, response.reasonPhrase); }
+
+bool holdsMarkup(const QByteArray& text) {
+  // A tag: "<" then a name, "/", "!" or "?" and, further on, ">" (a page, a
+  // comment, a doctype); a lone "<" among words ("a < b") is no markup.
+  static const QRegularExpression tag(QStringLiteral(R"(<\s*[/!?]?\s*[A-Za-z][^<>]*>|<!--)"));
+  return QString::fromUtf8(text).contains(tag);
+}
+
+QString answerNotJson() { return translated("answer_not_json"); }
+
+QString answerEmpty() { return translated("answer_empty"); }
+
+QString unreadableText(const HttpResponse& response) {
+  if (!response.isSuccess()) return statusWords(response);
+  // Made before a long answer is read: looks no further than its first character.
+  const bool blank = std::all_of(response.body.cbegin(), response.body.cend(),
+                                 [](char c) { return QChar::isSpace(static_cast<unsigned char>(c)); });
+  return blank ? answerEmpty() : answerNotJson();
+}
+
+void failStatus(const HttpResponse& response, const QString& failureText) {
+  throw StatusFailure(failureText, response.status, statusWords(response));
+}
+
+QJsonValue decodedAnswer(const HttpResponse& response) {
+  std::optional<QJsonValue> answer = response.json();
+  if (!answer) throw AppException(unreadableText(response));
+  return *std::move(answer);
+}
+
+QJsonValue decodedAnswer(const HttpResponse& response, const QString& unreadable) {
+  std::optional<QJsonValue> answer = response.json();
+  if (!answer) throw AppException(unreadable);
+  return *std::move(answer);
+}
+
+QJsonArray listAnswer(const HttpResponse& response, const QString& wrongShape) {
+  const QJsonValue answer = decodedAnswer(response);
+  if (!answer.isArray()) throw JsonTypeError(wrongShape);
+  return answer.toArray();
+}
+
+QJsonObject objectAnswer(const HttpResponse& response, const QString& wrongShape) {
+  const QJsonValue answer = decodedAnswer(response);
+  if (!answer.isObject()) throw JsonTypeError(wrongShape);
+  return answer.toObject();
+}
+
+bool isJson(const QByteArray& text) {
+  // Wrapped, so that a bare scalar counts as JSON too.
+  QJsonParseError error{};
+  const QJsonDocument document = QJsonDocument::fromJson('[' + withoutByteOrderMark(text) + ']', &error);
+  return error.error == QJsonParseError::NoError && document.array().size() == 1;
+}
+
+QString quotedWords(const HttpResponse& response) {
+  if (response.json()) {
+    const QJsonObject answer = response.jsonObject();
+    for (const QString& key : {QStringLiteral("detail"), QStringLiteral("error")}) {
+      const QJsonValue value = answer.value(key);
+      if (value.isString() && !value.toString().trimmed().isEmpty()) return oneLine(value.toString(), kQuotedLength);
+    }
+    const QString words = oneLine(parseErrorResponse(response, QString()), kQuotedLength);
+    if (!words.isEmpty()) return words;
+  } else if (!holdsMarkup(response.body)) {
+    const QString text = oneLine(QString::fromUtf8(withoutByteOrderMark(response.body)), kQuotedLength);
+    if (!text.isEmpty()) return text;
+  }
+  return statusWords(response);
+}
+
 std::optional<ResultMap> unreadableAnswer(const HttpResponse& response) {
   if (response.body.trimmed().isEmpty() || response.json()) return std::nullopt;
-  return ResultMap::refused(kAnswerNotJson, response.status);
+  return ResultMap::refused(answerNotJson(), response.status);
 }
 
 ResultMap writeResult(const HttpResponse& response, const QString& successMessage) {
@@ -227,11 +347,8 @@ ResultMap deleteResult(const HttpResponse& response, const QString& successMessa
 QString parseErrorResponse(const HttpResponse& response, const QString& fallback) {
   if (response.status <= 399) return {};
   const std::optional<QJsonValue> decoded = response.json();
-  if (!decoded) {
-    const QString reason =
-        response.reasonPhrase.isEmpty() ? QStringLiteral("null") : QString::fromUtf8(response.reasonPhrase);
-    return fallback + QStringLiteral(": ") + reason;
-  }
+  // Not the page itself, which may be markup: the status it came with.
+  if (!decoded) return fallback + QStringLiteral(": ") + statusWords(response);
   const auto joinLines = [](const QStringList& lines) { return lines.join(QLatin1Char('\n')).trimmed(); };
   QString text;
   if (decoded->isObject()) {

@@ -42,6 +42,7 @@
 #include "helpers/utils/ordered_json.h"
 
 #include <QCoroTask>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -131,13 +132,94 @@ class InvalidPathSegment : public AppException {
 [[nodiscard]] ResultMap parseErrors(const OrderedJsonObject& body, int statusCode, const QString& successMessage,
                                     const QVariantMap& extraFields = {});
 
-/// What a write answered with a page that is not JSON says.
-inline const QString kAnswerNotJson = QStringLiteral("The gateway's answer is not JSON");
+/// Reading an answer: one reading per cause, so a failure names what went
+/// wrong once and never quotes markup.
+///   status the call does not take   failStatus(): the call's own failure text,
+///                                   with the status's words beside it (a page
+///                                   whose phrase is that text says the status)
+///   a body that is not JSON         unreadableText(): a failure status reads as
+///                                   its words ("502 Bad Gateway"), an empty
+///                                   body as empty, anything else as not JSON
+///   JSON of another shape           the reader's own words ("The project list
+///                                   is not a list")
+/// Reading helpers: decodedAnswer(), listAnswer(), objectAnswer(), and for a
+/// list read element by element on a worker, readJsonAnswer().
+
+/// A read the gateway answered with a status it does not take. Its message is
+/// the call's failure text; the status is kept beside it in words.
+class StatusFailure : public AppException {
+ public:
+  StatusFailure(QString message, int status, QString statusWords)
+      : AppException(std::move(message)), m_status(status), m_statusWords(std::move(statusWords)) {}
+  [[nodiscard]] int status() const { return m_status; }
+  /// "502 Bad Gateway".
+  [[nodiscard]] const QString& statusWords() const { return m_statusWords; }
+
+ private:
+  int m_status;
+  QString m_statusWords;
+};
+
+/// A status in words, as a user reads it: the number and its standard phrase
+/// in the current language ("502 Bad Gateway"); a number without one of ours
+/// takes the answer's own reason phrase when it is plain, else reads "HTTP 599".
+[[nodiscard]] QString statusWords(int status, const QByteArray& reasonPhrase = {});
+[[nodiscard]] QString statusWords(const HttpResponse& response);
+
+/// Whether a text holds markup (an HTML or XML page, a tag anywhere): such an
+/// answer is never quoted.
+[[nodiscard]] bool holdsMarkup(const QByteArray& text);
+
+/// "The gateway's answer is not JSON", in the current language.
+[[nodiscard]] QString answerNotJson();
+/// "The gateway's answer is empty", in the current language.
+[[nodiscard]] QString answerEmpty();
+
+/// What an answer whose body is not JSON reads as: a status outside 2xx as
+/// its words, an empty body as empty, anything else as not JSON. (Only the
+/// body's emptiness is looked at: the caller knows it is not JSON.)
+[[nodiscard]] QString unreadableText(const HttpResponse& response);
+
+/// Throws StatusFailure(failureText) for this answer.
+[[noreturn]] void failStatus(const HttpResponse& response, const QString& failureText);
+
+/// The body decoded; an answer that is not JSON fails with unreadableText().
+[[nodiscard]] QJsonValue decodedAnswer(const HttpResponse& response);
+/// The same with the answer's unreadableText() made beforehand: on a worker
+/// thread, which reads no text table.
+[[nodiscard]] QJsonValue decodedAnswer(const HttpResponse& response, const QString& unreadable);
+/// The body as a list; not JSON fails as decodedAnswer(), JSON of another
+/// shape with JsonTypeError(wrongShape).
+[[nodiscard]] QJsonArray listAnswer(const HttpResponse& response, const QString& wrongShape);
+/// The body as an object, likewise.
+[[nodiscard]] QJsonObject objectAnswer(const HttpResponse& response, const QString& wrongShape);
+/// Whether the text is JSON (any value, a bare scalar too).
+[[nodiscard]] bool isJson(const QByteArray& text);
+/// Runs `read`, a reader of an answer's text that fails with JsonTypeError on
+/// what it cannot take (a list read element by element on a worker thread);
+/// when the text is not JSON at all, the failure reads `unreadable` instead
+/// (the answer's unreadableText(), made on the window thread).
+template <typename Read>
+auto readJsonAnswer(const QByteArray& text, const QString& unreadable, Read read) -> decltype(read()) {
+  try {
+    return read();
+  } catch (const JsonTypeError&) {
+    if (!isJson(text)) throw AppException(unreadable);
+    throw;
+  }
+}
+
+/// What a failure that quotes an answer quotes: its plain words. A JSON
+/// answer gives its "detail" or "error" text, else every text it holds; a
+/// plain text is quoted as it is (on one line, at most 300 characters); an
+/// answer holding markup, or nothing, reads as its status's words.
+[[nodiscard]] QString quotedWords(const HttpResponse& response);
 
 /// A refusal for a write whose answer would count as a success but whose body
 /// is not JSON (a proxy's or a portal's page answering in the gateway's
-/// place): nothing tells that the write was made. None for an empty body (a
-/// gateway may answer a write with nothing) and for a JSON body.
+/// place): nothing tells that the write was made; it reads answerNotJson().
+/// None for an empty body (a gateway may answer a write with nothing) and for
+/// a JSON body.
 [[nodiscard]] std::optional<ResultMap> unreadableAnswer(const HttpResponse& response);
 
 /// A creating or updating call's answer: its body as an object (an empty one
@@ -169,8 +251,8 @@ template <typename T, typename Read>
 }
 
 /// The error text of an answer, empty below 400: its JSON texts one per line,
-/// else the fallback (followed by ": " and the reason phrase when the body is
-/// not JSON).
+/// else the fallback (followed by ": " and the status's words when the body
+/// is not JSON).
 [[nodiscard]] QString parseErrorResponse(const HttpResponse& response, const QString& fallback);
 
 /// An authenticated JSON POST without "Accept-Language"; fails with "Session

@@ -1,6 +1,7 @@
 #include "add_zipped_images_controller.h"
 
 #include "controller/apps/images/project_choices.h"
+#include "controller/kit/record_notices.h"
 #include "helpers/exceptions/exception_text.h"
 #include "helpers/files/file_picker.h"
 #include "helpers/services/localizations/translator.h"
@@ -37,7 +38,7 @@ QCoro::Task<> AddZippedImagesController::fetchProjectsAsync() {
     m_projects = std::move(projects);
     co_return;
   } catch (const std::exception& error) {
-    failure = translated("failed_to_fetch_projects") + QLatin1Char(' ') + exceptionText(error);
+    failure = FailureWords(translated("failed_to_fetch_projects"), QStringLiteral(" ")).text(error);
   }
   if (!guard || ticket != m_projectTicket) co_return;
   Utils::showSnackBar(failure);
@@ -65,7 +66,7 @@ QCoro::Task<> AddZippedImagesController::pickZipFileAsync() {
     if (picked && !picked->isEmpty()) m_pickedZipFile = std::move(picked);
   } catch (const std::exception& error) {
     if (!guard) co_return;
-    Utils::showSnackBar(translated("failed_to_pick_zip") + QLatin1Char(' ') + exceptionText(error));
+    Utils::showSnackBar(FailureWords(translated("failed_to_pick_zip"), QStringLiteral(" ")).text(error));
   }
   update();
 }

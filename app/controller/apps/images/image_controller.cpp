@@ -3,6 +3,7 @@
 #include "controller/apps/images/add_zipped_images_controller.h"
 #include "controller/controller_registry.h"
 #include "controller/kit/record_delete.h"
+#include "controller/kit/record_notices.h"
 #include "helpers/exceptions/exception_text.h"
 #include "helpers/files/file_picker.h"
 #include "helpers/services/image_category_service.h"
@@ -22,7 +23,7 @@ namespace {
 
 /// "<translated key> <failure>", as the image pages word a failed load.
 QString failedTo(const char* key, const std::exception& error) {
-  return translated(key) + QLatin1Char(' ') + exceptionText(error);
+  return FailureWords(translated(key), QStringLiteral(" ")).text(error);
 }
 
 }  // namespace
@@ -181,7 +182,7 @@ QCoro::Task<> ImageController::pickFilesAsync() {
     update();
   } catch (const std::exception& error) {
     if (!guard) co_return;
-    Utils::showSnackBar(translated("file_picking_failed") + QStringLiteral(": ") + exceptionText(error));
+    Utils::showSnackBar(FailureWords(translated("file_picking_failed")).text(error));
   }
 }
 

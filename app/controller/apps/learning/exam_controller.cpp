@@ -1,6 +1,7 @@
 #include "exam_controller.h"
 
 #include "controller/kit/record_delete.h"
+#include "controller/kit/record_notices.h"
 #include "helpers/exceptions/exception_text.h"
 #include "helpers/forms/my_validators.h"
 #include "helpers/services/exam_service.h"
@@ -182,7 +183,7 @@ QCoro::Task<> ExamController::fetchMetaDataAsync() {
     m_metaData = std::move(meta);
   } catch (const std::exception& error) {
     if (!guard) co_return;
-    Utils::showSnackBar(translated("failed_to_fetch_metadata") + QStringLiteral(": ") + exceptionText(error));
+    Utils::showSnackBar(FailureWords(translated("failed_to_fetch_metadata")).text(error));
   }
 }
 

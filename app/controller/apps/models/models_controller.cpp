@@ -1,5 +1,6 @@
 #include "models_controller.h"
 
+#include "controller/kit/record_notices.h"
 #include "helpers/exceptions/exception_text.h"
 #include "helpers/files/file_picker.h"
 #include "helpers/services/json_decoder.h"
@@ -35,7 +36,9 @@ QCoro::Task<> yieldOnce() {
 /// the last field's messages joined by ", " (with the field's name before them
 /// when asked); any other refusal after `failurePrefix` and ": ".
 QString refusalLine(const Utils::ResultMap& result, bool withFieldName, const QString& failurePrefix) {
-  if (!result.error.isEmpty()) return failurePrefix + QStringLiteral(": ") + refusalText(result.error);
+  if (!result.error.isEmpty()) {
+    return RecordNotices::refusedText(FailureWords(failurePrefix), RefusalWords::AsFailure, result.error, result.status);
+  }
   QString line;
   for (const auto& [field, messages] : result.errors) {
     line = (withFieldName ? field + QStringLiteral(": ") : QString()) + messages.join(QStringLiteral(", "));
@@ -231,7 +234,7 @@ QCoro::Task<> ModelsController::downloadModelAsync(QString url) {
     co_await Utils::downloadFile(url);
   } catch (const std::exception& error) {
     if (!guard) co_return;
-    Utils::showSnackBar(translated("download_failed") + QStringLiteral(": ") + exceptionText(error));
+    Utils::showSnackBar(FailureWords(translated("download_failed")).text(error));
   }
 }
 
@@ -292,7 +295,7 @@ QCoro::Task<> ModelsController::startTrainingAsync() {
     emit cnnTrainingFinished();
   } catch (const std::exception& error) {
     if (!guard) co_return;
-    m_trainingFailureText = translated("training_failed") + QStringLiteral(": ") + exceptionText(error);
+    m_trainingFailureText = FailureWords(translated("training_failed")).text(error);
   }
 }
 
@@ -352,7 +355,7 @@ QCoro::Task<> ModelsController::selectFileAsync() {
     update();
   } catch (const std::exception& error) {
     if (!guard) co_return;
-    Utils::showSnackBar(translated("failed_to_select_file") + QStringLiteral(": ") + exceptionText(error));
+    Utils::showSnackBar(FailureWords(translated("failed_to_select_file")).text(error));
   }
 }
 
@@ -406,7 +409,7 @@ QCoro::Task<> ModelsController::trainSckitModelAsync() {
     emit sckitTrainingFinished();
   } catch (const std::exception& error) {
     if (!guard) co_return;
-    m_sckitFailureText = translated("upload_failed") + QStringLiteral(": ") + exceptionText(error);
+    m_sckitFailureText = FailureWords(translated("upload_failed")).text(error);
   }
 }
 
@@ -547,7 +550,7 @@ QCoro::Task<> ModelsController::updateRetrainFileInputAsync(QString name) {
     update();
   } catch (const std::exception& error) {
     if (!guard) co_return;
-    Utils::showSnackBar(translated("failed_to_select_file") + QStringLiteral(": ") + exceptionText(error));
+    Utils::showSnackBar(FailureWords(translated("failed_to_select_file")).text(error));
   }
 }
 
@@ -608,7 +611,7 @@ QCoro::Task<> ModelsController::submitRetrainModel(Model model, QString taskAppR
     }
   } catch (const std::exception& error) {
     if (!guard) co_return;
-    m_retrainFailureText = translated("retrain_for_model_failed") + QStringLiteral(": ") + exceptionText(error);
+    m_retrainFailureText = FailureWords(translated("retrain_for_model_failed")).text(error);
   }
 }
 

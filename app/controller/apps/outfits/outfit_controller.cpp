@@ -7,7 +7,7 @@ const GeneratedKind& OutfitController::outfitKind() {
       GeneratedEndpoint{&AppConstant::outfitUrl,
                         GeneratedKeys{{QStringLiteral("occasion"), QStringLiteral("weather")}, QStringLiteral("suggestion")},
                         "failed_to_fetch_outfits", "failed_to_submit_outfit", "failed_to_submit_outfit",
-                        "failed_to_delete_outfit"},
+                        "failed_to_delete_outfit", "no_suggestion_generated"},
       "failed_to_fetch_outfits",
       "failed_to_submit_outfit",
       "failed_to_delete_outfit",

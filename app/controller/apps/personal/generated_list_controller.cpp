@@ -97,13 +97,10 @@ QCoro::Task<bool> GeneratedListController::submitAsync() {
     m_editing.reset();
   };
   save.reload = [this] { return fetchRecordsAsync(); };
-  // A generation without a text leaves the dialog open: there is nothing to show.
-  save.closes = [editing](const Utils::ResultMap& result) {
-    return editing || !GeneratedService::generatedText(result).isEmpty();
-  };
+  // A generation that brought no text is refused by the service: the dialog
+  // stays with what was typed, and the failure says why.
   save.done = [this, editing](const Utils::ResultMap& result) {
-    const QString text = GeneratedService::generatedText(result);
-    if (!editing && !text.isEmpty()) Utils::showTextDialog(translated(m_kind.textTitle), text);
+    if (!editing) Utils::showTextDialog(translated(m_kind.textTitle), GeneratedService::generatedText(result));
   };
   return m_form->save(std::move(save));
 }

@@ -1,6 +1,7 @@
 #include "model_prediction_controller.h"
 
 #include "controller/kit/record_delete.h"
+#include "controller/kit/record_notices.h"
 #include "helpers/exceptions/exception_text.h"
 #include "helpers/files/file_picker.h"
 #include "helpers/services/localizations/translator.h"
@@ -229,7 +230,7 @@ QCoro::Task<> ModelPredictionController::loadMorePredictionsAsync() {
   } catch (const std::exception& error) {
     if (!guard || generation != m_generation) co_return;
     --m_currentPage;
-    showSnackbar(kErrorTitle, predictionText("failed_to_load_more_predictions") + QStringLiteral(": ") + exceptionText(error),
+    showSnackbar(kErrorTitle, FailureWords(predictionText("failed_to_load_more_predictions")).text(error),
                  true);
   }
 }
@@ -315,7 +316,7 @@ QCoro::Task<> ModelPredictionController::fetchAvailableModelsAsync() {
     filterModels();
   } catch (const std::exception& error) {
     if (guard) {
-      showSnackbar(kErrorTitle, predictionText("failed_to_fetch_models") + QStringLiteral(": ") + exceptionText(error),
+      showSnackbar(kErrorTitle, FailureWords(predictionText("failed_to_fetch_models")).text(error),
                    true);
     }
   }
@@ -399,7 +400,7 @@ QCoro::Task<> ModelPredictionController::pickImagesAsync() {
     update();
   } catch (const std::exception& error) {
     if (guard) {
-      showSnackbar(kErrorTitle, predictionText("failed_to_pick_images") + QStringLiteral(": ") + exceptionText(error),
+      showSnackbar(kErrorTitle, FailureWords(predictionText("failed_to_pick_images")).text(error),
                    true);
     }
   }

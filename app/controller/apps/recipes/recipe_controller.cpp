@@ -6,7 +6,7 @@ const GeneratedKind& RecipeController::recipeKind() {
   static const GeneratedKind kind{
       GeneratedEndpoint{&AppConstant::recipeUrl, GeneratedKeys{{QStringLiteral("food")}, QStringLiteral("steps")},
                         "failed_to_fetch_recipes", "failed_to_add_recipe", "failed_to_update_recipe",
-                        "failed_to_delete_recipe"},
+                        "failed_to_delete_recipe", "no_recipe_generated"},
       "failed_to_fetch_recipes",
       "failed_to_submit_recipe",
       "failed_to_delete_recipe",

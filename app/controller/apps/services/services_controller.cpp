@@ -99,27 +99,29 @@ void ServicesController::submitMiniService(qint64 miniServiceId, ServicesApi::Re
   fireAndForget(submitMiniServiceAsync(miniServiceId, std::move(values)), &lcRecords);
 }
 
-QCoro::Task<> ServicesController::submitMiniServiceAsync(qint64 miniServiceId, ServicesApi::RequestValues values) {
+QCoro::Task<bool> ServicesController::submitMiniServiceAsync(qint64 miniServiceId, ServicesApi::RequestValues values) {
   QPointer<ServicesController> guard(this);
   BusyScope busy(this, listWork());
   // The page names no cause: its phrase is all a failure says.
   const QString failure = translated("error_occurred_while_submitting_service_request");
   try {
     ServicesApi::SubmittedRequest submitted = co_await ServicesApi::submitMiniService(miniServiceId, std::move(values));
-    if (!guard) co_return;
+    if (!guard) co_return false;
     if (!submitted.created) {
       RecordNotices::failure(notices(), failure);
-      co_return;
+      co_return false;
     }
     Utils::showSnackBar(translated("request_submitted_successfully"), Utils::kSuccessColor);
     m_requests->append(std::move(*submitted.created));
     if (m_dashboard && m_dashboard->statModel() && !m_dashboard->statModel()->subscribeLink.isEmpty()) {
       Utils::openWebPage(m_dashboard->statModel()->subscribeLink);
     }
+    co_return true;
   } catch (const std::exception&) {
-    if (!guard) co_return;
+    if (!guard) co_return false;
     RecordNotices::failure(notices(), failure);
   }
+  co_return false;
 }
 
 void ServicesController::deleteUserRequest(qint64 requestId) {
@@ -165,6 +167,14 @@ bool ServicesController::openRequest(qint64 miniServiceId) {
   }
   if (!found) return false;
 
+  ++m_opening;
+  // The request that could not be sent, as it was typed.
+  if (m_keptDraft && m_requested && m_requested->id == found->id && m_requestForm) {
+    m_keptDraft = false;
+    update();
+    return true;
+  }
+  m_keptDraft = false;
   // Each opening starts afresh: a new form with one empty input per field.
   if (m_requestForm) m_requestForm->deleteLater();
   m_requestForm = new MyFormValidator(this);
@@ -209,7 +219,24 @@ ServicesApi::RequestValues ServicesController::requestValues() const {
   return values;
 }
 
-void ServicesController::submitRequest() {
-  if (!m_requested) return;
-  submitMiniService(m_requested->id, requestValues());
+void ServicesController::submitRequest() { fireAndForget(submitRequestAsync(), &lcRecords); }
+
+QCoro::Task<bool> ServicesController::submitRequestAsync() {
+  if (!m_requested || m_requestWork.busy()) co_return false;
+  QPointer<ServicesController> guard(this);
+  const int opening = m_opening;
+  const qint64 miniServiceId = m_requested->id;
+  ServicesApi::RequestValues values = requestValues();
+  bool sent = false;
+  {
+    BusyScope sending(this, m_requestWork);
+    sent = co_await submitMiniServiceAsync(miniServiceId, std::move(values));
+  }
+  if (!guard) co_return sent;
+  // Not sent, the request stays as typed: in the open dialog, and for the
+  // next opening of this service when the dialog was closed meanwhile.
+  // A dialog opened again meanwhile (for another service, say) stays.
+  m_keptDraft = !sent && opening == m_opening;
+  if (sent && opening == m_opening) emit requestSent();
+  co_return sent;
 }

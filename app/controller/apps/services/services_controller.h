@@ -58,6 +58,9 @@ class ServicesController : public ListController {
   Q_PROPERTY(double budgetStart READ budgetStart NOTIFY updated)
   Q_PROPERTY(double budgetEnd READ budgetEnd NOTIFY updated)
   Q_PROPERTY(QString budgetText READ budgetText NOTIFY updated)
+  /// True while the dialog's request is being sent: the dialog stays open
+  /// with what was typed until the gateway has taken it.
+  Q_PROPERTY(bool requestSubmitting READ requestSubmitting NOTIFY updated)
 
  public:
   static constexpr double kBudgetFrom = 100;
@@ -82,6 +85,7 @@ class ServicesController : public ListController {
   [[nodiscard]] double budgetEnd() const { return m_budgetEnd; }
   [[nodiscard]] QString budgetText() const;
   [[nodiscard]] DashboardController* dashboard() const { return m_dashboard; }
+  [[nodiscard]] bool requestSubmitting() const { return m_requestWork.busy(); }
 
   /// A status's colour: "approved" green, "rejected" red, anything else
   /// yellow; letter case does not count.
@@ -100,24 +104,34 @@ class ServicesController : public ListController {
   void refresh() override;
 
   /// Sends a request; on success it is added at the end of the requests and
-  /// the subscription link opens.
+  /// the subscription link opens. True when the gateway took it.
   void submitMiniService(qint64 miniServiceId, ServicesApi::RequestValues values);
-  [[nodiscard]] QCoro::Task<> submitMiniServiceAsync(qint64 miniServiceId, ServicesApi::RequestValues values);
+  [[nodiscard]] QCoro::Task<bool> submitMiniServiceAsync(qint64 miniServiceId, ServicesApi::RequestValues values);
 
   /// Deletes a request at once, without asking; the row goes on a 204.
   Q_INVOKABLE void deleteUserRequest(qint64 requestId);
   [[nodiscard]] QCoro::Task<bool> deleteUserRequestAsync(qint64 requestId);
 
   /// The dialog of a listed mini service, with empty inputs and the budget at
-  /// 100 to 10000; false when the catalogue has no such mini service.
+  /// 100 to 10000; false when the catalogue has no such mini service. A
+  /// request of the same mini service that could not be sent comes back as
+  /// it was typed.
   Q_INVOKABLE bool openRequest(qint64 miniServiceId);
   /// The slider moved: a changed end snaps to the slider's steps.
   Q_INVOKABLE void setBudgetRange(double start, double end);
   /// The values of the dialog (each field's text, the budget, the notes, the
   /// mini service's id), in that order.
   [[nodiscard]] ServicesApi::RequestValues requestValues() const;
-  /// The dialog's submit: starts the request without waiting.
+  /// The dialog's submit: sends the request (once at a time); the dialog is
+  /// asked to close (requestSent) once the gateway has taken it, and stays
+  /// with what was typed when it could not be sent.
   Q_INVOKABLE void submitRequest();
+  [[nodiscard]] QCoro::Task<bool> submitRequestAsync();
+
+ signals:
+  /// The dialog's request was taken by the gateway: the dialog that sent it
+  /// may close.
+  void requestSent();
 
  protected:
   QCoro::Task<> loadList() override { return loadServicesAsync(); }
@@ -132,4 +146,12 @@ class ServicesController : public ListController {
   double m_budgetStart = kBudgetStart;
   double m_budgetEnd = kBudgetEnd;
   SideLoad m_requestLoad;
+  /// The dialog's request on its way.
+  BusyCounter m_requestWork;
+  /// Each opening of the dialog; a failed request is kept for the opening
+  /// that sent it.
+  int m_opening = 0;
+  /// The dialog of the mini service whose request failed is opened again as
+  /// it was typed.
+  bool m_keptDraft = false;
 };

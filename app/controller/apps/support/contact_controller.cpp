@@ -1,5 +1,6 @@
 #include "contact_controller.h"
 
+#include "controller/kit/record_notices.h"
 #include "helpers/exceptions/exception_text.h"
 #include "helpers/services/contact_service.h"
 #include "helpers/services/localizations/translator.h"
@@ -109,6 +110,6 @@ QCoro::Task<> ContactController::submitContactAsync() {
     }
   } catch (const std::exception& error) {
     if (!guard) co_return;
-    Utils::showSnackBar(translated("an_error_occurred") + QLatin1Char(' ') + exceptionText(error));
+    Utils::showSnackBar(FailureWords(translated("an_error_occurred"), QStringLiteral(" ")).text(error));
   }
 }

@@ -1,5 +1,6 @@
 #include "task_application_controller.h"
 
+#include "controller/kit/record_notices.h"
 #include "helpers/assets/asset_bundle.h"
 #include "helpers/exceptions/exception_text.h"
 #include "helpers/files/file_picker.h"
@@ -23,7 +24,7 @@ QString taskAppPhrase(const char* key) { return Translator::translate(QString::f
 
 /// "phrase: error", as the loads say what failed.
 QString taskAppFailure(const char* key, const std::exception& error) {
-  return taskAppPhrase(key) + QStringLiteral(": ") + exceptionText(error);
+  return FailureWords(taskAppPhrase(key)).text(error);
 }
 
 /// Only an absolute http or https address is handed to the browser.

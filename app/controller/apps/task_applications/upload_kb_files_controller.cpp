@@ -1,6 +1,7 @@
 #include "upload_kb_files_controller.h"
 
 #include "controller/apps/task_applications/task_application_controller.h"
+#include "controller/kit/record_notices.h"
 #include "helpers/exceptions/exception_text.h"
 #include "helpers/files/file_picker.h"
 #include "helpers/services/localizations/translator.h"
@@ -86,7 +87,7 @@ QCoro::Task<> UploadKbFilesController::updateRetrainFileInputAsync() {
     update();
     co_return;
   } catch (const std::exception& error) {
-    failure = uploadKbPhrase("failed_to_pick_files") + QStringLiteral(": ") + exceptionText(error);
+    failure = FailureWords(uploadKbPhrase("failed_to_pick_files")).text(error);
   }
   if (!guard) co_return;
   m_failureText = failure;
@@ -132,7 +133,7 @@ QCoro::Task<> UploadKbFilesController::submitRetrainAsync(QString route) {
     failure = uploadKbPhrase("retraining_failed") + QStringLiteral(": ") +
               (result.error.isEmpty() ? result.fieldsText() : refusalText(result.error));
   } catch (const std::exception& error) {
-    failure = uploadKbPhrase("retraining_failed") + QStringLiteral(": ") + exceptionText(error);
+    failure = FailureWords(uploadKbPhrase("retraining_failed")).text(error);
   }
   if (!guard) co_return;
   m_failureText = failure;

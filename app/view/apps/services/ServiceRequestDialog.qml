@@ -5,9 +5,10 @@ import Norvia
 import Norvia.Core
 
 // The request of one mini service: one line per field of the service, the
-// budget range with its line, and notes. Nothing is checked: the submit starts
-// the request and closes the dialog at once; the page says how it went. Its
-// state is the controller's, made afresh by openRequest() at each opening.
+// budget range with its line, and notes. Nothing is checked: the submit sends
+// the request, and the dialog stays (with its spinner, taking no input) until
+// the gateway has taken it; one that could not be sent stays as typed, and the
+// page says how it went. Its state is the controller's, made by openRequest().
 //   controller   the page's ServicesController
 RouteDialog {
     id: dialog
@@ -18,9 +19,13 @@ RouteDialog {
     heading: dialog.controller.requestName.length > 0 ? dialog.controller.requestName : qsTrId("request_service")
     actionText: qsTrId("submit")
     closeText: qsTrId("cancel")
-    onActionTriggered: {
-        dialog.controller.submitRequest()
-        dialog.finish()
+    busy: dialog.controller.requestSubmitting
+    lockWhileBusy: true
+    onActionTriggered: dialog.controller.submitRequest()
+
+    Connections {
+        target: dialog.controller
+        function onRequestSent(): void { dialog.finish() }
     }
 
     // The fields stand in a column, not in the dialog's layout: they are
