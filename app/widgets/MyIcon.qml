@@ -26,4 +26,6 @@ Text {
     width: root.size
     height: root.size
     Accessible.ignored: true
+    // A glyph is drawn as it is, never read as markup.
+    textFormat: Text.PlainText
 }

@@ -24,6 +24,10 @@ import Norvia.Core
 //                  seven tenths of its size, 10 px at least); one that still
 //                  cannot fit ends the text in an ellipsis on one line, the
 //                  whole text in a tooltip
+//   textFormat     Text.PlainText (the default: whatever the text holds is
+//                  drawn as written, never as markup); a page that draws
+//                  markup of its own on purpose says Text.StyledText or
+//                  Text.RichText
 //   label          the drawn Text, for what is not listed here
 Item {
     id: root
@@ -42,6 +46,7 @@ Item {
     property int maxLines: 0
     property string overflow: "clip"
     property bool softWrap: true
+    property int textFormat: Text.PlainText
     readonly property alias label: label
 
     readonly property var _style: root.style !== undefined && root.style !== null
@@ -91,7 +96,8 @@ Item {
         let fitted = size
         if (root.softWrap && label.width > 0 && natural > label.width + 0.5)
             fitted = MyTextStyle.fittedPixelSize(root.text, label.font, size,
-                                                 Math.max(10, Math.ceil(size * 0.7)), label.width)
+                                                 Math.max(10, Math.ceil(size * 0.7)), label.width,
+                                                 root.textFormat === Text.PlainText)
         if (fitted !== size)
             root._styleWidth = natural
         root._elided = fitted < 0
@@ -103,6 +109,7 @@ Item {
         id: label
         width: root.width
         text: root.text
+        textFormat: root.textFormat
         color: root._style.color
         font.family: root._style.family
         font.pixelSize: root._fitSize > 0 ? root._fitSize : root._style.fontSize

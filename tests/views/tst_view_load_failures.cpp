@@ -4,6 +4,7 @@
 // with it: what a failing page said never shows on the next one.
 #include "helpers/services/localizations/translator.h"
 #include "helpers/utils/message_hub.h"
+#include "helpers/utils/request_utils.h"
 #include "route/navigation_service.h"
 #include "support/signed_in_view.h"
 
@@ -207,6 +208,40 @@ class TestViewLoadFailures : public QObject {
     QTRY_VERIFY(gateway.count("GET", path) > asked && !view.findInPage("pageSpinner"));
     QTRY_VERIFY(failuresShown(view.findInPage("deleteDataset:ds1")));
     QVERIFY(!failuresShown(view.findInPage("pageFailure")));
+  }
+
+  // Nothing the gateway sends is drawn as markup: a page answered in its
+  // place reads as its status, never as its heading and link, and a record's
+  // text holding markup shows as written. No picture a text names is fetched.
+  void gatewayMarkupReadsAsPlainWords() {
+    FakeGateway& gateway = m_app->gateway();
+    const QString path = QStringLiteral("/api/data-studio/datasets/");
+    const QByteArray picture = (gateway.baseUrl() + "/elsewhere/pixel.png").toUtf8();
+    gateway.on("GET", "/elsewhere/pixel.png", FakeResponse::text(200, failuresPicture(), "image/png"));
+    const QByteArray page = "<html><body><h1>Gateway down</h1><a href=\"https://elsewhere.example/\">status</a>"
+                            "<img src=\"" + picture + "\"></body></html>";
+    gateway.on("GET", path, FakeResponse::text(502, page, "text/html"));
+    QVERIFY(m_app->start());
+    ViewHarness& view = *m_app->view();
+    goTo("/data-analytics");
+    QTRY_VERIFY(failuresShown(view.findInPage("pageFailureText")));
+    QCOMPARE(textOf(view.findInPage("pageFailureText")),
+             "Exception: " + Translator::translate("failed_to_fetch_datasets") + ": " + Utils::statusWords(502));
+
+    const QString name = "<h1>Sales</h1><img src=\"" + QString::fromUtf8(picture) + "\">";
+    gateway.on("GET", path,
+               failuresAnswer(QJsonArray{QJsonObject{{"id", "ds1"}, {"name", name}, {"source_type", "csv"},
+                                                     {"created_at", "2026-11-02T09:00:00Z"}}}));
+    QVERIFY(view.click(view.findInPage("pageRetry")));
+    QTRY_VERIFY(failuresShown(view.findInPage("deleteDataset:ds1")));
+    QQuickItem* cell = ViewHarness::firstItem(view.findInPage("datasetTable"), [&name](QQuickItem* item) {
+      return item->property("text").toString() == name && item->property("label").isValid();
+    });
+    QVERIFY(failuresShown(cell));
+    const auto* drawn = cell->property("label").value<QQuickItem*>();
+    QCOMPARE(drawn->property("textFormat").toInt(), int(Qt::PlainText));
+    QVERIFY(view.waitForFrame());
+    QCOMPARE(gateway.requestsTo("GET", "/elsewhere/pixel.png").size(), 0);
   }
 
   // Every load fails. What the courses page said goes with it when the menu

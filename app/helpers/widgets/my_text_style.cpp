@@ -239,8 +239,8 @@ QVariantMap MyTextStyle::getStyleMap(const QVariantMap& options) const { return 
 QString MyTextStyle::family(int drawnWeight) const { return AppFonts::poppinsFamily(drawnWeight); }
 
 int MyTextStyle::fittedPixelSize(const QString& text, const QFont& font, int pixelSize, int minimumPixelSize,
-                                 double width) const {
-  if (text.isEmpty() || width <= 0 || Qt::mightBeRichText(text)) return pixelSize;
+                                 double width, bool plain) const {
+  if (text.isEmpty() || width <= 0 || (!plain && Qt::mightBeRichText(text))) return pixelSize;
   // The runs between the places where a line may break, without the spaces
   // that end them.
   QStringList runs;

@@ -144,13 +144,14 @@ class MyTextStyle : public QObject {
   /// QML (MyText): the largest pixel size from `pixelSize` down to
   /// `minimumPixelSize` at which the widest run of the text that a line cannot
   /// break (a word, as lines break) fits in `width`, drawn in `font` at that
-  /// size; `pixelSize` when it fits as it is (rich text counts as fitting), -1
-  /// when it fits at none.
+  /// size; `pixelSize` when it fits as it is (a text that may be drawn as rich
+  /// text counts as fitting, unless it is drawn `plain`), -1 when it fits at
+  /// none.
   /// QML (MyText): calls the text's `_fit()` once, after the events at hand
   /// (a change of width and of text together fit it once).
   Q_INVOKABLE void fitLater(QObject* text);
   Q_INVOKABLE int fittedPixelSize(const QString& text, const QFont& font, int pixelSize, int minimumPixelSize,
-                                  double width) const;
+                                  double width, bool plain = false) const;
 
  private:
   explicit MyTextStyle(QObject* parent = nullptr);

@@ -205,7 +205,7 @@ GalleryPage {
             objectName: "markedText"
             Layout.fillWidth: true
             type: "bodyMedium"
-            label.textFormat: Text.RichText
+            textFormat: Text.RichText
             // The mark keeps a dark ink on its yellow in both themes.
             text: "You can use the mark tag to <span style=\"background-color:#FFEB3B;color:#313A46\">highlight</span> text."
         }
@@ -259,7 +259,7 @@ GalleryPage {
             objectName: "attrText"
             Layout.fillWidth: true
             type: "bodyMedium"
-            label.textFormat: Text.RichText
+            textFormat: Text.RichText
             // Rich text draws a link in its own style's colour (else the document's
             // blue, which does not read on the dark card): the line's colour.
             text: "Nulla <a href=\"attr\" style=\"color:" + attrLine.label.color

@@ -49,7 +49,7 @@ AuthLayout {
             type: "bodyMedium"
             muted: true
             label.lineHeight: 1.5
-            label.textFormat: Text.StyledText
+            textFormat: Text.StyledText
             text: "Why not try refreshing your page? or you can contact<b> Support</b>"
         }
         BackToHomeButton {

@@ -141,6 +141,8 @@ MyCard {
                 objectName: "storageText"
                 Layout.fillWidth: true
                 Layout.topMargin: 14
+                // The figures stand in bold: the sample's own markup, around its own values.
+                textFormat: Text.StyledText
                 text: qsTrId("storage_used_runs").arg("7.02 GB").arg("46%").arg("15 GB")
                 type: "bodyMedium"
             }

@@ -370,6 +370,8 @@ PageScaffold {
                             y: 2
                             width: Math.min(92, implicitWidth)
                             text: tile.categoryName
+                            // The gateway's name as written, never as markup.
+                            textFormat: Text.PlainText
                             color: Theme.onColor("dark")
                             font.bold: true
                             font.pointSize: 10
