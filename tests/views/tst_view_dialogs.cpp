@@ -196,28 +196,24 @@ QList<std::pair<QString, DialogTableCase>> dialogTableCases() {
        {"/calendar", {"key:schedulerGrid=Return", "type:eventTitleField=Market day {w}"}, "addEventDialog", "addEventDialogSave", ""}},
       {"colour picker", {"/forms/basic_element", {"click:pickColor"}, "colorDialog", "colorDialogDone", ""}},
       {"live alert", {"/base_ui/alert", {"click:showLiveAlert"}, "liveAlertDialog", "liveAlertClose", ""}},
-      // The gallery's modals close on their last action.
+      // The gallery's modals, one of each shape, close on their last action:
+      // a heading and a text at two widths, filler lines closed by the
+      // heading's glyph, a body that scrolls, the two forms, an alert, a
+      // dialog along an edge and at a side, the static one, a coloured
+      // heading and a filled one. Their variants differ by colours and texts.
       {"modal standard", {modal, {"click:trigger:standardModal"}, "standardModal", "modalSave", ""}},
       {"modal full width", {modal, {"click:trigger:fullWidthModal"}, "fullWidthModal", "modalSave", ""}},
+      {"modal large", {modal, {"click:trigger:largeModal"}, "largeModal", "modalHeadingClose", ""}},
       {"modal scrollable", {modal, {"click:trigger:scrollableModal"}, "scrollableModal", "modalSave", ""}},
-      {"modal centre", {modal, {"click:trigger:centerModal"}, "centerModal", "modalSave", ""}},
       {"modal sign up", {modal, {"click:trigger:signUpModal"}, "signUpModal", "signUpFree", "stays"}},
       {"modal log in", {modal, {"click:trigger:loginModal"}, "loginModal", "signIn", "stays"}},
       {"modal success", {modal, {"click:trigger:successModal"}, "successModal", "modalContinue", ""}},
-      {"modal top", {modal, {"click:trigger:topModal"}, "topModal", "modalSave", ""}},
+      {"modal bottom", {modal, {"click:trigger:bottomModal"}, "bottomModal", "modalSave", ""}},
       {"modal right", {modal, {"click:trigger:rightModal"}, "rightModal", "modalSave", ""}},
       {"modal static", {modal, {"click:trigger:staticModal"}, "staticModal", "modalSave", ""}},
+      {"modal coloured heading", {modal, {"click:trigger:primaryHeading"}, "primaryHeading", "modalSave", ""}},
       {"modal filled", {modal, {"click:trigger:primaryFill"}, "primaryFill", "modalSave", ""}},
   };
-  // The rest of the gallery's modals, each with the last action it shows: the
-  // two without actions close by their heading's glyph.
-  for (const char* builder : {"largeModal", "smallModal"})
-    cases.append({builder, {modal, {QStringLiteral("click:trigger:") + builder}, builder, "modalHeadingClose", ""}});
-  for (const char* builder : {"infoModal", "warningModal", "dangerModal", "pinkModal", "purpleModal"})
-    cases.append({builder, {modal, {QStringLiteral("click:trigger:") + builder}, builder, "modalContinue", ""}});
-  for (const char* builder : {"bottomModal", "leftModal", "primaryHeading", "successHeader", "infoHeader", "warningHeader",
-                              "dangerHeader", "successFill", "infoFill", "warningFill", "dangerFill"})
-    cases.append({builder, {modal, {QStringLiteral("click:trigger:") + builder}, builder, "modalSave", ""}});
   // A business member's: last, so that the demo user signs in once a width.
   cases.append({"role", {"/business/roles", {"click:editRole:*"}, "roleDialog", "roleDialogSave", "* /api/", "", false, true}});
   cases.append({"user", {"/business/users", {"click:editUser:*", "type:userPasswordField=secret12"}, "userDialog", "userDialogSave", "* /api/", "", false, true}});
@@ -496,7 +492,6 @@ void TestViewDialogs::lastActionInSightAndTakenOnce() {
   if (!dialog.dialog.isEmpty()) {
     // Tab to it: the dialog scrolls its body to the focus.
     QVERIFY2(view->tabTo(dialog.last), "the last action cannot be reached by Tab");
-    if (qEnvironmentVariableIsSet("NORVIA_DIALOG_SHOTS")) view->window()->grabWindow().save("/tmp/dialog-last.png");
   }
   QVERIFY(view->waitForFrame());
   QVERIFY2(inSight(last), "the last action is cut");
@@ -571,9 +566,7 @@ void TestViewDialogs::lastActionInSightAndTakenOnce() {
     return textOf(find(dialog.dialog + QStringLiteral("ErrorLine"))) + QStringLiteral(" (focus: ") +
            (focused != nullptr ? focused->objectName() : QString()) + QLatin1Char(')');
   };
-  if (!QTest::qWaitFor([&] { return sent() >= 1; }, 5000) && qEnvironmentVariableIsSet("NORVIA_DIALOG_SHOTS"))
-    view->window()->grabWindow().save("/tmp/dialog-unsent.png");
-  QVERIFY2(sent() >= 1, qPrintable(why()));
+  QVERIFY2(QTest::qWaitFor([&] { return sent() >= 1; }, 5000), qPrintable(why()));
   // What the action opens may be there before the second click: an answer
   // can come at once.
   if (!dialog.after.isEmpty()) QVERIFY(view->waitForPopup(dialog.after));
