@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <exception>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -39,3 +40,26 @@ T awaitTask(QCoro::Task<T>&& task, int timeoutMs = 10000) {
   if (failure) std::rethrow_exception(failure);
   if constexpr (!std::is_void_v<T>) return std::move(*result);
 }
+
+/// A task started and left running while the test goes on: a test of the
+/// order of what it does waits for done() with QTRY_VERIFY2, so that a task
+/// still waiting on something held fails by an assertion that says so.
+class StartedTask {
+ public:
+  template <typename T>
+  explicit StartedTask(QCoro::Task<T>&& task) : m_done(std::make_shared<bool>(false)) {
+    m_runner = [](QCoro::Task<T> running, std::shared_ptr<bool> done) -> QCoro::Task<> {
+      try {
+        co_await running;
+      } catch (...) {
+      }
+      *done = true;
+    }(std::move(task), m_done);
+  }
+  /// Whether the task has ended (by its result or by an exception).
+  [[nodiscard]] bool done() const { return *m_done; }
+
+ private:
+  std::shared_ptr<bool> m_done;
+  QCoro::Task<> m_runner;
+};

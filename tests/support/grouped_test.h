@@ -16,6 +16,12 @@ using TestRunner = int (*)(int argc, char* argv[]);
 // true so that it can initialise a file-local constant.
 bool registerGroupedTest(const char* file, TestRunner run);
 
+// Before the test's first function (and its first data function): the
+// source tree's assets and the English text table, as start-up loads it, so
+// that a data function that names texts reads them the same whether its test
+// runs alone or after others (test_environment.cpp).
+void prepareTestProcess();
+
 }  // namespace norvia::testing
 
 #undef QTEST_MAIN_WRAPPER
@@ -24,6 +30,7 @@ bool registerGroupedTest(const char* file, TestRunner run);
     TESTLIB_SELFCOVERAGE_START(#TestObject)                                      \
     QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>();           \
     __VA_ARGS__                                                                  \
+    ::norvia::testing::prepareTestProcess();                                     \
     TestObject tc;                                                               \
     QTEST_SET_MAIN_SOURCE_PATH                                                   \
     return QTest::qExec(&tc, argc, argv);                                        \

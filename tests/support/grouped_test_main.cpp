@@ -1,11 +1,18 @@
 // main() of a grouped test program: `program tst_name [QTest arguments]` runs
 // one registered test; `program` alone runs each of them in a process of its
-// own, one after the other, and fails when any of them fails.
+// own, one after the other, and fails when any of them fails. A test runs
+// with a home folder of its own, a temporary one removed when it ends: what
+// the application, Qt and the libraries beneath write to the user's folders
+// (exports, Qt's compiled QML of the test's own files, settings of Qt's own,
+// a sound server's cookie) never reaches the user's.
 
+#include <ftw.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
@@ -45,6 +52,36 @@ int runGroupedTestsOneByOne(char* program) {
   return failed == 0 ? 0 : 1;
 }
 
+/// Points HOME and the XDG folders beneath it at a new temporary folder for
+/// the life of the process; removes it at the end.
+class PrivateHome {
+ public:
+  PrivateHome() {
+    const char* tmp = std::getenv("TMPDIR");
+    m_path = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/norvia-test-home-XXXXXX";
+    if (mkdtemp(m_path.data()) == nullptr) {
+      m_path.clear();
+      return;
+    }
+    setenv("HOME", m_path.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (m_path + "/.config").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (m_path + "/.cache").c_str(), 1);
+    setenv("XDG_DATA_HOME", (m_path + "/.local/share").c_str(), 1);
+    setenv("XDG_STATE_HOME", (m_path + "/.local/state").c_str(), 1);
+  }
+  ~PrivateHome() {
+    if (m_path.empty()) return;
+    nftw(
+        m_path.c_str(), [](const char* path, const struct stat*, int, struct FTW*) { return ::remove(path); }, 16,
+        FTW_DEPTH | FTW_PHYS);
+  }
+  PrivateHome(const PrivateHome&) = delete;
+  PrivateHome& operator=(const PrivateHome&) = delete;
+
+ private:
+  std::string m_path;
+};
+
 }  // namespace
 
 bool norvia::testing::registerGroupedTest(const char* file, TestRunner run) {
@@ -55,12 +92,16 @@ int main(int argc, char* argv[]) {
   auto& tests = groupedTests();
   if (argc >= 2) {
     if (const auto found = tests.find(argv[1]); found != tests.end()) {
+      const PrivateHome home;
       // The test sees its own name in the place of the program's.
       argv[1] = argv[0];
       return found->second(argc - 1, argv + 1);
     }
   }
-  if (tests.size() == 1) return tests.begin()->second(argc, argv);
+  if (tests.size() == 1) {
+    const PrivateHome home;
+    return tests.begin()->second(argc, argv);
+  }
   if (argc == 1) return runGroupedTestsOneByOne(argv[0]);
   std::fprintf(stderr, "usage: %s <test> [test arguments]; tests:\n", argv[0]);
   for (const auto& entry : tests) std::fprintf(stderr, "  %s\n", entry.first.c_str());

@@ -9,11 +9,33 @@
 #include "helpers/services/storage/local_storage.h"
 #include "helpers/theme/app_notifier.h"
 #include "helpers/theme/theme_customizer.h"
+#include "helpers/utils/files.h"
 #include "route/auth_state.h"
 #include "route/navigation_service.h"
 #include "scripted_video_player.h"
+#include "support/grouped_test.h"
 
 #include <QSettings>
+
+namespace {
+
+void useSourceAssets() {
+  const QByteArray assets = qgetenv("NORVIA_SOURCE_ASSETS");
+  AssetBundle::setRoot(assets.isEmpty() ? QStringLiteral(NORVIA_SOURCE_DIR "/app") : QString::fromUtf8(assets));
+}
+
+/// The English table, as start-up loads it first.
+void loadEnglish() {
+  Translator::resetForTesting();
+  awaitTask(Translator::changeLanguage(Language::getLanguageFromCode(QStringLiteral("en")), false));
+}
+
+}  // namespace
+
+void norvia::testing::prepareTestProcess() {
+  useSourceAssets();
+  loadEnglish();
+}
 
 TestEnvironment::TestEnvironment() {
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path());
@@ -21,8 +43,7 @@ TestEnvironment::TestEnvironment() {
   auto secrets = std::make_unique<MemorySecretStore>();
   m_secrets = secrets.get();
   LocalStorage::setSecretStore(std::move(secrets));
-  const QByteArray assets = qgetenv("NORVIA_SOURCE_ASSETS");
-  AssetBundle::setRoot(assets.isEmpty() ? QStringLiteral(NORVIA_SOURCE_DIR "/app") : QString::fromUtf8(assets));
+  useSourceAssets();
   Translator::resetForTesting();
   ThemeCustomizer::resetForTesting();
   AppNotifier::resetForTesting();
@@ -37,6 +58,8 @@ TestEnvironment::TestEnvironment() {
   PositionSource::install(&noPosition);
   // No test reaches the network for a video: players fail as offline.
   ScriptedVideoPlayer::install(ScriptedVideoPlayer::Outcome::Fail);
+  // What the pages save (exports, downloads) stays in the test's folder.
+  Utils::setDocumentsFolder(m_dir.filePath(QStringLiteral("Documents")));
 }
 
 TestEnvironment::~TestEnvironment() {
@@ -44,6 +67,9 @@ TestEnvironment::~TestEnvironment() {
   ControllerRegistry::instance()->clear();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   LocalStorage::resetForTesting();
+  Utils::setDocumentsFolder(QString());
+  // The next test's data function reads English, whatever this test chose.
+  loadEnglish();
 }
 
 void TestEnvironment::initStorage() {

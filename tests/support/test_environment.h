@@ -6,8 +6,8 @@
 class MemorySecretStore;
 
 /// A clean application state for one test: a private preference store, an
-/// in-memory credential store, the source tree's assets, and every singleton
-/// reset. Construct one per test function (or per test case in init()).
+/// in-memory credential store, a documents folder of its own (where exports
+/// and downloads land), the source tree's assets, and every singleton reset. Construct one per test function (or per test case in init()).
 class TestEnvironment {
  public:
   TestEnvironment();
