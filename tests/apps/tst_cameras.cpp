@@ -314,7 +314,7 @@ void TestCameras::deleteConfirmedShowsPageOneOnly() {
     tilesWhenSaid = controller->cameraPredictions()->count();
     totalWhenSaid = controller->totalCount();
   });
-  QCoro::Task<bool> deleting = controller->deleteCameraPredictionAsync("7");
+  QCoro::Task<bool> deleting = controller->deleteRecordAsync("7");
   QTRY_COMPARE(reload->waiting(), 1);
   QCOMPARE(yes.questions, QStringList{translated("are_you_sure_you_want_to_delete_this_camera_prediction")});
   QCOMPARE(m_gateway->requestsTo("DELETE", kCameraPredictions + "7/").size(), 1);
@@ -351,7 +351,7 @@ void TestCameras::deleteCancelledOrRefused() {
   m_gateway->on("DELETE", kCameraPredictions + ":id/", answer);
   ConfirmAnswerer answerer(confirm);
   SnackBarSpy messages;
-  awaitTask(controller->deleteCameraPredictionAsync("3"));
+  awaitTask(controller->deleteRecordAsync("3"));
   QCOMPARE(messages.messages, shown);
   QCOMPARE(m_gateway->requestsTo("DELETE", kCameraPredictions + "3/").size(), confirm ? 1 : 0);
   QCOMPARE(controller->cameraPredictions()->count(), 20);
@@ -364,7 +364,7 @@ void TestCameras::deleteWithoutSessionSaysSo() {
   awaitTask(LocalStorage::clearTokens());
   ConfirmAnswerer yes(true);
   SnackBarSpy messages;
-  awaitTask(controller->deleteCameraPredictionAsync("3"));
+  awaitTask(controller->deleteRecordAsync("3"));
   QCOMPARE(messages.messages, QStringList{translated("delete_failed") + ": Exception: " + translated("session_expired")});
   QCOMPARE(messages.colors, QList<QColor>{Utils::kErrorColor});
   QVERIFY(m_gateway->requestsTo("DELETE", kCameraPredictions + "3/").isEmpty());

@@ -468,7 +468,7 @@ void TestDataStudio::uploadFormChecksTypeAndFile() {
   ScriptedFilePicker picker;
   DatasetController* studio = controller();
 
-  awaitTask(studio->submitUploadAsync());
+  awaitTask(studio->submitAsync());
   QCOMPARE(studio->validator()->fieldError("source_type"), translated("select_source_type"));
   QCOMPARE(studio->validator()->fieldError("file"), translated("pick_file"));
 
@@ -485,7 +485,7 @@ void TestDataStudio::uploadFormChecksTypeAndFile() {
   // Another type drops the file: the form refuses until a new one is picked.
   studio->setSourceType("json");
   QVERIFY(studio->pickedFileName().isEmpty());
-  awaitTask(studio->submitUploadAsync());
+  awaitTask(studio->submitAsync());
   QVERIFY(studio->validator()->fieldError("source_type").isEmpty());
   QCOMPARE(studio->validator()->fieldError("file"), translated("pick_file"));
   QVERIFY(m_gateway->requests().isEmpty());

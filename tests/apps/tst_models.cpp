@@ -513,7 +513,7 @@ void TestModels::deleteFromThePage() {
   m_gateway->on("DELETE", kModels + ":id/", FakeResponse::empty(204));
   ConfirmAnswerer yes(true);
   m_gateway->clearRequests();
-  QVERIFY(awaitTask(models->deleteModelAsync("a")));
+  QVERIFY(awaitTask(models->deleteRecordAsync("a")));
   QCOMPARE(models->modelCount(), 1);  // both rows with that id, without a reload
   QCOMPARE(m_gateway->count("GET", kModels), 0);
 }

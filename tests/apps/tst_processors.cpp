@@ -210,12 +210,12 @@ void TestProcessors::configurationMessage() {
 void TestProcessors::createSendsTrimmedTextsAndThePasswordAsTyped() {
   m_gateway->on("POST", kProcessors, FakeResponse::json(201, processor("p3", "Third")));
   ProcessorController* controller = openPage();
-  controller->prepareCreateProcessor();
+  controller->prepareCreate();
   fill(controller, "  Lab box ", " https://lab.example.org ", " agent ", "  s3cret pass ");
   QSignalSpy closed(controller->form(), &RecordForm::closeRequested);
   SnackBarSpy snacks;
   const int listReads = m_gateway->count("GET", kProcessors);
-  controller->submitProcessor();
+  controller->submit();
   QTRY_COMPARE(closed.size(), 1);
 
   const QJsonObject body = m_gateway->requestsTo("POST", kProcessors).value(0).json();
@@ -234,7 +234,7 @@ void TestProcessors::editingStartsWithBlankCredentials() {
   ProcessorController* controller = openPage();
   // Credentials typed for another server earlier.
   fill(controller, "Other", "https://other.example.org", "someone", "password1");
-  QVERIFY(controller->prepareEditProcessor("p2"));
+  QVERIFY(controller->prepareEdit("p2"));
   QVERIFY(controller->form()->editing());
   QCOMPARE(controller->field("name")->text(), QStringLiteral("Second"));
   QCOMPARE(controller->field("base_url")->text(), QStringLiteral("https://p2.example.org"));
@@ -242,7 +242,7 @@ void TestProcessors::editingStartsWithBlankCredentials() {
   QCOMPARE(controller->field("password")->text(), QString());
 
   // Both are required, so they must be typed again.
-  controller->submitProcessor();
+  controller->submit();
   QTRY_VERIFY(!controller->validator()->fieldError("password").isEmpty());
   QVERIFY(!controller->validator()->fieldError("username").isEmpty());
   QCOMPARE(m_gateway->count("PUT", "/api/processors/p2/"), 0);
@@ -250,17 +250,17 @@ void TestProcessors::editingStartsWithBlankCredentials() {
   controller->field("username")->setText("agent");
   controller->field("password")->setText("secret1");
   QSignalSpy closed(controller->form(), &RecordForm::closeRequested);
-  controller->submitProcessor();
+  controller->submit();
   QTRY_COMPARE(closed.size(), 1);
   const QJsonObject body = m_gateway->requestsTo("PUT", "/api/processors/p2/").value(0).json();
   QCOMPARE(body.value("username").toString(), QStringLiteral("agent"));
   QVERIFY(!controller->form()->editing());
-  QVERIFY(!controller->prepareEditProcessor("unknown"));
+  QVERIFY(!controller->prepareEdit("unknown"));
 }
 
 void TestProcessors::closingTheDialogForgetsTheCredentials() {
   ProcessorController* controller = openPage();
-  controller->prepareCreateProcessor();
+  controller->prepareCreate();
   fill(controller, "Box", "https://box.example.org", "agent", "secret1");
   controller->dialogClosed();
   QCOMPARE(controller->field("username")->text(), QString());

@@ -364,14 +364,14 @@ void TestProjects::expiredSessionOnThePage() {
 
   // The dialog's save says so on its error line, the deletion in a snack bar.
   controller->nameController()->setText("Fish");
-  awaitTask(controller->submitProjectAsync());
+  awaitTask(controller->submitAsync());
   QCOMPARE(controller->form()->failureText(), translated("an_error_occurred") + ": Exception: " + translated("session_expired"));
   QVERIFY(!controller->form()->submitting());
 
   ConfirmAnswerer yes(true);
   snacks.messages.clear();
   MessageHub::instance()->resetForTesting();
-  awaitTask(controller->deleteProjectAsync("a"));
+  awaitTask(controller->deleteRecordAsync("a"));
   QCOMPARE(snacks.messages, QStringList{translated("failed_to_delete_project") + ": Exception: " + translated("session_expired")});
   QVERIFY(!controller->loading());
 }
@@ -415,9 +415,9 @@ void TestProjects::validationStopsTheSave() {
   QFETCH(QString, message);
   m_gateway->on("GET", kProjects, FakeResponse::json(200, QJsonArray{}));
   ProjectController* controller = openPage();
-  controller->prepareCreateProject();
+  controller->prepareCreate();
   controller->nameController()->setText(name);
-  awaitTask(controller->submitProjectAsync());
+  awaitTask(controller->submitAsync());
   QCOMPARE(controller->validator()->fieldError("name"), message);
 }
 
@@ -432,12 +432,12 @@ void TestProjects::createSendsTrimmedAndReloadsBeforeClosing() {
   QObject listening;
   connect(controller->form(), &RecordForm::closeRequested, &listening,
           [&] { rowsWhenClosed = controller->projects()->count(); });
-  controller->prepareCreateProject();
+  controller->prepareCreate();
   QVERIFY(!controller->form()->editing());
   // Two characters and blanks around them pass the length check as typed.
   controller->nameController()->setText("  Fi ");
   controller->descriptionController()->setText("\n counting fish \n");
-  awaitTask(controller->submitProjectAsync());
+  awaitTask(controller->submitAsync());
 
   QCOMPARE(m_gateway->requestsTo("POST", kProjects).first().json(),
            (QJsonObject{{"name", "Fi"}, {"description", "counting fish"}}));
@@ -456,8 +456,8 @@ void TestProjects::editUpdatesTheChosenProject() {
   ProjectController* controller = openPage();
   m_gateway->on("PUT", kProjects + ":id/", FakeResponse::json(200, QJsonObject{{"id", "b"}}));
 
-  QVERIFY(!controller->prepareEditProject("missing"));
-  QVERIFY(controller->prepareEditProject("b"));
+  QVERIFY(!controller->prepareEdit("missing"));
+  QVERIFY(controller->prepareEdit("b"));
   QVERIFY(controller->form()->editing());
   QCOMPARE(controller->nameController()->text(), QStringLiteral("Beta"));
   QCOMPARE(controller->descriptionController()->text(), QStringLiteral("Second"));
@@ -465,7 +465,7 @@ void TestProjects::editUpdatesTheChosenProject() {
   SnackBarSpy snacks;
   QSignalSpy closed(controller->form(), &RecordForm::closeRequested);
   controller->nameController()->setText("Beta two");
-  awaitTask(controller->submitProjectAsync());
+  awaitTask(controller->submitAsync());
 
   const RecordedRequest sent = m_gateway->requestsTo("PUT", kProjects + "b/").value(0);
   QCOMPARE(sent.json(), (QJsonObject{{"name", "Beta two"}, {"description", "Second"}}));
@@ -480,12 +480,12 @@ void TestProjects::serverNameErrorShowsOnce() {
   ProjectController* controller = openPage();
   m_gateway->on("POST", kProjects, FakeResponse::json(400, QJsonObject{{"name", QJsonArray{"Taken"}}}));
   controller->nameController()->setText("Fish");
-  awaitTask(controller->submitProjectAsync());
+  awaitTask(controller->submitAsync());
   QCOMPARE(controller->validator()->fieldError("name"), QStringLiteral("Taken"));
 
   // The next validation checks the field itself again.
   controller->nameController()->setText("");
-  awaitTask(controller->submitProjectAsync());
+  awaitTask(controller->submitAsync());
   QCOMPARE(controller->validator()->fieldError("name"), QStringLiteral("Name is required"));
   QCOMPARE(m_gateway->count("POST", kProjects), 1);
 }
@@ -495,18 +495,18 @@ void TestProjects::openingTheDialogClearsOldMessages() {
   ProjectController* controller = openPage();
   m_gateway->on("POST", kProjects, FakeResponse::json(400, QJsonObject{{"detail", "Quota reached"}}));
   controller->nameController()->setText("x");
-  awaitTask(controller->submitProjectAsync());
+  awaitTask(controller->submitAsync());
   QVERIFY(!controller->validator()->fieldError("name").isEmpty());
   controller->nameController()->setText("Fish");
-  awaitTask(controller->submitProjectAsync());
+  awaitTask(controller->submitAsync());
   QCOMPARE(controller->form()->failureText(), QStringLiteral("Quota reached"));
 
-  QVERIFY(controller->prepareEditProject("a"));
+  QVERIFY(controller->prepareEdit("a"));
   QCOMPARE(controller->form()->failureText(), QString());
   QCOMPARE(controller->validator()->fieldErrors(), QVariantMap());
   QCOMPARE(controller->nameController()->text(), QStringLiteral("Alpha"));
 
-  controller->prepareCreateProject();
+  controller->prepareCreate();
   QVERIFY(!controller->form()->editing());
   QCOMPARE(controller->nameController()->text(), QString());
   QCOMPARE(controller->descriptionController()->text(), QString());

@@ -283,7 +283,7 @@ void TestServices::deletionNeeds204() {
   m_gateway->on("DELETE", kRequests + "2/", FakeResponse::empty(status));
   ServicesController* controller = openPage();
   SnackBarSpy messages;
-  controller->deleteUserRequest(2);
+  controller->deleteRecord("2");
   QTRY_COMPARE(messages.messages.size(), 1);
   QCOMPARE(requestIds(controller->requests()), left);
   QCOMPARE(messages.messages.constFirst(), translated(status == 204 ? "request_deleted_successfully"
@@ -322,17 +322,19 @@ void TestServices::subscriptionLinkAfterARequest() {
 }
 
 void TestServices::failuresShowThePhraseAlone_data() {
+  // The phrases' keys: the tables are loaded by init(), after this.
   QTest::addColumn<QString>("operation");
-  QTest::addColumn<QString>("phrase");
-  QTest::newRow("catalogue") << "services" << translated("error_occurred_while_fetching_services");
-  QTest::newRow("requests") << "requests" << translated("error_occurred_while_fetching_user_requests");
-  QTest::newRow("request") << "submit" << translated("error_occurred_while_submitting_service_request");
-  QTest::newRow("request refused") << "refused" << translated("error_occurred_while_submitting_service_request");
+  QTest::addColumn<QString>("phraseKey");
+  QTest::newRow("catalogue") << "services" << "error_occurred_while_fetching_services";
+  QTest::newRow("requests") << "requests" << "error_occurred_while_fetching_user_requests";
+  QTest::newRow("request") << "submit" << "error_occurred_while_submitting_service_request";
+  QTest::newRow("request refused") << "refused" << "error_occurred_while_submitting_service_request";
 }
 
 void TestServices::failuresShowThePhraseAlone() {
   QFETCH(QString, operation);
-  QFETCH(QString, phrase);
+  QFETCH(QString, phraseKey);
+  const QString phrase = Translator::translate(phraseKey);
   ServicesController* controller = openPage();
   m_gateway->on("GET", kMajors, FakeResponse::json(503, QJsonObject{}));
   m_gateway->on("GET", kRequests, FakeResponse::text(200, "not json"));

@@ -324,7 +324,7 @@ void TestBusinessRoles::createSendsPermissionsInTheOrderChosen() {
   QObject listening;
   connect(controller->form(), &RecordForm::closeRequested, &listening,
           [&] { rowsWhenClosed = controller->roles()->count(); });
-  controller->prepareCreateRole();
+  controller->prepareCreate();
   controller->nameController()->setText("  Steward ");
   controller->descriptionController()->setText("  ");
   controller->togglePermission(5);
@@ -332,7 +332,7 @@ void TestBusinessRoles::createSendsPermissionsInTheOrderChosen() {
   controller->togglePermission(9);
   controller->togglePermission(2);
   QCOMPARE(controller->selectedPermissionIdList(), (QVariantList{5, 9}));
-  awaitTask(controller->submitRoleAsync());
+  awaitTask(controller->submitAsync());
 
   // The name is trimmed, the description goes as typed; the keys in the form's order.
   QCOMPARE(m_gateway->requestsTo("POST", kRoles).value(0).body,
@@ -353,23 +353,23 @@ void TestBusinessRoles::editChoosesTheRolesPermissions() {
   RoleController* controller = openPage();
   m_gateway->on("PUT", kRoles + ":id/", FakeResponse::json(200, QJsonObject{{"id", 3}}));
 
-  QVERIFY(!controller->prepareEditRole(99));
-  QVERIFY(controller->prepareEditRole(3));
+  QVERIFY(!controller->prepareEdit("99"));
+  QVERIFY(controller->prepareEdit("3"));
   QVERIFY(controller->form()->editing());
   QCOMPARE(controller->nameController()->text(), QStringLiteral("Admin"));
   QCOMPARE(controller->descriptionController()->text(), QStringLiteral("About it"));
   QCOMPARE(controller->selectedPermissionIds(), (QList<int>{9, 40}));
   controller->togglePermission(2);
-  awaitTask(controller->submitRoleAsync());
+  awaitTask(controller->submitAsync());
   QCOMPARE(m_gateway->requestsTo("PUT", kRoles + "3/").value(0).json().value("permission_ids").toArray(),
            (QJsonArray{9, 40, 2}));
   QVERIFY(!controller->form()->editing());
 
   // A role without permissions opens with none chosen and sends none.
-  QVERIFY(controller->prepareEditRole(6));
+  QVERIFY(controller->prepareEdit("6"));
   QCOMPARE(controller->descriptionController()->text(), QString());
   QVERIFY(controller->selectedPermissionIds().isEmpty());
-  awaitTask(controller->submitRoleAsync());
+  awaitTask(controller->submitAsync());
   QCOMPARE(m_gateway->requestsTo("PUT", kRoles + "6/").value(0).json(),
            (QJsonObject{{"name", "Viewer"}, {"description", ""}, {"permission_ids", QJsonArray{}}}));
 }
@@ -377,10 +377,10 @@ void TestBusinessRoles::editChoosesTheRolesPermissions() {
 void TestBusinessRoles::createAfterAnEditStartsEmpty() {
   m_gateway->on("GET", kRoles, FakeResponse::json(200, QJsonArray{role(3, "Admin", kCatalogue)}));
   RoleController* controller = openPage();
-  QVERIFY(controller->prepareEditRole(3));
+  QVERIFY(controller->prepareEdit("3"));
   QCOMPARE(controller->selectedPermissionIds().size(), 3);
   // Closed without saving, then "Create role".
-  controller->prepareCreateRole();
+  controller->prepareCreate();
   QVERIFY(!controller->form()->editing());
   QVERIFY(controller->selectedPermissionIds().isEmpty());
   QCOMPARE(controller->nameController()->text(), QString());
@@ -390,9 +390,9 @@ void TestBusinessRoles::createAfterAnEditStartsEmpty() {
 void TestBusinessRoles::nameTooShortSendsNothing() {
   m_gateway->on("GET", kRoles, FakeResponse::json(200, QJsonArray{}));
   RoleController* controller = openPage();
-  controller->prepareCreateRole();
+  controller->prepareCreate();
   controller->nameController()->setText("ab");
-  awaitTask(controller->submitRoleAsync());
+  awaitTask(controller->submitAsync());
   QCOMPARE(controller->validator()->fieldError("name"), QStringLiteral("Name should be at least 3 characters long"));
   QCOMPARE(m_gateway->count("POST", kRoles), 0);
   QVERIFY(!controller->form()->submitting());
@@ -403,10 +403,10 @@ void TestBusinessRoles::secondRefusalShowsOnlyItsOwnMessages() {
   RoleController* controller = openPage();
   m_gateway->on("POST", kRoles, FakeResponse::json(400, QJsonObject{{"permission_ids", QJsonArray{"First"}}}));
   controller->nameController()->setText("Steward");
-  awaitTask(controller->submitRoleAsync());
+  awaitTask(controller->submitAsync());
   QCOMPARE(controller->form()->failureText(), QStringLiteral("First"));
   m_gateway->on("POST", kRoles, FakeResponse::json(400, QJsonObject{{"permission_ids", QJsonArray{"Second"}}}));
-  awaitTask(controller->submitRoleAsync());
+  awaitTask(controller->submitAsync());
   QCOMPARE(controller->form()->failureText(), QStringLiteral("Second"));
 }
 

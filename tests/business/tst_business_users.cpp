@@ -258,9 +258,9 @@ void TestBusinessUsers::failedLoadKeepsRows() {
 void TestBusinessUsers::withoutRoleNothingIsSent() {
   m_gateway->on("GET", kUsers, FakeResponse::json(200, QJsonArray{}));
   UserController* controller = openPage();
-  controller->prepareCreateUser();
+  controller->prepareCreate();
   controller->nameController()->setText("ab");
-  awaitTask(controller->submitUserAsync());
+  awaitTask(controller->submitAsync());
   QCOMPARE(controller->validator()->fieldError("role"), translated("please_select_a_role"));
   // The other fields' messages show with it.
   QCOMPARE(controller->validator()->fieldError("name"), QStringLiteral("Name should be at least 3 characters long"));
@@ -270,7 +270,7 @@ void TestBusinessUsers::withoutRoleNothingIsSent() {
 
   fillForm(controller, "five5");
   controller->updateRole(6);
-  awaitTask(controller->submitUserAsync());
+  awaitTask(controller->submitAsync());
   QCOMPARE(controller->validator()->fieldError("role"), QString());
   QCOMPARE(controller->validator()->fieldError("password"), QStringLiteral("Longer than 6 characters"));
   QCOMPARE(m_gateway->count("POST", kUsers), 0);
@@ -287,12 +287,12 @@ void TestBusinessUsers::createSendsTheChosenRoleAndPasswordAsTyped() {
   QObject listening;
   connect(controller->form(), &RecordForm::closeRequested, &listening,
           [&] { rowsWhenClosed = controller->users()->count(); });
-  controller->prepareCreateUser();
+  controller->prepareCreate();
   controller->nameController()->setText("  Rehema Ali ");
   controller->emailController()->setText("rehema@duka.co.tz");
   controller->passwordController()->setText(" pass word ");
   controller->updateRole(8);
-  awaitTask(controller->submitUserAsync());
+  awaitTask(controller->submitAsync());
 
   // The keys in the form's order.
   QCOMPARE(m_gateway->requestsTo("POST", kUsers).value(0).body,
@@ -310,21 +310,21 @@ void TestBusinessUsers::createStartsWithNoRole() {
   m_gateway->on("GET", kUsers, FakeResponse::json(200, QJsonArray{user(12, "Baraka")}));
   UserController* controller = openPage();
   m_gateway->on("POST", kUsers, FakeResponse::json(201, QJsonObject{}));
-  controller->prepareCreateUser();
+  controller->prepareCreate();
   fillForm(controller);
   controller->updateRole(3);
-  awaitTask(controller->submitUserAsync());
+  awaitTask(controller->submitAsync());
   QCOMPARE(m_gateway->count("POST", kUsers), 1);
 
   // Neither the last save nor an edit closed unsaved carries a role into a new user.
-  controller->prepareCreateUser();
+  controller->prepareCreate();
   QCOMPARE(controller->selectedRoleIdValue(), QVariant());
-  QVERIFY(controller->prepareEditUser(12));
+  QVERIFY(controller->prepareEdit("12"));
   QCOMPARE(controller->selectedRoleId(), std::optional<int>(6));
-  controller->prepareCreateUser();
+  controller->prepareCreate();
   QCOMPARE(controller->selectedRoleId(), std::nullopt);
   fillForm(controller);
-  awaitTask(controller->submitUserAsync());
+  awaitTask(controller->submitAsync());
   QCOMPARE(m_gateway->count("POST", kUsers), 1);
   QCOMPARE(controller->validator()->fieldError("role"), translated("please_select_a_role"));
 }
@@ -352,7 +352,7 @@ void TestBusinessUsers::editChoosesTheUsersOwnRole() {
   m_gateway->on("GET", kUsers, FakeResponse::json(200, QJsonArray{edited}));
   UserController* controller = openPage();
   controller->passwordController()->setText("typed for someone else");
-  QVERIFY(controller->prepareEditUser(12));
+  QVERIFY(controller->prepareEdit("12"));
   QVERIFY(controller->form()->editing());
   QCOMPARE(controller->nameController()->text(), edited.value("name").toString());
   QCOMPARE(controller->emailController()->text(), edited.value("email").toString());
@@ -368,14 +368,14 @@ void TestBusinessUsers::editBeforeTheRolesArrive() {
   controller->validator()->setFormKey(m_form.get());
   controller->fetchRoles();
   QTRY_COMPARE(controller->users()->count(), 2);
-  QVERIFY(controller->prepareEditUser(12));
+  QVERIFY(controller->prepareEdit("12"));
   QCOMPARE(controller->selectedRoleId(), std::nullopt);
   gate->open();
   QTRY_COMPARE(controller->selectedRoleId(), std::optional<int>(8));
 
   // A role the administrator chose first is not replaced when the roles come in.
   controller->fetchRoles();
-  QVERIFY(controller->prepareEditUser(13));
+  QVERIFY(controller->prepareEdit("13"));
   controller->updateRole(3);
   QTRY_VERIFY(!controller->loading());
   QCOMPARE(controller->selectedRoleId(), std::optional<int>(3));
@@ -387,22 +387,22 @@ void TestBusinessUsers::editKeepsTheRoleUnlessChanged() {
   m_gateway->on("PUT", kUsers + ":id/", FakeResponse::json(200, QJsonObject{}));
 
   // Another user's role was chosen before; editing Baraka keeps his own.
-  QVERIFY(controller->prepareEditUser(13));
+  QVERIFY(controller->prepareEdit("13"));
   controller->updateRole(3);
-  QVERIFY(controller->prepareEditUser(12));
+  QVERIFY(controller->prepareEdit("12"));
   controller->passwordController()->setText("newpass1");
   SnackBarSpy snacks;
-  awaitTask(controller->submitUserAsync());
+  awaitTask(controller->submitAsync());
   QCOMPARE(m_gateway->requestsTo("PUT", kUsers + "12/").value(0).json(),
            (QJsonObject{{"name", "Baraka"}, {"role_id", 8}, {"email", "baraka@duka.co.tz"}, {"password", "newpass1"}}));
   QCOMPARE(snacks.messages, QStringList{translated("user_updated_successfully")});
   QVERIFY(!controller->form()->editing());
 
   // Changed on purpose, it goes as chosen.
-  QVERIFY(controller->prepareEditUser(13));
+  QVERIFY(controller->prepareEdit("13"));
   controller->updateRole(8);
   controller->passwordController()->setText("newpass2");
-  awaitTask(controller->submitUserAsync());
+  awaitTask(controller->submitAsync());
   QCOMPARE(m_gateway->requestsTo("PUT", kUsers + "13/").value(0).json().value("role_id").toInt(), 8);
 }
 

@@ -284,20 +284,20 @@ void TestCourses::nameChecks() {
   QFETCH(QString, name);
   QFETCH(QString, message);
   CourseController* controller = openPage();
-  controller->prepareCreateCourse();
+  controller->prepareCreate();
   controller->nameController()->setText(name);
   controller->pickStartDate("2026-12-01");
   controller->pickEndDate("2026-12-20");
   m_gateway->on("POST", kCourses, FakeResponse::json(201, QJsonObject{}));
   m_gateway->clearRequests();
-  awaitTask(controller->submitCourseAsync());
+  awaitTask(controller->submitAsync());
   QCOMPARE(controller->validator()->fieldError("name"), message);
   QCOMPARE(m_gateway->requestsTo("POST", kCourses).size(), message.isEmpty() ? 1 : 0);
 }
 
 void TestCourses::creationSendsTheFormInOrderAndReloadsBeforeClosing() {
   CourseController* controller = openPage();
-  controller->prepareCreateCourse();
+  controller->prepareCreate();
   controller->nameController()->setText(" Rust ");
   controller->pickStartDate("2026-12-01");
   controller->chooseDuration("one_week");
@@ -308,7 +308,7 @@ void TestCourses::creationSendsTheFormInOrderAndReloadsBeforeClosing() {
   connect(controller->form(), &RecordForm::closeRequested, this,
           [&] { reloadedWhenClosed = controller->courses()->count() == 3; });
   SnackBarSpy snacks;
-  awaitTask(controller->submitCourseAsync());
+  awaitTask(controller->submitAsync());
 
   // The name as typed, the dates as picked, in this order.
   QCOMPARE(m_gateway->requestsTo("POST", kCourses).value(0).body,
@@ -322,7 +322,7 @@ void TestCourses::creationSendsTheFormInOrderAndReloadsBeforeClosing() {
 
 void TestCourses::creationShowsEachFieldsMessage() {
   CourseController* controller = openPage();
-  controller->prepareCreateCourse();
+  controller->prepareCreate();
   controller->nameController()->setText("Python");
   controller->pickStartDate("2026-12-01");
   controller->pickEndDate("2026-12-20");
@@ -331,7 +331,7 @@ void TestCourses::creationShowsEachFieldsMessage() {
                                    R"({"name":["Taken."],"x":["First."],"start_date":["Too early."],"y":["Second."]})",
                                    "application/json"));
   QSignalSpy closed(controller->form(), &RecordForm::closeRequested);
-  awaitTask(controller->submitCourseAsync());
+  awaitTask(controller->submitAsync());
   QCOMPARE(controller->validator()->fieldError("name"), QStringLiteral("Taken."));
   QCOMPARE(controller->validator()->fieldError("start_date"), QStringLiteral("Too early."));
   QCOMPARE(controller->validator()->fieldError("end_date"), QString());
@@ -342,7 +342,7 @@ void TestCourses::creationShowsEachFieldsMessage() {
   // the empty dates show their own messages.
   controller->startDateController()->clear();
   controller->endDateController()->clear();
-  awaitTask(controller->submitCourseAsync());
+  awaitTask(controller->submitAsync());
   QCOMPARE(controller->validator()->fieldError("name"), QString());
   QCOMPARE(controller->validator()->fieldError("start_date"), translated("start_date_required"));
   QCOMPARE(controller->validator()->fieldError("end_date"), translated("end_date_required"));
@@ -350,14 +350,14 @@ void TestCourses::creationShowsEachFieldsMessage() {
 
 void TestCourses::reopeningEmptiesTheForm() {
   CourseController* controller = openPage();
-  controller->prepareCreateCourse();
+  controller->prepareCreate();
   controller->nameController()->setText("Python");
   controller->pickStartDate("2026-12-01");
   controller->chooseDuration("two_weeks");
   m_gateway->on("POST", kCourses, FakeResponse::json(400, QJsonObject{{"detail", "No."}}));
-  awaitTask(controller->submitCourseAsync());
+  awaitTask(controller->submitAsync());
   QCOMPARE(controller->form()->failureText(), QStringLiteral("No."));
-  controller->prepareCreateCourse();
+  controller->prepareCreate();
   QCOMPARE(controller->form()->failureText(), QString());
   QCOMPARE(controller->selectedDuration(), QString());
   QCOMPARE(controller->nameController()->text(), QString());
@@ -381,7 +381,7 @@ void TestCourses::endDateFollowsTheDuration() {
   QFETCH(QString, duration);
   QFETCH(QString, end);
   CourseController* controller = openPage();
-  controller->prepareCreateCourse();
+  controller->prepareCreate();
   controller->chooseDuration(duration);
   if (!start.isEmpty()) controller->pickStartDate(start);
   QCOMPARE(controller->endDateController()->text(), end);

@@ -219,7 +219,7 @@ void TestImageCategories::createWithoutProjectShowsBothMessages() {
   ImageCategoryController* controller = openPage();
   controller->prepareCreate();
   controller->nameController()->setText("ab");
-  awaitTask(controller->submitCategoryAsync());
+  awaitTask(controller->submitAsync());
 
   QCOMPARE(controller->validator()->fieldError("project"), translated("please_select_project"));
   QCOMPARE(controller->validator()->fieldError("name"), QStringLiteral("Name should be at least 3 characters long"));
@@ -227,7 +227,7 @@ void TestImageCategories::createWithoutProjectShowsBothMessages() {
 
   // The empty name's own message shows beside the project's.
   controller->nameController()->clear();
-  awaitTask(controller->submitCategoryAsync());
+  awaitTask(controller->submitAsync());
   QCOMPARE(controller->validator()->fieldError("name"), QStringLiteral("Category Name is required"));
   QCOMPARE(controller->validator()->fieldError("project"), translated("please_select_project"));
   QCOMPARE(m_gateway->count("POST", kCategories), 0);
@@ -251,7 +251,7 @@ void TestImageCategories::nameLengths() {
   controller->prepareCreate();
   controller->setSelectedProject("p2");
   controller->nameController()->setText(QString(length, QChar(0x00E9)));
-  awaitTask(controller->submitCategoryAsync());
+  awaitTask(controller->submitAsync());
 
   QCOMPARE(controller->validator()->fieldError("name"), message);
   QCOMPARE(m_gateway->count("POST", kCategories), message.isEmpty() ? 1 : 0);
@@ -270,7 +270,7 @@ void TestImageCategories::createSendsTrimmedAndReloadsBeforeClosing() {
   controller->prepareCreate();
   controller->setSelectedProject("p1");
   controller->nameController()->setText("  Mildew \n");
-  awaitTask(controller->submitCategoryAsync());
+  awaitTask(controller->submitAsync());
 
   const RecordedRequest sent = m_gateway->requestsTo("POST", kCategories).value(0);
   QCOMPARE(sent.body, QByteArray(R"({"name":"Mildew","project":"p1"})"));
@@ -291,7 +291,7 @@ void TestImageCategories::editSendsPut() {
   controller->prepareCreate();
   controller->setSelectedProject("p2");
   controller->nameController()->setText("Receipts");
-  awaitTask(controller->submitCategoryAsync());
+  awaitTask(controller->submitAsync());
   QCOMPARE(controller->form()->failureText(), QStringLiteral("Quota reached"));
 
   QVERIFY(!controller->prepareEdit("missing"));
@@ -303,7 +303,7 @@ void TestImageCategories::editSendsPut() {
 
   QSignalSpy closed(controller->form(), &RecordForm::closeRequested);
   controller->setSelectedProject("p2");
-  awaitTask(controller->submitCategoryAsync());
+  awaitTask(controller->submitAsync());
   const RecordedRequest sent = m_gateway->requestsTo("PUT", kCategories + "c1/").value(0);
   QCOMPARE(sent.json(), (QJsonObject{{"name", "Leaf rust"}, {"project", "p2"}}));
   QCOMPARE(closed.count(), 1);

@@ -1,6 +1,8 @@
 // The record pages, one table per operation and a row per page (and per
-// case), against the fake gateway. As a user meets them in the real root
-// view: each page opened by the left menu, its create button, its rows' edit
+// case), against the fake gateway. A row is data: every record page's
+// controller offers the same create, edit, save and delete (RecordController)
+// and publishes its dialog's form, so the tables drive any page alike. As a
+// user meets them in the real root view: each page opened by the left menu, its create button, its rows' edit
 // buttons (the dialog opens filled with the row) and delete buttons (asked
 // first, then the page reloads or the row goes, and says so once the list is
 // as it stays), and a refused save on create and on edit, read from the
@@ -14,22 +16,9 @@
 // words fails here.
 
 #include "app_constant.h"
-#include "controller/apps/business/role_controller.h"
-#include "controller/apps/business/user_controller.h"
-#include "controller/apps/cameras/camera_controller.h"
-#include "controller/apps/courses/course_controller.h"
-#include "controller/apps/data_studio/dataset_controller.h"
-#include "controller/apps/expenses/expense_controller.h"
-#include "controller/apps/images/image_category_controller.h"
-#include "controller/apps/models/models_controller.h"
-#include "controller/apps/outfits/outfit_controller.h"
-#include "controller/apps/processors/processor_controller.h"
-#include "controller/apps/projects/project_controller.h"
-#include "controller/apps/recipes/recipe_controller.h"
-#include "controller/apps/services/services_controller.h"
-#include "controller/apps/tasks/task_controller.h"
-#include "controller/apps/weather/weather_controller.h"
 #include "controller/controller_registry.h"
+#include "controller/kit/record_controller.h"
+#include "controller/kit/record_form.h"
 #include "helpers/services/localizations/translator.h"
 #include "helpers/services/storage/local_storage.h"
 #include "helpers/utils/dialogs.h"
@@ -38,12 +27,14 @@
 #include "support/await_task.h"
 #include "support/fake_gateway.h"
 #include "support/message_spies.h"
+#include "support/scripted_file_picker.h"
 #include "support/signed_in_view.h"
 #include "support/test_environment.h"
 
 #include <QDate>
 #include <QFile>
 #include <QJsonArray>
+#include <QMetaMethod>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -119,13 +110,21 @@ struct RecordPageShows {
   const char* property = "text";
 };
 
+/// An answer the page needs beside its list (a side load).
+struct RecordPageServes {
+  QString method;
+  QString path;
+  QJsonValue body;
+};
+
 /// One record page as the tables drive it: its collection on the gateway, the
-/// two rows it lists, how it opens, fills its dialog, saves and deletes, and
-/// what it says; through its controller, and through its buttons.
+/// two rows it lists, how a user fills its dialog, and what it says. Through
+/// its controller every page is driven alike (RecordController); the rows
+/// are data.
 struct RecordPage {
   QString collection;
-  /// The list's answer made of the rows (the rows themselves unless said).
-  std::function<QJsonValue(const QJsonArray&)> answer;
+  /// The list comes a page at a time: {"count", "next", "results"}.
+  bool paged = false;
   /// The page has a record form (the save tables), in a dialog that can be
   /// dismissed and opened again; it deletes its records (the delete tables).
   bool saves = true;
@@ -136,22 +135,21 @@ struct RecordPage {
   QJsonArray rows;
   /// The id of the first row, as it stands in a path.
   QString firstId;
-  /// Other answers the page needs (its side loads), and when they are in.
-  std::function<void(FakeGateway&)> serve;
-  std::function<bool(ListController*)> sideLoadsDone;
+  /// Other answers the page needs, and the controller's properties (a path
+  /// of names) that hold once they are in.
+  QList<RecordPageServes> serves;
+  QStringList ready;
 
-  // The page through its controller (the tables of its words): the
-  // controller made as the page makes it, its dialog's form, the create
-  // button's preparation and a valid form typed and chosen, the save and the
-  // deletion, and the rows listed.
-  std::function<ListController*()> open;
-  std::function<RecordForm*(ListController*)> form;
-  std::function<void(ListController*)> fillNew;
-  /// The text of the form's first field (what the user typed stays or goes).
-  std::function<TextFieldController*(ListController*)> firstField;
-  std::function<QCoro::Task<bool>(ListController*)> save;
-  std::function<QCoro::Task<bool>(ListController*, const QString&)> remove;
-  std::function<int(ListController*)> rowCount;
+  /// The controller's type, as the page registers it.
+  QString type;
+  /// A valid new record in the form, after the create button's preparation:
+  /// "text:field=value" (a field of the form), "set:property=value" (a
+  /// property of the controller), "call:method=value" (an invokable of the
+  /// controller, the value converted to its argument), "pick:file.ext" (the
+  /// next file picked), "until:property" (waits for it to be set).
+  QStringList fillNew;
+  /// The form's first field (what the user typed stays or goes).
+  QString firstField;
   /// The fields whose gateway messages show under them (none: the page reads
   /// no field messages of a refused save).
   QStringList fields;
@@ -177,8 +175,6 @@ struct RecordPage {
   bool saveSaysInSnackBar = false;
 
   // The page as a user meets it.
-  /// Its controller's type, as the page registers it.
-  const QMetaObject* type = nullptr;
   /// The route the left menu opens, and the view permissions of a business
   /// member when the page is for business accounts.
   QString route;
@@ -189,10 +185,13 @@ struct RecordPage {
   QString dialogName;
   QString editAction;
   QString deleteAction;
-  /// A valid new record typed and chosen in the open dialog, what saving it
-  /// sends, and what the page then says ("" for nothing); a page whose save
-  /// shows a generated text shows it in the text dialog instead.
-  std::function<bool(ViewHarness&)> typeNew;
+  /// A valid new record typed and chosen in the open dialog: "type:field=text"
+  /// (into "fieldField"), "retype:field=text" (over what it holds),
+  /// "choose:dropDown=choice", "pickDate:field=yyyy-MM-dd" (a day of the
+  /// month its calendar shows), "click:name". What saving it sends, and what
+  /// the page then says ("" for nothing); a page whose save shows a
+  /// generated text shows it in the text dialog instead.
+  QStringList typeNew;
   QJsonObject sentNew;
   QString added;
   QString generated;
@@ -201,26 +200,19 @@ struct RecordPage {
   /// The first row as its edit dialog shows it, the change the user makes,
   /// what saving it sends, and what the page then says.
   QList<RecordPageShows> filled;
-  std::function<bool(ViewHarness&)> typeEdit;
+  QStringList typeEdit;
   QJsonObject sentEdit;
   QString updated;
   /// The dialog's field under which the gateway's message on
   /// `fields.first()` shows ("projectName": "projectNameError").
   QString firstFieldName;
+
+  /// The list's answer made of these rows.
+  [[nodiscard]] QJsonValue answer(const QJsonArray& listed) const {
+    if (!paged) return listed;
+    return QJsonObject{{"count", listed.size()}, {"next", QJsonValue::Null}, {"results", listed}};
+  }
 };
-
-template <typename T>
-T* recordPageOpen(QObject* formKey) {
-  auto* controller = ControllerRegistry::instance()->put<T>();
-  // The dialog's form is mounted: validation goes through it.
-  controller->validator()->setFormKey(formKey);
-  return controller;
-}
-
-template <typename T>
-T* as(ListController* controller) {
-  return static_cast<T*>(controller);
-}
 
 /// Types into a field of the open dialog ("xField"), as a user does.
 bool recordPageType(ViewHarness& view, const QString& field, const QString& text) {
@@ -253,43 +245,124 @@ bool recordPagePickDate(ViewHarness& view, const QString& field, const QString& 
          QTest::qWaitFor([&] { return view.popupGone(field + QStringLiteral("Picker")); }, 3000);
 }
 
-RecordPage recordPage(const QString& name, QObject* formKey) {
+/// Does what a user does in the open dialog, step by step (RecordPage::typeNew).
+bool recordPageTypeSteps(ViewHarness& view, const QStringList& steps) {
+  for (const QString& step : steps) {
+    const QString verb = step.section(QLatin1Char(':'), 0, 0);
+    const QString rest = step.section(QLatin1Char(':'), 1);
+    const QString name = rest.section(QLatin1Char('='), 0, 0);
+    const QString value = rest.section(QLatin1Char('='), 1);
+    bool done = false;
+    if (verb == QLatin1String("type")) done = recordPageType(view, name, value);
+    if (verb == QLatin1String("retype")) done = recordPageRetype(view, name, value);
+    if (verb == QLatin1String("choose")) done = recordPageChoose(view, name, value);
+    if (verb == QLatin1String("pickDate")) done = recordPagePickDate(view, name, value);
+    if (verb == QLatin1String("click")) done = view.click(rest);
+    if (!done) {
+      qWarning("step failed: %s", qPrintable(step));
+      return false;
+    }
+  }
+  return true;
+}
+
+/// The page's record dialog's form: its controller's `form`.
+RecordForm* recordPageForm(RecordController* controller) {
+  return controller->property("form").value<RecordForm*>();
+}
+
+/// Calls a controller's invokable by name with one argument (none when
+/// `value` is null), converted to what it takes.
+bool recordPageCall(QObject* controller, const QString& method, const QVariant& value) {
+  const QMetaObject* type = controller->metaObject();
+  for (int i = 0; i < type->methodCount(); ++i) {
+    const QMetaMethod candidate = type->method(i);
+    if (QString::fromLatin1(candidate.name()) != method || candidate.parameterCount() != (value.isNull() ? 0 : 1))
+      continue;
+    if (value.isNull()) return candidate.invoke(controller);
+    QVariant argument = value;
+    if (!argument.convert(candidate.parameterMetaType(0))) return false;
+    return candidate.invoke(controller, QGenericArgument(argument.typeName(), argument.constData()));
+  }
+  return false;
+}
+
+/// Fills the controller's form with a valid new record (RecordPage::fillNew),
+/// after the create button's preparation.
+bool recordPageFill(RecordController* controller, const QStringList& steps, ScriptedFilePicker& picker) {
+  controller->prepareCreate();
+  for (const QString& step : steps) {
+    const QString verb = step.section(QLatin1Char(':'), 0, 0);
+    const QString rest = step.section(QLatin1Char(':'), 1);
+    const QString name = rest.section(QLatin1Char('='), 0, 0);
+    const QString value = rest.section(QLatin1Char('='), 1);
+    bool done = true;
+    if (verb == QLatin1String("text")) {
+      TextFieldController* field = recordPageForm(controller)->validator()->getController(name);
+      if (field != nullptr) field->setText(value);
+      done = field != nullptr;
+    } else if (verb == QLatin1String("set")) {
+      done = controller->setProperty(qPrintable(name), value);
+    } else if (verb == QLatin1String("call")) {
+      done = recordPageCall(controller, name, rest.contains(QLatin1Char('=')) ? QVariant(value) : QVariant());
+    } else if (verb == QLatin1String("pick")) {
+      picker.pickNext(recordPageUploadFile());
+    } else if (verb == QLatin1String("until")) {
+      done = QTest::qWaitFor([&] { return !controller->property(qPrintable(name)).toString().isEmpty(); }, 5000);
+    }
+    if (!done) {
+      qWarning("step failed: %s", qPrintable(step));
+      return false;
+    }
+  }
+  return true;
+}
+
+/// The form's first field.
+TextFieldController* recordPageFirstField(RecordController* controller, const RecordPage& page) {
+  if (page.firstField.isEmpty()) return nullptr;
+  return recordPageForm(controller)->validator()->getController(page.firstField);
+}
+
+/// Reads a path of property names from an object ("pickedFileName"), or from
+/// a controller of the registry named by its type ("DashboardController.hasStats").
+QVariant recordPageRead(QObject* object, const QString& path) {
+  QVariant value;
+  QStringList names = path.split(QLatin1Char('.'));
+  if (names.first().front().isUpper()) object = ControllerRegistry::instance()->find(names.takeFirst());
+  for (const QString& name : std::as_const(names)) {
+    if (object == nullptr) return {};
+    value = object->property(qPrintable(name));
+    object = value.value<QObject*>();
+  }
+  return value;
+}
+
+RecordPage recordPage(const QString& name) {
   RecordPage page;
   if (name == QLatin1String("projects")) {
     page.collection = QStringLiteral("/api/projects/");
     page.rows = {QJsonObject{{"id", "a"}, {"name", "Alpha"}, {"description", "Road signs"}},
                  QJsonObject{{"id", "b"}, {"name", "Beta"}}};
     page.firstId = QStringLiteral("a");
-    page.open = [formKey] { return recordPageOpen<ProjectController>(formKey); };
-    page.form = [](ListController* c) { return as<ProjectController>(c)->form(); };
-    page.fillNew = [](ListController* c) {
-      as<ProjectController>(c)->prepareCreateProject();
-      as<ProjectController>(c)->nameController()->setText(QStringLiteral("Fish"));
-      as<ProjectController>(c)->descriptionController()->setText(QStringLiteral("Counting"));
-    };
-    page.firstField = [](ListController* c) { return as<ProjectController>(c)->nameController(); };
-    page.save = [](ListController* c) { return as<ProjectController>(c)->submitProjectAsync(); };
-    page.remove = [](ListController* c, const QString& id) { return as<ProjectController>(c)->deleteProjectAsync(id); };
-    page.rowCount = [](ListController* c) { return as<ProjectController>(c)->projects()->count(); };
+    page.type = QStringLiteral("ProjectController");
+    page.fillNew = {"text:name=Fish", "text:description=Counting"};
+    page.firstField = QStringLiteral("name");
     page.fields = {QStringLiteral("name"), QStringLiteral("description")};
     page.reloadsAfterDelete = true;
     page.deleteQuestion = QStringLiteral("Are you sure you want to delete this project?");
     page.deleted = translated("project_deleted_successfully");
     page.deleteSays = recordPageDeleteWords(tr("failed_to_delete_project"));
-    page.type = &ProjectController::staticMetaObject;
     page.route = QStringLiteral("/projects");
     page.createName = QStringLiteral("createProjectButton");
     page.dialogName = QStringLiteral("projectDialog");
     page.editAction = QStringLiteral("editProject");
     page.deleteAction = QStringLiteral("deleteProject");
-    page.typeNew = [](ViewHarness& view) {
-      return recordPageType(view, "projectName", "Fish counts") &&
-             recordPageType(view, "projectDescription", "Weekly river samples");
-    };
+    page.typeNew = {"type:projectName=Fish counts", "type:projectDescription=Weekly river samples"};
     page.sentNew = {{"name", "Fish counts"}, {"description", "Weekly river samples"}};
     page.added = translated("project_added_successfully");
     page.filled = {{"projectNameField", "Alpha"}, {"projectDescriptionField", "Road signs"}};
-    page.typeEdit = [](ViewHarness& view) { return recordPageRetype(view, "projectName", "Alpine"); };
+    page.typeEdit = {"retype:projectName=Alpine"};
     page.sentEdit = {{"name", "Alpine"}, {"description", "Road signs"}};
     page.updated = translated("project_updated_successfully");
     page.firstFieldName = QStringLiteral("projectName");
@@ -302,21 +375,10 @@ RecordPage recordPage(const QString& name, QObject* formKey) {
                              {"permissions", QJsonArray{permission(5, "View images")}}},
                  QJsonObject{{"id", 6}, {"name", "Viewer"}}};
     page.firstId = QStringLiteral("3");
-    page.serve = [permission](FakeGateway& gateway) {
-      gateway.on("GET", "/api/auth/business-permissions/",
-                 FakeResponse::json(200, QJsonArray{permission(2, "View projects"), permission(5, "View images")}));
-    };
-    page.open = [formKey] { return recordPageOpen<RoleController>(formKey); };
-    page.form = [](ListController* c) { return as<RoleController>(c)->form(); };
-    page.fillNew = [](ListController* c) {
-      as<RoleController>(c)->prepareCreateRole();
-      as<RoleController>(c)->nameController()->setText(QStringLiteral("Steward"));
-      as<RoleController>(c)->togglePermission(5);
-    };
-    page.firstField = [](ListController* c) { return as<RoleController>(c)->nameController(); };
-    page.save = [](ListController* c) { return as<RoleController>(c)->submitRoleAsync(); };
-    page.remove = [](ListController* c, const QString& id) { return as<RoleController>(c)->deleteRoleAsync(id.toInt()); };
-    page.rowCount = [](ListController* c) { return as<RoleController>(c)->roles()->count(); };
+    page.serves = {{"GET", "/api/auth/business-permissions/", QJsonArray{permission(2, "View projects"), permission(5, "View images")}}};
+    page.type = QStringLiteral("RoleController");
+    page.fillNew = {"text:name=Steward", "call:togglePermission=5"};
+    page.firstField = QStringLiteral("name");
     page.fields = {QStringLiteral("name"), QStringLiteral("description")};
     // The question and the failures start with a blank; a save that cannot be
     // made says " an_error_occurred" alone.
@@ -326,23 +388,20 @@ RecordPage recordPage(const QString& name, QObject* formKey) {
     page.saveSays = [](const QString& how, const QString& words) {
       return recordPageFailed(how) ? " " + tr("an_error_occurred") : words;
     };
-    page.type = &RoleController::staticMetaObject;
     page.route = QStringLiteral("/business/roles");
     page.permissions = {QStringLiteral("roles.view")};
     page.createName = QStringLiteral("createRoleButton");
     page.dialogName = QStringLiteral("roleDialog");
     page.editAction = QStringLiteral("editRole");
     page.deleteAction = QStringLiteral("deleteRole");
-    page.typeNew = [](ViewHarness& view) {
-      return recordPageType(view, "roleName", "Steward") && view.click("rolePermissions:2");
-    };
+    page.typeNew = {"type:roleName=Steward", "click:rolePermissions:2"};
     page.sentNew = {{"name", "Steward"}, {"description", ""}, {"permission_ids", QJsonArray{2}}};
     page.added = translated("role_added_successfully");
     page.filled = {{"roleNameField", "Admin"},
                    {"roleDescriptionField", "Runs the shop"},
                    {"rolePermissions:5", true, "checked"},
                    {"rolePermissions:2", false, "checked"}};
-    page.typeEdit = [](ViewHarness& view) { return recordPageRetype(view, "roleName", "Owner"); };
+    page.typeEdit = {"retype:roleName=Owner"};
     page.sentEdit = {{"name", "Owner"}, {"description", "Runs the shop"}, {"permission_ids", QJsonArray{5}}};
     page.updated = translated("role_updated_successfully");
     page.firstFieldName = QStringLiteral("roleName");
@@ -351,26 +410,11 @@ RecordPage recordPage(const QString& name, QObject* formKey) {
     page.rows = {QJsonObject{{"id", 11}, {"name", "Neema"}, {"email", "neema@duka.co.tz"}, {"role_name", "Viewer"}},
                  QJsonObject{{"id", 12}, {"name", "Baraka"}, {"email", "baraka@duka.co.tz"}}};
     page.firstId = QStringLiteral("11");
-    page.serve = [](FakeGateway& gateway) {
-      gateway.on("GET", "/api/auth/business-roles/",
-                 FakeResponse::json(200, QJsonArray{QJsonObject{{"id", 3}, {"name", "Admin"}},
-                                                    QJsonObject{{"id", 6}, {"name", "Viewer"}}}));
-    };
-    page.open = [formKey] { return recordPageOpen<UserController>(formKey); };
-    page.form = [](ListController* c) { return as<UserController>(c)->form(); };
-    page.fillNew = [](ListController* c) {
-      as<UserController>(c)->prepareCreateUser();
-      as<UserController>(c)->nameController()->setText(QStringLiteral("Rehema Ali"));
-      as<UserController>(c)->emailController()->setText(QStringLiteral("rehema@duka.co.tz"));
-      as<UserController>(c)->passwordController()->setText(QStringLiteral("secret1"));
-      as<UserController>(c)->updateRole(6);
-    };
-    page.firstField = [](ListController* c) { return as<UserController>(c)->nameController(); };
-    page.save = [](ListController* c) { return as<UserController>(c)->submitUserAsync(); };
-    page.remove = [](ListController* c, const QString& id) {
-      return as<UserController>(c)->removeUserFromBusinessAsync(id.toInt());
-    };
-    page.rowCount = [](ListController* c) { return as<UserController>(c)->users()->count(); };
+    page.serves = {{"GET", "/api/auth/business-roles/",
+                    QJsonArray{QJsonObject{{"id", 3}, {"name", "Admin"}}, QJsonObject{{"id", 6}, {"name", "Viewer"}}}}};
+    page.type = QStringLiteral("UserController");
+    page.fillNew = {"text:name=Rehema Ali", "text:email=rehema@duka.co.tz", "text:password=secret1", "call:updateRole=6"};
+    page.firstField = QStringLiteral("name");
     page.fields = {QStringLiteral("email"), QStringLiteral("role"), QStringLiteral("name"), QStringLiteral("password")};
     // As the roles page: blanks first, and " an_error_occurred" alone.
     page.deleteQuestion = " " + tr("are_you_sure_you_want_to_remove_user_from_this_business");
@@ -379,17 +423,14 @@ RecordPage recordPage(const QString& name, QObject* formKey) {
     page.saveSays = [](const QString& how, const QString& words) {
       return recordPageFailed(how) ? " " + tr("an_error_occurred") : words;
     };
-    page.type = &UserController::staticMetaObject;
     page.route = QStringLiteral("/business/users");
     page.permissions = {QStringLiteral("users.view")};
     page.createName = QStringLiteral("createUserButton");
     page.dialogName = QStringLiteral("userDialog");
     page.editAction = QStringLiteral("editUser");
     page.deleteAction = QStringLiteral("removeUser");
-    page.typeNew = [](ViewHarness& view) {
-      return recordPageType(view, "userName", "Rehema Ali") && recordPageType(view, "userEmail", "rehema@duka.co.tz") &&
-             recordPageType(view, "userPassword", "secret1") && recordPageChoose(view, "userRole", "Viewer");
-    };
+    page.typeNew = {"type:userName=Rehema Ali", "type:userEmail=rehema@duka.co.tz", "type:userPassword=secret1",
+                    "choose:userRole=Viewer"};
     page.sentNew = {{"name", "Rehema Ali"}, {"role_id", 6}, {"email", "rehema@duka.co.tz"}, {"password", "secret1"}};
     page.added = translated("user_added_successfully");
     // The password is never listed: it is typed again for every update.
@@ -397,9 +438,7 @@ RecordPage recordPage(const QString& name, QObject* formKey) {
                    {"userEmailField", "neema@duka.co.tz"},
                    {"userPasswordField", ""},
                    {"userRoleText", "Viewer"}};
-    page.typeEdit = [](ViewHarness& view) {
-      return recordPageType(view, "userPassword", "secret2") && recordPageChoose(view, "userRole", "Admin");
-    };
+    page.typeEdit = {"type:userPassword=secret2", "choose:userRole=Admin"};
     page.sentEdit = {{"name", "Neema"}, {"role_id", 3}, {"email", "neema@duka.co.tz"}, {"password", "secret2"}};
     page.updated = translated("user_updated_successfully");
     page.firstFieldName = QStringLiteral("userEmail");
@@ -410,24 +449,11 @@ RecordPage recordPage(const QString& name, QObject* formKey) {
                                    {"created_at", "2024-03-05T14:07:00Z"}});
     }
     page.firstId = QStringLiteral("c1");
-    page.serve = [](FakeGateway& gateway) {
-      gateway.on("GET", "/api/projects/",
-                 FakeResponse::json(200, QJsonArray{QJsonObject{{"id", "p1"}, {"name", "Crops"}},
-                                                    QJsonObject{{"id", "p2"}, {"name", "Fish"}}}));
-    };
-    page.open = [formKey] { return recordPageOpen<ImageCategoryController>(formKey); };
-    page.form = [](ListController* c) { return as<ImageCategoryController>(c)->form(); };
-    page.fillNew = [](ListController* c) {
-      as<ImageCategoryController>(c)->prepareCreate();
-      as<ImageCategoryController>(c)->setSelectedProject(QStringLiteral("p1"));
-      as<ImageCategoryController>(c)->nameController()->setText(QStringLiteral("Mildew"));
-    };
-    page.firstField = [](ListController* c) { return as<ImageCategoryController>(c)->nameController(); };
-    page.save = [](ListController* c) { return as<ImageCategoryController>(c)->submitCategoryAsync(); };
-    page.remove = [](ListController* c, const QString& id) {
-      return as<ImageCategoryController>(c)->deleteCategoryAsync(id);
-    };
-    page.rowCount = [](ListController* c) { return as<ImageCategoryController>(c)->categories()->count(); };
+    page.serves = {{"GET", "/api/projects/",
+                    QJsonArray{QJsonObject{{"id", "p1"}, {"name", "Crops"}}, QJsonObject{{"id", "p2"}, {"name", "Fish"}}}}};
+    page.type = QStringLiteral("ImageCategoryController");
+    page.fillNew = {"call:setSelectedProject=p1", "text:name=Mildew"};
+    page.firstField = QStringLiteral("name");
     page.fields = {QStringLiteral("name"), QStringLiteral("project")};
     page.reloadsAfterDelete = true;
     page.deleteQuestion = translated("are_you_sure_you_want_to_delete_this_category");
@@ -435,19 +461,16 @@ RecordPage recordPage(const QString& name, QObject* formKey) {
     // The feature leaves a deletion or a save that could not be made unsaid;
     // the page says why, as its other failures do.
     page.deleteSays = recordPageDeleteWords(tr("failed_to_delete_category"));
-    page.type = &ImageCategoryController::staticMetaObject;
     page.route = QStringLiteral("/image-categories");
     page.createName = QStringLiteral("createCategoryButton");
     page.dialogName = QStringLiteral("categoryDialog");
     page.editAction = QStringLiteral("editCategory");
     page.deleteAction = QStringLiteral("deleteCategory");
-    page.typeNew = [](ViewHarness& view) {
-      return recordPageChoose(view, "categoryProject", "Fish") && recordPageType(view, "categoryName", "Mildew");
-    };
+    page.typeNew = {"choose:categoryProject=Fish", "type:categoryName=Mildew"};
     page.sentNew = {{"name", "Mildew"}, {"project", "p2"}};
     page.added = translated("category_added");
     page.filled = {{"categoryNameField", "Leaves"}, {"categoryProjectText", "Crops"}};
-    page.typeEdit = [](ViewHarness& view) { return recordPageRetype(view, "categoryName", "Leaf spots"); };
+    page.typeEdit = {"retype:categoryName=Leaf spots"};
     page.sentEdit = {{"name", "Leaf spots"}, {"project", "p1"}};
     page.updated = translated("category_updated");
     page.firstFieldName = QStringLiteral("categoryName");
@@ -456,40 +479,23 @@ RecordPage recordPage(const QString& name, QObject* formKey) {
     page.rows = {QJsonObject{{"id", "p1"}, {"name", "First"}, {"base_url", "https://p1.example.org"}},
                  QJsonObject{{"id", "p2"}, {"name", "Second"}, {"base_url", "https://p2.example.org"}}};
     page.firstId = QStringLiteral("p1");
-    page.serve = [](FakeGateway& gateway) {
-      gateway.on("GET", "/api/processors/configuration-message/",
-                 FakeResponse::json(200, QJsonObject{{"message", "Install the agent."}}));
-    };
-    page.open = [formKey] { return recordPageOpen<ProcessorController>(formKey); };
-    page.sideLoadsDone = [](ListController* c) { return !as<ProcessorController>(c)->configurationLoading(); };
-    page.form = [](ListController* c) { return as<ProcessorController>(c)->form(); };
-    page.fillNew = [](ListController* c) {
-      auto* processors = as<ProcessorController>(c);
-      processors->prepareCreateProcessor();
-      processors->field("name")->setText(QStringLiteral("Box"));
-      processors->field("base_url")->setText(QStringLiteral("https://box.example.org"));
-      processors->field("username")->setText(QStringLiteral("agent"));
-      processors->field("password")->setText(QStringLiteral("secret1"));
-    };
-    page.firstField = [](ListController* c) { return as<ProcessorController>(c)->field(QStringLiteral("name")); };
-    page.save = [](ListController* c) { return as<ProcessorController>(c)->submitProcessorAsync(); };
-    page.remove = [](ListController* c, const QString& id) { return as<ProcessorController>(c)->deleteProcessorAsync(id); };
-    page.rowCount = [](ListController* c) { return as<ProcessorController>(c)->processors()->count(); };
+    page.serves = {{"GET", "/api/processors/configuration-message/", QJsonObject{{"message", "Install the agent."}}}};
+    page.type = QStringLiteral("ProcessorController");
+    page.fillNew = {"text:name=Box", "text:base_url=https://box.example.org", "text:username=agent",
+                    "text:password=secret1"};
+    page.firstField = QStringLiteral("name");
     page.fields = {QStringLiteral("password"), QStringLiteral("name"), QStringLiteral("base_url"),
                    QStringLiteral("username")};
     page.deleteQuestion = translated("are_you_sure_you_want_to_delete_this_server");
     page.deleted = translated("processor_deleted");
     page.deleteSays = recordPageDeleteWords(tr("failed_to_delete_server"));
-    page.type = &ProcessorController::staticMetaObject;
     page.route = QStringLiteral("/processors");
     page.createName = QStringLiteral("addServerButton");
     page.dialogName = QStringLiteral("serverDialog");
     page.editAction = QStringLiteral("editServer");
     page.deleteAction = QStringLiteral("deleteServer");
-    page.typeNew = [](ViewHarness& view) {
-      return recordPageType(view, "serverName", "Box") && recordPageType(view, "serverBaseUrl", "https://box.example.org") &&
-             recordPageType(view, "serverUsername", "agent") && recordPageType(view, "serverPassword", "secret1");
-    };
+    page.typeNew = {"type:serverName=Box", "type:serverBaseUrl=https://box.example.org", "type:serverUsername=agent",
+                    "type:serverPassword=secret1"};
     page.sentNew = {{"name", "Box"}, {"base_url", "https://box.example.org"}, {"username", "agent"}, {"password", "secret1"}};
     page.added = translated("server_added_successfully");
     // The credentials are never listed: they are typed again for every update.
@@ -497,9 +503,7 @@ RecordPage recordPage(const QString& name, QObject* formKey) {
                    {"serverBaseUrlField", "https://p1.example.org"},
                    {"serverUsernameField", ""},
                    {"serverPasswordField", ""}};
-    page.typeEdit = [](ViewHarness& view) {
-      return recordPageType(view, "serverUsername", "agent") && recordPageType(view, "serverPassword", "secret1");
-    };
+    page.typeEdit = {"type:serverUsername=agent", "type:serverPassword=secret1"};
     page.sentEdit = {{"name", "First"}, {"base_url", "https://p1.example.org"}, {"username", "agent"}, {"password", "secret1"}};
     page.updated = translated("server_updated_successfully");
     page.firstFieldName = QStringLiteral("serverPassword");
@@ -510,38 +514,22 @@ RecordPage recordPage(const QString& name, QObject* formKey) {
                                    {"end_date", "2026-12-31"}, {"created_at", "2026-11-30T10:00:00Z"}});
     }
     page.firstId = QStringLiteral("1");
-    page.open = [formKey] { return recordPageOpen<CourseController>(formKey); };
-    page.form = [](ListController* c) { return as<CourseController>(c)->form(); };
-    page.fillNew = [](ListController* c) {
-      auto* courses = as<CourseController>(c);
-      courses->prepareCreateCourse();
-      courses->nameController()->setText(QStringLiteral("Python"));
-      courses->pickStartDate(QStringLiteral("2026-12-01"));
-      courses->pickEndDate(QStringLiteral("2026-12-20"));
-    };
-    page.firstField = [](ListController* c) { return as<CourseController>(c)->nameController(); };
-    page.save = [](ListController* c) { return as<CourseController>(c)->submitCourseAsync(); };
-    page.remove = [](ListController* c, const QString& id) {
-      return as<CourseController>(c)->deleteCourseAsync(id.toLongLong());
-    };
-    page.rowCount = [](ListController* c) { return as<CourseController>(c)->courses()->count(); };
+    page.type = QStringLiteral("CourseController");
+    page.fillNew = {"text:name=Python", "call:pickStartDate=2026-12-01", "call:pickEndDate=2026-12-20"};
+    page.firstField = QStringLiteral("name");
     page.fields = {QStringLiteral("name"), QStringLiteral("start_date"), QStringLiteral("end_date")};
     page.reloadsAfterDelete = true;
     page.deleteQuestion = QStringLiteral("Are you sure you want to delete this course?");
     page.deleted = translated("course_deleted");
     page.deleteSays = recordPageDeleteWords(QStringLiteral("Failed to delete course"));
-    page.type = &CourseController::staticMetaObject;
     page.route = QStringLiteral("/courses");
     page.createName = QStringLiteral("createCourseButton");
     page.dialogName = QStringLiteral("courseDialog");
     page.deleteAction = QStringLiteral("deleteCourse");
     // The calendar opens on this month; the duration sets the end.
     const QDate today = QDate::currentDate();
-    page.typeNew = [today](ViewHarness& view) {
-      return recordPageType(view, "courseName", "Python") &&
-             recordPagePickDate(view, "courseStart", today.toString(Qt::ISODate)) &&
-             recordPageChoose(view, "courseDuration", Translator::translate("one_week"));
-    };
+    page.typeNew = {"type:courseName=Python", "pickDate:courseStart=" + today.toString(Qt::ISODate),
+                    "choose:courseDuration=" + Translator::translate("one_week")};
     page.sentNew = {{"name", "Python"},
                     {"start_date", today.toString(Qt::ISODate)},
                     {"end_date", today.addDays(7).toString(Qt::ISODate)}};
@@ -555,16 +543,9 @@ RecordPage recordPage(const QString& name, QObject* formKey) {
                                    {"is_completed", false}, {"created_at", "2026-12-01T08:00:00Z"}});
     }
     page.firstId = QStringLiteral("7");
-    page.open = [formKey] { return recordPageOpen<TaskController>(formKey); };
-    page.form = [](ListController* c) { return as<TaskController>(c)->form(); };
-    page.fillNew = [](ListController* c) {
-      as<TaskController>(c)->prepareAddTask();
-      as<TaskController>(c)->titleController()->setText(QStringLiteral("Read"));
-    };
-    page.firstField = [](ListController* c) { return as<TaskController>(c)->titleController(); };
-    page.save = [](ListController* c) { return as<TaskController>(c)->submitTaskAsync(); };
-    page.remove = [](ListController* c, const QString& id) { return as<TaskController>(c)->deleteTaskAsync(id.toLongLong()); };
-    page.rowCount = [](ListController* c) { return as<TaskController>(c)->tasks()->count(); };
+    page.type = QStringLiteral("TaskController");
+    page.fillNew = {"text:title=Read"};
+    page.firstField = QStringLiteral("title");
     page.fields = {QStringLiteral("title")};
     page.reloadsAfterDelete = true;
     page.deleteQuestion = translated("are_you_sure_you_want_to_delete_this_task");
@@ -574,20 +555,17 @@ RecordPage recordPage(const QString& name, QObject* formKey) {
     page.saveSays = [](const QString& how, const QString& words) {
       return recordPageFailed(how) ? " " + tr("error_occured") + " : " + words : words;
     };
-    page.type = &TaskController::staticMetaObject;
     page.route = QStringLiteral("/todolist");
     page.createName = QStringLiteral("addTaskButton");
     page.dialogName = QStringLiteral("taskDialog");
     page.editAction = QStringLiteral("editTask");
     page.deleteAction = QStringLiteral("deleteTask");
-    page.typeNew = [](ViewHarness& view) {
-      return recordPageType(view, "taskTitle", "Read") && recordPageType(view, "taskDescription", "Two chapters");
-    };
+    page.typeNew = {"type:taskTitle=Read", "type:taskDescription=Two chapters"};
     page.sentNew = {{"title", "Read"}, {"description", "Two chapters"}, {"due_at", QJsonValue::Null},
                     {"reminder_at", QJsonValue::Null}};
     page.added = translated("task_created_successfully");
     page.filled = {{"taskTitleField", "Task 7"}, {"taskDescriptionField", "Pages 7"}};
-    page.typeEdit = [](ViewHarness& view) { return recordPageRetype(view, "taskTitle", "Reread"); };
+    page.typeEdit = {"retype:taskTitle=Reread"};
     page.sentEdit = {{"title", "Reread"}, {"description", "Pages 7"}, {"due_at", QJsonValue::Null},
                      {"reminder_at", QJsonValue::Null}};
     page.updated = translated("task_updated_successfully");
@@ -602,12 +580,8 @@ RecordPage recordPage(const QString& name, QObject* formKey) {
     // Its save is the upload form on the page itself: a file of a chosen type.
     page.dialog = false;
     page.createPath = page.collection + QStringLiteral("upload/");
-    page.open = [formKey] { return recordPageOpen<DatasetController>(formKey); };
-    page.form = [](ListController* c) { return as<DatasetController>(c)->form(); };
-    page.fillNew = [](ListController* c) { as<DatasetController>(c)->setSourceType(QStringLiteral("csv")); };
-    page.save = [](ListController* c) {
-      return as<DatasetController>(c)->uploadDataset(PickedFile::fromPath(recordPageUploadFile()), QStringLiteral("csv"));
-    };
+    page.type = QStringLiteral("DatasetController");
+    page.fillNew = {"set:sourceType=csv", "pick:sales.csv", "call:attachFile", "until:pickedFileName"};
     // A refusal says the gateway's general message in red (field messages
     // are not read), or "upload_failed"; a failure "Upload error: " and why.
     page.saveSays = [](const QString& how, const QString& words) {
@@ -615,12 +589,9 @@ RecordPage recordPage(const QString& name, QObject* formKey) {
       return words.isEmpty() ? tr("upload_failed") : words;
     };
     page.saveSaysInSnackBar = true;
-    page.remove = [](ListController* c, const QString& id) { return as<DatasetController>(c)->deleteDatasetAsync(id); };
-    page.rowCount = [](ListController* c) { return as<DatasetController>(c)->datasets()->count(); };
     page.deleteQuestion = translated("are_you_sure_you_want_to_delete_this_dataset");
     page.deleted = translated("data_deleted_successfully");
     page.deleteSays = recordPageDeleteWords(tr("failed_to_delete_dataset"));
-    page.type = &DatasetController::staticMetaObject;
     page.route = QStringLiteral("/data-analytics");
     page.deleteAction = QStringLiteral("deleteDataset");
   } else if (name == QLatin1String("models")) {
@@ -631,21 +602,12 @@ RecordPage recordPage(const QString& name, QObject* formKey) {
     }
     page.firstId = QStringLiteral("m1");
     page.saves = false;
-    page.serve = [](FakeGateway& gateway) {
-      gateway.on("GET", "/api/model-hub/tasks/", FakeResponse::json(200, QJsonArray{QJsonObject{{"key", "t"}}}));
-      gateway.on("GET", "/api/model-hub/model-identifiers/", FakeResponse::json(200, QJsonArray{}));
-      gateway.on("GET", "/api/model-hub/supervised-model-algorithms/",
-                 FakeResponse::json(200, QJsonArray{QJsonObject{{"id", 1}, {"name", "Forest"}, {"code", "rf"},
-                                                                {"model_type", "classification"}}}));
-    };
-    page.open = [] { return ControllerRegistry::instance()->put<ModelsController>(); };
-    page.sideLoadsDone = [](ListController* c) {
-      auto* models = as<ModelsController>(c);
-      return !models->modelTasks().isEmpty() && !models->modelIdentifiers().isEmpty() &&
-             !models->sckitAlgorithms().isEmpty();
-    };
-    page.remove = [](ListController* c, const QString& id) { return as<ModelsController>(c)->deleteModelAsync(id); };
-    page.rowCount = [](ListController* c) { return as<ModelsController>(c)->rows()->count(); };
+    page.serves = {{"GET", "/api/model-hub/tasks/", QJsonArray{QJsonObject{{"key", "t"}}}},
+                   {"GET", "/api/model-hub/model-identifiers/", QJsonArray{}},
+                   {"GET", "/api/model-hub/supervised-model-algorithms/",
+                    QJsonArray{QJsonObject{{"id", 1}, {"name", "Forest"}, {"code", "rf"}, {"model_type", "classification"}}}}};
+    page.ready = {QStringLiteral("algorithmChoices")};
+    page.type = QStringLiteral("ModelsController");
     page.deleteQuestion = translated("are_you_sure_you_want_to_delete_this_model");
     page.deleted = translated("model_deleted_successfully");
     // The phrase, ": " and the gateway's error or the failure's text; a
@@ -654,7 +616,6 @@ RecordPage recordPage(const QString& name, QObject* formKey) {
     page.deleteSays = [](const QString&, const QString& words) {
       return words.isEmpty() ? tr("failed_to_delete_model") : tr("failed_to_delete_model") + ": " + words;
     };
-    page.type = &ModelsController::staticMetaObject;
     page.route = QStringLiteral("/models/image");
     page.deleteAction = QStringLiteral("deleteModel");
   } else if (name == QLatin1String("weather logs")) {
@@ -664,16 +625,10 @@ RecordPage recordPage(const QString& name, QObject* formKey) {
                                    {"longitude", 36.8219}, {"temperature", 21.0}, {"humidity", 80},
                                    {"created_at", "2024-03-05T14:07:00"}});
     }
-    page.answer = [](const QJsonArray& rows) {
-      return QJsonObject{{"count", rows.size()}, {"next", QJsonValue::Null}, {"results", rows}};
-    };
+    page.paged = true;
     page.firstId = QStringLiteral("1");
     page.saves = false;
-    page.open = [] { return ControllerRegistry::instance()->put<WeatherController>(); };
-    page.remove = [](ListController* c, const QString& id) {
-      return as<WeatherController>(c)->deleteWeatherLogAsync(id.toLongLong());
-    };
-    page.rowCount = [](ListController* c) { return as<WeatherController>(c)->logRows()->count(); };
+    page.type = QStringLiteral("WeatherController");
     page.reloadsAfterDelete = true;
     page.deleteQuestion = translated("are_you_sure_you_want_to_delete_this_log");
     // Said at once, and the logs then reload on their own.
@@ -682,7 +637,6 @@ RecordPage recordPage(const QString& name, QObject* formKey) {
     page.rowsWhenDeletedSaid = 2;
     // The phrase alone, whatever went wrong.
     page.deleteSays = [](const QString&, const QString&) { return tr("error_occurred_while_deleting_weather_log"); };
-    page.type = &WeatherController::staticMetaObject;
     page.route = QStringLiteral("/weather");
     page.deleteAction = QStringLiteral("deleteLog");
   } else if (name == QLatin1String("outfits") || name == QLatin1String("recipes")) {
@@ -697,21 +651,9 @@ RecordPage recordPage(const QString& name, QObject* formKey) {
       page.rows.append(row);
     }
     page.firstId = QStringLiteral("1");
-    page.open = [formKey, outfits]() -> ListController* {
-      if (outfits) return recordPageOpen<OutfitController>(formKey);
-      return recordPageOpen<RecipeController>(formKey);
-    };
-    page.form = [](ListController* c) { return as<GeneratedListController>(c)->form(); };
-    page.fillNew = [inputs](ListController* c) {
-      as<GeneratedListController>(c)->prepareNew();
-      for (const QString& input : inputs) as<GeneratedListController>(c)->inputController(input)->setText("Some " + input);
-    };
-    page.firstField = [inputs](ListController* c) { return as<GeneratedListController>(c)->inputController(inputs.first()); };
-    page.save = [](ListController* c) { return as<GeneratedListController>(c)->submitAsync(); };
-    page.remove = [](ListController* c, const QString& id) {
-      return as<GeneratedListController>(c)->deleteRecordAsync(id.toLongLong());
-    };
-    page.rowCount = [](ListController* c) { return as<GeneratedListController>(c)->records()->count(); };
+    page.type = outfits ? QStringLiteral("OutfitController") : QStringLiteral("RecipeController");
+    for (const QString& input : inputs) page.fillNew.append("text:" + input + "=Some " + input);
+    page.firstField = inputs.first();
     page.reloadsAfterDelete = true;
     page.titled = true;
     page.confirmTitle = translated("confirm_delete");
@@ -738,7 +680,6 @@ RecordPage recordPage(const QString& name, QObject* formKey) {
       const bool worded = how == QLatin1String("detail") || how == QLatin1String("unreadable");
       return submitFailed + " : Exception: " + (worded ? words : cause(generationRefused));
     };
-    page.type = outfits ? &OutfitController::staticMetaObject : &RecipeController::staticMetaObject;
     page.route = outfits ? QStringLiteral("/outfits") : QStringLiteral("/recipes");
     const QString prefix = outfits ? QStringLiteral("outfit") : QStringLiteral("recipe");
     const QString kind = outfits ? QStringLiteral("Outfit") : QStringLiteral("Recipe");
@@ -747,22 +688,15 @@ RecordPage recordPage(const QString& name, QObject* formKey) {
     page.editAction = "edit" + kind;
     page.deleteAction = "delete" + kind;
     const auto field = [prefix](const QString& input) { return prefix + input.at(0).toUpper() + input.mid(1); };
-    page.typeNew = [inputs, field](ViewHarness& view) {
-      for (const QString& input : inputs) {
-        if (!recordPageType(view, field(input), "New " + input)) return false;
-      }
-      return true;
-    };
     for (const QString& input : inputs) {
+      page.typeNew.append("type:" + field(input) + "=New " + input);
       page.sentNew.insert(input, "New " + input);
       page.filled.append({field(input) + "Field", input + "1"});
       page.sentEdit.insert(input, input + "1");
     }
     page.generated = QStringLiteral("Generated text.");
     page.answerNew = {{text, page.generated}};
-    page.typeEdit = [inputs, field](ViewHarness& view) {
-      return recordPageRetype(view, field(inputs.first()), "Changed");
-    };
+    page.typeEdit = {"retype:" + field(inputs.first()) + "=Changed"};
     page.sentEdit.insert(inputs.first(), "Changed");
     page.firstFieldName = field(inputs.first());
     // The stored text goes back unchanged.
@@ -778,22 +712,12 @@ RecordPage recordPage(const QString& name, QObject* formKey) {
     }
     page.firstId = QStringLiteral("1");
     page.saves = false;
-    page.serve = [](FakeGateway& gateway) {
-      gateway.on("GET", "/api/services/major-services/", FakeResponse::json(200, QJsonArray{}));
-      gateway.on("POST", "/api/auth/stats/",
-                 FakeResponse::json(200, QJsonObject{{"projects", 1}, {"image_categories", 1}, {"task_applications", 1},
-                                                     {"images", 1}, {"models", 1}, {"predictions", 1}}));
-    };
-    page.open = [] { return ControllerRegistry::instance()->put<ServicesController>(); };
-    page.sideLoadsDone = [](ListController* c) {
-      auto* services = as<ServicesController>(c);
-      return services->requests()->count() == 2 && !services->requestsLoading() && services->dashboard() &&
-             services->dashboard()->hasStats();
-    };
-    page.remove = [](ListController* c, const QString& id) {
-      return as<ServicesController>(c)->deleteUserRequestAsync(id.toLongLong());
-    };
-    page.rowCount = [](ListController* c) { return as<ServicesController>(c)->requests()->count(); };
+    page.serves = {{"GET", "/api/services/major-services/", QJsonArray{}},
+                   {"POST", "/api/auth/stats/",
+                    QJsonObject{{"projects", 1}, {"image_categories", 1}, {"task_applications", 1}, {"images", 1},
+                                {"models", 1}, {"predictions", 1}}}};
+    page.ready = {QStringLiteral("DashboardController.hasStats")};
+    page.type = QStringLiteral("ServicesController");
     page.deleted = tr("request_deleted_successfully");
     page.deleteSays = [](const QString&, const QString&) { return tr("error_occurred_while_deleting_user_request"); };
   } else if (name == QLatin1String("cameras")) {
@@ -805,18 +729,11 @@ RecordPage recordPage(const QString& name, QObject* formKey) {
                                    {"prediction", QJsonObject{{"label", "person"}}}, {"snapshot", QJsonValue::Null},
                                    {"created_at", "2026-12-01T08:30:00Z"}});
     }
-    page.answer = [](const QJsonArray& rows) {
-      return QJsonObject{{"count", rows.size()}, {"next", QJsonValue::Null}, {"results", rows}};
-    };
+    page.paged = true;
     page.firstId = QStringLiteral("1");
     page.saves = false;
-    page.serve = [](FakeGateway& gateway) {
-      gateway.on("GET", "/api/cameras/predictions/configuration-message/",
-                 FakeResponse::json(200, QJsonObject{{"message", "Install the agent."}}));
-    };
-    page.open = [] { return ControllerRegistry::instance()->put<CameraController>(); };
-    page.remove = [](ListController* c, const QString& id) { return as<CameraController>(c)->deleteCameraPredictionAsync(id); };
-    page.rowCount = [](ListController* c) { return as<CameraController>(c)->cameraPredictions()->count(); };
+    page.serves = {{"GET", "/api/cameras/predictions/configuration-message/", QJsonObject{{"message", "Install the agent."}}}};
+    page.type = QStringLiteral("CameraController");
     page.reloadsAfterDelete = true;
     page.deletedSaidBeforeReload = true;
     page.deleteQuestion = tr("are_you_sure_you_want_to_delete_this_camera_prediction");
@@ -841,17 +758,9 @@ RecordPage recordPage(const QString& name, QObject* formKey) {
     }
     page.deletes = false;
     page.titled = true;
-    page.open = [formKey] { return recordPageOpen<ExpenseController>(formKey); };
-    page.form = [](ListController* c) { return as<ExpenseController>(c)->form(); };
-    page.fillNew = [](ListController* c) {
-      auto* expenses = as<ExpenseController>(c);
-      expenses->prepareAddExpense();
-      expenses->amountController()->setText(QStringLiteral("12.5"));
-      expenses->onCategoryChanged(QStringLiteral("food"));
-    };
-    page.firstField = [](ListController* c) { return as<ExpenseController>(c)->amountController(); };
-    page.save = [](ListController* c) { return as<ExpenseController>(c)->submitExpenseAsync(); };
-    page.rowCount = [](ListController* c) { return int(as<ExpenseController>(c)->expenses().size()); };
+    page.type = QStringLiteral("ExpenseController");
+    page.fillNew = {"text:amount=12.5", "call:onCategoryChanged=food"};
+    page.firstField = QStringLiteral("amount");
     page.saveSays = [](const QString& how, const QString& words) {
       QString said = words;
       if (how == QLatin1String("error")) said = QStringLiteral("Not allowed");
@@ -888,7 +797,7 @@ QStringList recordPageNames(RecordPageKind kind) {
       QStringLiteral("services"), QStringLiteral("cameras"),  QStringLiteral("expenses")};
   QStringList chosen;
   for (const QString& name : names) {
-    const RecordPage page = recordPage(name, nullptr);
+    const RecordPage page = recordPage(name);
     bool taken = false;
     switch (kind) {
       case RecordPageKind::Deleting: taken = page.deletes; break;
@@ -965,8 +874,26 @@ QString recordPageWords(const QString& how, const QString& detail, const QString
 }  // namespace
 
 /// The page's controller, as the page registered it.
-ListController* recordPageController(const RecordPage& page) {
-  return static_cast<ListController*>(ControllerRegistry::instance()->find(QString::fromLatin1(page.type->className())));
+RecordController* recordPageController(const RecordPage& page) {
+  return qobject_cast<RecordController*>(ControllerRegistry::instance()->find(page.type));
+}
+
+/// Whether what the page loads beside its list is in: no "<thing>Loading"
+/// flag of the controller set, and the page's own signs (RecordPage::ready).
+bool recordPageReady(RecordController* controller, const RecordPage& page) {
+  const QMetaObject* type = controller->metaObject();
+  for (int i = 0; i < type->propertyCount(); ++i) {
+    const QMetaProperty property = type->property(i);
+    if (property.metaType().id() == QMetaType::Bool && QByteArrayView(property.name()).endsWith("Loading") &&
+        property.read(controller).toBool())
+      return false;
+  }
+  for (const QString& path : page.ready) {
+    const QVariant value = recordPageRead(controller, path);
+    const bool holds = value.metaType().id() == QMetaType::QVariantList ? !value.toList().isEmpty() : value.toBool();
+    if (!holds) return false;
+  }
+  return true;
 }
 
 class TestRecordPages : public QObject {
@@ -976,6 +903,7 @@ class TestRecordPages : public QObject {
   std::unique_ptr<TestEnvironment> m_env;
   std::unique_ptr<FakeGateway> m_gateway;
   std::unique_ptr<QObject> m_formKey;
+  std::unique_ptr<ScriptedFilePicker> m_picker;
   // Through the page.
   std::unique_ptr<SignedInView> m_app;
 
@@ -988,45 +916,50 @@ class TestRecordPages : public QObject {
     awaitTask(LocalStorage::setTokens(FakeGateway::jwt(3600), FakeGateway::jwt(86400)));
     AuthState::setLoggedIn(true);
     m_formKey = std::make_unique<QObject>();
+    m_picker = std::make_unique<ScriptedFilePicker>();
   }
 
-  /// The page's controller with its two rows loaded, without its page.
-  ListController* openPage(const RecordPage& page) {
-    m_gateway->on("GET", page.collection, FakeResponse::json(200, page.answer ? page.answer(page.rows) : page.rows));
-    if (page.serve) page.serve(*m_gateway);
-    ListController* controller = page.open();
+  /// The page's controller with its two rows loaded, without its page; null
+  /// when the rows or the page's side loads never came.
+  RecordController* openPage(const RecordPage& page) {
+    m_gateway->on("GET", page.collection, FakeResponse::json(200, page.answer(page.rows)));
+    for (const RecordPageServes& serves : page.serves)
+      m_gateway->on(serves.method, serves.path, FakeResponse::json(200, serves.body));
+    auto* controller = qobject_cast<RecordController*>(ControllerRegistry::instance()->put(page.type));
+    // The dialog's form is mounted: validation goes through it.
+    if (RecordForm* form = recordPageForm(controller)) form->validator()->setFormKey(m_formKey.get());
     // As the page does when it opens.
     controller->pageOpened();
-    [[maybe_unused]] const bool loaded = QTest::qWaitFor(
+    const bool loaded = QTest::qWaitFor(
         [&page, controller] {
-          return controller->loaded() && !controller->loading() && (!page.sideLoadsDone || page.sideLoadsDone(controller));
+          return controller->loaded() && !controller->loading() && controller->records()->count() == page.rows.size() &&
+                 recordPageReady(controller, page);
         },
         5000);
-    return controller;
+    return loaded ? controller : nullptr;
   }
 
   /// A signed-in user (not yet in front of the window) and the page, whose
   /// texts are read once the application's texts are loaded.
   RecordPage signInFor(const QString& name) {
     m_app = std::make_unique<SignedInView>();
-    return recordPage(name, nullptr);
+    return recordPage(name);
   }
 
   /// The page opened by the left menu in a signed-in window, its rows shown
   /// and whatever else it loads in; false when it never shows them.
   bool openByTheMenu(const RecordPage& page) {
     if (!page.permissions.isEmpty()) m_app->signInAsBusiness(page.permissions);
-    m_app->gateway().on("GET", page.collection,
-                        FakeResponse::json(200, page.answer ? page.answer(page.rows) : page.rows));
-    if (page.serve) page.serve(m_app->gateway());
+    m_app->gateway().on("GET", page.collection, FakeResponse::json(200, page.answer(page.rows)));
+    for (const RecordPageServes& serves : page.serves)
+      m_app->gateway().on(serves.method, serves.path, FakeResponse::json(200, serves.body));
     if (!m_app->start(1280, 800) || !m_app->openByMenu(page.route)) return false;
     ViewHarness* view = m_app->view();
     const QString firstRow = page.deleteAction + QLatin1Char(':') + page.firstId;
     return QTest::qWaitFor(
         [&] {
-          ListController* controller = recordPageController(page);
-          return controller != nullptr && ViewHarness::shown(view->find(firstRow)) &&
-                 (!page.sideLoadsDone || page.sideLoadsDone(controller));
+          RecordController* controller = recordPageController(page);
+          return controller != nullptr && ViewHarness::shown(view->find(firstRow)) && recordPageReady(controller, page);
         },
         5000);
   }
@@ -1051,6 +984,7 @@ class TestRecordPages : public QObject {
     ControllerRegistry::instance()->clear();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_formKey.reset();
+    m_picker.reset();
     m_gateway.reset();
     m_env.reset();
     QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
@@ -1078,12 +1012,12 @@ class TestRecordPages : public QObject {
     created.insert("id", created.value("id").isString() ? QJsonValue(newId) : QJsonValue(90));
     QJsonArray listed = page.rows;
     listed.append(created);
-    gateway.on("GET", page.collection, FakeResponse::json(200, page.answer ? page.answer(listed) : listed));
+    gateway.on("GET", page.collection, FakeResponse::json(200, page.answer(listed)));
 
     SnackBarSpy snacks;
     QVERIFY(view.clickInSight(page.createName));
     QVERIFY(view.waitForPopup(page.dialogName));
-    QVERIFY(page.typeNew(view));
+    QVERIFY(recordPageTypeSteps(view, page.typeNew));
     QVERIFY(view.click(page.dialogName + QStringLiteral("Save")));
     QVERIFY(view.waitForPopupGone(page.dialogName));
 
@@ -1123,7 +1057,7 @@ class TestRecordPages : public QObject {
   void editFromTheDialog_data() {
     QTest::addColumn<QString>("name");
     for (const QString& name : recordPageNames(RecordPageKind::ViewSaving)) {
-      if (!recordPage(name, nullptr).editAction.isEmpty()) QTest::newRow(qPrintable(name)) << name;
+      if (!recordPage(name).editAction.isEmpty()) QTest::newRow(qPrintable(name)) << name;
     }
   }
   void editFromTheDialog() {
@@ -1144,7 +1078,7 @@ class TestRecordPages : public QObject {
       QTRY_VERIFY2(item->property(shows.property) == shows.value,
                    qPrintable(shows.objectName + ": " + item->property(shows.property).toString()));
     }
-    QVERIFY(page.typeEdit(view));
+    QVERIFY(recordPageTypeSteps(view, page.typeEdit));
     QVERIFY(view.click(page.dialogName + QStringLiteral("Save")));
     QVERIFY(view.waitForPopupGone(page.dialogName));
 
@@ -1171,7 +1105,7 @@ class TestRecordPages : public QObject {
     QTest::addColumn<bool>("editing");
     for (const QString& name : recordPageNames(RecordPageKind::ViewSaving)) {
       QTest::addRow("%s: create", qPrintable(name)) << name << false;
-      if (!recordPage(name, nullptr).editAction.isEmpty()) QTest::addRow("%s: edit", qPrintable(name)) << name << true;
+      if (!recordPage(name).editAction.isEmpty()) QTest::addRow("%s: edit", qPrintable(name)) << name << true;
     }
   }
   void refusedSave() {
@@ -1193,11 +1127,11 @@ class TestRecordPages : public QObject {
     if (editing) {
       QVERIFY(view.clickInSight(page.editAction + QLatin1Char(':') + page.firstId));
       QVERIFY(view.waitForPopup(page.dialogName));
-      QVERIFY(page.typeEdit(view));
+      QVERIFY(recordPageTypeSteps(view, page.typeEdit));
     } else {
       QVERIFY(view.clickInSight(page.createName));
       QVERIFY(view.waitForPopup(page.dialogName));
-      QVERIFY(page.typeNew(view));
+      QVERIFY(recordPageTypeSteps(view, page.typeNew));
     }
     QQuickItem* firstField = view.find(page.firstFieldName + QStringLiteral("Field"));
     QVERIFY(firstField != nullptr);
@@ -1235,7 +1169,7 @@ class TestRecordPages : public QObject {
     gateway.on("DELETE", page.collection + ":id/", FakeResponse::empty(204));
     QJsonArray left = page.rows;
     left.removeFirst();
-    gateway.on("GET", page.collection, FakeResponse::json(200, page.answer ? page.answer(left) : left));
+    gateway.on("GET", page.collection, FakeResponse::json(200, page.answer(left)));
     const QString button = page.deleteAction + QLatin1Char(':') + page.firstId;
     const bool titled = !page.confirmTitle.isEmpty();
     const QString dialog = titled ? QStringLiteral("defaultConfirmDialog") : QStringLiteral("confirmDialog");
@@ -1254,13 +1188,13 @@ class TestRecordPages : public QObject {
     QVERIFY(shown(view.find(button)));
 
     SnackBarSpy snacks;
-    ListController* controller = recordPageController(page);
+    RecordController* controller = recordPageController(page);
     int rowsWhenSaid = -1;
     int loadsWhenSaid = -1;
     QObject listening;
     connect(MessageHub::instance(), &MessageHub::snackBarChanged, &listening, [&] {
       if (rowsWhenSaid >= 0) return;
-      rowsWhenSaid = page.rowCount(controller);
+      rowsWhenSaid = controller->records()->count();
       loadsWhenSaid = gateway.count("GET", page.collection);
     });
     QVERIFY(view.clickInSight(button));
@@ -1269,7 +1203,7 @@ class TestRecordPages : public QObject {
     QTRY_VERIFY(view.find(button) == nullptr);
     QCOMPARE(gateway.count("DELETE", deleted), 1);
     QTRY_COMPARE(gateway.count("GET", page.collection), loads + (page.reloadsAfterDelete ? 1 : 0));
-    QTRY_COMPARE(page.rowCount(controller), 1);
+    QTRY_COMPARE(controller->records()->count(), 1);
     if (page.deleted.isEmpty()) {
       QCOMPARE(recordPageFailures(snacks, page), QStringList());
     } else {
@@ -1306,8 +1240,9 @@ class TestRecordPages : public QObject {
     QFETCH(int, status);
     QFETCH(QByteArray, body);
     signIn();
-    const RecordPage page = recordPage(name, m_formKey.get());
-    ListController* controller = openPage(page);
+    const RecordPage page = recordPage(name);
+    RecordController* controller = openPage(page);
+    QVERIFY2(controller != nullptr, "the page did not load");
     const QString expected = "Error: " + page.deleteSays(how, recordPageWords(how, "You may not delete it.", "In use"));
     if (status == 0) {
       unplugGateway();
@@ -1319,7 +1254,7 @@ class TestRecordPages : public QObject {
 
     RecordPageConfirmation yes(page, true);
     SnackBarSpy snacks;
-    QVERIFY(!awaitTask(page.remove(controller, page.firstId)));
+    QVERIFY(!awaitTask(controller->deleteRecordAsync(page.firstId)));
     QCOMPARE(yes.asked(), recordPageQuestion(page));
     const QStringList said = recordPageFailures(snacks, page);
     QCOMPARE(said.size(), 1);
@@ -1328,7 +1263,7 @@ class TestRecordPages : public QObject {
       QCOMPARE(m_gateway->count("GET", page.collection), 1);
       if (status < 0) QCOMPARE(m_gateway->count("DELETE", page.collection + page.firstId + "/"), 0);
     }
-    QCOMPARE(page.rowCount(controller), 2);
+    QCOMPARE(controller->records()->count(), 2);
     QVERIFY(!controller->loading());
   }
 
@@ -1346,7 +1281,7 @@ class TestRecordPages : public QObject {
     // The error line's words for a "fields" case (the others' are made when the test runs).
     QTest::addColumn<QString>("words");
     for (const QString& name : recordPageNames(RecordPageKind::Saving)) {
-      const QStringList fields = recordPage(name, nullptr).fields;
+      const QStringList fields = recordPage(name).fields;
       const QString first = fields.value(0);
       for (const QString& field : fields) {
         QTest::addRow("%s: %s under its field", qPrintable(name), qPrintable(field))
@@ -1389,11 +1324,13 @@ class TestRecordPages : public QObject {
     // The tables are loaded once a test runs: the other cases' words are made here.
     if (how != QLatin1String("fields")) words = recordPageWords(how, "Quota reached", "Not allowed");
     signIn();
-    const RecordPage page = recordPage(name, m_formKey.get());
-    ListController* controller = openPage(page);
-    RecordForm* form = page.form(controller);
-    page.fillNew(controller);
-    const QString typed = page.firstField ? page.firstField(controller)->text() : QString();
+    const RecordPage page = recordPage(name);
+    RecordController* controller = openPage(page);
+    QVERIFY2(controller != nullptr, "the page did not load");
+    RecordForm* form = recordPageForm(controller);
+    QVERIFY(recordPageFill(controller, page.fillNew, *m_picker));
+    TextFieldController* firstField = recordPageFirstField(controller, page);
+    const QString typed = firstField != nullptr ? firstField->text() : QString();
     if (status == 0) {
       unplugGateway();
     } else if (status < 0) {
@@ -1404,7 +1341,7 @@ class TestRecordPages : public QObject {
 
     SnackBarSpy snacks;
     QSignalSpy closed(form, &RecordForm::closeRequested);
-    QVERIFY(!awaitTask(page.save(controller)));
+    QVERIFY(!awaitTask(controller->submitAsync()));
 
     if (!field.isEmpty()) QTEST(form->validator()->fieldError(field), "fieldMessage");
     const QString expected = page.saveSays(how, words);
@@ -1422,8 +1359,8 @@ class TestRecordPages : public QObject {
     }
     QCOMPARE(closed.count(), 0);
     QVERIFY(!form->submitting());
-    if (page.firstField) QCOMPARE(page.firstField(controller)->text(), typed);
-    QCOMPARE(page.rowCount(controller), 2);
+    if (firstField != nullptr) QCOMPARE(firstField->text(), typed);
+    QCOMPARE(controller->records()->count(), 2);
     if (m_gateway) QCOMPARE(m_gateway->count("GET", page.collection), 1);
     // The gateway's messages were shown once.
     QVERIFY(form->validator()->errors().isEmpty());
@@ -1440,9 +1377,10 @@ class TestRecordPages : public QObject {
   void saveAfterTheDialogWasDismissed() {
     QFETCH(QString, name);
     signIn();
-    const RecordPage page = recordPage(name, m_formKey.get());
-    ListController* controller = openPage(page);
-    RecordForm* form = page.form(controller);
+    const RecordPage page = recordPage(name);
+    RecordController* controller = openPage(page);
+    QVERIFY2(controller != nullptr, "the page did not load");
+    RecordForm* form = recordPageForm(controller);
     auto gate = std::make_shared<FakeGate>();
     // (With the text a page of generated texts shows once it is saved.)
     m_gateway->on("POST", page.createPath,
@@ -1451,12 +1389,12 @@ class TestRecordPages : public QObject {
 
     SnackBarSpy snacks;
     QSignalSpy closed(form, &RecordForm::closeRequested);
-    page.fillNew(controller);
-    QCoro::Task<bool> saving = page.save(controller);
+    QVERIFY(recordPageFill(controller, page.fillNew, *m_picker));
+    QCoro::Task<bool> saving = controller->submitAsync();
     QTRY_VERIFY(gate->waiting() == 1);
     // Dismissed while it runs, then opened again.
-    page.fillNew(controller);
-    page.firstField(controller)->setText(QStringLiteral("Typing"));
+    QVERIFY(recordPageFill(controller, page.fillNew, *m_picker));
+    recordPageFirstField(controller, page)->setText(QStringLiteral("Typing"));
     gate->open();
     QVERIFY(awaitTask(std::move(saving)));
 
@@ -1465,7 +1403,7 @@ class TestRecordPages : public QObject {
     QCOMPARE(recordPageFailures(snacks, page), page.titled ? QStringList() : QStringList{"Success: Saved."});
     QCOMPARE(m_gateway->count("POST", page.createPath), 1);
     QCOMPARE(m_gateway->count("GET", page.collection), 2);
-    QCOMPARE(page.firstField(controller)->text(), QStringLiteral("Typing"));
+    QCOMPARE(recordPageFirstField(controller, page)->text(), QStringLiteral("Typing"));
     QCOMPARE(closed.count(), 0);
     QVERIFY(!form->submitting());
   }

@@ -505,10 +505,10 @@ void TestExpenses::amountChecks() {
   QFETCH(QString, amountMessage);
   QFETCH(QString, categoryMessage);
   ExpenseController* controller = withExpenses({});
-  controller->prepareAddExpense();
+  controller->prepareCreate();
   controller->amountController()->setText(amount);
   if (!category.isEmpty()) controller->onCategoryChanged(category);
-  awaitTask(controller->submitExpenseAsync());
+  awaitTask(controller->submitAsync());
   QCOMPARE(controller->validator()->fieldError("amount"), amountMessage);
   QCOMPARE(controller->validator()->fieldError("category"), categoryMessage);
   QCOMPARE(m_gateway->count("POST", kExpensesPath), 0);
@@ -519,14 +519,14 @@ void TestExpenses::successReloadsThenCloses() {
   ExpenseController* controller = withExpenses({});
   m_gateway->on("POST", kExpensesPath, FakeResponse::json(201, QJsonObject{{"id", 9}}));
   m_gateway->on("GET", kExpensesPath, FakeResponse::json(200, QJsonArray{expenseJson(12.5, "transport", "2024-03-15")}));
-  controller->prepareAddExpense();
+  controller->prepareCreate();
   controller->amountController()->setText(" 12.5 ");
   controller->onCategoryChanged("transport");
   controller->addSubCategory(QStringLiteral(" Taxi "));
   int readsWhenClosed = -1;
   connect(controller->form(), &RecordForm::closeRequested, this,
           [&] { readsWhenClosed = m_gateway->count("GET", kExpensesPath); });
-  awaitTask(controller->submitExpenseAsync());
+  awaitTask(controller->submitAsync());
 
   QCOMPARE(m_gateway->last().method, QStringLiteral("GET"));
   const QList<RecordedRequest> sent = m_gateway->requests();
@@ -547,13 +547,13 @@ void TestExpenses::successReloadsThenCloses() {
 void TestExpenses::refusalKeepsTheForm() {
   ExpenseController* controller = withExpenses({});
   m_gateway->on("POST", kExpensesPath, FakeResponse::json(400, QJsonObject{{"error", "bad"}}));
-  controller->prepareAddExpense();
+  controller->prepareCreate();
   controller->amountController()->setText("3");
   controller->noteController()->setText("Bread");
   controller->onCategoryChanged("food");
   controller->pickDate("2024-03-02");
   QSignalSpy closed(controller->form(), &RecordForm::closeRequested);
-  awaitTask(controller->submitExpenseAsync());
+  awaitTask(controller->submitAsync());
   QCOMPARE(closed.count(), 0);
   // The phrase, " : " and the gateway's error.
   QCOMPARE(topTitledMessage(), translated("failed_to_submit_expense") + " : bad");

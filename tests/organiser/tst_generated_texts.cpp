@@ -190,7 +190,7 @@ void TestGeneratedTexts::generation() {
   QFETCH(QString, error);
   const Kind kind = kindOf(name);
   GeneratedListController* controller = openPage(name);
-  controller->prepareNew();
+  controller->prepareCreate();
   for (const QString& key : kind.inputs) controller->inputController(key)->setText("  " + key + "  ");
   m_gateway->on("POST", kind.path + "generate/", FakeResponse::text(status, body, "application/json"));
   m_gateway->clearRequests();
@@ -224,7 +224,7 @@ void TestGeneratedTexts::updateSendsTheStoredText() {
   QFETCH(QString, name);
   const Kind kind = kindOf(name);
   GeneratedListController* controller = openPage(name);
-  QVERIFY(controller->prepareEdit(2));
+  QVERIFY(controller->prepareEdit("2"));
   QVERIFY(controller->form()->editing());
   controller->inputController(kind.inputs.first())->setText("Changed");
   m_gateway->on("PUT", kind.path + "2/", FakeResponse::json(500, QJsonObject{}));

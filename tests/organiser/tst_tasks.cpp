@@ -165,10 +165,10 @@ void TestTasks::titleChecks() {
   QFETCH(QString, message);
   QFETCH(QByteArray, sentTitle);
   TaskController* controller = openPage();
-  controller->prepareAddTask();
+  controller->prepareCreate();
   controller->titleController()->setText(title);
   m_gateway->on("POST", kTasks, FakeResponse::json(400, QJsonObject{{"detail", "No."}}));
-  awaitTask(controller->submitTaskAsync());
+  awaitTask(controller->submitAsync());
   QCOMPARE(controller->validator()->fieldError("title"), message);
   const QList<RecordedRequest> sent = m_gateway->requestsTo("POST", kTasks);
   QCOMPARE(sent.size(), sentTitle.isEmpty() ? 0 : 1);
@@ -177,7 +177,7 @@ void TestTasks::titleChecks() {
 
 void TestTasks::bodyInKeyOrder() {
   TaskController* controller = openPage();
-  controller->prepareAddTask();
+  controller->prepareCreate();
   controller->titleController()->setText(" Buy seeds ");
   controller->descriptionController()->setText("  maize  ");
   controller->pickDueDate("2026-12-20");
@@ -185,15 +185,15 @@ void TestTasks::bodyInKeyOrder() {
   const QString reminderUtc =
       QDateTime(QDate(2026, 12, 19), QTime(17, 30), Qt::LocalTime).toUTC().toString("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'");
   m_gateway->on("POST", kTasks, FakeResponse::json(201, QJsonObject{}));
-  awaitTask(controller->submitTaskAsync());
+  awaitTask(controller->submitAsync());
   QCOMPARE(m_gateway->requestsTo("POST", kTasks).value(0).body,
            QByteArray(R"({"title":"Buy seeds","description":"maize","due_at":"2026-12-20T00:00:00.000","reminder_at":")") +
                reminderUtc.toLatin1() + "\"}");
 
   // Nothing picked: both dates go as null.
-  controller->prepareAddTask();
+  controller->prepareCreate();
   controller->titleController()->setText("Water");
-  awaitTask(controller->submitTaskAsync());
+  awaitTask(controller->submitAsync());
   QCOMPARE(m_gateway->requestsTo("POST", kTasks).value(1).body,
            QByteArray(R"({"title":"Water","description":"","due_at":null,"reminder_at":null})"));
 }
@@ -201,11 +201,11 @@ void TestTasks::bodyInKeyOrder() {
 void TestTasks::editSendsTheDueDateBack() {
   m_gateway->on("GET", kTasks, FakeResponse::json(200, QJsonArray{task(7, "2026-12-20T08:15:00Z", "2026-12-19T17:30:00Z")}));
   TaskController* controller = openPage();
-  QVERIFY(controller->prepareEditTask(7));
+  QVERIFY(controller->prepareEdit("7"));
   QVERIFY(controller->form()->editing());
   QCOMPARE(controller->titleController()->text(), QStringLiteral("Task 7"));
   m_gateway->on("PUT", kTasks + "7/", FakeResponse::json(200, QJsonObject{}));
-  awaitTask(controller->submitTaskAsync());
+  awaitTask(controller->submitAsync());
   const QJsonObject sent = QJsonDocument::fromJson(m_gateway->requestsTo("PUT", kTasks + "7/").value(0).body).object();
   QCOMPARE(sent.value("due_at").toString(), QStringLiteral("2026-12-20T08:15:00.000Z"));
   QCOMPARE(sent.value("reminder_at").toString(), QStringLiteral("2026-12-19T17:30:00.000Z"));
@@ -214,14 +214,14 @@ void TestTasks::editSendsTheDueDateBack() {
 
 void TestTasks::successReloadsBeforeClosing() {
   TaskController* controller = openPage();
-  controller->prepareAddTask();
+  controller->prepareCreate();
   controller->titleController()->setText("Read");
   m_gateway->on("POST", kTasks, FakeResponse::json(201, QJsonObject{}));
   m_gateway->on("GET", kTasks, FakeResponse::json(200, QJsonArray{task(7), task(8), task(9)}));
   bool reloaded = false;
   connect(controller->form(), &RecordForm::closeRequested, this, [&] { reloaded = controller->tasks()->count() == 3; });
   SnackBarSpy snacks;
-  awaitTask(controller->submitTaskAsync());
+  awaitTask(controller->submitAsync());
   QVERIFY(reloaded);
   QCOMPARE(snacks.messages, QStringList{translated("task_created_successfully")});
   QCOMPARE(controller->titleController()->text(), QString());

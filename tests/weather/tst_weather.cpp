@@ -574,7 +574,8 @@ void TestWeather::deleteOutcomes() {
 
   ConfirmAnswerer answerer(confirm);
   SnackBarSpy snacks;
-  awaitTask(controller->deleteWeatherLogAsync(2));
+  const StartedTask deletion(controller->deleteRecordAsync("2"));
+  QTRY_VERIFY2(deletion.done(), "the deletion waits for its reload");
   QCOMPARE(answerer.questions, QStringList{translated("are_you_sure_you_want_to_delete_this_log")});
   QCOMPARE(m_gateway->count("DELETE", kWeatherLogs + "2/"), confirm ? 1 : 0);
   if (message.isEmpty()) {

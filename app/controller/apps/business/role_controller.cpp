@@ -18,7 +18,7 @@ const QString kRolePermissionIds = QStringLiteral("permission_ids");
 }  // namespace
 
 RoleController::RoleController(QObject* parent)
-    : ListController(parent),
+    : RecordController(parent),
       m_roles(new RoleListModel(this)),
       m_permissions(new PermissionListModel(this)),
       m_form(new RecordForm(this)),
@@ -39,7 +39,7 @@ QVariantList RoleController::selectedPermissionIdList() const {
 }
 
 void RoleController::onInit() {
-  ListController::onInit();
+  RecordController::onInit();
   fetchData();
   fetchPermissions();
 }
@@ -59,7 +59,7 @@ QCoro::Task<> RoleController::fetchPermissionsAsync() {
       notices(), &listWork());
 }
 
-void RoleController::prepareCreateRole() {
+void RoleController::prepareCreate() {
   m_form->startCreate();
   m_editingRole.reset();
   m_nameController->clear();
@@ -69,7 +69,8 @@ void RoleController::prepareCreateRole() {
   update();
 }
 
-bool RoleController::prepareEditRole(int roleId) {
+bool RoleController::prepareEdit(const QString& id) {
+  const int roleId = id.toInt();
   const std::optional<RoleModel> role = m_roles->find(roleId);
   if (!role) return false;
   m_form->startEdit();
@@ -91,9 +92,7 @@ void RoleController::togglePermission(int permissionId) {
   update();
 }
 
-void RoleController::submitRole() { fireAndForget(submitRoleAsync(), &lcRecords); }
-
-QCoro::Task<bool> RoleController::submitRoleAsync() {
+QCoro::Task<bool> RoleController::submitAsync() {
   const std::optional<RoleModel> editing = m_editingRole;
   RecordSave save;
   save.send = [this, editing]() {
@@ -120,9 +119,8 @@ QCoro::Task<bool> RoleController::submitRoleAsync() {
   return m_form->save(std::move(save));
 }
 
-void RoleController::deleteRole(int roleId) { fireAndForget(deleteRoleAsync(roleId), &lcRecords); }
-
-QCoro::Task<bool> RoleController::deleteRoleAsync(int roleId) {
+QCoro::Task<bool> RoleController::deleteRecordAsync(QString id) {
+  const int roleId = id.toInt();
   RecordDelete deletion;
   // The question and the failures start with a blank.
   deletion.question = QLatin1Char(' ') + translated("are_you_sure_you_want_to_delete_this_role");

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controller/apps/business/business_list_models.h"
-#include "controller/kit/list_controller.h"
+#include "controller/kit/record_controller.h"
 #include "controller/kit/record_form.h"
 #include "controller/kit/side_load.h"
 #include "helpers/forms/text_field_controller.h"
@@ -18,7 +18,7 @@
 /// catalogue of permissions a role can grant (a side load), the dialog's form
 /// with the chosen permissions, and the save and delete flows of the record
 /// kit. A deletion drops the role's row without reloading the list.
-class RoleController : public ListController {
+class RoleController : public RecordController {
   Q_OBJECT
   QML_ELEMENT
 
@@ -47,6 +47,7 @@ class RoleController : public ListController {
   [[nodiscard]] const QString& permissionsFailureText() const { return m_permissionLoad.failureText(); }
   [[nodiscard]] const QList<int>& selectedPermissionIds() const { return m_selectedPermissionIds; }
   [[nodiscard]] QVariantList selectedPermissionIdList() const;
+  [[nodiscard]] RecordListModelBase* records() const override { return m_roles; }
   [[nodiscard]] RecordForm* form() const { return m_form; }
   [[nodiscard]] MyFormValidator* validator() const { return m_form->validator(); }
   [[nodiscard]] TextFieldController* nameController() const { return m_nameController; }
@@ -65,10 +66,10 @@ class RoleController : public ListController {
   [[nodiscard]] QCoro::Task<> fetchPermissionsAsync();
 
   /// The create button: an empty form, no permission chosen.
-  Q_INVOKABLE void prepareCreateRole();
+  void prepareCreate() override;
   /// An edit button: the form filled from the listed role with this id, its
   /// permissions chosen; false when the list holds no such role.
-  Q_INVOKABLE bool prepareEditRole(int roleId);
+  bool prepareEdit(const QString& id) override;
   /// The dialog edits this role: its name, description and permissions fill the form.
   void startEditRole(const RoleModel& role);
   /// Chooses the permission, or lets it go when it is chosen.
@@ -76,12 +77,10 @@ class RoleController : public ListController {
 
   /// Validates and saves the dialog (see RecordForm::save); the list is
   /// reloaded before the dialog closes.
-  Q_INVOKABLE void submitRole();
-  [[nodiscard]] QCoro::Task<bool> submitRoleAsync();
+  [[nodiscard]] QCoro::Task<bool> submitAsync() override;
 
   /// Asks first, then deletes the role and drops its row.
-  Q_INVOKABLE void deleteRole(int roleId);
-  [[nodiscard]] QCoro::Task<bool> deleteRoleAsync(int roleId);
+  [[nodiscard]] QCoro::Task<bool> deleteRecordAsync(QString id) override;
 
  protected:
   QCoro::Task<> loadList() override { return fetchDataAsync(); }

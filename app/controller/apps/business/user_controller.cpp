@@ -31,7 +31,7 @@ class RoleChosenValidator final : public MyFieldValidatorRule {
 }  // namespace
 
 UserController::UserController(QObject* parent)
-    : ListController(parent),
+    : RecordController(parent),
       m_users(new UserListModel(this)),
       m_roles(new RoleListModel(this)),
       m_form(new RecordForm(this)),
@@ -62,7 +62,7 @@ QVariant UserController::selectedRoleIdValue() const {
 }
 
 void UserController::onInit() {
-  ListController::onInit();
+  RecordController::onInit();
   fetchData();
 }
 
@@ -109,7 +109,7 @@ void UserController::updateRole(int roleId) {
   update();
 }
 
-void UserController::prepareCreateUser() {
+void UserController::prepareCreate() {
   m_form->startCreate();
   m_editingUser.reset();
   m_nameController->clear();
@@ -119,7 +119,8 @@ void UserController::prepareCreateUser() {
   update();
 }
 
-bool UserController::prepareEditUser(int userId) {
+bool UserController::prepareEdit(const QString& id) {
+  const int userId = id.toInt();
   const std::optional<UserModel> user = m_users->find(userId);
   if (!user) return false;
   m_form->startEdit();
@@ -137,9 +138,7 @@ void UserController::startEditUser(const UserModel& user) {
   update();
 }
 
-void UserController::submitUser() { fireAndForget(submitUserAsync(), &lcRecords); }
-
-QCoro::Task<bool> UserController::submitUserAsync() {
+QCoro::Task<bool> UserController::submitAsync() {
   const std::optional<UserModel> editing = m_editingUser;
   RecordSave save;
   save.check = [this] { return m_selectedRoleId.has_value(); };
@@ -166,11 +165,8 @@ QCoro::Task<bool> UserController::submitUserAsync() {
   return m_form->save(std::move(save));
 }
 
-void UserController::removeUserFromBusiness(int userId) {
-  fireAndForget(removeUserFromBusinessAsync(userId), &lcRecords);
-}
-
-QCoro::Task<bool> UserController::removeUserFromBusinessAsync(int userId) {
+QCoro::Task<bool> UserController::deleteRecordAsync(QString id) {
+  const int userId = id.toInt();
   RecordDelete deletion;
   // The question and the failures start with a blank.
   deletion.question = QLatin1Char(' ') + translated("are_you_sure_you_want_to_remove_user_from_this_business");

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controller/apps/business/business_list_models.h"
-#include "controller/kit/list_controller.h"
+#include "controller/kit/record_controller.h"
 #include "controller/kit/record_form.h"
 #include "controller/kit/side_load.h"
 #include "helpers/forms/text_field_controller.h"
@@ -17,7 +17,7 @@
 /// the dialog offers (a side load), the dialog's form with its chosen role,
 /// and the save and remove flows of the record kit. A removal drops the
 /// user's row without reloading the list.
-class UserController : public ListController {
+class UserController : public RecordController {
   Q_OBJECT
   QML_ELEMENT
 
@@ -49,6 +49,7 @@ class UserController : public ListController {
   [[nodiscard]] QVariant selectedRoleIdValue() const;
   [[nodiscard]] bool rolesLoading() const { return m_roleLoad.loading(); }
   [[nodiscard]] const QString& rolesFailureText() const { return m_roleLoad.failureText(); }
+  [[nodiscard]] RecordListModelBase* records() const override { return m_users; }
   [[nodiscard]] RecordForm* form() const { return m_form; }
   [[nodiscard]] MyFormValidator* validator() const { return m_form->validator(); }
   [[nodiscard]] TextFieldController* nameController() const { return m_nameController; }
@@ -70,10 +71,10 @@ class UserController : public ListController {
   Q_INVOKABLE void updateRole(int roleId);
 
   /// The create button: an empty form and no role chosen.
-  Q_INVOKABLE void prepareCreateUser();
+  void prepareCreate() override;
   /// An edit button: the form filled from the listed user with this id;
   /// false when the list holds no such user.
-  Q_INVOKABLE bool prepareEditUser(int userId);
+  bool prepareEdit(const QString& id) override;
   /// The dialog edits this user: name and e-mail fill the form, the password
   /// starts empty and the user's own role is chosen when it can be told (by
   /// its id, else by a name that only one listed role has).
@@ -81,12 +82,10 @@ class UserController : public ListController {
 
   /// Validates and saves the dialog (see RecordForm::save; a role must be
   /// chosen); the list is reloaded before the dialog closes.
-  Q_INVOKABLE void submitUser();
-  [[nodiscard]] QCoro::Task<bool> submitUserAsync();
+  [[nodiscard]] QCoro::Task<bool> submitAsync() override;
 
   /// Asks first, then removes the user from the business and drops the row.
-  Q_INVOKABLE void removeUserFromBusiness(int userId);
-  [[nodiscard]] QCoro::Task<bool> removeUserFromBusinessAsync(int userId);
+  [[nodiscard]] QCoro::Task<bool> deleteRecordAsync(QString id) override;
 
  protected:
   QCoro::Task<> loadList() override { return fetchDataAsync(); }

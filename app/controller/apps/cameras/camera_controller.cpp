@@ -14,7 +14,7 @@ CameraPredictionListModel::CameraPredictionListModel(QObject* parent)
 }
 
 CameraController::CameraController(QObject* parent)
-    : ListController(parent), m_predictions(new CameraPredictionListModel(this)) {
+    : RecordController(parent), m_predictions(new CameraPredictionListModel(this)) {
   watchRows(m_predictions);
 }
 
@@ -26,7 +26,7 @@ QString CameraController::countText() const {
 }
 
 void CameraController::onInit() {
-  ListController::onInit();
+  RecordController::onInit();
   fetchCameraPredictions();
   fetchConfigurationMessage();
 }
@@ -70,11 +70,7 @@ QCoro::Task<> CameraController::loadMoreCameraPredictionsAsync() {
       translated("failed_to_load_more_camera_predictions"));
 }
 
-void CameraController::deleteCameraPrediction(const QString& id) {
-  fireAndForget(deleteCameraPredictionAsync(id), &lcRecords);
-}
-
-QCoro::Task<bool> CameraController::deleteCameraPredictionAsync(const QString& id) {
+QCoro::Task<bool> CameraController::deleteRecordAsync(QString id) {
   RecordDelete deletion;
   deletion.question = translated("are_you_sure_you_want_to_delete_this_camera_prediction");
   deletion.send = [id] { return CameraService::deleteCameraPrediction(id); };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/kit/list_controller.h"
+#include "controller/kit/record_controller.h"
 #include "controller/kit/record_list_model.h"
 #include "controller/kit/side_load.h"
 #include "model/camera_prediction_model.h"
@@ -24,7 +24,7 @@ class CameraPredictionListModel : public RecordListModel<CameraPredictionModel> 
 /// (the record kit's; the list then shows page 1 again), the camera agent's
 /// set-up text (a side load) and its store page. The set-up text may hold the
 /// agent's credentials: it lives here only, never logged and never stored.
-class CameraController : public ListController {
+class CameraController : public RecordController {
   Q_OBJECT
   QML_ELEMENT
 
@@ -45,6 +45,8 @@ class CameraController : public ListController {
 
  public:
   Q_INVOKABLE explicit CameraController(QObject* parent = nullptr);
+
+  [[nodiscard]] RecordListModelBase* records() const override { return m_predictions; }
 
   [[nodiscard]] CameraPredictionListModel* cameraPredictions() const { return m_predictions; }
   [[nodiscard]] RecordListModelBase* predictionRows() const { return m_predictions; }
@@ -71,8 +73,7 @@ class CameraController : public ListController {
   Q_INVOKABLE void loadMoreCameraPredictions();
   [[nodiscard]] QCoro::Task<> loadMoreCameraPredictionsAsync();
   /// Asks first, then deletes and shows page 1 again.
-  Q_INVOKABLE void deleteCameraPrediction(const QString& id);
-  [[nodiscard]] QCoro::Task<bool> deleteCameraPredictionAsync(const QString& id);
+  [[nodiscard]] QCoro::Task<bool> deleteRecordAsync(QString id) override;
   Q_INVOKABLE void fetchConfigurationMessage();
   [[nodiscard]] QCoro::Task<> fetchConfigurationMessageAsync();
   /// Opens the camera agent's store page in the browser.

@@ -67,7 +67,7 @@ TopicExamListModel::TopicExamListModel(QObject* parent) : RecordListModel<TopicE
 }
 
 CourseController::CourseController(QObject* parent)
-    : ListController(parent),
+    : RecordController(parent),
       m_courses(new CourseListModel(this)),
       m_topics(new TopicListModel(this)),
       m_topicNotes(new TopicNoteListModel(this)),
@@ -90,7 +90,7 @@ bool CourseController::busy() const {
 }
 
 void CourseController::onInit() {
-  ListController::onInit();
+  RecordController::onInit();
   fetchCourses();
 }
 
@@ -140,7 +140,7 @@ QCoro::Task<> CourseController::fetchTodaysNotesExamAsync() {
 
 // ---- the course form -------------------------------------------------------
 
-void CourseController::prepareCreateCourse() {
+void CourseController::prepareCreate() {
   m_form->startCreate();
   m_nameController->clear();
   m_startDateController->clear();
@@ -194,9 +194,7 @@ void CourseController::updateEndDateFromDuration() {
   update();
 }
 
-void CourseController::submitCourse() { fireAndForget(submitCourseAsync(), &lcRecords); }
-
-QCoro::Task<bool> CourseController::submitCourseAsync() {
+QCoro::Task<bool> CourseController::submitAsync() {
   RecordSave save;
   save.send = [this] {
     CourseService::CourseForm form;
@@ -218,9 +216,8 @@ QCoro::Task<bool> CourseController::submitCourseAsync() {
 
 // ---- deletion and the read mark --------------------------------------------
 
-void CourseController::deleteCourse(qint64 courseId) { fireAndForget(deleteCourseAsync(courseId), &lcRecords); }
-
-QCoro::Task<bool> CourseController::deleteCourseAsync(qint64 courseId) {
+QCoro::Task<bool> CourseController::deleteRecordAsync(QString id) {
+  const qint64 courseId = id.toLongLong();
   RecordDelete deletion;
   deletion.question = QStringLiteral("Are you sure you want to delete this course?");
   deletion.send = [courseId] { return CourseService::deleteCourse(courseId); };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/kit/list_controller.h"
+#include "controller/kit/record_controller.h"
 #include "controller/kit/record_form.h"
 #include "controller/kit/record_list_model.h"
 #include "controller/kit/side_load.h"
@@ -46,7 +46,7 @@ class TopicExamListModel : public RecordListModel<TopicExam> {
 /// the courses). Loads of different lists may run together, and of two loads
 /// of one list the newer lands. Failures are shown in red snack bars and leave
 /// the lists as they were.
-class CourseController : public ListController, public TextDialogReadMarker {
+class CourseController : public RecordController, public TextDialogReadMarker {
   Q_OBJECT
   QML_ELEMENT
 
@@ -100,6 +100,7 @@ class CourseController : public ListController, public TextDialogReadMarker {
   [[nodiscard]] const QString& todayFailureText() const { return m_todayLoad.failureText(); }
   /// Any load, the deletion or the read mark runs.
   [[nodiscard]] bool busy() const override;
+  [[nodiscard]] RecordListModelBase* records() const override { return m_courses; }
   [[nodiscard]] RecordForm* form() const { return m_form; }
   [[nodiscard]] MyFormValidator* validator() const { return m_form->validator(); }
   [[nodiscard]] TextFieldController* nameController() const { return m_nameController; }
@@ -124,7 +125,7 @@ class CourseController : public ListController, public TextDialogReadMarker {
 
   /// The create button: empty texts, no duration, no messages, and the
   /// durations' labels in the current language.
-  Q_INVOKABLE void prepareCreateCourse();
+  void prepareCreate() override;
   /// A date picked for the start (then the end follows the duration) or the end.
   Q_INVOKABLE void pickStartDate(const QString& date);
   Q_INVOKABLE void pickEndDate(const QString& date);
@@ -140,12 +141,10 @@ class CourseController : public ListController, public TextDialogReadMarker {
 
   /// Validates and creates the course (see RecordForm::save); the courses are
   /// reloaded before the dialog closes.
-  Q_INVOKABLE void submitCourse();
-  [[nodiscard]] QCoro::Task<bool> submitCourseAsync();
+  [[nodiscard]] QCoro::Task<bool> submitAsync() override;
 
   /// Asks first, then deletes the course and reloads the courses.
-  Q_INVOKABLE void deleteCourse(qint64 courseId);
-  [[nodiscard]] QCoro::Task<bool> deleteCourseAsync(qint64 courseId);
+  [[nodiscard]] QCoro::Task<bool> deleteRecordAsync(QString id) override;
 
   /// Marks the note read, reloads the topic's notes and opens the note's exam.
   void markTopicNoteAsRead(int topicId, int noteId) override;

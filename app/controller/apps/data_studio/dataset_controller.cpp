@@ -33,7 +33,7 @@ QCoro::Task<std::optional<T>> datasetPageRequest(QCoro::Task<T> request) {
 }  // namespace
 
 DatasetController::DatasetController(QObject* parent)
-    : ListController(parent),
+    : RecordController(parent),
       m_datasets(new DatasetListModel(this)),
       m_versions(new DatasetVersionListModel(this)),
       m_numeric(new RecordListModel<NumericStat>(this)),
@@ -130,11 +130,7 @@ QCoro::Task<> DatasetController::fetchVersionDetailsAsync(QString versionId) {
                              });
 }
 
-void DatasetController::deleteDataset(const QString& datasetId) {
-  fireAndForget(deleteDatasetAsync(datasetId), &lcRecords);
-}
-
-QCoro::Task<bool> DatasetController::deleteDatasetAsync(const QString& datasetId) {
+QCoro::Task<bool> DatasetController::deleteRecordAsync(QString datasetId) {
   RecordDelete deletion;
   deletion.question = translated("are_you_sure_you_want_to_delete_this_dataset");
   deletion.send = [datasetId] { return DatasetService::deleteDataset(datasetId); };
@@ -171,9 +167,7 @@ QCoro::Task<> DatasetController::attachFileAsync() {
   update();
 }
 
-void DatasetController::submitUpload() { fireAndForget(submitUploadAsync(), &lcRecords); }
-
-QCoro::Task<bool> DatasetController::submitUploadAsync() {
+QCoro::Task<bool> DatasetController::submitAsync() {
   RecordSave save;
   save.send = [this] { return DatasetService::uploadDataset(*m_pickedFile, m_sourceType); };
   save.successText = translated("dataset_uploaded");
@@ -191,7 +185,7 @@ QCoro::Task<bool> DatasetController::uploadDataset(PickedFile file, QString sour
   setSourceType(sourceType);
   setPickedFile(std::move(file));
   update();
-  return submitUploadAsync();
+  return submitAsync();
 }
 
 void DatasetController::downloadVersion(const QString& versionId) {

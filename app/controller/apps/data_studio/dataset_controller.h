@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controller/apps/data_studio/dataset_rows.h"
-#include "controller/kit/list_controller.h"
+#include "controller/kit/record_controller.h"
 #include "controller/kit/record_form.h"
 #include "controller/kit/side_load.h"
 #include "model/dataset.h"
@@ -24,7 +24,7 @@
 /// a red snack bar and kept for the page's failed state; an id the gateway
 /// does not know shows the page's "not found" state, without a message. A
 /// deletion (the record kit's) drops the dataset's row without a reload.
-class DatasetController : public ListController {
+class DatasetController : public RecordController {
   Q_OBJECT
   QML_ELEMENT
 
@@ -89,6 +89,7 @@ class DatasetController : public ListController {
   [[nodiscard]] DatasetListModel* datasets() const { return m_datasets; }
   [[nodiscard]] RecordListModelBase* datasetRows() const { return m_datasets; }
   [[nodiscard]] static QStringList sourceTypes();
+  [[nodiscard]] RecordListModelBase* records() const override { return m_datasets; }
   [[nodiscard]] RecordForm* form() const { return m_form; }
   [[nodiscard]] MyFormValidator* validator() const { return m_form->validator(); }
   [[nodiscard]] const QString& sourceType() const { return m_sourceType; }
@@ -140,8 +141,7 @@ class DatasetController : public ListController {
   [[nodiscard]] QCoro::Task<> fetchVersionDetailsAsync(QString versionId);
 
   /// Asks first, then deletes the dataset and drops its row (no reload).
-  Q_INVOKABLE void deleteDataset(const QString& datasetId);
-  [[nodiscard]] QCoro::Task<bool> deleteDatasetAsync(const QString& datasetId);
+  [[nodiscard]] QCoro::Task<bool> deleteRecordAsync(QString id) override;
 
   /// The picker for one file of the type's extension; none when cancelled.
   [[nodiscard]] QCoro::Task<std::optional<PickedFile>> pickFile(QString sourceType);
@@ -152,8 +152,7 @@ class DatasetController : public ListController {
   /// The upload button: checks the form (a type and a file), then uploads and
   /// reloads the list (see RecordForm::save). The type and the file stay as
   /// they are afterwards.
-  Q_INVOKABLE void submitUpload();
-  [[nodiscard]] QCoro::Task<bool> submitUploadAsync();
+  [[nodiscard]] QCoro::Task<bool> submitAsync() override;
   /// Uploads the file as the type: they become the form's, then it is sent.
   [[nodiscard]] QCoro::Task<bool> uploadDataset(PickedFile file, QString sourceType);
 

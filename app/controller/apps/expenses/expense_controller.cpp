@@ -113,7 +113,7 @@ void ExpensePager::showPage() {
 // --- the controller -------------------------------------------------------------
 
 ExpenseController::ExpenseController(QObject* parent)
-    : ListController(parent),
+    : RecordController(parent),
       m_table(new ExpensePager(this)),
       m_categoryTable(new ExpensePager(this)),
       m_form(new RecordForm(this, Notices::Titled)),
@@ -169,7 +169,7 @@ QString ExpenseController::fromDateText() const { return m_fromDate ? mediumDate
 QString ExpenseController::toDateText() const { return m_toDate ? mediumDateText(m_toDate->date()) : QString(); }
 
 void ExpenseController::onInit() {
-  ListController::onInit();
+  RecordController::onInit();
   fetchExpenses();
 }
 
@@ -479,7 +479,7 @@ void ExpenseController::pickDate(const QString& date) {
   update();
 }
 
-void ExpenseController::prepareAddExpense() {
+void ExpenseController::prepareCreate() {
   m_form->startCreate();
   m_amountController->clear();
   m_noteController->clear();
@@ -487,9 +487,7 @@ void ExpenseController::prepareAddExpense() {
   update();
 }
 
-void ExpenseController::submitExpense() { fireAndForget(submitExpenseAsync(), &lcRecords); }
-
-QCoro::Task<bool> ExpenseController::submitExpenseAsync() {
+QCoro::Task<bool> ExpenseController::submitAsync() {
   RecordSave save;
   // The form refused it already when it reads as no number.
   save.check = [this] { return expenseAmountOf(m_amountController->text()).has_value(); };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/kit/list_controller.h"
+#include "controller/kit/record_controller.h"
 #include "controller/kit/record_form.h"
 #include "controller/kit/record_list_model.h"
 #include "helpers/forms/text_field_controller.h"
@@ -86,7 +86,7 @@ class ExpensePager : public QObject {
 /// (recomputed from the list at each read, in local time, "now" read from
 /// Clock once per operation), the add form and its submission (the record
 /// kit's save). Failures are shown in the titled "Error" snack bar at the top.
-class ExpenseController : public ListController {
+class ExpenseController : public RecordController {
   Q_OBJECT
   QML_ELEMENT
 
@@ -185,6 +185,7 @@ class ExpenseController : public ListController {
   [[nodiscard]] double monthlyStep() const;
   [[nodiscard]] double dailyStep() const;
 
+  [[nodiscard]] RecordListModelBase* records() const override { return m_table->rows(); }
   [[nodiscard]] RecordForm* form() const { return m_form; }
   [[nodiscard]] MyFormValidator* validator() const { return m_form->validator(); }
   [[nodiscard]] TextFieldController* amountController() const { return m_amountController; }
@@ -245,11 +246,10 @@ class ExpenseController : public ListController {
 
   /// The add button: empty amount and note, today's date, no messages; the
   /// category and sub-category stay as they were left.
-  Q_INVOKABLE void prepareAddExpense();
+  void prepareCreate() override;
   /// Validates and sends the form (see RecordForm::save). On success the
   /// form is emptied, the list read again, and then the dialog closes.
-  Q_INVOKABLE void submitExpense();
-  [[nodiscard]] QCoro::Task<bool> submitExpenseAsync();
+  [[nodiscard]] QCoro::Task<bool> submitAsync() override;
 
  signals:
   /// The list, the window or the search changed: the totals and charts follow.

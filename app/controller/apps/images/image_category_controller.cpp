@@ -31,7 +31,7 @@ class ProjectChosenRule final : public MyFieldValidatorRule {
 }  // namespace
 
 ImageCategoryController::ImageCategoryController(QObject* parent)
-    : ListController(parent),
+    : RecordController(parent),
       m_categories(new ImageCategoryListModel(this)),
       m_form(new RecordForm(this)),
       m_nameController(m_form->addTextField(kImageCategoryName, QStringLiteral("Category Name"), true,
@@ -41,7 +41,7 @@ ImageCategoryController::ImageCategoryController(QObject* parent)
 }
 
 void ImageCategoryController::onInit() {
-  ListController::onInit();
+  RecordController::onInit();
   fetchCategories();
 }
 
@@ -106,9 +106,7 @@ bool ImageCategoryController::prepareEdit(const QString& categoryId) {
   return true;
 }
 
-void ImageCategoryController::submitCategory() { fireAndForget(submitCategoryAsync(), &lcRecords); }
-
-QCoro::Task<bool> ImageCategoryController::submitCategoryAsync() {
+QCoro::Task<bool> ImageCategoryController::submitAsync() {
   const std::optional<ImageCategoryModel> editing = m_editingCategory;
   RecordSave save;
   save.check = [this] { return m_selectedProject.has_value(); };
@@ -127,11 +125,7 @@ QCoro::Task<bool> ImageCategoryController::submitCategoryAsync() {
   return m_form->save(std::move(save));
 }
 
-void ImageCategoryController::deleteCategory(const QString& categoryId) {
-  fireAndForget(deleteCategoryAsync(categoryId), &lcRecords);
-}
-
-QCoro::Task<bool> ImageCategoryController::deleteCategoryAsync(const QString& categoryId) {
+QCoro::Task<bool> ImageCategoryController::deleteRecordAsync(QString categoryId) {
   RecordDelete deletion;
   deletion.question = translated("are_you_sure_you_want_to_delete_this_category");
   deletion.send = [categoryId] { return ImageCategoryService::deleteCategory(categoryId); };

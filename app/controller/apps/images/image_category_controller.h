@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controller/apps/images/image_category_list_model.h"
-#include "controller/kit/list_controller.h"
+#include "controller/kit/record_controller.h"
 #include "controller/kit/record_form.h"
 #include "controller/kit/side_load.h"
 #include "helpers/forms/text_field_controller.h"
@@ -18,7 +18,7 @@
 /// The image categories page and its create/edit dialog: the table, the
 /// project choices (a side load), the dialog's form and the save and delete
 /// flows of the record kit. A deletion reloads the list.
-class ImageCategoryController : public ListController {
+class ImageCategoryController : public RecordController {
   Q_OBJECT
   QML_ELEMENT
 
@@ -46,6 +46,7 @@ class ImageCategoryController : public ListController {
   [[nodiscard]] QVariant selectedProjectValue() const;
   [[nodiscard]] bool projectsLoading() const { return m_projectLoad.loading(); }
   [[nodiscard]] const QString& projectsFailureText() const { return m_projectLoad.failureText(); }
+  [[nodiscard]] RecordListModelBase* records() const override { return m_categories; }
   [[nodiscard]] RecordForm* form() const { return m_form; }
   [[nodiscard]] MyFormValidator* validator() const { return m_form->validator(); }
   [[nodiscard]] TextFieldController* nameController() const { return m_nameController; }
@@ -74,13 +75,11 @@ class ImageCategoryController : public ListController {
 
   /// Validates and saves the dialog (see RecordForm::save; a project must be
   /// chosen); the list is reloaded before the dialog closes.
-  Q_INVOKABLE void submitCategory();
-  [[nodiscard]] QCoro::Task<bool> submitCategoryAsync();
+  [[nodiscard]] QCoro::Task<bool> submitAsync() override;
 
   /// Asks first, then deletes the category and reloads the list before the
   /// green message.
-  Q_INVOKABLE void deleteCategory(const QString& categoryId);
-  [[nodiscard]] QCoro::Task<bool> deleteCategoryAsync(const QString& categoryId);
+  [[nodiscard]] QCoro::Task<bool> deleteRecordAsync(QString id) override;
 
   /// The refresh button: the project choices and the categories again.
   void refresh() override;

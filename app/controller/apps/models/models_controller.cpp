@@ -55,7 +55,7 @@ bool isWebAddress(const QString& text) {
 }  // namespace
 
 ModelsController::ModelsController(QObject* parent)
-    : ListController(parent),
+    : RecordController(parent),
       m_rows(new RecordListModel<ModelEntry>(this)),
       m_nameController(new TextFieldController(this)),
       m_inputShapeController(new TextFieldController(this)),
@@ -80,7 +80,7 @@ ModelsController::ModelsController(QObject* parent)
 }
 
 void ModelsController::onInit() {
-  ListController::onInit();
+  RecordController::onInit();
   for (const auto& [field, text] : {std::pair{QStringLiteral("name"), m_nameController},
                                     std::pair{QStringLiteral("input_shape"), m_inputShapeController},
                                     std::pair{QStringLiteral("target_column"), m_targetColumnController}}) {
@@ -208,9 +208,7 @@ void ModelsController::setSelectedProject(const QString& projectId) {
   }
 }
 
-void ModelsController::deleteModel(const QString& modelId) { fireAndForget(deleteModelAsync(modelId), &lcRecords); }
-
-QCoro::Task<bool> ModelsController::deleteModelAsync(QString modelId) {
+QCoro::Task<bool> ModelsController::deleteRecordAsync(QString modelId) {
   RecordDelete deletion;
   deletion.question = translated("are_you_sure_you_want_to_delete_this_model");
   deletion.send = [modelId] { return ModelsService::deleteModel(modelId); };

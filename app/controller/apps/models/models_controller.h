@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controller/kit/busy_scope.h"
-#include "controller/kit/list_controller.h"
+#include "controller/kit/record_controller.h"
 #include "controller/kit/record_delete.h"
 #include "controller/kit/record_list_model.h"
 #include "controller/kit/side_load.h"
@@ -32,7 +32,7 @@
 ///
 /// Failures are said in red snack bars or on a dialog's error line; a dialog's
 /// success emits its own signal, on which that dialog alone closes.
-class ModelsController : public ListController {
+class ModelsController : public RecordController {
   Q_OBJECT
   QML_ELEMENT
 
@@ -98,6 +98,8 @@ class ModelsController : public ListController {
 
  public:
   Q_INVOKABLE explicit ModelsController(QObject* parent = nullptr);
+
+  [[nodiscard]] RecordListModelBase* records() const override { return m_rows; }
 
   /// The image training's default input shape.
   static inline const QString kDefaultInputShape = QStringLiteral("[3,128,128]");
@@ -180,9 +182,8 @@ class ModelsController : public ListController {
   Q_INVOKABLE void setSelectedProject(const QString& projectId);
 
   /// Asks first, then deletes the model and drops its rows (no reload).
-  Q_INVOKABLE void deleteModel(const QString& modelId);
   /// True when the gateway agreed.
-  [[nodiscard]] QCoro::Task<bool> deleteModelAsync(QString modelId);
+  [[nodiscard]] QCoro::Task<bool> deleteRecordAsync(QString id) override;
   /// Saves the model's file in the documents folder under its own name (a
   /// taken name gets a number); only http and https addresses are fetched.
   Q_INVOKABLE void downloadModel(const QString& url);

@@ -19,7 +19,7 @@ GeneratedListModel::GeneratedListModel(const GeneratedKeys& keys, QObject* paren
 }
 
 GeneratedListController::GeneratedListController(GeneratedKind kind, QObject* parent)
-    : ListController(parent),
+    : RecordController(parent),
       m_kind(std::move(kind)),
       m_records(new GeneratedListModel(m_kind.endpoint.keys, this)),
       m_form(new RecordForm(this, Notices::Titled)) {
@@ -44,7 +44,7 @@ TextFieldController* GeneratedListController::inputController(const QString& key
 }
 
 void GeneratedListController::onInit() {
-  ListController::onInit();
+  RecordController::onInit();
   fetchRecords();
 }
 
@@ -55,7 +55,7 @@ QCoro::Task<> GeneratedListController::fetchRecordsAsync() {
       failureWords(m_kind.fetchFailed));
 }
 
-void GeneratedListController::prepareNew() {
+void GeneratedListController::prepareCreate() {
   m_form->startCreate();
   m_editing.reset();
   for (const auto& [key, controller] : m_inputs) controller->clear();
@@ -67,7 +67,8 @@ void GeneratedListController::startEdit(const GeneratedRecord& record) {
   for (const auto& [key, controller] : m_inputs) controller->setText(record.input(key));
 }
 
-bool GeneratedListController::prepareEdit(qint64 id) {
+bool GeneratedListController::prepareEdit(const QString& recordId) {
+  const qint64 id = recordId.toLongLong();
   const std::optional<GeneratedRecord> record = m_records->findIf([id](const GeneratedRecord& r) { return r.id == id; });
   if (!record) return false;
   m_form->startEdit();
@@ -75,8 +76,6 @@ bool GeneratedListController::prepareEdit(qint64 id) {
   update();
   return true;
 }
-
-void GeneratedListController::submit() { fireAndForget(submitAsync(), &lcRecords); }
 
 QCoro::Task<bool> GeneratedListController::submitAsync() {
   const std::optional<GeneratedRecord> editing = m_editing;
@@ -110,9 +109,8 @@ void GeneratedListController::viewText(int row) {
   Utils::showTextDialog(translated(m_kind.textTitle), m_records->at(row).text);
 }
 
-void GeneratedListController::deleteRecord(qint64 id) { fireAndForget(deleteRecordAsync(id), &lcRecords); }
-
-QCoro::Task<bool> GeneratedListController::deleteRecordAsync(qint64 id) {
+QCoro::Task<bool> GeneratedListController::deleteRecordAsync(QString recordId) {
+  const qint64 id = recordId.toLongLong();
   RecordDelete deletion;
   deletion.confirmTitle = translated("confirm_delete");
   deletion.question = (m_kind.confirmWithBlank ? QStringLiteral(" ") : QString()) + translated(m_kind.confirmMessage);

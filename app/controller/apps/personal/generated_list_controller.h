@@ -1,8 +1,7 @@
 #pragma once
 
-#include "controller/kit/list_controller.h"
+#include "controller/kit/record_controller.h"
 #include "controller/kit/record_form.h"
-#include "controller/kit/record_list_model.h"
 #include "helpers/forms/text_field_controller.h"
 #include "helpers/services/generated_service.h"
 #include "model/generated_record.h"
@@ -38,20 +37,18 @@ struct GeneratedKind {
 /// text sent back unchanged), and deletion through the "Cancel"/"Ok" dialog,
 /// after which the list is reloaded. Failures are shown in the titled "Error"
 /// snack bar at the top.
-class GeneratedListController : public ListController {
+class GeneratedListController : public RecordController {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Controllers come from ControllerRegistry")
 
-  Q_PROPERTY(RecordListModelBase* records READ recordRows CONSTANT)
   /// The dialog's form: one required field per input key.
   Q_PROPERTY(RecordForm* form READ form CONSTANT)
 
  public:
   GeneratedListController(GeneratedKind kind, QObject* parent);
 
-  [[nodiscard]] GeneratedListModel* records() const { return m_records; }
-  [[nodiscard]] RecordListModelBase* recordRows() const { return m_records; }
+  [[nodiscard]] GeneratedListModel* records() const override { return m_records; }
   [[nodiscard]] RecordForm* form() const { return m_form; }
   [[nodiscard]] MyFormValidator* validator() const { return m_form->validator(); }
   [[nodiscard]] const GeneratedKind& kind() const { return m_kind; }
@@ -64,25 +61,23 @@ class GeneratedListController : public ListController {
   [[nodiscard]] QCoro::Task<> fetchRecordsAsync();
 
   /// The get button: no record edited, empty inputs, no messages.
-  Q_INVOKABLE void prepareNew();
+  void prepareCreate() override;
   /// The dialog edits this record: its inputs fill the form.
   void startEdit(const GeneratedRecord& record);
   /// An edit button: false when the list holds no record with this id.
-  Q_INVOKABLE bool prepareEdit(qint64 id);
+  bool prepareEdit(const QString& id) override;
 
   /// Validates and sends the dialog (see RecordForm::save): a new text
   /// (shown whole once the dialog has closed; with none the dialog stays), or
   /// the edited record with its text unchanged. Then the inputs are emptied and
   /// the list reloaded.
-  Q_INVOKABLE void submit();
-  [[nodiscard]] QCoro::Task<bool> submitAsync();
+  [[nodiscard]] QCoro::Task<bool> submitAsync() override;
 
   /// A row's eye: the whole text in the text dialog.
   Q_INVOKABLE void viewText(int row);
 
   /// Asks through the "Cancel"/"Ok" dialog, then deletes and reloads.
-  Q_INVOKABLE void deleteRecord(qint64 id);
-  [[nodiscard]] QCoro::Task<bool> deleteRecordAsync(qint64 id);
+  [[nodiscard]] QCoro::Task<bool> deleteRecordAsync(QString id) override;
 
  protected:
   QCoro::Task<> loadList() override { return fetchRecordsAsync(); }

@@ -20,7 +20,7 @@ const QString kProcessorPassword = QStringLiteral("password");
 }  // namespace
 
 ProcessorController::ProcessorController(QObject* parent)
-    : ListController(parent),
+    : RecordController(parent),
       m_processors(new RecordListModel<ProcessorModel>(this)),
       m_form(new RecordForm(this)) {
   watchRows(m_processors);
@@ -35,7 +35,7 @@ ProcessorController::ProcessorController(QObject* parent)
 }
 
 void ProcessorController::onInit() {
-  ListController::onInit();
+  RecordController::onInit();
   fetchData();
   fetchConfigurationMessage();
 }
@@ -62,7 +62,7 @@ void ProcessorController::clearCredentials() {
   field(kProcessorPassword)->clear();
 }
 
-void ProcessorController::prepareCreateProcessor() {
+void ProcessorController::prepareCreate() {
   m_form->startCreate();
   m_editingProcessor.reset();
   for (const QString& name : {kProcessorName, kProcessorBaseUrl, kProcessorUsername, kProcessorPassword}) {
@@ -80,7 +80,7 @@ void ProcessorController::startEditProcessor(const ProcessorModel& processor) {
   update();
 }
 
-bool ProcessorController::prepareEditProcessor(const QString& processorId) {
+bool ProcessorController::prepareEdit(const QString& processorId) {
   const std::optional<ProcessorModel> processor =
       m_processors->findIf([&processorId](const ProcessorModel& candidate) { return candidate.id == processorId; });
   if (!processor) return false;
@@ -94,9 +94,7 @@ void ProcessorController::dialogClosed() {
   update();
 }
 
-void ProcessorController::submitProcessor() { fireAndForget(submitProcessorAsync(), &lcRecords); }
-
-QCoro::Task<bool> ProcessorController::submitProcessorAsync() {
+QCoro::Task<bool> ProcessorController::submitAsync() {
   const std::optional<ProcessorModel> editing = m_editingProcessor;
   RecordSave save;
   save.send = [this, editing]() {
@@ -119,11 +117,7 @@ QCoro::Task<bool> ProcessorController::submitProcessorAsync() {
   return m_form->save(std::move(save));
 }
 
-void ProcessorController::deleteProcessor(const QString& processorId) {
-  fireAndForget(deleteProcessorAsync(processorId), &lcRecords);
-}
-
-QCoro::Task<bool> ProcessorController::deleteProcessorAsync(const QString& processorId) {
+QCoro::Task<bool> ProcessorController::deleteRecordAsync(QString processorId) {
   RecordDelete deletion;
   deletion.question = translated("are_you_sure_you_want_to_delete_this_server");
   deletion.send = [processorId] { return ProcessorService::deleteProcessor(processorId); };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/kit/list_controller.h"
+#include "controller/kit/record_controller.h"
 #include "controller/kit/record_form.h"
 #include "controller/kit/record_list_model.h"
 #include "controller/kit/side_load.h"
@@ -18,7 +18,7 @@
 /// dialog's credentials are never carried from one server to another:
 /// starting to edit a server and closing the dialog both empty the user name
 /// and password.
-class ProcessorController : public ListController {
+class ProcessorController : public RecordController {
   Q_OBJECT
   QML_ELEMENT
 
@@ -42,6 +42,7 @@ class ProcessorController : public ListController {
   [[nodiscard]] const QString& configurationMessage() const { return m_configurationMessage; }
   [[nodiscard]] bool configurationLoading() const { return m_configurationLoad.loading(); }
   [[nodiscard]] const QString& configurationFailureText() const { return m_configurationLoad.failureText(); }
+  [[nodiscard]] RecordListModelBase* records() const override { return m_processors; }
   [[nodiscard]] RecordForm* form() const { return m_form; }
   [[nodiscard]] MyFormValidator* validator() const { return m_form->validator(); }
   [[nodiscard]] const std::optional<ProcessorModel>& editingProcessor() const { return m_editingProcessor; }
@@ -59,24 +60,22 @@ class ProcessorController : public ListController {
   [[nodiscard]] QCoro::Task<> fetchConfigurationMessageAsync();
 
   /// The add button: an empty form for a new server.
-  Q_INVOKABLE void prepareCreateProcessor();
+  void prepareCreate() override;
   /// The dialog edits this server: its name and base URL fill the form, the
   /// user name and password start empty.
   void startEditProcessor(const ProcessorModel& processor);
   /// An edit button: the form for the listed server with this id; false when
   /// the list holds no such server.
-  Q_INVOKABLE bool prepareEditProcessor(const QString& processorId);
+  bool prepareEdit(const QString& id) override;
   /// The dialog closed, however: the credentials typed in it are forgotten.
   Q_INVOKABLE void dialogClosed();
 
   /// Validates and saves the dialog (see RecordForm::save); the list is
   /// reloaded before the dialog closes.
-  Q_INVOKABLE void submitProcessor();
-  [[nodiscard]] QCoro::Task<bool> submitProcessorAsync();
+  [[nodiscard]] QCoro::Task<bool> submitAsync() override;
 
   /// Asks first, then deletes the server and drops its row (no reload).
-  Q_INVOKABLE void deleteProcessor(const QString& processorId);
-  [[nodiscard]] QCoro::Task<bool> deleteProcessorAsync(const QString& processorId);
+  [[nodiscard]] QCoro::Task<bool> deleteRecordAsync(QString id) override;
 
  protected:
   QCoro::Task<> loadList() override { return fetchDataAsync(); }

@@ -17,7 +17,7 @@ const QString kProjectDescription = QStringLiteral("description");
 }  // namespace
 
 ProjectController::ProjectController(QObject* parent)
-    : ListController(parent),
+    : RecordController(parent),
       m_projects(new ProjectListModel(this)),
       m_form(new RecordForm(this)),
       m_nameController(m_form->addTextField(kProjectName, QStringLiteral("Name"), true,
@@ -28,7 +28,7 @@ ProjectController::ProjectController(QObject* parent)
 }
 
 void ProjectController::onInit() {
-  ListController::onInit();
+  RecordController::onInit();
   fetchData();
 }
 
@@ -45,7 +45,7 @@ void ProjectController::startEditProject(const NewProjectModel& project) {
   m_descriptionController->setText(project.description);
 }
 
-void ProjectController::prepareCreateProject() {
+void ProjectController::prepareCreate() {
   m_form->startCreate();
   m_editingProject.reset();
   m_nameController->clear();
@@ -53,7 +53,7 @@ void ProjectController::prepareCreateProject() {
   update();
 }
 
-bool ProjectController::prepareEditProject(const QString& projectId) {
+bool ProjectController::prepareEdit(const QString& projectId) {
   const std::optional<NewProjectModel> project = m_projects->find(projectId);
   if (!project) return false;
   m_form->startEdit();
@@ -62,9 +62,7 @@ bool ProjectController::prepareEditProject(const QString& projectId) {
   return true;
 }
 
-void ProjectController::submitProject() { fireAndForget(submitProjectAsync(), &lcRecords); }
-
-QCoro::Task<bool> ProjectController::submitProjectAsync() {
+QCoro::Task<bool> ProjectController::submitAsync() {
   const std::optional<NewProjectModel> editing = m_editingProject;
   RecordSave save;
   save.send = [this, editing]() {
@@ -83,11 +81,7 @@ QCoro::Task<bool> ProjectController::submitProjectAsync() {
   return m_form->save(std::move(save));
 }
 
-void ProjectController::deleteProject(const QString& projectId) {
-  fireAndForget(deleteProjectAsync(projectId), &lcRecords);
-}
-
-QCoro::Task<bool> ProjectController::deleteProjectAsync(const QString& projectId) {
+QCoro::Task<bool> ProjectController::deleteRecordAsync(QString projectId) {
   RecordDelete deletion;
   deletion.question = QStringLiteral("Are you sure you want to delete this project?");
   deletion.send = [projectId] { return ProjectService::deleteProject(projectId); };

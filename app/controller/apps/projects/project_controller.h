@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controller/apps/projects/project_list_model.h"
-#include "controller/kit/list_controller.h"
+#include "controller/kit/record_controller.h"
 #include "controller/kit/record_form.h"
 #include "helpers/forms/text_field_controller.h"
 #include "model/new_project_model.h"
@@ -14,7 +14,7 @@
 /// The projects page and its create/edit dialog: the list, the dialog's form
 /// ("name", validated, and "description") and the save and delete flows of
 /// the record kit. A deletion reloads the list.
-class ProjectController : public ListController {
+class ProjectController : public RecordController {
   Q_OBJECT
   QML_ELEMENT
 
@@ -30,6 +30,7 @@ class ProjectController : public ListController {
 
   [[nodiscard]] ProjectListModel* projects() const { return m_projects; }
   [[nodiscard]] RecordListModelBase* projectRows() const { return m_projects; }
+  [[nodiscard]] RecordListModelBase* records() const override { return m_projects; }
   [[nodiscard]] RecordForm* form() const { return m_form; }
   [[nodiscard]] MyFormValidator* validator() const { return m_form->validator(); }
   [[nodiscard]] TextFieldController* nameController() const { return m_nameController; }
@@ -46,19 +47,17 @@ class ProjectController : public ListController {
   /// The dialog edits this project: its name and description fill the form.
   void startEditProject(const NewProjectModel& project);
   /// The create button: an empty form for a new project.
-  Q_INVOKABLE void prepareCreateProject();
+  void prepareCreate() override;
   /// An edit button: the form filled from the listed project with this id;
   /// false when the list holds no such project.
-  Q_INVOKABLE bool prepareEditProject(const QString& projectId);
+  bool prepareEdit(const QString& projectId) override;
 
   /// Validates and saves the dialog (see RecordForm::save); the list is
   /// reloaded before the dialog closes.
-  Q_INVOKABLE void submitProject();
-  [[nodiscard]] QCoro::Task<bool> submitProjectAsync();
+  [[nodiscard]] QCoro::Task<bool> submitAsync() override;
 
   /// Asks first, then deletes the project and reloads the list.
-  Q_INVOKABLE void deleteProject(const QString& projectId);
-  [[nodiscard]] QCoro::Task<bool> deleteProjectAsync(const QString& projectId);
+  [[nodiscard]] QCoro::Task<bool> deleteRecordAsync(QString projectId) override;
 
  protected:
   QCoro::Task<> loadList() override { return fetchDataAsync(); }

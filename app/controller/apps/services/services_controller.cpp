@@ -47,7 +47,7 @@ ServiceRequestListModel::ServiceRequestListModel(QObject* parent) : RecordListMo
 }
 
 ServicesController::ServicesController(QObject* parent)
-    : ListController(parent),
+    : RecordController(parent),
       m_majorServices(new MajorServiceListModel(this)),
       m_requests(new ServiceRequestListModel(this)),
       m_notes(new TextFieldController(this)) {
@@ -66,7 +66,7 @@ QString ServicesController::budgetValueText(double value) {
 }
 
 void ServicesController::onInit() {
-  ListController::onInit();
+  RecordController::onInit();
   // The page's own statistics (the subscription link), loaded by a dashboard
   // controller of its own.
   m_dashboard = ControllerRegistry::instance()->put<DashboardController>();
@@ -124,11 +124,8 @@ QCoro::Task<bool> ServicesController::submitMiniServiceAsync(qint64 miniServiceI
   co_return false;
 }
 
-void ServicesController::deleteUserRequest(qint64 requestId) {
-  fireAndForget(deleteUserRequestAsync(requestId), &lcRecords);
-}
-
-QCoro::Task<bool> ServicesController::deleteUserRequestAsync(qint64 requestId) {
+QCoro::Task<bool> ServicesController::deleteRecordAsync(QString id) {
+  const qint64 requestId = id.toLongLong();
   RecordDelete deletion;
   deletion.send = [requestId] { return ServicesApi::deleteUserRequest(requestId); };
   deletion.successText = translated("request_deleted_successfully");

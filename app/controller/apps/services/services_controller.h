@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controller/dashboard/dashboard_controller.h"
-#include "controller/kit/list_controller.h"
+#include "controller/kit/record_controller.h"
 #include "controller/kit/record_list_model.h"
 #include "controller/kit/side_load.h"
 #include "helpers/forms/my_form_validator.h"
@@ -37,7 +37,7 @@ class ServiceRequestListModel : public RecordListModel<UserMiniServiceRequest> {
 /// and without a reload. The page's spinner covers every operation. After
 /// each successful request the home statistics' subscription link, when there
 /// is one, opens in the browser.
-class ServicesController : public ListController {
+class ServicesController : public RecordController {
   Q_OBJECT
   QML_ELEMENT
 
@@ -70,6 +70,8 @@ class ServicesController : public ListController {
   static constexpr double kBudgetEnd = 10000;
 
   Q_INVOKABLE explicit ServicesController(QObject* parent = nullptr);
+
+  [[nodiscard]] RecordListModelBase* records() const override { return m_requests; }
 
   [[nodiscard]] MajorServiceListModel* majorServices() const { return m_majorServices; }
   [[nodiscard]] RecordListModelBase* majorServiceRows() const { return m_majorServices; }
@@ -109,8 +111,7 @@ class ServicesController : public ListController {
   [[nodiscard]] QCoro::Task<bool> submitMiniServiceAsync(qint64 miniServiceId, ServicesApi::RequestValues values);
 
   /// Deletes a request at once, without asking; the row goes on a 204.
-  Q_INVOKABLE void deleteUserRequest(qint64 requestId);
-  [[nodiscard]] QCoro::Task<bool> deleteUserRequestAsync(qint64 requestId);
+  [[nodiscard]] QCoro::Task<bool> deleteRecordAsync(QString id) override;
 
   /// The dialog of a listed mini service, with empty inputs and the budget at
   /// 100 to 10000; false when the catalogue has no such mini service. A

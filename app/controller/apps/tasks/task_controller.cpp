@@ -29,7 +29,7 @@ TaskListModel::TaskListModel(QObject* parent) : RecordListModel<TaskModel>(paren
 }
 
 TaskController::TaskController(QObject* parent)
-    : ListController(parent),
+    : RecordController(parent),
       m_tasks(new TaskListModel(this)),
       m_form(new RecordForm(this)),
       m_titleController(
@@ -54,7 +54,7 @@ QString TaskController::reminderShown() const {
 }
 
 void TaskController::onInit() {
-  ListController::onInit();
+  RecordController::onInit();
   fetchData();
 }
 
@@ -65,7 +65,7 @@ QCoro::Task<> TaskController::fetchDataAsync() {
       FailureWords(QLatin1Char(' ') + translated("failed_to_fetch_tasks"), QStringLiteral(" : ")));
 }
 
-void TaskController::prepareAddTask() {
+void TaskController::prepareCreate() {
   m_form->startCreate();
   m_editingTask.reset();
   m_titleController->clear();
@@ -83,7 +83,8 @@ void TaskController::startEditTask(const TaskModel& task) {
   m_reminderAtController->setText(task.reminderAt ? isoText(*task.reminderAt) : QString());
 }
 
-bool TaskController::prepareEditTask(qint64 taskId) {
+bool TaskController::prepareEdit(const QString& id) {
+  const qint64 taskId = id.toLongLong();
   const std::optional<TaskModel> task = m_tasks->findIf([taskId](const TaskModel& t) { return t.id == taskId; });
   if (!task) return false;
   m_form->startEdit();
@@ -107,9 +108,7 @@ void TaskController::pickReminder(const QString& date, const QString& time) {
   update();
 }
 
-void TaskController::submitTask() { fireAndForget(submitTaskAsync(), &lcRecords); }
-
-QCoro::Task<bool> TaskController::submitTaskAsync() {
+QCoro::Task<bool> TaskController::submitAsync() {
   const std::optional<TaskModel> editing = m_editingTask;
   RecordSave save;
   save.send = [this, editing] {
@@ -165,9 +164,8 @@ QCoro::Task<> TaskController::toggleTaskAsync(qint64 taskId, bool isCompleted) {
   update();
 }
 
-void TaskController::deleteTask(qint64 taskId) { fireAndForget(deleteTaskAsync(taskId), &lcRecords); }
-
-QCoro::Task<bool> TaskController::deleteTaskAsync(qint64 taskId) {
+QCoro::Task<bool> TaskController::deleteRecordAsync(QString id) {
+  const qint64 taskId = id.toLongLong();
   RecordDelete deletion;
   deletion.question = translated("are_you_sure_you_want_to_delete_this_task");
   deletion.send = [taskId] { return TaskService::deleteTask(taskId); };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controller/kit/list_controller.h"
+#include "controller/kit/record_controller.h"
 #include "controller/kit/record_form.h"
 #include "controller/kit/record_list_model.h"
 #include "helpers/forms/text_field_controller.h"
@@ -25,7 +25,7 @@ class TaskListModel : public RecordListModel<TaskModel> {
 /// editing (the record kit's save), ticking done, and deleting (the kit's;
 /// the list is then reloaded). Failures are shown in red snack bars or on the
 /// dialog's error line, successes in green once the gateway answered.
-class TaskController : public ListController {
+class TaskController : public RecordController {
   Q_OBJECT
   QML_ELEMENT
 
@@ -45,6 +45,7 @@ class TaskController : public ListController {
 
   [[nodiscard]] TaskListModel* tasks() const { return m_tasks; }
   [[nodiscard]] RecordListModelBase* taskRows() const { return m_tasks; }
+  [[nodiscard]] RecordListModelBase* records() const override { return m_tasks; }
   [[nodiscard]] RecordForm* form() const { return m_form; }
   [[nodiscard]] MyFormValidator* validator() const { return m_form->validator(); }
   [[nodiscard]] TextFieldController* titleController() const { return m_titleController; }
@@ -65,11 +66,11 @@ class TaskController : public ListController {
   [[nodiscard]] QCoro::Task<> fetchDataAsync();
 
   /// The add button: an empty form, no task edited, no error line.
-  Q_INVOKABLE void prepareAddTask();
+  void prepareCreate() override;
   /// The dialog edits this task: its texts fill the form.
   void startEditTask(const TaskModel& task);
   /// An edit button: false when the list holds no task with this id.
-  Q_INVOKABLE bool prepareEditTask(qint64 taskId);
+  bool prepareEdit(const QString& id) override;
 
   /// A due date picked ("yyyy-MM-dd"): that day at local midnight.
   Q_INVOKABLE void pickDueDate(const QString& date);
@@ -78,16 +79,14 @@ class TaskController : public ListController {
 
   /// Validates and saves the dialog (see RecordForm::save); the list is
   /// reloaded before the dialog closes.
-  Q_INVOKABLE void submitTask();
-  [[nodiscard]] QCoro::Task<bool> submitTaskAsync();
+  [[nodiscard]] QCoro::Task<bool> submitAsync() override;
 
   /// Ticks a task done or not; the row changes once the gateway agreed.
   Q_INVOKABLE void toggleTask(qint64 taskId, bool isCompleted);
   [[nodiscard]] QCoro::Task<> toggleTaskAsync(qint64 taskId, bool isCompleted);
 
   /// Asks first, then deletes the task and reloads the list.
-  Q_INVOKABLE void deleteTask(qint64 taskId);
-  [[nodiscard]] QCoro::Task<bool> deleteTaskAsync(qint64 taskId);
+  [[nodiscard]] QCoro::Task<bool> deleteRecordAsync(QString id) override;
 
  protected:
   QCoro::Task<> loadList() override { return fetchDataAsync(); }

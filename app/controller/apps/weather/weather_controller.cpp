@@ -78,14 +78,14 @@ WeatherLogRow rowOf(const QJsonObject& log) {
 }  // namespace
 
 WeatherController::WeatherController(QObject* parent)
-    : ListController(parent),
+    : RecordController(parent),
       m_weatherService(AppConstant::weatherUrl()),
       m_logRows(new RecordListModel<WeatherLogRow>(this)) {
   watchRows(m_logRows);
 }
 
 void WeatherController::onInit() {
-  ListController::onInit();
+  RecordController::onInit();
   setInitialLocationByLanguage();
   getUserCurrentLocation();
   fetchLogs();
@@ -258,9 +258,8 @@ void WeatherController::setLogs(QList<QJsonObject> logs) {
   update();
 }
 
-void WeatherController::deleteWeatherLog(qint64 id) { fireAndForget(deleteWeatherLogAsync(id), &lcRecords); }
-
-QCoro::Task<bool> WeatherController::deleteWeatherLogAsync(qint64 id) {
+QCoro::Task<bool> WeatherController::deleteRecordAsync(QString recordId) {
+  const qint64 id = recordId.toLongLong();
   RecordDelete deletion;
   deletion.question = translated("are_you_sure_you_want_to_delete_this_log");
   deletion.send = [service = m_weatherService, id] { return service.deleteWeatherLog(id); };

@@ -2,7 +2,7 @@
 
 #include "controller/apps/weather/weather_log_row.h"
 #include "controller/kit/busy_scope.h"
-#include "controller/kit/list_controller.h"
+#include "controller/kit/record_controller.h"
 #include "controller/kit/record_list_model.h"
 #include "helpers/location/geo_point.h"
 #include "helpers/services/weather_service.h"
@@ -23,7 +23,7 @@ class MapHandle;
 /// device's position), the current weather there, and the log of weather
 /// requests with each log's hourly forecast. Answers are kept by point for the
 /// controller's lifetime, so asking again for the same point sends nothing.
-class WeatherController : public ListController {
+class WeatherController : public RecordController {
   Q_OBJECT
   QML_ELEMENT
 
@@ -52,6 +52,8 @@ class WeatherController : public ListController {
 
  public:
   Q_INVOKABLE explicit WeatherController(QObject* parent = nullptr);
+
+  [[nodiscard]] RecordListModelBase* records() const override { return m_logRows; }
 
   /// The zoom level of every camera move.
   static constexpr double kCameraZoom = 12.0;
@@ -111,8 +113,7 @@ class WeatherController : public ListController {
 
   /// Asks first, then deletes the log and reloads the list (the record kit's
   /// deletion).
-  Q_INVOKABLE void deleteWeatherLog(qint64 id);
-  [[nodiscard]] QCoro::Task<bool> deleteWeatherLogAsync(qint64 id);
+  [[nodiscard]] QCoro::Task<bool> deleteRecordAsync(QString id) override;
 
   /// The forecast dialog of a listed log: {"location", "hours": [{"time",
   /// "temperature", "humidity", "windspeed", "weather"}]} as the cells show

@@ -16,25 +16,14 @@ RecordDialog {
 
     required property RoleController controller
 
-    function openCreate(): void {
-        dialog.controller.prepareCreateRole()
-        dialog.open()
-    }
-
-    function openEdit(roleId: int): void {
-        if (!dialog.controller.prepareEditRole(roleId))
-            return
-        dialog.open()
-    }
-
     width: Math.max(250, Math.min(500, Overlay.overlay ? Overlay.overlay.width - 48 : 500))
     form: dialog.controller.form
+    recordController: dialog.controller
     addHeading: qsTrId("add_role")
     editHeading: qsTrId("edit_role")
     addAction: qsTrId("add_role")
     editAction: qsTrId("update_role")
     firstField: nameField.input
-    onActionTriggered: dialog.controller.submitRole()
 
     FormField {
         id: nameField

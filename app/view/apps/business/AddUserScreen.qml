@@ -15,23 +15,13 @@ RecordDialog {
 
     required property UserController controller
 
-    function openCreate(): void {
-        dialog.controller.prepareCreateUser()
-        dialog.open()
-    }
-
-    function openEdit(userId: int): void {
-        if (dialog.controller.prepareEditUser(userId))
-            dialog.open()
-    }
-
     form: dialog.controller.form
+    recordController: dialog.controller
     addHeading: qsTrId("add_user")
     editHeading: qsTrId("edit_user")
     addAction: qsTrId("add_user")
     editAction: qsTrId("update_user")
     firstField: nameField.input
-    onActionTriggered: dialog.controller.submitUser()
 
     FormField {
         id: nameField

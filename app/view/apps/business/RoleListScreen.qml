@@ -36,7 +36,7 @@ PageScaffold {
         deleteLabel: qsTrId("delete_role")
         onCreateRequested: roleDialog.dialog().openCreate()
         onEditRequested: recordId => roleDialog.dialog().openEdit(recordId)
-        onDeleteRequested: recordId => screen.controller.deleteRole(recordId)
+        onDeleteRequested: recordId => screen.controller.deleteRecord(recordId)
     }
 
     LazyObject {

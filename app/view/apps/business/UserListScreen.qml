@@ -40,7 +40,7 @@ PageScaffold {
         deleteLabel: qsTrId("remove_user")
         onCreateRequested: userDialog.dialog().openCreate()
         onEditRequested: recordId => userDialog.dialog().openEdit(recordId)
-        onDeleteRequested: recordId => screen.controller.removeUserFromBusiness(recordId)
+        onDeleteRequested: recordId => screen.controller.deleteRecord(recordId)
     }
 
     LazyObject {

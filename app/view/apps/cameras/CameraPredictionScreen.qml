@@ -213,7 +213,7 @@ PageScaffold {
                                 accent: Theme.contentTheme.danger
                                 Accessible.name: qsTrId("delete_prediction") + " " + tile.label + " "
                                                  + FaceText.fileName(tile.snapshot)
-                                onTap: screen.controller.deleteCameraPrediction(tile.recordId)
+                                onTap: screen.controller.deleteRecord(tile.recordId)
                             }
                         }
                     }

@@ -121,7 +121,7 @@ PageScaffold {
                     borderRadiusAll: 12
                     backgroundColor: Theme.primaryColor
                     enabled: !screen.controller.form.submitting
-                    onClicked: screen.controller.submitUpload()
+                    onClicked: screen.controller.submit()
 
                     RowLayout {
                         spacing: 8
@@ -174,7 +174,7 @@ PageScaffold {
             deleteLabel: qsTrId("delete_dataset")
             onActionTriggered: (name, row, recordId) => NavigationService.toNamed(
                                    RoutesName.withParameters(RoutesName.dataAnalyticsDataset, { "datasetId": recordId }))
-            onDeleteRequested: recordId => screen.controller.deleteDataset(recordId)
+            onDeleteRequested: recordId => screen.controller.deleteRecord(recordId)
         }
     }
 }

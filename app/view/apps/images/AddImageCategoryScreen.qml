@@ -14,23 +14,13 @@ RecordDialog {
 
     required property ImageCategoryController controller
 
-    function openCreate(): void {
-        dialog.controller.prepareCreate()
-        dialog.open()
-    }
-
-    function openEdit(categoryId: string): void {
-        if (dialog.controller.prepareEdit(categoryId))
-            dialog.open()
-    }
-
     form: dialog.controller.form
+    recordController: dialog.controller
     addHeading: qsTrId("add_category")
     editHeading: qsTrId("edit_category")
     addAction: qsTrId("add_category")
     editAction: qsTrId("update_category")
     firstField: nameField.input
-    onActionTriggered: dialog.controller.submitCategory()
 
     SearchableDropDown {
         objectName: "categoryProject"

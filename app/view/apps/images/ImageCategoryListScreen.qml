@@ -41,7 +41,7 @@ PageScaffold {
         deleteLabel: qsTrId("delete_category")
         onCreateRequested: categoryDialog.dialog().openCreate()
         onEditRequested: recordId => categoryDialog.dialog().openEdit(recordId)
-        onDeleteRequested: recordId => screen.controller.deleteCategory(recordId)
+        onDeleteRequested: recordId => screen.controller.deleteRecord(recordId)
     }
 
     LazyObject {

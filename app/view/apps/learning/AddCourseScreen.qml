@@ -16,16 +16,11 @@ RecordDialog {
     readonly property string firstDate: "2000-01-01"
     readonly property string lastDate: "2100-01-01"
 
-    function openCreate(): void {
-        dialog.controller.prepareCreateCourse()
-        dialog.open()
-    }
-
     form: dialog.controller.form
+    recordController: dialog.controller
     addHeading: qsTrId("add_course")
     addAction: qsTrId("add_course")
     firstField: nameField.input
-    onActionTriggered: dialog.controller.submitCourse()
 
     FormField {
         id: nameField

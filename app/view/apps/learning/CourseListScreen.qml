@@ -40,7 +40,7 @@ PageScaffold {
         onCreateRequested: courseDialog.dialog().openCreate()
         onActionTriggered: (name, row, recordId) => NavigationService.toNamed(
                                screen.controller.topicsRoute(recordId, screen.controller.courses.get(row).name))
-        onDeleteRequested: recordId => screen.controller.deleteCourse(recordId)
+        onDeleteRequested: recordId => screen.controller.deleteRecord(recordId)
         tools: [
             MyButton {
                 objectName: "todayNotesButton"

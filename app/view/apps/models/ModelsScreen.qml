@@ -99,7 +99,7 @@ PageScaffold {
         deleteAction: "deleteModel"
         deleteLabel: qsTrId("delete_model")
         deleteVisibleRole: "deletable"
-        onDeleteRequested: recordId => screen.controller.deleteModel(recordId)
+        onDeleteRequested: recordId => screen.controller.deleteRecord(recordId)
         onActionTriggered: (name, row, recordId) => {
             if (name === "downloadModel")
                 screen.controller.downloadModel(screen.controller.rows.get(row).url)

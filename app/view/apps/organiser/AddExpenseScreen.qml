@@ -9,17 +9,12 @@ import Norvia.Core
 // sub-category (typed, or chosen from those used before with the category,
 // with "Add new..."), note and date. Its state lives in the page's
 // ExpenseController (see RecordDialog).
-//   openAdd()   empty amount and note, today's date; the category stays
+//   openCreate()  empty amount and note, today's date; the category stays
 RecordDialog {
     id: dialog
     objectName: "addExpenseDialog"
 
     required property ExpenseController controller
-
-    function openAdd(): void {
-        dialog.controller.prepareAddExpense()
-        dialog.open()
-    }
 
     component Labelled: ColumnLayout {
         id: labelled
@@ -54,10 +49,10 @@ RecordDialog {
     }
 
     form: dialog.controller.form
+    recordController: dialog.controller
     addHeading: qsTrId("add_expense")
     addAction: qsTrId("submit")
     firstField: amountField.input
-    onActionTriggered: dialog.controller.submitExpense()
 
     FormField {
         id: amountField

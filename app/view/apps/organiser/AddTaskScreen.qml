@@ -6,7 +6,7 @@ import Norvia.Core
 // kit's calendar) and reminder (the calendar, then the kit's time wheels).
 // Its state lives in the page's TaskController (see RecordDialog).
 //   controller        the page's TaskController
-//   openAdd()         an empty form for a new task
+//   openCreate()      an empty form for a new task
 //   openEdit(taskId)  the form filled from that task
 RecordDialog {
     id: dialog
@@ -17,23 +17,13 @@ RecordDialog {
     property string reminderDay
     readonly property string lastDate: "2100-01-01"
 
-    function openAdd(): void {
-        dialog.controller.prepareAddTask()
-        dialog.open()
-    }
-
-    function openEdit(taskId: int): void {
-        if (dialog.controller.prepareEditTask(taskId))
-            dialog.open()
-    }
-
     form: dialog.controller.form
+    recordController: dialog.controller
     addHeading: qsTrId("add_task")
     editHeading: qsTrId("edit_task")
     addAction: qsTrId("add_task")
     editAction: qsTrId("update_task")
     firstField: titleField.input
-    onActionTriggered: dialog.controller.submitTask()
 
     FormField {
         id: titleField

@@ -109,7 +109,7 @@ PageScaffold {
                     form: "rounded"
                     borderRadiusAll: 8
                     backgroundColor: Theme.primaryColor
-                    onClicked: addDialog.dialog().openAdd()
+                    onClicked: addDialog.dialog().openCreate()
                     RowLayout {
                         spacing: 8
                         MyIcon { name: "plus"; size: 16; color: Theme.contentTheme.primaryForeground }

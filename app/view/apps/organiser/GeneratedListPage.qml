@@ -51,7 +51,7 @@ PageScaffold {
         actions: [{ "name": "view" + page._capitalised, "label": qsTrId("view"), "glyph": "eye", "color": Theme.primaryColor }]
         editAction: "edit" + page._capitalised
         deleteAction: "delete" + page._capitalised
-        onCreateRequested: textDialog.dialog().openNew()
+        onCreateRequested: textDialog.dialog().openCreate()
         onActionTriggered: (name, row, recordId) => page.controller.viewText(row)
         onEditRequested: recordId => textDialog.dialog().openEdit(recordId)
         onDeleteRequested: recordId => page.controller.deleteRecord(recordId)

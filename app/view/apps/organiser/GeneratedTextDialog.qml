@@ -10,7 +10,7 @@ import Norvia.Core
 //   controller          the page's GeneratedListController
 //   inputs              [{key, label}]
 //   prefix              the fields' objectNames: prefix + the key ("outfitOccasion")
-//   openNew(), openEdit(id)
+//   openCreate(), openEdit(id)
 RecordDialog {
     id: dialog
 
@@ -18,18 +18,8 @@ RecordDialog {
     required property var inputs
     required property string prefix
 
-    function openNew(): void {
-        dialog.controller.prepareNew()
-        dialog.open()
-    }
-
-    function openEdit(id: int): void {
-        if (dialog.controller.prepareEdit(id))
-            dialog.open()
-    }
-
     form: dialog.controller.form
-    onActionTriggered: dialog.controller.submit()
+    recordController: dialog.controller
     onOpened: {
         const first = fields.itemAt(0) as FormField
         if (first !== null)

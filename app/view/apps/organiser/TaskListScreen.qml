@@ -43,9 +43,9 @@ PageScaffold {
         deleteAction: "deleteTask"
         editLabel: qsTrId("edit_task")
         deleteLabel: qsTrId("delete_task")
-        onCreateRequested: taskDialog.dialog().openAdd()
+        onCreateRequested: taskDialog.dialog().openCreate()
         onEditRequested: recordId => taskDialog.dialog().openEdit(recordId)
-        onDeleteRequested: recordId => screen.controller.deleteTask(recordId)
+        onDeleteRequested: recordId => screen.controller.deleteRecord(recordId)
     }
 
     // The state: a check box showing it, which switches it, and its word.

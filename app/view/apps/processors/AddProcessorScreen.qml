@@ -14,23 +14,13 @@ RecordDialog {
 
     required property ProcessorController controller
 
-    function openCreate(): void {
-        dialog.controller.prepareCreateProcessor()
-        dialog.open()
-    }
-
-    function openEdit(processorId: string): void {
-        if (dialog.controller.prepareEditProcessor(processorId))
-            dialog.open()
-    }
-
     form: dialog.controller.form
+    recordController: dialog.controller
     addHeading: qsTrId("add_server")
     editHeading: qsTrId("edit_server")
     addAction: qsTrId("add_server")
     editAction: qsTrId("update_server")
     firstField: nameField.input
-    onActionTriggered: dialog.controller.submitProcessor()
     onClosed: dialog.controller.dialogClosed()
 
     FormField {

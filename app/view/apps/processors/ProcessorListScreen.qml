@@ -41,7 +41,7 @@ PageScaffold {
         editColor: Theme.dark ? Theme.contentTheme.success : Qt.darker(Theme.contentTheme.success, 1.45)
         onCreateRequested: serverDialog.dialog().openCreate()
         onEditRequested: recordId => serverDialog.dialog().openEdit(recordId)
-        onDeleteRequested: recordId => screen.controller.deleteProcessor(recordId)
+        onDeleteRequested: recordId => screen.controller.deleteRecord(recordId)
         tools: [
             MyButton {
                 objectName: "configureServerButton"

@@ -13,23 +13,13 @@ RecordDialog {
 
     required property ProjectController controller
 
-    function openCreate(): void {
-        dialog.controller.prepareCreateProject()
-        dialog.open()
-    }
-
-    function openEdit(projectId: string): void {
-        if (dialog.controller.prepareEditProject(projectId))
-            dialog.open()
-    }
-
     form: dialog.controller.form
+    recordController: dialog.controller
     addHeading: qsTrId("add_project")
     editHeading: qsTrId("edit_project")
     addAction: qsTrId("add_project")
     editAction: qsTrId("update_project")
     firstField: nameField.input
-    onActionTriggered: dialog.controller.submitProject()
 
     FormField {
         id: nameField

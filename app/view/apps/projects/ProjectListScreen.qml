@@ -36,7 +36,7 @@ PageScaffold {
         deleteLabel: qsTrId("delete_project")
         onCreateRequested: projectDialog.dialog().openCreate()
         onEditRequested: recordId => projectDialog.dialog().openEdit(recordId)
-        onDeleteRequested: recordId => screen.controller.deleteProject(recordId)
+        onDeleteRequested: recordId => screen.controller.deleteRecord(recordId)
     }
 
     LazyObject {

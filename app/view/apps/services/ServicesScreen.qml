@@ -118,7 +118,7 @@ PageScaffold {
                     { "role": "requestedAtText", "title": qsTrId("created_at"), "muted": true }
                 ]
                 actions: [{ "name": "deleteRequest", "label": qsTrId("delete_request"), "glyph": "trash2", "color": Theme.contentTheme.danger }]
-                onActionTriggered: (name, row, recordId) => screen.controller.deleteUserRequest(recordId)
+                onActionTriggered: (name, row, recordId) => screen.controller.deleteRecord(recordId)
             }
         }
 

@@ -302,7 +302,7 @@ PageScaffold {
                     if (name === "hourlyForecast")
                         hourlyDialog.dialog().openFor(recordId)
                     else
-                        screen.controller.deleteWeatherLog(recordId)
+                        screen.controller.deleteRecord(recordId)
                 }
             }
         }
