@@ -237,7 +237,13 @@ void TestModels::pageRowsHoldTheWholeModel() {
   second.insert("tasks", tasks);
   const QJsonObject defaults{{"id", "c"}, {"model_url", "http://files.example/c.bin"}, {"tasks", QJsonArray{}},
                              {"description", QJsonValue::Null}, {"created_at", "2026-03-05T10:00:00Z"}};
-  QJsonArray answer{first, second, modelJson("é ü 名", "image"), defaults};
+  // Texts holding a zero character keep every field after them whole.
+  QJsonObject zeros = modelJson(QStringLiteral("z\u0000z"), "text");
+  zeros.insert("name", QStringLiteral("Zero\u0000name"));
+  zeros.insert("description", QStringLiteral("Cut\u0000here\u0000"));
+  zeros.insert("project_name", "Sales");
+  zeros.insert("tasks", tasks);
+  QJsonArray answer{first, second, modelJson("é ü 名", "image"), defaults, zeros};
   // A long list is read in runs: the order holds across them.
   for (int i = 0; i < 4100; ++i) answer.append(modelJson(QString::number(i)));
   // Tasks as a gateway may write them: spaced, under a key given twice (the
@@ -257,9 +263,13 @@ void TestModels::pageRowsHoldTheWholeModel() {
   }
   QCOMPARE(rows.at(1).model().retrainableTasks(), tasks);
   QCOMPARE(rows.at(2).id(), QStringLiteral("é ü 名"));
-  QVERIFY(!rows.at(4).model().tasks.has_value());
+  QVERIFY(!rows.at(5).model().tasks.has_value());
   QCOMPARE(rows.at(3).url(), QStringLiteral("http://files.example/c.bin"));
   QCOMPARE(rows.at(3).scope(), QStringLiteral("user"));
+  QCOMPARE(rows.at(4).name(), QStringLiteral("Zero\u0000name"));
+  QCOMPARE(rows.at(4).description(), QStringLiteral("Cut\u0000here\u0000"));
+  QCOMPARE(rows.at(4).projectName(), QStringLiteral("Sales"));
+  QCOMPARE(rows.at(4).inputType(), QStringLiteral("text"));
   QCOMPARE(rows.at(rows.size() - 4).id(), QStringLiteral("4099"));
   QCOMPARE(rows.at(rows.size() - 2).model().taskWithKey("k2").has_value(), true);
   QCOMPARE(rows.last().model().taskWithKey("k3").has_value(), true);

@@ -293,6 +293,17 @@ void TestTaskApplications::catalogueReads() {
   QCOMPARE(longRead.entries.size(), 4500);
   for (const qsizetype at : {0, 1999, 2000, 4499}) QCOMPARE(longRead.entries.at(at).id, at + 1);
   QCOMPARE(longRead.application(longRead.entries.at(4499)).name, QStringLiteral("App 4500"));
+  // A zero character inside a text keeps the texts after it whole.
+  QJsonObject zeros = application(7, QStringLiteral("Zero\u0000app"), QStringLiteral("Trans\u0000lation"),
+                                  QStringLiteral("k\u0000"), {}, QStringLiteral("https://norvia.ai/d"));
+  zeros.insert("description", QStringLiteral("\u0000"));
+  serve({zeros});
+  const TaskApplicationEntry zero = awaitTask(TaskApplicationService::fetchTaskApplications()).entries.value(0);
+  QCOMPARE(zero.name(), QStringLiteral("Zero\u0000app"));
+  QCOMPARE(zero.taskName(), QStringLiteral("Trans\u0000lation"));
+  QCOMPARE(zero.description(), QStringLiteral("\u0000"));
+  QCOMPARE(zero.key(), QStringLiteral("k\u0000"));
+  QCOMPARE(zero.dataLink(), QStringLiteral("https://norvia.ai/d"));
   many.replace(4100, QJsonObject{{"id", 4101}});
   serve(many);
   QVERIFY_THROWS_EXCEPTION(JsonTypeError, awaitTask(TaskApplicationService::fetchTaskApplications()));
