@@ -270,17 +270,23 @@ int MyTextStyle::fittedPixelSize(const QString& text, const QFont& font, int pix
 }
 
 void MyTextStyle::fitLater(QObject* text) {
-  if (text == nullptr || m_toFit.contains(text)) return;
+  if (text == nullptr) return;
+  // A text asked for again waits in its place; one whose address a deleted
+  // text had is new.
+  const auto at = m_toFitAt.constFind(text);
+  if (at != m_toFitAt.cend() && m_toFit.at(*at) == text) return;
   if (m_toFit.isEmpty()) {
     QMetaObject::invokeMethod(
         this,
         [this] {
           const QList<QPointer<QObject>> texts = std::exchange(m_toFit, {});
-          for (const QPointer<QObject>& at : texts) {
-            if (at) QMetaObject::invokeMethod(at.data(), "_fit");
+          m_toFitAt.clear();
+          for (const QPointer<QObject>& pending : texts) {
+            if (pending) QMetaObject::invokeMethod(pending.data(), "_fit");
           }
         },
         Qt::QueuedConnection);
   }
+  m_toFitAt.insert(text, m_toFit.size());
   m_toFit.append(text);
 }

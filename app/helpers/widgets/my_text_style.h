@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QMap>
 #include <QObject>
 #include <QPointer>
@@ -141,19 +142,22 @@ class MyTextStyle : public QObject {
   /// The registered family that draws Poppins at a drawn weight (some weights
   /// register under a family of their own, such as "Poppins SemiBold").
   Q_INVOKABLE QString family(int drawnWeight) const;
+  /// QML (MyText): calls the text's `_fit()` once, after the events at hand
+  /// (a change of width and of text together fit it once).
+  Q_INVOKABLE void fitLater(QObject* text);
   /// QML (MyText): the largest pixel size from `pixelSize` down to
   /// `minimumPixelSize` at which the widest run of the text that a line cannot
   /// break (a word, as lines break) fits in `width`, drawn in `font` at that
   /// size; `pixelSize` when it fits as it is (a text that may be drawn as rich
   /// text counts as fitting, unless it is drawn `plain`), -1 when it fits at
   /// none.
-  /// QML (MyText): calls the text's `_fit()` once, after the events at hand
-  /// (a change of width and of text together fit it once).
-  Q_INVOKABLE void fitLater(QObject* text);
   Q_INVOKABLE int fittedPixelSize(const QString& text, const QFont& font, int pixelSize, int minimumPixelSize,
                                   double width, bool plain = false) const;
 
  private:
   explicit MyTextStyle(QObject* parent = nullptr);
+  /// The texts to fit, in the order asked, and where each stands in it: a
+  /// page of thousands of texts asks once per text.
   QList<QPointer<QObject>> m_toFit;
+  QHash<const QObject*, qsizetype> m_toFitAt;
 };
