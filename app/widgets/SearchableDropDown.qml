@@ -10,7 +10,8 @@ import Norvia.Core
 // draws them. It opens a list of the choices under the box (above it when
 // there is no room below), with a filter box on top: typing narrows the list
 // to the entries whose text contains the typed text, in any case. The list is
-// virtualised, so long lists (every country) open at once.
+// virtualised and its choices are read once each time they change (in C++,
+// ChoiceFilter), so long lists (every country, 50,000 models) open at once.
 //
 // The value has one owner, the page's controller: bind `value` to it and store
 // the choice in onActivated; the drop-down never writes `value` itself.
@@ -19,7 +20,9 @@ import Norvia.Core
 // a letter on the box opens it filtered by that letter; Up and Down move
 // through the list, Enter chooses, Escape closes it (and the box keeps the
 // focus), Tab closes it.
-//   choices               texts, or {text, value} objects, in the order shown
+//   choices               texts, or {text, value} objects, in the order shown;
+//                         or a ChoiceList a controller keeps (a list from the
+//                         gateway, set only when it changes)
 //   value                 the chosen value (undefined or "" for none)
 //   label                 the title above the box (none when empty)
 //   placeholderText       shown while no entry is chosen
@@ -61,46 +64,17 @@ ColumnLayout {
     readonly property bool popupOpen: dropDown._popup !== null && dropDown._popup.visible
     // The open list, built the first time it opens (most drop-downs are never opened).
     property var _popup: null
-    readonly property var entries: {
-        const list = []
-        const source = dropDown.choices ?? []
-        for (let i = 0; i < source.length; ++i) {
-            const choice = source[i]
-            if (choice !== null && typeof choice === "object")
-                list.push({ "text": String(choice.text ?? ""), "value": choice.value })
-            else
-                list.push({ "text": String(choice ?? ""), "value": choice })
-        }
-        return list
-    }
-    readonly property int chosenIndex: dropDown.indexOfValue(dropDown.entries, dropDown.value)
     readonly property bool hasValue: dropDown.value !== undefined && dropDown.value !== null
                                      && String(dropDown.value).length > 0
-    readonly property string displayText: dropDown.chosenIndex >= 0 ? dropDown.entries[dropDown.chosenIndex].text
+    readonly property string displayText: choiceModel.chosenIndex >= 0 ? choiceModel.chosenText
                                         : dropDown.showsUnlistedValue && dropDown.hasValue ? String(dropDown.value) : ""
     readonly property string shownMessage: dropDown.message.length > 0 ? dropDown.message
         : dropDown.validator ? dropDown.validator.fieldErrors[dropDown.fieldName] ?? "" : ""
-    readonly property var filtered: {
-        const wanted = dropDown._appliedFilter.trim().toLowerCase()
-        if (!dropDown.searchable || wanted.length === 0)
-            return dropDown.entries
-        return dropDown.entries.filter(entry => entry.text.toLowerCase().includes(wanted))
-    }
     readonly property string _prefix: dropDown.objectName.length > 0 ? dropDown.objectName : ""
     // What a reader calls the box, its filter and its list.
     readonly property string accessibleName: dropDown.label.length > 0 ? dropDown.label : dropDown.placeholderText
 
     signal activated(var value)
-
-    function indexOfValue(list: var, wanted: var): int {
-        if (wanted === undefined || wanted === null)
-            return -1
-        for (let i = 0; i < list.length; ++i) {
-            if (list[i].value === wanted)
-                return i
-        }
-        return -1
-    }
 
     // The open list, built first if need be.
     function builtPopup(): var {
@@ -116,8 +90,8 @@ ColumnLayout {
         filter.text = dropDown.searchable ? filterText : ""
         filterTimer.stop()
         dropDown._appliedFilter = filter.text
-        const chosen = dropDown.indexOfValue(dropDown.filtered, dropDown.value)
-        list.currentIndex = chosen >= 0 ? chosen : dropDown.filtered.length > 0 ? 0 : -1
+        const chosen = choiceModel.rowOfValue(dropDown.value)
+        list.currentIndex = chosen >= 0 ? chosen : choiceModel.count > 0 ? 0 : -1
         // Below the box when the list fits there, above it otherwise.
         const overlay = box.Overlay.overlay
         const boxBottom = overlay ? box.mapToItem(overlay, 0, box.height).y : 0
@@ -147,9 +121,9 @@ ColumnLayout {
     }
 
     function choose(index: int): void {
-        if (index < 0 || index >= dropDown.filtered.length)
+        if (index < 0 || index >= choiceModel.count)
             return
-        const chosen = dropDown.filtered[index].value
+        const chosen = choiceModel.valueAt(index)
         dropDown.closePopup()
         dropDown.activated(chosen)
     }
@@ -162,7 +136,7 @@ ColumnLayout {
         if (dropDown._appliedFilter === filter.text)
             return
         dropDown._appliedFilter = filter.text
-        dropDown._popup.entryList.currentIndex = dropDown.filtered.length > 0 ? 0 : -1
+        dropDown._popup.entryList.currentIndex = choiceModel.count > 0 ? 0 : -1
     }
 
     // Keys of the open list, wherever its focus is (filter box or list).
@@ -178,7 +152,7 @@ ColumnLayout {
         } else if (event.key === Qt.Key_Up) {
             list.decrementCurrentIndex()
         } else if (event.key === Qt.Key_PageDown) {
-            list.currentIndex = Math.min(dropDown.filtered.length - 1, list.currentIndex + 8)
+            list.currentIndex = Math.min(choiceModel.count - 1, list.currentIndex + 8)
         } else if (event.key === Qt.Key_PageUp) {
             list.currentIndex = Math.max(0, list.currentIndex - 8)
         } else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
@@ -197,6 +171,14 @@ ColumnLayout {
 
     spacing: 6
     Layout.fillWidth: true
+
+    // The choices as shown: read once per change, filtered, the chosen one found.
+    ChoiceFilter {
+        id: choiceModel
+        choices: dropDown.choices
+        filterText: dropDown.searchable ? dropDown._appliedFilter : ""
+        value: dropDown.value
+    }
 
     Component.onCompleted: {
         if (dropDown.validator) {
@@ -363,7 +345,7 @@ ColumnLayout {
                                                          dropDown.popupMaxHeight - popup.topPadding - popup.bottomPadding
                                                          - (filter.visible ? filter.implicitHeight + 4 : 0))
                         clip: true
-                        model: dropDown.filtered
+                        model: choiceModel
                         Accessible.name: dropDown.accessibleName
                         highlightMoveDuration: 0
                         keyNavigationEnabled: false
@@ -376,14 +358,16 @@ ColumnLayout {
 
                         delegate: ItemDelegate {
                             id: entry
-                            required property var modelData
+                            required property string choiceText
+                            required property var choiceValue
                             required property int index
-                            objectName: dropDown._prefix.length > 0 ? dropDown._prefix + "Choice:" + entry.modelData.text : ""
+                            readonly property bool chosen: entry.choiceValue === dropDown.value
+                            objectName: dropDown._prefix.length > 0 ? dropDown._prefix + "Choice:" + entry.choiceText : ""
                             width: list.width
                             height: 40
                             // Drawn by the content below; a reader names the option by it.
-                            text: entry.modelData.text
-                            Accessible.name: entry.modelData.text
+                            text: entry.choiceText
+                            Accessible.name: entry.choiceText
                             Accessible.selected: entry.ListView.isCurrentItem
                             focusPolicy: Qt.NoFocus
                             highlighted: ListView.isCurrentItem
@@ -393,15 +377,15 @@ ColumnLayout {
                                 spacing: 8
                                 MyText {
                                     Layout.fillWidth: true
-                                    text: entry.modelData.text
+                                    text: entry.choiceText
                                     type: "bodyMedium"
-                                    fontWeight: entry.modelData.value === dropDown.value ? 600 : undefined
+                                    fontWeight: entry.chosen ? 600 : undefined
                                     maxLines: 1
                                     softWrap: false
                                     overflow: "ellipsis"
                                 }
                                 MyIcon {
-                                    visible: entry.modelData.value === dropDown.value
+                                    visible: entry.chosen
                                     name: "check"
                                     size: 16
                                     color: Theme.primaryColor

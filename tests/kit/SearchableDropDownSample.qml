@@ -5,7 +5,8 @@ import Norvia.Core
 
 // Drop-downs of the kit for the keyboard test: a searchable one over texts
 // whose value may be one the list lacks, a plain one over {text, value}
-// entries, and one whose list follows the filter once typing pauses. The page owns both values, as a controller would.
+// entries, one whose list follows the filter once typing pauses, and one over
+// a long list a controller gives. The page owns the values, as a controller would.
 Rectangle {
     id: page
     width: 640
@@ -54,6 +55,21 @@ Rectangle {
             filterDelay: 400
             choices: ["Ghana", "Kenya", "Rwanda", "Tanzania", "Uganda", "Zambia"]
         }
+    }
+
+    // A long list a controller hands in (the test sets `longSource`, whose
+    // `choices` property counts its reads).
+    property QtObject longSource: null
+    property var longValue
+    SearchableDropDown {
+        objectName: "many"
+        x: 400
+        y: 24
+        width: 220
+        label: "Model"
+        choices: page.longSource ? page.longSource.choices : []
+        value: page.longValue
+        onActivated: value => page.longValue = value
     }
 
     // A long list low on the page: it opens above its box.

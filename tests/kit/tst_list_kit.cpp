@@ -4,6 +4,7 @@
 #include "controller/apps/projects/project_controller.h"
 #include "controller/controller_registry.h"
 #include "controller/kit/busy_scope.h"
+#include "controller/kit/choice_list.h"
 #include "controller/kit/record_list_model.h"
 #include "helpers/utils/message_hub.h"
 #include "model/new_project_model.h"
@@ -111,6 +112,65 @@ class TestListKit : public QObject {
     QCOMPARE(model.get(4).value("recordId").toString(), QStringLiteral("e5"));
     model.setRecords({});
     QCOMPARE(counted.size(), 3);
+  }
+
+  // A drop-down's choices: a plain list (texts, or {text, value} maps) or a
+  // controller's ChoiceList, narrowed by the filter in any case, the chosen
+  // value found as QML's === finds it (numbers by value, never a text for a
+  // number).
+  void choicesFilterAndFindTheChosen_data() {
+    QTest::addColumn<bool>("kept");  // the choices in a ChoiceList, else a plain list
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<int>("chosenIndex");  // among all
+    QTest::addColumn<int>("chosenRow");    // among those shown
+    const QVariant none;
+    QTest::newRow("plain, all") << false << "" << QVariant(2) << QStringList{"Ghana", "Kenya", "kenyan tea"} << 1 << 1;
+    QTest::newRow("kept, all") << true << "  " << QVariant(2.0) << QStringList{"Ghana", "Kenya", "kenyan tea"} << 1 << 1;
+    QTest::newRow("any case") << true << "KEN" << QVariant(3) << QStringList{"Kenya", "kenyan tea"} << 2 << 1;
+    QTest::newRow("chosen filtered out") << false << "gha" << QVariant(3) << QStringList{"Ghana"} << 2 << -1;
+    QTest::newRow("a text is no number") << true << "" << QVariant(QStringLiteral("2")) << QStringList{"Ghana", "Kenya", "kenyan tea"} << -1 << -1;
+    QTest::newRow("nothing chosen") << false << "" << none << QStringList{"Ghana", "Kenya", "kenyan tea"} << -1 << -1;
+    QTest::newRow("nothing shown") << true << "zz" << QVariant(1) << QStringList{} << 0 << -1;
+  }
+  void choicesFilterAndFindTheChosen() {
+    QFETCH(bool, kept);
+    QFETCH(QString, filter);
+    QFETCH(QVariant, value);
+    QFETCH(QStringList, shown);
+    QFETCH(int, chosenIndex);
+    QFETCH(int, chosenRow);
+    const QVariantList plain{QVariantMap{{"text", "Ghana"}, {"value", 1}}, QVariantMap{{"text", "Kenya"}, {"value", 2}},
+                             QVariantMap{{"text", "kenyan tea"}, {"value", 3}}};
+    ChoiceList list;
+    list.set(ChoiceList::fromVariantList(plain));
+    ChoiceFilter filtered;
+    QAbstractItemModelTester tester(&filtered, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    filtered.setChoices(kept ? QVariant::fromValue(&list) : QVariant(plain));
+    filtered.setValue(value);
+    filtered.setFilterText(filter);
+    QStringList texts;
+    for (int row = 0; row < filtered.count(); ++row) texts.append(filtered.textAt(row));
+    QCOMPARE(texts, shown);
+    QCOMPARE(filtered.rowCount(), shown.size());
+    QCOMPARE(filtered.chosenIndex(), chosenIndex);
+    QCOMPARE(filtered.chosenText(), chosenIndex >= 0 ? plain.at(chosenIndex).toMap().value("text").toString() : QString());
+    QCOMPARE(filtered.rowOfValue(value), chosenRow);
+    if (chosenRow >= 0) QCOMPARE(filtered.valueAt(chosenRow), plain.at(chosenIndex).toMap().value("value"));
+
+    // The same choices again change nothing shown; other ones are followed.
+    QSignalSpy reset(&filtered, &QAbstractItemModel::modelReset);
+    if (kept) list.set(ChoiceList::fromVariantList(plain));
+    else filtered.setChoices(QVariantList(plain));
+    QCOMPARE(reset.size(), 0);
+    const QVariantList texts2{"Kenya", "Uganda"};
+    if (kept) list.set(ChoiceList::fromVariantList(texts2));
+    else filtered.setChoices(texts2);
+    QCOMPARE(reset.size(), 1);
+    filtered.setFilterText(QString());
+    QCOMPARE(filtered.count(), 2);
+    QCOMPARE(filtered.valueAt(1), QVariant(QStringLiteral("Uganda")));
   }
 
   // A failed load is kept for the page and said in a red snack bar; opening the

@@ -30,6 +30,35 @@ QQuickItem* findIn(QQuickItem* item, const QString& name) {
   return nullptr;
 }
 
+/// A controller's list of choices as a property that builds the whole list
+/// at each read (as controllers' lists are), counting the reads.
+class CountingChoices : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(QVariantList choices READ choices NOTIFY choicesChanged)
+
+ public:
+  explicit CountingChoices(int count) : m_count(count) {}
+  [[nodiscard]] QVariantList choices() const {
+    ++reads;
+    QVariantList list;
+    for (int i = 1; i <= m_count; ++i) {
+      list.append(QVariantMap{{"text", QStringLiteral("Model %1").arg(i)}, {"value", QStringLiteral("m%1").arg(i)}});
+    }
+    return list;
+  }
+  void change(int count) {
+    m_count = count;
+    emit choicesChanged();
+  }
+  mutable int reads = 0;
+
+ signals:
+  void choicesChanged();
+
+ private:
+  int m_count;
+};
+
 }  // namespace
 
 class TestViewSearchableDropDown : public QObject {
@@ -48,6 +77,7 @@ class TestViewSearchableDropDown : public QObject {
   void mouseChoosesAndUnlistedValues();
   void delayedFilterFollowsOnceTypingPauses();
   void longListOpensOnItsValue();
+  void choicesReadOncePerChange();
 
  private:
   /// Anywhere in the window: the open list lives in its overlay.
@@ -251,6 +281,35 @@ void TestViewSearchableDropDown::longListOpensOnItsValue() {
     key(Qt::Key_Escape);
     QTRY_VERIFY(popupClosed("languagePopup"));
   }
+}
+
+// The choices are read once each time they change, whatever their number:
+// reading them entry by entry through the property built the whole list at
+// each entry (seconds for a few thousand, minutes for 50,000).
+void TestViewSearchableDropDown::choicesReadOncePerChange() {
+  CountingChoices source(3000);
+  m_page->setProperty("longSource", QVariant::fromValue(static_cast<QObject*>(&source)));
+  ViewHarness::settle(20);
+  QCOMPARE(source.reads, 1);
+  QCOMPARE(shownText("manyText"), QString());
+
+  // Opened, filtered and chosen from, the list is not read again.
+  find("manyField")->forceActiveFocus();
+  type("2");
+  QTRY_VERIFY(popupOpen("manyPopup"));
+  type("999");
+  QTRY_COMPARE(find("manyList")->property("count").toInt(), 1);
+  key(Qt::Key_Return);
+  QTRY_VERIFY(popupClosed("manyPopup"));
+  QCOMPARE(m_page->property("longValue").toString(), QStringLiteral("m2999"));
+  QCOMPARE(shownText("manyText"), QStringLiteral("Model 2999"));
+  QCOMPARE(source.reads, 1);
+
+  // A change is read once; a shorter list without the chosen entry shows none.
+  source.change(50);
+  ViewHarness::settle(20);
+  QCOMPARE(source.reads, 2);
+  QCOMPARE(shownText("manyText"), QString());
 }
 
 QTEST_MAIN(TestViewSearchableDropDown)

@@ -32,7 +32,8 @@ ImageController::ImageController(QObject* parent)
     : ReactiveController(parent),
       m_images(new RecordListModel<ImageModel>(this)),
       m_generated(new RecordListModel<UserGeneratedImage>(this)),
-      m_promptController(new TextFieldController(this)) {}
+      m_promptController(new TextFieldController(this)),
+      m_categoryChoices(new ChoiceList(this)) {}
 
 void ImageController::onInit() {
   ReactiveController::onInit();
@@ -43,15 +44,6 @@ void ImageController::onInit() {
   if (m_zipController) {
     connect(m_zipController, &AddZippedImagesController::uploadSucceeded, this, [this] { fetchImages(true); });
   }
-}
-
-QVariantList ImageController::categoryChoices() const {
-  QVariantList choices;
-  choices.reserve(m_categories.size());
-  for (const ImageCategoryModel& category : m_categories) {
-    choices.append(QVariantMap{{QStringLiteral("text"), category.name}, {QStringLiteral("value"), category.id}});
-  }
-  return choices;
 }
 
 QVariant ImageController::selectedCategoryValue() const {
@@ -144,6 +136,10 @@ QCoro::Task<> ImageController::fetchCategoriesAsync() {
     QList<ImageCategoryModel> categories = co_await ImageCategoryService::fetchCategories();
     if (!guard || ticket != m_categoryTicket) co_return;
     m_categories = std::move(categories);
+    QList<Choice> choices;
+    choices.reserve(m_categories.size());
+    for (const ImageCategoryModel& category : std::as_const(m_categories)) choices.append({category.name, category.id});
+    m_categoryChoices->set(std::move(choices));
     co_return;
   } catch (const std::exception& error) {
     failure = failedTo("failed_to_fetch_categories", error);

@@ -2,6 +2,7 @@
 
 #include "controller/apps/images/add_zipped_images_controller.h"
 #include "controller/kit/busy_scope.h"
+#include "controller/kit/choice_list.h"
 #include "controller/kit/record_list_model.h"
 #include "controller/reactive_controller.h"
 #include "helpers/forms/text_field_controller.h"
@@ -31,8 +32,9 @@ class ImageController : public ReactiveController {
   Q_PROPERTY(RecordListModelBase* images READ imageRows CONSTANT)
   /// The generated images ("recordId", "image").
   Q_PROPERTY(RecordListModelBase* generatedImages READ generatedRows CONSTANT)
-  /// The category filter's choices: {"text": name, "value": id}.
-  Q_PROPERTY(QVariantList categoryChoices READ categoryChoices NOTIFY updated)
+  /// The category filter's choices: the names, each for its id; set when the
+  /// categories load.
+  Q_PROPERTY(ChoiceList* categoryChoices READ categoryChoices CONSTANT)
   /// The chosen category's id; undefined while the gallery is unfiltered.
   Q_PROPERTY(QVariant selectedCategory READ selectedCategoryValue NOTIFY updated)
   /// The files picked for the next upload, in picking order: {"name",
@@ -66,7 +68,7 @@ class ImageController : public ReactiveController {
   [[nodiscard]] RecordListModel<UserGeneratedImage>* generatedImages() const { return m_generated; }
   [[nodiscard]] RecordListModelBase* generatedRows() const { return m_generated; }
   [[nodiscard]] const QList<ImageCategoryModel>& categories() const { return m_categories; }
-  [[nodiscard]] QVariantList categoryChoices() const;
+  [[nodiscard]] ChoiceList* categoryChoices() const { return m_categoryChoices; }
   [[nodiscard]] const std::optional<QString>& selectedCategory() const { return m_selectedCategory; }
   [[nodiscard]] QVariant selectedCategoryValue() const;
   [[nodiscard]] const QList<UploadFile>& selectedFiles() const { return m_selectedFiles; }
@@ -144,6 +146,7 @@ class ImageController : public ReactiveController {
   TextFieldController* m_promptController;
   QPointer<AddZippedImagesController> m_zipController;
   QList<ImageCategoryModel> m_categories;
+  ChoiceList* m_categoryChoices;
   QList<UploadFile> m_selectedFiles;
   /// The picked files that cannot be read as pictures.
   QSet<QString> m_notPictures;

@@ -72,7 +72,8 @@ ModelPredictionController::ModelPredictionController(QObject* parent)
       m_predictions(new PredictionListModel({}, this)),
       m_imagePredictions(new PredictionListModel({QStringLiteral("image")}, this)),
       m_tablePredictions(new PredictionListModel({QStringLiteral("text"), QStringLiteral("tabular")}, this)),
-      m_inputTextController(new TextFieldController(this)) {
+      m_inputTextController(new TextFieldController(this)),
+      m_modelChoices(new ChoiceList(this)) {
   // The predict button's look follows the text.
   connect(m_inputTextController, &TextFieldController::textChanged, this, &ModelPredictionController::update);
 }
@@ -89,19 +90,6 @@ QVariantList ModelPredictionController::selectedImageList() const {
     list.append(item);
   }
   return list;
-}
-
-QVariantList ModelPredictionController::modelChoices() const {
-  QVariantList choices;
-  for (const Model& model : m_filteredModels) {
-    choices.append(QVariantMap{{QStringLiteral("text"), model.name}, {QStringLiteral("value"), model.id}});
-  }
-  return choices;
-}
-
-bool ModelPredictionController::selectedModelListed() const {
-  return m_selectedModel && std::any_of(m_filteredModels.cbegin(), m_filteredModels.cend(),
-                                        [this](const Model& model) { return model == *m_selectedModel; });
 }
 
 QVariantList ModelPredictionController::taskChoices() const {
@@ -310,7 +298,8 @@ void ModelPredictionController::fetchAvailableModels() { fireAndForget(fetchAvai
 QCoro::Task<> ModelPredictionController::fetchAvailableModelsAsync() {
   QPointer<ModelPredictionController> guard(this);
   try {
-    QList<Model> models = co_await ModelsService::fetchModels(QStringLiteral("all"));
+    // Read off the window thread, as small rows: a user may have tens of thousands.
+    QList<ModelEntry> models = co_await ModelsService::fetchModelEntries(QStringLiteral("all"));
     if (!guard) co_return;
     m_availableModels = std::move(models);
     filterModels();
@@ -324,22 +313,36 @@ QCoro::Task<> ModelPredictionController::fetchAvailableModelsAsync() {
 
 void ModelPredictionController::filterModels() {
   m_filteredModels.clear();
-  for (const Model& model : m_availableModels) {
-    if (model.inputType == m_selectedInputType) m_filteredModels.append(model);
+  QList<Choice> choices;
+  for (const ModelEntry& model : std::as_const(m_availableModels)) {
+    if (model.inputType() != m_selectedInputType) continue;
+    m_filteredModels.append(model);
+    choices.append({model.name(), model.id()});
   }
+  m_modelChoices->set(std::move(choices));
+  updateSelectedModelListed();
   update();
+}
+
+void ModelPredictionController::updateSelectedModelListed() {
+  // The selected model as it was read, among those of the input type.
+  m_selectedModelListed =
+      m_selectedModel && std::any_of(m_filteredModels.cbegin(), m_filteredModels.cend(), [this](const ModelEntry& entry) {
+        return entry.id() == m_selectedModel->id && entry.model() == *m_selectedModel;
+      });
 }
 
 void ModelPredictionController::setSelectedModel(const Model& model) {
   if (m_selectedModel && *m_selectedModel == model) return;
   m_selectedModel = model;
+  updateSelectedModelListed();
   update();
 }
 
 void ModelPredictionController::chooseModel(const QString& modelId) {
-  for (const Model& model : m_filteredModels) {
-    if (model.id == modelId) {
-      setSelectedModel(model);
+  for (const ModelEntry& model : std::as_const(m_filteredModels)) {
+    if (model.id() == modelId) {
+      setSelectedModel(model.model());
       break;
     }
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controller/kit/busy_scope.h"
+#include "controller/kit/choice_list.h"
 #include "controller/kit/record_list_model.h"
 #include "controller/reactive_controller.h"
 #include "helpers/forms/text_field_controller.h"
@@ -67,8 +68,9 @@ class ModelPredictionController : public ReactiveController {
   Q_PROPERTY(bool moreLoading READ moreLoading NOTIFY updated)
   Q_PROPERTY(QString selectedInputType READ selectedInputType WRITE setSelectedInputType NOTIFY updated)
   Q_PROPERTY(QStringList availableInputTypes READ availableInputTypes CONSTANT)
-  /// The models of the selected input type, as drop-down choices {text: name, value: id}.
-  Q_PROPERTY(QVariantList modelChoices READ modelChoices NOTIFY updated)
+  /// The models of the selected input type, as drop-down choices: the names,
+  /// each for its id; set when the models or the input type change.
+  Q_PROPERTY(ChoiceList* modelChoices READ modelChoices CONSTANT)
   /// The selected model's id; empty when none is selected.
   Q_PROPERTY(QString selectedModelId READ selectedModelId NOTIFY updated)
   /// Whether the selected model is one of the models of the selected input type.
@@ -100,16 +102,16 @@ class ModelPredictionController : public ReactiveController {
   [[nodiscard]] QVariantList selectedImageList() const;
   [[nodiscard]] bool loading() const { return m_loading.busy(); }
   [[nodiscard]] bool moreLoading() const { return m_loadingMore.busy(); }
-  [[nodiscard]] const QList<Model>& availableModels() const { return m_availableModels; }
-  [[nodiscard]] const QList<Model>& filteredModels() const { return m_filteredModels; }
+  [[nodiscard]] const QList<ModelEntry>& availableModels() const { return m_availableModels; }
+  [[nodiscard]] const QList<ModelEntry>& filteredModels() const { return m_filteredModels; }
   [[nodiscard]] const std::optional<Model>& selectedModel() const { return m_selectedModel; }
   [[nodiscard]] const std::optional<QJsonObject>& selectedTask() const { return m_selectedTask; }
   [[nodiscard]] const QVariantMap& predictionInputValueMap() const { return m_predictionInputValues; }
   [[nodiscard]] const QString& selectedInputType() const { return m_selectedInputType; }
   [[nodiscard]] static QStringList availableInputTypes();
-  [[nodiscard]] QVariantList modelChoices() const;
+  [[nodiscard]] ChoiceList* modelChoices() const { return m_modelChoices; }
   [[nodiscard]] QString selectedModelId() const { return m_selectedModel ? m_selectedModel->id : QString(); }
-  [[nodiscard]] bool selectedModelListed() const;
+  [[nodiscard]] bool selectedModelListed() const { return m_selectedModelListed; }
   [[nodiscard]] QVariantList taskChoices() const;
   [[nodiscard]] int selectedTaskIndex() const;
   [[nodiscard]] QVariantList detailColumns() const;
@@ -156,6 +158,8 @@ class ModelPredictionController : public ReactiveController {
   Q_INVOKABLE void filterModels();
   /// Stores the model when it differs from the selected one.
   void setSelectedModel(const Model& model);
+  /// selectedModelListed anew (the models, the input type or the choice changed).
+  void updateSelectedModelListed();
   /// The page's model box: the listed model of this id, and no task.
   Q_INVOKABLE void chooseModel(const QString& modelId);
   void setSelectedTask(std::optional<QJsonObject> task);
@@ -195,12 +199,16 @@ class ModelPredictionController : public ReactiveController {
   /// A prediction is out.
   BusyCounter m_predicting;
   BusyCounter m_resetting;
-  QList<Model> m_availableModels;
+  /// The user's models as small rows (a list of 50,000 holds their tasks'
+  /// texts once per kind), and those of the selected input type.
+  QList<ModelEntry> m_availableModels;
   std::optional<Model> m_selectedModel;
   std::optional<QJsonObject> m_selectedTask;
   QVariantMap m_predictionInputValues;
   TextFieldController* m_inputTextController;
-  QList<Model> m_filteredModels;
+  QList<ModelEntry> m_filteredModels;
+  ChoiceList* m_modelChoices;
+  bool m_selectedModelListed = false;
   QString m_selectedInputType = QStringLiteral("image");
   int m_currentPage = 1;
   qint64 m_totalPredictions = 0;
