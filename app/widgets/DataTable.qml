@@ -3,8 +3,10 @@ import QtQuick
 import QtQuick.Controls
 import Norvia.Core
 
-// A table over a list model whose rows are made only as they scroll into view,
-// so a list of any length opens at once. Its heading stays put; it scrolls
+// A table over a list model whose rows are made only as they come into sight,
+// so a list of any length opens at once: scrolled by the table itself, or
+// standing as high as all its rows (Layout.preferredHeight: implicitHeight)
+// in a page or dialog that scrolls. Its heading stays put; it scrolls
 // down by itself and sideways (also with Shift and the wheel) when its columns
 // are wider than it. Texts longer than their column end in an ellipsis.
 //   model     the rows (a RecordListModelBase: roles by field name)
@@ -171,14 +173,20 @@ Item {
             }
         }
 
-        ListView {
+        // The rows: only those in sight exist (RowsInSight), whether the table
+        // scrolls them itself or stands as high as all of them in a page that
+        // scrolls.
+        Flickable {
             id: rows
             objectName: "tableRows"
             y: table.headingHeight
             width: table.rowWidth
             height: sideways.height - table.headingHeight
             clip: true
-            model: table.model
+            contentWidth: rows.width
+            contentHeight: inSight.contentHeight
+            interactive: rows.contentHeight > rows.height
+            flickableDirection: Flickable.VerticalFlick
             boundsBehavior: Flickable.StopAtBounds
 
             ScrollBar.vertical: ScrollBar {
@@ -188,105 +196,118 @@ Item {
                 height: rows.height
             }
 
-            delegate: Item {
-                id: row
-                required property var model
-                required property int index
+            RowsInSight {
+                id: inSight
                 width: rows.width
-                height: table.rowHeight
-                // A screen reader reads a row as its cells' texts.
-                Accessible.role: Accessible.Row
-                Accessible.name: table.columns.map(column => String(row.model[column.role] ?? ""))
-                                              .filter(text => text.length > 0).join(", ")
+                height: inSight.contentHeight
+                model: table.model
+                rowHeight: table.rowHeight
+            }
 
-                Row {
-                    id: rowColumns
-                    x: table.columnsX
-                    height: parent.height
-                    spacing: table.columnSpacing
-                    Repeater {
-                        model: table.columns
-                        Item {
-                            id: cell
-                            required property var modelData
-                            readonly property string chipRole: cell.modelData.chipColorRole ?? ""
-                            readonly property color chipColor: cell.chipRole.length > 0
-                                                               ? row.model[cell.chipRole] : "transparent"
-                            width: table.widthOf(cell.modelData)
-                            height: table.rowHeight
+            Repeater {
+                model: inSight.rows
+                delegate: Item {
+                    id: row
+                    required property var model
+                    // The row's place in the whole list.
+                    required property int sourceRow
+                    y: row.sourceRow * table.rowHeight
+                    width: rows.width
+                    height: table.rowHeight
+                    // A screen reader reads a row as its cells' texts.
+                    Accessible.role: Accessible.Row
+                    Accessible.name: table.columns.map(column => String(row.model[column.role] ?? ""))
+                                                  .filter(text => text.length > 0).join(", ")
 
-                            readonly property Component cellDelegate: cell.modelData.delegate ?? null
-                            LazyLoader {
-                                anchors.fill: parent
-                                active: cell.cellDelegate !== null
-                                component: cell.cellDelegate
-                                initialProperties: ({ "rowData": row.model, "rowIndex": row.index })
-                            }
-                            MyText {
-                                visible: cell.chipRole.length === 0 && cell.cellDelegate === null
-                                width: parent.width
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: row.model[cell.modelData.role] ?? ""
-                                type: table.cellType
-                                muted: cell.modelData.muted ?? false
-                                maxLines: 2
-                                overflow: "ellipsis"
-                            }
-                            // A chip: the text on its colour's tint, in a readable shade of it.
-                            Rectangle {
-                                visible: cell.chipRole.length > 0
-                                anchors.verticalCenter: parent.verticalCenter
-                                width: Math.min(parent.width, chipText.implicitWidth + 24)
-                                height: chipText.implicitHeight + 8
-                                radius: 20
-                                color: Theme.withAlpha(cell.chipColor, 36)
+                    Row {
+                        id: rowColumns
+                        x: table.columnsX
+                        height: parent.height
+                        spacing: table.columnSpacing
+                        Repeater {
+                            model: table.columns
+                            Item {
+                                id: cell
+                                required property var modelData
+                                readonly property string chipRole: cell.modelData.chipColorRole ?? ""
+                                readonly property color chipColor: cell.chipRole.length > 0
+                                                                   ? row.model[cell.chipRole] : "transparent"
+                                width: table.widthOf(cell.modelData)
+                                height: table.rowHeight
+
+                                readonly property Component cellDelegate: cell.modelData.delegate ?? null
+                                LazyLoader {
+                                    anchors.fill: parent
+                                    active: cell.cellDelegate !== null
+                                    component: cell.cellDelegate
+                                    initialProperties: ({ "rowData": row.model, "rowIndex": row.sourceRow })
+                                }
                                 MyText {
-                                    id: chipText
-                                    anchors.centerIn: parent
-                                    width: Math.min(implicitWidth, parent.width - 24)
-                                    text: cell.chipRole.length > 0 ? row.model[cell.modelData.role] ?? "" : ""
-                                    type: "labelMedium"
-                                    fontWeight: 600
-                                    color: Theme.dark ? Qt.lighter(cell.chipColor, 1.6) : Qt.darker(cell.chipColor, 2.0)
-                                    maxLines: 1
-                                    softWrap: false
+                                    visible: cell.chipRole.length === 0 && cell.cellDelegate === null
+                                    width: parent.width
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: row.model[cell.modelData.role] ?? ""
+                                    type: table.cellType
+                                    muted: cell.modelData.muted ?? false
+                                    maxLines: 2
                                     overflow: "ellipsis"
+                                }
+                                // A chip: the text on its colour's tint, in a readable shade of it.
+                                Rectangle {
+                                    visible: cell.chipRole.length > 0
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: Math.min(parent.width, chipText.implicitWidth + 24)
+                                    height: chipText.implicitHeight + 8
+                                    radius: 20
+                                    color: Theme.withAlpha(cell.chipColor, 36)
+                                    MyText {
+                                        id: chipText
+                                        anchors.centerIn: parent
+                                        width: Math.min(implicitWidth, parent.width - 24)
+                                        text: cell.chipRole.length > 0 ? row.model[cell.modelData.role] ?? "" : ""
+                                        type: "labelMedium"
+                                        fontWeight: 600
+                                        color: Theme.dark ? Qt.lighter(cell.chipColor, 1.6) : Qt.darker(cell.chipColor, 2.0)
+                                        maxLines: 1
+                                        softWrap: false
+                                        overflow: "ellipsis"
+                                    }
                                 }
                             }
                         }
                     }
-                }
-                Row {
-                    id: actionRow
-                    visible: table.actions.length > 0
-                    x: table.actionsFirst ? table.edgeMargin : rowColumns.x + rowColumns.width + table.columnSpacing
-                    y: (table.rowHeight - actionRow.height) / 2
-                    spacing: 8
-                    Repeater {
-                        model: table.actions
-                        SquareButton {
-                            id: action
-                            required property var modelData
-                            objectName: action.modelData.name + ":" + row.model.recordId
-                            readonly property string label: action.modelData.label ?? ""
-                            glyph: action.modelData.glyph ?? ""
-                            glyphSet: action.modelData.set ?? "outline"
-                            text: action.modelData.text === true ? action.label : ""
-                            visible: !action.modelData.visibleRole || row.model[action.modelData.visibleRole] === true
-                            accent: action.modelData.color
-                            toolTip: action.modelData.text === true ? "" : action.label
-                            Accessible.name: action.label.length === 0 ? ""
-                                : action.label + " " + String(row.model[table.rowNameRole] ?? row.index + 1)
-                            onTap: table.actionTriggered(action.modelData.name, row.index, row.model.recordId)
+                    Row {
+                        id: actionRow
+                        visible: table.actions.length > 0
+                        x: table.actionsFirst ? table.edgeMargin : rowColumns.x + rowColumns.width + table.columnSpacing
+                        y: (table.rowHeight - actionRow.height) / 2
+                        spacing: 8
+                        Repeater {
+                            model: table.actions
+                            SquareButton {
+                                id: action
+                                required property var modelData
+                                objectName: action.modelData.name + ":" + row.model.recordId
+                                readonly property string label: action.modelData.label ?? ""
+                                glyph: action.modelData.glyph ?? ""
+                                glyphSet: action.modelData.set ?? "outline"
+                                text: action.modelData.text === true ? action.label : ""
+                                visible: !action.modelData.visibleRole || row.model[action.modelData.visibleRole] === true
+                                accent: action.modelData.color
+                                toolTip: action.modelData.text === true ? "" : action.label
+                                Accessible.name: action.label.length === 0 ? ""
+                                    : action.label + " " + String(row.model[table.rowNameRole] ?? row.sourceRow + 1)
+                                onTap: table.actionTriggered(action.modelData.name, row.sourceRow, row.model.recordId)
+                            }
                         }
                     }
-                }
 
-                Rectangle {
-                    anchors.bottom: parent.bottom
-                    width: parent.width
-                    height: 1
-                    color: Theme.theme.dividerColor
+                    Rectangle {
+                        anchors.bottom: parent.bottom
+                        width: parent.width
+                        height: 1
+                        color: Theme.theme.dividerColor
+                    }
                 }
             }
         }

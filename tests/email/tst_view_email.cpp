@@ -231,15 +231,17 @@ class TestViewEmail : public QObject {
     const QColor highlight = list->property("color").value<QColor>();
     QVERIFY(highlight.alpha() > 0);
     QCOMPARE(grid->property("color").value<QColor>().alpha(), 0);
-    const QString firstDate = textOf(m_view->find("modifiedDate:0"));
-    QCOMPARE(firstDate, QStringLiteral("25 Jan 2023"));
+    // The table's rows are built once it comes into sight.
+    QVERIFY(m_view->waitForFrame());
+    (void)m_view->scrollIntoSight(m_view->find("recentFiles"));
+    QTRY_COMPARE(textOf(m_view->find("modifiedDate:0")), QStringLiteral("25 Jan 2023"));
 
     QVERIFY(m_view->click("viewToggle:0"));  // already highlighted: stays
     QTRY_VERIFY(list->property("selected").toBool());
     QVERIFY(m_view->click("viewToggle:1"));
     QTRY_VERIFY(grid->property("selected").toBool());
     QVERIFY(!list->property("selected").toBool());
-    QCOMPARE(textOf(m_view->find("modifiedDate:0")), firstDate);
+    QCOMPARE(textOf(m_view->find("modifiedDate:0")), QStringLiteral("25 Jan 2023"));
     QCOMPARE(textOf(m_view->find("quickTileSize:License-details.pdf")), QStringLiteral("784.00 KB"));
 
     // The table keeps its column widths and scrolls sideways in its box.
@@ -250,6 +252,8 @@ class TestViewEmail : public QObject {
     QCOMPARE(m_view->find("modifiedDate:0")->width(), 150.0);
     QVERIFY(shown(m_view->find("tableFrame")));
     m_view->resize(1600, 1000);
+    (void)m_view->scrollIntoSight(table);
+    QTRY_VERIFY(m_view->find("modifiedDate:0") != nullptr);
     QCOMPARE(m_view->find("modifiedDate:0")->width(), 150.0);
   }
 };

@@ -1,7 +1,8 @@
 // How pages open and close in the real root view, against the fake gateway:
 // a page opened again from the menu loads again (the dashboard too), what a
 // page showed goes with it however the user leaves (the notifications page's
-// banner), and signing out closes every signed-in page with its controllers.
+// banner), signing out closes every signed-in page with its controllers, and
+// the account choice builds only the business cards in sight.
 #include "controller/component/notification_controller.h"
 #include "controller/controller_registry.h"
 #include "helpers/services/auth_service.h"
@@ -12,8 +13,10 @@
 #include <QJsonArray>
 #include <QPointer>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -35,6 +38,7 @@ class TestViewNavigation : public QObject {
   void bannerGoesWithItsPage_data();
   void bannerGoesWithItsPage();
   void signOutClosesEveryPage();
+  void businessAccountsChosenFromTheirCards();
 
  private:
   QQuickItem* anywhere(const QString& name) const { return m_view->find(name); }
@@ -150,6 +154,54 @@ void TestViewNavigation::signOutClosesEveryPage() {
   };
   QTRY_COMPARE(others(), QStringList());
   for (const QPointer<QQuickItem>& page : pages) QTRY_VERIFY(page.isNull());
+}
+
+// The account choice offers every business account of the answer, building
+// only the cards in sight (an adviser may work for very many businesses); a
+// card reached by the keyboard confirms its account.
+void TestViewNavigation::businessAccountsChosenFromTheirCards() {
+  QJsonArray options;
+  for (int role = 1; role <= 500; ++role) {
+    options.append(QJsonObject{{"business_user_role_id", role},
+                               {"business_id", QStringLiteral("b-%1").arg(role)},
+                               {"business_name", QStringLiteral("Business %1").arg(role)},
+                               {"role_id", 3},
+                               {"role_name", "Analyst"}});
+  }
+  const QJsonObject accounts{{"refresh", FakeGateway::jwt(7200)},
+                            {"access", FakeGateway::jwt(3600)},
+                            {"user_id", 7},
+                            {"email", "ada@norvia.ai"},
+                            {"name", "Ada"},
+                            {"phone", QJsonValue::Null},
+                            {"account_type", "individual"},
+                            {"business_options", options}};
+  // (The answer for every other read stays the empty list.)
+  m_gateway->on("GET", "/api/*", [accounts](const RecordedRequest& request) {
+    return request.path == QLatin1String("/api/auth/login/accounts/") ? FakeResponse::json(200, accounts)
+                                                                      : FakeResponse::json(200, QJsonArray{});
+  });
+  m_gateway->on("POST", "/api/auth/login/finalize/",
+                FakeResponse::json(200, QJsonObject{{"refresh", FakeGateway::jwt(7200)},
+                                                    {"access", FakeGateway::jwt(3600)},
+                                                    {"account_type", "business"},
+                                                    {"business_id", "b-2"},
+                                                    {"permissions", QJsonArray{"projects.view"}}}));
+  NavigationService::instance()->offAllNamed(QStringLiteral("/select-account"));
+  QTRY_VERIFY(shown(anywhere("businessCard:1")));
+  QVERIFY(m_view->waitForFrame());
+  int built = 0;
+  const std::function<void(QQuickItem*)> count = [&](QQuickItem* item) {
+    if (item->objectName().startsWith(QLatin1String("businessCard:"))) ++built;
+    for (QQuickItem* child : item->childItems()) count(child);
+  };
+  count(m_view->window()->contentItem());
+  QVERIFY2(built > 0 && built < 50, qPrintable(QString::number(built)));
+
+  QVERIFY(m_view->tabTo("businessCard:2"));
+  m_view->pressKey(Qt::Key_Space);
+  QTRY_COMPARE(m_gateway->count("POST", "/api/auth/login/finalize/"), 1);
+  QCOMPARE(m_gateway->requestsTo("POST", "/api/auth/login/finalize/").constFirst().json().value("business_user_role_id").toInt(), 2);
 }
 
 QTEST_MAIN(TestViewNavigation)

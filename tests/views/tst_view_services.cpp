@@ -168,9 +168,9 @@ void TestViewServices::unsentRequestKeepsWhatWasTyped() {
   QCOMPARE(textOf(anywhere("requestField:siteField")), QString());
 }
 
-// At 390 px every catalogue card stands whole in the page, which scrolls as
-// one: no box of its own cuts a button, and a new request's row lies inside
-// the requests' card.
+// At 390 px the catalogue and the requests under it scroll as one: every
+// button is brought whole into sight by scrolling (no box of its own cuts
+// one), and a new request's row lies inside the requests' card.
 void TestViewServices::narrowWindowShowsTheCatalogueAndRequestsWhole() {
   QJsonArray majors;
   for (int major = 1; major <= 3; ++major) {
@@ -186,24 +186,22 @@ void TestViewServices::narrowWindowShowsTheCatalogueAndRequestsWhole() {
   m_gateway->on("GET", kRequests, FakeResponse::json(200, requests));
   m_gateway->on("POST", kRequests, FakeResponse::json(201, request(9, "pending")));
   m_view->resize(390, 800);
-  open("/request-service", "miniService:33");
-  QTRY_VERIFY(shown(anywhere("deleteRequest:5")));
-  QVERIFY(m_view->waitForFrame());
-
+  open("/request-service", "miniService:11");
   const auto box = [](const QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
-  QQuickItem* catalogue = anywhere("catalogue");
-  QVERIFY(catalogue->height() >= catalogue->property("contentHeight").toReal() - 0.5);
   for (const int id : {11, 23, 33}) {
     const QString name = QStringLiteral("miniService:%1").arg(id);
-    QVERIFY2(box(catalogue).contains(box(anywhere(name))), qPrintable(name));
+    QTRY_VERIFY2(anywhere(name) != nullptr, qPrintable(name));
+    QVERIFY2(m_view->scrollIntoSight(anywhere(name)), qPrintable(name));
   }
+  QVERIFY(m_view->scrollIntoSight(anywhere("requestsCard")));
+  QTRY_VERIFY(shown(anywhere("deleteRequest:5")));
 
-  QVERIFY(m_view->click("miniService:33"));
+  QVERIFY(m_view->clickInSight("miniService:33"));
   QVERIFY(m_view->waitForPopup("serviceRequestDialog"));
   QVERIFY(m_view->click("serviceRequestDialogSave"));
   QVERIFY(m_view->waitForPopupGone("serviceRequestDialog"));
-  QTRY_VERIFY(shown(anywhere("deleteRequest:9")));
-  QVERIFY(m_view->waitForFrame());
+  QTRY_VERIFY(anywhere("deleteRequest:9") != nullptr);
+  QVERIFY(m_view->scrollIntoSight(anywhere("deleteRequest:9")));
   // (Down the card, that is: the table scrolls sideways.)
   const QRectF card = box(anywhere("requestsCard"));
   const QRectF row = box(anywhere("deleteRequest:9"));

@@ -4,6 +4,7 @@
 #include "helpers/services/http_client.h"
 #include "helpers/services/json_decoder.h"
 #include "helpers/services/localizations/translator.h"
+#include "helpers/utils/long_list.h"
 #include "helpers/utils/ordered_json.h"
 
 #include <QJsonArray>
@@ -100,7 +101,13 @@ QCoro::Task<TodayNotesExamResponse> fetchTodayNotesAndExam() {
   const HttpResponse response =
       co_await HttpClient::get(QUrl(AppConstant::courseUrl() + QStringLiteral("notes-exams/today/")), headers);
   if (response.status != 200) Utils::failStatus(response, translated("failed_to_load_notes_exams"));
-  co_return TodayNotesExamResponse::fromJson(Utils::objectAnswer(response, QStringLiteral("Today's notes and exams are not an object")));
+  // A long day is read on a worker thread: the window goes on meanwhile.
+  const QString unreadable = Utils::unreadableText(response);
+  co_return co_await Utils::readOnWorker<TodayNotesExamResponse>(response, [&unreadable](const HttpResponse& read) {
+    const QJsonValue answer = Utils::decodedAnswer(read, unreadable);
+    if (!answer.isObject()) throw JsonTypeError(QStringLiteral("Today's notes and exams are not an object"));
+    return TodayNotesExamResponse::fromJson(answer.toObject());
+  });
 }
 
 }  // namespace CourseService

@@ -4,6 +4,7 @@
 #include "helpers/services/http_client.h"
 #include "helpers/services/json_decoder.h"
 #include "helpers/services/localizations/translator.h"
+#include "helpers/utils/long_list.h"
 #include "helpers/utils/request_utils.h"
 
 #include <QJsonArray>
@@ -24,14 +25,20 @@ QByteArray jsonText(const QJsonValue& value) {
   return list.mid(1, list.size() - 2);
 }
 
-/// Every item of a 200 answer's list through `read`.
+/// Every item of a list through `read`.
 template <typename T, typename Read>
-QList<T> readList(const HttpResponse& response, const QString& what, Read read) {
-  const QJsonArray items = Utils::listAnswer(response, QStringLiteral("The ") + what + QStringLiteral(" are not a list"));
+QList<T> readItems(const QJsonArray& items, const QString& what, Read read) {
   QList<T> out;
   out.reserve(items.size());
   for (const QJsonValue& item : items) out.append(read(JsonField::requiredObject(item, what)));
   return out;
+}
+
+/// Every item of a 200 answer's list through `read`.
+template <typename T, typename Read>
+QList<T> readList(const HttpResponse& response, const QString& what, Read read) {
+  return readItems<T>(Utils::listAnswer(response, QStringLiteral("The ") + what + QStringLiteral(" are not a list")),
+                      what, read);
 }
 
 }  // namespace
@@ -64,7 +71,13 @@ QCoro::Task<QList<MajorService>> fetchMajorServices() {
   const HttpResponse response =
       co_await HttpClient::get(QUrl(AppConstant::serviceUrl() + QStringLiteral("major-services/")), headers);
   if (response.status != 200) Utils::failStatus(response, translated("failed_to_fetch_services"));
-  co_return readList<MajorService>(response, QStringLiteral("services"), &MajorService::fromJson);
+  // A long catalogue is read on a worker thread: the window goes on meanwhile.
+  const QString unreadable = Utils::unreadableText(response);
+  co_return co_await Utils::readOnWorker<QList<MajorService>>(response, [&unreadable](const HttpResponse& answer) {
+    const QJsonValue decoded = Utils::decodedAnswer(answer, unreadable);
+    if (!decoded.isArray()) throw JsonTypeError(QStringLiteral("The services are not a list"));
+    return readItems<MajorService>(decoded.toArray(), QStringLiteral("services"), &MajorService::fromJson);
+  });
 }
 
 QCoro::Task<QList<UserMiniServiceRequest>> fetchUserRequests() {

@@ -150,23 +150,41 @@ AuthLayout {
             muted: true
             Layout.topMargin: 4
         }
-        Repeater {
-            model: screen.offers
-            delegate: AccountCard {
-                id: businessCard
-                required property var modelData
-                required property int index
-                objectName: "businessCard:" + businessCard.modelData.businessUserRoleId
-                roleId: businessCard.modelData.businessUserRoleId
-                title: businessCard.modelData.businessName
-                glyph: "building2Line"
-                // Card i runs from i × 0.1 of the entrance to its end, on an
-                // ease-out-cubic curve; cards from the tenth on start at 0.9.
-                readonly property real start: Math.min(businessCard.index * 0.1, 0.9)
-                readonly property real local: Math.max(0, Math.min(1, (screen.progress - businessCard.start) / (1 - businessCard.start)))
-                readonly property real eased: 1 - Math.pow(1 - businessCard.local, 3)
-                opacity: businessCard.eased
-                transform: Translate { y: (1 - businessCard.eased) * 0.2 * businessCard.height }
+        // The business accounts, 12 apart; only the cards in sight are built
+        // (an adviser may work for very many businesses).
+        Item {
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.max(0, offersInSight.contentHeight - 12)
+            visible: offersInSight.count > 0
+
+            RowsInSight {
+                id: offersInSight
+                width: parent.width
+                height: offersInSight.contentHeight
+                model: screen.offers
+                rowHeight: 84
+            }
+            Repeater {
+                model: offersInSight.rows
+                delegate: AccountCard {
+                    id: businessCard
+                    required property var modelData
+                    required property int sourceRow
+                    required property real cellY
+                    objectName: "businessCard:" + businessCard.modelData.businessUserRoleId
+                    y: businessCard.cellY
+                    width: offersInSight.width
+                    roleId: businessCard.modelData.businessUserRoleId
+                    title: businessCard.modelData.businessName
+                    glyph: "building2Line"
+                    // Card i runs from i × 0.1 of the entrance to its end, on an
+                    // ease-out-cubic curve; cards from the tenth on start at 0.9.
+                    readonly property real start: Math.min(businessCard.sourceRow * 0.1, 0.9)
+                    readonly property real local: Math.max(0, Math.min(1, (screen.progress - businessCard.start) / (1 - businessCard.start)))
+                    readonly property real eased: 1 - Math.pow(1 - businessCard.local, 3)
+                    opacity: businessCard.eased
+                    transform: Translate { y: (1 - businessCard.eased) * 0.2 * businessCard.height }
+                }
             }
         }
         BusyIndicator {

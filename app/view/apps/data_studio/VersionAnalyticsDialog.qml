@@ -73,46 +73,62 @@ RouteDialog {
             text: qsTrId("categorical_columns")
             fontWeight: 700
         }
-        GridView {
+        // A card per column, in lines as wide as the dialog; only the cards in
+        // sight are built (a dataset may have very many columns).
+        Item {
             id: categorical
             objectName: "categoricalCards"
+            readonly property int columns: Math.max(1, Math.floor(categorical.width / 200))
+            readonly property real cellWidth: Math.max(180, Math.floor(categorical.width / categorical.columns))
             Layout.fillWidth: true
-            Layout.preferredHeight: categorical.contentHeight
+            Layout.preferredHeight: categoricalInSight.contentHeight
             visible: dialog.controller !== null && dialog.controller.categoricalStats.count > 0
-            interactive: false
-            model: dialog.controller ? dialog.controller.categoricalStats : null
-            cellWidth: Math.max(180, Math.floor(categorical.width / Math.max(1, Math.floor(categorical.width / 200))))
-            cellHeight: 140
-            delegate: Item {
-                id: cell
-                // The row's roles: "top" cannot be declared on an Item (a
-                // final property of its own), so all are read from `model`.
-                required property var model
-                width: categorical.cellWidth
-                height: categorical.cellHeight
 
-                Rectangle {
-                    anchors.fill: parent
-                    anchors.margins: 4
-                    radius: 8
-                    color: Theme.withAlpha(Theme.contentTheme.secondary, 24)
+            RowsInSight {
+                id: categoricalInSight
+                width: parent.width
+                height: categoricalInSight.contentHeight
+                model: dialog.controller ? dialog.controller.categoricalStats : null
+                columns: categorical.columns
+                cellWidth: categorical.cellWidth
+                rowHeight: 140
+            }
 
-                    ColumnLayout {
+            Repeater {
+                model: categoricalInSight.rows
+                delegate: Item {
+                    id: cell
+                    // The row's roles: "top" cannot be declared on an Item (a
+                    // final property of its own), so all are read from `model`.
+                    required property var model
+                    x: cell.model.cellX
+                    y: cell.model.cellY
+                    width: categorical.cellWidth
+                    height: 140
+
+                    Rectangle {
                         anchors.fill: parent
-                        anchors.margins: 12
-                        spacing: 2
-                        MyText {
-                            Layout.fillWidth: true
-                            text: cell.model.column
-                            fontWeight: 600
-                            maxLines: 1
-                            overflow: "ellipsis"
+                        anchors.margins: 4
+                        radius: 8
+                        color: Theme.withAlpha(Theme.contentTheme.secondary, 24)
+
+                        ColumnLayout {
+                            anchors.fill: parent
+                            anchors.margins: 12
+                            spacing: 2
+                            MyText {
+                                Layout.fillWidth: true
+                                text: cell.model.column
+                                fontWeight: 600
+                                maxLines: 1
+                                overflow: "ellipsis"
+                            }
+                            MyText { Layout.fillWidth: true; type: "bodySmall"; maxLines: 1; overflow: "ellipsis"; text: qsTrId("unique") + ": " + cell.model.unique }
+                            MyText { Layout.fillWidth: true; type: "bodySmall"; maxLines: 1; overflow: "ellipsis"; text: qsTrId("top") + ": " + cell.model.top }
+                            MyText { Layout.fillWidth: true; type: "bodySmall"; maxLines: 1; overflow: "ellipsis"; text: qsTrId("count") + ": " + cell.model.topCount }
+                            MyText { Layout.fillWidth: true; type: "bodySmall"; maxLines: 1; overflow: "ellipsis"; text: qsTrId("nulls") + ": " + cell.model.nulls }
+                            Item { Layout.fillHeight: true }
                         }
-                        MyText { Layout.fillWidth: true; type: "bodySmall"; maxLines: 1; overflow: "ellipsis"; text: qsTrId("unique") + ": " + cell.model.unique }
-                        MyText { Layout.fillWidth: true; type: "bodySmall"; maxLines: 1; overflow: "ellipsis"; text: qsTrId("top") + ": " + cell.model.top }
-                        MyText { Layout.fillWidth: true; type: "bodySmall"; maxLines: 1; overflow: "ellipsis"; text: qsTrId("count") + ": " + cell.model.topCount }
-                        MyText { Layout.fillWidth: true; type: "bodySmall"; maxLines: 1; overflow: "ellipsis"; text: qsTrId("nulls") + ": " + cell.model.nulls }
-                        Item { Layout.fillHeight: true }
                     }
                 }
             }

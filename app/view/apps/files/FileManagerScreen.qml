@@ -384,7 +384,7 @@ PageScaffold {
                     required property string modelData
                     required property int index
                     x: 18 + 20 * avatar.index
-                    anchors.verticalCenter: parent.verticalCenter
+                    y: (members.height - avatar.height) / 2
                     width: 32
                     height: 32
                     radius: 16

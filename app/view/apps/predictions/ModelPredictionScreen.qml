@@ -336,84 +336,98 @@ PageScaffold {
                     muted: true
                 }
 
-                // Image predictions as cards, 16 apart both ways.
-                GridView {
+                // Image predictions as cards, 16 apart both ways, in lines as
+                // wide as the page; only the cards in sight are built.
+                Item {
                     id: cards
                     objectName: "predictionCards"
                     Layout.fillWidth: true
-                    Layout.preferredHeight: cards.contentHeight
+                    Layout.preferredHeight: cardsInSight.contentHeight
                     visible: screen.shownType === "image" && screen.controller.imagePredictions.count > 0
-                    interactive: false
-                    model: cards.visible ? screen.controller.imagePredictions : null
-                    cellWidth: 156
-                    cellHeight: 214
 
-                    delegate: Item {
-                        id: card
-                        required property string recordId
-                        required property string inputUrl
-                        required property string outputText
-                        required property string modelName
-                        required property bool hasOutputText
-                        required property bool hasModelName
-                        objectName: "predictionCard:" + card.recordId
-                        width: 156
-                        height: 214
+                    RowsInSight {
+                        id: cardsInSight
+                        width: parent.width
+                        height: cardsInSight.contentHeight
+                        model: cards.visible ? screen.controller.imagePredictions : null
+                        columns: Math.max(1, Math.floor(cards.width / 156))
+                        cellWidth: 156
+                        rowHeight: 214
+                    }
 
-                        Rectangle {
-                            width: 140
-                            height: 198
-                            radius: 8
-                            color: Theme.withAlpha(Theme.contentTheme.secondary, 18)
-                            border.width: 1
-                            border.color: Theme.theme.dividerColor
+                    Repeater {
+                        model: cardsInSight.rows
+                        delegate: Item {
+                            id: card
+                            required property string recordId
+                            required property string inputUrl
+                            required property string outputText
+                            required property string modelName
+                            required property bool hasOutputText
+                            required property bool hasModelName
+                            required property real cellX
+                            required property real cellY
+                            objectName: "predictionCard:" + card.recordId
+                            x: card.cellX
+                            y: card.cellY
+                            width: 156
+                            height: 214
 
-                            GatewayImage {
-                                x: 10
-                                y: 10
-                                width: 120
-                                height: 120
+                            Rectangle {
+                                width: 140
+                                height: 198
                                 radius: 8
-                                url: card.inputUrl
+                                color: Theme.withAlpha(Theme.contentTheme.secondary, 18)
+                                border.width: 1
+                                border.color: Theme.theme.dividerColor
+
+                                GatewayImage {
+                                    x: 10
+                                    y: 10
+                                    width: 120
+                                    height: 120
+                                    radius: 8
+                                    url: card.inputUrl
+                                }
+                                MyText {
+                                    objectName: "cardOutput"
+                                    x: 10
+                                    y: 138
+                                    width: 120
+                                    text: card.hasOutputText ? card.outputText : qsTrId("unknown")
+                                    fontWeight: 600
+                                    maxLines: 1
+                                    softWrap: false
+                                    overflow: "ellipsis"
+                                }
+                                MyText {
+                                    x: 10
+                                    y: 162
+                                    width: 120
+                                    text: qsTrId("model") + ": " + (card.hasModelName ? card.modelName : qsTrId("unknown"))
+                                    fontSize: 10
+                                    muted: true
+                                    maxLines: 2
+                                    overflow: "ellipsis"
+                                }
                             }
-                            MyText {
-                                objectName: "cardOutput"
-                                x: 10
-                                y: 138
-                                width: 120
-                                text: card.hasOutputText ? card.outputText : qsTrId("unknown")
-                                fontWeight: 600
-                                maxLines: 1
-                                softWrap: false
-                                overflow: "ellipsis"
-                            }
-                            MyText {
-                                x: 10
-                                y: 162
-                                width: 120
-                                text: qsTrId("model") + ": " + (card.hasModelName ? card.modelName : qsTrId("unknown"))
-                                fontSize: 10
-                                muted: true
-                                maxLines: 2
-                                overflow: "ellipsis"
-                            }
-                        }
-                        // The delete control overhangs the card's top-right corner.
-                        Rectangle {
-                            x: 148 - width
-                            y: 0
-                            width: deleteCard.width
-                            height: deleteCard.height
-                            radius: 8
-                            color: Theme.theme.colorScheme.surface
-                            SquareButton {
-                                id: deleteCard
-                                objectName: "deletePrediction:" + card.recordId
-                                glyph: "deleteBin2Line"
-                                glyphSet: "line"
-                                accent: Theme.contentTheme.danger
-                                Accessible.name: qsTrId("delete")
-                                onTap: screen.controller.deletePrediction(card.recordId)
+                            // The delete control overhangs the card's top-right corner.
+                            Rectangle {
+                                x: 148 - width
+                                y: 0
+                                width: deleteCard.width
+                                height: deleteCard.height
+                                radius: 8
+                                color: Theme.theme.colorScheme.surface
+                                SquareButton {
+                                    id: deleteCard
+                                    objectName: "deletePrediction:" + card.recordId
+                                    glyph: "deleteBin2Line"
+                                    glyphSet: "line"
+                                    accent: Theme.contentTheme.danger
+                                    Accessible.name: qsTrId("delete")
+                                    onTap: screen.controller.deletePrediction(card.recordId)
+                                }
                             }
                         }
                     }

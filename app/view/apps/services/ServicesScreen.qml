@@ -21,64 +21,86 @@ PageScaffold {
     list: screen.controller
     refreshName: "refreshServices"
 
-    // One column that scrolls with the page: every catalogue card whole, then
-    // the requests, their table as high as its rows (it scrolls sideways).
-    ColumnLayout {
-        anchors.left: parent.left
-        anchors.right: parent.right
+    fill: true
+
+    readonly property Component requestsSection: Qt.createComponent(Qt.resolvedUrl("ServiceRequestsSection.qml"))
+
+    // The catalogue's cards, only those in sight built, and under them the
+    // requests. A card's buttons are laid out by their words' widths and
+    // built only while in sight too, so neither many services nor a service
+    // of many mini services holds the page up.
+    ListView {
+        id: catalogue
+        objectName: "catalogue"
+        anchors.fill: parent
         anchors.leftMargin: Theme.flexSpacing
         anchors.rightMargin: Theme.flexSpacing
-        spacing: Theme.flexSpacing
+        clip: true
+        spacing: 12
+        boundsBehavior: Flickable.StopAtBounds
+        model: screen.controller.majorServices
+        ScrollBar.vertical: ScrollBar {}
 
-        ListView {
-            id: catalogue
-            objectName: "catalogue"
-            Layout.fillWidth: true
-            Layout.preferredHeight: catalogue.contentHeight
-            visible: screen.controller.majorServices.count > 0
-            interactive: false
-            spacing: 12
-            model: screen.controller.majorServices
+        delegate: MyCard {
+            id: card
+            required property string name
+            required property var miniServices
+            width: catalogue.width
+            paddingAll: 16
 
-            delegate: MyCard {
-                id: card
-                required property string name
-                required property var miniServices
-                width: catalogue.width
-                paddingAll: 16
+            ColumnLayout {
+                width: parent.width
+                spacing: 12
+                MyText {
+                    Layout.fillWidth: true
+                    text: card.name
+                    fontWeight: 700
+                    maxLines: 2
+                    overflow: "ellipsis"
+                }
+                // A wrapping row of buttons, 8 apart both ways.
+                Item {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: Math.max(0, chips.contentHeight - 8)
+                    visible: chips.count > 0
 
-                ColumnLayout {
-                    width: parent.width
-                    spacing: 12
-                    MyText {
-                        Layout.fillWidth: true
-                        text: card.name
-                        fontWeight: 700
-                        maxLines: 2
-                        overflow: "ellipsis"
-                    }
-                    Flow {
-                        Layout.fillWidth: true
+                    RowsInSight {
+                        id: chips
+                        width: parent.width
+                        height: chips.contentHeight
+                        model: card.miniServices
+                        flow: true
+                        textRole: "name"
+                        font: chipProbe.label.font
+                        chipPadding: 32
+                        minimumChipWidth: 48
                         spacing: 8
-                        Repeater {
-                            model: card.miniServices
-                            MyButton {
-                                id: miniButton
-                                required property var modelData
-                                objectName: "miniService:" + miniButton.modelData.id
-                                form: "rounded"
-                                borderRadiusAll: 8
-                                backgroundColor: Theme.primaryColor
-                                onClicked: if (screen.controller.openRequest(miniButton.modelData.id)) requestDialog.dialog().open()
-                                MyText {
-                                    width: Math.min(implicitWidth, card.width - 64)
-                                    text: miniButton.modelData.name
-                                    fontWeight: 600
-                                    color: Theme.contentTheme.primaryForeground
-                                    maxLines: 1
-                                    softWrap: false
-                                    overflow: "ellipsis"
-                                }
+                        rowHeight: 56
+                    }
+                    Repeater {
+                        model: chips.rows
+                        MyButton {
+                            id: miniButton
+                            required property var modelData
+                            required property real cellX
+                            required property real cellY
+                            required property real cellWidth
+                            objectName: "miniService:" + miniButton.modelData.id
+                            x: miniButton.cellX
+                            y: miniButton.cellY
+                            width: miniButton.cellWidth
+                            form: "rounded"
+                            borderRadiusAll: 8
+                            backgroundColor: Theme.primaryColor
+                            onClicked: if (screen.controller.openRequest(miniButton.modelData.id)) requestDialog.dialog().open()
+                            MyText {
+                                width: miniButton.cellWidth - 32
+                                text: miniButton.modelData.name
+                                fontWeight: 600
+                                color: Theme.contentTheme.primaryForeground
+                                maxLines: 1
+                                softWrap: false
+                                overflow: "ellipsis"
                             }
                         }
                     }
@@ -86,65 +108,27 @@ PageScaffold {
             }
         }
 
-        MyText {
-            objectName: "requestsTitle"
-            Layout.fillWidth: true
-            text: qsTrId("service_requests")
-            type: "titleMedium"
-            fontWeight: 600
+        // The requests, under the last card. (Qt 6.4's ListView cannot build
+        // a footer declared in a file of bound components: it is a file of
+        // its own, handed the page's controller once built.)
+        footer: screen.requestsSection
+        onFooterItemChanged: {
+            const section = catalogue.footerItem as ServiceRequestsSection
+            if (section === null)
+                return
+            section.controller = screen.controller
+            section.width = Qt.binding(() => catalogue.width)
+            section.spaceAbove = Qt.binding(() => catalogue.count > 0 ? Theme.flexSpacing : 0)
         }
+    }
 
-        MyCard {
-            objectName: "requestsCard"
-            Layout.fillWidth: true
-            // As high as its rows up to ten of them; a longer list scrolls
-            // inside the card, so only the rows in sight are made.
-            Layout.preferredHeight: Math.min(requestsTable.implicitHeight, requestsTable.headingHeight + 10 * requestsTable.rowHeight)
-            Layout.bottomMargin: Theme.flexSpacing
-            visible: screen.controller.requests.count > 0
-            paddingAll: 0
+    KeepFocusInView { flickable: catalogue }
 
-            DataTable {
-                id: requestsTable
-                objectName: "requestsTable"
-                anchors.fill: parent
-                model: screen.controller.requests
-                rowHeight: 64
-                columns: [
-                    { "role": "miniServiceName", "title": qsTrId("service"), "width": 180 },
-                    { "role": "majorServiceName", "title": qsTrId("major"), "width": 160 },
-                    { "role": "budgetText", "title": qsTrId("budget"), "width": 130, "muted": true },
-                    { "role": "statusText", "title": qsTrId("status"), "width": 120, "chipColorRole": "statusColor" },
-                    { "role": "requestedAtText", "title": qsTrId("created_at"), "muted": true }
-                ]
-                actions: [{ "name": "deleteRequest", "label": qsTrId("delete_request"), "glyph": "trash2", "color": Theme.contentTheme.danger }]
-                onActionTriggered: (name, row, recordId) => screen.controller.deleteRecord(recordId)
-            }
-        }
-
-        // A failed load of the requests stands where they would, with Retry.
-        LazyLoader {
-            Layout.fillWidth: true
-            Layout.preferredHeight: implicitHeight
-            active: !screen.controller.requestsLoading && screen.controller.requests.count === 0
-                    && screen.controller.requestsFailureText.length > 0
-            visible: active
-            component: PageFailure {
-                text: screen.controller.requestsFailureText
-                onRetried: screen.controller.loadUserRequests()
-            }
-        }
-
-        MyText {
-            objectName: "noRequests"
-            Layout.fillWidth: true
-            Layout.topMargin: Theme.flexSpacing
-            Layout.bottomMargin: Theme.flexSpacing
-            visible: screen.controller.requests.count === 0 && screen.controller.requestsFailureText.length === 0
-            text: "No service requests found " + qsTrId("service_requests") + ". "
-            textAlign: "center"
-            muted: true
-        }
+    // Measures the buttons' words, in their type.
+    MyText {
+        id: chipProbe
+        visible: false
+        fontWeight: 600
     }
 
     LazyObject {

@@ -1,0 +1,403 @@
+#include "helpers/widgets/rows_in_sight.h"
+
+#include <QFontMetricsF>
+#include <QJSValue>
+#include <QQuickWindow>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+enum CellRole { kCellX = 1, kCellY, kCellWidth };
+
+}  // namespace
+
+// ---- RowsInSightModel -------------------------------------------------------
+
+RowsInSightModel::RowsInSightModel(RowsInSight* owner) : QAbstractListModel(owner), m_owner(owner) {}
+
+int RowsInSightModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() || m_last < m_first ? 0 : m_last - m_first + 1;
+}
+
+QVariant RowsInSightModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || !m_source || index.row() >= rowCount()) return {};
+  const int row = m_first + index.row();
+  if (role == m_sourceRowRole) return row;
+  if (role == m_sourceRowRole + kCellX) return m_owner->cellX(row);
+  if (role == m_sourceRowRole + kCellY) return m_owner->cellY(row);
+  if (role == m_sourceRowRole + kCellWidth) return m_owner->cellWidthOf(row);
+  return m_source->data(m_source->index(row, 0), role);
+}
+
+QHash<int, QByteArray> RowsInSightModel::roleNames() const { return m_roles; }
+
+void RowsInSightModel::reset(QAbstractItemModel* source, int first, int last) {
+  beginResetModel();
+  m_source = source;
+  m_roles = source != nullptr ? source->roleNames() : QHash<int, QByteArray>();
+  // Roles of its own after the list's.
+  m_sourceRowRole = Qt::UserRole;
+  for (auto it = m_roles.cbegin(); it != m_roles.cend(); ++it) m_sourceRowRole = std::max(m_sourceRowRole, it.key() + 1);
+  m_roles.insert(m_sourceRowRole, QByteArrayLiteral("sourceRow"));
+  m_roles.insert(m_sourceRowRole + kCellX, QByteArrayLiteral("cellX"));
+  m_roles.insert(m_sourceRowRole + kCellY, QByteArrayLiteral("cellY"));
+  m_roles.insert(m_sourceRowRole + kCellWidth, QByteArrayLiteral("cellWidth"));
+  m_first = last < first ? 0 : first;
+  m_last = last < first ? -1 : last;
+  endResetModel();
+}
+
+void RowsInSightModel::show(QAbstractItemModel* source, int first, int last) {
+  if (last < first) {
+    first = 0;
+    last = -1;
+  }
+  if (source != m_source) {
+    reset(source, first, last);
+    return;
+  }
+  if (first == m_first && last == m_last) return;
+  // Nothing in common with what is shown: shown afresh.
+  if (m_last < m_first || last < first || first > m_last || last < m_first) {
+    reset(source, first, last);
+    return;
+  }
+  // Otherwise the records that left go and those that came are added, at
+  // the top, then at the bottom, so that the items of those that stay stay.
+  if (first > m_first) {
+    beginRemoveRows({}, 0, first - m_first - 1);
+    m_first = first;
+    endRemoveRows();
+  } else if (first < m_first) {
+    beginInsertRows({}, 0, m_first - first - 1);
+    m_first = first;
+    endInsertRows();
+  }
+  if (last < m_last) {
+    beginRemoveRows({}, last - m_first + 1, m_last - m_first);
+    m_last = last;
+    endRemoveRows();
+  } else if (last > m_last) {
+    beginInsertRows({}, m_last - m_first + 1, last - m_first);
+    m_last = last;
+    endInsertRows();
+  }
+}
+
+void RowsInSightModel::forwardChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                                      const QList<int>& roles) {
+  const int from = std::max(topLeft.row(), m_first);
+  const int to = std::min(bottomRight.row(), m_last);
+  if (from > to) return;
+  emit dataChanged(index(from - m_first), index(to - m_first), roles);
+}
+
+void RowsInSightModel::cellsMoved() {
+  if (m_last < m_first) return;
+  emit dataChanged(index(0), index(m_last - m_first),
+                   {m_sourceRowRole + kCellX, m_sourceRowRole + kCellY, m_sourceRowRole + kCellWidth});
+}
+
+// ---- VariantRows ------------------------------------------------------------
+
+void VariantRows::set(const QVariantList& entries) {
+  beginResetModel();
+  m_entries = entries;
+  endResetModel();
+}
+
+int VariantRows::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(m_entries.size());
+}
+
+QVariant VariantRows::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= m_entries.size() || role != Qt::UserRole) return {};
+  return m_entries.at(index.row());
+}
+
+QHash<int, QByteArray> VariantRows::roleNames() const { return {{Qt::UserRole, QByteArrayLiteral("modelData")}}; }
+
+// ---- RowsInSight --------------------------------------------------------------
+
+RowsInSight::RowsInSight(QQuickItem* parent) : QQuickItem(parent), m_rows(new RowsInSightModel(this)) {}
+
+RowsInSight::~RowsInSight() { stopWatching(); }
+
+void RowsInSight::setModel(const QVariant& model) {
+  QVariant given = model;
+  if (given.metaType() == QMetaType::fromType<QJSValue>()) given = given.value<QJSValue>().toVariant();
+  auto* items = qobject_cast<QAbstractItemModel*>(given.value<QObject*>());
+  const bool plain = given.metaType() == QMetaType::fromType<QVariantList>() ||
+                     given.metaType() == QMetaType::fromType<QStringList>();
+  if (items == nullptr && !plain) given = QVariant();
+  for (const QMetaObject::Connection& connection : std::as_const(m_modelWatch)) disconnect(connection);
+  m_modelWatch.clear();
+  m_modelValue = given;
+  m_plainRows.set(items == nullptr && given.isValid() ? given.toList() : QVariantList());
+  m_model = items != nullptr ? items : given.isValid() ? &m_plainRows : nullptr;
+  if (QAbstractItemModel* list = m_model) {
+    // Records added or removed after those in sight (a further page loaded)
+    // leave the items in sight as they are; any other change shows the
+    // records in sight afresh (a screenful of items).
+    m_modelWatch.append(connect(list, &QAbstractItemModel::rowsInserted, this,
+                                [this](const QModelIndex&, int first, int) { listChanged(first); }));
+    m_modelWatch.append(connect(list, &QAbstractItemModel::rowsRemoved, this,
+                                [this](const QModelIndex&, int first, int) { listChanged(first); }));
+    m_modelWatch.append(connect(list, &QAbstractItemModel::rowsMoved, this, [this] { listChanged(0); }));
+    m_modelWatch.append(connect(list, &QAbstractItemModel::modelReset, this, [this] { listChanged(0); }));
+    m_modelWatch.append(connect(list, &QAbstractItemModel::layoutChanged, this, [this] { listChanged(0); }));
+    m_modelWatch.append(connect(list, &QAbstractItemModel::dataChanged, this,
+                                [this](const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) {
+                                  // A chip's text sizes it.
+                                  if (m_flow) layOut();
+                                  m_rows->forwardChanged(topLeft, bottomRight, roles);
+                                }));
+    if (list != &m_plainRows) {
+      m_modelWatch.append(connect(list, &QObject::destroyed, this, [this] { setModel(QVariant()); }));
+    }
+  }
+  m_rows->reset(m_model, 0, -1);
+  emit modelChanged();
+  listChanged(0);
+}
+
+void RowsInSight::listChanged(int from) {
+  const int count = m_model ? m_model->rowCount() : 0;
+  // The records shown from `from` on are no longer those of the list: the
+  // same places are shown afresh at once, and what is in sight is worked out
+  // again before the next frame.
+  if (from <= m_rows->last()) {
+    const int last = std::min(m_rows->last(), count - 1);
+    if (last < 0) m_rows->reset(m_model, 0, -1);
+    else m_rows->reset(m_model, std::min(m_rows->first(), last), last);
+  }
+  if (count != m_count) {
+    m_count = count;
+    emit countChanged();
+  }
+  layOut();
+  polish();
+}
+
+void RowsInSight::setRowHeight(qreal height) {
+  if (height == m_rowHeight) return;
+  m_rowHeight = height;
+  emit layoutChanged();
+  layOut();
+}
+
+void RowsInSight::setColumns(int columns) {
+  columns = std::max(1, columns);
+  if (columns == m_columns) return;
+  m_columns = columns;
+  emit layoutChanged();
+  layOut();
+}
+
+qreal RowsInSight::cellWidth() const { return m_cellWidth >= 0 ? m_cellWidth : width() / m_columns; }
+
+void RowsInSight::setCellWidth(qreal width) {
+  if (width == m_cellWidth) return;
+  m_cellWidth = width;
+  emit layoutChanged();
+  layOut();
+}
+
+void RowsInSight::setFlow(bool flow) {
+  if (flow == m_flow) return;
+  m_flow = flow;
+  emit layoutChanged();
+  layOut();
+}
+
+void RowsInSight::setTextRole(const QString& role) {
+  if (role == m_textRole) return;
+  m_textRole = role;
+  emit layoutChanged();
+  layOut();
+}
+
+void RowsInSight::setFont(const QFont& font) {
+  if (font == m_font) return;
+  m_font = font;
+  emit layoutChanged();
+  layOut();
+}
+
+void RowsInSight::setChipPadding(qreal padding) {
+  if (padding == m_chipPadding) return;
+  m_chipPadding = padding;
+  emit layoutChanged();
+  layOut();
+}
+
+void RowsInSight::setMinimumChipWidth(qreal width) {
+  if (width == m_minimumChipWidth) return;
+  m_minimumChipWidth = width;
+  emit layoutChanged();
+  layOut();
+}
+
+void RowsInSight::setSpacing(qreal spacing) {
+  if (spacing == m_spacing) return;
+  m_spacing = spacing;
+  emit layoutChanged();
+  layOut();
+}
+
+void RowsInSight::setMargin(qreal margin) {
+  if (margin == m_margin) return;
+  m_margin = margin;
+  emit layoutChanged();
+  polish();
+}
+
+QString RowsInSight::textOf(int row) const {
+  if (!m_model) return {};
+  if (m_model == &m_plainRows) {
+    const QVariant entry = m_plainRows.entries().value(row);
+    return m_textRole.isEmpty() ? entry.toString() : entry.toMap().value(m_textRole).toString();
+  }
+  const int role = m_model->roleNames().key(m_textRole.toUtf8(), Qt::DisplayRole);
+  return m_model->data(m_model->index(row, 0), role).toString();
+}
+
+void RowsInSight::layOut() {
+  if (m_flow) {
+    // Chips as wide as their text, in lines as wide as this item: one
+    // measurement per record, whatever the number.
+    m_chipX.resize(m_count);
+    m_chipWidth.resize(m_count);
+    m_lineOf.resize(m_count);
+    m_lineStarts.clear();
+    const QFontMetricsF metrics(m_font);
+    const qreal available = std::max<qreal>(1, width());
+    qreal x = 0;
+    for (int row = 0; row < m_count; ++row) {
+      const qreal wide = std::min(available, std::max(m_minimumChipWidth,
+                                                      std::ceil(metrics.horizontalAdvance(textOf(row))) + m_chipPadding));
+      if (m_lineStarts.isEmpty() || (x > 0 && x + wide > available)) {
+        m_lineStarts.append(row);
+        x = 0;
+      }
+      m_chipX[row] = x;
+      m_chipWidth[row] = wide;
+      m_lineOf[row] = static_cast<int>(m_lineStarts.size()) - 1;
+      x += wide + m_spacing;
+    }
+  } else {
+    m_chipX.clear();
+    m_chipWidth.clear();
+    m_lineOf.clear();
+    m_lineStarts.clear();
+  }
+  setContentHeight(lineCount() * m_rowHeight);
+  m_rows->cellsMoved();
+  polish();
+}
+
+void RowsInSight::setContentHeight(qreal height) {
+  if (height == m_contentHeight) return;
+  m_contentHeight = height;
+  emit contentHeightChanged();
+}
+
+int RowsInSight::lineCount() const {
+  if (m_flow) return static_cast<int>(m_lineStarts.size());
+  return (m_count + m_columns - 1) / m_columns;
+}
+
+qreal RowsInSight::cellX(int row) const {
+  if (m_flow) return m_chipX.value(row);
+  return (row % m_columns) * cellWidth();
+}
+
+qreal RowsInSight::cellY(int row) const {
+  const int line = m_flow ? m_lineOf.value(row) : row / m_columns;
+  return line * m_rowHeight;
+}
+
+qreal RowsInSight::cellWidthOf(int row) const { return m_flow ? m_chipWidth.value(row) : cellWidth(); }
+
+std::pair<int, int> RowsInSight::recordsBetween(qreal top, qreal bottom) const {
+  const int lines = lineCount();
+  if (m_rowHeight <= 0 || lines == 0 || bottom <= top) return {0, -1};
+  const int firstLine = std::clamp(static_cast<int>(std::floor(top / m_rowHeight)), 0, lines - 1);
+  const int lastLine = std::clamp(static_cast<int>(std::ceil(bottom / m_rowHeight)) - 1, 0, lines - 1);
+  if (lastLine < firstLine) return {0, -1};
+  if (m_flow) {
+    const int last = lastLine + 1 < lines ? m_lineStarts.at(lastLine + 1) - 1 : m_count - 1;
+    return {m_lineStarts.at(firstLine), last};
+  }
+  return {firstLine * m_columns, std::min(m_count - 1, (lastLine + 1) * m_columns - 1)};
+}
+
+void RowsInSight::updatePolish() {
+  QQuickWindow* shownIn = window();
+  if (m_model.isNull()) {
+    m_rows->show(nullptr, 0, -1);
+    return;
+  }
+  // Out of the window, or hidden (a page under the one shown): what was in
+  // sight stays, to be shown again as it was.
+  if (shownIn == nullptr || !isVisible()) return;
+  // What of this item the window shows, each item above that clips cutting
+  // it down; the margin widens every cut, so that the records just beyond it
+  // are there before they scroll in.
+  const auto widened = [this](QRectF box) { return box.adjusted(0, -m_margin, 0, m_margin); };
+  QRectF seen = mapRectToScene(QRectF(0, 0, width(), height()));
+  for (QQuickItem* above = parentItem(); above != nullptr && !seen.isEmpty(); above = above->parentItem()) {
+    if (above->clip()) seen &= widened(above->mapRectToScene(QRectF(0, 0, above->width(), above->height())));
+  }
+  seen &= widened(QRectF(0, 0, shownIn->width(), shownIn->height()));
+  if (seen.isEmpty()) {
+    m_rows->show(m_model, 0, -1);
+    return;
+  }
+  const QRectF here = mapRectFromScene(seen);
+  const auto [first, last] = recordsBetween(here.top(), here.bottom());
+  m_rows->show(m_model, first, last);
+}
+
+void RowsInSight::itemChange(ItemChange change, const ItemChangeData& value) {
+  QQuickItem::itemChange(change, value);
+  if (change == ItemSceneChange || change == ItemParentHasChanged) watchAncestors();
+  if (change == ItemVisibleHasChanged) polish();
+}
+
+void RowsInSight::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+  QQuickItem::geometryChange(newGeometry, oldGeometry);
+  // A flow wraps at the width; a grid's cells share it.
+  if (newGeometry.width() != oldGeometry.width() && (m_flow || m_cellWidth < 0)) layOut();
+  polish();
+}
+
+void RowsInSight::stopWatching() {
+  for (const QMetaObject::Connection& connection : std::as_const(m_watch)) disconnect(connection);
+  m_watch.clear();
+}
+
+void RowsInSight::watchAncestors() {
+  stopWatching();
+  const auto again = [this] { polish(); };
+  // Every item above, up to the root: a page scrolled (its content item
+  // moves), a layout that moved or resized anything above, something shown
+  // or hidden.
+  for (QQuickItem* at = parentItem(); at != nullptr; at = at->parentItem()) {
+    m_watch.append(connect(at, &QQuickItem::xChanged, this, again));
+    m_watch.append(connect(at, &QQuickItem::yChanged, this, again));
+    m_watch.append(connect(at, &QQuickItem::widthChanged, this, again));
+    m_watch.append(connect(at, &QQuickItem::heightChanged, this, again));
+    m_watch.append(connect(at, &QQuickItem::visibleChanged, this, again));
+    m_watch.append(connect(at, &QQuickItem::clipChanged, this, again));
+    m_watch.append(connect(at, &QQuickItem::scaleChanged, this, again));
+    m_watch.append(connect(at, &QQuickItem::parentChanged, this, [this] { watchAncestors(); }));
+  }
+  if (QQuickWindow* shownIn = window()) {
+    m_watch.append(connect(shownIn, &QWindow::widthChanged, this, again));
+    m_watch.append(connect(shownIn, &QWindow::heightChanged, this, again));
+  }
+  polish();
+}
