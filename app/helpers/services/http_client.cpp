@@ -252,6 +252,18 @@ QCoro::Task<Answer> sendOnce(const HttpRequest& request) {
   }
   // The reply is ours: it goes once its answer has been read, on every path.
   std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> owner(reply, [](QNetworkReply* r) { r->deleteLater(); });
+  // The body is taken as it arrives, into room its announced length asks for:
+  // a long answer (tens of MB) copied out in one go at its end held the
+  // window up for a moment (the copy and the first touch of every page of it).
+  auto received = std::make_shared<QByteArray>();
+  QObject::connect(reply, &QIODevice::readyRead, reply, [reply, received] {
+    if (received->isEmpty()) {
+      bool known = false;
+      const qint64 announced = reply->rawHeader("Content-Length").trimmed().toLongLong(&known);
+      if (known && announced > 0 && announced < (qint64(1) << 31)) received->reserve(announced);
+    }
+    received->append(reply->readAll());
+  });
 
   co_await reply;
 
@@ -274,7 +286,8 @@ QCoro::Task<Answer> sendOnce(const HttpRequest& request) {
   answer.response.status = status.toInt();
   answer.response.reasonPhrase = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
   answer.response.networkError = error;
-  answer.response.body = reply->readAll();
+  received->append(reply->readAll());
+  answer.response.body = std::move(*received);
   // Qt may take a connection that closed mid-body for the end of an answer
   // without a length; the announced length tells. (Qt drops the header of an
   // answer it decompresses, whose length would not be the body's.)
