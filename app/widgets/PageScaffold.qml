@@ -27,6 +27,9 @@ import Norvia.Core
 //   signal retryRequested() Retry on a page without a list controller
 //   fill                  the content fills the page's height (a table that
 //                         scrolls by itself) instead of scrolling with the page
+//   missingText           a page that shows one record, opened without one:
+//                         what is missing, shown in place of everything else,
+//                         with a button (`backText`) that opens `backRoute`
 MainLayout {
     id: scaffold
 
@@ -45,11 +48,15 @@ MainLayout {
     property alias tools: toolRow.data
     property alias titleTools: titleToolRow.data
     property string refreshName
+    property string missingText
+    property string backText
+    property string backRoute
 
     signal retryRequested()
     signal refreshRequested()
 
-    readonly property int state_: scaffold.loading ? 1 : scaffold.failureText.length > 0 ? 2 : scaffold.empty ? 3 : 0
+    readonly property int state_: scaffold.missingText.length > 0 ? 4 : scaffold.loading ? 1
+                                  : scaffold.failureText.length > 0 ? 2 : scaffold.empty ? 3 : 0
 
     interactive: !scaffold.fill || contentHeight > height
 
@@ -99,7 +106,7 @@ MainLayout {
             }
             RefreshButton {
                 objectName: scaffold.refreshName
-                visible: scaffold.refreshName.length > 0
+                visible: scaffold.refreshName.length > 0 && scaffold.state_ !== 4
                 enabled: !scaffold.loading
                 onTriggered: scaffold.list ? scaffold.list.refresh() : scaffold.refreshRequested()
             }
@@ -131,6 +138,20 @@ MainLayout {
             component: PageFailure {
                 text: scaffold.failureText
                 onRetried: scaffold.list ? scaffold.list.reload() : scaffold.retryRequested()
+            }
+        }
+
+        LazyLoader {
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.flexSpacing
+            Layout.rightMargin: Theme.flexSpacing
+            Layout.preferredHeight: implicitHeight
+            active: scaffold.state_ === 4
+            visible: active
+            component: PageMissing {
+                text: scaffold.missingText
+                backText: scaffold.backText
+                onBackRequested: NavigationService.toTopLevel(scaffold.backRoute)
             }
         }
 

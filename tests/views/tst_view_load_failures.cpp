@@ -183,6 +183,91 @@ class TestViewLoadFailures : public QObject {
     QVERIFY(!failuresShown(view.findInPage(page.emptyName)));
   }
 
+  // A page that shows one record, opened by Go to without one, asks for
+  // nothing, says so, and its button leads to the page its records are
+  // chosen from (the task application's predictions asked for application 0
+  // and spun for ever).
+  void routeWithoutItsRecord_data() {
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("missing");
+    QTest::addColumn<QString>("back");
+    QTest::newRow("task application") << "/task/applications/predictions" << "no_task_application_chosen"
+                                      << "/task/applications";
+    QTest::newRow("course") << "/course/topics" << "no_course_chosen" << "/courses";
+    QTest::newRow("topic's notes") << "/course/topics/notes" << "no_topic_chosen" << "/courses";
+    QTest::newRow("topic's exams") << "/course/topics/exams" << "no_topic_chosen" << "/courses";
+  }
+  void routeWithoutItsRecord() {
+    QFETCH(QString, route);
+    QFETCH(QString, missing);
+    QFETCH(QString, back);
+    FakeGateway& gateway = m_app->gateway();
+    gateway.on("GET", "/api/courses/", FakeResponse::json(200, QJsonArray{}));
+    gateway.on("GET", "/api/model-hub/task-applications/", FakeResponse::json(200, QJsonArray{}));
+    QVERIFY(m_app->start());
+    ViewHarness& view = *m_app->view();
+    const qsizetype before = gateway.requests().size();
+
+    goTo(route);
+    QTRY_VERIFY(failuresShown(view.findInPage("pageMissing")));
+    QCOMPARE(textOf(view.findInPage("pageMissingText")), Translator::translate(missing));
+    QVERIFY(!failuresShown(view.findInPage("pageSpinner")));
+    ViewHarness::settle(100);
+    const QList<RecordedRequest> asked = gateway.requests().mid(before);
+    for (const RecordedRequest& request : asked) {
+      QVERIFY2(!request.path.contains("/0/") && request.queryValue("tai") != "0", qPrintable(request.path));
+    }
+
+    QVERIFY(view.tabTo("pageMissingBack"));
+    view.pressKey(Qt::Key_Space);
+    QTRY_COMPARE(NavigationService::instance()->currentPath(), back);
+  }
+
+  // The exam generator's choices that failed to load are asked for again
+  // when the dialog opens again, by its Retry and by the page's refresh.
+  void examChoicesAskedAgain() {
+    const QString metadata = QStringLiteral("/api/exam/metadata/");
+    FakeGateway& gateway = m_app->gateway();
+    gateway.on("GET", "/api/exam/", FakeResponse::json(200, QJsonArray{}));
+    gateway.on("GET", metadata, FakeResponse::json(500, QJsonObject{}));
+    QVERIFY(m_app->start());
+    ViewHarness& view = *m_app->view();
+    QVERIFY(m_app->openByMenu("/exam"));
+    QTRY_COMPARE(gateway.count("GET", metadata), 1);
+    const auto open = [&view] {
+      QVERIFY(view.click(view.findInPage("generateExamButton")));
+      QVERIFY(view.waitForPopup("generateDialog"));
+    };
+    const auto close = [&view] {
+      view.pressKey(Qt::Key_Escape);
+      QTRY_VERIFY(view.popupGone("generateDialog"));
+    };
+
+    // Opened after the failure: asked again, and failing, why with Retry.
+    open();
+    QTRY_COMPARE(gateway.count("GET", metadata), 2);
+    QTRY_VERIFY(failuresShown(view.find("generateFailure")));
+    QVERIFY(!failuresShown(view.find("generateSpinner")));
+    QVERIFY(!failuresShown(view.find("examCountryField")));
+    QVERIFY(view.click(view.find("generateFailure")->findChild<QQuickItem*>("pageRetry")));
+    QTRY_COMPARE(gateway.count("GET", metadata), 3);
+    close();
+
+    // The page's refresh asks again; then the dialog shows the form.
+    gateway.on("GET", metadata, FakeResponse::json(200, QJsonObject{{"countries", QJsonArray{"Kenya"}}}));
+    QVERIFY(view.click(view.findInPage("refreshExams")));
+    QTRY_COMPARE(gateway.count("GET", metadata), 4);
+    open();
+    QTRY_VERIFY(failuresShown(view.find("examCountryField")));
+    QVERIFY(!failuresShown(view.find("generateFailure")));
+    close();
+    // Loaded, they are not asked for again.
+    open();
+    ViewHarness::settle(100);
+    QCOMPARE(gateway.count("GET", metadata), 4);
+    close();
+  }
+
   // A list that loaded empty and then failed to load again shows the failure,
   // not "nothing yet"; one that shows rows keeps them.
   void failedReloadOfAnEmptyList() {

@@ -130,17 +130,20 @@ void TestViewStudy::pageReadsItsApplicationFromTheRoute() {
   SnackBarSpy snacks;
   NavigationService::instance()->offAllNamed("/task/applications/predictions" + query);
   const QString path = "/api/model-hub/task-applications/" + requested;
+  if (requested == "0") {
+    // No application named: the page says so and asks for nothing.
+    QTRY_VERIFY(shownInStudy(anywhere("pageMissing")));
+    QVERIFY(!shownInStudy(anywhere("pageSpinner")));
+    QVERIFY(!shownInStudy(anywhere("predictButton")));
+    ViewHarness::settle(50);
+    QCOMPARE(m_gateway->count("GET", path), 0);
+    QCOMPARE(m_gateway->count("GET", kStudyHistory), 0);
+    QVERIFY(snacks.messages.isEmpty());
+    return;
+  }
   QTRY_COMPARE(m_gateway->count("GET", path), 1);
   QTRY_COMPARE(m_gateway->count("GET", kStudyHistory), 1);
   QCOMPARE(m_gateway->requestsTo("GET", kStudyHistory).value(0).queryValue("tai"), requested);
-  if (requested == "0") {
-    // Nothing to show: the spinner stays and one red snack bar says why.
-    QTRY_COMPARE(snacks.messages.size(), 1);
-    QVERIFY(snacks.messages.at(0).startsWith(Translator::translate("failed_to_fetch_task_application")));
-    QVERIFY(shownInStudy(anywhere("pageSpinner")));
-    QVERIFY(!shownInStudy(anywhere("predictButton")));
-    return;
-  }
   // A document search over a knowledge base: its question, the document and the project.
   QTRY_VERIFY(shownInStudy(anywhere("predictButton")));
   QCOMPARE(studyTextOf(anywhere("pageTitle")), "Handbook search " + Translator::translate("predictions"));

@@ -177,14 +177,22 @@ void ExamController::fetchMetaData() { fireAndForget(fetchMetaDataAsync()); }
 QCoro::Task<> ExamController::fetchMetaDataAsync() {
   QPointer<ExamController> guard(this);
   BusyScope busy(this, m_loading);
+  BusyScope loadingChoices(this, m_metaDataLoading);
   try {
     ExamMetaData meta = co_await ExamService::fetchExamMetaData();
     if (!guard) co_return;
     m_metaData = std::move(meta);
+    m_metaDataFailureText.clear();
   } catch (const std::exception& error) {
     if (!guard) co_return;
-    Utils::showSnackBar(FailureWords(translated("failed_to_fetch_metadata")).text(error));
+    m_metaDataFailureText = FailureWords(translated("failed_to_fetch_metadata")).text(error);
+    Utils::showSnackBar(m_metaDataFailureText);
   }
+}
+
+void ExamController::ensureMetaData() {
+  if (m_metaData || m_metaDataLoading.busy()) return;
+  fetchMetaData();
 }
 
 void ExamController::fetchExams(qint64 examId) { fireAndForget(fetchExamsAsync(examId)); }

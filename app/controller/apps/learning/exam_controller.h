@@ -66,6 +66,11 @@ class ExamController : public ReactiveController {
   /// The generation form.
   Q_PROPERTY(MyFormValidator* validator READ validator CONSTANT)
   Q_PROPERTY(bool hasMetaData READ hasMetaData NOTIFY updated)
+  /// True while the form's choices load.
+  Q_PROPERTY(bool metaDataLoading READ metaDataLoading NOTIFY updated)
+  /// The newest load of the form's choices failed: its message, as in the
+  /// snack bar; empty otherwise.
+  Q_PROPERTY(QString metaDataFailureText READ metaDataFailureText NOTIFY updated)
   Q_PROPERTY(QStringList countries READ countries NOTIFY updated)
   Q_PROPERTY(QStringList educationLevels READ educationLevels NOTIFY updated)
   Q_PROPERTY(QStringList stages READ stages NOTIFY updated)
@@ -102,6 +107,8 @@ class ExamController : public ReactiveController {
   [[nodiscard]] MyFormValidator* validator() const { return m_validator; }
   [[nodiscard]] const std::optional<ExamMetaData>& metaData() const { return m_metaData; }
   [[nodiscard]] bool hasMetaData() const { return m_metaData.has_value(); }
+  [[nodiscard]] bool metaDataLoading() const { return m_metaDataLoading.busy(); }
+  [[nodiscard]] const QString& metaDataFailureText() const { return m_metaDataFailureText; }
   [[nodiscard]] QStringList countries() const { return m_metaData ? m_metaData->countries : QStringList(); }
   [[nodiscard]] QStringList educationLevels() const { return m_metaData ? m_metaData->educationLevels : QStringList(); }
   [[nodiscard]] QStringList stages() const { return m_metaData ? m_metaData->stages : QStringList(); }
@@ -128,6 +135,9 @@ class ExamController : public ReactiveController {
 
   Q_INVOKABLE void fetchMetaData();
   [[nodiscard]] QCoro::Task<> fetchMetaDataAsync();
+  /// Loads the form's choices when there are none and none are loading (the
+  /// generation dialog opened, the page refreshed, Retry after a failure).
+  Q_INVOKABLE void ensureMetaData();
   /// Lists every exam (0) or only the one with this id; the newest load wins.
   Q_INVOKABLE void fetchExams(qint64 examId = 0);
   [[nodiscard]] QCoro::Task<> fetchExamsAsync(qint64 examId = 0);
@@ -195,6 +205,8 @@ class ExamController : public ReactiveController {
   TextFieldController* m_stageValueController;
   TextFieldController* m_questionCountController;
   std::optional<ExamMetaData> m_metaData;
+  BusyCounter m_metaDataLoading;
+  QString m_metaDataFailureText;
   RecordForm* m_submission;
   BusyCounter m_loading;
   BusyCounter m_generating;

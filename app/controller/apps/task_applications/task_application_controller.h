@@ -56,6 +56,11 @@ class TaskApplicationController : public ListController {
   /// The prediction page's application (the gateway's object; empty while
   /// none) and the chosen model's id (empty while none).
   Q_PROPERTY(QVariantMap selectedTaskApplication READ selectedTaskApplicationMap NOTIFY updated)
+  /// True while the prediction page's application loads.
+  Q_PROPERTY(bool applicationLoading READ applicationLoading NOTIFY updated)
+  /// The newest load of the prediction page's application failed: its
+  /// message; empty otherwise.
+  Q_PROPERTY(QString applicationFailureText READ applicationFailureText NOTIFY updated)
   Q_PROPERTY(QString selectedModelId READ selectedModelId NOTIFY updated)
   /// The models a prediction may run on (the application's retrained ones):
   /// [{text: name, value: id}].
@@ -105,6 +110,8 @@ class TaskApplicationController : public ListController {
 
   [[nodiscard]] const std::optional<TaskApplication>& selectedTaskApplication() const { return m_selectedTaskApplication; }
   [[nodiscard]] QVariantMap selectedTaskApplicationMap() const;
+  [[nodiscard]] bool applicationLoading() const { return m_applicationLoad.loading(); }
+  [[nodiscard]] const QString& applicationFailureText() const { return m_applicationLoad.failureText(); }
   [[nodiscard]] const std::optional<Model>& selectedModel() const { return m_selectedModel; }
   [[nodiscard]] QString selectedModelId() const { return m_selectedModel ? m_selectedModel->id : QString(); }
   [[nodiscard]] QVariantList modelChoices() const;

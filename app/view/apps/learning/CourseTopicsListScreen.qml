@@ -12,11 +12,13 @@ PageScaffold {
 
     readonly property CourseController controller: ControllerRegistry.put("CourseController", "") as CourseController
     readonly property string courseName: NavigationService.parameter("course-name")
-    property int courseId: 0
+    // The record the route names ("s"; 0 when it names none: typed into Go to).
+    property int courseId: NavigationService.routeId("s")
 
     function load(): void {
         screen.courseId = NavigationService.routeId("s")
-        screen.controller.fetchCourseTopics(screen.courseId)
+        if (screen.courseId > 0)
+            screen.controller.fetchCourseTopics(screen.courseId)
     }
 
     title: qsTrId("topics")
@@ -25,6 +27,9 @@ PageScaffold {
     // A failure leaves the page on its failed state only while it has nothing to show.
     failureText: screen.controller.topics.count === 0 ? screen.controller.topicsFailureText : ""
     fill: true
+    missingText: screen.courseId > 0 ? "" : qsTrId("no_course_chosen")
+    backText: qsTrId("back_to_courses")
+    backRoute: RoutesName.courses
     refreshName: "refreshTopics"
     onRefreshRequested: screen.load()
     onRetryRequested: screen.load()

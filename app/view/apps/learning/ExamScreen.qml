@@ -25,7 +25,10 @@ PageScaffold {
     title: qsTrId("exam")
     breadcrumb: [{ "name": qsTrId("apps") }, { "name": qsTrId("exam") }]
     refreshName: "refreshExams"
-    onRefreshRequested: screen.controller.fetchExams(0)
+    onRefreshRequested: {
+        screen.controller.fetchExams(0)
+        screen.controller.ensureMetaData()
+    }
 
     Component.onCompleted: {
         screen.examId = screen.controller.examIdFromRoute(NavigationService.parameter("s"))

@@ -27,11 +27,23 @@ RouteDialog {
         function onGenerationFinished() { dialog.finish() }
     }
 
+    // The choices are asked for again each time the dialog opens without them.
+    onOpened: dialog.controller.ensureMetaData()
+
     BusyIndicator {
         objectName: "generateSpinner"
         Layout.alignment: Qt.AlignHCenter
-        visible: !dialog.controller.hasMetaData
+        visible: !dialog.controller.hasMetaData && dialog.controller.metaDataFailureText.length === 0
         running: visible
+    }
+    // Choices that could not be loaded: why, with Retry.
+    PageFailure {
+        objectName: "generateFailure"
+        Layout.fillWidth: true
+        visible: !dialog.controller.hasMetaData && !dialog.controller.metaDataLoading
+                 && dialog.controller.metaDataFailureText.length > 0
+        text: dialog.controller.metaDataFailureText
+        onRetried: dialog.controller.ensureMetaData()
     }
 
     ColumnLayout {

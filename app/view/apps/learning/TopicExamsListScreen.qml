@@ -12,8 +12,13 @@ PageScaffold {
 
     readonly property CourseController controller: ControllerRegistry.put("CourseController", "") as CourseController
 
+    // The topic the route names ("s"; 0 when it names none: typed into Go to).
+    property int topicId: NavigationService.routeId("s")
+
     function load(): void {
-        screen.controller.fetchTopicExams(NavigationService.routeId("s"))
+        screen.topicId = NavigationService.routeId("s")
+        if (screen.topicId > 0)
+            screen.controller.fetchTopicExams(screen.topicId)
     }
 
     title: qsTrId("exams")
@@ -22,6 +27,9 @@ PageScaffold {
     // A failure leaves the page on its failed state only while it has nothing to show.
     failureText: screen.controller.topicExams.count === 0 ? screen.controller.examsFailureText : ""
     fill: true
+    missingText: screen.topicId > 0 ? "" : qsTrId("no_topic_chosen")
+    backText: qsTrId("back_to_courses")
+    backRoute: RoutesName.courses
     refreshName: "refreshExams"
     onRefreshRequested: screen.load()
     onRetryRequested: screen.load()

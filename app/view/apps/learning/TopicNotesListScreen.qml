@@ -12,11 +12,13 @@ PageScaffold {
     objectName: "TopicNotesListScreen"
 
     readonly property CourseController controller: ControllerRegistry.put("CourseController", "") as CourseController
-    property int topicId: 0
+    // The record the route names ("s"; 0 when it names none: typed into Go to).
+    property int topicId: NavigationService.routeId("s")
 
     function load(): void {
         screen.topicId = NavigationService.routeId("s")
-        screen.controller.fetchTopicNotes(screen.topicId)
+        if (screen.topicId > 0)
+            screen.controller.fetchTopicNotes(screen.topicId)
     }
 
     title: qsTrId("topic_notes")
@@ -25,6 +27,9 @@ PageScaffold {
     // A failure leaves the page on its failed state only while it has nothing to show.
     failureText: screen.controller.topicNotes.count === 0 ? screen.controller.notesFailureText : ""
     fill: true
+    missingText: screen.topicId > 0 ? "" : qsTrId("no_topic_chosen")
+    backText: qsTrId("back_to_courses")
+    backRoute: RoutesName.courses
     refreshName: "refreshNotes"
     onRefreshRequested: screen.load()
     onRetryRequested: screen.load()

@@ -21,7 +21,9 @@ PageScaffold {
     readonly property ModelPredictionController predictions:
         ControllerRegistry.put("ModelPredictionController", "") as ModelPredictionController
     // The application the route asks for ("s" divided back; 0 when unreadable).
-    property int applicationId: 0
+    property int applicationId: NavigationService.routeId("s")
+    // A route that names no application (typed into Go to) shows none.
+    readonly property bool named: screen.applicationId > 0
     readonly property var application: screen.controller.selectedTaskApplication
     // Only the application asked for is shown: while another one (the one
     // shown before) is still selected, the page waits.
@@ -32,11 +34,20 @@ PageScaffold {
 
     title: screen.ready ? screen.application.name + " " + qsTrId("predictions") : qsTrId("predictions")
     breadcrumb: [{ "name": qsTrId("apps") }, { "name": qsTrId("predictions") }]
-    loading: !screen.ready
+    loading: screen.named && !screen.ready
+             && (screen.controller.applicationLoading || screen.controller.applicationFailureText.length === 0)
+    // The application could not be read: why, with Retry.
+    failureText: screen.named && !screen.ready && !screen.controller.applicationLoading
+                 ? screen.controller.applicationFailureText : ""
+    missingText: screen.named ? "" : qsTrId("no_task_application_chosen")
+    backText: qsTrId("go_back_to_task_pps")
+    backRoute: RoutesName.taskApplications
+    onRetryRequested: screen.refresh()
     tools: [
         ToolButton {
             id: refresh
             objectName: "refreshPrediction"
+            visible: screen.named
             implicitWidth: 40
             implicitHeight: 40
             Accessible.name: qsTrId("refresh")
@@ -56,6 +67,8 @@ PageScaffold {
 
     function refresh(): void {
         screen.applicationId = NavigationService.routeId("s")
+        if (!screen.named)
+            return
         screen.controller.fetchTaskApplication(screen.applicationId)
         screen.controller.fetchProjects()
         screen.controller.loadLanguages()
@@ -65,7 +78,8 @@ PageScaffold {
     }
 
     Component.onCompleted: {
-        screen.applicationId = NavigationService.routeId("s")
+        if (!screen.named)
+            return
         screen.controller.fetchTaskApplication(screen.applicationId)
         screen.predictions.fetchPredictions(false, true, String(screen.applicationId))
     }
