@@ -23,6 +23,9 @@
 //
 //   list_bench [rows]      (offscreen, software renderer, like the view tests)
 //   LIST_BENCH_PAGES="roles,users" list_bench    those pages alone
+//   LIST_BENCH_TRACE=1 perf record -k CLOCK_MONOTONIC list_bench
+//                          each stall over 80 ms told with its time, to find
+//                          it among perf's samples
 #include "app_constant.h"
 #include "host_window.h"
 #include "helpers/services/http_client.h"
@@ -52,6 +55,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <malloc.h>
 #include <memory>
@@ -93,6 +97,20 @@ bool waitUntil(const std::function<bool()>& done, int timeoutMs) {
 
 void settle(int milliseconds) { (void)waitUntil([] { return false; }, milliseconds); }
 
+/// LIST_BENCH_TRACE set: each stall over 80 ms, the list's arrival and its
+/// first record shown are told on standard error, at CLOCK_MONOTONIC's time,
+/// the clock `perf record -k CLOCK_MONOTONIC` stamps its samples with.
+bool tracing() {
+  static const bool on = qEnvironmentVariableIsSet("LIST_BENCH_TRACE");
+  return on;
+}
+
+double monotonicSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 /// How long the window thread goes without turning its event loop: a timer
 /// ticks on it every 5 ms, and the longest gap between two ticks, less the
 /// tick, is the longest stall. Paused while the benchmark itself works on
@@ -105,7 +123,11 @@ class StallMeter {
     m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setInterval(kTickMs);
     QObject::connect(&m_timer, &QTimer::timeout, [this] {
-      m_longest = std::max(m_longest, m_since.nsecsElapsed());
+      const qint64 gap = m_since.nsecsElapsed();
+      if (tracing() && gap > 80000000) {
+        std::fprintf(stderr, "stall of %lld ms ending at %.3f\n", gap / 1000000, monotonicSeconds());
+      }
+      m_longest = std::max(m_longest, gap);
       m_since.start();
     });
   }
@@ -145,6 +167,8 @@ struct ListPage {
   QByteArray reload;     ///< the controller's invokable that loads the list again
   QList<std::pair<QString, QJsonValue>> beside = {};  ///< what else the page reads
   bool cards = false;    ///< "first item" (cards) rather than "first row"
+  /// What a user does on the empty page before the list comes (opens a drop-down).
+  std::function<void(ViewHarness&)> prepare = {};
 };
 
 QJsonValue plainList(QJsonArray records) { return records; }
@@ -282,6 +306,69 @@ QList<ListPage> listPages() {
                 plainList, "noRequests", "deleteRequest:1", "loadUserRequests",
                 {{"/api/services/major-services/",
                   QJsonArray{QJsonObject{{"id", 1}, {"name", "Cameras"}, {"mini_services", QJsonArray{}}}}}}});
+  // The image models as the prediction page's drop-down offers them, its list
+  // opened before they come: the first row is the first model in the list.
+  pages.append({"models in the prediction drop-down", "/predictions/image", "/api/model-hub/models/",
+                [](int i) {
+                  QJsonObject model = benchModel(i, "image", "custom");
+                  model.insert("tasks", benchTasks(i % 8));
+                  return model;
+                },
+                plainList, "predictionModelField", "predictionModelChoice:Model 1", "fetchAvailableModels",
+                {{"/api/model-hub/predictions/", pagedList({})}}, false, [](ViewHarness& view) {
+                  QQuickItem* dropDown = view.findInPage(QStringLiteral("predictionModel"));
+                  if (dropDown != nullptr) QMetaObject::invokeMethod(dropDown, "openPopup", Q_ARG(QString, QString()));
+                }});
+  // Today's notes (odd records) and exams (even ones).
+  pages.append({"notes and exams of today", "/today-notes-exams", "/api/courses/notes-exams/today/",
+                [](int i) {
+                  if (i % 2 == 1) {
+                    return QJsonObject{{"id", i},
+                                       {"topic", 1 + i % 90},
+                                       {"day_number", 1 + i % 30},
+                                       {"topic_name", QStringLiteral("Rivers and lakes %1").arg(i % 90)},
+                                       {"course_name", QStringLiteral("Geography of East Africa %1").arg(i % 12)},
+                                       {"content", QStringLiteral("The Nile leaves Lake Victoria at Jinja and flows north "
+                                                                  "through Uganda and South Sudan, number %1.").arg(i)},
+                                       {"is_read", i % 3 == 0},
+                                       {"can_be_read", true},
+                                       {"generated_at", isoDaysAgo(i)},
+                                       {"read_at", QJsonValue::Null}};
+                  }
+                  return QJsonObject{{"id", i},
+                                     {"exam", 100000 + i},
+                                     {"topic_name", QStringLiteral("Rivers and lakes %1").arg(i % 90)},
+                                     {"course_name", QStringLiteral("Geography of East Africa %1").arg(i % 12)},
+                                     {"day_number", 1 + i % 30},
+                                     {"exam_date", isoDaysAgo(i)},
+                                     {"is_locked", i % 4 == 0},
+                                     {"unlocked_at", QJsonValue::Null}};
+                },
+                [](QJsonArray records) -> QJsonValue {
+                  QJsonArray notes;
+                  QJsonArray exams;
+                  for (const QJsonValue& record : records) (record.toObject().contains("exam") ? exams : notes).append(record);
+                  return QJsonObject{{"notes", notes}, {"exam", exams}};
+                },
+                "noTodayNotes", "viewNote:1", "fetchTodaysNotesExam"});
+  // The catalogue's mini services, five to a major service.
+  pages.append({"catalogue services", "/request-service", "/api/services/major-services/",
+                [](int i) {
+                  return QJsonObject{{"id", i}, {"name", QStringLiteral("Camera installation %1").arg(i)},
+                                     {"fields", QJsonArray{QJsonObject{{"key", "site"}, {"label", "Site"}, {"type", "text"}}}}};
+                },
+                [](QJsonArray records) -> QJsonValue {
+                  QJsonArray majors;
+                  for (qsizetype first = 0; first < records.size(); first += 5) {
+                    QJsonArray minis;
+                    for (qsizetype i = first; i < std::min(first + 5, records.size()); ++i) minis.append(records.at(i));
+                    majors.append(QJsonObject{{"id", first / 5 + 1},
+                                              {"name", QStringLiteral("Security cameras %1").arg(first / 5 + 1)},
+                                              {"mini_services", minis}});
+                  }
+                  return majors;
+                },
+                "noRequests", "miniService:1", "reload", {{"/api/services/user-mini-requests/", QJsonArray{}}}, true});
   pages.append({"projects", "/projects", "/api/projects/",
                 [](int i) {
                   return QJsonObject{{"id", QString::number(i)},
@@ -323,6 +410,7 @@ bool measure(ViewHarness& view, FakeGateway& gateway, StallMeter& stalls, const 
     std::fprintf(stderr, "%s: the empty page never showed\n", qPrintable(page.name));
     return false;
   }
+  if (page.prepare) page.prepare(view);
   settle(500);
   const double before = heldMegabytes();
 
@@ -346,11 +434,14 @@ bool measure(ViewHarness& view, FakeGateway& gateway, StallMeter& stalls, const 
       QObject::connect(HttpClient::manager(), &QNetworkAccessManager::finished, [&](QNetworkReply* reply) {
         if (!clock.isValid() && reply->url().path().endsWith(page.listPath)) clock.start();
       });
+  if (tracing()) std::fprintf(stderr, "answer let through at %.3f\n", monotonicSeconds());
   gate->open();
-  if (!waitUntil([&] { return ViewHarness::shown(view.findInPage(page.firstName)); }, 120000)) {
+  // (A drop-down's list lies in the window's overlay, outside the page.)
+  if (!waitUntil([&] { return ViewHarness::shown(view.find(page.firstName)); }, 120000)) {
     std::fprintf(stderr, "%s: the first record never showed\n", qPrintable(page.name));
     return false;
   }
+  if (tracing()) std::fprintf(stderr, "first record shown at %.3f\n", monotonicSeconds());
   bool framed = false;
   const QMetaObject::Connection drawn =
       QObject::connect(view.window(), &QQuickWindow::frameSwapped, [&] { framed = true; });
@@ -416,7 +507,8 @@ int main(int argc, char** argv) {
   store.setValue(LocalStorage::accountTypeKey, QStringLiteral("business"));
   LocalStorage::writeStringList(store, LocalStorage::permissionsKey,
                                 {QStringLiteral("roles.view"), QStringLiteral("users.view"), QStringLiteral("models.view"),
-                                 QStringLiteral("images.view"), QStringLiteral("projects.view")});
+                                 QStringLiteral("images.view"), QStringLiteral("projects.view"),
+                                 QStringLiteral("predictions.view")});
   AuthState::setLoggedIn(true);
 
   ViewHarness view;
