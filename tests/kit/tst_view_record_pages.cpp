@@ -926,6 +926,7 @@ class TestRecordPages : public QObject {
     for (const RecordPageServes& serves : page.serves)
       m_gateway->on(serves.method, serves.path, FakeResponse::json(200, serves.body));
     auto* controller = qobject_cast<RecordController*>(ControllerRegistry::instance()->put(page.type));
+    if (controller == nullptr) return nullptr;
     // The dialog's form is mounted: validation goes through it.
     if (RecordForm* form = recordPageForm(controller)) form->validator()->setFormKey(m_formKey.get());
     // As the page does when it opens.
@@ -978,6 +979,8 @@ class TestRecordPages : public QObject {
   }
 
  private slots:
+  void initTestCase() { ViewHarness::registerTypes(); }
+
   void cleanup() {
     const QStringList messages = m_app ? m_app->finish() : QStringList();
     m_app.reset();

@@ -1,8 +1,9 @@
-// Without a session nothing leaves the machine: every service's calls, read
-// or write, fail at once with the translated "session_expired" (the calls
+// Without a session nothing leaves the machine: a signed-in call, read or
+// write, fails at once with the translated "session_expired" (the calls
 // whose headers come from the request helpers' own reading of the token,
-// with "Session expired. Please log in again.") and send nothing. One row a
-// call, over every feature's service.
+// with "Session expired. Please log in again.") and sends nothing. The table
+// is a sample, not every call (about a third of the services' calls): reads
+// and writes of most features' services, and both ways of reading the token.
 #include "app_constant.h"
 #include "helpers/exceptions/app_exception.h"
 #include "helpers/services/camera_service.h"

@@ -96,12 +96,19 @@ bool ViewHarness::isSchedulingNoise(const QString& message) {
                      [&message](const char* noise) { return message == QLatin1String(noise); });
 }
 
-ViewHarness::ViewHarness() {
+void ViewHarness::registerTypes() {
   static bool registered = false;
-  if (!registered) {
-    qml_register_types_Norvia_Core();
+  if (registered) return;
+  qml_register_types_Norvia_Core();
+  registered = true;
+}
+
+ViewHarness::ViewHarness() {
+  static bool listening = false;
+  if (!listening) {
+    registerTypes();
     previousHandler() = qInstallMessageHandler(collectMessages);
-    registered = true;
+    listening = true;
   }
   HarnessLog& log = harnessLog();
   const QMutexLocker lock(&log.mutex);

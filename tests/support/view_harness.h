@@ -27,6 +27,11 @@ class ViewHarness {
   ViewHarness();
   ~ViewHarness();
 
+  /// Registers the application's QML types, as the first harness does: a
+  /// controller can then be made by its type name (ControllerRegistry::put)
+  /// without a window.
+  static void registerTypes();
+
   /// Builds the root view (as start-up step 5 does) into a window of this size.
   bool start(int width = 1280, int height = 800);
   [[nodiscard]] QQuickWindow* window() const { return m_window.get(); }
