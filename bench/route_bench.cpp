@@ -26,6 +26,10 @@
 //                        on screen: an X display, drawn with OpenGL as on a desktop
 //   route_bench --each   also each route's median and first opening
 //   route_bench --rounds N   N rounds instead of 5
+//   route_bench --sample-world
+//                        against the development gateway's sample world,
+//                        signed in as its demo user (demo@norvia.ai): the pages
+//                        as `tools/run --demo` shows them, with their data
 //
 // Under callgrind, each opening (the menu's call, in which the page is
 // compiled the first time and built) is a profile of its own, named after its
@@ -36,6 +40,7 @@
 // asked (the tokens are kept for the run): the user's own session and
 // settings are never touched. ROUTE_BENCH_SMAPS=<file> writes the memory map
 // signed in and after sign-out to <file>.signed-in and <file>.signed-out.
+#include "dev_gateway.h"
 #include "host_window.h"
 #include "support/fake_gateway.h"
 
@@ -86,6 +91,12 @@ namespace {
 constexpr int kHistoryTotal = 45;
 const QString kEmail = QStringLiteral("ada@norvia.ai");
 const QString kPassword = QStringLiteral("bench1234");
+
+/// Who signs in: the bench's own user, or the sample world's demo user.
+struct Account {
+  QString email;
+  QString password;
+};
 
 double residentMegabytes() {
   QFile statm(QStringLiteral("/proc/self/statm"));
@@ -230,7 +241,7 @@ struct GatewayProcess {
   }
 };
 
-std::optional<GatewayProcess> startGateway() {
+std::optional<GatewayProcess> startGateway(bool sampleWorld) {
   int address[2];
   int lifeline[2];
   if (::pipe2(address, O_CLOEXEC) != 0 || ::pipe2(lifeline, O_CLOEXEC) != 0) return std::nullopt;
@@ -243,8 +254,14 @@ std::optional<GatewayProcess> startGateway() {
     int status = 1;
     {
       FakeGateway gateway;
+      std::optional<DevGateway> world;
       if (gateway.isListening()) {
-        serve(gateway);
+        if (sampleWorld) {
+          gateway.setRecording(false);
+          startDevGateway(world.emplace(gateway, 3600));
+        } else {
+          serve(gateway);
+        }
         const QByteArray url = gateway.apiBaseUrl().toUtf8() + '\n';
         if (::write(address[1], url.constData(), static_cast<size_t>(url.size())) == url.size()) status = 0;
         ::close(address[1]);
@@ -390,12 +407,15 @@ int fail(const char* message, const QString& detail = QString()) {
   return 1;
 }
 
-int measure(const Window& view, int rounds, bool each) {
+int measure(const Window& view, int rounds, bool each, const Account& account) {
   QQuickWindow* window = view.quickWindow();
   if (!QTest::qWaitFor([&] { return view.find(QStringLiteral("email")) != nullptr; }, 20000)) {
     return fail("no sign-in page");
   }
-  if (!view.typeInto(QStringLiteral("email"), kEmail) || !view.typeInto(QStringLiteral("password"), kPassword)) {
+  QTest::qWait(500);
+  const double beforeSignIn = residentMegabytes();
+  if (!view.typeInto(QStringLiteral("email"), account.email) ||
+      !view.typeInto(QStringLiteral("password"), account.password)) {
     return fail("could not type into the sign-in page");
   }
   QTest::keyClick(window, Qt::Key_Return);
@@ -502,8 +522,9 @@ int measure(const Window& view, int rounds, bool each) {
       slowest = route;
     }
   }
-  std::printf("resident memory: %.1f MB signed in, %.1f MB after round 1, %.1f MB after round %d, %.1f MB signed out\n",
-              signedIn, afterRoundOne, afterRounds, rounds, signedOut);
+  std::printf("resident memory: %.1f MB on the sign-in page, %.1f MB signed in, %.1f MB after round 1, %.1f MB after "
+              "round %d, %.1f MB signed out (%.1f MB above the sign-in page before signing in)\n",
+              beforeSignIn, signedIn, afterRoundOne, afterRounds, rounds, signedOut, signedOut - beforeSignIn);
   std::printf("the image predictions page with a history of %d records with pictures: %.1f MB\n", shownRecords,
               pictures);
   std::printf("%s, %s renderer; the allocator's heaps: %d, in use %.1f MB and free %.1f MB after sign-out "
@@ -523,8 +544,19 @@ int measure(const Window& view, int rounds, bool each) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  bool each = false;
+  bool sampleWorld = false;
+  int rounds = 5;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--each") == 0) each = true;
+    if (std::strcmp(argv[i], "--sample-world") == 0) sampleWorld = true;
+    if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc) rounds = std::max(1, std::atoi(argv[++i]));
+  }
+  const Account account = sampleWorld ? Account{QStringLiteral("demo@norvia.ai"), QStringLiteral("demo1234")}
+                                      : Account{kEmail, kPassword};
+
   // The gateway first: a fork copies only the thread that makes it.
-  std::optional<GatewayProcess> gateway = startGateway();
+  std::optional<GatewayProcess> gateway = startGateway(sampleWorld);
   if (!gateway) return fail("the gateway did not start");
 
   // As the launcher starts norvia.
@@ -537,12 +569,6 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   Host::EngineProject project(QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath().toStdString() + "/data");
   project.arguments = {"--gateway", gateway->apiBaseUrl.toStdString()};
-  bool each = false;
-  int rounds = 5;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--each") == 0) each = true;
-    if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc) rounds = std::max(1, std::atoi(argv[++i]));
-  }
 
   int status = 1;
   {
@@ -554,7 +580,7 @@ int main(int argc, char** argv) {
     } else if (!QTest::qWaitFor([&shown] { return shown; }, 20000)) {
       status = fail("norvia showed no first frame");
     } else {
-      status = measure(Window(qobject_cast<QQuickWindow*>(host.window())), rounds, each);
+      status = measure(Window(qobject_cast<QQuickWindow*>(host.window())), rounds, each, account);
     }
   }
   gateway->stop();
