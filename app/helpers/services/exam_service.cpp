@@ -4,6 +4,7 @@
 #include "helpers/services/http_client.h"
 #include "helpers/services/json_decoder.h"
 #include "helpers/services/localizations/translator.h"
+#include "helpers/utils/long_list.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -67,7 +68,17 @@ QCoro::Task<QList<Exam>> fetchExams(std::optional<qint64> examId) {
   const Utils::Headers headers = co_await Utils::sessionHeaders();
   const HttpResponse response = co_await HttpClient::get(url, headers);
   if (response.status != 200) Utils::failStatus(response, translated("failed_to_fetch_exams"));
-  co_return listOfInExamService<Exam>(response, QStringLiteral("exam"), &Exam::fromJson);
+  // A long list of exams is read on a worker thread: the window goes on meanwhile.
+  const QString unreadable = Utils::unreadableText(response);
+  co_return co_await Utils::readOnWorker<QList<Exam>>(response, [&unreadable](const HttpResponse& answer) {
+    const QJsonValue decoded = Utils::decodedAnswer(answer, unreadable);
+    if (!decoded.isArray()) throw JsonTypeError(QStringLiteral("The exam list is not a list"));
+    const QJsonArray items = decoded.toArray();
+    QList<Exam> exams;
+    exams.reserve(items.size());
+    for (const QJsonValue& item : items) exams.append(Exam::fromJson(JsonField::requiredObject(item, QStringLiteral("exam"))));
+    return exams;
+  });
 }
 
 QCoro::Task<ExamMetaData> fetchExamMetaData() {

@@ -84,7 +84,13 @@ QCoro::Task<QList<UserMiniServiceRequest>> fetchUserRequests() {
   const Utils::Headers headers = co_await Utils::sessionHeaders();
   const HttpResponse response = co_await HttpClient::get(QUrl(requestsUrl()), headers);
   if (response.status != 200) Utils::failStatus(response, translated("failed_to_fetch_user_requests"));
-  co_return readList<UserMiniServiceRequest>(response, QStringLiteral("requests"), &UserMiniServiceRequest::fromJson);
+  // A long list of requests is read on a worker thread: the window goes on meanwhile.
+  const QString unreadable = Utils::unreadableText(response);
+  co_return co_await Utils::readOnWorker<QList<UserMiniServiceRequest>>(response, [&unreadable](const HttpResponse& answer) {
+    const QJsonValue decoded = Utils::decodedAnswer(answer, unreadable);
+    if (!decoded.isArray()) throw JsonTypeError(QStringLiteral("The requests are not a list"));
+    return readItems<UserMiniServiceRequest>(decoded.toArray(), QStringLiteral("requests"), &UserMiniServiceRequest::fromJson);
+  });
 }
 
 QCoro::Task<SubmittedRequest> submitMiniService(qint64 miniServiceId, RequestValues values) {
