@@ -4,6 +4,7 @@
 #include "helpers/services/http_client.h"
 #include "helpers/services/json_decoder.h"
 #include "helpers/services/localizations/translator.h"
+#include "helpers/utils/long_list.h"
 
 #include <QJsonArray>
 #include <QUrl>
@@ -37,12 +38,19 @@ QCoro::Task<QList<Dataset>> fetchDatasets() {
   const HttpResponse response = co_await HttpClient::get(QUrl(AppConstant::datasetUrl()), headers);
   if (response.status != 200) failRead("failed_to_fetch_datasets", response);
 
-  const QJsonArray answerList = Utils::listAnswer(response, QStringLiteral("The dataset list is not a list"));
-  QList<Dataset> datasets;
-  for (const QJsonValue& item : answerList) {
-    datasets.append(Dataset::fromJson(JsonField::requiredObject(item, QStringLiteral("dataset"))));
-  }
-  co_return datasets;
+  // A long list is read on a worker thread: the window goes on meanwhile.
+  const QString unreadable = Utils::unreadableText(response);
+  co_return co_await Utils::readOnWorker<QList<Dataset>>(response, [&unreadable](const HttpResponse& answer) {
+    const QJsonValue decoded = Utils::decodedAnswer(answer, unreadable);
+    if (!decoded.isArray()) throw JsonTypeError(QStringLiteral("The dataset list is not a list"));
+    const QJsonArray items = decoded.toArray();
+    QList<Dataset> datasets;
+    datasets.reserve(items.size());
+    for (const QJsonValue& item : items) {
+      datasets.append(Dataset::fromJson(JsonField::requiredObject(item, QStringLiteral("dataset"))));
+    }
+    return datasets;
+  });
 }
 
 QCoro::Task<DatasetDetails> fetchDatasetVersions(QString datasetId) {

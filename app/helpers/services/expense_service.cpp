@@ -4,6 +4,7 @@
 #include "helpers/services/http_client.h"
 #include "helpers/services/json_decoder.h"
 #include "helpers/services/localizations/translator.h"
+#include "helpers/utils/long_list.h"
 #include "helpers/utils/request_utils.h"
 
 #include <QJsonArray>
@@ -15,12 +16,19 @@ QCoro::Task<QList<ExpenseModel>> fetchExpenses() {
   const Utils::Headers headers = co_await Utils::sessionHeaders();
   const HttpResponse response = co_await HttpClient::get(QUrl(AppConstant::expenseUrl()), headers);
   if (response.status != 200) Utils::failStatus(response, translated("failed_to_fetch_expenses"));
-  const QJsonArray answerList = Utils::listAnswer(response, QStringLiteral("The expense list is not a list"));
-  QList<ExpenseModel> expenses;
-  for (const QJsonValue& item : answerList) {
-    expenses.append(ExpenseModel::fromJson(JsonField::requiredObject(item, QStringLiteral("expense"))));
-  }
-  co_return expenses;
+  // A long list is read on a worker thread: the window goes on meanwhile.
+  const QString unreadable = Utils::unreadableText(response);
+  co_return co_await Utils::readOnWorker<QList<ExpenseModel>>(response, [&unreadable](const HttpResponse& answer) {
+    const QJsonValue decoded = Utils::decodedAnswer(answer, unreadable);
+    if (!decoded.isArray()) throw JsonTypeError(QStringLiteral("The expense list is not a list"));
+    const QJsonArray items = decoded.toArray();
+    QList<ExpenseModel> expenses;
+    expenses.reserve(items.size());
+    for (const QJsonValue& item : items) {
+      expenses.append(ExpenseModel::fromJson(JsonField::requiredObject(item, QStringLiteral("expense"))));
+    }
+    return expenses;
+  });
 }
 
 QCoro::Task<Utils::ResultMap> addExpense(Utils::OrderedFields body) {

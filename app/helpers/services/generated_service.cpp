@@ -3,6 +3,7 @@
 #include "helpers/services/http_client.h"
 #include "helpers/services/json_decoder.h"
 #include "helpers/services/localizations/translator.h"
+#include "helpers/utils/long_list.h"
 #include "helpers/utils/ordered_json.h"
 #include "helpers/utils/request_utils.h"
 
@@ -32,12 +33,23 @@ QCoro::Task<QList<GeneratedRecord>> fetch(GeneratedEndpoint endpoint) {
   const Utils::Headers headers = co_await Utils::sessionHeaders();
   const HttpResponse response = co_await HttpClient::get(QUrl(endpoint.url()), headers);
   if (response.status != 200) Utils::failStatus(response, translated(endpoint.fetchFailed));
-  const QJsonArray answerList = Utils::listAnswer(response, QStringLiteral("The list is not a list"));
-  QList<GeneratedRecord> records;
-  for (const QJsonValue& item : answerList) {
-    records.append(GeneratedRecord::fromJson(JsonField::requiredObject(item, QStringLiteral("record")), endpoint.keys));
-  }
-  co_return records;
+  // A long list is read on a worker thread: the window goes on meanwhile.
+  // (What the reading holds lives in this call's frame: GCC 12 destroys a
+  // temporary of the awaited call twice, so the reading captures references.)
+  const QString unreadable = Utils::unreadableText(response);
+  const GeneratedKeys& keys = endpoint.keys;
+  co_return co_await Utils::readOnWorker<QList<GeneratedRecord>>(
+      response, [&unreadable, &keys](const HttpResponse& answer) {
+        const QJsonValue decoded = Utils::decodedAnswer(answer, unreadable);
+        if (!decoded.isArray()) throw JsonTypeError(QStringLiteral("The list is not a list"));
+        const QJsonArray items = decoded.toArray();
+        QList<GeneratedRecord> records;
+        records.reserve(items.size());
+        for (const QJsonValue& item : items) {
+          records.append(GeneratedRecord::fromJson(JsonField::requiredObject(item, QStringLiteral("record")), keys));
+        }
+        return records;
+      });
 }
 
 QCoro::Task<Utils::ResultMap> generate(GeneratedEndpoint endpoint, Values values) {
