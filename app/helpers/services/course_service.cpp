@@ -13,23 +13,26 @@
 namespace {
 
 
-/// The answer's JSON list, each element an object read by `read`.
-template <typename T, typename Read>
-QList<T> listOfInCourseService(const HttpResponse& response, const QString& what, Read read) {
-  const QJsonArray items = Utils::listAnswer(response, QStringLiteral("The ") + what + QStringLiteral(" list is not a list"));
-  QList<T> out;
-  out.reserve(items.size());
-  for (const QJsonValue& item : items) out.append(read(JsonField::requiredObject(item, what)));
-  return out;
-}
-
-/// GET of a list; any status but 200 fails with the translated phrase.
+/// GET of a list, each element an object read by `read`; any status but 200
+/// fails with the translated phrase.
 template <typename T, typename Read>
 QCoro::Task<QList<T>> readList(QString url, const char* failureKey, QString what, Read read) {
   const Utils::Headers headers = co_await Utils::sessionHeaders();
   const HttpResponse response = co_await HttpClient::get(QUrl(url), headers);
   if (response.status != 200) Utils::failStatus(response, translated(failureKey));
-  co_return listOfInCourseService<T>(response, what, read);
+  // A long list is read on a worker thread: the window goes on meanwhile.
+  // (The reading captures references to this call's frame: GCC 12 destroys a
+  // temporary of the awaited call twice.)
+  const QString unreadable = Utils::unreadableText(response);
+  co_return co_await Utils::readOnWorker<QList<T>>(response, [&unreadable, &what, &read](const HttpResponse& answer) {
+    const QJsonValue decoded = Utils::decodedAnswer(answer, unreadable);
+    if (!decoded.isArray()) throw JsonTypeError(QStringLiteral("The ") + what + QStringLiteral(" list is not a list"));
+    const QJsonArray items = decoded.toArray();
+    QList<T> out;
+    out.reserve(items.size());
+    for (const QJsonValue& item : items) out.append(read(JsonField::requiredObject(item, what)));
+    return out;
+  });
 }
 
 QString topicUrl(qint64 topicId) {

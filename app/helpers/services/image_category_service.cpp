@@ -4,6 +4,7 @@
 #include "helpers/services/http_client.h"
 #include "helpers/services/json_decoder.h"
 #include "helpers/services/localizations/translator.h"
+#include "helpers/utils/long_list.h"
 
 #include <QJsonArray>
 #include <QUrl>
@@ -15,13 +16,19 @@ QCoro::Task<QList<ImageCategoryModel>> fetchCategories() {
   const HttpResponse response = co_await HttpClient::get(QUrl(AppConstant::imageCategoryUrl()), headers);
   if (response.status != 200) Utils::failStatus(response, translated("failed_to_load_image_categories"));
 
-  const QJsonArray items = Utils::listAnswer(response, QStringLiteral("The category list is not a list"));
-  QList<ImageCategoryModel> categories;
-  categories.reserve(items.size());
-  for (const QJsonValue& item : items) {
-    categories.append(ImageCategoryModel::fromJson(JsonField::requiredObject(item, QStringLiteral("category"))));
-  }
-  co_return categories;
+  // A long list is read on a worker thread: the window goes on meanwhile.
+  const QString unreadable = Utils::unreadableText(response);
+  co_return co_await Utils::readOnWorker<QList<ImageCategoryModel>>(response, [&unreadable](const HttpResponse& answer) {
+    const QJsonValue decoded = Utils::decodedAnswer(answer, unreadable);
+    if (!decoded.isArray()) throw JsonTypeError(QStringLiteral("The category list is not a list"));
+    const QJsonArray items = decoded.toArray();
+    QList<ImageCategoryModel> categories;
+    categories.reserve(items.size());
+    for (const QJsonValue& item : items) {
+      categories.append(ImageCategoryModel::fromJson(JsonField::requiredObject(item, QStringLiteral("category"))));
+    }
+    return categories;
+  });
 }
 
 QCoro::Task<Utils::ResultMap> addCategory(QJsonObject body) {
