@@ -4,6 +4,7 @@
 #include "helpers/services/http_client.h"
 #include "helpers/services/json_decoder.h"
 #include "helpers/services/localizations/translator.h"
+#include "helpers/utils/long_list.h"
 
 #include <QJsonArray>
 #include <QUrl>
@@ -29,12 +30,19 @@ QCoro::Task<QList<TaskModel>> fetchTasks() {
   const Utils::Headers headers = co_await Utils::sessionHeaders();
   const HttpResponse response = co_await HttpClient::get(QUrl(AppConstant::todoTasksUrl()), headers);
   if (response.status != 200) Utils::failStatus(response, translated("failed_to_load_tasks"));
-  const QJsonArray answerList = Utils::listAnswer(response, QStringLiteral("The task list is not a list"));
-  QList<TaskModel> tasks;
-  for (const QJsonValue& item : answerList) {
-    tasks.append(TaskModel::fromJson(JsonField::requiredObject(item, QStringLiteral("task"))));
-  }
-  co_return tasks;
+  // A long list is read on a worker thread: the window goes on meanwhile.
+  const QString unreadable = Utils::unreadableText(response);
+  co_return co_await Utils::readOnWorker<QList<TaskModel>>(response, [&unreadable](const HttpResponse& answer) {
+    const QJsonValue decoded = Utils::decodedAnswer(answer, unreadable);
+    if (!decoded.isArray()) throw JsonTypeError(QStringLiteral("The task list is not a list"));
+    const QJsonArray items = decoded.toArray();
+    QList<TaskModel> tasks;
+    tasks.reserve(items.size());
+    for (const QJsonValue& item : items) {
+      tasks.append(TaskModel::fromJson(JsonField::requiredObject(item, QStringLiteral("task"))));
+    }
+    return tasks;
+  });
 }
 
 QCoro::Task<Utils::ResultMap> addTask(Utils::OrderedFields body) {
