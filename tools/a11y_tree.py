@@ -1,21 +1,54 @@
-"""Reads norvia's accessibility tree over AT-SPI (run by tools/a11y-tree).
+"""Walks norvia's accessibility tree over AT-SPI, as a screen reader reads it
+(run by tools/a11y-tree, which starts norvia under Xvfb against the
+development gateway).
 
-It walks the screens a user reaches (the sign-in pages, the dashboard, every
-left-menu page, gallery pages, the record dialogs, the 390 px layout) and on
-each opens the pop-ups it offers (drop-down lists, anchored menus, the
-projects' dialog with its validation messages, a deletion's question, the
-drawer and the theme panel), and prints for each screen: the interactive
-elements shown, how many of them have no name, the dialogs without a name, and
-the headings. A table of all screens closes the report.
+Signed out it reads the sign-in pages; then it signs in as a member of a
+business account (owner@norvia.ai, "Duka la Norvia", which may see every
+page) and goes, by "Go to", to every route of the route table that takes no
+parameter: the left menu's pages, the component gallery and the sample pages.
+On each page it opens every pop-up the page offers (drop-down lists, date and
+time pickers and menus by the keyboard, and the dialogs and questions its
+buttons open, one button per action), then the small layout's drawer.
+
+On every screen it counts the interactive elements shown and flags:
+  unnamed       an interactive element or a dialog with no name
+  repeated      two interactive elements with the same role and name side by
+                side (one parent): a reader cannot tell them apart
+  identifier    a name that reads as an identifier: a UUID, a JSON text, a
+                machine-made file name or number
+  press twice   an element that lists "Press" more than once among its
+                actions, or a text (not a control) that offers "Press"
+  text question a text field that does not answer the word and the line at
+                its start within a second (a reader moving by word)
+  silent list   a choice list whose highlight moves (Down) without telling a
+                reader the option under it
+  not found     a route that shows the not-found page
+A table of the screens and the total close the report; the exit status is 1
+when any fault was found or norvia stopped answering.
+
+  tools/a11y-tree [--list] [--quick] [--only ROUTE ...]
+    --list    print every interactive element, not only the faulty ones
+    --quick   open no dialog by the pages' buttons (the rest as above)
+    --only    walk only these signed-in routes (after the sign-in pages)
 """
 
+import argparse
+import os
+import re
 import subprocess
 import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
-LIST = "--list" in sys.argv
+HERE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+parser = argparse.ArgumentParser(add_help=True)
+parser.add_argument("--list", action="store_true")
+parser.add_argument("--quick", action="store_true")
+parser.add_argument("--only", nargs="*", default=None)
+ARGS = parser.parse_args()
 
 INTERACTIVE = {
     pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_CHECK_BOX,
@@ -25,24 +58,36 @@ INTERACTIVE = {
     pyatspi.ROLE_SLIDER, pyatspi.ROLE_SPIN_BUTTON, pyatspi.ROLE_DIALOG,
     pyatspi.ROLE_PUSH_BUTTON_MENU, pyatspi.ROLE_TABLE_ROW, pyatspi.ROLE_LIST_ITEM,
 }
+# Texts a reader reads but does not operate: "Press" on one of them is a
+# control that is not one.
+TEXTS = {pyatspi.ROLE_LABEL, pyatspi.ROLE_STATIC, pyatspi.ROLE_HEADING, pyatspi.ROLE_PARAGRAPH}
+FIELDS = {pyatspi.ROLE_ENTRY, pyatspi.ROLE_PASSWORD_TEXT, pyatspi.ROLE_TEXT}
+OPTIONS = {pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM,
+           pyatspi.ROLE_RADIO_MENU_ITEM, pyatspi.ROLE_TABLE_CELL, pyatspi.ROLE_TABLE_ROW}
 
-# Pages of the left menu, then gallery pages, each reached by "Go to".
-MENU_ROUTES = [
-    "/dashboard", "/projects", "/image-categories", "/images", "/generated-images", "/models/image",
-    "/models/text", "/models/tabular", "/predictions/image", "/predictions/text", "/predictions/tabular",
-    "/education", "/courses", "/exam", "/todolist", "/expenses", "/recipes", "/outfits",
-    "/data-analytics", "/task/applications", "/weather", "/processors", "/cameras/predictions", "/links",
-    "/request-service", "/notifications", "/pages/profile", "/pages/faqs", "/suggest-update", "/contact",
-    "/business/roles", "/business/users",
-]
-GALLERY_ROUTES = [
-    "/base_ui/alerts", "/base_ui/buttons", "/base_ui/cards", "/base_ui/dropdowns", "/base_ui/modals",
-    "/base_ui/tabs", "/base_ui/list_group", "/forms/basic_element", "/forms/validation", "/forms/wizard",
-    "/extended_ui/ratings", "/table/basic_table", "/email/inbox", "/calendar",
-]
+# Pages that show a record named in their query: "Go to" does not offer them
+# (NavigationService::routeCompletions); they open from their lists.
+BY_RECORD = {"/course/topics", "/course/topics/exams", "/course/topics/notes", "/task/applications/predictions"}
+
+# The frame's settings button and, in the small layout, its menu button.
+SETTINGS = "Settings"
+MAIN_MENU = "Menu"
+
+# What the not-found page shows.
+NOT_FOUND = "PAGE NOT FOUND"
+
+# Names that read as identifiers rather than as what a person calls a thing.
+UUID = re.compile(r"[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}")
+JSON = re.compile(r"[{\[]\s*\"?[\w ]+\"?\s*:")
+MADE_FILE = re.compile(r"(^|[\s/])[\w.-]*[0-9a-fA-F]{8,}[\w.-]*\.[A-Za-z0-9]{2,5}\b")
+LONG_ID = re.compile(r"\b[0-9a-fA-F]{16,}\b")
+
+# The window's size (tools/a11y-tree makes the screen 1400 × 7000).
+WIDTH, HEIGHT = 1400, 6000
 
 XK_Return = 0xFF0D
 XK_Escape = 0xFF1B
+XK_Down = 0xFF54
 XK_space = 0x0020
 XK_l = 0x006C
 XK_a = 0x0061
@@ -50,145 +95,307 @@ XK_comma = 0x002C
 KEYCODE_CONTROL_L = 37
 
 rows = []
+choice_lists = []    # (route, the opener's role and name): checked for announcing at the end
+faults = []          # (screen, kind, text), every one found
+seen_faults = set()  # (kind, text): the same fault on the frame is told once
+events = []
 
 
-def app():
+def identifier_like(text):
+    return bool(UUID.search(text) or JSON.search(text) or MADE_FILE.search(text) or LONG_ID.search(text))
+
+
+# ---------------------------------------------------------------- the routes
+
+def routes():
+    """The route table: (path, menu entry, frame, file) per route."""
+    names = {}
+    with open(os.path.join(HERE, "app/route/routes_name.h"), encoding="utf-8") as f:
+        text = f.read()
+        for name, path in re.findall(r'X\((\w+), "([^"]+)"\)', text):
+            names[name] = path
+        for name, path in re.findall(r'static QString (\w+)\(\) \{ return QStringLiteral\("([^"]+)"\); \}', text):
+            names[name] = path
+    table = []
+    with open(os.path.join(HERE, "app/route/route_table.cpp"), encoding="utf-8") as f:
+        for line in f:
+            found = re.search(r'\{\.path = RoutesName::(\w+)\(\), \.screen = u"\w+"_s, \.file = u"([^"]+)"_s(.*)\},\s*$', line)
+            if not found:
+                continue
+            name, file, rest = found.groups()
+            frame = re.search(r"\.frame = PageFrame::(\w+)", rest)
+            table.append((names[name], ".menu = MenuPlacement" in rest, frame.group(1) if frame else "Main", file))
+    if not table:
+        sys.exit("a11y-tree: no route read from app/route/route_table.cpp")
+    return table
+
+
+# ------------------------------------------------------------ the AT-SPI tree
+
+def pump(seconds):
+    """Waits, handing the events that come meanwhile to their listeners."""
+    context = GLib.MainContext.default()
+    end = time.time() + seconds
+    while True:
+        while context.iteration(False):
+            pass
+        if time.time() >= end:
+            return
+        time.sleep(0.03)
+
+
+def on_event(event):
+    events.append(event)
+
+
+def app(required=True):
     for _ in range(100):
         desktop = pyatspi.Registry.getDesktop(0)
         for i in range(desktop.childCount):
             a = desktop.getChildAtIndex(i)
             if a is not None and a.name and "norvia" in a.name.lower():
                 return a
-        time.sleep(0.2)
-    sys.exit("a11y-tree: norvia did not appear on the accessibility bus")
+        pump(0.2)
+        if not required:
+            return None
+    finish("norvia is not on the accessibility bus (it stopped, or never started)")
 
 
-def walk(node, depth=0):
-    if node is None or depth > 80:
-        return
-    yield node
+def answering():
     try:
-        count = node.childCount
-    except Exception:
-        return
-    for i in range(count):
-        try:
-            child = node.getChildAtIndex(i)
-        except Exception:
-            continue
-        yield from walk(child, depth + 1)
-
-
-def shown(node):
-    try:
-        states = node.getState()
-        return states.contains(pyatspi.STATE_SHOWING) and states.contains(pyatspi.STATE_VISIBLE)
+        return app(required=False).childCount >= 0
     except Exception:
         return False
 
 
-def role(node):
-    try:
-        return node.getRole()
-    except Exception:
-        return None
+class Seen:
+    """An element as read once: its role, name, states and place, so that a
+    screen is read over the bus once and checked many times."""
+
+    __slots__ = ("node", "role", "name", "states", "path", "parent")
+
+    def __init__(self, node, parent_seen):
+        self.node = node
+        self.role = node.getRole()
+        self.name = (node.name or "").strip()
+        self.states = node.getState()
+        self.path = node.path
+        self.parent = parent_seen
 
 
-def interactive(node):
-    r = role(node)
-    if r == pyatspi.ROLE_TEXT:
-        return node.getState().contains(pyatspi.STATE_EDITABLE)
-    return r in INTERACTIVE
+def snapshot():
+    """Every element shown now (what is hidden is not looked into)."""
+    found = []
 
+    def visit(node, parent_seen, depth):
+        if node is None or depth > 80:
+            return
+        try:
+            seen = Seen(node, parent_seen)
+            count = node.childCount
+        except Exception:
+            return
+        showing = seen.states.contains(pyatspi.STATE_SHOWING) and seen.states.contains(pyatspi.STATE_VISIBLE)
+        if depth >= 2 and not showing:
+            return
+        if depth >= 1:
+            found.append(seen)
+        for i in range(count):
+            try:
+                child = node.getChildAtIndex(i)
+            except Exception:
+                continue
+            visit(child, seen if depth >= 1 else None, depth + 1)
 
-def nodes():
-    return [n for n in walk(app()) if shown(n)]
-
-
-def name(node):
-    try:
-        return (node.name or "").strip()
-    except Exception:
-        return ""
-
-
-def description(node):
-    try:
-        return (node.description or "").strip()
-    except Exception:
-        return ""
-
-
-def key_of(node):
-    try:
-        ext = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        return (role(node), name(node), ext.x, ext.y, ext.width, ext.height)
-    except Exception:
-        return (role(node), name(node))
-
-
-def report(screen, leave=()):
-    found = [n for n in nodes() if key_of(n) not in leave]
-    elements = [n for n in found if interactive(n)]
-    unnamed = [n for n in elements if not name(n)]
-    dialogs = [n for n in found if role(n) == pyatspi.ROLE_DIALOG]
-    unnamed_dialogs = [n for n in dialogs if not name(n)]
-    headings = [n for n in found if role(n) == pyatspi.ROLE_HEADING and name(n)]
-    texts = [n for n in found if role(n) in (pyatspi.ROLE_STATIC, pyatspi.ROLE_LABEL) and name(n)]
-    rows.append((screen, len(elements), len(unnamed), len(dialogs), len(unnamed_dialogs), len(headings), len(texts)))
-    print(f"{screen}: {len(unnamed)} of {len(elements)} interactive elements unnamed, "
-          f"{len(unnamed_dialogs)} of {len(dialogs)} dialogs unnamed, {len(headings)} headings, {len(texts)} texts")
-    for n in elements + [d for d in dialogs if d not in elements]:
-        if LIST or not name(n):
-            print(f"  {n.getRoleName():16} {name(n)!r} {description(n)!r}")
+    visit(app(), None, 0)
     return found
 
 
-def press_keys(keysym, modifiers=()):
+def nodes():
+    return snapshot()
+
+
+def role(seen):
+    return seen.role if seen is not None else None
+
+
+def name(seen):
+    return seen.name if seen is not None else ""
+
+
+def state(seen, which):
+    return seen.states.contains(which)
+
+
+def interactive(seen):
+    if seen.role == pyatspi.ROLE_TEXT:
+        return state(seen, pyatspi.STATE_EDITABLE)
+    return seen.role in INTERACTIVE
+
+
+def field(seen):
+    return seen.role in FIELDS and (seen.role != pyatspi.ROLE_TEXT or state(seen, pyatspi.STATE_EDITABLE))
+
+
+def description(seen):
+    try:
+        return (seen.node.description or "").strip()
+    except Exception:
+        return ""
+
+
+def role_name(seen):
+    try:
+        return seen.node.getRoleName()
+    except Exception:
+        return "?"
+
+
+def actions(seen):
+    try:
+        action = seen.node.queryAction()
+        return [action.getName(i) for i in range(action.nActions)]
+    except Exception:
+        return []
+
+
+def parent(seen):
+    return seen.parent
+
+
+def key_of(seen):
+    return seen.path if seen is not None else None
+
+
+def path_of(seen):
+    """The element's ancestors' roles and names: which parent it shares."""
+    parts = []
+    at = parent(seen)
+    while at is not None and len(parts) < 6:
+        parts.append(f"{role_name(at)} {name(at)!r}")
+        at = parent(at)
+    return " < ".join(parts)
+
+
+# ------------------------------------------------------------------ faults
+
+def fault(screen, kind, text):
+    faults.append((screen, kind, text))
+    if (kind, text) not in seen_faults:
+        seen_faults.add((kind, text))
+        print(f"  FAULT {kind}: {text}")
+
+
+def ask_text(seen):
+    """A reader's word and line at the start of a text field: None when
+    answered within a second, else what went wrong."""
+    started = time.time()
+    try:
+        text = seen.node.queryText()
+        text.getTextAtOffset(0, pyatspi.TEXT_BOUNDARY_WORD_START)
+        text.getTextAtOffset(0, pyatspi.TEXT_BOUNDARY_LINE_START)
+    except Exception as failure:
+        return f"no answer ({str(failure).splitlines()[0][:80]})"
+    took = time.time() - started
+    return f"answered after {took:.1f} s" if took > 1.0 else None
+
+
+def report(screen, leave=(), now=None):
+    """Counts and checks what is shown now (or in the snapshot `now`), but the
+    elements in `leave` (the page under a pop-up)."""
+    found = [n for n in (now if now is not None else nodes()) if key_of(n) not in leave]
+    elements = [n for n in found if interactive(n)]
+    counts = {"unnamed": 0, "repeated": 0, "identifier": 0, "not found": 0, "other": 0}
+
+    def flag(kind, text, column="other"):
+        counts[column] += 1
+        fault(screen, kind, text)
+
+    for n in elements:
+        if not name(n):
+            flag("unnamed", f"{role_name(n)} in {path_of(n)}", "unnamed")
+    # Side by side: the same role and name under one parent.
+    groups = {}
+    for n in elements:
+        if name(n):
+            groups.setdefault((key_of(parent(n)) if parent(n) is not None else None, role(n), name(n)), []).append(n)
+    for (_, _, text), same in groups.items():
+        if len(same) > 1:
+            flag("repeated", f"{len(same)} × {role_name(same[0])} {text!r} in {path_of(same[0])}", "repeated")
+    for n in found:
+        if (interactive(n) or role(n) == pyatspi.ROLE_DIALOG) and identifier_like(name(n)):
+            flag("identifier", f"{role_name(n)} {name(n)!r}", "identifier")
+    for n in found:
+        listed = actions(n)
+        if listed.count("Press") > 1:
+            flag("press twice", f"{role_name(n)} {name(n)!r} lists {listed}")
+        elif role(n) in TEXTS and "Press" in listed:
+            flag("press on a text", f"{role_name(n)} {name(n)!r} in {path_of(n)}")
+    if NOT_FOUND in {name(n) for n in found} and not screen.startswith("/error404"):
+        flag("not found", f"{screen} shows the not-found page", "not found")
+    for n in elements:
+        if field(n):
+            wrong = ask_text(n)
+            if wrong:
+                flag("text question", f"{role_name(n)} {name(n)!r}: {wrong}")
+                if not answering():
+                    finish("norvia stopped answering")
+    dialogs = [n for n in found if role(n) == pyatspi.ROLE_DIALOG]
+    headings = [n for n in found if role(n) == pyatspi.ROLE_HEADING and name(n)]
+    rows.append((screen, len(elements), counts["unnamed"], counts["repeated"], counts["identifier"],
+                 counts["not found"], counts["other"], len(dialogs), len(headings)))
+    print(f"{screen}: {len(elements)} interactive elements, {len(dialogs)} dialogs, {len(headings)} headings")
+    if ARGS.list:
+        for n in elements:
+            print(f"  {role_name(n):16} {name(n)!r} {description(n)!r} {actions(n)}")
+    return found
+
+
+# ---------------------------------------------------------------- the user
+
+def press_keys(keysym, modifiers=(), wait=0.5):
     for m in modifiers:
         pyatspi.Registry.generateKeyboardEvent(m, None, pyatspi.KEY_PRESS)
     pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
     for m in reversed(modifiers):
         pyatspi.Registry.generateKeyboardEvent(m, None, pyatspi.KEY_RELEASE)
-    time.sleep(0.5)
+    pump(wait)
 
 
 def type_text(text):
     pyatspi.Registry.generateKeyboardEvent(0, text, pyatspi.KEY_STRING)
-    time.sleep(0.3)
+    pump(0.3)
 
 
-def focus(node):
+def focus(seen):
     try:
-        node.queryComponent().grabFocus()
-        time.sleep(0.3)
+        seen.node.queryComponent().grabFocus()
+        pump(0.3)
         return True
     except Exception:
         return False
 
 
-def press(node):
-    """A reader's press (the element's first action), else Enter on its focus."""
+def press(seen, wait=1.0):
+    """A reader's press (the element's Press action), else Enter on its focus."""
     try:
-        action = node.queryAction()
-        if action.nActions > 0:
-            action.doAction(0)
-            time.sleep(1.0)
-            return
+        action = seen.node.queryAction()
+        for i in range(action.nActions):
+            if action.getName(i) == "Press":
+                action.doAction(i)
+                pump(wait)
+                return
     except Exception:
         pass
-    focus(node)
-    press_keys(XK_Return)
-    time.sleep(0.5)
+    focus(seen)
+    press_keys(XK_Return, wait=wait)
 
 
 def go_to(route, wait=2.5):
-    press_keys(XK_l, (KEYCODE_CONTROL_L,))
-    time.sleep(0.6)
-    press_keys(XK_a, (KEYCODE_CONTROL_L,))
+    press_keys(XK_l, (KEYCODE_CONTROL_L,), 0.6)
+    press_keys(XK_a, (KEYCODE_CONTROL_L,), 0.2)
     type_text(route)
-    press_keys(XK_Return)
-    time.sleep(wait)
+    press_keys(XK_Return, wait=wait)
 
 
 def wait_for(predicate, seconds=15):
@@ -197,35 +404,118 @@ def wait_for(predicate, seconds=15):
         found = predicate()
         if found:
             return found
-        time.sleep(0.3)
+        pump(0.3)
     return None
 
 
-def find(predicate):
-    return next((n for n in nodes() if predicate(n)), None)
+def find(predicate, among=None):
+    return next((n for n in (among if among is not None else nodes()) if predicate(n)), None)
 
 
-def open_popups(screen, page):
-    """Each drop-down and anchored menu of the page opened once (Space or Enter
-    on it), reported, and closed by Escape."""
-    before = {key_of(n) for n in page}
-    openers = [n for n in page if role(n) in (pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_PUSH_BUTTON_MENU)]
-    for opener in openers[:6]:
-        label = name(opener) or opener.getRoleName()
+def heading(now=None):
+    found = find(lambda n: role(n) == pyatspi.ROLE_HEADING and name(n), now)
+    return name(found) if found is not None else ""
+
+
+def close_popups(before, tries=3):
+    """Escape until nothing is shown that was not there before."""
+    for _ in range(tries):
+        if not [n for n in nodes() if key_of(n) not in before and interactive(n)]:
+            return
+        press_keys(XK_Escape, wait=0.5)
+
+
+# ------------------------------------------------------------- the pop-ups
+
+def announces(screen, opener):
+    """After Down in an open choice list, a reader hears the option under the
+    highlight: an option's selection or focus changes."""
+    events.clear()
+    press_keys(XK_Down, wait=0.8)
+    for event in events:
+        if event.type.startswith("object:state-changed:") and event.detail1 == 1:
+            try:
+                if event.source.getRole() in OPTIONS and (event.source.name or "").strip():
+                    return True
+            except Exception:
+                continue
+        if event.type.startswith("object:active-descendant-changed"):
+            return True
+    fault(screen, "silent list", f"{role_name(opener)} {name(opener)!r}: Down moves the highlight unheard")
+    return False
+
+
+def open_popups(screen, among, shown=None, limit=12, route=None):
+    """Each drop-down and menu among these elements opened once (Space or
+    Enter on it), reported, its choice list kept for its check, and closed by
+    Escape. `shown`: everything shown meanwhile (by default `among`)."""
+    before = {key_of(n) for n in (shown if shown is not None else among)}
+    openers = [n for n in among if role(n) in (pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_PUSH_BUTTON_MENU)]
+    for opener in openers[:limit]:
+        label = name(opener) or role_name(opener)
         if not focus(opener):
             continue
-        press_keys(XK_space if role(opener) == pyatspi.ROLE_COMBO_BOX else XK_Return)
-        time.sleep(0.8)
-        report(f"{screen} > {label} (pop-up)", before)
-        press_keys(XK_Escape)
-        time.sleep(0.3)
+        press_keys(XK_space if role(opener) == pyatspi.ROLE_COMBO_BOX else XK_Return, wait=0.8)
+        now = nodes()
+        opened = [n for n in now if key_of(n) not in before]
+        if not [n for n in opened if interactive(n)]:
+            continue
+        report(f"{screen} > {label} (pop-up)", before, now)
+        if route is not None and len([n for n in opened if role(n) in OPTIONS]) >= 2:
+            choice_lists.append((route, role(opener), name(opener)))
+        close_popups(before)
 
 
-def visit(route, popups=True):
+def presses(page, frame):
+    """The page's buttons worth pressing for what they open: one per action
+    (the first row's, for an action on every row), none of the frame's; as
+    their role and name."""
+    chosen = {}
+    for n in page:
+        if role(n) != pyatspi.ROLE_PUSH_BUTTON or key_of(n) in frame or not name(n):
+            continue
+        if not state(n, pyatspi.STATE_SENSITIVE):
+            continue
+        words = name(n).split()
+        chosen.setdefault(" ".join(words[:2]).lower(), (role(n), name(n)))
+    return list(chosen.values())
+
+
+def open_dialogs(route, page, frame, limit=12):
+    """Presses the page's buttons one by one and reports what each opens (a
+    dialog, a question, a menu, a picker), closing it again; a button that
+    leaves the page is followed by the page again."""
+    shown_heading = heading(page)
+    current = page
+    for button_role, label in presses(page, frame)[:limit]:
+        button = find(lambda n: role(n) == button_role and name(n) == label, current)
+        if button is None:
+            continue
+        before = {key_of(n) for n in current}
+        press(button, wait=1.0)
+        now = nodes()
+        opened = [n for n in now if key_of(n) not in before]
+        if find(lambda n: role(n) == pyatspi.ROLE_DIALOG, opened) is not None or any(interactive(n) for n in opened):
+            found = report(f"{route} > {label}", before, now)
+            open_popups(f"{route} > {label}", found, shown=now, limit=4)
+            close_popups(before)
+            now = nodes()
+        if heading(now) != shown_heading:
+            go_to(route)
+            close_popups(before)
+            now = nodes()
+        current = now
+
+
+def visit(route, popups=True, dialogs=False, frame=()):
     go_to(route)
     page = report(route)
+    if rows[-1][5] > 0:  # the not-found page: nothing of the route's to open
+        return page
     if popups:
-        open_popups(route, page)
+        open_popups(route, page, route=route)
+    if dialogs and not ARGS.quick:
+        open_dialogs(route, page, frame)
     return page
 
 
@@ -234,102 +524,130 @@ def resize(width, height):
         wid = subprocess.run(["xdotool", "search", "--name", "^norvia$"], capture_output=True, text=True).stdout.split()
         for w in wid:
             subprocess.run(["xdotool", "windowsize", w, str(width), str(height)], check=False)
-        time.sleep(2)
+        pump(2)
     except Exception as failure:
         print(f"a11y-tree: cannot resize the window ({failure})")
 
 
-def main():
-    app()
-    time.sleep(3)
+def finish(stopped=None):
+    print()
+    print("| screen | interactive | unnamed | repeated | identifier | not found | other | dialogs | headings |")
+    print("|---|---|---|---|---|---|---|---|---|")
+    for row in rows:
+        print("| " + " | ".join(str(v) for v in row) + " |")
+    kinds = {}
+    for kind, _ in seen_faults:
+        kinds[kind] = kinds.get(kind, 0) + 1
+    total = sum(r[1] for r in rows)
+    told = ", ".join(f"{count} {kind}" for kind, count in sorted(kinds.items())) or "no fault"
+    print(f"all {len(rows)} screens, {total} interactive elements: {told}")
+    if stopped:
+        print(f"a11y-tree: {stopped}")
+    sys.exit(1 if faults or stopped else 0)
 
-    # The sign-in pages.
+
+def main():
+    table = routes()
+    app()
+    pump(3)
+    # A window as tall as the longest page: Qt tells a reader only of what is
+    # in the window (what is scrolled out is neither visible nor showing).
+    resize(WIDTH, HEIGHT)
+
+    # Signed out: the sign-in pages.
     wait_for(lambda: find(lambda n: role(n) == pyatspi.ROLE_PASSWORD_TEXT))
     page = report("/auth/login")
     open_popups("/auth/login", page)
-    visit("/auth/register_account")
-    visit("/auth/forgot_password", popups=False)
+    for path, _, frame, _ in table:
+        if frame == "SignIn" and ":" not in path and path not in ("/auth/login", "/select-account"):
+            visit(path, popups=path == "/auth/register_account")
     go_to("/auth/login")
 
-    # Sign in: the e-mail field, the password field, Enter.
-    email = wait_for(lambda: find(lambda n: role(n) in (pyatspi.ROLE_ENTRY, pyatspi.ROLE_TEXT) and interactive(n)))
+    # Sign in as a business member: the e-mail address, the password (read
+    # back as bullets, and asked for a word as a reader moving by word does),
+    # Enter, and the business account.
+    email = wait_for(lambda: find(lambda n: field(n) and role(n) != pyatspi.ROLE_PASSWORD_TEXT))
     password = find(lambda n: role(n) == pyatspi.ROLE_PASSWORD_TEXT)
     focus(email)
-    type_text("demo@norvia.ai")
+    type_text("owner@norvia.ai")
     focus(password)
     type_text("demo1234")
-    # What a client reads back of the typed password: bullets.
     try:
-        typed = password.queryText().getText(0, -1)
+        typed = password.node.queryText().getText(0, -1)
     except Exception as failure:
         typed = f"(no text interface: {failure})"
     print(f"password field {name(password)!r} reads back: {typed!r}")
-    rows.append(("/auth/login > password read back as bullets", int(typed != "" and "demo" not in typed), 0, 0, 0, 0, 0))
-    press_keys(XK_Return)
-    time.sleep(4)
+    if not typed or "demo" in typed:
+        fault("/auth/login", "password", f"the typed password reads back as {typed!r}")
+    wrong = ask_text(password)
+    if wrong:
+        fault("/auth/login", "text question", f"the typed password: {wrong}")
+        if not answering():
+            finish("norvia stopped answering")
+    press_keys(XK_Return, wait=4)
+    report("/select-account")
+    business = wait_for(lambda: find(lambda n: role(n) == pyatspi.ROLE_PUSH_BUTTON and name(n) == "Duka la Norvia"))
+    if business is None:
+        finish("the business account was not offered")
+    press(business, wait=4)
 
-    for route in MENU_ROUTES:
-        visit(route)
+    # Every signed-in route without parameters: the menu's pages first.
+    signed_in = [r for r in table if r[2] != "SignIn" and ":" not in r[0] and r[0] != "/" and r[0] not in BY_RECORD]
+    signed_in.sort(key=lambda r: (not r[1], r[0]))
+    if ARGS.only is not None:
+        signed_in = [r for r in signed_in if r[0] in ARGS.only]
+    go_to("/dashboard")
+    frame = {key_of(n) for n in nodes() if interactive(n)}
+    for path, _, _, _ in signed_in:
+        visit(path, dialogs=True, frame=frame)
 
-    # The projects' dialog: empty, then saved empty (the messages are read
-    # with their fields), then a deletion's question.
-    page = visit("/projects", popups=False)
-    before = {key_of(n) for n in page}
-    create = find(lambda n: role(n) == pyatspi.ROLE_PUSH_BUTTON and name(n).lower() == "create project")
-    if create is not None:
-        press(create)
-        report("/projects > create-project dialog", before)
-        save = find(lambda n: role(n) == pyatspi.ROLE_PUSH_BUTTON and name(n).lower() in ("save", "add project"))
-        if save is not None:
-            press(save)
-            time.sleep(0.8)
-            fields = [n for n in nodes() if role(n) in (pyatspi.ROLE_ENTRY, pyatspi.ROLE_TEXT) and interactive(n)]
-            told = [f"{name(n)}: {description(n)}" for n in fields if "required" in description(n).lower()]
-            print(f"  validation read with its field: {told or 'none'}")
-            rows.append(("/projects > validation messages read with their fields", len(told), 0, 0, 0, 0, 0))
-        press_keys(XK_Escape)
-        time.sleep(0.8)
-    delete = find(lambda n: role(n) == pyatspi.ROLE_PUSH_BUTTON and name(n).lower().startswith("delete"))
-    if delete is not None:
-        press(delete)
-        report("/projects > delete question", before)
-        press_keys(XK_Escape)
-        time.sleep(0.8)
-
-    # The theme panel (Ctrl+,).
-    press_keys(XK_comma, (KEYCODE_CONTROL_L,))
-    time.sleep(1)
-    report("theme panel", before)
-    press_keys(XK_Escape)
-
-    for route in GALLERY_ROUTES:
-        visit(route)
+    # The theme panel, by the top bar's settings button.
+    go_to("/dashboard")
+    now = nodes()
+    settings = find(lambda n: role(n) == pyatspi.ROLE_PUSH_BUTTON and name(n).startswith(SETTINGS), now)
+    if settings is not None:
+        before = {key_of(n) for n in now}
+        press(settings)
+        report("theme panel", before)
+        close_popups(before)
 
     # The small layout: the compact bar, its drawer and account menu.
-    resize(390, 800)
-    page = visit("/dashboard", popups=True)
+    resize(390, HEIGHT)
+    visit("/dashboard")
     visit("/projects", popups=False)
-    drawer = find(lambda n: role(n) == pyatspi.ROLE_PUSH_BUTTON and name(n).lower() == "menu")
+    now = nodes()
+    drawer = find(lambda n: role(n) == pyatspi.ROLE_PUSH_BUTTON and name(n) == MAIN_MENU, now)
     if drawer is not None:
-        before = {key_of(n) for n in nodes()}
-        focus(drawer)
-        press_keys(XK_Return)
-        time.sleep(1)
+        before = {key_of(n) for n in now}
+        press(drawer)
         report("390: drawer", before)
-        press_keys(XK_Escape)
+        close_popups(before)
 
-    print()
-    print("| screen | interactive | unnamed | dialogs | unnamed dialogs | headings | texts |")
-    print("|---|---|---|---|---|---|---|")
-    for row in rows:
-        print("| " + " | ".join(str(v) for v in row) + " |")
-    total = sum(r[1] for r in rows if not r[0].endswith("fields") and not r[0].endswith("bullets"))
-    unnamed = sum(r[2] for r in rows)
-    unnamed_dialogs = sum(r[4] for r in rows)
-    no_heading = [r[0] for r in rows if r[5] == 0 and ">" not in r[0] and not r[0].startswith("390: drawer")
-                  and r[0] != "theme panel"]
-    print(f"all {len(rows)} screens: {unnamed} of {total} interactive elements unnamed, "
-          f"{unnamed_dialogs} unnamed dialogs, pages without a heading: {no_heading or 'none'}")
+    # Last, with a reader's event listeners registered (as a screen reader
+    # has them): every choice list met tells the option under its highlight.
+    resize(WIDTH, HEIGHT)
+    listen_to_choice_lists()
+    finish()
+
+
+def listen_to_choice_lists():
+    types = ("object:state-changed:selected", "object:state-changed:focused", "object:active-descendant-changed")
+    pyatspi.Registry.registerEventListener(on_event, *types)
+    shown_route = None
+    for route, opener_role, opener_name in choice_lists:
+        if route != shown_route:
+            go_to(route)
+            shown_route = route
+        opener = find(lambda n: role(n) == opener_role and name(n) == opener_name)
+        if opener is None or not focus(opener):
+            continue
+        before = {key_of(n) for n in nodes()}
+        press_keys(XK_space if opener_role == pyatspi.ROLE_COMBO_BOX else XK_Return, wait=0.8)
+        announces(route, opener)
+        close_popups(before)
+        if not answering():
+            finish("norvia stopped answering")
+    pyatspi.Registry.deregisterEventListener(on_event, *types)
 
 
 main()
