@@ -28,9 +28,26 @@ QJsonObject readPrediction(const QJsonObject& json) {
   return decoded.object();
 }
 
+/// The values inside a JSON value, in order, in their plain text forms.
+void collectValues(const QJsonValue& value, QStringList& values) {
+  if (value.isObject()) {
+    for (const QJsonValue& inner : value.toObject()) collectValues(inner, values);
+  } else if (value.isArray()) {
+    for (const QJsonValue& inner : value.toArray()) collectValues(inner, values);
+  } else if (!value.isNull() && !value.isUndefined()) {
+    values << Utils::jsonPlainText(value);
+  }
+}
+
 }  // namespace
 
 QString CameraPredictionModel::label() const { return Utils::jsonPlainText(prediction); }
+
+QString CameraPredictionModel::spokenLabel() const {
+  QStringList values;
+  collectValues(prediction, values);
+  return values.join(QStringLiteral(", "));
+}
 
 CameraPredictionModel CameraPredictionModel::fromJson(const QJsonObject& json) {
   CameraPredictionModel model;

@@ -31,6 +31,9 @@ struct CameraPredictionModel {
   [[nodiscard]] QString snapshotUrl() const { return snapshot.value_or(QString()); }
   /// The prediction as the tile shows it: "{label: person, score: 0.93}".
   [[nodiscard]] QString label() const;
+  /// The prediction's values as a reader hears them, in order and without
+  /// the keys and braces: "person, 0.93".
+  [[nodiscard]] QString spokenLabel() const;
 
   /// "camera_id" a text, "timestamp" and "created_at" (not kept) ISO-8601
   /// date-time texts, "prediction" an object, JSON text of an object or null

@@ -7,7 +7,7 @@ ImageModel ImageModel::fromJson(const QJsonObject& json) {
   image.id = JsonField::requiredText(json, QStringLiteral("id"));
   image.thumbnail = JsonField::requiredText(json, QStringLiteral("thumbnail"));
   image.categoryName = JsonField::textOrNone(json, QStringLiteral("category_name"));
-  (void)JsonField::requiredText(json, QStringLiteral("uploaded_at"));
+  image.uploadedAt = JsonField::requiredText(json, QStringLiteral("uploaded_at"));
   return image;
 }
 
@@ -15,11 +15,11 @@ UserGeneratedImage UserGeneratedImage::fromJson(const QJsonObject& json) {
   UserGeneratedImage generated;
   generated.id = JsonField::requiredText(json, QStringLiteral("id"));
   generated.image = JsonField::requiredText(json, QStringLiteral("image"));
-  (void)JsonField::requiredText(json, QStringLiteral("prompt"));
+  generated.prompt = JsonField::requiredText(json, QStringLiteral("prompt"));
   (void)JsonField::requiredText(json, QStringLiteral("thumbnail"));
-  const QString generatedAt = JsonField::requiredText(json, QStringLiteral("generated_at"));
-  if (!JSONDecoder::parseIsoDateTime(generatedAt)) {
-    throw JsonTypeError(QStringLiteral("\"generated_at\" is not a date-time: ") + generatedAt);
+  generated.generatedAt = JsonField::requiredText(json, QStringLiteral("generated_at"));
+  if (!JSONDecoder::parseIsoDateTime(generated.generatedAt)) {
+    throw JsonTypeError(QStringLiteral("\"generated_at\" is not a date-time: ") + generated.generatedAt);
   }
   return generated;
 }

@@ -23,10 +23,13 @@ struct ImageModel {
   QString thumbnail;
   /// None when the gateway sent null or nothing.
   std::optional<QString> categoryName;
+  /// When it was uploaded, as the gateway wrote it: a reader tells the
+  /// pictures apart by it (never by the file's name).
+  QString uploadedAt;
 
   [[nodiscard]] QString categoryNameText() const { return categoryName.value_or(QString()); }
 
-  /// "id", "thumbnail" and "uploaded_at" (not kept) are required texts;
+  /// "id", "thumbnail" and "uploaded_at" are required texts;
   /// "category_name" is a text or null. Anything else fails the whole record
   /// (JsonTypeError), and with it the page it stands in.
   [[nodiscard]] static ImageModel fromJson(const QJsonObject& json);
@@ -39,15 +42,21 @@ struct UserGeneratedImage {
   Q_GADGET
   Q_PROPERTY(QString id MEMBER id)
   Q_PROPERTY(QString image MEMBER image)
+  Q_PROPERTY(QString prompt MEMBER prompt)
+  Q_PROPERTY(QString generatedAt MEMBER generatedAt)
 
  public:
   QString id;
   /// The address of the generated picture.
   QString image;
+  /// What the picture was made from, and when, as the gateway wrote it: a
+  /// reader tells the pictures apart by them (never by the file's name).
+  QString prompt;
+  QString generatedAt;
 
   /// "id", "image", "prompt" and "thumbnail" are required texts and
-  /// "generated_at" an ISO-8601 date-time (the last three are not kept);
-  /// anything else fails the record (JsonTypeError) and its whole list.
+  /// "generated_at" an ISO-8601 date-time ("thumbnail" is not kept); anything
+  /// else fails the record (JsonTypeError) and its whole list.
   [[nodiscard]] static UserGeneratedImage fromJson(const QJsonObject& json);
 
   friend bool operator==(const UserGeneratedImage&, const UserGeneratedImage&) = default;

@@ -92,7 +92,7 @@ ColumnLayout {
         Accessible.description: dateField.shownMessage.length > 0
                                 ? (dateField.value.length > 0 ? dateField.value + ". " : "") + dateField.shownMessage
                                 : dateField.value
-        Accessible.onPressAction: dateField.openPicker()
+        function accessiblePressAction(): void { dateField.openPicker() }
 
         Keys.onPressed: event => {
             if (event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier))

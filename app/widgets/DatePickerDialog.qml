@@ -178,6 +178,22 @@ Popup {
             objectName: picker._prefix.length > 0 ? picker._prefix + "Grid" : ""
             readonly property int month: picker.cursorParts.month > 0 ? picker.cursorParts.month : 1
             readonly property int year: picker.cursorParts.year > 0 ? picker.cursorParts.year : 2000
+            readonly property var gridDays: DatePicking.monthGridDays(grid.year, grid.month, DatePicking.gridFirstDayOfWeek())
+            readonly property var monthDays: {
+                const days = []
+                for (const date of grid.gridDays) {
+                    if (DatePicking.parts(date).month === grid.month)
+                        days.push(date)
+                }
+                return days
+            }
+            readonly property int leadingBlanks: {
+                for (let i = 0; i < grid.gridDays.length; ++i) {
+                    if (DatePicking.parts(grid.gridDays[i]).month === grid.month)
+                        return i
+                }
+                return 0
+            }
             Layout.fillWidth: true
             Layout.preferredHeight: 6 * 40
             columns: 7
@@ -205,8 +221,18 @@ Popup {
                 event.accepted = true
             }
 
+            // The days of the months around are left blank: plain spacers before the
+            // month's first day keep the weekdays in their columns, and are no part
+            // of a reader's tree.
             Repeater {
-                model: DatePicking.monthGridDays(grid.year, grid.month, DatePicking.gridFirstDayOfWeek())
+                model: grid.leadingBlanks
+                delegate: Item {
+                    width: grid.width / 7
+                    height: 40
+                }
+            }
+            Repeater {
+                model: grid.monthDays
                 delegate: Item {
                     id: cell
                     required property string modelData
@@ -214,24 +240,21 @@ Popup {
                     readonly property var dateParts: DatePicking.parts(cell.date)
                     readonly property int day: cell.dateParts.day
                     readonly property bool today: cell.date === picker.todayDate
-                    readonly property bool inMonth: cell.dateParts.month === grid.month
                     readonly property bool selectable: DatePicking.inRange(cell.date, picker.firstDate, picker.lastDate)
                     readonly property bool current: cell.date === picker.cursor
 
-                    objectName: picker._prefix.length > 0 && cell.inMonth ? picker._prefix + "Day:" + cell.date : ""
-                    // Days of the months around are left blank (their cells stay, keeping the
-                    // weekdays in their columns); days out of bounds are shown faded and take no tap.
-                    enabled: cell.inMonth && cell.selectable
+                    objectName: picker._prefix.length > 0 ? picker._prefix + "Day:" + cell.date : ""
+                    // Days out of bounds are shown faded and take no tap.
+                    enabled: cell.selectable
                     // The grid has the keyboard; a reader may press a day itself.
                     Accessible.role: Accessible.Button
-                    Accessible.name: cell.inMonth ? DatePicking.longDate(picker.languageCode, cell.date) : ""
+                    Accessible.name: DatePicking.longDate(picker.languageCode, cell.date)
                     Accessible.selected: cell.current
-                    Accessible.onPressAction: picker.choose(cell.date)
+                    function accessiblePressAction(): void { picker.choose(cell.date) }
                     width: grid.width / 7
                     height: 40
 
                     Rectangle {
-                        visible: cell.inMonth
                         anchors.centerIn: parent
                         width: Math.min(parent.width, parent.height) - 4
                         height: width
@@ -241,7 +264,6 @@ Popup {
                         border.color: Theme.primaryColor
                     }
                     MyText {
-                        visible: cell.inMonth
                         anchors.centerIn: parent
                         text: cell.day
                         fontSize: 13

@@ -29,6 +29,18 @@ QtObject {
         return path.substring(path.lastIndexOf("/") + 1)
     }
 
+    // A record as a reader hears it: its parts, the empty ones left out,
+    // joined by commas ("Picture 3, Leaves, Dec 15, 2026 04:10 PM").
+    function spoken(parts: var): string {
+        const said = []
+        for (let i = 0; i < parts.length; ++i) {
+            const part = String(parts[i] ?? "").trim()
+            if (part.length > 0)
+                said.push(part)
+        }
+        return said.join(", ")
+    }
+
     function of(face: var): string {
 
         const text = face["text"]

@@ -51,8 +51,8 @@ Flow {
             Accessible.name: label.text
             Accessible.checkable: true
             Accessible.checked: chip.checked
-            Accessible.onToggleAction: chips.toggled(chip.value)
-            Accessible.onPressAction: chips.toggled(chip.value)
+            function accessibleToggleAction(): void { chips.toggled(chip.value) }
+            function accessiblePressAction(): void { chips.toggled(chip.value) }
             Keys.onSpacePressed: chips.toggled(chip.value)
             Keys.onReturnPressed: chips.toggled(chip.value)
             Keys.onEnterPressed: chips.toggled(chip.value)

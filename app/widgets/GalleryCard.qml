@@ -25,6 +25,10 @@ MyCard {
 
     paddingAll: 24
     shadow: MyShadow { elevation: card.elevation }
+    // A reader meets the section's samples together under its heading (two
+    // sections may show the same sample: a "Password" field each).
+    Accessible.role: Accessible.Grouping
+    Accessible.name: card.heading
 
     // A column, not a layout: the body is a layout of its own at the top, so
     // it lays itself out again whenever a sample's size changes. (Nested in

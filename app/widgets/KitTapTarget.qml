@@ -13,7 +13,7 @@ Item {
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
     Accessible.name: target.box.accessibleName.length > 0 ? target.box.accessibleName : FaceText.of(target.box)
-    Accessible.onPressAction: target.box.tap()
+    function accessiblePressAction(): void { target.box.tap() }
     Keys.onReturnPressed: target.box.tap()
     Keys.onEnterPressed: target.box.tap()
     Keys.onSpacePressed: target.box.tap()

@@ -71,7 +71,7 @@ Item {
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
     Accessible.name: root._contentText.length > 0 ? root._contentText : root.toolTip
-    Accessible.onPressAction: if (root.enabled) root.clicked()
+    function accessiblePressAction(): void { if (root.enabled) root.clicked() }
     ToolTip.text: root.toolTip
     ToolTip.visible: root.toolTip.length > 0 && (root.hovered || root.activeFocus)
     ToolTip.delay: 400

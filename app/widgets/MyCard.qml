@@ -16,4 +16,7 @@ import Norvia.Core
 KitBox {
     borderRadiusAll: Theme.cardRadius
     shadow: MyShadow {}
+    // A card's controls stand together for a reader, apart from another
+    // card's (two cards may each hold an "Export").
+    Accessible.role: Accessible.Grouping
 }

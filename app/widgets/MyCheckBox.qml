@@ -3,8 +3,20 @@ import QtQuick.Controls
 
 // The kit's check box: the toolkit's, with the kit's focus ring around its box
 // while the keyboard has it (the toolkit's own mark is a faint halo).
+//   held   the page's controller holds `checked`: a click (or Space) reports
+//          `clicked` and leaves the box as it is until the page changes it.
+//          (`checkable: false` would do the same, but a reader would meet a
+//          plain button without its state.)
 CheckBox {
     id: box
+
+    property bool held: false
+
+    nextCheckState: function() {
+        if (box.held)
+            return box.checkState
+        return box.checkState === Qt.Checked ? Qt.Unchecked : Qt.Checked
+    }
 
     FocusRing {
         parent: box.indicator

@@ -99,7 +99,8 @@ Item {
             z: grab.active ? 10 : 0
             scale: grab.active ? 1.05 : 1
             activeFocusOnTab: true
-            Accessible.role: Accessible.Button
+            // Moved by the arrows, not pressed.
+            Accessible.role: Accessible.ListItem
             Accessible.name: (grid.moveLabel + " " + FaceText.of(card)).trim()
             Keys.onLeftPressed: grid.moveByKey(card.index, card.index - 1)
             Keys.onRightPressed: grid.moveByKey(card.index, card.index + 1)

@@ -85,8 +85,8 @@ Item {
                     name: "gripVertical"
                     size: 20
                     activeFocusOnTab: true
-                    Accessible.role: Accessible.Button
-                    // The move, and the row it moves.
+                    // The move, and the row it moves; moved by Up and Down, not pressed.
+                    Accessible.role: Accessible.ListItem
                     Accessible.name: (list.moveLabel + " " + FaceText.of(tile)).trim()
                     Keys.onUpPressed: list.moveByKey(slot.index, -1)
                     Keys.onDownPressed: list.moveByKey(slot.index, 1)

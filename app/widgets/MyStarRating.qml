@@ -59,6 +59,7 @@ Flow {
             opacity: root.interactive && !root.enabled ? 0.5 : 1
             activeFocusOnTab: root.interactive && root.enabled
             Accessible.role: Accessible.Button
+            function accessiblePressAction(): void { root.starTapped(star.index) }
             Accessible.name: "" + (star.index + 1)
             Accessible.ignored: !root.interactive
             Keys.onSpacePressed: root.starTapped(star.index)

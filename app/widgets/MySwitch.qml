@@ -3,8 +3,18 @@ import QtQuick.Controls
 
 // The kit's switch: the toolkit's, with the kit's focus ring around its track
 // while the keyboard has it (the toolkit's own mark is a faint halo).
+//   held   the page's controller holds `checked`: a click (or Space) reports
+//          `clicked` and leaves the switch as it is until the page changes it.
+//          (`checkable: false` would do the same, but a reader would meet a
+//          plain button without its state.)
 Switch {
     id: control
+
+    property bool held: false
+
+    // The user's toggle is undone before `clicked` (by the toolkit's own
+    // toggle, which keeps the page's binding of `checked`).
+    onToggled: if (control.held) control.toggle()
 
     FocusRing {
         parent: control.indicator

@@ -32,6 +32,8 @@ Item {
 
     implicitWidth: row.implicitWidth
     implicitHeight: row.implicitHeight
+    // The buttons stand together for a reader, apart from another group's.
+    Accessible.role: Accessible.Grouping
 
     Row {
         id: row

@@ -18,6 +18,7 @@ MyIcon {
     ToolTip.visible: pointer.hovered || refresh.activeFocus
     ToolTip.delay: 600
     Accessible.role: Accessible.Button
+    function accessiblePressAction(): void { if (refresh.enabled) refresh.triggered() }
     Accessible.name: qsTrId("refresh")
     Accessible.ignored: false
     Keys.onSpacePressed: if (refresh.enabled) refresh.triggered()

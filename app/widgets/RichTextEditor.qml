@@ -148,6 +148,7 @@ Rectangle {
                                                                    : "transparent"
                         activeFocusOnTab: true
                         Accessible.role: Accessible.Button
+                        function accessiblePressAction(): void { editor.applyTool(tool.modelData.name) }
                         Accessible.name: tool.modelData.name
                         Accessible.checked: tool.active
                         Keys.onReturnPressed: editor.applyTool(tool.modelData.name)

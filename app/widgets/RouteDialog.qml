@@ -134,8 +134,9 @@ Dialog {
                     size: 18
                     Accessible.role: Accessible.Button
                     Accessible.ignored: false
-                    Accessible.name: qsTrId("close")
-                    Accessible.onPressAction: dialog.close()
+                    // Told apart from a "Close" among the dialog's actions.
+                    Accessible.name: dialog.heading.length > 0 ? qsTrId("close_named").arg(dialog.heading) : qsTrId("close")
+                    function accessiblePressAction(): void { dialog.close() }
                     activeFocusOnTab: true
                     Keys.onReturnPressed: dialog.close()
                     Keys.onEnterPressed: dialog.close()

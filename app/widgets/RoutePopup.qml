@@ -22,6 +22,8 @@ import Norvia.Core
 //   finish()         closes it if it is still open
 //   destroyOnClose   the dialog deletes itself once closed (dialogs made on
 //                    demand); default false
+//   accessibleName   what a reader calls the dialog: its heading, or its
+//                    action when it has none
 Popup {
     id: popup
 
@@ -32,6 +34,7 @@ Popup {
     property real minWidth: 250
     property real maxWidth: 450
     property bool destroyOnClose: false
+    property string accessibleName
     property int routeId: 0
 
     readonly property var _insets: MySpacing.insets(popup.insets, MySpacing.xy(40, 24))
@@ -66,7 +69,11 @@ Popup {
         color: Qt.rgba(0, 0, 0, 0.45)
     }
 
-    onAboutToShow: popup.routeId = NavigationService.dialogOpened()
+    onAboutToShow: {
+        popup.routeId = NavigationService.dialogOpened()
+        if (popup.accessibleName.length > 0)
+            FaceText.namePopup(popup.contentItem, popup.accessibleName)
+    }
     onClosed: {
         NavigationService.dialogClosed(popup.routeId)
         popup.routeId = 0

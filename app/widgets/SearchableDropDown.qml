@@ -37,6 +37,8 @@ import Norvia.Core
 //   popupMaxHeight        the open list's height at most (default 350)
 //   filterDelay           ms after the last key in the filter box before the
 //                         list follows it (default 0: at once)
+//   accessibleName        what a reader calls it (default the label, else the
+//                         placeholder)
 //   popupOpen (read-only), displayText (read-only: what the box shows)
 //   signal activated(value)   an entry was chosen (by tap or Enter)
 //   openPopup(filterText), closePopup(), focusField() (gives the box the focus)
@@ -71,8 +73,9 @@ ColumnLayout {
     readonly property string shownMessage: dropDown.message.length > 0 ? dropDown.message
         : dropDown.validator ? dropDown.validator.fieldErrors[dropDown.fieldName] ?? "" : ""
     readonly property string _prefix: dropDown.objectName.length > 0 ? dropDown.objectName : ""
-    // What a reader calls the box, its filter and its list.
-    readonly property string accessibleName: dropDown.label.length > 0 ? dropDown.label : dropDown.placeholderText
+    // What a reader calls the box, its filter and its list (a page may name
+    // them otherwise, by a label it draws itself).
+    property string accessibleName: dropDown.label.length > 0 ? dropDown.label : dropDown.placeholderText
 
     signal activated(var value)
 

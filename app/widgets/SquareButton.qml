@@ -31,7 +31,7 @@ MyContainer {
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
     Accessible.name: square.toolTip.length > 0 ? square.toolTip : square.text
-    Accessible.onPressAction: square.tap()
+    function accessiblePressAction(): void { square.tap() }
     ToolTip.text: square.toolTip
     ToolTip.visible: square.toolTip.length > 0 && (hover.hovered || square.activeFocus)
     ToolTip.delay: 400

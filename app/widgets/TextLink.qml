@@ -13,7 +13,7 @@ MyText {
     activeFocusOnTab: true
     Accessible.role: Accessible.Link
     Accessible.name: link.text
-    Accessible.onPressAction: link.activated()
+    function accessiblePressAction(): void { link.activated() }
     Keys.onReturnPressed: link.activated()
     Keys.onEnterPressed: link.activated()
     Keys.onSpacePressed: link.activated()

@@ -74,7 +74,7 @@ ColumnLayout {
         Accessible.description: timeField.shownMessage.length > 0
                                 ? (timeField.value.length > 0 ? timeField.value + ". " : "") + timeField.shownMessage
                                 : timeField.value
-        Accessible.onPressAction: timeField.openPicker()
+        function accessiblePressAction(): void { timeField.openPicker() }
 
         Keys.onPressed: event => {
             if (event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier))

@@ -134,16 +134,21 @@ void TestCameras::recordDecodesStrictly_data() {
   QTest::addColumn<bool>("valid");
   QTest::addColumn<QString>("idText");
   QTest::addColumn<QString>("label");
+  // What a reader hears of it: the values, without keys or braces.
+  QTest::addColumn<QString>("spoken");
 
   const QJsonObject object{{"label", "person"}, {"score", 0.93}};
   QTest::newRow("number id, object") << QJsonValue(12) << QJsonValue(object) << true << true << "12"
-                                     << "{label: person, score: 0.93}";
+                                     << "{label: person, score: 0.93}" << "person, 0.93";
   QTest::newRow("text id, JSON text") << QJsonValue("a7") << QJsonValue(R"({"score":0.93,"label":"person"})") << true
-                                      << true << "a7" << "{label: person, score: 0.93}";
-  QTest::newRow("null prediction") << QJsonValue(3) << QJsonValue() << true << true << "3" << "{}";
-  QTest::newRow("JSON text of a list") << QJsonValue(3) << QJsonValue("[1]") << true << false << "" << "";
-  QTest::newRow("number prediction") << QJsonValue(3) << QJsonValue(5) << true << false << "" << "";
-  QTest::newRow("no created_at") << QJsonValue(3) << QJsonValue(object) << false << false << "" << "";
+                                      << true << "a7" << "{label: person, score: 0.93}" << "person, 0.93";
+  QTest::newRow("nested prediction")
+      << QJsonValue(4) << QJsonValue(R"({"boxes":[{"label":"dog"},{"label":"cat"}],"count":2})") << true << true << "4"
+      << "{boxes: [{label: dog}, {label: cat}], count: 2}" << "dog, cat, 2";
+  QTest::newRow("null prediction") << QJsonValue(3) << QJsonValue() << true << true << "3" << "{}" << "";
+  QTest::newRow("JSON text of a list") << QJsonValue(3) << QJsonValue("[1]") << true << false << "" << "" << "";
+  QTest::newRow("number prediction") << QJsonValue(3) << QJsonValue(5) << true << false << "" << "" << "";
+  QTest::newRow("no created_at") << QJsonValue(3) << QJsonValue(object) << false << false << "" << "" << "";
 }
 
 void TestCameras::recordDecodesStrictly() {
@@ -164,6 +169,7 @@ void TestCameras::recordDecodesStrictly() {
   const CameraPredictionModel model = CameraPredictionModel::fromJson(json);
   QCOMPARE(model.id, idText);
   QCOMPARE(model.label(), label);
+  QTEST(model.spokenLabel(), "spoken");
   QVERIFY(!model.snapshot);
   const QJsonObject written = model.toJson();
   QCOMPARE(written.keys(), (QStringList{"camera_id", "prediction", "timestamp"}));

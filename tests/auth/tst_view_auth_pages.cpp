@@ -36,6 +36,14 @@ class TestViewAuthPages : public QObject {
   std::unique_ptr<ViewHarness> m_view;
 
   QQuickItem* anywhere(const QString& name) const { return m_view->find(name); }
+  /// Opens the account type's list, moves down one entry and chooses it, as
+  /// the keyboard does.
+  void chooseTheNextAccountType() {
+    QVERIFY(m_view->click("accountTypeField"));
+    QVERIFY(m_view->waitForPopup("accountTypePopup"));
+    m_view->pressKey(Qt::Key_Down);
+    m_view->pressKey(Qt::Key_Return);
+  }
 
  private slots:
   void init() {
@@ -96,11 +104,10 @@ class TestViewAuthPages : public QObject {
     awaitTask(AppNotifier::instance()->changeLanguage(Language::getLanguageFromCode(code)));
     NavigationService::instance()->offAllNamed("/auth/register_account");
     QTRY_VERIFY(shown(anywhere("nameField")));
-    auto* accountType = anywhere("accountTypeBox");
+    auto* accountType = anywhere("accountType");
     QVERIFY(accountType);
     QTEST(accountType->property("displayText").toString(), "individual");
-    accountType->forceActiveFocus();
-    m_view->pressKey(Qt::Key_Down);
+    chooseTheNextAccountType();
     QTRY_VERIFY(shown(anywhere("business_nameField")));
     QTEST(accountType->property("displayText").toString(), "business");
     awaitTask(AppNotifier::instance()->changeLanguage(Language::getLanguageFromCode("en")));
@@ -118,10 +125,7 @@ class TestViewAuthPages : public QObject {
     QCOMPARE(textOf(anywhere("passwordError")), QStringLiteral("Password is required"));
 
     // The business fields come with the business type.
-    auto* accountType = anywhere("accountTypeBox");
-    QVERIFY(accountType);
-    accountType->forceActiveFocus();
-    m_view->pressKey(Qt::Key_Down);
+    chooseTheNextAccountType();
     QTRY_VERIFY(shown(anywhere("business_nameField")));
     QVERIFY(shown(anywhere("business_emailField")));
 

@@ -1,9 +1,12 @@
 // The gallery's modals page: each of the 29 triggers opens its dialog, which
-// is a route while open and closes by one of its own controls; a tap outside
+// is a route while open, is named for a screen reader (its heading, or its
+// action) with its controls told apart, and closes by one of its own controls;
+// a tap outside
 // closes every dialog but the static one; the positioned dialogs keep to
 // their band; the form dialogs' check boxes start unticked.
 #include "route/navigation_service.h"
 #include "route/routes_name.h"
+#include "support/accessibility_check.h"
 #include "support/gallery_page.h"
 
 #include <QQuickItem>
@@ -94,9 +97,14 @@ class TestViewGalleryModals : public QObject {
     QFETCH(bool, dismissible);
     auto* navigation = NavigationService::instance();
 
+    const QStringList pageFaults = shownAccessibilityFaults(m_view->window());
     QVERIFY2(openByTrigger(builder), qPrintable(builder));
     // The open dialog is the top route.
     QCOMPARE(navigation->depth(), m_pageDepth + 1);
+    QStringList faults = shownAccessibilityFaults(m_view->window());
+    faults.removeIf([&pageFaults](const QString& fault) { return pageFaults.contains(fault); });
+    if (!faults.isEmpty()) m_view->pressKey(Qt::Key_Escape);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     if (closer == QLatin1String("escape")) {
       m_view->pressKey(Qt::Key_Escape);
     } else if (closer == QLatin1String("back")) {

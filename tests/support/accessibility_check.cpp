@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QMetaMethod>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QQuickWindow>
 #include <QSet>
 #include <QTest>
@@ -73,6 +74,31 @@ QString roleName(QAccessible::Role role) {
   return names.value(role, QStringLiteral("role %1").arg(int(role)));
 }
 
+/// Whether a name reads as an identifier rather than as what a person calls
+/// the thing: a UUID, a JSON text, a machine-made file name or number.
+bool identifierLike(const QString& name) {
+  static const QRegularExpression patterns[] = {
+      QRegularExpression(QStringLiteral("[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}")),
+      QRegularExpression(QStringLiteral("[{\\[]\\s*\"?[\\w ]+\"?\\s*:")),
+      QRegularExpression(QStringLiteral("(^|[\\s/])[\\w.-]*[0-9a-fA-F]{8,}[\\w.-]*\\.[A-Za-z0-9]{2,5}\\b")),
+      QRegularExpression(QStringLiteral("\\b[0-9a-fA-F]{16,}\\b")),
+  };
+  return std::any_of(std::begin(patterns), std::end(patterns),
+                     [&name](const QRegularExpression& pattern) { return pattern.match(name).hasMatch(); });
+}
+
+/// The item's Accessible attached object, if it has one.
+QObject* attachedOf(const QQuickItem* item) {
+  for (QObject* child : item->children()) {
+    if (child->inherits("QQuickAccessibleAttached")) return child;
+  }
+  return nullptr;
+}
+
+/// What is wrong with the actions a reader is offered: "Press" twice, "Press"
+/// on a text, or a "Press" that does nothing. Empty when nothing is.
+QString actionFault(QQuickItem* item, QAccessibleInterface* accessible);
+
 /// The delegate of a list or table that holds the item, and its view; none
 /// outside one.
 std::pair<const QQuickItem*, const QQuickItem*> rowOf(const QQuickItem* item) {
@@ -88,6 +114,8 @@ struct Named {
   const QQuickItem* item;
   QAccessible::Role role;
   QString name;
+  /// The object of its parent in the reader's tree: side by side for a reader.
+  const QObject* parent;
 };
 
 /// Whether a signal of the object named `signal` has a receiver (a QML
@@ -105,6 +133,35 @@ struct SignalReceivers : QObject {
     return false;
   }
 };
+
+QString actionFault(QQuickItem* item, QAccessibleInterface* accessible) {
+  QAccessibleActionInterface* actions = accessible->actionInterface();
+  if (actions == nullptr) return {};
+  const QStringList listed = actions->actionNames();
+  const qsizetype presses = listed.count(QAccessibleActionInterface::pressAction());
+  if (presses > 1) return QStringLiteral("\"Press\" listed %1 times").arg(presses);
+  if (presses == 0) return {};
+  switch (accessible->role()) {
+    case QAccessible::StaticText:
+    case QAccessible::Heading:
+    case QAccessible::Paragraph:
+      return QStringLiteral("a text that offers \"Press\"");
+    case QAccessible::Button:
+    case QAccessible::Link: {
+      // Qt Quick lists "Press" for these roles and answers it by the item's
+      // own accessiblePressAction(), or the view's Accessible.onPressAction
+      // (which lists it a second time); the toolkit's buttons answer it
+      // themselves.
+      if (item->inherits("QQuickAbstractButton")) return {};
+      if (item->metaObject()->indexOfMethod("accessiblePressAction()") >= 0) return {};
+      const QObject* attached = attachedOf(item);
+      if (attached != nullptr && SignalReceivers::connected(attached, "pressAction")) return {};
+      return QStringLiteral("a \"Press\" that does nothing");
+    }
+    default:
+      return {};
+  }
+}
 
 /// Whether the keyboard reaches the item: it, or an item around it (a list
 /// that moves through its rows, a calendar's grid), takes the focus by Tab.
@@ -160,14 +217,27 @@ void collect(QQuickItem* item, QList<Named>& found, QStringList& faults, bool& h
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item);
   // Ignored by the accessibility bridge, with everything inside it.
   if (accessible != nullptr && accessible->state().invisible) return;
-  if (item->isEnabled() && item->width() > 0 && item->height() > 0) {
-    collectUnreachable(item, faults);
+  if (item->width() > 0 && item->height() > 0) {
+    // A reader meets a control that is turned off as one that is not (Qt Quick
+    // publishes no such state): it is named and checked all the same.
+    if (item->isEnabled()) collectUnreachable(item, faults);
     if (accessible != nullptr) {
+      const QString wrongAction = actionFault(item, accessible);
+      if (!wrongAction.isEmpty()) faults << QStringLiteral("%1: %2").arg(wrongAction, describe(item));
+      // A toolkit check box or switch that is not checkable is published as a
+      // plain button, without its state.
+      if ((item->inherits("QQuickCheckBox") || item->inherits("QQuickSwitch")) &&
+          accessible->role() != QAccessible::CheckBox)
+        faults << QStringLiteral("a check box published as a %1: %2").arg(roleName(accessible->role()), describe(item));
       const QAccessible::Role role = accessible->role();
       if (role == QAccessible::Heading && !accessible->text(QAccessible::Name).trimmed().isEmpty()) heading = true;
       // A page still loading shows its spinner alone, and its heading after.
       if (item->inherits("QQuickBusyIndicator") && item->property("running").toBool()) heading = true;
-      if (operable(role) || takesInput(item)) {
+      // Of a control turned off, only what a reader may press: a field turned
+      // off is read as a text.
+      const bool pressable = role == QAccessible::Button || role == QAccessible::Link ||
+                             role == QAccessible::CheckBox || role == QAccessible::RadioButton;
+      if ((operable(role) || takesInput(item)) && (item->isEnabled() || pressable)) {
         QString name = accessible->text(QAccessible::Name).trimmed();
         // With a reader listening, a toolkit button takes its text for its name
         // and a dialog its title, unless the view gives another.
@@ -182,8 +252,12 @@ void collect(QQuickItem* item, QList<Named>& found, QStringList& faults, bool& h
           faults << QStringLiteral("no role: %1").arg(describe(item));
         else if (name.isEmpty())
           faults << QStringLiteral("unnamed %1: %2").arg(roleName(role), describe(item));
-        else
-          found.append({item, role, name});
+        else {
+          const QAccessibleInterface* parent = accessible->parent();
+          found.append({item, role, name, parent != nullptr ? parent->object() : nullptr});
+          if (identifierLike(name))
+            faults << QStringLiteral("the %1 \"%2\" is named by an identifier: %3").arg(roleName(role), name, describe(item));
+        }
       }
     }
   }
@@ -202,7 +276,7 @@ QStringList shownFaults(QQuickWindow* window, bool& heading) {
       const Named& b = found.at(j);
       // Two rows of the same texts are the same record twice: the reader reads both.
       if (a.role != b.role || a.name != b.name || a.role == QAccessible::Row) continue;
-      if (a.item->parentItem() == b.item->parentItem()) {
+      if (a.item->parentItem() == b.item->parentItem() || (a.parent != nullptr && a.parent == b.parent)) {
         faults << QStringLiteral("two %1s named \"%2\" side by side: %3").arg(roleName(a.role), a.name, describe(a.item));
         continue;
       }

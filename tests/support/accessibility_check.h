@@ -12,9 +12,15 @@ class QQuickWindow;
 ///   check box, a switch, a menu entry, a list's option, anything that takes
 ///   the focus by Tab) or a dialog, with no accessible name or no role of its
 ///   kind;
-/// - two such items side by side (one parent) with the same role and name;
+/// - two such items side by side (one parent, in the window or in the
+///   reader's tree) with the same role and name;
 /// - the same role and name on two rows of one list or table: an action
 ///   repeated on every row names its row;
+/// - a name that reads as an identifier (a UUID, a JSON text, a machine-made
+///   file name or number);
+/// - "Press" listed twice among an item's actions, offered by a text, or
+///   doing nothing;
+/// - a check box or switch published as a plain button (not checkable);
 /// - an item that answers a click (a mouse area or tap handler with a click
 ///   handler) that neither it nor an item around it takes the focus by Tab:
 ///   the keyboard cannot reach what it does;

@@ -1,6 +1,7 @@
 // What a screen reader hears of the kit's pop-ups and fields: a drop-down's
-// filter, list, pop-up and options, a confirmation, a calendar, and a field's
-// message read as its description.
+// filter, list, pop-up and options, the option under a choice list's
+// highlight as it moves, a confirmation, a calendar and its days, and a
+// field's message read as its description.
 #include "helpers/utils/message_hub.h"
 #include "support/await_task.h"
 #include "support/test_environment.h"
@@ -88,6 +89,43 @@ class TestViewReaderNames : public QObject {
     m_view->pressKey(Qt::Key_Escape);
   }
 
+  // Down in an open choice list moves the option a reader is told of (the
+  // one published as selected: its change is what a reader hears) with the
+  // highlight: the kit's drop-down, and the notification gallery's own choice
+  // box.
+  void choiceListsTellTheOptionUnderTheHighlight_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("option");
+    QTest::newRow("drop-down") << R"(SearchableDropDown { objectName: "kind"; label: "Kind"; searchable: false;
+                                      choices: ["Toast", "Banner", "Dialog"]; value: "Toast" })"
+                               << "kindField" << "kindChoice:";
+    QTest::newRow("gallery choice box")
+        << R"(ChoiceField { label: "Kind"; value: "toast";
+                            options: [{ "value": "toast", "label": "Toast" }, { "value": "banner", "label": "Banner" },
+                                      { "value": "dialog", "label": "Dialog" }] })"
+        << "choice:Kind" << "option:";
+  }
+  void choiceListsTellTheOptionUnderTheHighlight() {
+    QFETCH(QString, control);
+    QFETCH(QString, box);
+    QFETCH(QString, option);
+    QVERIFY(make(control));
+    QVERIFY(m_view->click(box));
+    const auto selected = [&](const QString& text) {
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(m_view->find(option + text));
+      return accessible != nullptr && accessible->state().selected;
+    };
+    QTRY_VERIFY(selected(QStringLiteral("Toast")));
+    for (const QString& next : {QStringLiteral("Banner"), QStringLiteral("Dialog")}) {
+      m_view->pressKey(Qt::Key_Down);
+      QTRY_VERIFY2(selected(next), qPrintable(next));
+      QCOMPARE(textOf(m_view->find(option + next), QAccessible::Name), next);
+      QVERIFY(!selected(QStringLiteral("Toast")));
+    }
+    m_view->pressKey(Qt::Key_Escape);
+  }
+
   // A field's message is read with it: the field keeps its name and the
   // message is its description (with the value before it where there is one).
   void fieldMessageIsItsDescription_data() {
@@ -115,7 +153,9 @@ class TestViewReaderNames : public QObject {
   }
 
   // A confirmation is named "Confirm" and described by its question; a
-  // calendar by its field's label.
+  // calendar by its field's label, and each of its days by its full date, with
+  // one Press that picks it. The blank cells before the month's first day are
+  // no part of the tree.
   void questionAndCalendarAreNamed() {
     auto answer = MessageHub::instance()->confirm(QStringLiteral("Delete project Roads?"));
     QVERIFY(m_view->waitForPopup(QStringLiteral("confirmDialog")));
@@ -126,11 +166,29 @@ class TestViewReaderNames : public QObject {
     QVERIFY(!awaitTask(std::move(answer)));
     QTRY_VERIFY(m_view->popupGone(QStringLiteral("confirmDialog")));
 
-    QVERIFY(make(R"(DateField { objectName: "due"; label: "Due date"; value: "2024-03-05" })"));
+    QVERIFY(make(R"(DateField { objectName: "due"; label: "Due date"; value: "2024-03-05"
+                                property string picked; onActivated: date => picked = date })"));
     QVERIFY(m_view->click(QStringLiteral("dueField")));
     QVERIFY(m_view->waitForPopup(QStringLiteral("duePicker")));
     QCOMPARE(textOf(popupItem(*m_view, QStringLiteral("duePicker")), QAccessible::Name), QStringLiteral("Due date"));
-    m_view->pressKey(Qt::Key_Escape);
+    QQuickItem* grid = m_view->find(QStringLiteral("duePickerGrid"));
+    QVERIFY(grid != nullptr);
+    QStringList days;
+    for (QQuickItem* cell : grid->childItems()) {
+      QAccessibleInterface* day = QAccessible::queryAccessibleInterface(cell);
+      if (day == nullptr) continue;  // a blank cell, or the grid's own parts
+      QCOMPARE(day->role(), QAccessible::Button);
+      QCOMPARE(day->actionInterface()->actionNames().count(QAccessibleActionInterface::pressAction()), 1);
+      days << day->text(QAccessible::Name);
+    }
+    QCOMPARE(days.size(), 31);  // March 2024, which starts on a Friday
+    QCOMPARE(days.first(), QStringLiteral("Friday, 1 March 2024"));
+    QCOMPARE(days.last(), QStringLiteral("Sunday, 31 March 2024"));
+    QAccessible::queryAccessibleInterface(m_view->find(QStringLiteral("duePickerDay:2024-03-12")))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(m_view->popupGone(QStringLiteral("duePicker")));
+    QCOMPARE(m_view->find(QStringLiteral("due"))->property("picked").toString(), QStringLiteral("2024-03-12"));
   }
 };
 

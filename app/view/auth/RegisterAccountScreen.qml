@@ -23,8 +23,8 @@ AuthLayout {
 
     // The keyboard starts on the form's first control; the page stack gives
     // the focus to the page itself, which hands it on.
-    Component.onCompleted: accountType.forceActiveFocus()
-    onActiveFocusChanged: if (screen.activeFocus) accountType.forceActiveFocus()
+    Component.onCompleted: accountType.focusField()
+    onActiveFocusChanged: if (screen.activeFocus) accountType.focusField()
 
     ColumnLayout {
         width: parent.width
@@ -60,51 +60,24 @@ AuthLayout {
             Layout.topMargin: 4
         }
 
-        MyText {
-            text: qsTrId("select_account_type")
-            type: "labelLarge"
-            fontWeight: 600
+        // The kit's drop-down: a reader hears the option under the highlight
+        // as it moves.
+        SearchableDropDown {
+            id: accountType
+            objectName: "accountType"
             Layout.fillWidth: true
             Layout.topMargin: 20
-        }
-        ComboBox {
-            id: accountType
-            objectName: "accountTypeBox"
-            Layout.fillWidth: true
-            Layout.topMargin: 6
-            model: screen.controller.accountTypes
-            currentIndex: accountType.count > 0 ? accountType.indexOfValue(screen.controller.selectedAccountType) : -1
+            label: qsTrId("select_account_type")
+            searchable: false
             // The two kinds in the language's words (English shows them as sent).
-            displayText: accountType.currentIndex >= 0 ? qsTrId("account_type_" + accountType.currentText) : ""
-            font.pixelSize: 14
-            // The box's own text inset brings the word in line with the fields' texts.
-            leftPadding: 2
-            background: FieldOutline {
-                implicitHeight: 48
-                focused: accountType.activeFocus
+            choices: {
+                const list = []
+                for (const type of screen.controller.accountTypes)
+                    list.push({ "text": qsTrId("account_type_" + type), "value": type })
+                return list
             }
-            Accessible.name: qsTrId("select_account_type")
-            // The box's own text is the box's value, not a field of its own;
-            // its list is named by the box's title.
-            Component.onCompleted: accountType.contentItem.Accessible.ignored = true
-            Connections {
-                target: accountType.popup
-                function onAboutToShow() {
-                    FaceText.namePopup(accountType.popup.contentItem, qsTrId("select_account_type"))
-                }
-            }
-            // The entries in the box's own type size.
-            delegate: ItemDelegate {
-                id: typeEntry
-                required property string modelData
-                required property int index
-                width: accountType.width
-                text: qsTrId("account_type_" + typeEntry.modelData)
-                Accessible.name: typeEntry.text
-                font: accountType.font
-                highlighted: accountType.highlightedIndex === typeEntry.index
-            }
-            onActivated: index => screen.controller.setSelectedAccountType(screen.controller.accountTypes[index])
+            value: screen.controller.selectedAccountType
+            onActivated: value => screen.controller.setSelectedAccountType(value)
         }
 
         // Only a business account has these; built only while they are shown,

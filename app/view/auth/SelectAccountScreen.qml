@@ -90,6 +90,7 @@ AuthLayout {
         enabled: card.enabledCard
         activeFocusOnTab: card.enabledCard
         Accessible.role: Accessible.Button
+        function accessiblePressAction(): void { card.choose() }
         Accessible.name: card.title
         Keys.onReturnPressed: card.choose()
         Keys.onEnterPressed: card.choose()

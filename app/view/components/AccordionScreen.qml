@@ -67,6 +67,7 @@ GalleryPage {
                         implicitHeight: Math.max(56, headerText.implicitHeight + 16)
                         activeFocusOnTab: true
                         Accessible.role: Accessible.Button
+                        function accessiblePressAction(): void { screen.toggle(accordion.modelData.section, panel.index) }
                         Accessible.name: headerText.text
                         Keys.onReturnPressed: screen.toggle(accordion.modelData.section, panel.index)
                         Keys.onSpacePressed: screen.toggle(accordion.modelData.section, panel.index)

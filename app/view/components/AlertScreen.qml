@@ -131,8 +131,11 @@ GalleryPage {
                         color: dismissible.ink
                         activeFocusOnTab: true
                         Accessible.role: Accessible.Button
-                        Accessible.name: "Close"
+                        // Named by its alert: nine of them stand one under another.
+                        Accessible.name: "Close: " + dismissible.modelData.colorName + " - A Simple "
+                                         + dismissible.modelData.colorName + " alert--Check it out!"
                         Accessible.ignored: false
+                        function accessiblePressAction(): void { screen.controller.removeColorToggle(dismissible.index) }
                         Keys.onSpacePressed: screen.controller.removeColorToggle(dismissible.index)
                         Keys.onReturnPressed: screen.controller.removeColorToggle(dismissible.index)
                         MouseArea {
@@ -412,6 +415,7 @@ GalleryPage {
         RoutePopup {
             id: alertDialog
             objectName: "liveAlertDialog"
+            accessibleName: "Alert"
             destroyOnClose: true
             radius: 12
             // The middle third of the window.

@@ -316,6 +316,7 @@ GalleryPage {
     RoutePopup {
         id: colorDialog
         objectName: "colorDialog"
+        accessibleName: "Pick a color!"
         minWidth: 0
         maxWidth: 380
         radius: 8

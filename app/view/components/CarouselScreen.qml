@@ -107,6 +107,7 @@ GalleryPage {
                 anchors.verticalCenter: parent.verticalCenter
                 activeFocusOnTab: true
                 Accessible.role: Accessible.Button
+                function accessiblePressAction(): void { arrow.isNext ? carousel.next() : carousel.previous() }
                 Accessible.name: arrow.isNext ? "Next" : "Previous"
                 Keys.onReturnPressed: arrow.isNext ? carousel.next() : carousel.previous()
                 Keys.onSpacePressed: arrow.isNext ? carousel.next() : carousel.previous()

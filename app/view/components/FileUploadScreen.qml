@@ -33,7 +33,7 @@ GalleryPage {
                 checked: screen.controller.multipleFile
                 topPadding: 0
                 bottomPadding: 0
-                checkable: false
+                held: true
                 Accessible.name: "Multiple File Select"
                 onClicked: screen.controller.onSelectMultipleFile(!multiple.checked)
             }
@@ -53,6 +53,7 @@ GalleryPage {
             clip: true
             activeFocusOnTab: true
             Accessible.role: Accessible.Button
+            function accessiblePressAction(): void { screen.controller.startPick() }
             Accessible.name: "Drop files here or click to upload."
             Keys.onReturnPressed: screen.controller.startPick()
             Keys.onSpacePressed: screen.controller.startPick()
@@ -156,6 +157,7 @@ GalleryPage {
                                 height: 28
                                 activeFocusOnTab: true
                                 Accessible.role: Accessible.Button
+                                function accessiblePressAction(): void { screen.controller.onRemoveFileAt(tile.index) }
                                 Accessible.name: "Remove " + (tile.modelData.name ?? "")
                                 Keys.onReturnPressed: screen.controller.onRemoveFileAt(tile.index)
                                 Keys.onSpacePressed: screen.controller.onRemoveFileAt(tile.index)

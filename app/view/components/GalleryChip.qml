@@ -23,6 +23,7 @@ MyContainer {
     color: chip.accent
     activeFocusOnTab: chip.actionable
     Accessible.role: Accessible.Button
+    function accessiblePressAction(): void { if (chip.actionable) chip.tapped() }
     Accessible.name: chip.text
     Keys.onReturnPressed: if (chip.actionable) chip.tapped()
     Keys.onSpacePressed: if (chip.actionable) chip.tapped()

@@ -271,6 +271,8 @@ GalleryPage {
                 readonly property bool selected: content.index === screen.controller.selectedContent
                 readonly property color textInk: content.selected ? "white" : Theme.theme.colorScheme.surfaceForeground
                 objectName: "contentBox"
+                // The sample repeats one entry: a reader tells them apart by their number.
+                accessibleName: content.modelData.heading + " " + (content.index + 1)
                 Layout.fillWidth: true
                 height: 112
                 color: content.selected ? screen.primary : Theme.theme.cardColor

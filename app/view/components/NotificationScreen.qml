@@ -159,7 +159,7 @@ GalleryPage {
                 topPadding: 0
                 bottomPadding: 0
                 // The box shows the controller's flag; a click asks for the other value.
-                checkable: false
+                held: true
                 onClicked: screen.controller.onChangeShowCloseIcon(!closeIconBox.checked)
             }
             MyCheckBox {
@@ -172,7 +172,7 @@ GalleryPage {
                 font.pixelSize: 14
                 topPadding: 0
                 bottomPadding: 0
-                checkable: false
+                held: true
                 onClicked: screen.controller.onAction(!secondBox.checked)
             }
 
@@ -193,7 +193,7 @@ GalleryPage {
                     topPadding: 0
                     bottomPadding: 0
                     Accessible.name: "Infinite (∞)"
-                    checkable: false
+                    held: true
                     onClicked: screen.controller.onChangeSticky(!sticky.checked)
                 }
                 MyText {

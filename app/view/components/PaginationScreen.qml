@@ -30,6 +30,7 @@ GalleryPage {
         alignment: Qt.AlignCenter
         activeFocusOnTab: true
         Accessible.role: Accessible.Button
+        function accessiblePressAction(): void { arrow.pressed() }
         Accessible.name: arrow.next ? "Next" : "Previous"
         Keys.onReturnPressed: arrow.pressed()
         Keys.onSpacePressed: arrow.pressed()
@@ -129,6 +130,7 @@ GalleryPage {
                         alignment: Qt.AlignCenter
                         activeFocusOnTab: true
                         Accessible.role: Accessible.Button
+                        function accessiblePressAction(): void { screen.controller.onSelectPage(circleCell.modelData) }
                         Accessible.name: String(circleCell.modelData)
                         Keys.onReturnPressed: screen.controller.onSelectPage(circleCell.modelData)
                         Keys.onSpacePressed: screen.controller.onSelectPage(circleCell.modelData)
@@ -194,10 +196,13 @@ GalleryPage {
         spacing: 20
 
         Repeater {
-            model: [{ "inset": 20, "type": "bodyMedium" }, { "inset": 4, "type": "bodySmall" }]
+            model: [{ "inset": 20, "type": "bodyMedium", "size": "Large" }, { "inset": 4, "type": "bodySmall", "size": "Small" }]
             delegate: MyContainer {
                 id: sizedBar
                 required property var modelData
+                // The two bars' buttons stand apart for a reader, each bar by its size.
+                Accessible.role: Accessible.Grouping
+                Accessible.name: sizedBar.modelData.size
                 paddingAll: 12
                 bordered: true
                 color: "transparent"

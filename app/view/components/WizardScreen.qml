@@ -48,7 +48,7 @@ GalleryPage {
 
                 MyCheckBox {
                     objectName: "validationBox"
-                    checkable: false
+                    held: true
                     checked: screen.controller.validationEnabled
                     padding: 0
                     Accessible.name: "Enable Validation"
@@ -326,7 +326,7 @@ GalleryPage {
 
                                 MyCheckBox {
                                     objectName: "termsBox"
-                                    checkable: false
+                                    held: true
                                     checked: screen.controller.termsAccepted
                                     padding: 0
                                     Accessible.name: "I Agree With Terms & Conditions"

@@ -12,6 +12,8 @@ MyContainer {
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
     Accessible.name: "Export"
+    // A reader's press does what a tap does: nothing.
+    function accessiblePressAction(): void { button.tap() }
     onTap: {}
     Row {
         spacing: 4

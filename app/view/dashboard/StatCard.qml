@@ -28,7 +28,7 @@ MyCard {
     activeFocusOnTab: true
     Accessible.role: Accessible.Link
     Accessible.name: card.label + ": " + card.value
-    Accessible.onPressAction: card.tap()
+    function accessiblePressAction(): void { card.tap() }
     Keys.onReturnPressed: card.tap()
     Keys.onEnterPressed: card.tap()
     Keys.onSpacePressed: card.tap()

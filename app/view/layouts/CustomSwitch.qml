@@ -16,8 +16,8 @@ Item {
     Accessible.name: customSwitch.label
     Accessible.checkable: true
     Accessible.checked: customSwitch.value
-    Accessible.onToggleAction: customSwitch.switched(!customSwitch.value)
-    Accessible.onPressAction: customSwitch.switched(!customSwitch.value)
+    function accessibleToggleAction(): void { customSwitch.switched(!customSwitch.value) }
+    function accessiblePressAction(): void { customSwitch.switched(!customSwitch.value) }
     Keys.onSpacePressed: customSwitch.switched(!customSwitch.value)
     Keys.onReturnPressed: customSwitch.switched(!customSwitch.value)
     Keys.onEnterPressed: customSwitch.switched(!customSwitch.value)

@@ -62,6 +62,7 @@ Rectangle {
         readonly property bool hovered: entryArea.containsMouse
         activeFocusOnTab: true
         Accessible.role: Accessible.Button
+        function accessiblePressAction(): void { entry.activated() }
         Keys.onReturnPressed: entry.activated()
         Keys.onEnterPressed: entry.activated()
         Keys.onSpacePressed: entry.activated()
@@ -342,9 +343,13 @@ Rectangle {
                                 }
                             }
 
+                            // The group's entries, together under its name for a reader
+                            // (two groups may hold entries of one name: "Text").
                             Column {
                                 id: linkColumn
                                 visible: group.expanded && !leftBar.condensed
+                                Accessible.role: Accessible.Grouping
+                                Accessible.name: qsTrId(row.labelKey)
                                 x: 12 + 10
                                 width: group.width - 24 - 10
                                 Repeater {

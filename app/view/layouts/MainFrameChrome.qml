@@ -100,7 +100,7 @@ Item {
                     Accessible.role: Accessible.Button
                     Accessible.ignored: false
                     Accessible.name: qsTrId("open_settings")
-                    Accessible.onPressAction: chrome.openThemePanel()
+                    function accessiblePressAction(): void { chrome.openThemePanel() }
                     ToolTip.text: smallSettings.Accessible.name
                     ToolTip.visible: settingsArea.containsMouse || smallSettings.activeFocus
                     ToolTip.delay: 400

@@ -35,8 +35,12 @@ Row {
                 color: step.modelData.link ? LayoutColors.primaryText : Theme.theme.colorScheme.surfaceForeground
                 // A link: Tab reaches it, Enter or Space follows it.
                 activeFocusOnTab: step.modelData.link
+                // A step that is not a link is a text: it offers a reader no action.
                 Accessible.role: step.modelData.link ? Accessible.Link : Accessible.StaticText
-                Accessible.onPressAction: if (step.modelData.link) BreadcrumbTrail.open(step.modelData.route)
+                function accessiblePressAction(): void {
+                    if (step.modelData.link)
+                        BreadcrumbTrail.open(step.modelData.route)
+                }
                 Keys.onReturnPressed: BreadcrumbTrail.open(step.modelData.route)
                 Keys.onEnterPressed: BreadcrumbTrail.open(step.modelData.route)
                 Keys.onSpacePressed: BreadcrumbTrail.open(step.modelData.route)

@@ -44,7 +44,7 @@ Rectangle {
                     Accessible.role: Accessible.Button
                     Accessible.ignored: false
                     Accessible.name: qsTrId("close")
-                    Accessible.onPressAction: rightBar.closeRequested()
+                    function accessiblePressAction(): void { rightBar.closeRequested() }
                     Keys.onReturnPressed: rightBar.closeRequested()
                     Keys.onEnterPressed: rightBar.closeRequested()
                     Keys.onSpacePressed: rightBar.closeRequested()

@@ -50,6 +50,8 @@ Dialog {
             id: bodyArea
             objectName: "textDialogBody"
             text: textDialog.bodyText
+            // A reader meets the text by the dialog's title.
+            Accessible.name: textDialog.dialogTitle
             readOnly: true
             selectByMouse: true
             persistentSelection: true

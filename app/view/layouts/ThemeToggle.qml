@@ -14,7 +14,7 @@ MyIcon {
     Accessible.role: Accessible.Button
     Accessible.ignored: false
     Accessible.name: AppNotifier.themeMode === AppNotifier.Dark ? qsTrId("switch_to_light") : qsTrId("switch_to_dark")
-    Accessible.onPressAction: AppNotifier.toggleTheme()
+    function accessiblePressAction(): void { AppNotifier.toggleTheme() }
     ToolTip.text: toggle.Accessible.name
     ToolTip.visible: area.containsMouse || toggle.activeFocus
     ToolTip.delay: 400

@@ -20,6 +20,9 @@ Rectangle {
 
     implicitHeight: 70
     color: LayoutColors.topBarBackground
+    // The bar's controls stand together for a reader, apart from the menu's
+    // entries (its "Dashboard" and the menu's are two things).
+    Accessible.role: Accessible.ToolBar
 
     // A control of the bar: a tap, Enter or Space activates it. Its tooltip
     // names it.
@@ -30,7 +33,7 @@ Rectangle {
         activeFocusOnTab: true
         Accessible.role: Accessible.Button
         Accessible.name: control.toolTip
-        Accessible.onPressAction: control.activated()
+        function accessiblePressAction(): void { control.activated() }
         ToolTip.text: control.toolTip
         ToolTip.visible: control.toolTip.length > 0 && (hover.containsMouse || control.activeFocus)
         ToolTip.delay: 400

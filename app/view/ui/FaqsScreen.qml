@@ -91,6 +91,10 @@ PageScaffold {
                         height: Math.max(48, questionText.height + 24)
                         Accessible.role: Accessible.Button
                         Accessible.name: panel.question
+                        function accessiblePressAction(): void {
+                            questions.currentIndex = panel.index
+                            screen.controller.toggleExpand(panel.index)
+                        }
 
                         MyText {
                             id: questionText

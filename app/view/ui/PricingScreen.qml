@@ -141,7 +141,10 @@ PageScaffold {
                                 alignment: Qt.AlignHCenter
                                 activeFocusOnTab: true
                                 Accessible.role: Accessible.Button
-                                Accessible.name: "Signup Now"
+                                // Named by its plan: one stands on every plan.
+                                Accessible.name: "Signup Now: " + plan.modelData.name
+                                // The sample takes no tap, and a reader's press does the same.
+                                function accessiblePressAction(): void {}
                                 MyText {
                                     text: "Signup Now"
                                     fontWeight: 600

@@ -7,10 +7,16 @@
 #include "helpers/utils/async.h"
 #include "helpers/utils/dialogs.h"
 #include "helpers/utils/files.h"
+#include "helpers/utils/formatters.h"
 
 CameraPredictionListModel::CameraPredictionListModel(QObject* parent)
     : RecordListModel<CameraPredictionModel>(parent) {
   addRole("label", [](const CameraPredictionModel& model) { return model.label(); });
+  // The prediction and its time as a reader hears them ("person, 0.99").
+  addRole("spokenLabel", [](const CameraPredictionModel& model) { return model.spokenLabel(); });
+  addRole("timestampText", [](const CameraPredictionModel& model) {
+    return model.timestamp.isValid() ? Utils::formatDateTime(model.timestamp, true) : QString();
+  });
 }
 
 CameraController::CameraController(QObject* parent)

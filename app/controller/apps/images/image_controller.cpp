@@ -12,6 +12,7 @@
 #include "helpers/utils/async.h"
 #include "helpers/utils/dialogs.h"
 #include "helpers/utils/files.h"
+#include "helpers/utils/formatters.h"
 
 #include <QImageReader>
 #include <QUrl>
@@ -33,7 +34,13 @@ ImageController::ImageController(QObject* parent)
       m_images(new RecordListModel<ImageModel>(this)),
       m_generated(new RecordListModel<UserGeneratedImage>(this)),
       m_promptController(new TextFieldController(this)),
-      m_categoryChoices(new ChoiceList(this)) {}
+      m_categoryChoices(new ChoiceList(this)) {
+  // When a picture was uploaded or made, as its tile's controls name it.
+  m_images->addRole("uploadedAtText", [](const ImageModel& image) { return Utils::formatDjangoDateTime(image.uploadedAt); });
+  m_generated->addRole("generatedAtText", [](const UserGeneratedImage& image) {
+    return Utils::formatDjangoDateTime(image.generatedAt);
+  });
+}
 
 void ImageController::onInit() {
   ReactiveController::onInit();

@@ -391,7 +391,8 @@ ColumnLayout {
                     color: appointment.modelData.color
                     opacity: dragArea.drag.active ? 0.85 : 1
                     clip: true
-                    Accessible.role: Accessible.Button
+                    // Dragged, not pressed: a reader reads it as an entry of the day.
+                    Accessible.role: Accessible.ListItem
                     Accessible.name: appointment.modelData.subject + ", " + appointment.modelData.timeText
 
                     Column {

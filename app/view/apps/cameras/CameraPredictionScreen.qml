@@ -164,6 +164,9 @@ PageScaffold {
                         required property string recordId
                         required property string snapshot
                         required property string label
+                        required property string spokenLabel
+                        required property string timestampText
+                        required property int index
                         objectName: "prediction:" + tile.recordId
                         width: 136
                         height: 136
@@ -211,8 +214,10 @@ PageScaffold {
                                 objectName: "deletePrediction:" + tile.recordId
                                 glyph: "trash2"
                                 accent: Theme.contentTheme.danger
-                                Accessible.name: qsTrId("delete_prediction") + " " + tile.label + " "
-                                                 + FaceText.fileName(tile.snapshot)
+                                // Told apart by the snapshot's place, what was seen and when.
+                                Accessible.name: qsTrId("delete_prediction") + ": "
+                                                 + FaceText.spoken([qsTrId("picture_number").arg(tile.index + 1),
+                                                                    tile.spokenLabel, tile.timestampText])
                                 onTap: screen.controller.deleteRecord(tile.recordId)
                             }
                         }

@@ -16,6 +16,7 @@ RoutePopup {
     property RichTextEditorController editor
 
     objectName: "composeDialog"
+    accessibleName: qsTrId("new_message")
     destroyOnClose: true
     radius: 8
     minWidth: 250

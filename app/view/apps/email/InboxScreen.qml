@@ -75,7 +75,7 @@ PageScaffold {
                             activeFocusOnTab: true
                             Accessible.role: Accessible.Link
                             Accessible.name: row.subject + ", " + row.date
-                            Accessible.onPressAction: screen.controller.gotoDetailScreen()
+                            function accessiblePressAction(): void { screen.controller.gotoDetailScreen() }
                             Keys.onReturnPressed: screen.controller.gotoDetailScreen()
                             Keys.onEnterPressed: screen.controller.gotoDetailScreen()
                             Keys.onSpacePressed: screen.controller.gotoDetailScreen()

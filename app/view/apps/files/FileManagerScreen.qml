@@ -218,6 +218,7 @@ PageScaffold {
                                 color: toggle.selected ? Theme.withAlpha(Theme.contentTheme.secondary, 60) : "transparent"
                                 activeFocusOnTab: true
                                 Accessible.role: Accessible.Button
+                                function accessiblePressAction(): void { screen.controller.onSelectGridToggle(toggle.modelData.value) }
                                 Accessible.name: toggle.modelData.name
                                 Accessible.checked: toggle.selected
                                 Keys.onReturnPressed: screen.controller.onSelectGridToggle(toggle.modelData.value)

@@ -150,6 +150,10 @@ PageScaffold {
                     id: tile
                     required property string recordId
                     required property string image
+                    required property string prompt
+                    required property string generatedAtText
+                    // What a reader hears of the picture: its prompt and time.
+                    readonly property string spoken: FaceText.spoken([tile.prompt, tile.generatedAtText])
                     width: 136
                     height: 232
 
@@ -168,7 +172,7 @@ PageScaffold {
                             }
                             ImageTileDelete {
                                 objectName: "deleteGenerated:" + tile.recordId
-                                itemName: FaceText.fileName(tile.image)
+                                itemName: tile.spoken
                                 x: 120 - width - 4
                                 y: 4
                                 onTapped: screen.controller.deleteAiImage(tile.recordId)
@@ -181,7 +185,7 @@ PageScaffold {
                             borderRadiusAll: 8
                             backgroundColor: Theme.primaryColor
                             onClicked: screen.controller.downloadImage(tile.image)
-                            Accessible.name: qsTrId("download_image") + " " + FaceText.fileName(tile.image)
+                            Accessible.name: qsTrId("download_image") + ": " + tile.spoken
 
                             MyText {
                                 width: 96
@@ -200,7 +204,7 @@ PageScaffold {
                             borderRadiusAll: 8
                             backgroundColor: Theme.contentTheme.danger
                             onClicked: screen.controller.deleteAiImage(tile.recordId)
-                            Accessible.name: qsTrId("flag_image") + " " + FaceText.fileName(tile.image)
+                            Accessible.name: qsTrId("flag_image") + ": " + tile.spoken
 
                             MyText {
                                 width: 96

@@ -345,6 +345,8 @@ PageScaffold {
                     required property string recordId
                     required property string thumbnail
                     required property string categoryName
+                    required property string uploadedAtText
+                    required property int index
                     width: 136
                     height: 136
 
@@ -381,7 +383,10 @@ PageScaffold {
                     }
                     ImageTileDelete {
                         objectName: "deleteImage:" + tile.recordId
-                        itemName: FaceText.fileName(tile.thumbnail)
+                        // Told apart by its place, its category and its time (pictures
+                        // uploaded together share the last two).
+                        itemName: FaceText.spoken([qsTrId("picture_number").arg(tile.index + 1), tile.categoryName,
+                                                   tile.uploadedAtText])
                         x: 120 - width - 4
                         y: 4
                         onTapped: screen.controller.deleteImage(tile.recordId)

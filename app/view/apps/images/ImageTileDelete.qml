@@ -5,8 +5,9 @@ import Norvia.Core
 // The small red control at a picture tile's top-right corner that removes or
 // deletes it. It takes the keyboard focus; Enter or Space taps it.
 //   verb       what it does (default "Delete")
-//   itemName   what it acts on (a picture's file name): a reader hears the
-//              verb and the name, so each tile's control says which
+//   itemName   what it acts on, as a person reads it (the picture's number,
+//              category and time; a picked file's name): a reader hears the
+//              verb and it, so each tile's control says which
 //   signal tapped()
 Rectangle {
     id: control
@@ -21,8 +22,8 @@ Rectangle {
     color: Theme.contentTheme.danger
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
-    Accessible.name: control.itemName.length > 0 ? control.verb + " " + control.itemName : control.verb
-    Accessible.onPressAction: control.tapped()
+    Accessible.name: control.itemName.length > 0 ? control.verb + ": " + control.itemName : control.verb
+    function accessiblePressAction(): void { control.tapped() }
     Keys.onReturnPressed: control.tapped()
     Keys.onEnterPressed: control.tapped()
     Keys.onSpacePressed: control.tapped()

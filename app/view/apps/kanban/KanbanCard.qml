@@ -148,6 +148,7 @@ Rectangle {
                 size: 16
                 activeFocusOnTab: true
                 Accessible.role: Accessible.Button
+                function accessiblePressAction(): void { menu.open() }
                 Accessible.name: qsTrId("more")
                 Keys.onReturnPressed: menu.open()
                 Keys.onSpacePressed: menu.open()

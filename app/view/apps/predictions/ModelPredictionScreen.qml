@@ -365,6 +365,8 @@ PageScaffold {
                             required property string modelName
                             required property bool hasOutputText
                             required property bool hasModelName
+                            required property string predictedAtText
+                            required property int sourceRow
                             required property real cellX
                             required property real cellY
                             objectName: "predictionCard:" + card.recordId
@@ -425,7 +427,13 @@ PageScaffold {
                                     glyph: "deleteBin2Line"
                                     glyphSet: "line"
                                     accent: Theme.contentTheme.danger
-                                    Accessible.name: qsTrId("delete")
+                                    // Told apart by the card's place, label, model and time (pictures
+                                    // predicted together share the last two).
+                                    Accessible.name: qsTrId("delete_prediction") + ": "
+                                                     + FaceText.spoken([qsTrId("picture_number").arg(card.sourceRow + 1),
+                                                                        card.hasOutputText ? card.outputText : qsTrId("unknown"),
+                                                                        card.hasModelName ? card.modelName : "",
+                                                                        card.predictedAtText])
                                     onTap: screen.controller.deletePrediction(card.recordId)
                                 }
                             }

@@ -8,6 +8,7 @@ import Norvia
 RoutePopup {
     id: dialog
     objectName: "zipDialog"
+    accessibleName: "Add Images from ZIP file"
 
     radius: 8
     minWidth: 250

@@ -152,6 +152,7 @@ PageScaffold {
                             bordered: true
                             activeFocusOnTab: true
                             Accessible.role: Accessible.Button
+                            function accessiblePressAction(): void { zoomButton.tap() }
                             Accessible.name: zoomButton.modelData.label
                             Keys.onReturnPressed: zoomButton.tap()
                             Keys.onSpacePressed: zoomButton.tap()

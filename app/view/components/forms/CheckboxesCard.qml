@@ -11,6 +11,7 @@ GallerySection {
 
     required property BasicElementController controller
     readonly property string sampleText: "Check this custom checkbox"
+    // Six boxes carry that text: a reader tells them apart by their number.
 
     heading: "Checkboxes"
     headingType: "bodyMedium"
@@ -23,6 +24,7 @@ GallerySection {
 
     SampleCheck {
         objectName: "checkbox1"
+        accessibleName: card.sampleText + " 1"
         Layout.fillWidth: true
         text: card.sampleText
         muted: true
@@ -31,6 +33,7 @@ GallerySection {
     }
     SampleCheck {
         objectName: "checkbox2"
+        accessibleName: card.sampleText + " 2"
         Layout.fillWidth: true
         text: card.sampleText
         muted: true
@@ -44,6 +47,7 @@ GallerySection {
         spacing: 20
         SampleCheck {
             objectName: "checkbox3"
+            accessibleName: card.sampleText + " 3"
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             text: card.sampleText
@@ -54,6 +58,7 @@ GallerySection {
         }
         SampleCheck {
             objectName: "checkbox4"
+            accessibleName: card.sampleText + " 4"
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             text: card.sampleText
@@ -68,8 +73,8 @@ GallerySection {
     Flow {
         Layout.fillWidth: true
         spacing: 20
-        SampleCheck { width: Math.min(implicitWidth, parent.width); enabled: false; checked: true; text: card.sampleText; xMuted: true }
-        SampleCheck { width: Math.min(implicitWidth, parent.width); enabled: false; checked: false; text: card.sampleText; xMuted: true }
+        SampleCheck { width: Math.min(implicitWidth, parent.width); enabled: false; checked: true; text: card.sampleText; accessibleName: card.sampleText + " 5"; xMuted: true }
+        SampleCheck { width: Math.min(implicitWidth, parent.width); enabled: false; checked: false; text: card.sampleText; accessibleName: card.sampleText + " 6"; xMuted: true }
     }
 
     Heading { text: "Colors"; Layout.topMargin: 20; Layout.bottomMargin: 12 }

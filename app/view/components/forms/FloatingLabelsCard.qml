@@ -24,6 +24,7 @@ GallerySection {
     component FloatingSelect: Item {
         id: select
         property string label
+        property string accessibleName: select.label
         property var value
         property var choices
         property alias dropDown: dropDown
@@ -39,6 +40,8 @@ GallerySection {
             choices: select.choices
             value: select.value
             placeholderText: "Open this select menu"
+            // Named by the label floating over it.
+            accessibleName: select.accessibleName
             onActivated: value => select.activated(value)
         }
         Rectangle {
@@ -101,6 +104,8 @@ GallerySection {
                 FloatingSelect {
                     objectName: "floatingSelect1"
                     label: "Works with selects"
+                    // Both carry that label: a reader tells them apart by their number.
+                    accessibleName: "Works with selects 1"
                     choices: card.floatingChoices
                     value: card.controller.floatingSelect1
                     onActivated: value => card.controller.onFloatingSelect1(value)
@@ -109,6 +114,7 @@ GallerySection {
                     objectName: "floatingSelect2"
                     Layout.topMargin: 20
                     label: "Works with selects"
+                    accessibleName: "Works with selects 2"
                     choices: card.floatingChoices
                     value: card.controller.floatingSelect2
                     onActivated: value => card.controller.onFloatingSelect2(value)

@@ -202,6 +202,7 @@ GallerySection {
                     color: card.controller.pickedColor
                     activeFocusOnTab: true
                     Accessible.role: Accessible.Button
+                    function accessiblePressAction(): void { card.colorDialogRequested() }
                     Accessible.name: "Pick Color"
                     Keys.onReturnPressed: card.colorDialogRequested()
                     Keys.onSpacePressed: card.colorDialogRequested()

@@ -82,6 +82,9 @@ GallerySection {
     Flow {
         Layout.fillWidth: true
         spacing: 20
+        // A reader meets the pair under its heading, apart from the others.
+        Accessible.role: Accessible.Grouping
+        Accessible.name: "Inline"
         Choice {
             objectName: "inlineRadio1"
             width: Math.min(implicitWidth, parent.width)
@@ -104,6 +107,8 @@ GallerySection {
     Flow {
         Layout.fillWidth: true
         spacing: 20
+        Accessible.role: Accessible.Grouping
+        Accessible.name: "Disabled"
         Choice {
             objectName: "disabledRadio1"
             width: Math.min(implicitWidth, parent.width)

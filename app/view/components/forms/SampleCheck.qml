@@ -8,6 +8,7 @@ import Norvia.Core
 // page's controller) and reports a tap with `toggled(!checked)`; with
 // `textToggles` a tap on the text does the same.
 //   checked, text, textToggles, muted, xMuted, tint (the ticked fill)
+//   accessibleName   what a reader calls the box (default its text)
 RowLayout {
     id: row
 
@@ -17,6 +18,7 @@ RowLayout {
     property bool muted: false
     property bool xMuted: false
     property color tint: Theme.theme.primaryColor
+    property string accessibleName: row.text
     readonly property alias box: box
 
     signal toggled(bool value)
@@ -26,11 +28,11 @@ RowLayout {
     MyCheckBox {
         id: box
         objectName: row.objectName.length > 0 ? row.objectName + "Box" : ""
-        checkable: false
+        held: true
         checked: row.checked
         padding: 0
         Material.accent: row.tint
-        Accessible.name: row.text
+        Accessible.name: row.accessibleName
         onClicked: row.toggled(!row.checked)
     }
     MyText {

@@ -24,6 +24,7 @@ GalleryModal {
     readonly property bool filled: modal.fillName.length > 0
     readonly property color ink: modal.filled ? Theme.onColor(modal.fillName) : Theme.theme.colorScheme.surfaceForeground
 
+    accessibleName: modal.heading
     fillColor: modal.filled ? Theme.color(modal.fillName) : Theme.theme.colorScheme.surface
 
     ColumnLayout {

@@ -31,6 +31,7 @@ Rectangle {
         }
         ModalCloseIcon {
             objectName: "colorHeadingClose"
+            dialogName: "Color Heading"
             color: bar.ink
             onClicked: bar.closeClicked()
         }

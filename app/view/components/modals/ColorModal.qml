@@ -20,6 +20,7 @@ GalleryModal {
     property string filler
     readonly property color ink: Theme.onColor(modal.tintName)
 
+    accessibleName: modal.heading
     fillColor: modal.filled ? Theme.color(modal.tintName) : Theme.theme.colorScheme.surface
 
     ColumnLayout {

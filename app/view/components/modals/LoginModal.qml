@@ -15,9 +15,12 @@ GalleryModal {
     function toggleStateFlag(): void {
         modal.rememberMe = !modal.rememberMe
     }
+
     function onRemember(): void {
         modal.toggleStateFlag()
     }
+
+    accessibleName: "Sign in"
 
     ColumnLayout {
         width: modal.availableWidth
@@ -51,7 +54,7 @@ GalleryModal {
                 spacing: 4
                 MyCheckBox {
                     objectName: "rememberMeBox"
-                    checkable: false
+                    held: true
                     checked: modal.rememberMe
                     padding: 0
                     Accessible.name: "Remember me"

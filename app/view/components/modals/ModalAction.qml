@@ -32,6 +32,7 @@ MyContainer {
     borderColor: action.ink
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
+    function accessiblePressAction(): void { action.clicked() }
     Accessible.name: action.label
     Keys.onSpacePressed: action.clicked()
     Keys.onReturnPressed: action.clicked()

@@ -27,6 +27,7 @@ RowLayout {
     }
     ModalCloseIcon {
         objectName: "modalHeadingClose"
+        dialogName: heading.title
         onClicked: heading.closeClicked()
     }
 }

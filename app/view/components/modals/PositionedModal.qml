@@ -20,6 +20,7 @@ GalleryModal {
     property string filler
     property real farInset
 
+    accessibleName: modal.heading
     insets: ({
         left: modal.edge === "right" ? modal.farInset : 0,
         top: modal.edge === "bottom" ? modal.farInset : 0,

@@ -15,9 +15,12 @@ GalleryModal {
     function toggleStateFlag(): void {
         modal.acceptTerms = !modal.acceptTerms
     }
+
     function onCheckBoxAccept(): void {
         modal.toggleStateFlag()
     }
+
+    accessibleName: "Sign up free"
 
     ColumnLayout {
         width: modal.availableWidth
@@ -55,7 +58,7 @@ GalleryModal {
                 spacing: 4
                 MyCheckBox {
                     objectName: "acceptTermsBox"
-                    checkable: false
+                    held: true
                     checked: modal.acceptTerms
                     padding: 0
                     Accessible.name: "I accept Term and condition"

@@ -20,6 +20,7 @@ GalleryModal {
     property real headingGap: 16
     property string body: "standard"
 
+    accessibleName: modal.heading
     radius: 8
     height: modal.body === "scroll" ? modal.areaHeight : Math.min(modal.implicitHeight, modal.areaHeight)
 

@@ -11,6 +11,7 @@ GalleryModal {
 
     property string filler
 
+    accessibleName: "Static Modal"
     dismissible: false
     minWidth: 400
     maxWidth: 400
@@ -31,6 +32,7 @@ GalleryModal {
             }
             ModalCloseIcon {
                 objectName: "staticModalCloseIcon"
+                dialogName: modal.accessibleName
                 size: 20
                 color: Theme.withAlpha(Theme.theme.colorScheme.surfaceForeground, 128)
                 onClicked: modal.popOwnContext()

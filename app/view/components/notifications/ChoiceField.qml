@@ -55,6 +55,15 @@ ColumnLayout {
         font.pixelSize: 14
         leftPadding: 12
         Accessible.name: field.label
+        // The box's own text is the box's value, not a field of its own.
+        Component.onCompleted: box.contentItem.Accessible.ignored = true
+        // The open list is named by the field's label.
+        Connections {
+            target: box.popup
+            function onAboutToShow() {
+                FaceText.namePopup(box.popup.contentItem, field.label)
+            }
+        }
         onActivated: index => {
             if (index >= 0)
                 field.chosen(field.options[index].value)
@@ -69,6 +78,9 @@ ColumnLayout {
             font.family: "Poppins"
             font.pixelSize: 14
             highlighted: box.highlightedIndex === option.index
+            // A reader hears the option under the highlight as Up and Down move it.
+            Accessible.name: option.modelData.label
+            Accessible.selected: option.highlighted
         }
         background: Rectangle {
             radius: field.outline.radius

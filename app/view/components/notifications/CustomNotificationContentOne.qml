@@ -19,6 +19,10 @@ Item {
     Layout.fillWidth: true
     implicitHeight: toast.hidden ? 0 : box.implicitHeight
     visible: !toast.hidden
+    // Each toast's controls stand together for a reader, apart from the next
+    // toast's "Close".
+    Accessible.role: Accessible.Grouping
+    Accessible.name: "Toast"
 
     MyContainer {
         id: box

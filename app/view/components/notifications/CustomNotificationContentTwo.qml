@@ -24,6 +24,10 @@ Item {
     Layout.fillWidth: true
     implicitHeight: toast.hidden ? 0 : card.implicitHeight
     visible: !toast.hidden
+    // Each toast's controls stand together for a reader, apart from the next
+    // toast's "Close".
+    Accessible.role: Accessible.Grouping
+    Accessible.name: "Toast"
 
     MyCard {
         id: card
@@ -64,6 +68,7 @@ Item {
                     color: Theme.color("secondary")
                     activeFocusOnTab: true
                     Accessible.role: Accessible.Button
+                    function accessiblePressAction(): void { toast.onShowBasicNotification() }
                     Accessible.name: "Close"
                     bordered: activeFocus
                     borderColor: "white"

@@ -51,6 +51,7 @@ ColumnLayout {
             implicitHeight: 28
             activeFocusOnTab: true
             Accessible.role: Accessible.Button
+            function accessiblePressAction(): void { menu.open() }
             Accessible.name: "Menu"
             Keys.onSpacePressed: menu.open()
             Keys.onReturnPressed: menu.open()
