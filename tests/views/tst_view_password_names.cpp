@@ -3,9 +3,9 @@
 // reader started before or after the field was made; its name, description,
 // help and value do not hold the typed text, and its text, read through the
 // text interface, is the bullets drawn on screen. Every text question a reader
-// asks (by character, word, sentence, line or paragraph, at, before and after
-// an offset) is answered at once over the bullets, and the show/hide button at
-// a masked field's end stays in the reader's tree.
+// asks of a field (by character, word, sentence, line or paragraph, at, before
+// and after an offset) is answered at once, over the bullets of a password,
+// and the show/hide button at a masked field's end stays in the reader's tree.
 #include "helpers/widgets/masked_password_accessible.h"
 #include "support/test_environment.h"
 #include "support/view_harness.h"
@@ -135,10 +135,13 @@ class TestViewPasswordNames : public QObject {
   }
 
   // Qt's own answer to a word, sentence or line question loops for ever on a
-  // text without such a unit (the bullets): the window stopped answering.
-  // Over the bullets, the character is one bullet and every other unit the
-  // whole text; nothing of the typed text's words shows through.
-  void textQuestionsAreAnsweredOverTheBullets_data() {
+  // text that does not start with such a unit (the bullets, "[3,128,128]"):
+  // the window stopped answering. Over the bullets, the character is one
+  // bullet and every other unit the whole text; nothing of the typed text's
+  // words shows through. A plain field answers by its words, and what stands
+  // between them.
+  void textQuestionsAreAnsweredAtOnce_data() {
+    QTest::addColumn<bool>("password");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("boundary");
     QTest::addColumn<QString>("question");
@@ -148,7 +151,8 @@ class TestViewPasswordNames : public QObject {
     const QString typed = QStringLiteral("two words. x");  // 12 characters, words and a sentence
     const auto row = [&](const QByteArray& name, QAccessible::TextBoundaryType boundary, const char* question, int offset,
                          int start, int end) {
-      QTest::newRow(name.constData()) << typed << int(boundary) << QString::fromLatin1(question) << offset << start << end;
+      QTest::newRow(name.constData()) << true << typed << int(boundary) << QString::fromLatin1(question) << offset << start
+                                      << end;
     };
     row("character at the start", QAccessible::CharBoundary, "at", 0, 0, 1);
     row("character at the last", QAccessible::CharBoundary, "at", 11, 11, 12);
@@ -171,9 +175,24 @@ class TestViewPasswordNames : public QObject {
       row(unit + " before", boundary, "before", 6, -1, -1);
       row(unit + " after", boundary, "after", 6, -1, -1);
     }
-    QTest::newRow("word of an empty field") << QString() << int(QAccessible::WordBoundary) << u"at"_s << 0 << -1 << -1;
+    QTest::newRow("word of an empty field") << true << QString() << int(QAccessible::WordBoundary) << u"at"_s << 0 << -1
+                                            << -1;
+    const QString shape = QStringLiteral("[3,128,128]");  // a CNN's input shape, as the training dialog shows it
+    const auto plain = [&](const char* name, QAccessible::TextBoundaryType boundary, const char* question, int offset,
+                           int start, int end) {
+      QTest::newRow(name) << false << shape << int(boundary) << QString::fromLatin1(question) << offset << start << end;
+    };
+    plain("plain: word at a sign", QAccessible::WordBoundary, "at", 0, 0, 1);
+    plain("plain: word at a number", QAccessible::WordBoundary, "at", 4, 1, 10);  // "3,128,128" is one number
+    plain("plain: word at the end", QAccessible::WordBoundary, "at", 11, 10, 11);
+    plain("plain: word before", QAccessible::WordBoundary, "before", 4, 0, 1);
+    plain("plain: word after", QAccessible::WordBoundary, "after", 1, 10, 11);
+    plain("plain: sentence", QAccessible::SentenceBoundary, "at", 0, 0, 11);
+    plain("plain: line", QAccessible::LineBoundary, "at", 5, 0, 11);
+    plain("plain: character", QAccessible::CharBoundary, "at", 3, 3, 4);
   }
-  void textQuestionsAreAnsweredOverTheBullets() {
+  void textQuestionsAreAnsweredAtOnce() {
+    QFETCH(bool, password);
     QFETCH(QString, typed);
     QFETCH(int, boundary);
     QFETCH(QString, question);
@@ -184,10 +203,11 @@ class TestViewPasswordNames : public QObject {
     QVERIFY(view.start(600, 400));
     MaskedPasswords::install();
     QAccessible::setActive(true);
-    const std::unique_ptr<QObject> scene =
-        makeScene(view, QStringLiteral(R"(FormField { width: 300; label: "Password"; password: true })"));
+    const std::unique_ptr<QObject> scene = makeScene(
+        view, QStringLiteral(R"(FormField { width: 300; label: "Password"; password: %1 })").arg(password ? "true" : "false"));
     QVERIFY(scene != nullptr);
-    QQuickItem* input = passwordInputIn(qobject_cast<QQuickItem*>(scene.get()));
+    QQuickItem* input = ViewHarness::firstItem(qobject_cast<QQuickItem*>(scene.get()),
+                                               [](QQuickItem* each) { return each->inherits("QQuickTextInput"); });
     QVERIFY(input != nullptr);
     input->setProperty("text", typed);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(input);
@@ -202,8 +222,8 @@ class TestViewPasswordNames : public QObject {
                                                       : text->textAfterOffset(offset, type, &start, &end);
     QTEST(start, "start");
     QTEST(end, "end");
-    const QString bullet = input->property("passwordCharacter").toString();
-    QCOMPARE(answer, start < 0 ? QString() : QString(end - start, bullet.at(0)));
+    const QString shown = password ? QString(typed.size(), input->property("passwordCharacter").toString().at(0)) : typed;
+    QCOMPARE(answer, start < 0 ? QString() : shown.mid(start, end - start));
     QCOMPARE(text->cursorPosition(), input->property("cursorPosition").toInt());
     ViewHarness::clearMessages();
   }

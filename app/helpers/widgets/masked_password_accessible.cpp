@@ -6,13 +6,18 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
+#include <QTextBoundaryFinder>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
 
 constexpr int kPasswordEchoMode = 2;  // TextInput.Password
 
+/// The text inputs in password mode now (kept by EchoModeWatch): the change
+/// events of these go out with bullets. Only compared, never dereferenced (an
+/// event may come from an input being destroyed).
 QSet<const QObject*>& maskedInputs() {
   static QSet<const QObject*> inputs;
   return inputs;
@@ -37,13 +42,14 @@ QObject* attachedOf(const QObject* item) {
   return nullptr;
 }
 
-/// A password field as accessibility clients see it: the view's name,
-/// description and role, its place in the tree, and bullets for its text.
-class MaskedPasswordAccessible : public QAccessibleInterface,
-                                 public QAccessibleTextInterface,
-                                 public QAccessibleActionInterface {
+/// A text field as accessibility clients see it: the view's name,
+/// description and role, its place in the tree with the items it holds, its
+/// text (bullets in password mode), and every text question answered at once.
+class TextInputAccessible : public QAccessibleInterface,
+                            public QAccessibleTextInterface,
+                            public QAccessibleActionInterface {
  public:
-  explicit MaskedPasswordAccessible(QQuickItem* input) : m_input(input) {}
+  explicit TextInputAccessible(QQuickItem* input) : m_input(input) {}
 
   [[nodiscard]] bool isValid() const override { return !m_input.isNull(); }
   [[nodiscard]] QObject* object() const override { return m_input.data(); }
@@ -103,18 +109,31 @@ class MaskedPasswordAccessible : public QAccessibleInterface,
     const QRectF inScene = m_input->mapRectToScene(QRectF(0, 0, m_input->width(), m_input->height()));
     return QRect(m_input->window()->mapToGlobal(inScene.topLeft().toPoint()), inScene.size().toSize());
   }
-  [[nodiscard]] QAccessible::Role role() const override { return QAccessible::EditableText; }
+  [[nodiscard]] QAccessible::Role role() const override {
+    // The view's role where it gives one (Qt Quick gives a text input its own).
+    const QObject* attached = m_input ? attachedOf(m_input) : nullptr;
+    const int given = attached != nullptr ? attached->property("role").toInt() : QAccessible::NoRole;
+    return given != QAccessible::NoRole ? QAccessible::Role(given) : QAccessible::EditableText;
+  }
   [[nodiscard]] QAccessible::State state() const override {
     QAccessible::State state;
     if (!m_input) return state;
+    const bool readOnly = m_input->property("readOnly").toBool();
     state.focusable = true;
     state.focused = m_input->hasActiveFocus();
-    state.editable = !m_input->property("readOnly").toBool();
-    state.readOnly = m_input->property("readOnly").toBool();
-    state.passwordEdit = true;
+    state.editable = !readOnly;
+    state.readOnly = readOnly;
+    state.passwordEdit = isPasswordInput(m_input);
     state.disabled = !m_input->isEnabled();
-    state.invisible = !m_input->isVisible();
+    QQuickWindow* window = m_input->window();
+    state.invisible = window == nullptr || !window->isVisible() || !m_input->isVisible() || qFuzzyIsNull(m_input->opacity());
+    // Scrolled out of the window: there, but not shown.
+    if (window != nullptr) {
+      const QRectF inScene = m_input->mapRectToScene(QRectF(0, 0, m_input->width(), m_input->height()));
+      state.offscreen = !inScene.intersects(QRectF(QPointF(0, 0), window->size()));
+    }
     state.selectableText = true;
+    if (const QObject* attached = attachedOf(m_input)) state.searchEdit = attached->property("searchEdit").toBool();
     return state;
   }
 
@@ -131,7 +150,7 @@ class MaskedPasswordAccessible : public QAccessibleInterface,
   }
   [[nodiscard]] QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
-  // The text interface: bullets, one per character typed.
+  // The text interface: the text shown, bullets for a password.
   void selection(int index, int* start, int* end) const override {
     *start = *end = 0;
     if (index != 0 || !m_input) return;
@@ -154,7 +173,15 @@ class MaskedPasswordAccessible : public QAccessibleInterface,
   }
   [[nodiscard]] QString text(int start, int end) const override { return shown().mid(start, end - start); }
   [[nodiscard]] int characterCount() const override { return int(shown().size()); }
-  [[nodiscard]] QRect characterRect(int) const override { return {}; }
+  [[nodiscard]] QRect characterRect(int offset) const override {
+    // Where the character is drawn (a bullet stands where its character would).
+    QRectF drawn;
+    if (!m_input || m_input->window() == nullptr ||
+        !QMetaObject::invokeMethod(m_input, "positionToRectangle", Q_RETURN_ARG(QRectF, drawn), Q_ARG(int, offset)))
+      return {};
+    const QRectF inScene = m_input->mapRectToScene(drawn);
+    return QRect(m_input->window()->mapToGlobal(inScene.topLeft().toPoint()), inScene.size().toSize());
+  }
   [[nodiscard]] int offsetAtPoint(const QPoint&) const override { return -1; }
   void scrollToSubstring(int, int) override {}
   [[nodiscard]] QString attributes(int offset, int* start, int* end) const override {
@@ -162,27 +189,25 @@ class MaskedPasswordAccessible : public QAccessibleInterface,
     return {};
   }
 
-  // A reader moving by character, word, sentence, line or paragraph. The
-  // bullets hold no word, sentence or line break (Qt's own answer for such a
-  // text never returns), so every unit but the character is the whole text.
+  // A reader moving by character, word, sentence, line or paragraph.
   [[nodiscard]] QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
                                      int* end) const override {
     const QString text = shown();
-    return answer(text, MaskedText::at(int(text.size()), offset, boundary), start, end);
+    return answer(text, TextUnits::at(text, offset, boundary), start, end);
   }
   [[nodiscard]] QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
                                          int* end) const override {
     const QString text = shown();
-    return answer(text, MaskedText::before(int(text.size()), offset, boundary), start, end);
+    return answer(text, TextUnits::before(text, offset, boundary), start, end);
   }
   [[nodiscard]] QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
                                         int* end) const override {
     const QString text = shown();
-    return answer(text, MaskedText::after(int(text.size()), offset, boundary), start, end);
+    return answer(text, TextUnits::after(text, offset, boundary), start, end);
   }
 
  private:
-  static QString answer(const QString& text, MaskedText::Span span, int* start, int* end) {
+  static QString answer(const QString& text, TextUnits::Span span, int* start, int* end) {
     *start = span.start;
     *end = span.end;
     return span.start < 0 ? QString() : text.mid(span.start, span.end - span.start);
@@ -204,8 +229,11 @@ class MaskedPasswordAccessible : public QAccessibleInterface,
     }
   }
 
+  /// The text as drawn: the typed text, or a bullet for each of its characters.
   [[nodiscard]] QString shown() const {
-    return m_input ? bullets(m_input->property("text").toString().size(), m_input) : QString();
+    if (!m_input) return {};
+    const QString typed = m_input->property("text").toString();
+    return isPasswordInput(m_input) ? bullets(typed.size(), m_input) : typed;
   }
 
   QPointer<QQuickItem> m_input;
@@ -213,8 +241,8 @@ class MaskedPasswordAccessible : public QAccessibleInterface,
 
 /// Watches a text input's echo mode: its accessible object is made before the
 /// view sets the mode, so when the field becomes a password field (or stops
-/// being one) the object made for it goes, and the next one asked for is made
-/// for what it is now.
+/// being one) the object made for it goes (a client asks again for its role),
+/// and its change events are masked from then on (or no longer).
 class EchoModeWatch : public QObject {
   Q_OBJECT
 
@@ -224,29 +252,34 @@ class EchoModeWatch : public QObject {
     const int signal = type->indexOfSignal("echoModeChanged(QQuickTextInput::EchoMode)");
     if (signal >= 0)
       QObject::connect(input, type->method(signal), this, metaObject()->method(metaObject()->indexOfSlot("changed()")));
+    if (isPasswordInput(input)) maskedInputs().insert(input);
+    QObject::connect(input, &QObject::destroyed, [input] { maskedInputs().remove(input); });
   }
 
  public slots:
   void changed() {
     QObject* input = parent();
     if (input == nullptr || isPasswordInput(input) == maskedInputs().contains(input)) return;
-    maskedInputs().remove(input);
+    if (isPasswordInput(input))
+      maskedInputs().insert(input);
+    else
+      maskedInputs().remove(input);
     if (const QAccessible::Id id = QAccessible::uniqueId(QAccessible::queryAccessibleInterface(input)))
       QAccessible::deleteAccessibleInterface(id);
   }
 };
 
-QAccessibleInterface* maskedPasswordFactory(const QString& className, QObject* object) {
+QAccessibleInterface* textInputFactory(const QString& className, QObject* object) {
   // Asked for each class of the object, most derived first: answered at the
   // text input's own class, before Qt Quick's answer for any item.
   if (className != QLatin1String("QQuickTextInput")) return nullptr;
   auto* input = qobject_cast<QQuickItem*>(object);
   if (input == nullptr) return nullptr;
+  // A field the view keeps out of the tree (a drop-down's own text) stays out.
+  if (const QObject* attached = attachedOf(input); attached != nullptr && attached->property("ignored").toBool())
+    return nullptr;
   if (input->findChild<EchoModeWatch*>(QString(), Qt::FindDirectChildrenOnly) == nullptr) new EchoModeWatch(input);
-  if (!isPasswordInput(object)) return nullptr;  // Qt Quick's own
-  maskedInputs().insert(object);
-  QObject::connect(object, &QObject::destroyed, [object] { maskedInputs().remove(object); });
-  return new MaskedPasswordAccessible(input);
+  return new TextInputAccessible(input);
 }
 
 /// A copy of a text event of a masked field, with bullets for its texts.
@@ -295,38 +328,79 @@ void maskingUpdateHandler(QAccessibleEvent* event) {
   forward(event);
 }
 
+/// Whether the finder stands where a unit (a word, a sentence) starts or ends.
+bool atUnitEdge(const QTextBoundaryFinder& finder) {
+  return (finder.boundaryReasons() & (QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem)) != 0;
+}
+
+/// The nearest place at or before the offset where a unit starts or ends; the
+/// text's start when there is none.
+int unitEdgeAtOrBefore(QTextBoundaryFinder& finder, int offset) {
+  finder.setPosition(offset);
+  if (finder.isAtBoundary() && atUnitEdge(finder)) return offset;
+  for (;;) {
+    const int place = finder.toPreviousBoundary();
+    if (place <= 0) return 0;
+    if (atUnitEdge(finder)) return place;
+  }
+}
+
+/// The nearest place after the offset where a unit starts or ends; the
+/// text's end when there is none.
+int unitEdgeAfter(QTextBoundaryFinder& finder, int offset, int length) {
+  finder.setPosition(offset);
+  for (;;) {
+    const int place = finder.toNextBoundary();
+    if (place < 0 || place >= length) return length;
+    if (atUnitEdge(finder)) return place;
+  }
+}
+
 }  // namespace
 
-namespace MaskedText {
+namespace TextUnits {
 
-namespace {
-
-/// -1 stands for the end of the text, as Qt's clients ask.
-int place(int length, int offset) { return offset == -1 ? length : offset; }
-
-}  // namespace
-
-Span at(int length, int offset, QAccessible::TextBoundaryType boundary) {
-  offset = place(length, offset);
-  if (length <= 0 || offset < 0 || offset > length) return {};
-  if (boundary == QAccessible::CharBoundary)
-    return offset < length ? Span{offset, offset + 1} : Span{length, length};
-  return {0, length};
+Span at(const QString& text, int offset, QAccessible::TextBoundaryType boundary) {
+  const int length = int(text.size());
+  if (offset == -1) offset = length;
+  if (length == 0 || offset < 0 || offset > length) return {};
+  switch (boundary) {
+    case QAccessible::CharBoundary: {
+      if (offset == length) return {length, length};
+      QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+      characters.setPosition(offset);
+      const int start = characters.isAtBoundary() ? offset : std::max(0, int(characters.toPreviousBoundary()));
+      characters.setPosition(start);
+      const int end = characters.toNextBoundary();
+      return {start, end < 0 ? length : end};
+    }
+    case QAccessible::WordBoundary:
+    case QAccessible::SentenceBoundary: {
+      QTextBoundaryFinder units(
+          boundary == QAccessible::WordBoundary ? QTextBoundaryFinder::Word : QTextBoundaryFinder::Sentence, text);
+      // At the very end, the last unit.
+      const int inside = offset == length ? length - 1 : offset;
+      return {unitEdgeAtOrBefore(units, inside), unitEdgeAfter(units, inside, length)};
+    }
+    default:
+      // A text field holds one line: by line, paragraph or as a whole, all of it.
+      return {0, length};
+  }
 }
 
-Span before(int length, int offset, QAccessible::TextBoundaryType boundary) {
-  offset = place(length, offset);
-  if (boundary != QAccessible::CharBoundary || offset <= 0 || offset > length) return {};
-  return {offset - 1, offset};
+Span before(const QString& text, int offset, QAccessible::TextBoundaryType boundary) {
+  const Span here = at(text, offset, boundary);
+  if (here.start <= 0) return {};
+  return at(text, here.start - 1, boundary);
 }
 
-Span after(int length, int offset, QAccessible::TextBoundaryType boundary) {
-  offset = place(length, offset);
-  if (boundary != QAccessible::CharBoundary || offset < 0 || offset + 1 >= length) return {};
-  return {offset + 1, offset + 2};
+Span after(const QString& text, int offset, QAccessible::TextBoundaryType boundary) {
+  const Span here = at(text, offset, boundary);
+  if (here.start < 0 || here.end >= int(text.size())) return {};
+  return at(text, here.end, boundary);
 }
 
-}  // namespace MaskedText
+}  // namespace TextUnits
 
 namespace MaskedPasswords {
 
@@ -334,7 +408,7 @@ void install() {
   static bool installed = false;
   if (installed) return;
   installed = true;
-  QAccessible::installFactory(&maskedPasswordFactory);
+  QAccessible::installFactory(&textInputFactory);
   QAccessible::installUpdateHandler(&maskingUpdateHandler);
 }
 

@@ -1,33 +1,40 @@
 #pragma once
 
 #include <QAccessible>
+#include <QString>
 
 class QObject;
 
 /// What accessibility clients (screen readers, and any other program on the
-/// accessibility bus) get of a password field: its name, description and
-/// role as the view gives them, and its text as the bullets drawn on screen,
-/// never the typed text. Qt hands the typed text out through a text field's
-/// text interface and its text change events; once installed, every text
-/// input in password echo mode gets an accessible object of ours whose text
-/// interface and value give bullets, and the change events of such a field go
-/// out with bullets in place of the text.
+/// accessibility bus) get of a text field. Qt Quick answers a reader's
+/// question for the word, sentence or line at an offset with a loop that never
+/// ends on a text that does not start with a word ("[3,128,128]", a password's
+/// bullets: the window hangs), and it hands a password field's typed text out
+/// through its text interface and its text change events. Once installed,
+/// every text input gets an accessible object of ours: the view's name,
+/// description and role, its place in the tree with what it holds (a show/hide
+/// button), its text (for a password field the bullets drawn on screen, never
+/// the typed text), and every text question answered at once; and the change
+/// events of a password field go out with bullets in place of the text.
 namespace MaskedPasswords {
 
 /// Installs the accessible objects and the event filter (once; later calls do
 /// nothing). Call before the first window is shown.
 void install();
 
-/// Whether the object is a text input whose accessible object is ours.
+/// Whether the object is a text input in password mode, whose text readers
+/// get as bullets.
 [[nodiscard]] bool masks(const QObject* object);
 
 }  // namespace MaskedPasswords
 
-/// Where a reader's text questions land in a masked text of `length` bullets,
-/// by character, word, sentence, line or paragraph, at, before and after an
-/// offset (-1: the end). The bullets hold no break but between characters: by
-/// any other unit the text is one piece, with none before or after it.
-namespace MaskedText {
+/// Where a reader's text questions land in a one-line text, by character,
+/// word, sentence, line or paragraph, at, before and after an offset (-1: the
+/// end): the unit holding the offset (a word, or the blanks and signs between
+/// two words), the one ending where it starts, or the one starting where it
+/// ends. A text without words (bullets) is one piece by any unit but the
+/// character.
+namespace TextUnits {
 
 /// A piece of the text, [start, end); {-1, -1} for none.
 struct Span {
@@ -36,8 +43,8 @@ struct Span {
   friend bool operator==(const Span&, const Span&) = default;
 };
 
-[[nodiscard]] Span at(int length, int offset, QAccessible::TextBoundaryType boundary);
-[[nodiscard]] Span before(int length, int offset, QAccessible::TextBoundaryType boundary);
-[[nodiscard]] Span after(int length, int offset, QAccessible::TextBoundaryType boundary);
+[[nodiscard]] Span at(const QString& text, int offset, QAccessible::TextBoundaryType boundary);
+[[nodiscard]] Span before(const QString& text, int offset, QAccessible::TextBoundaryType boundary);
+[[nodiscard]] Span after(const QString& text, int offset, QAccessible::TextBoundaryType boundary);
 
-}  // namespace MaskedText
+}  // namespace TextUnits
