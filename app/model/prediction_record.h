@@ -41,6 +41,11 @@ struct PredictionRecord {
   [[nodiscard]] QString textOf(const char* key) const;
   [[nodiscard]] bool has(const char* key) const;
 
+  /// A text as a reader hears it: a JSON object or list (a tabular input,
+  /// '{"plan":"premium","tenure_months":"5"}') as its members' words,
+  /// "plan: premium, tenure_months: 5"; any other text as it is.
+  [[nodiscard]] static QString spoken(const QString& text);
+
   friend bool operator==(const PredictionRecord&, const PredictionRecord&) = default;
 };
 

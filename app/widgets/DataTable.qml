@@ -10,14 +10,15 @@ import Norvia.Core
 // down by itself and sideways (also with Shift and the wheel) when its columns
 // are wider than it. Texts longer than their column end in an ellipsis.
 //   model     the rows (a RecordListModelBase: roles by field name)
-//   columns   [{ role, title, width, muted, chipColorRole, delegate }]: a fixed
+//   columns   [{ role, title, width, muted, chipColorRole, delegate, spokenRole }]: a fixed
 //             width, or none for the column that takes what is left (at least
 //             `minimumFill`); `muted` greys the texts; `chipColorRole` names a
 //             role holding a colour: the text then stands in a rounded chip of
 //             that colour's tint, in a readable shade of the colour; `delegate`
 //             a Component built in the cell in place of the text, given the
 //             required properties `rowData` (the row's roles, kept current)
-//             and `rowIndex`
+//             and `rowIndex`; `spokenRole` the role a reader hears for the
+//             column in the row's name (by default `role`)
 //             When every column has a width, the columns keep them whatever
 //             the table's width: a narrow table scrolls sideways, a wide one
 //             leaves the space after the last column empty.
@@ -33,6 +34,8 @@ import Norvia.Core
 //             with `text: true` the button shows its label in words (small
 //             body text on the tint of its colour) instead of a glyph
 //   rowNameRole  the role that names a row (default the first column's)
+//   rowNameRoles the roles that together name a row, joined by ", " (default
+//                [rowNameRole]), where no one role tells the rows apart
 //   rowHeight, headingHeight, minimumFill
 //   columnSpacing     between the columns (default 32): a table of many
 //                     columns closes them up to stand whole at 1280
@@ -56,6 +59,7 @@ Item {
     property bool framed: false
     property string cellType: "bodyMedium"
     property string rowNameRole: table.columns.length > 0 ? table.columns[0].role ?? "" : ""
+    property var rowNameRoles: [table.rowNameRole]
     // The action column leads the row instead of closing it, so the buttons
     // stay in sight when a narrow table scrolls sideways.
     property bool actionsFirst: false
@@ -216,8 +220,10 @@ Item {
                     height: table.rowHeight
                     // A screen reader reads a row as its cells' texts.
                     Accessible.role: Accessible.Row
-                    Accessible.name: table.columns.map(column => String(row.model[column.role] ?? ""))
+                    Accessible.name: table.columns.map(column => String(row.model[column.spokenRole ?? column.role] ?? ""))
                                                   .filter(text => text.length > 0).join(", ")
+                    readonly property string rowName: table.rowNameRoles.map(role => String(row.model[role] ?? ""))
+                                                          .filter(text => text.length > 0).join(", ")
 
                     Row {
                         id: rowColumns
@@ -296,7 +302,7 @@ Item {
                                 accent: action.modelData.color
                                 toolTip: action.modelData.text === true ? "" : action.label
                                 Accessible.name: action.label.length === 0 ? ""
-                                    : action.label + " " + String(row.model[table.rowNameRole] ?? row.sourceRow + 1)
+                                    : action.label + " " + (row.rowName.length > 0 ? row.rowName : String(row.sourceRow + 1))
                                 onTap: table.actionTriggered(action.modelData.name, row.sourceRow, row.model.recordId)
                             }
                         }

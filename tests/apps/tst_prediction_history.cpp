@@ -1,7 +1,8 @@
 // The history table of the study-tool and task-application pages: texts cut
 // as the table shows them, newest first with undated records last, input
 // texts translated only when they are keys of the text table (and never
-// recorded as missing ones), and the rows following the controller's list.
+// recorded as missing ones), inputs as a reader hears them (a tabular input's
+// members, never its JSON), and the rows following the controller's list.
 
 #include "app_constant.h"
 #include "controller/apps/predictions/model_prediction_controller.h"
@@ -43,6 +44,8 @@ class TestPredictionHistory : public QObject {
   void cleanup();
   void shortened_data();
   void shortened();
+  void spokenInput_data();
+  void spokenInput();
   void newestFirstWithUndatedLast();
   void inputTranslatedOnlyWhenAKey();
   void rowsFollowTheController();
@@ -78,6 +81,23 @@ void TestPredictionHistory::shortened() {
   QFETCH(QString, text);
   QFETCH(QString, shown);
   QCOMPARE(PredictionHistoryModel::shortened(text), shown);
+}
+
+void TestPredictionHistory::spokenInput_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("spoken");
+  QTest::newRow("tabular input") << R"({"monthly_fee":"39","plan":"premium","tenure_months":5})"
+                                 << "monthly_fee: 39, plan: premium, tenure_months: 5";
+  QTest::newRow("list") << "[3, 128, 128]" << "3, 128, 128";
+  QTest::newRow("nested") << R"( {"size":{"w":2.5,"h":[1,true]}} )" << "size: h: 1, true, w: 2.5";
+  QTest::newRow("plain text") << "What is {x: 1}?" << "What is {x: 1}?";
+  QTest::newRow("brace but no JSON") << R"({"plan": premium)" << R"({"plan": premium)";
+  QTest::newRow("empty") << QString() << QString();
+}
+
+void TestPredictionHistory::spokenInput() {
+  QFETCH(QString, text);
+  QTEST(PredictionRecord::spoken(text), "spoken");
 }
 
 void TestPredictionHistory::newestFirstWithUndatedLast() {

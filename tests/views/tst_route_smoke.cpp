@@ -102,8 +102,6 @@ QString smokeAddress(const RouteEntry& entry) {
 /// areas: a fault that holds one of these is logged as known, not counted.
 /// A line goes once its fault is mended.
 const char* const kKnownFaults[] = {
-    // The prediction histories' row actions name their model, not their row.
-    "does not name its row: predictionHistory/",
     // Faint glyphs: the success- and warning-tinted row actions (light), the
     // account cards' glyphs of the account choice (dark).
     "glyph #17A497 on #DEF2F0",

@@ -45,6 +45,7 @@ PredictionListModel::PredictionListModel(QStringList inputTypes, QObject* parent
   addRole("predictedAtText", [](const PredictionRecord& record) {
     return Utils::formatDjangoDateTime(record.has("predicted_at") ? std::optional(record.predictedAt()) : std::nullopt);
   });
+  addRole("inputSpoken", [](const PredictionRecord& record) { return PredictionRecord::spoken(record.inputText()); });
 }
 
 bool PredictionListModel::keeps(const PredictionRecord& record) const {

@@ -22,7 +22,8 @@
 
 /// Loaded predictions: the records' texts by name ("recordId", "modelName",
 /// "inputText", "outputText", "taskKey", "inputType", "inputUrl",
-/// "predictedAt") plus "predictedAtText", the date as the tables show it. A
+/// "predictedAt") plus "predictedAtText", the date as the tables show it, and
+/// "inputSpoken", the input as a reader hears it (PredictionRecord::spoken). A
 /// list may keep only the records of some input types.
 class PredictionListModel : public RecordListModel<PredictionRecord> {
  public:

@@ -28,6 +28,9 @@ PredictionHistoryModel::PredictionHistoryModel(QObject* parent)
     return Utils::formatDjangoDateTime(record.has("predicted_at") ? std::optional(record.predictedAt()) : std::nullopt);
   });
   m_rows->addRole("inputShown", [this](const PredictionRecord& record) { return shownInput(record.inputText(), m_translateInput); });
+  m_rows->addRole("inputSpoken", [this](const PredictionRecord& record) {
+    return PredictionRecord::spoken(shownInput(record.inputText(), m_translateInput));
+  });
   m_rows->addRole("outputShort", [](const PredictionRecord& record) { return shortened(record.outputText()); });
   m_rows->addRole("inputShort",
           [this](const PredictionRecord& record) { return shortened(shownInput(record.inputText(), m_translateInput)); });

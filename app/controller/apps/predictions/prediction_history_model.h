@@ -16,6 +16,7 @@
 /// Roles: the record's ("recordId", "outputText", …) plus "predictedAtText"
 /// (the date as tables show it), "inputShown" (the input text, translated when
 /// `translateInput` is set and it is a key of the current text table),
+/// "inputSpoken" (that text as a reader hears it: PredictionRecord::spoken),
 /// "outputShort" and "inputShort" (cut as the table shows them).
 class PredictionHistoryModel : public QObject {
   Q_OBJECT

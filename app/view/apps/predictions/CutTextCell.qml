@@ -10,6 +10,7 @@ import Norvia.Core
 //   wholeRole  the role opened whole (the same text by default)
 //   title      the dialog's title, and the eye's tooltip and name
 //   eyeName    the eye's objectName, followed by ":" and the row's id
+//   spokenRole the role a reader hears in the eye's name (the shown one by default)
 RowLayout {
     id: cell
 
@@ -19,6 +20,7 @@ RowLayout {
     property string wholeRole: cell.role
     property string title
     property string eyeName
+    property string spokenRole: cell.role
 
     spacing: 8
 
@@ -36,7 +38,7 @@ RowLayout {
         accent: Theme.contentTheme.primary
         toolTip: cell.title
         // The row's text tells the eyes of the rows apart.
-        Accessible.name: cell.title + " " + String(cell.rowData[cell.role] ?? "")
+        Accessible.name: cell.title + " " + String(cell.rowData[cell.spokenRole] ?? "")
         onTap: Utils.showTextDialog(cell.title, String(cell.rowData[cell.wholeRole] ?? ""))
     }
 }

@@ -455,11 +455,13 @@ PageScaffold {
                     columnSpacing: 20
                     columns: [
                         { "role": "modelName", "title": qsTrId("model"), "width": 130 },
-                        { "role": "inputText", "title": qsTrId("input_text"), "delegate": inputCell },
+                        { "role": "inputText", "title": qsTrId("input_text"), "delegate": inputCell, "spokenRole": "inputSpoken" },
                         { "role": "outputText", "title": qsTrId("output_text"), "width": 150, "delegate": outputCell },
                         { "role": "taskKey", "title": qsTrId("task"), "width": 100 },
                         { "role": "predictedAtText", "title": qsTrId("created_at"), "width": 130, "muted": true }
                     ]
+                    // Rows of one model share its name: told apart by what went in, came out and when.
+                    rowNameRoles: ["inputSpoken", "outputText", "predictedAtText"]
                     actions: [{ "name": "deletePrediction", "label": qsTrId("delete_prediction"), "glyph": "trash2", "color": Theme.contentTheme.danger }]
                     onActionTriggered: (name, row, recordId) => screen.controller.deletePrediction(recordId)
                 }
@@ -501,6 +503,7 @@ PageScaffold {
         id: inputCell
         CutTextCell {
             role: "inputText"
+            spokenRole: "inputSpoken"
             title: qsTrId("input_text")
             eyeName: "viewInput"
         }

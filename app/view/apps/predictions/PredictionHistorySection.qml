@@ -101,7 +101,8 @@ ColumnLayout {
             const task = section.taskColumn
             const all = [
                 { "role": "outputShort", "title": qsTrId("prediction"), "width": task ? 190 : 220, "delegate": outputCell },
-                { "role": "inputShort", "title": qsTrId("input_prompt"), "width": task ? 190 : 220, "delegate": inputCell },
+                { "role": "inputShort", "title": qsTrId("input_prompt"), "width": task ? 190 : 220, "delegate": inputCell,
+                  "spokenRole": "inputSpoken" },
                 { "role": "modelName", "title": qsTrId("model"), "width": task ? 130 : 150 }
             ]
             if (task)
@@ -109,6 +110,8 @@ ColumnLayout {
             all.push({ "role": "predictedAtText", "title": qsTrId("created_at"), "width": task ? 130 : 140, "muted": true })
             return all
         }
+        // Told apart by what came out, went in and when (one answer is often given many times).
+        rowNameRoles: ["outputText", "inputSpoken", "predictedAtText"]
         actions: [{ "name": "deletePrediction", "label": qsTrId("delete_prediction"), "glyph": "trash2", "color": Theme.contentTheme.danger }]
         onActionTriggered: (name, row, recordId) => section.predictions.deletePrediction(recordId)
     }
@@ -158,6 +161,7 @@ ColumnLayout {
         CutTextCell {
             role: "inputShort"
             wholeRole: "inputShown"
+            spokenRole: "inputSpoken"
             title: qsTrId("input_prompt")
             eyeName: "viewInput"
         }
