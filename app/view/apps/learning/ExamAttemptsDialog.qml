@@ -47,6 +47,11 @@ RouteDialog {
             required property var modelData
             required property int index
             objectName: "attempt:" + row.index
+            readonly property string scoreText: qsTrId("attempt") + " " + (row.index + 1) + " - " + qsTrId("score") + ": "
+                                                + row.modelData.score + "/" + row.modelData.total
+            readonly property string timeText: qsTrId("submitted_at") + ": " + row.modelData.submittedText
+            // Read as its two lines.
+            Accessible.name: FaceText.spoken([row.scoreText, row.timeText])
             width: attempts.width
             padding: 12
             // Reached by Tab and opened by Space, as by a click: a list row
@@ -65,14 +70,13 @@ RouteDialog {
                 spacing: 2
                 MyText {
                     Layout.fillWidth: true
-                    text: qsTrId("attempt") + " " + (row.index + 1) + " - " + qsTrId("score") + ": "
-                          + row.modelData.score + "/" + row.modelData.total
+                    text: row.scoreText
                     fontWeight: 600
                 }
                 MyText {
                     objectName: "attemptTime:" + row.index
                     Layout.fillWidth: true
-                    text: qsTrId("submitted_at") + ": " + row.modelData.submittedText
+                    text: row.timeText
                     type: "bodySmall"
                     muted: true
                 }
