@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Norvia.Core
 
 // A wrapping row of filter chips, one per choice, of which any number can be

@@ -1,5 +1,4 @@
 import QtQuick
-import Norvia.Core
 
 // The keyboard's and a reader's way into a KitBox whose tap a page handles
 // (made by the box when it is completed): it covers the box, takes the focus by
