@@ -1,7 +1,8 @@
 // The service catalogue and the camera predictions pages in the real root
 // view, against the fake gateway: a service requested through its dialog and
 // a request deleted; camera predictions paged, one deleted after the
-// confirmation (page 1 alone shows again), and the set-up text opened.
+// confirmation (page 1 alone shows again), and the set-up text opened; a long
+// catalogue and its requests build what is in sight.
 #include "helpers/services/localizations/translator.h"
 #include "route/navigation_service.h"
 #include "support/message_spies.h"
@@ -10,9 +11,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
 
+#include <algorithm>
 #include <atomic>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -50,6 +54,8 @@ class TestViewServices : public QObject {
   void unsentRequestKeepsWhatWasTyped_data();
   void unsentRequestKeepsWhatWasTyped();
   void narrowWindowShowsTheCatalogueAndRequestsWhole();
+  void longListsBuildWhatIsInSight_data();
+  void longListsBuildWhatIsInSight();
   void pageAndDeleteCameraPredictions();
 
  private:
@@ -171,6 +177,64 @@ void TestViewServices::unsentRequestKeepsWhatWasTyped() {
 // At 390 px the catalogue and the requests under it scroll as one: every
 // button is brought whole into sight by scrolling (no box of its own cuts
 // one), and a new request's row lies inside the requests' card.
+// A catalogue of 2,000 services and 2,000 requests under it: the page builds
+// the services' buttons and the requests' rows in sight only, at the top and
+// at the end of the page alike.
+void TestViewServices::longListsBuildWhatIsInSight_data() {
+  QTest::addColumn<QString>("prefix");
+  QTest::newRow("catalogue services") << "miniService:";
+  QTest::newRow("requests") << "deleteRequest:";
+}
+
+void TestViewServices::longListsBuildWhatIsInSight() {
+  QFETCH(QString, prefix);
+  QJsonArray majors;
+  for (int major = 0; major < 400; ++major) {
+    QJsonArray minis;
+    for (int k = 1; k <= 5; ++k) {
+      const int id = major * 5 + k;
+      minis.append(QJsonObject{{"id", id}, {"name", QStringLiteral("Service %1").arg(id)}, {"fields", QJsonArray{}}});
+    }
+    majors.append(
+        QJsonObject{{"id", major + 1}, {"name", QStringLiteral("Cameras %1").arg(major + 1)}, {"mini_services", minis}});
+  }
+  QJsonArray requests;
+  for (int i = 1; i <= 2000; ++i) requests.append(request(i, "pending"));
+  m_gateway->on("GET", "/api/services/major-services/", FakeResponse::json(200, majors));
+  m_gateway->on("GET", kRequests, FakeResponse::json(200, requests));
+  open("/request-service", "miniService:1");
+  const auto built = [&] {
+    QList<QQuickItem*> items;
+    const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+      if (item->objectName().startsWith(prefix)) items.append(item);
+      for (QQuickItem* child : item->childItems()) walk(child);
+    };
+    walk(m_view->window()->contentItem());
+    return items;
+  };
+  const auto someInSight = [&] {
+    const QList<QQuickItem*> items = built();
+    return std::any_of(items.cbegin(), items.cend(), [](QQuickItem* item) { return inSight(item); });
+  };
+  // (The catalogue's cards: 400, of which a screenful is built.)
+  const auto cards = [&] {
+    return anywhere("catalogue")->property("contentItem").value<QQuickItem*>()->childItems().size();
+  };
+  if (prefix == QLatin1String("miniService:")) QVERIFY(someInSight());
+  QVERIFY2(built().size() < 200 && cards() < 100, qPrintable(QStringLiteral("%1 %2").arg(built().size()).arg(cards())));
+
+  // Further down: the last service, or the requests' last rows at the page's end.
+  if (prefix == QLatin1String("miniService:")) {
+    QMetaObject::invokeMethod(anywhere("catalogue"), "positionViewAtIndex", Q_ARG(int, 399), Q_ARG(int, 1));
+    QTRY_VERIFY(anywhere("miniService:2000") != nullptr);
+    QVERIFY(m_view->scrollIntoSight(anywhere("miniService:2000")));
+  } else {
+    QMetaObject::invokeMethod(anywhere("catalogue"), "positionViewAtEnd");
+    QTRY_VERIFY(someInSight());
+  }
+  QVERIFY2(built().size() < 200 && cards() < 100, qPrintable(QStringLiteral("%1 %2").arg(built().size()).arg(cards())));
+}
+
 void TestViewServices::narrowWindowShowsTheCatalogueAndRequestsWhole() {
   QJsonArray majors;
   for (int major = 1; major <= 3; ++major) {
