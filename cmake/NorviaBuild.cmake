@@ -73,3 +73,14 @@ function(norvia_precompile_headers target)
     target_precompile_headers(${target} PRIVATE ${arg_UNPARSED_ARGUMENTS})
   endif()
 endfunction()
+
+# AddressSanitizer and UndefinedBehaviorSanitizer over everything built here
+# (the engine, the application, the launcher, the tests): tools/test
+# --sanitize configures a folder of its own with this on. Qt and the system
+# libraries are not instrumented, but their allocations go through the
+# sanitizer's allocator, so our code's use of memory they freed is caught.
+option(NORVIA_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(NORVIA_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()

@@ -155,8 +155,14 @@ EngineRef EngineCreate(const EngineProperties* properties) {
   // before it is found in its own table (a fifth of its loading time). What
   // it shares with Qt keeps one definition: the static data of templates and
   // inline functions are unique symbols, which the loader keeps one of
-  // whatever the lookup order.
+  // whatever the lookup order. AddressSanitizer's runtime refuses a library
+  // loaded so (its calls would bypass the sanitizer's allocator): a
+  // sanitizer's build loads it the ordinary way.
+#if defined(__SANITIZE_ADDRESS__)
+  engine->library.setLoadHints(QLibrary::PreventUnloadHint);
+#else
   engine->library.setLoadHints(QLibrary::PreventUnloadHint | QLibrary::DeepBindHint);
+#endif
   const char* entryName = (properties->entrypoint != nullptr && properties->entrypoint[0] != '\0')
                               ? properties->entrypoint
                               : ENGINE_DEFAULT_ENTRYPOINT;
