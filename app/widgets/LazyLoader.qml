@@ -1,4 +1,5 @@
 import QtQuick
+import Norvia.Core
 
 // Builds its component only while `active`, and destroys what it built when it
 // stops being active: a Loader for components declared in files with bound
@@ -45,10 +46,8 @@ Item {
         if (!lazy._completed)
             return
         const wanted = lazy.active && (lazy.component !== null || String(lazy.source) !== "")
-        if (lazy.item !== null && (!wanted || lazy.item.parent !== lazy)) {
-            lazy.item.destroy()
-            lazy.item = null
-        }
+        if (lazy.item !== null && (!wanted || lazy.item.parent !== lazy))
+            lazy.dispose()
         if (wanted && lazy.item === null) {
             const component = lazy.buildable()
             if (component === null)
@@ -63,11 +62,17 @@ Item {
     }
 
     function rebuild(): void {
-        if (lazy.item !== null) {
-            lazy.item.destroy()
-            lazy.item = null
-        }
+        if (lazy.item !== null)
+            lazy.dispose()
         lazy.sync()
+    }
+
+    // What it built goes out of the scene before it is destroyed (see MyKit.takeOut).
+    function dispose(): void {
+        const built = lazy.item
+        lazy.item = null
+        MyKit.takeOut(built)
+        built.destroy()
     }
 
     onActiveChanged: lazy.sync()

@@ -2,7 +2,8 @@
 // a page opened again from the menu loads again (the dashboard too), what a
 // page showed goes with it however the user leaves (the notifications page's
 // banner), signing out closes every signed-in page with its controllers, and
-// the account choice builds only the business cards in sight.
+// the account choice builds only the business cards in sight, and leaving a
+// page while a screen reader listens is safe.
 #include "controller/component/notification_controller.h"
 #include "controller/controller_registry.h"
 #include "helpers/services/auth_service.h"
@@ -10,8 +11,10 @@
 #include "route/navigation_service.h"
 #include "support/signed_in_view.h"
 
+#include <QAccessible>
 #include <QJsonArray>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -26,6 +29,19 @@ const QString kNavigationStats = QStringLiteral("/api/auth/stats/");
 
 bool navigationBannerShown() { return MessageArea::instance()->banner().value(QStringLiteral("visible")).toBool(); }
 
+/// What the platform's bridge does for a screen reader listening to the
+/// tree when an element's visibility changes (it sends AT-SPI's "showing"
+/// change): asks the element for its role and states, there and then.
+void askWhenShownOrHidden(QQuickItem* item, int* asked) {
+  QObject::connect(item, &QQuickItem::visibleChanged, item, [item, asked] {
+    if (QAccessibleInterface* element = QAccessible::queryAccessibleInterface(item)) {
+      (void)element->role();
+      (void)element->state();
+      ++*asked;
+    }
+  });
+}
+
 }  // namespace
 
 class TestViewNavigation : public QObject {
@@ -39,6 +55,7 @@ class TestViewNavigation : public QObject {
   void bannerGoesWithItsPage();
   void signOutClosesEveryPage();
   void businessAccountsChosenFromTheirCards();
+  void leavingTheDashboardWithAReaderListening();
 
  private:
   QQuickItem* anywhere(const QString& name) const { return m_view->find(name); }
@@ -202,6 +219,31 @@ void TestViewNavigation::businessAccountsChosenFromTheirCards() {
   m_view->pressKey(Qt::Key_Space);
   QTRY_COMPARE(m_gateway->count("POST", "/api/auth/login/finalize/"), 1);
   QCOMPARE(m_gateway->requestsTo("POST", "/api/auth/login/finalize/").constFirst().json().value("business_user_role_id").toInt(), 2);
+}
+
+// The dashboard left for the projects by its card, with a screen reader
+// listening: the projects page's spinner, shown while the list loads, goes
+// once the list is in. The kit destroyed such a control in place, still in
+// the page; as it left the page halfway through its destruction it became
+// visible again, and asked for its role then, Qt 6.4 made a call through its
+// destroyed virtual table that wrote over it: the window crashed.
+void TestViewNavigation::leavingTheDashboardWithAReaderListening() {
+  auto gate = std::make_shared<FakeGate>();
+  m_gateway->on("GET", kNavigationProjects,
+                FakeResponse::json(200, QJsonArray{QJsonObject{{"id", "p1"}, {"name", "Staff"}}}).heldBy(gate));
+  QVERIFY(m_view->click(m_view->findInPage("statCard:projects")));
+  QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/projects"));
+  QTRY_VERIFY(shown(m_view->findInPage("pageSpinner")));
+  const QPointer<QQuickItem> spinner = m_view->findInPage("pageSpinner");
+  // The reader comes: the controls shown answer it from now on.
+  QAccessible::setActive(true);
+  const auto readerGone = qScopeGuard([] { QAccessible::setActive(false); });
+  int asked = 0;
+  askWhenShownOrHidden(spinner, &asked);
+  gate->open();
+  QTRY_VERIFY(shown(m_view->findInPage("editProject:p1")));
+  QTRY_VERIFY(spinner.isNull());
+  QVERIFY(asked > 0);
 }
 
 QTEST_MAIN(TestViewNavigation)

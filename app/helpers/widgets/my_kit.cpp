@@ -1,6 +1,7 @@
 #include "my_kit.h"
 
 #include <QMetaMethod>
+#include <QQuickItem>
 
 #include "shadow_image_provider.h"
 
@@ -130,11 +131,13 @@ int MyKit::shadowBorder(double radius, double blur) const { return ShadowImagePr
 
 namespace {
 
-/// QObject tells whether a signal has receivers only to itself: asked through
-/// a type that adds nothing to it.
+/// QObject tells whether a signal has receivers only to itself and the types
+/// made from it: asked through a member pointer named from such a type (the
+/// object itself is no Receivers, so it is not cast to one).
 struct Receivers : QObject {
   static bool of(const QObject* object, const QMetaMethod& signal) {
-    return static_cast<const Receivers*>(object)->isSignalConnected(signal);
+    constexpr bool (QObject::*connected)(const QMetaMethod&) const = &Receivers::isSignalConnected;
+    return (object->*connected)(signal);
   }
 };
 
@@ -150,4 +153,10 @@ bool MyKit::handled(QObject* object, const QString& signal) const {
       return true;
   }
   return false;
+}
+
+void MyKit::takeOut(QQuickItem* item) const {
+  if (item == nullptr) return;
+  item->setVisible(false);
+  item->setParentItem(nullptr);
 }

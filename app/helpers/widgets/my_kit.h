@@ -10,6 +10,8 @@
 
 #include <optional>
 
+class QQuickItem;
+
 /// Where a card's shadow falls, in this order.
 enum class MyShadowPosition { topLeft, top, topRight, centerLeft, center, centerRight, bottomLeft, bottom, bottomRight };
 
@@ -65,6 +67,14 @@ class MyKit : public QObject {
   /// Whether the object's signal of this name has a handler (a box whose
   /// `tap` a page handles is a control).
   Q_INVOKABLE bool handled(QObject* object, const QString& signal) const;
+  /// Takes an item out of the scene before the view destroys it: hidden, and
+  /// without a parent item. An item destroyed in place leaves its parent
+  /// halfway through its destruction, and the visibility that changes then
+  /// goes out to accessibility clients: Qt 6.4 asks the half-destroyed item
+  /// for its role, which for a control (a BusyIndicator, a Button) is a call
+  /// through a destroyed virtual table that writes over the item (a crash
+  /// while a screen reader listens). Taken out first, nothing changes then.
+  Q_INVOKABLE void takeOut(QQuickItem* item) const;
 
  private:
   explicit MyKit(QObject* parent = nullptr);

@@ -26,6 +26,7 @@ SecondClickGuard* SecondClickGuard::create(QQmlEngine*, QJSEngine*) { return ins
 void SecondClickGuard::setWindow(QQuickWindow* window) {
   if (m_window == window) return;
   m_window = window;
+  m_watched = window;
   // Watched among the application's filters, which come before any other:
   // a filter on the window itself sees no press.
   if (m_window && QCoreApplication::instance() != nullptr) QCoreApplication::instance()->installEventFilter(this);
@@ -35,7 +36,7 @@ void SecondClickGuard::setWindow(QQuickWindow* window) {
 }
 
 bool SecondClickGuard::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != m_window || m_window == nullptr) return false;
+  if (m_watched == nullptr || watched != m_watched) return false;
   switch (event->type()) {
     case QEvent::MouseButtonPress: {
       const auto* press = static_cast<QMouseEvent*>(event);

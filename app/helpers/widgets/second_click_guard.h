@@ -40,6 +40,10 @@ class SecondClickGuard : public QObject {
   explicit SecondClickGuard(QObject* parent = nullptr);
 
   QPointer<QQuickWindow> m_window;
+  /// The same window as an object, which is what the filter compares with:
+  /// it also sees the events the window sends while it is being destroyed,
+  /// when it is no QQuickWindow any more.
+  QPointer<QObject> m_watched;
   /// The last press: its button, time and place.
   Qt::MouseButton m_button = Qt::NoButton;
   quint64 m_pressedAt = 0;

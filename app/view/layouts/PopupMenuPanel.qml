@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Norvia
+import Norvia.Core
 
 // The pop-up of a CustomPopupMenu, built the first time the menu opens: the
 // menu (from the owner's `menuBuilder`, built each time it opens) above a
@@ -90,8 +91,11 @@ Popup {
 
     onClosed: {
         if (popup.menu !== null) {
-            popup.menu.destroy()
+            const built = popup.menu
             popup.menu = null
+            // Out of the scene before it goes (see MyKit.takeOut).
+            MyKit.takeOut(built)
+            built.destroy()
         }
         if (popup.anchorHadFocus)
             popup.owner.anchorItem.forceActiveFocus(Qt.OtherFocusReason)
