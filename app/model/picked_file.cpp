@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 
 #include <algorithm>
 
@@ -31,6 +32,17 @@ QByteArray PickedFile::readAll() const {
     throw AppException(QStringLiteral("The file %1 cannot be read").arg(uploadName()));
   }
   return file.readAll();
+}
+
+bool PickedFile::showsAsPicture() const {
+  QImageReader reader(path);
+  if (!reader.canRead()) return false;
+  const QSize size = reader.size();
+  if (!size.isValid()) return false;
+  // Four bytes a pixel, as the reader reckons a decoded picture's memory.
+  const qint64 bytes = qint64(size.width()) * size.height() * 4;
+  const int limitMb = QImageReader::allocationLimit();
+  return limitMb <= 0 || bytes <= qint64(limitMb) * 1024 * 1024;
 }
 
 QVariantMap PickedFile::toVariantMap() const {

@@ -24,6 +24,10 @@ struct PickedFile {
   /// The name to announce to the gateway: `name` reduced to its last segment
   /// (the path's when `name` is empty), so a folder never leaves the machine.
   [[nodiscard]] QString uploadName() const;
+  /// Whether a page can draw the file as a picture: a picture format this
+  /// machine reads, whose size (as its header says) decodes within the image
+  /// reader's memory limit. Pages show any other file by its name.
+  [[nodiscard]] bool showsAsPicture() const;
   /// The file's bytes; throws AppException when it cannot be read.
   [[nodiscard]] QByteArray readAll() const;
 

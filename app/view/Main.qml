@@ -17,14 +17,12 @@ FocusScope {
     readonly property bool signInFrame: NavigationService.currentFrame === PageFrame.SignIn
     readonly property bool wholeWindow: NavigationService.currentFrame === PageFrame.Whole
 
-    Material.theme: AppNotifier.themeMode === AppNotifier.Dark ? Material.Dark
-                  : AppNotifier.themeMode === AppNotifier.System ? Material.System : Material.Light
+    // The system mode is settled on light or dark by the desktop's colours
+    // (Theme.dark), for the controls as for the palettes.
+    Material.theme: Theme.dark ? Material.Dark : Material.Light
     Material.primary: Theme.primaryColor
     Material.accent: Theme.primaryColor
-    // The toolkit resolves the system mode itself; its pages take the
-    // scaffold colour of the light or the dark theme it settled on.
-    Material.background: root.Material.theme === Material.Dark ? Theme.darkTheme.scaffoldBackgroundColor
-                                                               : Theme.lightTheme.scaffoldBackgroundColor
+    Material.background: Theme.dark ? Theme.darkTheme.scaffoldBackgroundColor : Theme.lightTheme.scaffoldBackgroundColor
     LayoutMirroring.enabled: false
     LayoutMirroring.childrenInherit: true
 

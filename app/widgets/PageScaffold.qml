@@ -174,6 +174,13 @@ MainLayout {
             }
         }
 
+        // A page that fills its height keeps its title row at the top while
+        // it loads or shows its failure: the room below stays empty.
+        Item {
+            visible: scaffold.fill && scaffold.state_ !== 0
+            Layout.fillHeight: true
+        }
+
         Item {
             id: bodyHolder
             objectName: "pageBody"

@@ -155,7 +155,7 @@ void TestProjects::recordToJson() {
 void TestProjects::fetchSendsTheSessionHeaders() {
   m_gateway->on("GET", kProjects,
                 FakeResponse::json(200, QJsonArray{project("b", "Second"), project("a", "First", QJsonValue::Null)}));
-  LocalStorage::setLanguage(Language::getLanguageFromCode("fr"));
+  TestEnvironment::useLanguage("fr");
   const QList<NewProjectModel> projects = awaitTask(ProjectService::fetchProjects());
 
   QCOMPARE(projects.size(), 2);

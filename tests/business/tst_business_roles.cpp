@@ -160,7 +160,7 @@ void TestBusinessRoles::recordsFromJson() {
 
 void TestBusinessRoles::fetchesSendTheSessionHeaders() {
   m_gateway->on("GET", kRoles, FakeResponse::json(200, QJsonArray{role(7, "Viewer"), role(3, "Admin", kCatalogue)}));
-  LocalStorage::setLanguage(Language::getLanguageFromCode("sw"));
+  TestEnvironment::useLanguage("sw");
   const QList<RoleModel> roles = awaitTask(RoleService::fetchRoles());
   QCOMPARE(roles.size(), 2);
   QCOMPARE(roles.at(0).name, QStringLiteral("Viewer"));  // the gateway's order

@@ -107,7 +107,7 @@ DashboardController* TestDashboard::openDashboard() {
 
 void TestDashboard::statisticsRequest() {
   m_gateway->on("POST", kStats, FakeResponse::json(200, stats()));
-  LocalStorage::setLanguage(Language::getLanguageFromCode("sw"));
+  TestEnvironment::useLanguage("sw");
   DashboardController* controller = openDashboard();
   QVERIFY(controller->hasStats());
 

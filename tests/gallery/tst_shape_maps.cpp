@@ -3,6 +3,7 @@
 #include "controller/component/city_clock.h"
 #include "controller/component/map_controller.h"
 #include "helpers/shape_map/shape_layer.h"
+#include "helpers/shape_map/shape_map_canvas.h"
 #include "helpers/utils/utc_clock.h"
 
 #include <QFile>
@@ -80,6 +81,30 @@ class TestShapeMaps : public QObject {
     QCOMPARE(layer.featureAt(ShapeProjection::project(5, 55)), -1);
     QCOMPARE(layer.featureAt(ShapeProjection::project(1, 51)), 2);
     QVERIFY(layer.bounds.contains(ShapeProjection::project(5, 59)));
+  }
+
+  // A label is drawn whole: wrapped between words to a narrow shape (never
+  // cut inside a word), centred on it, and moved inside the map at its edge.
+  void labelsStandWholeOnTheirShapes() {
+    QFont font;
+    font.setPixelSize(12);
+    const QFontMetricsF metrics(font);
+    const QRectF map(0, 0, 400, 300);
+    const QString tasmania = QStringLiteral("Tasmania");
+    const QRectF small(200, 200, 12, 10);
+    const QRectF onSmall = ShapeMapCanvas::labelRect(metrics, tasmania, small, map);
+    QVERIFY(onSmall.width() >= metrics.horizontalAdvance(tasmania));
+    QCOMPARE(onSmall.center(), small.center());
+
+    const QString territory = QStringLiteral("Northern sTerritory");
+    const QRectF narrow(100, 50, 70, 60);
+    const QRectF onNarrow = ShapeMapCanvas::labelRect(metrics, territory, narrow, map);
+    QVERIFY(onNarrow.width() >= metrics.horizontalAdvance(QStringLiteral("sTerritory")));
+    QVERIFY(onNarrow.height() >= 2 * metrics.height() - 1);  // on two lines
+
+    const QRectF atTheEdge(395, 290, 10, 8);
+    const QRectF moved = ShapeMapCanvas::labelRect(metrics, tasmania, atTheEdge, map);
+    QVERIFY2(map.contains(moved), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(moved.x()).arg(moved.y()).arg(moved.width()).arg(moved.height())));
   }
 
   void rowsJoinShapesByName() {
@@ -372,5 +397,5 @@ class TestShapeMaps : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestShapeMaps)
+QTEST_MAIN(TestShapeMaps)
 #include "tst_shape_maps.moc"

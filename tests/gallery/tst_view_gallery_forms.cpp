@@ -224,6 +224,9 @@ class TestViewGalleryForms : public QObject {
       ViewHarness::settle(400);
       QCOMPARE(controller->currentStep(), 0);
       QCOMPARE(text("usernameError"), QStringLiteral("Username is required"));
+      // The step stands whole under its three messages: Next is not cut.
+      QQuickItem* accountStep = m_view->findInPage("wizardAccount");
+      QVERIFY(accountStep->property("contentHeight").toReal() <= accountStep->height());
       checkLooks();
 
       QVERIFY(m_view->typeInto("usernameField", "amani"));

@@ -144,6 +144,20 @@ class TestViewGalleryModals : public QObject {
     for (int opening = 0; opening < 2; ++opening) {
       QVERIFY(openByTrigger(builder));
       QObject* dialog = popup(builder);
+      // Each field's label stands clear below the field above it.
+      QVERIFY(m_view->waitForFrame());
+      QList<QQuickItem*> fields;
+      ViewHarness::firstItem(qobject_cast<QQuickItem*>(dialog->property("contentItem").value<QObject*>()),
+                             [&fields](QQuickItem* item) {
+                               if (item->objectName().startsWith(QLatin1String("modalField:"))) fields << item;
+                               return false;
+                             });
+      QVERIFY(fields.size() >= 2);
+      for (qsizetype i = 1; i < fields.size(); ++i) {
+        QQuickItem* label = fields.at(i)->parentItem()->childItems().first();
+        const qreal aboveBottom = fields.at(i - 1)->mapToScene(QPointF(0, fields.at(i - 1)->height())).y();
+        QVERIFY2(label->mapToScene(QPointF()).y() >= aboveBottom + 8, qPrintable(fields.at(i)->objectName()));
+      }
       QCOMPARE(dialog->property(qPrintable(flag)).toBool(), false);
       QCOMPARE(m_view->find(box)->property("checked").toBool(), false);
       QVERIFY(m_view->click(box));

@@ -87,14 +87,19 @@ class TestViewGalleryStill : public QObject {
 
   void errorLogoFollowsTheTheme_data() {
     QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("desktopDark");
     QTest::addColumn<QString>("logo");
-    QTest::newRow("light") << int(AppNotifier::Light) << QStringLiteral("logo-dark.png");
-    QTest::newRow("dark") << int(AppNotifier::Dark) << QStringLiteral("logo.png");
-    QTest::newRow("system") << int(AppNotifier::System) << QStringLiteral("logo.png");
+    QTest::newRow("light") << int(AppNotifier::Light) << true << QStringLiteral("logo-dark.png");
+    QTest::newRow("dark") << int(AppNotifier::Dark) << false << QStringLiteral("logo.png");
+    // The system mode is drawn as the desktop's setting says.
+    QTest::newRow("system, desktop dark") << int(AppNotifier::System) << true << QStringLiteral("logo.png");
+    QTest::newRow("system, desktop light") << int(AppNotifier::System) << false << QStringLiteral("logo-dark.png");
   }
   void errorLogoFollowsTheTheme() {
     QFETCH(int, mode);
+    QFETCH(bool, desktopDark);
     QFETCH(QString, logo);
+    const DesktopColours desktop(desktopDark);
     start();
     AppNotifier::instance()->setThemeMode(AppNotifier::Mode(mode));
     for (const QString& route : {RoutesName::error404(), RoutesName::error500()}) {

@@ -218,7 +218,7 @@ void TestExams::fetchExamsAsksForOneOrAll() {
   QFETCH(bool, given);
   QFETCH(qint64, examId);
   QFETCH(QString, query);
-  LocalStorage::setLanguage(Language::getLanguageFromCode("sw"));
+  TestEnvironment::useLanguage("sw");
   const QList<Exam> exams = awaitTask(given ? ExamService::fetchExams(examId) : ExamService::fetchExams());
   QCOMPARE(exams.size(), 2);
   const RecordedRequest sent = m_gateway->last();

@@ -223,7 +223,7 @@ void TestExpenses::listReadAndRefused() {
 }
 
 void TestExpenses::createSendsTheBodyInOrder() {
-  LocalStorage::setLanguage(Language::getLanguageFromCode("sw"));
+  TestEnvironment::useLanguage("sw");
   m_gateway->on("POST", kExpensesPath, FakeResponse::json(201, QJsonObject{{"id", 5}}));
   Utils::OrderedFields body{{"amount", 12.5}, {"note", ""}, {"category", "transport"},
                             {"sub_category", QJsonValue::Null}, {"date", "2024-03-05"}};

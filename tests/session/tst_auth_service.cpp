@@ -820,7 +820,7 @@ void TestAuthService::changeLanguage() {
 
   const QString access = FakeGateway::jwt(300);
   s.storeTokens(access, FakeGateway::jwt(86400));
-  LocalStorage::setLanguage(Language::getLanguageFromCode("sw"));
+  TestEnvironment::useLanguage("sw");
   awaitTask(AuthService::changeLanguage("sw"));
   QCOMPARE(s.gateway.count("GET", "/api/auth/update-language/"), 1);
   const RecordedRequest sent = s.gateway.last();
@@ -890,13 +890,13 @@ void TestAuthService::languageFollowsTheChoice() {
   Session s;
   s.gateway.on("POST", kLoginPath, FakeResponse::json(400, QJsonObject{{"detail", "no"}}));
   s.gateway.on("POST", "/api/auth/register/", FakeResponse::json(400, QJsonObject{{"detail", "no"}}));
-  LocalStorage::setLanguage(Language::getLanguageFromCode("es"));
+  TestEnvironment::useLanguage("es");
 
   awaitTask(AuthService::loginUser(credentials()));
   QCOMPARE(s.gateway.last().header("Accept-Language"), QStringLiteral("es"));
   QCOMPARE(s.gateway.last().json().value("lang_code").toString(), QStringLiteral("es"));
 
-  LocalStorage::setLanguage(Language::getLanguageFromCode("fr"));
+  TestEnvironment::useLanguage("fr");
   awaitTask(AuthService::registerUser({{"email", "a@b.c"}}));
   QCOMPARE(s.gateway.last().header("Accept-Language"), QStringLiteral("fr"));
   QCOMPARE(s.gateway.last().json().value("lang_code").toString(), QStringLiteral("fr"));

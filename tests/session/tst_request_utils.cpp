@@ -5,6 +5,7 @@
 #include "helpers/services/localizations/language.h"
 #include "helpers/services/localizations/translator.h"
 #include "helpers/services/storage/local_storage.h"
+#include "helpers/utils/formatters.h"
 #include "helpers/utils/request_utils.h"
 #include "route/auth_state.h"
 #include "support/await_task.h"
@@ -411,16 +412,26 @@ void TestRequestUtils::headersFollowTheLanguage() {
   const Utils::Headers plain = awaitTask(Utils::getAuthHeaders());
   QCOMPARE(plain, (Utils::Headers{{"Authorization", "Bearer " + token}, {"Accept-Language", "en"}}));
 
-  LocalStorage::setLanguage(Language::getLanguageFromCode("fr"));
+  TestEnvironment::useLanguage("fr");
   const Utils::Headers withType = awaitTask(Utils::getAuthHeaders(true));
   QCOMPARE(withType, (Utils::Headers{{"Authorization", "Bearer " + token},
                                      {"Accept-Language", "fr"},
                                      {"Content-Type", "application/json"}}));
   QCOMPARE(awaitTask(Utils::sessionHeaders()).value("Accept-Language"), QStringLiteral("fr"));
 
-  // A stored code that names no supported language reads as English.
+  // A sign-out clears the stored code, but the language in memory stays
+  // current until the next start: the next session's requests and dates
+  // are still French, as its texts are.
+  awaitTask(LocalStorage::clearAllPreferences());
+  QVERIFY(!LocalStorage::getLanguage());
+  signIn();
+  QCOMPARE(awaitTask(Utils::sessionHeaders()).value("Accept-Language"), QStringLiteral("fr"));
+  QCOMPARE(Utils::formatDjangoDateTime(QStringLiteral("2026-12-15T13:36:00")), QStringLiteral("15 déc. 2026 13:36"));
+  // The next start begins in the stored language: none now, so English; a
+  // stored code that names no supported language reads as English too.
+  QCOMPARE(Language::storedLanguage().code(), QStringLiteral("en"));
   LocalStorage::platformStore().setValue(LocalStorage::languageKey, "de");
-  QCOMPARE(Utils::getLanguageCode(), QStringLiteral("en"));
+  QCOMPARE(Language::storedLanguage().code(), QStringLiteral("en"));
 }
 
 void TestRequestUtils::postSendsNoLanguageAndReadsTheStatus() {
@@ -429,7 +440,7 @@ void TestRequestUtils::postSendsNoLanguageAndReadsTheStatus() {
   FakeGateway gateway;
   AppConstant::setApiBaseUrl(gateway.apiBaseUrl());
   signIn();
-  LocalStorage::setLanguage(Language::getLanguageFromCode("sw"));
+  TestEnvironment::useLanguage("sw");
   gateway.on("POST", "/api/personal/expenses/",
              FakeResponse::json(400, QJsonObject{{"success", true}, {"amount", QJsonArray{"must be positive"}}}));
 
@@ -437,7 +448,7 @@ void TestRequestUtils::postSendsNoLanguageAndReadsTheStatus() {
 
   QCOMPARE(result.success, false);
   QCOMPARE(result.status, 400);
-  QCOMPARE(result.error, QStringLiteral("Unknown error"));
+  QCOMPARE(result.error, Translator::translate("unknown_error"));
   const RecordedRequest sent = gateway.last();
   QCOMPARE(sent.header("Content-Type"), QStringLiteral("application/json"));
   QCOMPARE(sent.bearerToken(), *LocalStorage::getAccessToken());

@@ -15,6 +15,7 @@
 #include "scripted_video_player.h"
 #include "support/grouped_test.h"
 
+#include <QGuiApplication>
 #include <QSettings>
 
 namespace {
@@ -68,7 +69,9 @@ TestEnvironment::~TestEnvironment() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   LocalStorage::resetForTesting();
   Utils::setDocumentsFolder(QString());
-  // The next test's data function reads English, whatever this test chose.
+  // The next test's data function reads English, whatever this test chose
+  // (the language made current as well as its texts).
+  ThemeCustomizer::instance().currentLanguage.reset();
   loadEnglish();
 }
 
@@ -76,6 +79,25 @@ void TestEnvironment::initStorage() {
   awaitTask(LocalStorage::init());
   awaitTask(ThemeCustomizer::init());
 }
+
+void TestEnvironment::useLanguage(const QString& code) {
+  const Language language = Language::getLanguageFromCode(code);
+  awaitTask(ThemeCustomizer::changeLanguage(language, false));
+  LocalStorage::setLanguage(language);
+}
+
+DesktopColours::DesktopColours(bool dark) : m_before(QGuiApplication::palette()) {
+  QPalette colours = m_before;
+  const QColor window = dark ? QColor(0x2B, 0x2B, 0x2B) : QColor(0xEF, 0xEF, 0xEF);
+  const QColor text = dark ? QColor(0xEE, 0xEE, 0xEE) : QColor(0x11, 0x11, 0x11);
+  colours.setColor(QPalette::Window, window);
+  colours.setColor(QPalette::Base, window);
+  colours.setColor(QPalette::WindowText, text);
+  colours.setColor(QPalette::Text, text);
+  QGuiApplication::setPalette(colours);
+}
+
+DesktopColours::~DesktopColours() { QGuiApplication::setPalette(m_before); }
 
 void TestEnvironment::writeRaw(const QString& key, const QVariant& value) {
   QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("norvia"), QStringLiteral("norvia"));

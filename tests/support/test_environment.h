@@ -1,9 +1,24 @@
 #pragma once
 
+#include <QPalette>
 #include <QString>
 #include <QTemporaryDir>
 
 class MemorySecretStore;
+
+/// The desktop's colours while it lives, as a desktop set to dark (light text
+/// on a dark window) or to light gives them to the application; the earlier
+/// ones come back after. The system theme mode follows them.
+class DesktopColours {
+ public:
+  explicit DesktopColours(bool dark);
+  ~DesktopColours();
+  DesktopColours(const DesktopColours&) = delete;
+  DesktopColours& operator=(const DesktopColours&) = delete;
+
+ private:
+  QPalette m_before;
+};
 
 /// A clean application state for one test: a private preference store, an
 /// in-memory credential store, a documents folder of its own (where exports
@@ -17,6 +32,10 @@ class TestEnvironment {
   void initStorage();
   [[nodiscard]] MemorySecretStore* secrets() const { return m_secrets; }
   [[nodiscard]] QString settingsFolder() const { return m_dir.path(); }
+
+  /// Makes a language current as a language menu does (its texts loaded,
+  /// "lang_code" stored), without telling the gateway.
+  static void useLanguage(const QString& code);
 
   /// Writes a raw value into the preference store before init.
   static void writeRaw(const QString& key, const QVariant& value);

@@ -625,6 +625,20 @@ QList<ViewHarness::ColourPair> ViewHarness::paletteFixedPairs() {
   return pairs;
 }
 
+QStringList ViewHarness::shownTexts() const {
+  QStringList shownTexts;
+  if (!m_window) return shownTexts;
+  waitForFrame();
+  QList<QQuickItem*> texts;
+  collectTexts(m_window->contentItem(), texts);
+  for (QQuickItem* text : texts) {
+    const QString shownText = text->property("text").toString().trimmed();
+    if (shownText.isEmpty() || effectiveOpacity(text) <= 0.01 || kitType(text, "MyIcon") || !shown(text)) continue;
+    if (!shownTexts.contains(shownText)) shownTexts << shownText;
+  }
+  return shownTexts;
+}
+
 QStringList ViewHarness::textFitFaults() const {
   QStringList faults;
   if (!m_window) return faults;

@@ -110,6 +110,11 @@ class ViewHarness {
   /// that holds it). One line per fault, naming the text and its items.
   [[nodiscard]] QStringList textFitFaults() const;
 
+  /// The texts shown in the window (the frame, the page and the open
+  /// pop-ups), each once, in the order the items are met: every text item's
+  /// text (a field's placeholder included), glyphs left out.
+  [[nodiscard]] QStringList shownTexts() const;
+
   /// A colour pair drawn by the kit: a text or glyph on what lies under it.
   struct ColourPair {
     QRgb foreground;

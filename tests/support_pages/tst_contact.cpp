@@ -95,7 +95,7 @@ void TestContact::fill(ContactController* controller, const QMap<QString, QStrin
 
 void TestContact::bodyInItsOrderWithTheSessionHeaders() {
   m_gateway->on("POST", kContact, FakeResponse::json(201, QJsonObject{{"id", 1}}));
-  LocalStorage::setLanguage(Language::getLanguageFromCode("es"));
+  TestEnvironment::useLanguage("es");
   ContactMessage message{"Ana \"A\" López", " Billing ", "ana@example.org", "Line one\nline two"};
   const Utils::ResultMap result = awaitTask(ContactService::sendContact(message));
 

@@ -159,7 +159,7 @@ void TestFaqsNotifications::notificationToJson() {
 void TestFaqsNotifications::servicesSendTheSessionHeaders() {
   m_gateway->on("GET", kFaq, FakeResponse::json(200, QJsonArray{faq("Q2", "A2"), faq("Q1", "A1")}));
   m_gateway->on("GET", kNotifications, FakeResponse::json(200, QJsonArray{notification(2, "B"), notification(1, "A")}));
-  LocalStorage::setLanguage(Language::getLanguageFromCode("sw"));
+  TestEnvironment::useLanguage("sw");
 
   const QList<FaqModel> faqs = awaitTask(FaqService::fetchFaq());
   QCOMPARE(faqs.size(), 2);
@@ -304,7 +304,7 @@ void TestFaqsNotifications::notificationsListAndRoles() {
            QLocale(QLocale::English).toString(QDateTime(QDate(2024, 3, 5), QTime(14, 7), QTimeZone::utc()).toLocalTime(),
                                               QStringLiteral("MMM dd, yyyy hh:mm AP")));
   // In French, French words and order.
-  QVERIFY(awaitTask(Translator::changeLanguage(Language::getLanguageFromCode("fr"), false)));
+  TestEnvironment::useLanguage("fr");
   QCOMPARE(first.data(NotificationListModel::SentAtTextRole).toString(),
            QLocale(QLocale::French).toString(QDateTime(QDate(2024, 3, 5), QTime(14, 7), QTimeZone::utc()).toLocalTime(),
                                              QStringLiteral("dd MMM yyyy HH:mm")));

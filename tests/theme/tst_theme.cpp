@@ -60,8 +60,10 @@ class TestTheme : public QObject {
     ThemeCustomizer::setTheme(ThemeMode::system);
     QCOMPARE(rootTold.count(), 1);
     QCOMPARE(storedCustomizer(), QJsonObject({{"theme", "system"}}));
-    QVERIFY(AppTheme::isDark());  // the system mode draws the dark toolkit theme
-    QVERIFY(!AdminTheme::darkPalettes());  // ... with the light palettes
+    // The system mode draws one look, the desktop's (light here), toolkit
+    // and palettes alike.
+    QVERIFY(!AppTheme::isDark());
+    QVERIFY(!AdminTheme::darkPalettes());
 
     ThemeCustomizer::setTheme(ThemeMode::light);
     QCOMPARE(storedCustomizer(), QJsonObject({{"theme", "light"}}));
@@ -216,18 +218,46 @@ class TestTheme : public QObject {
     QCOMPARE(copy.currentLanguage->languageName, state.currentLanguage->languageName);
   }
 
+  // In the system mode the window follows the desktop when its setting
+  // changes: toolkit theme and palettes together, the views told.
+  void systemModeFollowsTheDesktop() {
+    TestEnvironment env;
+    env.initStorage();
+    AppNotifier::instance()->rootBuilt();
+    const DesktopColours lightDesktop(false);
+    ThemeCustomizer::setTheme(ThemeMode::system);
+    QVERIFY(!AppTheme::isDark());
+    QSignalSpy told(ThemeBridge::instance(), &ThemeBridge::changed);
+    {
+      const DesktopColours darkDesktop(true);
+      QVERIFY(AppTheme::isDark());
+      QVERIFY(AdminTheme::darkPalettes());
+      QVERIFY(told.count() > 0);
+    }
+    QVERIFY(!AppTheme::isDark());
+    QVERIFY(!AdminTheme::darkPalettes());
+    // A chosen mode stays whatever the desktop says.
+    ThemeCustomizer::setTheme(ThemeMode::light);
+    const DesktopColours darkAgain(true);
+    QVERIFY(!AppTheme::isDark());
+    QVERIFY(!AdminTheme::darkPalettes());
+  }
+
   void palettesFollowTheMode_data() {
     QTest::addColumn<int>("mode");
     QTest::addColumn<bool>("darkToolkit");
     QTest::addColumn<bool>("darkPalettes");
     QTest::newRow("light") << int(ThemeMode::light) << false << false;
     QTest::newRow("dark") << int(ThemeMode::dark) << true << true;
-    QTest::newRow("system") << int(ThemeMode::system) << true << false;
+    QTest::newRow("system, desktop dark") << int(ThemeMode::system) << true << true;
+    QTest::newRow("system, desktop light") << int(ThemeMode::system) << false << false;
   }
   void palettesFollowTheMode() {
     QFETCH(int, mode);
     QFETCH(bool, darkToolkit);
     QFETCH(bool, darkPalettes);
+    // The desktop set as the system mode is to look.
+    const DesktopColours desktop(darkToolkit);
     TestEnvironment env;
     env.initStorage();
     AppNotifier::instance()->rootBuilt();

@@ -5,6 +5,8 @@
 #include "helpers/extensions/list_extension.h"
 #include "helpers/utils/formatters.h"
 #include "helpers/utils/text_utils.h"
+#include "support/await_task.h"
+#include "support/test_environment.h"
 
 #include <QTest>
 #include <QTimeZone>
@@ -128,7 +130,10 @@ class TestFormatters : public QObject {
     QTest::newRow("seven days back") << local(2024, 3, 3, 9, 5) << false << "Mar 3, 2024 9:05 AM";
     QTest::newRow("last year") << local(2023, 12, 25, 18, 30) << false << "Dec 25, 2023 6:30 PM";
     QTest::newRow("tomorrow") << local(2024, 3, 11, 8, 0) << false << "Mon, 8:00 AM";
-    QTest::newRow("next month") << local(2024, 4, 20, 8, 0) << false << "Sat, 8:00 AM";
+    QTest::newRow("six days ahead") << local(2024, 3, 16, 8, 0) << false << "Sat, 8:00 AM";
+    // A weekday a week or more ahead would name the wrong week.
+    QTest::newRow("seven days ahead") << local(2024, 3, 17, 8, 0) << false << "Mar 17, 2024 8:00 AM";
+    QTest::newRow("next month") << local(2024, 4, 20, 8, 0) << false << "Apr 20, 2024 8:00 AM";
     const QDateTime lateUtc(QDate(2024, 3, 9), QTime(22, 30), QTimeZone::utc());
     QTest::newRow("utc as it is") << lateUtc << false << "Yesterday, 10:30 PM";
     QTest::newRow("utc made local") << lateUtc << true << "Today, 1:30 AM";
@@ -138,6 +143,75 @@ class TestFormatters : public QObject {
     QFETCH(bool, toLocal);
     QFETCH(QString, expected);
     QCOMPARE(Utils::formatDateTime(moment, toLocal, QDate(2024, 3, 10)), expected);
+  }
+
+  // The same in each language, as the current one: its own words for today
+  // and yesterday, its weekday and month names and its clock.
+  void relativeDatesInEveryLanguage_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("days");
+    QTest::addColumn<QString>("expected");
+    struct Row {
+      const char* name;
+      int days;  // from today, Sunday 10 March 2024
+      const char* texts[4];  // en, sw, es, fr
+    };
+    const Row rows[] = {
+        {"today", 0, {"Today, 2:07 PM", "Leo, 14:07", "Hoy, 14:07", "Aujourd'hui, 14:07"}},
+        {"yesterday", -1, {"Yesterday, 2:07 PM", "Jana, 14:07", "Ayer, 14:07", "Hier, 14:07"}},
+        {"3 days ago", -3, {"Thu, 2:07 PM", "Alhamisi, 14:07", "Jue, 14:07", "Jeu., 14:07"}},
+        {"10 days ago", -10, {"Feb 29, 2024 2:07 PM", "29 Feb 2024 14:07", "29 feb 2024 14:07", "29 févr. 2024 14:07"}},
+        {"tomorrow", 1, {"Mon, 2:07 PM", "Jumatatu, 14:07", "Lun, 14:07", "Lun., 14:07"}},
+        {"in 3 days", 3, {"Wed, 2:07 PM", "Jumatano, 14:07", "Mié, 14:07", "Mer., 14:07"}},
+        {"in 10 days", 10, {"Mar 20, 2024 2:07 PM", "20 Mac 2024 14:07", "20 mar 2024 14:07", "20 mars 2024 14:07"}},
+    };
+    const char* const codes[] = {"en", "sw", "es", "fr"};
+    for (const Row& row : rows) {
+      for (int language = 0; language < 4; ++language) {
+        QTest::addRow("%s, %s", codes[language], row.name)
+            << QString::fromLatin1(codes[language]) << row.days << QString::fromUtf8(row.texts[language]);
+      }
+    }
+  }
+  void relativeDatesInEveryLanguage() {
+    QFETCH(QString, code);
+    QFETCH(int, days);
+    QFETCH(QString, expected);
+    TestEnvironment env;
+    env.initStorage();
+    TestEnvironment::useLanguage(code);
+    const QDate today(2024, 3, 10);
+    QCOMPARE(Utils::formatDateTime(QDateTime(today.addDays(days), QTime(14, 7)), false, today), expected);
+  }
+
+  // The gateway's dates and the sample lists' times and days, in the current
+  // language.
+  void listDatesInTheCurrentLanguage_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("full");
+    QTest::addColumn<QString>("withoutYear");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("monthShort");
+    QTest::newRow("en") << "en" << "Dec 15, 2026 01:36 PM" << "Dec 15, 01:36 PM" << "1:36 PM" << "15 Dec 2026";
+    QTest::newRow("sw") << "sw" << "15 Des 2026 13:36" << "15 Des 13:36" << "13:36" << "15 Des 2026";
+    QTest::newRow("es") << "es" << "15 dic 2026 13:36" << "15 dic 13:36" << "13:36" << "15 dic 2026";
+    QTest::newRow("fr") << "fr" << "15 déc. 2026 13:36" << "15 déc. 13:36" << "13:36" << "15 déc. 2026";
+  }
+  void listDatesInTheCurrentLanguage() {
+    QFETCH(QString, code);
+    QFETCH(QString, full);
+    QFETCH(QString, withoutYear);
+    QFETCH(QString, time);
+    QFETCH(QString, monthShort);
+    TestEnvironment env;
+    env.initStorage();
+    TestEnvironment::useLanguage(code);
+    const QString sent = QStringLiteral("2026-12-15T10:36:00Z");
+    QCOMPARE(Utils::formatDjangoDateTime(sent), full);
+    QCOMPARE(Utils::formatDjangoDateTimeMinusYear(sent), withoutYear);
+    const QDateTime moment(QDate(2026, 12, 15), QTime(13, 36));
+    QCOMPARE(Utils::getTimeStringFromDateTime(moment), time);
+    QCOMPARE(Utils::getDateStringFromDateTime(moment, true), monthShort);
   }
 
   void formatDateTimeCountsCalendarDaysOverSummerTime() {

@@ -7,7 +7,11 @@
 // 1280 and 1920) every route is checked whole: in the four languages no text
 // is cut without an ellipsis or drawn outside its parent; in English a screen
 // reader can name every control and the kit's texts and glyphs stand out
-// from what is under them in the light theme, in Kiswahili in the dark one.
+// from what is under them in the light theme, in Kiswahili in the dark one,
+// and in the system mode (drawn as the desktop's setting says) in Spanish
+// with the desktop dark and in French with it light; in Kiswahili, Spanish
+// and French the application's own pages show no text of the English table
+// where the language has its own.
 // Beside the condensed menu at 1920, and at the middle widths (700, 1000 and
 // 1440), each route's texts are checked in one language a width, the routes
 // dealt out among the languages in a fixed order: every run checks the same,
@@ -20,10 +24,12 @@
 #include "controller/apps/courses/course_controller.h"
 #include "controller/controller_registry.h"
 #include "dev_gateway.h"
+#include "helpers/assets/asset_bundle.h"
 #include "helpers/services/auth_service.h"
 #include "helpers/services/localizations/language.h"
 #include "helpers/services/storage/local_storage.h"
 #include "helpers/theme/app_notifier.h"
+#include "helpers/theme/theme_customizer.h"
 #include "helpers/utils/message_hub.h"
 #include "route/auth_state.h"
 #include "route/navigation_service.h"
@@ -37,13 +43,16 @@
 #include <QDebug>
 #include <QJsonObject>
 #include <QMetaProperty>
+#include <QJsonDocument>
 #include <QQuickItem>
+#include <QSet>
 #include <QTest>
 
 #include <algorithm>
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -55,7 +64,7 @@ const QList<int> kFullWidths = {1280, 390, 1920};
 const QList<int> kMiddleWidths = {700, 1000, 1440};
 
 /// What a pass over the routes checks on each page.
-enum SmokeCheck { TextFit = 1, Names = 2, Contrast = 4 };
+enum SmokeCheck { TextFit = 1, Names = 2, Contrast = 4, EnglishLeft = 8 };
 
 /// NORVIA_SMOKE_WIDTHS (say "1280,390") keeps the rows of those widths alone,
 /// so that CTest runs the widths side by side as tests of their own; unset,
@@ -121,6 +130,47 @@ void smokeReport(const QStringList& faults) {
     counted += known ? 0 : 1;
   }
   QVERIFY2(counted == 0, qPrintable(QString::number(counted) + QStringLiteral(" faults, listed above")));
+}
+
+/// The application's own pages: the sign-in pages and the left menu's. (The
+/// design system's sample and gallery pages keep their English.)
+bool smokeOwnPage(const RouteEntry& entry) {
+  return entry.menu.has_value() || entry.path.startsWith(QLatin1String("/auth/")) ||
+         entry.path == RoutesName::selectAccount();
+}
+
+/// The English table's texts (trimmed) whose key has another text in the
+/// current language: none of them may show on an own page in that language.
+QSet<QString> smokeEnglishReplaced() {
+  const auto table = [](const QString& code) {
+    return QJsonDocument::fromJson(
+               AssetBundle::load(QStringLiteral("assets/lang/") + code + QStringLiteral(".json")).value_or(QByteArray()))
+        .object();
+  };
+  const QJsonObject english = table(QStringLiteral("en"));
+  const QJsonObject other = table(AppNotifier::instance()->languageCode());
+  QSet<QString> texts;
+  for (auto it = english.constBegin(); it != english.constEnd(); ++it) {
+    const QString text = it.value().toString().trimmed();
+    if (!text.isEmpty() && other.value(it.key()).toString().trimmed() != text) texts.insert(text);
+  }
+  return texts;
+}
+
+/// The texts of the English table a page shows where its language has words
+/// of its own.
+QStringList smokeEnglishLeft(const ViewHarness& view) {
+  static QString language;
+  static QSet<QString> english;
+  if (language != AppNotifier::instance()->languageCode()) {
+    language = AppNotifier::instance()->languageCode();
+    english = smokeEnglishReplaced();
+  }
+  QStringList left;
+  for (const QString& text : view.shownTexts()) {
+    if (english.contains(text)) left << QLatin1Char('"') + text + QLatin1String("\" is the English table's");
+  }
+  return left;
 }
 
 bool smokePageLoaded() {
@@ -223,6 +273,7 @@ class TestRouteSmoke : public QObject {
     if (checks & TextFit) faults << pass.view.textFitFaults();
     if (checks & Contrast) faults << pass.view.contrastFaults();
     if (checks & Names) faults << accessibilityFaults(pass.view.window(), pass.view.currentPage());
+    if ((checks & EnglishLeft) && smokeOwnPage(entry)) faults << smokeEnglishLeft(pass.view);
     const QStringList messages = ViewHarness::messages();
     if (!messages.isEmpty()) faults << messages.join(QLatin1Char('\n'));
     ViewHarness::clearMessages();
@@ -237,6 +288,8 @@ class TestRouteSmoke : public QObject {
     QVERIFY(pass);
     if (AppNotifier::instance()->leftBarCondensed() != condensed) AppNotifier::instance()->toggleLeftBarCondensed();
     AppNotifier::instance()->setThemeMode(AppNotifier::Mode(mode));
+    // The system mode settles on one look, the desktop's.
+    if (mode == AppNotifier::System) QCOMPARE(AppNotifier::instance()->dark(), ThemeCustomizer::desktopPrefersDark());
     awaitTask(AppNotifier::instance()->changeLanguage(Language::getLanguageFromCode(language)));
     ViewHarness::clearMessages();
     QStringList faults;
@@ -272,6 +325,7 @@ class TestRouteSmoke : public QObject {
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("checks");
+    QTest::addColumn<int>("desktop");
     QList<int> widths = kFullWidths;
     for (const int width : smokeWidthsWanted()) {
       if (!widths.contains(width) && !kMiddleWidths.contains(width)) widths.append(width);
@@ -283,9 +337,15 @@ class TestRouteSmoke : public QObject {
         const QString language = QString::fromLatin1(code);
         const bool english = language == QLatin1String("en");
         const bool dark = language == QLatin1String("sw");
-        const int checks = TextFit | (english ? Names | Contrast : 0) | (dark ? Contrast : 0);
-        QTest::addRow("%d %s", width, code) << width << language << int(dark ? AppNotifier::Dark : AppNotifier::Light)
-                                            << checks;
+        // The system mode, drawn as the desktop's setting says: Spanish at
+        // 1280 with the desktop dark, French at 390 with it light.
+        const int desktop = language == QLatin1String("es") && width == 1280 ? 1
+                            : language == QLatin1String("fr") && width == 390 ? 0
+                                                                              : -1;
+        const int mode = desktop >= 0 ? AppNotifier::System : dark ? AppNotifier::Dark : AppNotifier::Light;
+        const int checks = TextFit | (english ? Names | Contrast : EnglishLeft) | (dark || desktop >= 0 ? Contrast : 0);
+        QTest::addRow("%d %s%s", width, code, desktop == 1 ? " system, desktop dark" : desktop == 0 ? " system, desktop light" : "")
+            << width << language << mode << checks << desktop;
         any = true;
       }
     }
@@ -296,6 +356,9 @@ class TestRouteSmoke : public QObject {
     QFETCH(QString, language);
     QFETCH(int, mode);
     QFETCH(int, checks);
+    QFETCH(int, desktop);
+    std::optional<DesktopColours> colours;
+    if (desktop >= 0) colours.emplace(desktop == 1);
     checkEveryRoute(width, false, language, mode, checks);
   }
 

@@ -27,6 +27,23 @@ QJsonObject category(const QString& id, const QString& name) {
   return {{"id", id}, {"name", name}, {"project_id", "p1"}, {"project_name", "Crops"}, {"created_at", "2024-03-05T14:07:00Z"}};
 }
 
+/// The start of a PNG file whose header declares a picture of this size: what
+/// a reader learns before it decodes.
+QByteArray imagesPngHeader(quint32 width, quint32 height) {
+  const auto bigEndian = [](quint32 value) {
+    QByteArray bytes(4, 0);
+    for (int i = 0; i < 4; ++i) bytes[i] = char((value >> (24 - 8 * i)) & 0xFF);
+    return bytes;
+  };
+  QByteArray chunk = QByteArray("IHDR") + bigEndian(width) + bigEndian(height) + QByteArray("\x08\x02\x00\x00\x00", 5);
+  quint32 crc = 0xFFFFFFFF;
+  for (const char byte : chunk) {
+    crc ^= quint8(byte);
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+  }
+  return QByteArray("\x89PNG\r\n\x1a\n", 8) + bigEndian(13) + chunk + bigEndian(~crc);
+}
+
 }  // namespace
 
 class TestViewImages : public QObject {
@@ -132,7 +149,8 @@ void TestViewImages::zipPageStandsAloneAndClosesAfterAnUpload() {
            Translator::translate("images_uploaded_successfully"));
 }
 
-// A picked file that is no picture shows its name in its tile; a picture shows itself.
+// A picked file that is no picture, or one too large to decode, shows its
+// name in its tile; a picture shows itself.
 void TestViewImages::pickedFileThatIsNoPictureShowsItsName() {
   QTemporaryDir folder;
   QVERIFY(folder.isValid());
@@ -143,10 +161,16 @@ void TestViewImages::pickedFileThatIsNoPictureShowsItsName() {
   QImage picture(4, 4, QImage::Format_RGB32);
   picture.fill(Qt::darkGreen);
   QVERIFY(picture.save(folder.filePath("leaf.png")));
+  // A header that declares 60000 x 60000 pixels: more than may be decoded.
+  QFile huge(folder.filePath("huge.png"));
+  QVERIFY(huge.open(QIODevice::WriteOnly));
+  huge.write(imagesPngHeader(60000, 60000));
+  huge.close();
   ScriptedFilePicker picker;
   PickedFiles files;
   files.append(PickedFile::fromPath(notes.fileName()));
   files.append(PickedFile::fromPath(folder.filePath("leaf.png")));
+  files.append(PickedFile::fromPath(huge.fileName()));
   picker.pickNext(files);
 
   NavigationService::instance()->offAllNamed("/images");
@@ -160,6 +184,11 @@ void TestViewImages::pickedFileThatIsNoPictureShowsItsName() {
   QTRY_VERIFY(anywhere("removePicked:1"));
   ViewHarness::settle(300);
   QVERIFY(!shown(anywhere("unreadablePicked:1")));
+  QVERIFY(shown(anywhere("unreadablePicked:2")));
+  QCOMPARE(ViewHarness::textOf(ViewHarness::firstItem(anywhere("unreadablePicked:2"), [](QQuickItem* item) {
+             return item->objectName() == QLatin1String("pickedName");
+           })),
+           QStringLiteral("huge.png"));
 }
 
 void TestViewImages::everyZipUploadFromTheGalleryReloadsIt() {

@@ -1,5 +1,6 @@
 // The main and sign-in layouts in the real root view: their two forms, the
 // theme toggle and panel, the language menu, the menu, sign-out, and signing in.
+#include "helpers/services/localizations/language.h"
 #include "helpers/services/localizations/translator.h"
 #include "helpers/services/storage/local_storage.h"
 #include "helpers/theme/app_notifier.h"
@@ -398,6 +399,54 @@ class TestViewLayout : public QObject {
     QCOMPARE(m_gateway->requestsTo("POST", "/api/auth/login/check/").first().json().value("email").toString(),
              QStringLiteral("ada@norvia.ai"));
     QTRY_COMPARE(m_view->find("topBarUserName")->property("text").toString(), QStringLiteral("Ada"));
+  }
+
+  // Signing out clears the stored language, but the language in memory stays
+  // current until the next start, for everything: the sign-in page's texts and
+  // messages, the next session's dates and its requests' Accept-Language.
+  void theLanguageOutlivesASignOut() {
+    m_gateway->on("GET", "/api/auth/update-language/", FakeResponse::json(200, QJsonObject{}));
+    m_gateway->on("POST", "/api/auth/login/check/",
+                  FakeResponse::json(200, QJsonObject{{"refresh", FakeGateway::jwt(7200)},
+                                                      {"access", FakeGateway::jwt(3600)},
+                                                      {"user_id", 7},
+                                                      {"email", "ada@norvia.ai"},
+                                                      {"name", "Ada"},
+                                                      {"account_type", "individual"},
+                                                      {"business_options", QJsonArray{}}}));
+    m_gateway->on("GET", "/api/projects/",
+                  FakeResponse::json(200, QJsonArray{QJsonObject{{"id", "p1"},
+                                                                 {"name", "Atlas"},
+                                                                 {"description", "Maps"},
+                                                                 {"created_at", "2026-12-15T13:36:00"}}}));
+    startSignedIn();
+    QVERIFY(m_view->click(m_view->find("languageMenu")));
+    QVERIFY(m_view->click(m_view->find("language:fr")));
+    QTRY_COMPARE(AppNotifier::instance()->languageCode(), QStringLiteral("fr"));
+
+    QVERIFY(m_view->click(m_view->find("accountMenu")));
+    QVERIFY(m_view->click(m_view->find("accountMenu:logout")));
+    QTRY_COMPARE(m_view->currentPage()->objectName(), QStringLiteral("LoginScreen"));
+    QVERIFY(!LocalStorage::getLanguage());
+    // The sign-in page, and its messages, in French.
+    QVERIFY(m_view->click(m_view->find("loginBtn")));
+    QTRY_COMPARE(textOf(m_view->find("emailError")), QStringLiteral("Le champ « E-mail » est obligatoire"));
+    QCOMPARE(textOf(m_view->find("passwordError")), QStringLiteral("Le champ « Mot de passe » est obligatoire"));
+
+    QVERIFY(m_view->click(m_view->find("emailField")));
+    m_view->typeText(QStringLiteral("ada@norvia.ai"));
+    QVERIFY(m_view->click(m_view->find("passwordField")));
+    m_view->typeText(QStringLiteral("secret-1"));
+    QVERIFY(m_view->click(m_view->find("loginBtn")));
+    QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/dashboard"));
+    QVERIFY(m_app->openByMenu(QStringLiteral("/projects")));
+    QTRY_VERIFY(m_view->shownTexts().contains(QStringLiteral("15 déc. 2026 13:36")));
+    QCOMPARE(m_gateway->requestsTo("GET", "/api/projects/").last().header("Accept-Language"), QStringLiteral("fr"));
+    QCOMPARE(m_gateway->requestsTo("POST", "/api/auth/login/check/").last().header("Accept-Language"),
+             QStringLiteral("fr"));
+    QCOMPARE(AppNotifier::instance()->languageCode(), QStringLiteral("fr"));
+    // The next start begins in English: nothing is stored.
+    QCOMPARE(Language::storedLanguage().code(), QStringLiteral("en"));
   }
 
   // From a cold start with the keyboard alone: signing in, the projects page

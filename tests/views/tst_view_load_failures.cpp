@@ -100,6 +100,11 @@ QList<LoadingPage> loadingPages(const QString& media = QString()) {
                 QJsonArray{QJsonObject{{"id", "m1"}, {"name", "Leaf model"}, {"input_type", "image"}, {"scope", "user"},
                                        {"created_at", "2026-03-05T10:00:00Z"}}},
                 "noModels", "deleteModel:m1", {}});
+  pages.append({"/todolist", "/api/personal/tasks/",
+                QJsonArray{QJsonObject{{"id", 7}, {"title", "Water the beans"}, {"description", QJsonValue::Null},
+                                       {"due_at", QJsonValue::Null}, {"reminder_at", QJsonValue::Null},
+                                       {"is_completed", false}, {"created_at", "2026-12-01T08:00:00Z"}}},
+                "noTasks", "editTask:7", {}});
   pages.append({"/predictions/text", "/api/model-hub/predictions/",
                 QJsonObject{{"count", 1},
                             {"next", QJsonValue::Null},
@@ -173,6 +178,14 @@ class TestViewLoadFailures : public QObject {
     QVERIFY(failuresShown(view.findInPage("pageFailure")));
     QVERIFY(!failuresShown(view.findInPage(page.emptyName)));
     QVERIFY(!failuresShown(view.findInPage(page.rowName)));
+    // The title row stays where the page shows it with its list (in the
+    // page's content, whichever way it is scrolled).
+    QVERIFY(view.waitForFrame());
+    const auto titleAt = [&view] {
+      QQuickItem* title = view.findInPage("pageTitle");
+      return title->mapToItem(view.currentPage()->property("contentItem").value<QQuickItem*>(), QPointF()).y();
+    };
+    const qreal failedTitleY = titleAt();
 
     // Retry from the keyboard: the page brings it into view on its way.
     gateway.on("GET", page.listPath, failuresAnswer(page.answer));
@@ -181,6 +194,8 @@ class TestViewLoadFailures : public QObject {
     QTRY_VERIFY(failuresShown(view.findInPage(page.rowName)));
     QVERIFY(!failuresShown(view.findInPage("pageFailure")));
     QVERIFY(!failuresShown(view.findInPage(page.emptyName)));
+    QVERIFY(view.waitForFrame());
+    QCOMPARE(titleAt(), failedTitleY);
   }
 
   // A page that shows one record, opened by Go to without one, asks for

@@ -257,7 +257,7 @@ void TestWeather::startPointByLanguage() {
   QFETCH(QString, stored);
   QFETCH(double, latitude);
   QFETCH(double, longitude);
-  LocalStorage::setLanguage(Language::getLanguageFromCode(stored));
+  TestEnvironment::useLanguage(stored);
   WeatherController* controller = openPage();
   QCOMPARE(controller->initialLatitude(), latitude);
   QCOMPARE(controller->initialLongitude(), longitude);

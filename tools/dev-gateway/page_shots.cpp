@@ -5,11 +5,14 @@
 //   page_shots [--out DIR] [--routes /dashboard,/projects] [--widths 1280,390]
 //              [--langs en,fr] [--themes light,dark] [--height 800]
 //              [--account demo|owner] [--wait MS] [--click name,name] [--tiles]
+//              [--texts]
 //
 // --click clicks the items of these objectNames in order once the page is up
 // (scrolled into view first; pop-ups too), to shoot an open dialog, say.
 // --tiles draws maps with the development gateway's made-up tiles (without it
 // they show their empty grid, as with no network).
+// --texts also prints, under each picture's name, the texts the window shows
+// (one a line, indented): what a translator reads through.
 // A route "login" (or any sign-in page) is shot signed out. Pictures are named
 // <route>-<width>-<lang>-<theme>.png with the route's slashes as "_" (and
 // "+<last click>" after the route).
@@ -119,6 +122,11 @@ int main(int argc, char** argv) {
           const QString file = QStringLiteral("%1/%2-%3-%4-%5.png").arg(out, name.mid(1), widthText, lang, theme);
           image.save(file);
           std::printf("%s\n", qPrintable(file));
+          if (args.contains(QStringLiteral("--texts"))) {
+            for (const QString& text : view.shownTexts()) {
+              std::printf("    %s\n", qPrintable(QString(text).replace(QLatin1Char('\n'), QStringLiteral(" / "))));
+            }
+          }
           for (const QString& message : ViewHarness::messages()) std::fprintf(stderr, "  %s\n", qPrintable(message));
           ViewHarness::clearMessages();
         }

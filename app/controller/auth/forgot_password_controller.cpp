@@ -19,7 +19,7 @@ void ForgotPasswordController::onInit() {
   MyController::onInit();
   MyFormValidator::FieldOptions email;
   email.required = true;
-  email.label = QStringLiteral("Email");
+  email.labelKey = QStringLiteral("email");
   email.validators = {std::make_shared<MyEmailValidator>()};
   email.controller = new TextFieldController(this);
   m_validator->addField(QStringLiteral("email"), email);

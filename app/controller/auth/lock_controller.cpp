@@ -29,7 +29,7 @@ QString LockController::firstName() const {
 void LockController::onInit() {
   MyFormValidator::FieldOptions password;
   password.required = true;
-  password.label = QStringLiteral("Password");
+  password.labelKey = QStringLiteral("password");
   password.validators = {std::make_shared<MyLengthValidator>(6, 10)};
   password.controller = new TextFieldController(this);
   password.controller->setText(lockSamplePassword());

@@ -33,14 +33,14 @@ LoginController::LoginController(QObject* parent)
 void LoginController::onInit() {
   MyFormValidator::FieldOptions email;
   email.required = true;
-  email.label = QStringLiteral("Email");
+  email.labelKey = QStringLiteral("email");
   email.validators = {std::make_shared<MyEmailValidator>()};
   email.controller = new TextFieldController(this);
   m_validator->addField(QStringLiteral("email"), email);
 
   MyFormValidator::FieldOptions password;
   password.required = true;
-  password.label = QStringLiteral("Password");
+  password.labelKey = QStringLiteral("password");
   password.controller = new TextFieldController(this);
   m_validator->addField(QStringLiteral("password"), password);
 

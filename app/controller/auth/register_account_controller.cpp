@@ -17,10 +17,10 @@ namespace {
 const QString kIndividual = QStringLiteral("individual");
 const QString kBusiness = QStringLiteral("business");
 
-MyFormValidator::FieldOptions field(QObject* owner, const QString& label, MyFieldValidatorRulePtr rule) {
+MyFormValidator::FieldOptions field(QObject* owner, const QString& labelKey, MyFieldValidatorRulePtr rule) {
   MyFormValidator::FieldOptions options;
   options.required = true;
-  if (!label.isEmpty()) options.label = label;
+  options.labelKey = labelKey;
   options.validators = {std::move(rule)};
   options.controller = new TextFieldController(owner);
   return options;
@@ -41,15 +41,16 @@ QStringList RegisterAccountController::shownFields() const {
 void RegisterAccountController::onInit() {
   MyController::onInit();
   m_validator->addField(QStringLiteral("email"),
-                        field(this, QStringLiteral("Email"), std::make_shared<MyEmailValidator>()));
+                        field(this, QStringLiteral("email"), std::make_shared<MyEmailValidator>()));
   m_validator->addField(QStringLiteral("name"),
-                        field(this, QStringLiteral("Name"), std::make_shared<MyNameValidator>(3, 100)));
+                        field(this, QStringLiteral("name"), std::make_shared<MyNameValidator>(3, 100)));
   m_validator->addField(QStringLiteral("business_email"),
-                        field(this, QStringLiteral("Business Email"), std::make_shared<MyEmailValidator>()));
+                        field(this, QStringLiteral("label_business_email"), std::make_shared<MyEmailValidator>()));
   m_validator->addField(QStringLiteral("business_name"),
-                        field(this, QStringLiteral("Business Name"), std::make_shared<MyNameValidator>(3, 100)));
-  // No label: its messages name the field "Password".
-  m_validator->addField(QStringLiteral("password"), field(this, QString(), std::make_shared<MyLengthValidator>(6, 100)));
+                        field(this, QStringLiteral("label_business_name"), std::make_shared<MyNameValidator>(3, 100)));
+  // Its messages name the field "Password", after its name.
+  m_validator->addField(QStringLiteral("password"),
+                        field(this, QStringLiteral("password"), std::make_shared<MyLengthValidator>(6, 100)));
 }
 
 void RegisterAccountController::setSelectedAccountType(const QString& accountType) {

@@ -10,20 +10,20 @@ RecordForm::RecordForm(ReactiveController* owner, Notices notices)
   connect(owner, &ReactiveController::updated, this, &RecordForm::changed);
 }
 
-TextFieldController* RecordForm::addTextField(const QString& name, const QString& label, bool required,
+TextFieldController* RecordForm::addTextField(const QString& name, const QString& labelKey, bool required,
                                              QList<MyFieldValidatorRulePtr> rules) {
   MyFormFieldOptions options;
   options.required = required;
-  if (!label.isEmpty()) options.label = label;
+  if (!labelKey.isEmpty()) options.labelKey = labelKey;
   options.validators = std::move(rules);
   options.controller = new TextFieldController(this);
   m_validator->addField(name, options);
   return options.controller;
 }
 
-void RecordForm::addValueField(const QString& name, QList<MyFieldValidatorRulePtr> rules, const QString& label) {
+void RecordForm::addValueField(const QString& name, QList<MyFieldValidatorRulePtr> rules, const QString& labelKey) {
   MyFormFieldOptions options;
-  if (!label.isEmpty()) options.label = label;
+  if (!labelKey.isEmpty()) options.labelKey = labelKey;
   options.validators = std::move(rules);
   m_validator->addField(name, options);
 }

@@ -91,12 +91,13 @@ class RecordForm : public QObject {
   [[nodiscard]] MyFormValidator* validator() const { return m_validator; }
 
   /// Registers a field holding a text of its own and gives its text: required
-  /// or not, its label (for "<label> is required"), its rules in order.
-  TextFieldController* addTextField(const QString& name, const QString& label, bool required,
+  /// or not, the translation key of its label (for "<label> is required", in
+  /// the current language), its rules in order.
+  TextFieldController* addTextField(const QString& name, const QString& labelKey, bool required,
                                     QList<MyFieldValidatorRulePtr> rules = {});
   /// Registers a field whose value the controller reports (a choice): its
-  /// rules, and its label for a required field's message.
-  void addValueField(const QString& name, QList<MyFieldValidatorRulePtr> rules, const QString& label = QString());
+  /// rules, and the translation key of its label for a required field's message.
+  void addValueField(const QString& name, QList<MyFieldValidatorRulePtr> rules, const QString& labelKey = QString());
 
   /// The dialog opens to create a record: no messages of an earlier opening.
   void startCreate();

@@ -1,5 +1,7 @@
 #include "record_list_model.h"
 
+#include "helpers/theme/app_notifier.h"
+
 #include <QMetaProperty>
 
 namespace {
@@ -25,6 +27,14 @@ void RecordListModelBase::addComputedRole(const QByteArray& name, std::function<
   const int role = Qt::UserRole + 1 + static_cast<int>(m_roleNames.size());
   m_roleNames.insert(role, name);
   m_computed.insert(role, std::move(compute));
+  // Computed texts (a date, a translated value) are in the current language:
+  // rows already shown are read again when it changes.
+  if (m_computed.size() == 1) {
+    connect(AppNotifier::instance(), &AppNotifier::languageChanged, this, [this] {
+      if (recordCount() == 0) return;
+      emit dataChanged(index(0), index(static_cast<int>(recordCount()) - 1), m_computed.keys());
+    });
+  }
 }
 
 int RecordListModelBase::rowCount(const QModelIndex& parent) const {

@@ -1,6 +1,7 @@
 #include "record_notices.h"
 
 #include "helpers/exceptions/exception_text.h"
+#include "helpers/services/localizations/translator.h"
 #include "helpers/utils/dialogs.h"
 #include "helpers/utils/request_utils.h"
 
@@ -54,7 +55,7 @@ void failure(Notices notices, const QString& text) {
   if (notices == Notices::SnackBars) {
     Utils::showSnackBar(text);
   } else {
-    Utils::showTitledSnackBar(QStringLiteral("Error"), text, Utils::kErrorColor, placeOf(notices));
+    Utils::showTitledSnackBar(Translator::translate(QStringLiteral("error_title")), text, Utils::kErrorColor, placeOf(notices));
   }
 }
 
@@ -62,7 +63,7 @@ void success(Notices notices, const QString& text) {
   if (notices == Notices::SnackBars) {
     Utils::showSnackBar(text, Utils::kSuccessColor);
   } else {
-    Utils::showTitledSnackBar(QStringLiteral("Success"), text, Utils::kSuccessColor, placeOf(notices));
+    Utils::showTitledSnackBar(Translator::translate(QStringLiteral("success_title")), text, Utils::kSuccessColor, placeOf(notices));
   }
 }
 

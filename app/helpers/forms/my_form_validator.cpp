@@ -1,5 +1,6 @@
 #include "my_form_validator.h"
 
+#include "helpers/services/localizations/translator.h"
 #include "helpers/utils/json_utils.h"
 
 #include <QJsonValue>
@@ -21,7 +22,7 @@ MyFormValidator::MyFormValidator(QObject* parent) : QObject(parent) {}
 
 void MyFormValidator::addField(const QString& name, FieldOptions options) {
   if (!m_fields.contains(name)) m_order.append(name);
-  m_fields.insert(name, Field{options.required, options.label, options.validators});
+  m_fields.insert(name, Field{options.required, options.label, options.labelKey, options.validators});
   if (options.controller != nullptr) m_controllers.insert(name, options.controller);
 }
 
@@ -48,7 +49,10 @@ std::optional<QString> MyFormValidator::runValidation(const QString& name, const
   if (!serverError.isNull()) return serverError;
 
   const std::optional<QString> text = value.isValid() ? std::optional<QString>(value.toString()) : std::nullopt;
-  if (it->required && (!text || text->isEmpty())) return *it->label + QStringLiteral(" is required");
+  if (it->required && (!text || text->isEmpty())) {
+    const QString label = it->labelKey ? Translator::translate(*it->labelKey) : *it->label;
+    return Translator::translateOr(QStringLiteral("field_is_required"), QStringLiteral("%1 is required")).arg(label);
+  }
 
   // Copied: a rule may not change the field's list while it runs.
   const QList<MyFieldValidatorRulePtr> rules = it->validators;

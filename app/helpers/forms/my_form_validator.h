@@ -19,8 +19,13 @@
 /// How a form field is registered.
 struct MyFormFieldOptions {
   bool required = false;
-  /// When none, the field's name with each word capitalised.
+  /// The field's name in the messages, as written ("First Name"). When
+  /// neither this nor labelKey is given, the field's name with each word
+  /// capitalised.
   std::optional<QString> label{};
+  /// The translation key of the field's name in the messages, read in the
+  /// current language at each validation; it wins over `label`.
+  std::optional<QString> labelKey{};
   QList<MyFieldValidatorRulePtr> validators{};
   /// Holds the field's text; a field without one reports its value with setValue.
   TextFieldController* controller = nullptr;
@@ -115,6 +120,7 @@ class MyFormValidator : public QObject {
   struct Field {
     bool required = false;
     std::optional<QString> label;
+    std::optional<QString> labelKey;
     QList<MyFieldValidatorRulePtr> validators;
   };
 

@@ -1,5 +1,6 @@
 #include "my_validators.h"
 
+#include "helpers/services/localizations/translator.h"
 #include "helpers/utils/text_utils.h"
 
 #include <QLoggingCategory>
@@ -16,7 +17,7 @@ bool inForce(const std::optional<QString>& value, bool required) {
 std::optional<QString> MyEmailValidator::validate(const std::optional<QString>& value, bool required,
                                                   const QVariantMap&) const {
   if (!required || !value || value->isEmpty()) return std::nullopt;
-  if (!MyStringUtils::isEmail(*value)) return QStringLiteral("Please enter valid email");
+  if (!MyStringUtils::isEmail(*value)) return Translator::translateOr(QStringLiteral("please_enter_valid_email"), QStringLiteral("Please enter valid email"));
   return std::nullopt;
 }
 
@@ -28,15 +29,29 @@ std::optional<QString> MyNameValidator::validate(const std::optional<QString>& v
                                          .arg(m_min)
                                          .arg(m_max);
   if (!inForce(value, required)) return std::nullopt;
-  if (value->length() < m_min) return QStringLiteral("Name should be at least %1 characters long").arg(m_min);
-  if (value->length() > m_max) return QStringLiteral("Name should be at most %1 characters long").arg(m_max);
+  if (value->length() < m_min) {
+    return Translator::translateOr(QStringLiteral("name_at_least_characters"),
+                                   QStringLiteral("Name should be at least %1 characters long"))
+        .arg(m_min);
+  }
+  if (value->length() > m_max) {
+    return Translator::translateOr(QStringLiteral("name_at_most_characters"),
+                                   QStringLiteral("Name should be at most %1 characters long"))
+        .arg(m_max);
+  }
   return std::nullopt;
 }
 
 std::optional<QString> MyLengthValidator::validate(const std::optional<QString>& value, bool required,
                                                    const QVariantMap&) const {
   if (!inForce(value, required)) return std::nullopt;
-  if (value->length() < m_min) return QStringLiteral("Longer than %1 characters").arg(m_min);
-  if (value->length() > m_max) return QStringLiteral("Lesser than %1 characters").arg(m_max);
+  if (value->length() < m_min) {
+    return Translator::translateOr(QStringLiteral("longer_than_characters"), QStringLiteral("Longer than %1 characters"))
+        .arg(m_min);
+  }
+  if (value->length() > m_max) {
+    return Translator::translateOr(QStringLiteral("lesser_than_characters"), QStringLiteral("Lesser than %1 characters"))
+        .arg(m_max);
+  }
   return std::nullopt;
 }

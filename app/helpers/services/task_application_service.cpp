@@ -119,7 +119,10 @@ QCoro::Task<Utils::ResultMap> predict(PredictInput input) {
   request.headers = co_await Utils::sessionHeaders(false);
   const HttpResponse response = co_await HttpClient::send(request);
   co_return taskAppResult(response, {400},
-                          [](const QJsonValue&) { return QStringLiteral("Error occured, try again latter"); });
+                          [](const QJsonValue&) {
+                            return Translator::translateOr(QStringLiteral("error_occured_try_again_latter"),
+                                                           QStringLiteral("Error occured, try again latter"));
+                          });
 }
 
 QCoro::Task<Utils::ResultMap> uploadKbFiles(PickedFiles files, QString projectId) {

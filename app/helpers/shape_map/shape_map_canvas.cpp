@@ -8,6 +8,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -175,10 +176,28 @@ void ShapeMapCanvas::paint(QPainter* painter) {
     const int row = m_rowOfFeature.value(i, -1);
     if (row < 0 || row >= m_labels.size() || m_labels.at(row).isEmpty()) continue;
     const QRectF box = view.mapRect(m_layer.features.at(i).labelBounds);
-    const QString text = metrics.elidedText(m_labels.at(row), Qt::ElideRight, box.width());
-    if (text.isEmpty()) continue;
-    painter->drawText(box, Qt::AlignCenter, text);
+    const QString& label = m_labels.at(row);
+    painter->drawText(labelRect(metrics, label, box, boundingRect()), Qt::AlignCenter | Qt::TextWordWrap, label);
   }
+}
+
+QRectF ShapeMapCanvas::labelRect(const QFontMetricsF& metrics, const QString& label, const QRectF& shape,
+                                 const QRectF& map) {
+  qreal widestWord = 0;
+  for (const QString& word : label.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    widestWord = std::max(widestWord, metrics.horizontalAdvance(word));
+  }
+  const qreal width = std::ceil(std::max(shape.width(), widestWord));
+  QRectF text = metrics.boundingRect(QRectF(0, 0, width, 1e6), Qt::AlignCenter | Qt::TextWordWrap, label);
+  text.setWidth(std::max(text.width(), widestWord));
+  text.moveCenter(shape.center());
+  // Inside the map: a label of a shape at its edge moves in (left and top
+  // win when the label is wider or taller than the map).
+  text.moveRight(std::min(text.right(), map.right()));
+  text.moveBottom(std::min(text.bottom(), map.bottom()));
+  text.moveLeft(std::max(text.left(), map.left()));
+  text.moveTop(std::max(text.top(), map.top()));
+  return text;
 }
 
 void ShapeMapCanvas::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {

@@ -3,6 +3,7 @@
 #include "shape_layer.h"
 
 #include <QColor>
+#include <QFontMetricsF>
 #include <QFutureWatcher>
 #include <QQuickPaintedItem>
 #include <QStringList>
@@ -67,6 +68,12 @@ class ShapeMapCanvas : public QQuickPaintedItem {
  public:
   explicit ShapeMapCanvas(QQuickItem* parent = nullptr);
   ~ShapeMapCanvas() override;
+
+  /// Where a shape's label is drawn: the whole text, wrapped between words to
+  /// the shape's width (never narrower than its widest word), centred on the
+  /// shape and moved, where it would pass them, inside the map's edges.
+  [[nodiscard]] static QRectF labelRect(const QFontMetricsF& metrics, const QString& label, const QRectF& shape,
+                                        const QRectF& map);
 
   [[nodiscard]] QString source() const { return m_source; }
   void setSource(const QString& source);

@@ -118,7 +118,7 @@ QMap<ContentThemeColor, QMap<QString, QColor>> ContentTheme::getMappedIntoThemeC
 const AdminTheme& AdminTheme::theme() { return adminThemeState().set; }
 
 void AdminTheme::setTheme() {
-  const bool dark = ThemeCustomizer::instance().theme == ThemeMode::dark;
+  const bool dark = ThemeCustomizer::darkInEffect();
   const bool changed = dark != adminThemeState().dark;
   adminThemeState().set = makeSet(dark);
   adminThemeState().dark = dark;

@@ -5,6 +5,8 @@
 #include "helpers/services/storage/local_storage.h"
 #include "helpers/utils/async.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcNotifier, "app.notifier")
@@ -13,7 +15,18 @@ namespace {
 bool s_appContext = false;
 }
 
-AppNotifier::AppNotifier(QObject* parent) : QObject(parent) {}
+AppNotifier::AppNotifier(QObject* parent) : QObject(parent) {
+  // The desktop's colours, which the system mode follows.
+  if (QCoreApplication::instance() != nullptr) QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool AppNotifier::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == QCoreApplication::instance() && event->type() == QEvent::ApplicationPaletteChange &&
+      ThemeCustomizer::desktopColoursChanged() && appContextSet()) {
+    notifyListeners();
+  }
+  return QObject::eventFilter(watched, event);
+}
 
 AppNotifier* AppNotifier::instance() {
   static AppNotifier* notifier = [] {
@@ -97,7 +110,8 @@ void AppNotifier::setThemeMode(AppNotifier::Mode mode) {
 }
 
 void AppNotifier::toggleTheme() {
-  ThemeCustomizer::setTheme(ThemeCustomizer::instance().theme == ThemeMode::dark ? ThemeMode::light : ThemeMode::dark);
+  // From what the window shows: the system mode drawn dark turns light.
+  ThemeCustomizer::setTheme(ThemeCustomizer::darkInEffect() ? ThemeMode::light : ThemeMode::dark);
 }
 
 void AppNotifier::toggleLeftBarCondensed() { ThemeCustomizer::toggleLeftBarCondensed(); }

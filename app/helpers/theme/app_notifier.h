@@ -69,5 +69,7 @@ class AppNotifier : public QObject {
   void notifyListeners();
   static void changeTheme();
 
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
   int m_revision = 0;
 };

@@ -161,7 +161,7 @@ const ThemeData& AppTheme::darkTheme() {
 }
 
 const ThemeData& AppTheme::getThemeFromThemeMode() {
-  return ThemeCustomizer::instance().theme == ThemeMode::light ? lightTheme() : darkTheme();
+  return ThemeCustomizer::darkInEffect() ? darkTheme() : lightTheme();
 }
 
 const ThemeData& AppTheme::theme() {

@@ -19,13 +19,14 @@ class ThemeBridge : public QObject {
   QML_NAMED_ELEMENT(Theme)
   QML_SINGLETON
 
-  /// The toolkit theme in use (dark for the dark and the system modes).
+  /// The toolkit theme in use (dark for the dark mode, and for the system
+  /// mode while the desktop prefers dark).
   Q_PROPERTY(ThemeData theme READ theme NOTIFY changed)
   Q_PROPERTY(ThemeData lightTheme READ lightTheme CONSTANT)
   Q_PROPERTY(ThemeData darkTheme READ darkTheme CONSTANT)
   /// Whether `theme` is the dark toolkit theme.
   Q_PROPERTY(bool dark READ dark NOTIFY changed)
-  /// Whether the dark palettes are in use (the dark mode only).
+  /// Whether the dark palettes are in use (always as `dark`).
   Q_PROPERTY(bool darkPalettes READ darkPalettes NOTIFY changed)
   Q_PROPERTY(LeftBarTheme leftBarTheme READ leftBarTheme NOTIFY changed)
   Q_PROPERTY(TopBarTheme topBarTheme READ topBarTheme NOTIFY changed)

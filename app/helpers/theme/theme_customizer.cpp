@@ -3,9 +3,13 @@
 #include "admin_theme.h"
 #include "app_notifier.h"
 #include "app_style.h"
+#include "app_theme.h"
 #include "helpers/services/localizations/translator.h"
 
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QJsonDocument>
+#include <QPalette>
 #include <QJsonObject>
 #include <QPointer>
 
@@ -68,7 +72,7 @@ int ThemeCustomizer::listenerCount() { return static_cast<int>(listeners().size(
 
 QCoro::Task<> ThemeCustomizer::init() { co_await initLanguage(); }
 
-QCoro::Task<> ThemeCustomizer::initLanguage() { co_await changeLanguage(Language::getLanguage(), false); }
+QCoro::Task<> ThemeCustomizer::initLanguage() { co_await changeLanguage(Language::storedLanguage(), false); }
 
 QCoro::Task<> ThemeCustomizer::changeLanguage(Language language, bool updateStorageApi) {
   instance().currentLanguage = language;
@@ -97,6 +101,31 @@ void ThemeCustomizer::notify() {
                                              [&](const ListenerEntry& e) { return e.id == entry.id; });
     if (stillRegistered) entry.callback(oldInstance(), instance());
   }
+}
+
+bool ThemeCustomizer::desktopPrefersDark() {
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return false;
+  const QPalette palette = QGuiApplication::palette();
+  return palette.color(QPalette::WindowText).lightness() > palette.color(QPalette::Window).lightness();
+}
+
+bool ThemeCustomizer::darkInEffect() {
+  switch (instance().theme) {
+    case ThemeMode::dark:
+      return true;
+    case ThemeMode::system:
+      return desktopPrefersDark();
+    case ThemeMode::light:
+      break;
+  }
+  return false;
+}
+
+bool ThemeCustomizer::desktopColoursChanged() {
+  if (instance().theme != ThemeMode::system) return false;
+  AdminTheme::setTheme();
+  AppTheme::setTheme(AppTheme::getThemeFromThemeMode());
+  return true;
 }
 
 void ThemeCustomizer::notifyAll() {

@@ -40,6 +40,18 @@ struct ThemeCustomizer {
   static void toggleLeftBarCondensed();
   /// Calls every listener with (oldInstance, instance); nothing else.
   static void notify();
+  /// Whether the desktop asks for dark colours: its palette writes light text
+  /// on a dark window.
+  [[nodiscard]] static bool desktopPrefersDark();
+  /// Whether the whole window is drawn dark: in the dark mode, and in the
+  /// system mode while the desktop prefers dark. The toolkit's theme and the
+  /// design palettes both follow it, so the system mode is one look, never
+  /// the light palettes over dark controls.
+  [[nodiscard]] static bool darkInEffect();
+  /// The desktop's colours changed: in the system mode the palettes and the
+  /// toolkit theme follow (nothing is stored: the mode is the same). Whether
+  /// they did.
+  static bool desktopColoursChanged();
 
   [[nodiscard]] ThemeCustomizer clone() const;
   [[nodiscard]] QString toJSON() const;

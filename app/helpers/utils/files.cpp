@@ -5,6 +5,7 @@
 #include "helpers/assets/asset_bundle.h"
 #include "helpers/exceptions/app_exception.h"
 #include "helpers/services/http_client.h"
+#include "helpers/services/localizations/translator.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -218,7 +219,9 @@ QCoro::Task<QString> downloadFile(QString url) {
   const QUrl target(url);
   const HttpResponse response = co_await HttpClient::get(target, {});
   if (response.status != 200) {
-    throw AppException(QStringLiteral("Failed to download model: ") + QString::number(response.status));
+    throw AppException(
+        Translator::translateOr(QStringLiteral("failed_to_download_model_status"), QStringLiteral("Failed to download model: %1"))
+            .arg(response.status));
   }
   const QString path = writeNewFile(downloadFileName(target), response.body);
   qCInfo(lcFiles) << "downloaded" << QFileInfo(path).fileName();
@@ -231,7 +234,9 @@ bool openWebPage(const QString& url, const QString& failureMessage) {
   const bool webPage = page.isValid() && !page.isRelative() && !page.host().isEmpty() &&
                        (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
   if (webPage && QDesktopServices::openUrl(page)) return true;
-  showSnackBar(failureMessage.isEmpty() ? QStringLiteral("Could not load user manual page") : failureMessage,
+  showSnackBar(failureMessage.isEmpty() ? Translator::translateOr(QStringLiteral("could_not_load_user_manual_page"),
+                                                                QStringLiteral("Could not load user manual page"))
+                                      : failureMessage,
                kErrorColor);
   return false;
 }

@@ -1,6 +1,8 @@
 #include "formatters.h"
 
 #include "helpers/exceptions/app_exception.h"
+#include "helpers/services/localizations/language.h"
+#include "helpers/services/localizations/translator.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -8,20 +10,40 @@
 
 namespace {
 
-// The names of months and days come from this locale, never from the user's.
+// English texts keep the forms the lists have always had, in US English
+// names; the other languages take their own names and order from their locale.
 const QLocale& english() {
   static const QLocale locale(QLocale::English, QLocale::UnitedStates);
   return locale;
 }
 
-QString formatLocal(const std::optional<QString>& text, const QString& pattern) {
+bool isEnglish(const QString& languageCode) { return languageCode == QLatin1String("en"); }
+
+QLocale localeOf(const QString& languageCode) { return isEnglish(languageCode) ? english() : QLocale(languageCode); }
+
+QString currentCode() { return Language::getLanguage().code(); }
+
+// A gateway date-time in local time, with the English pattern or the other
+// languages' one.
+QString formatLocal(const std::optional<QString>& text, const QString& languageCode, const QString& englishPattern,
+                    const QString& otherPattern) {
   if (!text || text->isEmpty()) return QStringLiteral("-");
   const std::optional<QDateTime> parsed = Utils::parseIsoDateTime(*text);
   if (!parsed) return *text;
-  return english().toString(parsed->toLocalTime(), pattern);
+  const bool en = isEnglish(languageCode);
+  return localeOf(languageCode).toString(parsed->toLocalTime(), en ? englishPattern : otherPattern);
 }
 
-QString shortTime(const QDateTime& dateTime) { return english().toString(dateTime, QStringLiteral("h:mm AP")); }
+// The hour and minute: "2:07 PM" in English, the locale's own short form
+// elsewhere ("14:07").
+QString shortTime(const QDateTime& dateTime, const QString& languageCode) {
+  if (isEnglish(languageCode)) return english().toString(dateTime, QStringLiteral("h:mm AP"));
+  const QLocale locale = localeOf(languageCode);
+  return locale.toString(dateTime.time(), locale.timeFormat(QLocale::ShortFormat));
+}
+
+// A weekday's name opens the text, so it starts with a capital ("Mar., 14:07").
+QString capitalised(const QString& text) { return text.isEmpty() ? text : text.at(0).toUpper() + text.mid(1); }
 
 }  // namespace
 
@@ -57,20 +79,18 @@ std::optional<QDateTime> parseIsoDateTime(const QString& text) {
   return QDateTime(date, time, QTimeZone(offsetSeconds)).toUTC();
 }
 
-QString formatDjangoDateTime(const std::optional<QString>& text) {
-  return formatLocal(text, QStringLiteral("MMM dd, yyyy hh:mm AP"));
-}
+QString formatDjangoDateTime(const std::optional<QString>& text) { return formatDjangoDateTime(text, currentCode()); }
 
 QString formatDjangoDateTime(const std::optional<QString>& text, const QString& languageCode) {
-  if (languageCode == QLatin1String("en")) return formatDjangoDateTime(text);
-  if (!text || text->isEmpty()) return QStringLiteral("-");
-  const std::optional<QDateTime> parsed = Utils::parseIsoDateTime(*text);
-  if (!parsed) return *text;
-  return QLocale(languageCode).toString(parsed->toLocalTime(), QStringLiteral("dd MMM yyyy HH:mm"));
+  return formatLocal(text, languageCode, QStringLiteral("MMM dd, yyyy hh:mm AP"), QStringLiteral("dd MMM yyyy HH:mm"));
 }
 
 QString formatDjangoDateTimeMinusYear(const std::optional<QString>& text) {
-  return formatLocal(text, QStringLiteral("MMM dd, hh:mm AP"));
+  return formatDjangoDateTimeMinusYear(text, currentCode());
+}
+
+QString formatDjangoDateTimeMinusYear(const std::optional<QString>& text, const QString& languageCode) {
+  return formatLocal(text, languageCode, QStringLiteral("MMM dd, hh:mm AP"), QStringLiteral("dd MMM HH:mm"));
 }
 
 QString formatDateTime(const QDateTime& dateTime, bool toLocal) {
@@ -78,16 +98,34 @@ QString formatDateTime(const QDateTime& dateTime, bool toLocal) {
 }
 
 QString formatDateTime(const QDateTime& dateTime, bool toLocal, const QDate& today) {
-  const QDateTime moment = toLocal ? dateTime.toLocalTime() : dateTime;
-  // Calendar days, so a change to or from summer time does not shift the count.
-  const qint64 days = moment.date().daysTo(today);
-  if (days == 0) return QStringLiteral("Today, ") + shortTime(moment);
-  if (days == 1) return QStringLiteral("Yesterday, ") + shortTime(moment);
-  if (days > 6) return english().toString(moment, QStringLiteral("MMM d, yyyy")) + QLatin1Char(' ') + shortTime(moment);
-  return english().toString(moment, QStringLiteral("ddd")) + QStringLiteral(", ") + shortTime(moment);
+  return formatDateTime(dateTime, toLocal, today, currentCode());
 }
 
-QString getTimeStringFromDateTime(const QDateTime& dateTime) {
+QString formatDateTime(const QDateTime& dateTime, bool toLocal, const QDate& today, const QString& languageCode) {
+  const QDateTime moment = toLocal ? dateTime.toLocalTime() : dateTime;
+  const bool en = isEnglish(languageCode);
+  const QLocale locale = localeOf(languageCode);
+  const QString time = shortTime(moment, languageCode);
+  // Calendar days, so a change to or from summer time does not shift the count.
+  const qint64 days = moment.date().daysTo(today);
+  if (days == 0) return (en ? QStringLiteral("Today") : Translator::translate(QStringLiteral("today"))) + QStringLiteral(", ") + time;
+  if (days == 1) {
+    return (en ? QStringLiteral("Yesterday") : Translator::translate(QStringLiteral("yesterday"))) + QStringLiteral(", ") + time;
+  }
+  // A weekday names a day of the week just gone or of the coming one; a day
+  // further away in either direction is named by its date (a weekday a week
+  // or more ahead would name the wrong week).
+  if (days > 6 || days < -6) {
+    return locale.toString(moment.date(), en ? QStringLiteral("MMM d, yyyy") : QStringLiteral("d MMM yyyy")) +
+           QLatin1Char(' ') + time;
+  }
+  return capitalised(locale.toString(moment.date(), QStringLiteral("ddd"))) + QStringLiteral(", ") + time;
+}
+
+QString getTimeStringFromDateTime(const QDateTime& dateTime) { return getTimeStringFromDateTime(dateTime, currentCode()); }
+
+QString getTimeStringFromDateTime(const QDateTime& dateTime, const QString& languageCode) {
+  if (!isEnglish(languageCode)) return shortTime(dateTime, languageCode);
   const int hour = dateTime.time().hour();
   const int shown = hour > 12 ? hour - 12 : (hour == 0 ? 12 : hour);
   return QString::number(shown) + QLatin1Char(':') +
@@ -96,11 +134,15 @@ QString getTimeStringFromDateTime(const QDateTime& dateTime) {
 }
 
 QString getDateStringFromDateTime(const QDateTime& dateTime, bool showMonthShort) {
+  return getDateStringFromDateTime(dateTime, showMonthShort, currentCode());
+}
+
+QString getDateStringFromDateTime(const QDateTime& dateTime, bool showMonthShort, const QString& languageCode) {
   const QDate date = dateTime.date();
   const QString day = QStringLiteral("%1").arg(date.day(), 2, 10, QLatin1Char('0'));
   if (showMonthShort) {
-    return day + QLatin1Char(' ') + english().monthName(date.month(), QLocale::ShortFormat) + QLatin1Char(' ') +
-           QString::number(date.year());
+    return day + QLatin1Char(' ') + localeOf(languageCode).monthName(date.month(), QLocale::ShortFormat) +
+           QLatin1Char(' ') + QString::number(date.year());
   }
   return day + QLatin1Char('/') + QStringLiteral("%1").arg(date.month(), 2, 10, QLatin1Char('0')) +
          QLatin1Char('/') + QString::number(date.year());

@@ -6,8 +6,10 @@
 
 #include <optional>
 
-/// Date, time and size texts of the lists. Month and day names are English,
-/// whatever the language of the texts, unless a language is named.
+/// Date, time and size texts of the lists, in the current language
+/// (Language::getLanguage) unless a language is named: English in the lists'
+/// own forms ("Mar 05, 2024 02:07 PM"), the other languages with their own
+/// month and day names, day first and a 24-hour clock ("05 mars 2024 14:07").
 namespace Utils {
 
 /// Reads a gateway date-time: "2024-03-05", "2024-03-05T14:07", "2024-03-05 14:07:00.123456Z",
@@ -16,26 +18,30 @@ namespace Utils {
 /// not exist.
 [[nodiscard]] std::optional<QDateTime> parseIsoDateTime(const QString& text);
 
-/// "-" for none or empty; the local "Mar 05, 2024 02:07 PM" of a date-time
-/// text; any other text as it is.
+/// "-" for none or empty; the local "Mar 05, 2024 02:07 PM" ("05 mars 2024
+/// 14:07") of a date-time text; any other text as it is.
 [[nodiscard]] QString formatDjangoDateTime(const std::optional<QString>& text);
-/// As formatDjangoDateTime in the words and order of a language: English as
-/// above, the others day first with the month's own short name and a 24-hour
-/// clock ("05 mars 2024 14:07").
 [[nodiscard]] QString formatDjangoDateTime(const std::optional<QString>& text, const QString& languageCode);
-/// As formatDjangoDateTime without the year: "Mar 05, 02:07 PM".
+/// As formatDjangoDateTime without the year: "Mar 05, 02:07 PM" ("05 mars 14:07").
 [[nodiscard]] QString formatDjangoDateTimeMinusYear(const std::optional<QString>& text);
+[[nodiscard]] QString formatDjangoDateTimeMinusYear(const std::optional<QString>& text, const QString& languageCode);
 
-/// "Today, 2:07 PM", "Yesterday, 9:15 AM", "Tue, 2:07 PM" (2 to 6 days back, or
-/// in the future) or "Mar 5, 2024 2:07 PM" (a week back and more), counted in
-/// calendar days from `today`.
+/// Counted in calendar days from `today`: "Today, 2:07 PM", "Yesterday, 9:15
+/// AM", the weekday "Tue, 2:07 PM" from 2 to 6 days back and from tomorrow to
+/// 6 days ahead, else the date "Mar 5, 2024 2:07 PM". In the other languages
+/// "Aujourd'hui, 14:07", "Hier, 09:15", "Mar., 14:07", "5 mars 2024 14:07".
 [[nodiscard]] QString formatDateTime(const QDateTime& dateTime, bool toLocal = false);
 [[nodiscard]] QString formatDateTime(const QDateTime& dateTime, bool toLocal, const QDate& today);
+[[nodiscard]] QString formatDateTime(const QDateTime& dateTime, bool toLocal, const QDate& today,
+                                     const QString& languageCode);
 
-/// "2:07 PM", "12:30 AM", "12:15 PM".
+/// "2:07 PM", "12:30 AM", "12:15 PM"; the locale's own form elsewhere ("14:07").
 [[nodiscard]] QString getTimeStringFromDateTime(const QDateTime& dateTime);
-/// "05/03/2024", or "05 Mar 2024" with showMonthShort.
+[[nodiscard]] QString getTimeStringFromDateTime(const QDateTime& dateTime, const QString& languageCode);
+/// "05/03/2024", or "05 Mar 2024" ("05 mars 2024") with showMonthShort.
 [[nodiscard]] QString getDateStringFromDateTime(const QDateTime& dateTime, bool showMonthShort = false);
+[[nodiscard]] QString getDateStringFromDateTime(const QDateTime& dateTime, bool showMonthShort,
+                                                const QString& languageCode);
 /// "512.00 Bytes", "1.50 KB", "1.00 GB" (powers of 1024, two decimals).
 [[nodiscard]] QString getStorageStringFromByte(qint64 bytes);
 /// The moment of a date-time text (local when it names no zone) in UTC:

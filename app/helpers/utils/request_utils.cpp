@@ -14,7 +14,11 @@
 
 namespace {
 
-const QString kFallbackError = QStringLiteral("Error occured, try again latter");
+// The result map's text when the answer says nothing, in the current language.
+QString fallbackError() {
+  return Translator::translateOr(QStringLiteral("error_occured_try_again_latter"),
+                                 QStringLiteral("Error occured, try again latter"));
+}
 
 // "detail" and "error" are meant to be texts; a list of texts (as some
 // validators answer) reads as its items, anything else as its plain form.
@@ -169,13 +173,7 @@ ResultMap ResultMap::fieldRefusal(const OrderedJsonObject& body, int status) {
   return result;
 }
 
-QString getLanguageCode() {
-  try {
-    return Language::getLanguage().code();
-  } catch (const LocalStorageNotInitialized&) {
-    return Language::languages().first().code();
-  }
-}
+QString getLanguageCode() { return Language::getLanguage().code(); }
 
 Headers buildHeaders(const std::optional<QString>& token, bool contentType) {
   Headers headers;
@@ -187,7 +185,10 @@ Headers buildHeaders(const std::optional<QString>& token, bool contentType) {
 
 QCoro::Task<Headers> getAuthHeaders(bool contentType) {
   const std::optional<QString> token = co_await AuthService::getValidAccessToken();
-  if (!token) throw AppException(QStringLiteral("Session expired. Please log in again."));
+  if (!token) {
+    throw AppException(Translator::translateOr(QStringLiteral("session_expired_log_in_again"),
+                                               QStringLiteral("Session expired. Please log in again.")));
+  }
   co_return buildHeaders(token, contentType);
 }
 
@@ -227,7 +228,7 @@ ResultMap parseErrors(const OrderedJsonObject& body, int statusCode, const QStri
       }
     }
   }
-  if (!result.success && error.isEmpty() && result.errors.isEmpty()) error = kFallbackError;
+  if (!result.success && error.isEmpty() && result.errors.isEmpty()) error = fallbackError();
   result.error = error;
 
   for (auto it = extraFields.constBegin(); it != extraFields.constEnd(); ++it) {
@@ -380,7 +381,7 @@ QString parseErrorResponse(const HttpResponse& response, const QString& fallback
 
 QCoro::Task<ResultMap> post(QString url, QJsonObject body) {
   const std::optional<QString> token = co_await AuthService::getValidAccessToken();
-  if (!token) throw AppException(QStringLiteral("Session expired"));
+  if (!token) throw AppException(Translator::translateOr(QStringLiteral("session_expired_short"), QStringLiteral("Session expired")));
   Headers headers;
   headers.insert(QStringLiteral("Content-Type"), QStringLiteral("application/json"));
   headers.insert(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + *token);
@@ -390,7 +391,7 @@ QCoro::Task<ResultMap> post(QString url, QJsonObject body) {
 
 QCoro::Task<ResultMap> post(QString url, OrderedFields body) {
   const std::optional<QString> token = co_await AuthService::getValidAccessToken();
-  if (!token) throw AppException(QStringLiteral("Session expired"));
+  if (!token) throw AppException(Translator::translateOr(QStringLiteral("session_expired_short"), QStringLiteral("Session expired")));
   HttpRequest request;
   request.method = "POST";
   request.url = QUrl(url);
@@ -409,13 +410,13 @@ ResultMap parseResponse(const HttpResponse& response) {
   result.success = response.isSuccess();
   result.status = response.status;
   if (!response.isJsonObject()) {
-    if (!result.success) result.error = QStringLiteral("Invalid response format");
+    if (!result.success) result.error = Translator::translateOr(QStringLiteral("invalid_response_format"), QStringLiteral("Invalid response format"));
     return result;
   }
   const QJsonObject answer = response.jsonObject();
   if (!result.success) {
     const QString error = messageText(answer.value(QStringLiteral("error")));
-    result.error = error.isEmpty() ? QStringLiteral("Unknown error") : error;
+    result.error = error.isEmpty() ? Translator::translateOr(QStringLiteral("unknown_error"), QStringLiteral("Unknown error")) : error;
   }
   // The status alone decides the outcome: the answer may not rewrite it.
   for (auto it = answer.constBegin(); it != answer.constEnd(); ++it) {

@@ -105,8 +105,8 @@ class InvalidPathSegment : public AppException {
   InvalidPathSegment() : AppException(QStringLiteral("The item has no valid id")) {}
 };
 
-/// The current language code: the stored "lang_code" when it names a supported
-/// language, else "en".
+/// The current language code ("en", "sw", "es" or "fr"): the language in
+/// memory, as Language::getLanguage gives it.
 [[nodiscard]] QString getLanguageCode();
 
 /// "Content-Type" (when asked), "Authorization" (when a token is given) and

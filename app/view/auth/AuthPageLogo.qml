@@ -6,7 +6,7 @@ import Norvia.Core
 // the light one on the dark theme, 28 high.
 Image {
     id: logo
-    source: Assets.url(AppNotifier.themeMode === AppNotifier.Light ? "assets/images/dummy/logo-dark.png"
+    source: Assets.url(!Theme.dark ? "assets/images/dummy/logo-dark.png"
                                                                    : "assets/images/dummy/logo.png")
     sourceSize.height: 56
     fillMode: Image.PreserveAspectFit

@@ -36,7 +36,7 @@ AuthLayout {
         }
         MyText {
             Accessible.role: Accessible.Heading
-            text: "Please check your email"
+            text: qsTrId("please_check_your_email")
             type: "titleMedium"
             fontWeight: 600
             textAlign: "center"
@@ -44,8 +44,7 @@ AuthLayout {
             Layout.topMargin: 16
         }
         MyText {
-            text: "A email has been send to " + "you@example.com"
-                  + ". Please check for an email from company and click on the included link to reset your password."
+            text: qsTrId("mail_sent_to").arg("you@example.com")
             type: "bodySmall"
             muted: true
             textAlign: "center"
@@ -56,7 +55,7 @@ AuthLayout {
         AuthSubmitButton {
             objectName: "backHomeBtn"
             Layout.topMargin: 24
-            text: "Back to Home"
+            text: qsTrId("back_to_home")
             glyph: "home4Line"
             onActivated: screen.controller.onLogin()
         }
@@ -64,7 +63,7 @@ AuthLayout {
         Item { Layout.fillHeight: true; Layout.minimumHeight: 24 }
 
         MyText {
-            text: "© norvia · AI services platform"
+            text: qsTrId("confirm_mail_footer")
             type: "bodySmall"
             fontWeight: 600
             muted: true

@@ -52,7 +52,7 @@ AuthLayout {
         MyText {
             Accessible.role: Accessible.Heading
             objectName: "lockGreeting"
-            text: "Hi ! " + screen.controller.firstName
+            text: qsTrId("lock_greeting").arg(screen.controller.firstName)
             type: "titleMedium"
             fontWeight: 600
             textAlign: "center"
@@ -62,7 +62,7 @@ AuthLayout {
             Layout.topMargin: 12
         }
         MyText {
-            text: "Enter your password to access the admin."
+            text: qsTrId("lock_enter_password_desc")
             type: "bodySmall"
             muted: true
             textAlign: "center"
@@ -77,8 +77,8 @@ AuthLayout {
             objectName: "password"
             validator: screen.controller.validator
             fieldName: "password"
-            label: "Password"
-            placeholderText: "Enter your password"
+            label: qsTrId("password")
+            placeholderText: qsTrId("enter_your_password")
             password: true
             onSubmitted: screen.controller.onLogin()
         }
@@ -86,7 +86,7 @@ AuthLayout {
         AuthSubmitButton {
             objectName: "unlockBtn"
             Layout.topMargin: 20
-            text: "Log In"
+            text: qsTrId("lock_log_in")
             glyph: "loginBoxLine"
             loading: screen.controller.loading
             onActivated: screen.controller.onLogin()
@@ -95,7 +95,7 @@ AuthLayout {
         Item { Layout.fillHeight: true; Layout.minimumHeight: 20 }
 
         MyText {
-            text: "Authentication in with"
+            text: qsTrId("authentication_in_with")
             type: "bodyMedium"
             fontWeight: 600
             textAlign: "center"
@@ -116,8 +116,8 @@ AuthLayout {
 
         AuthFooterLink {
             availableWidth: screen.width
-            text: "Don't have an account? "
-            linkText: "Sign Up"
+            text: qsTrId("lock_no_account")
+            linkText: qsTrId("lock_sign_up")
             linkName: "signUpLink"
             onActivated: screen.controller.goToRegisterScreen()
         }

@@ -25,14 +25,14 @@ AuthLayout {
 
         MyText {
             Accessible.role: Accessible.Heading
-            text: "See you again!"
+            text: qsTrId("see_you_again")
             type: "titleMedium"
             fontWeight: 600
             textAlign: "center"
             Layout.fillWidth: true
         }
         MyText {
-            text: "You are now successfully sign out."
+            text: qsTrId("signed_out_desc")
             type: "bodySmall"
             muted: true
             textAlign: "center"
@@ -55,8 +55,8 @@ AuthLayout {
 
         AuthFooterLink {
             availableWidth: screen.width
-            text: "Back to "
-            linkText: "Log In"
+            text: qsTrId("back_to_log_in_lead")
+            linkText: qsTrId("back_to_log_in_link")
             linkName: "logInLink"
             onActivated: screen.controller.goToLogInScreen()
         }

@@ -40,7 +40,7 @@ AuthLayout {
             Layout.fillWidth: true
             Image {
                 objectName: "loginLogo"
-                source: Assets.picture(AppNotifier.themeMode === AppNotifier.Light ? "assets/images/dummy/logo-dark.png"
+                source: Assets.picture(!Theme.dark ? "assets/images/dummy/logo-dark.png"
                                                                                    : "assets/images/dummy/logo.png")
                 sourceSize.height: 64
                 Layout.preferredHeight: 32

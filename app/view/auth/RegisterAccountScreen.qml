@@ -15,11 +15,6 @@ AuthLayout {
         ControllerRegistry.put("RegisterAccountController", "register-account_controller") as RegisterAccountController
     readonly property bool business: screen.controller.selectedAccountType === "business"
 
-    // "Enter" and the texts of the keys, joined by spaces.
-    function enterHint(key: string): string {
-        return qsTrId("enter") + " " + qsTrId(key)
-    }
-
     // The keyboard starts on the form's first control; the page stack gives
     // the focus to the page itself, which hands it on.
     Component.onCompleted: accountType.focusField()
@@ -93,16 +88,16 @@ AuthLayout {
                     objectName: "business_name"
                     validator: screen.controller.validator
                     fieldName: "business_name"
-                    label: qsTrId("business") + " " + qsTrId("name")
-                    placeholderText: screen.enterHint("business") + " " + qsTrId("name")
+                    label: qsTrId("label_business_name")
+                    placeholderText: qsTrId("hint_enter_business_name")
                     onSubmitted: screen.controller.onRegsiter()
                 }
                 FormField {
                     objectName: "business_email"
                     validator: screen.controller.validator
                     fieldName: "business_email"
-                    label: qsTrId("business") + " " + qsTrId("email_address")
-                    placeholderText: screen.enterHint("business") + " " + qsTrId("address")
+                    label: qsTrId("label_business_email_address")
+                    placeholderText: qsTrId("hint_enter_business_address")
                     inputMethodHints: Qt.ImhEmailCharactersOnly
                     onSubmitted: screen.controller.onRegsiter()
                 }
@@ -123,7 +118,7 @@ AuthLayout {
             validator: screen.controller.validator
             fieldName: "name"
             label: qsTrId("name")
-            placeholderText: screen.enterHint("name")
+            placeholderText: qsTrId("hint_enter_name")
             onSubmitted: screen.controller.onRegsiter()
         }
         FormField {
@@ -132,7 +127,7 @@ AuthLayout {
             validator: screen.controller.validator
             fieldName: "email"
             label: qsTrId("email_address")
-            placeholderText: screen.enterHint("email_address")
+            placeholderText: qsTrId("hint_enter_email_address")
             inputMethodHints: Qt.ImhEmailCharactersOnly
             onSubmitted: screen.controller.onRegsiter()
         }
@@ -142,7 +137,7 @@ AuthLayout {
             validator: screen.controller.validator
             fieldName: "password"
             label: qsTrId("password")
-            placeholderText: screen.enterHint("password")
+            placeholderText: qsTrId("hint_enter_password")
             password: true
             onSubmitted: screen.controller.onRegsiter()
         }

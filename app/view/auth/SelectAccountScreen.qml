@@ -116,20 +116,20 @@ AuthLayout {
             Layout.preferredHeight: 40
             Layout.preferredWidth: 40 * 396 / 120
             Layout.topMargin: 8
-            source: Assets.url(AppNotifier.themeMode === AppNotifier.Light ? "assets/images/dummy/logo-dark.png"
+            source: Assets.url(!Theme.dark ? "assets/images/dummy/logo-dark.png"
                                                                    : "assets/images/dummy/logo.png")
             sourceSize.height: 80
             fillMode: Image.PreserveAspectFit
         }
         MyText {
             Accessible.role: Accessible.Heading
-            text: "Select Account"
+            text: qsTrId("select_account_title")
             type: "titleLarge"
             fontWeight: 700
             Layout.topMargin: 12
         }
         MyText {
-            text: "Choose how you'd like to sign in."
+            text: qsTrId("choose_how_to_sign_in")
             type: "bodySmall"
             muted: true
             Layout.fillWidth: true
@@ -140,13 +140,13 @@ AuthLayout {
             onEnabledCardChanged: if (individualCard.enabledCard && (screen.activeFocus || !screen.Window.activeFocusItem))
                                       individualCard.forceActiveFocus()
             roleId: 0
-            title: "Login as Individual"
+            title: qsTrId("login_as_individual")
             glyph: "user3Line"
             Layout.topMargin: 8
         }
         MyText {
             visible: screen.offers.length > 0
-            text: "Or log in to a company account"
+            text: qsTrId("or_log_in_to_company_account")
             type: "bodySmall"
             muted: true
             Layout.topMargin: 4
@@ -197,7 +197,7 @@ AuthLayout {
         }
         MyText {
             visible: screen.offers.length === 0 && screen.controller.accountsLoaded
-            text: "No business accounts available."
+            text: qsTrId("no_business_accounts_available")
             type: "bodySmall"
             muted: true
             Layout.alignment: Qt.AlignHCenter

@@ -119,7 +119,10 @@ GalleryPage {
                     objectName: "wizardPages"
                     Layout.fillWidth: true
                     Layout.topMargin: 32
-                    implicitHeight: 376
+                    // As tall as the tallest step with its messages, so that
+                    // a step's last button is never cut under them.
+                    implicitHeight: Math.max(376, accountColumn.implicitHeight, profileColumn.implicitHeight,
+                                             completeColumn.implicitHeight)
                     clip: true
 
                     readonly property real position: screen.controller.pageController.position

@@ -59,7 +59,7 @@ Dialog {
         MyText {
             objectName: "confirmTitle"
             Layout.fillWidth: true
-            text: "Confirm"
+            text: qsTrId("confirm")
             type: "titleLarge"
             fontWeight: 700
         }
@@ -81,7 +81,7 @@ Dialog {
                 backgroundColor: Theme.primaryText
                 onClicked: confirmDialog.choose(false)
                 MyText {
-                    text: "Cancel"
+                    text: qsTrId("cancel")
                     type: "labelLarge"
                     color: Theme.primaryText
                     softWrap: false
@@ -94,7 +94,7 @@ Dialog {
                 backgroundColor: Theme.primaryColor
                 onClicked: confirmDialog.choose(true)
                 MyText {
-                    text: "Yes"
+                    text: qsTrId("yes")
                     type: "labelLarge"
                     color: Theme.contentTheme.primaryForeground
                     softWrap: false
@@ -109,7 +109,7 @@ Dialog {
     onAboutToShow: {
         confirmDialog.routeId = NavigationService.dialogOpened()
         // A reader hears the title, then the question.
-        FaceText.describePopup(confirmDialog.contentItem, "Confirm", confirmDialog.question)
+        FaceText.describePopup(confirmDialog.contentItem, qsTrId("confirm"), confirmDialog.question)
     }
     onAboutToHide: {
         confirmDialog.answer(false)

@@ -84,7 +84,7 @@ Dialog {
                 backgroundColor: Theme.primaryText
                 onClicked: confirmDialog.choose(false)
                 MyText {
-                    text: "Cancel"
+                    text: qsTrId("cancel")
                     type: "labelLarge"
                     color: Theme.primaryText
                     softWrap: false
@@ -97,7 +97,7 @@ Dialog {
                 backgroundColor: Theme.primaryColor
                 onClicked: confirmDialog.choose(true)
                 MyText {
-                    text: "Ok"
+                    text: qsTrId("ok")
                     type: "labelLarge"
                     color: Theme.contentTheme.primaryForeground
                     softWrap: false

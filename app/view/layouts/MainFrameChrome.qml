@@ -221,7 +221,7 @@ Item {
         width: 280
         Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.45) }
         // A reader names the panel by its heading.
-        onAboutToShow: FaceText.namePopup(rightDrawer.contentItem, "Settings")
+        onAboutToShow: FaceText.namePopup(rightDrawer.contentItem, qsTrId("settings"))
         FocusReturner { popup: rightDrawer }
         LazyLoader {
             anchors.fill: parent

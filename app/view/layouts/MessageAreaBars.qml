@@ -74,7 +74,7 @@ Item {
                 splashColor: Theme.withAlpha(snackBar.textColor, 26)
                 onClicked: MessageArea.hideCurrentSnackBar()
                 MyText {
-                    text: "Ok"
+                    text: qsTrId("ok")
                     type: "labelLarge"
                     color: snackBar.textColor
                     softWrap: false
@@ -87,7 +87,7 @@ Item {
                 tapTargetSize: "shrinkWrap"
                 padding: 8
                 splashColor: Theme.withAlpha(snackBar.textColor, 26)
-                Accessible.name: "Close"
+                Accessible.name: qsTrId("close")
                 onClicked: MessageArea.hideCurrentSnackBar()
                 MyIcon {
                     name: "x"
@@ -149,7 +149,7 @@ Item {
                 splashColor: Theme.withAlpha(banner.textColor, 26)
                 onClicked: MessageArea.hideCurrentBanner()
                 MyText {
-                    text: "Dismiss"
+                    text: qsTrId("dismiss")
                     type: "labelMedium"
                     color: banner.textColor
                     softWrap: false

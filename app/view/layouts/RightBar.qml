@@ -28,7 +28,7 @@ Rectangle {
                 anchors.rightMargin: 24
 
                 MyText {
-                    text: "Settings"
+                    text: qsTrId("settings")
                     type: "labelLarge"
                     color: LayoutColors.primaryContainerForeground
                     Layout.fillWidth: true
@@ -65,7 +65,7 @@ Rectangle {
             spacing: 0
 
             MyText {
-                text: "Color Scheme"
+                text: qsTrId("color_scheme")
                 type: "labelMedium"
                 color: LayoutColors.contentOnBackground
             }
@@ -74,12 +74,12 @@ Rectangle {
                 spacing: 12
                 CustomSwitch {
                     objectName: "lightSwitch"
-                    label: "Light"
+                    label: qsTrId("light")
                     value: AppNotifier.themeMode === AppNotifier.Light
                     onSwitched: AppNotifier.setThemeMode(AppNotifier.Light)
                 }
                 MyText {
-                    text: "Light"
+                    text: qsTrId("light")
                     type: "bodySmall"
                     fontWeight: 600
                     color: LayoutColors.contentOnBackground
@@ -90,12 +90,12 @@ Rectangle {
                 spacing: 12
                 CustomSwitch {
                     objectName: "darkSwitch"
-                    label: "Dark"
+                    label: qsTrId("dark")
                     value: AppNotifier.themeMode === AppNotifier.Dark
                     onSwitched: AppNotifier.setThemeMode(AppNotifier.Dark)
                 }
                 MyText {
-                    text: "Dark"
+                    text: qsTrId("dark")
                     type: "bodySmall"
                     fontWeight: 600
                     color: LayoutColors.contentOnBackground

@@ -62,7 +62,8 @@ Dialog {
     }
 
     // Actions 8 apart in a row that wraps, rows 4 apart: the flow keeps
-    // 4 and each button adds 2 on either side.
+    // 4 and each button adds 2 on either side. Their words as the table
+    // writes them, in one case, as the other dialogs' buttons.
     footer: Flow {
         spacing: 4
         leftPadding: 14
@@ -73,6 +74,7 @@ Dialog {
             objectName: "textDialogClose"
             text: qsTrId("close")
             flat: true
+            font.capitalization: Font.MixedCase
             topInset: 0
             bottomInset: 0
             leftInset: 2
@@ -86,6 +88,7 @@ Dialog {
             visible: textDialog.markAsRead
             enabled: !textDialog.markLoading
             flat: true
+            font.capitalization: Font.MixedCase
             topInset: 0
             bottomInset: 0
             leftInset: 2
@@ -126,6 +129,7 @@ Dialog {
             objectName: "textDialogCopy"
             text: qsTrId("copy")
             flat: true
+            font.capitalization: Font.MixedCase
             topInset: 0
             bottomInset: 0
             leftInset: 2
@@ -137,6 +141,7 @@ Dialog {
             objectName: "textDialogTxt"
             text: qsTrId("txt")
             flat: true
+            font.capitalization: Font.MixedCase
             topInset: 0
             bottomInset: 0
             leftInset: 2
@@ -148,6 +153,7 @@ Dialog {
             objectName: "textDialogPdf"
             text: qsTrId("pdf")
             flat: true
+            font.capitalization: Font.MixedCase
             topInset: 0
             bottomInset: 0
             leftInset: 2
@@ -159,6 +165,7 @@ Dialog {
             objectName: "textDialogWord"
             text: qsTrId("word")
             flat: true
+            font.capitalization: Font.MixedCase
             topInset: 0
             bottomInset: 0
             leftInset: 2

@@ -7,13 +7,13 @@ import Norvia.Core
 MyIcon {
     id: toggle
 
-    name: AppNotifier.themeMode === AppNotifier.Dark ? "sun" : "moon"
+    name: Theme.dark ? "sun" : "moon"
     color: LayoutColors.topBarOnBackground
     width: 32
     height: 32
     Accessible.role: Accessible.Button
     Accessible.ignored: false
-    Accessible.name: AppNotifier.themeMode === AppNotifier.Dark ? qsTrId("switch_to_light") : qsTrId("switch_to_dark")
+    Accessible.name: Theme.dark ? qsTrId("switch_to_light") : qsTrId("switch_to_dark")
     function accessiblePressAction(): void { AppNotifier.toggleTheme() }
     ToolTip.text: toggle.Accessible.name
     ToolTip.visible: area.containsMouse || toggle.activeFocus

@@ -23,8 +23,8 @@ RoleController::RoleController(QObject* parent)
       m_permissions(new PermissionListModel(this)),
       m_form(new RecordForm(this)),
       m_nameController(
-          m_form->addTextField(kRoleName, QStringLiteral("Name"), true, {std::make_shared<MyNameValidator>(3, 100)})),
-      m_descriptionController(m_form->addTextField(kRoleDescription, QStringLiteral("Description"), false)) {
+          m_form->addTextField(kRoleName, QStringLiteral("name"), true, {std::make_shared<MyNameValidator>(3, 100)})),
+      m_descriptionController(m_form->addTextField(kRoleDescription, QStringLiteral("description"), false)) {
   watchRows(m_roles);
   // Retry, or the page opened again after a failure, also mends a catalogue
   // that failed to load: the dialog would offer nothing without it.

@@ -36,13 +36,13 @@ UserController::UserController(QObject* parent)
       m_roles(new RoleListModel(this)),
       m_form(new RecordForm(this)),
       m_nameController(
-          m_form->addTextField(kUserName, QStringLiteral("Name"), true, {std::make_shared<MyNameValidator>(3, 100)})),
+          m_form->addTextField(kUserName, QStringLiteral("name"), true, {std::make_shared<MyNameValidator>(3, 100)})),
       m_emailController(
-          m_form->addTextField(kEmail, QStringLiteral("Email"), true, {std::make_shared<MyEmailValidator>()})),
-      m_passwordController(m_form->addTextField(kPassword, QStringLiteral("Password"), true,
+          m_form->addTextField(kEmail, QStringLiteral("email"), true, {std::make_shared<MyEmailValidator>()})),
+      m_passwordController(m_form->addTextField(kPassword, QStringLiteral("password"), true,
                                                 {std::make_shared<MyLengthValidator>(6, 100)})) {
   watchRows(m_users);
-  m_form->addValueField(kRole, {std::make_shared<RoleChosenValidator>()}, QStringLiteral("Role"));
+  m_form->addValueField(kRole, {std::make_shared<RoleChosenValidator>()}, QStringLiteral("label_role"));
   // Retry, or the page opened again after a failure, also mends a role list
   // that failed to load.
   reloadWithList(m_roleLoad, [this] { fetchRoles(); });

@@ -75,7 +75,7 @@ CourseController::CourseController(QObject* parent)
       m_todayNotes(new TopicNoteListModel(this)),
       m_todayExams(new TopicExamListModel(this)),
       m_form(new RecordForm(this)),
-      m_nameController(m_form->addTextField(kCourseName, QStringLiteral("Course Name"), true,
+      m_nameController(m_form->addTextField(kCourseName, QStringLiteral("label_course_name"), true,
                                             {std::make_shared<MyNameValidator>(3, 255)})),
       m_startDateController(m_form->addTextField(
           kStartDate, QString(), false, {std::make_shared<RequiredTextRule>(QStringLiteral("start_date_required"), true)})),
@@ -219,10 +219,10 @@ QCoro::Task<bool> CourseController::submitAsync() {
 QCoro::Task<bool> CourseController::deleteRecordAsync(QString id) {
   const qint64 courseId = id.toLongLong();
   RecordDelete deletion;
-  deletion.question = QStringLiteral("Are you sure you want to delete this course?");
+  deletion.question = translated("are_you_sure_you_want_to_delete_this_course");
   deletion.send = [courseId] { return CourseService::deleteCourse(courseId); };
-  deletion.successText = QStringLiteral("Course deleted successfully");
-  deletion.failure = QStringLiteral("Failed to delete course");
+  deletion.successText = translated("course_deleted_successfully");
+  deletion.failure = translated("failed_to_delete_course");
   deletion.reload = [this] { return fetchCoursesAsync(); };
   return RecordKit::deleteRecord(this, listWork(), std::move(deletion), notices());
 }
@@ -238,7 +238,7 @@ QCoro::Task<> CourseController::markTopicNoteAsReadAsync(qint64 topicId, qint64 
     const Utils::ResultMap result = co_await CourseService::markTopicNoteAsRead(topicId, noteId);
     if (!guard) co_return;
     if (!result.success) {
-      Utils::showSnackBar(result.error.isEmpty() ? QStringLiteral("Failed to mark note as read") : result.error);
+      Utils::showSnackBar(result.error.isEmpty() ? translated("mark_note_as_read_failed") : result.error);
       co_return;
     }
     // The note's exam: none when the answer names none (nothing is opened then).
@@ -251,12 +251,12 @@ QCoro::Task<> CourseController::markTopicNoteAsReadAsync(qint64 topicId, qint64 
     }
     co_await fetchTopicNotesAsync(topicId);
     if (!guard) co_return;
-    Utils::showSnackBar(result.successMessage.isEmpty() ? QStringLiteral("Note marked as read") : result.successMessage,
+    Utils::showSnackBar(result.successMessage.isEmpty() ? translated("note_marked_as_read") : result.successMessage,
                         Utils::kSuccessColor);
     if (examId) NavigationService::instance()->toNamed(examRoute(*examId));
   } catch (const std::exception& error) {
     if (!guard) co_return;
-    Utils::showSnackBar(RecordNotices::failureText(QStringLiteral("Failed to mark note as read"), error));
+    Utils::showSnackBar(RecordNotices::failureText(translated("mark_note_as_read_failed"), error));
   }
 }
 

@@ -173,7 +173,7 @@ QCoro::Task<bool> DatasetController::submitAsync() {
   save.successText = translated("dataset_uploaded");
   // A refusal says the gateway's general message in red (its field messages
   // are not read), or "upload_failed"; a failure says "Upload error: " and why.
-  save.failure = QStringLiteral("Upload error");
+  save.failure = translated("upload_error");
   save.refusalFallback = translated("upload_failed");
   save.fieldMessages = false;
   save.failureInSnackBar = true;
@@ -235,7 +235,7 @@ void DatasetController::runAnalytics(const QString& versionId) {
 QCoro::Task<> DatasetController::runAnalyticsAsync(QString versionId) {
   co_await m_analyticsLoad.run(
       this, DatasetService::fetchAnalytics(versionId), [this](QJsonObject analytics) { setAnalytics(std::move(analytics)); },
-      FailureWords::phraseAlone(QStringLiteral("Failed to fetch analytics")));
+      FailureWords::phraseAlone(translated("failed_to_fetch_analytics")));
 }
 
 void DatasetController::createPlot(const QString& field, const QStringList& groupBy, const QString& operation,
@@ -258,7 +258,7 @@ QCoro::Task<> DatasetController::createPlotAsync(QString field, QStringList grou
         m_imagePath = image.isString() ? image.toString() : QString();
         if (!m_imagePath.isEmpty()) Utils::showSnackBar(translated("plot_generated_success"), Utils::kSuccessColor);
       },
-      QStringLiteral("Failed to generate plot"));
+      translated("failed_to_generate_plot_phrase"));
 }
 
 void DatasetController::takeHandedPlot(const QVariant& imagePath) {

@@ -439,7 +439,7 @@ QVariantList ExpenseController::subCategoryChoices() const {
     out.append(QVariantMap{{QStringLiteral("text"), *m_selectedSubCategory},
                            {QStringLiteral("value"), *m_selectedSubCategory}});
   }
-  out.append(QVariantMap{{QStringLiteral("text"), QStringLiteral("Add new...")}, {QStringLiteral("value"), kExpenseAddNew}});
+  out.append(QVariantMap{{QStringLiteral("text"), translated("add_new_ellipsis")}, {QStringLiteral("value"), kExpenseAddNew}});
   return out;
 }
 

@@ -111,6 +111,6 @@ QCoro::Task<> AddZippedImagesController::submitProjectZipAsync() {
     }
   } catch (const std::exception& error) {
     if (!guard) co_return;
-    Utils::showSnackBar(QStringLiteral("Error: ") + exceptionText(error));
+    Utils::showSnackBar(translated("error_title") + QStringLiteral(": ") + exceptionText(error));
   }
 }

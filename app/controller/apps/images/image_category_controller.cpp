@@ -34,7 +34,7 @@ ImageCategoryController::ImageCategoryController(QObject* parent)
     : RecordController(parent),
       m_categories(new ImageCategoryListModel(this)),
       m_form(new RecordForm(this)),
-      m_nameController(m_form->addTextField(kImageCategoryName, QStringLiteral("Category Name"), true,
+      m_nameController(m_form->addTextField(kImageCategoryName, QStringLiteral("label_category_name"), true,
                                             {std::make_shared<MyNameValidator>(3, 100)})) {
   watchRows(m_categories);
   m_form->addValueField(kProject, {std::make_shared<ProjectChosenRule>()});

@@ -14,7 +14,6 @@
 #include "helpers/utils/files.h"
 #include "helpers/utils/formatters.h"
 
-#include <QImageReader>
 #include <QUrl>
 
 #include <algorithm>
@@ -180,7 +179,7 @@ QCoro::Task<> ImageController::pickFilesAsync() {
     if (!guard || !picked) co_return;
     for (const PickedFile& file : *picked) {
       m_selectedFiles.append(UploadFile::fromPicked(file));
-      if (!QImageReader(file.path).canRead()) m_notPictures.insert(file.path);
+      if (!file.showsAsPicture()) m_notPictures.insert(file.path);
     }
     update();
   } catch (const std::exception& error) {
@@ -318,6 +317,6 @@ QCoro::Task<> ImageController::downloadImageAsync(QString url) {
     co_await Utils::downloadFile(url);
   } catch (const std::exception& error) {
     if (!guard) co_return;
-    Utils::showSnackBar(QStringLiteral("Download failed: ") + exceptionText(error));
+    Utils::showSnackBar(translated("download_failed") + QStringLiteral(": ") + exceptionText(error));
   }
 }

@@ -8,6 +8,7 @@
 #include "helpers/services/localizations/translator.h"
 #include "helpers/utils/async.h"
 #include "helpers/utils/dialogs.h"
+#include "helpers/utils/formatters.h"
 #include "route/navigation_service.h"
 
 #include <QLocale>
@@ -24,9 +25,9 @@ namespace {
 const QString kCountry = QStringLiteral("country");
 
 
-void showError(const QString& message) { Utils::showTitledSnackBar(QStringLiteral("Error"), message, Utils::kErrorColor); }
+void showError(const QString& message) { Utils::showTitledSnackBar(translated("error_title"), message, Utils::kErrorColor); }
 void showSuccess(const QString& message) {
-  Utils::showTitledSnackBar(QStringLiteral("Success"), message, Utils::kSuccessColor);
+  Utils::showTitledSnackBar(translated("success_title"), message, Utils::kSuccessColor);
 }
 
 /// The generation form's one check: a country is chosen.
@@ -85,7 +86,7 @@ ExamController::ExamController(QObject* parent)
 void ExamController::onInit() {
   ReactiveController::onInit();
   MyFormFieldOptions country;
-  country.label = translated("country");
+  country.labelKey = QStringLiteral("country");
   country.validators = {std::make_shared<CountryChosen>()};
   m_validator->addField(kCountry, country);
   m_validator->setValue(kCountry, m_selectedCountry);
@@ -133,14 +134,22 @@ QVariantMap ExamController::examResultMap() const {
           {QStringLiteral("answers"), answers}};
 }
 
+// "05 Mar 2024, 2:07 PM"; in the other languages their own month names and
+// clock ("05 mars 2024, 14:07").
+QString ExamController::submittedText(const QDateTime& moment) {
+  const QString code = Language::getLanguage().code();
+  if (code == QLatin1String("en")) return QLocale::c().toString(moment, QStringLiteral("dd MMM yyyy, h:mm AP"));
+  return QLocale(code).toString(moment.date(), QStringLiteral("dd MMM yyyy")) + QStringLiteral(", ") +
+         Utils::getTimeStringFromDateTime(moment, code);
+}
+
 QVariantList ExamController::attemptList() const {
   QVariantList out;
   for (const ExamAttempt& attempt : m_attempts) {
     out.append(QVariantMap{
         {QStringLiteral("score"), attempt.score},
         {QStringLiteral("total"), attempt.total},
-        {QStringLiteral("submittedText"),
-         QLocale::c().toString(attempt.submittedAt.toLocalTime(), QStringLiteral("dd MMM yyyy, h:mm AP"))}});
+        {QStringLiteral("submittedText"), submittedText(attempt.submittedAt.toLocalTime())}});
   }
   return out;
 }
@@ -162,6 +171,14 @@ void ExamController::setSelectedStageType(const QString& value) {
   if (value == m_selectedStageType) return;
   m_selectedStageType = value;
   update();
+}
+
+QVariantList ExamController::questionTypeChoices() const {
+  QVariantList choices;
+  for (const QString& type : questionTypes()) {
+    choices.append(QVariantMap{{QStringLiteral("text"), Translator::translateOr(type, type)}, {QStringLiteral("value"), type}});
+  }
+  return choices;
 }
 
 void ExamController::setSelectedQuestionType(const QString& value) {

@@ -74,7 +74,10 @@ class ExamController : public ReactiveController {
   Q_PROPERTY(QStringList countries READ countries NOTIFY updated)
   Q_PROPERTY(QStringList educationLevels READ educationLevels NOTIFY updated)
   Q_PROPERTY(QStringList stages READ stages NOTIFY updated)
-  Q_PROPERTY(QStringList questionTypes READ questionTypes NOTIFY updated)
+  /// The metadata's question types, each {text, value}: the gateway's
+  /// identifier ("multiple_choice") as the value, its words in the current
+  /// language as the text.
+  Q_PROPERTY(QVariantList questionTypeChoices READ questionTypeChoices NOTIFY updated)
   Q_PROPERTY(QString selectedCountry READ selectedCountry WRITE setSelectedCountry NOTIFY updated)
   Q_PROPERTY(QString selectedEducationLevel READ selectedEducationLevel WRITE setSelectedEducationLevel NOTIFY updated)
   Q_PROPERTY(QString selectedStageType READ selectedStageType WRITE setSelectedStageType NOTIFY updated)
@@ -104,6 +107,8 @@ class ExamController : public ReactiveController {
   [[nodiscard]] bool hasExamResult() const { return m_examResult.has_value(); }
   [[nodiscard]] const QList<ExamAttempt>& attempts() const { return m_attempts; }
   [[nodiscard]] QVariantList attemptList() const;
+  /// When an attempt was submitted, as its card shows it.
+  [[nodiscard]] static QString submittedText(const QDateTime& moment);
   [[nodiscard]] MyFormValidator* validator() const { return m_validator; }
   [[nodiscard]] const std::optional<ExamMetaData>& metaData() const { return m_metaData; }
   [[nodiscard]] bool hasMetaData() const { return m_metaData.has_value(); }
@@ -113,6 +118,7 @@ class ExamController : public ReactiveController {
   [[nodiscard]] QStringList educationLevels() const { return m_metaData ? m_metaData->educationLevels : QStringList(); }
   [[nodiscard]] QStringList stages() const { return m_metaData ? m_metaData->stages : QStringList(); }
   [[nodiscard]] QStringList questionTypes() const { return m_metaData ? m_metaData->questionTypes : QStringList(); }
+  [[nodiscard]] QVariantList questionTypeChoices() const;
   [[nodiscard]] const QString& selectedCountry() const { return m_selectedCountry; }
   [[nodiscard]] const QString& selectedEducationLevel() const { return m_selectedEducationLevel; }
   [[nodiscard]] const QString& selectedStageType() const { return m_selectedStageType; }

@@ -65,6 +65,10 @@ ModelsController::ModelsController(QObject* parent)
   m_rows->addRole("createdAtText", [](const ModelEntry& model) {
     return Utils::formatDjangoDateTime(std::optional<QString>(model.createdAt()));
   });
+  // The gateway's identifier ("image") in the current language.
+  m_rows->addRole("inputTypeText", [](const ModelEntry& model) {
+    return Translator::translateOr(QStringLiteral("input_type_") + model.inputType(), model.inputType());
+  });
   m_rows->addRole("deletable", [](const ModelEntry& model) { return model.scope() != QLatin1String("public"); });
 
   const QDateTime now = QDateTime::currentDateTime();
@@ -186,7 +190,7 @@ QCoro::Task<> ModelsController::fetchModelIdentifiers() {
 QCoro::Task<> ModelsController::fetchModelTasks() {
   co_await m_taskLoad.run(
       this, m_sideWork, ModelsService::fetchModelTasks(),
-      [this](QList<QJsonObject> tasks) { m_modelTasks = std::move(tasks); }, QStringLiteral("Error!"));
+      [this](QList<QJsonObject> tasks) { m_modelTasks = std::move(tasks); }, translated("error_exclamation"));
 }
 
 QVariantList ModelsController::projectChoices() const {
@@ -228,7 +232,7 @@ void ModelsController::downloadModel(const QString& url) { fireAndForget(downloa
 QCoro::Task<> ModelsController::downloadModelAsync(QString url) {
   QPointer<ModelsController> guard(this);
   try {
-    if (!isWebAddress(url)) throw AppException(QStringLiteral("The model has no download address"));
+    if (!isWebAddress(url)) throw AppException(translated("the_model_has_no_download_address"));
     co_await Utils::downloadFile(url);
   } catch (const std::exception& error) {
     if (!guard) co_return;
@@ -555,7 +559,7 @@ QCoro::Task<> ModelsController::updateRetrainFileInputAsync(QString name) {
 bool ModelsController::validateRetrainInputs() {
   for (const auto& [name, text] : std::as_const(m_retrainTextInputs)) {
     if (text->text().trimmed().isEmpty()) {
-      Utils::showSnackBar(QStringLiteral("Please fill ") + name);
+      Utils::showSnackBar(translated("please_fill_field").arg(name));
       return false;
     }
   }

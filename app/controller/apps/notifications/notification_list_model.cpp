@@ -6,6 +6,6 @@
 NotificationListModel::NotificationListModel(QObject* parent) : RecordListModel<NotificationModel>(parent) {
   addRole("sentAtText", [](const NotificationModel& notification) {
     // In the language of the page's texts.
-    return Utils::formatDjangoDateTime(notification.sentAtText(), Translator::languageCode());
+    return Utils::formatDjangoDateTime(notification.sentAtText());
   });
 }

@@ -25,9 +25,10 @@ namespace {
 
 QString predictionText(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
 
-const QString kErrorTitle = QStringLiteral("Error");
-const QString kLoadErrorTitle = QStringLiteral("Error : ");
-const QString kSuccessTitle = QStringLiteral("Success");
+// The titles of the titled snack bars, in the current language.
+QString errorTitle() { return predictionText("error_title"); }
+QString loadErrorTitle() { return predictionText("error_title_spaced"); }
+QString successTitle() { return predictionText("success_title"); }
 
 QList<PredictionRecord> predictionRecordsOf(const QList<QJsonObject>& objects) {
   QList<PredictionRecord> records;
@@ -87,7 +88,10 @@ QVariantList ModelPredictionController::selectedImageList() const {
   QVariantList list;
   for (const PickedFile& file : m_selectedImages) {
     QVariantMap item = file.toVariantMap();
-    item.insert(QStringLiteral("url"), QUrl::fromLocalFile(file.path).toString());
+    // A file the view cannot draw is shown by its name, never handed to it to decode.
+    const bool picture = file.showsAsPicture();
+    item.insert(QStringLiteral("picture"), picture);
+    item.insert(QStringLiteral("url"), picture ? QUrl::fromLocalFile(file.path).toString() : QString());
     list.append(item);
   }
   return list;
@@ -194,7 +198,7 @@ QCoro::Task<> ModelPredictionController::fetchPredictionsAsync(bool isEducation,
   } catch (const std::exception& error) {
     if (!guard || generation != m_generation) co_return;
     m_predictionsFailureText = exceptionText(error);
-    showSnackbar(kLoadErrorTitle, m_predictionsFailureText, true);
+    showSnackbar(loadErrorTitle(), m_predictionsFailureText, true);
   }
 }
 
@@ -219,7 +223,7 @@ QCoro::Task<> ModelPredictionController::loadMorePredictionsAsync() {
   } catch (const std::exception& error) {
     if (!guard || generation != m_generation) co_return;
     --m_currentPage;
-    showSnackbar(kErrorTitle, FailureWords(predictionText("failed_to_load_more_predictions")).text(error),
+    showSnackbar(errorTitle(), FailureWords(predictionText("failed_to_load_more_predictions")).text(error),
                  true);
   }
 }
@@ -268,7 +272,7 @@ QCoro::Task<> ModelPredictionController::makePredictionAsync(QString modelId) {
   else if (modelId.isEmpty()) refusal = "please_select_a_model";
   else if (!m_selectedTask || !m_selectedTask->value(QStringLiteral("key")).isString()) refusal = "please_select_a_task";
   if (refusal != nullptr) {
-    showSnackbar(kErrorTitle, predictionText(refusal), true);
+    showSnackbar(errorTitle(), predictionText(refusal), true);
     co_return;
   }
 
@@ -287,10 +291,10 @@ QCoro::Task<> ModelPredictionController::makePredictionAsync(QString modelId) {
     replaceRecords(std::move(records));
     m_totalPredictions += made.size();
     update();
-    showSnackbar(kSuccessTitle, predictionText("prediction_completed") + QLatin1Char('!'));
+    showSnackbar(successTitle(), predictionText("prediction_completed") + QLatin1Char('!'));
     clearSelectedImages();
   } catch (const std::exception& error) {
-    if (guard) showSnackbar(kLoadErrorTitle, exceptionText(error), true);
+    if (guard) showSnackbar(loadErrorTitle(), exceptionText(error), true);
   }
 }
 
@@ -306,7 +310,7 @@ QCoro::Task<> ModelPredictionController::fetchAvailableModelsAsync() {
     filterModels();
   } catch (const std::exception& error) {
     if (guard) {
-      showSnackbar(kErrorTitle, FailureWords(predictionText("failed_to_fetch_models")).text(error),
+      showSnackbar(errorTitle(), FailureWords(predictionText("failed_to_fetch_models")).text(error),
                    true);
     }
   }
@@ -404,7 +408,7 @@ QCoro::Task<> ModelPredictionController::pickImagesAsync() {
     update();
   } catch (const std::exception& error) {
     if (guard) {
-      showSnackbar(kErrorTitle, FailureWords(predictionText("failed_to_pick_images")).text(error),
+      showSnackbar(errorTitle(), FailureWords(predictionText("failed_to_pick_images")).text(error),
                    true);
     }
   }

@@ -26,11 +26,11 @@ ProcessorController::ProcessorController(QObject* parent)
   watchRows(m_processors);
   m_processors->addRole("createdAtText",
                         [](const ProcessorModel& processor) { return Utils::formatDjangoDateTime(processor.createdAt); });
-  m_form->addTextField(kProcessorName, QStringLiteral("Name"), true, {std::make_shared<MyNameValidator>(3, 100)});
-  m_form->addTextField(kProcessorBaseUrl, QStringLiteral("Base Url"), true, {std::make_shared<MyNameValidator>(3, 100)});
-  m_form->addTextField(kProcessorUsername, QStringLiteral("Username"), true,
+  m_form->addTextField(kProcessorName, QStringLiteral("name"), true, {std::make_shared<MyNameValidator>(3, 100)});
+  m_form->addTextField(kProcessorBaseUrl, QStringLiteral("label_base_url"), true, {std::make_shared<MyNameValidator>(3, 100)});
+  m_form->addTextField(kProcessorUsername, QStringLiteral("label_username"), true,
                        {std::make_shared<MyNameValidator>(3, 100)});
-  m_form->addTextField(kProcessorPassword, QStringLiteral("Password"), true,
+  m_form->addTextField(kProcessorPassword, QStringLiteral("password"), true,
                        {std::make_shared<MyLengthValidator>(6, 100)});
 }
 

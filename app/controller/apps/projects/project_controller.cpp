@@ -20,10 +20,10 @@ ProjectController::ProjectController(QObject* parent)
     : RecordController(parent),
       m_projects(new ProjectListModel(this)),
       m_form(new RecordForm(this)),
-      m_nameController(m_form->addTextField(kProjectName, QStringLiteral("Name"), true,
+      m_nameController(m_form->addTextField(kProjectName, QStringLiteral("name"), true,
                                             {std::make_shared<MyNameValidator>(3, 100)})),
       // Not checked here; a message of the gateway's shows under it.
-      m_descriptionController(m_form->addTextField(kProjectDescription, QStringLiteral("Description"), false)) {
+      m_descriptionController(m_form->addTextField(kProjectDescription, QStringLiteral("description"), false)) {
   watchRows(m_projects);
 }
 
@@ -83,7 +83,7 @@ QCoro::Task<bool> ProjectController::submitAsync() {
 
 QCoro::Task<bool> ProjectController::deleteRecordAsync(QString projectId) {
   RecordDelete deletion;
-  deletion.question = QStringLiteral("Are you sure you want to delete this project?");
+  deletion.question = translated("are_you_sure_you_want_to_delete_this_project");
   deletion.send = [projectId] { return ProjectService::deleteProject(projectId); };
   deletion.successText = translated("project_deleted_successfully");
   deletion.failure = translated("failed_to_delete_project");

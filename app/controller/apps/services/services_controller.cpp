@@ -34,7 +34,12 @@ MajorServiceListModel::MajorServiceListModel(QObject* parent) : RecordListModel<
 }
 
 ServiceRequestListModel::ServiceRequestListModel(QObject* parent) : RecordListModel<UserMiniServiceRequest>(parent) {
-  addRole("statusText", [](const UserMiniServiceRequest& request) { return request.status.toUpper(); });
+  // The gateway's word for the request's state, in the current language and
+  // in capitals ("PENDING", "EN ATTENTE"); a state the table does not know as
+  // the gateway wrote it.
+  addRole("statusText", [](const UserMiniServiceRequest& request) {
+    return Translator::translateOr(QStringLiteral("service_status_") + request.status.toLower(), request.status).toUpper();
+  });
   addRole("statusColor", [](const UserMiniServiceRequest& request) {
     return ServicesController::statusColor(request.status);
   });

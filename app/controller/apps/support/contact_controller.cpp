@@ -22,10 +22,10 @@ const QString kMessage = QStringLiteral("message");
 const QString kSubject = QStringLiteral("subject");
 
 
-MyFormFieldOptions requiredField(const QString& label, MyFieldValidatorRulePtr rule, QObject* parent) {
+MyFormFieldOptions requiredField(const QString& labelKey, MyFieldValidatorRulePtr rule, QObject* parent) {
   MyFormFieldOptions options;
   options.required = true;
-  options.label = label;
+  options.labelKey = labelKey;
   options.validators = {std::move(rule)};
   options.controller = new TextFieldController(parent);
   return options;
@@ -38,12 +38,12 @@ ContactController::ContactController(QObject* parent)
 
 void ContactController::onInit() {
   ReactiveController::onInit();
-  m_validator->addField(kContactName, requiredField(QStringLiteral("Name"), std::make_shared<MyNameValidator>(3, 100), this));
-  m_validator->addField(kEmail, requiredField(QStringLiteral("Email"), std::make_shared<MyEmailValidator>(), this));
+  m_validator->addField(kContactName, requiredField(QStringLiteral("name"), std::make_shared<MyNameValidator>(3, 100), this));
+  m_validator->addField(kEmail, requiredField(QStringLiteral("email"), std::make_shared<MyEmailValidator>(), this));
   m_validator->addField(kMessage,
-                        requiredField(QStringLiteral("message"), std::make_shared<MyNameValidator>(3, 200), this));
+                        requiredField(QStringLiteral("label_message"), std::make_shared<MyNameValidator>(3, 200), this));
   m_validator->addField(kSubject,
-                        requiredField(QStringLiteral("subject"), std::make_shared<MyNameValidator>(3, 100), this));
+                        requiredField(QStringLiteral("label_subject"), std::make_shared<MyNameValidator>(3, 100), this));
   getProfileDetails();
 }
 

@@ -381,7 +381,7 @@ QCoro::Task<> TaskApplicationController::makePredictionAsync() {
     if (!result.error.isEmpty()) {
       failure = refusalText(result.error);
     } else {
-      failure = messages.isEmpty() ? QStringLiteral("Unknown error") : messages.join(QStringLiteral(" | "));
+      failure = messages.isEmpty() ? translated("unknown_error") : messages.join(QStringLiteral(" | "));
     }
   } catch (const std::exception& error) {
     failure = exceptionText(error);

@@ -33,7 +33,7 @@ TaskController::TaskController(QObject* parent)
       m_tasks(new TaskListModel(this)),
       m_form(new RecordForm(this)),
       m_titleController(
-          m_form->addTextField(kTitle, QStringLiteral("Title"), true, {std::make_shared<MyNameValidator>(3, 255)})),
+          m_form->addTextField(kTitle, QStringLiteral("title"), true, {std::make_shared<MyNameValidator>(3, 255)})),
       m_descriptionController(new TextFieldController(this)),
       m_dueAtController(new TextFieldController(this)),
       m_reminderAtController(new TextFieldController(this)) {

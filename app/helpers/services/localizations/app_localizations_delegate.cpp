@@ -16,8 +16,8 @@ bool AppLocalizationsDelegate::isSupported(const QLocale& locale) {
 }
 
 void AppLocalizationsDelegate::load(const QLocale&) {
-  const Language stored = Language::getLanguage();
-  fireAndForget(AppNotifier::instance()->changeLanguage(Language::getLanguageFromCode(stored.code()), false));
+  const Language current = Language::getLanguage();
+  fireAndForget(AppNotifier::instance()->changeLanguage(Language::getLanguageFromCode(current.code()), false));
 }
 
 bool AppLocalizationsDelegate::eventFilter(QObject* watched, QEvent* event) {

@@ -5,8 +5,8 @@
 
 /// The root view's localisation delegate: whenever the toolkit (re)loads its
 /// localisations — the first build, and every change of the system locale — it
-/// re-applies the stored language, which always wins over the system's locale.
-/// It stores and sends nothing.
+/// re-applies the current language (at start the stored one), which always wins
+/// over the system's locale. It stores and sends nothing.
 class AppLocalizationsDelegate : public QObject {
   Q_OBJECT
 
@@ -14,7 +14,8 @@ class AppLocalizationsDelegate : public QObject {
   explicit AppLocalizationsDelegate(QObject* parent = nullptr);
 
   [[nodiscard]] static bool isSupported(const QLocale& locale);
-  /// Re-applies the stored language (the locale given is not used).
+  /// Re-applies the current language (the locale given is not used): after a
+  /// sign-out, which clears the stored code, the language in memory stays.
   void load(const QLocale& locale = QLocale());
 
  protected:

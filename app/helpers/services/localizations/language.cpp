@@ -1,6 +1,7 @@
 #include "language.h"
 
 #include "helpers/services/storage/local_storage.h"
+#include "helpers/theme/theme_customizer.h"
 
 QString Language::toString() const {
   return QStringLiteral("Language{locale: %1, isRTL: %2, languageName: %3}")
@@ -18,7 +19,17 @@ const QList<Language>& Language::languages() {
 }
 
 Language Language::getLanguage() {
-  const std::optional<QString> stored = LocalStorage::getLanguage();
+  const std::optional<Language>& current = ThemeCustomizer::instance().currentLanguage;
+  if (current) return *current;
+  return storedLanguage();
+}
+
+Language Language::storedLanguage() {
+  std::optional<QString> stored;
+  try {
+    stored = LocalStorage::getLanguage();
+  } catch (const LocalStorageNotInitialized&) {
+  }
   if (stored) {
     for (const Language& language : languages()) {
       if (language.localeCode == *stored) return language;

@@ -52,6 +52,15 @@ QString Translator::translate(const QString& key) {
   return autoTranslate(key);
 }
 
+QString Translator::translateOr(const QString& key, const QString& fallback) {
+  const auto& current = table();
+  if (current) {
+    const auto it = current->constFind(key);
+    if (it != current->constEnd()) return *it;
+  }
+  return fallback;
+}
+
 QString Translator::autoTranslate(const QString& key) {
   at(key);
   const QStringList parts = key.split(QLatin1Char('_'));

@@ -15,6 +15,11 @@ class Translator {
  public:
   /// The key's text, or its fallback words.
   [[nodiscard]] static QString translate(const QString& key);
+  /// The key's text when the current table holds one, else `fallback` (not
+  /// recorded as missing): a value the gateway sends as an identifier
+  /// ("image", "multiple_choice") that the table may not know, shown as it
+  /// came, or a kit message whose English text is written beside its key.
+  [[nodiscard]] static QString translateOr(const QString& key, const QString& fallback);
   /// The fallback words: the key split on "_", each part capitalised, joined by
   /// blanks; a key with an empty part stays as it is. Records the key.
   [[nodiscard]] static QString autoTranslate(const QString& key);

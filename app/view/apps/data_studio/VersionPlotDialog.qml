@@ -63,7 +63,7 @@ RouteDialog {
     SearchableDropDown {
         objectName: "plotX"
         Layout.fillWidth: true
-        label: "X-axis"
+        label: qsTrId("x_axis")
         choices: dialog.controller ? dialog.controller.columns : []
         value: dialog.xValue
         onActivated: value => dialog.xValue = value
@@ -71,7 +71,7 @@ RouteDialog {
     SearchableDropDown {
         objectName: "plotY"
         Layout.fillWidth: true
-        label: "Y-axis"
+        label: qsTrId("y_axis")
         choices: dialog.controller ? dialog.controller.columns : []
         value: dialog.yValue
         onActivated: value => dialog.yValue = value

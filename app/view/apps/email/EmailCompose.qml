@@ -74,7 +74,7 @@ MyCard {
                     type: "bodySmall"
                     fontWeight: 600
                     muted: true
-                    maxLines: 1
+                    maxLines: 2
                     overflow: "ellipsis"
                 }
             }

@@ -216,44 +216,13 @@ PageScaffold {
                         width: 120
                         height: 120
 
-                        Image {
-                            anchors.fill: parent
-                            visible: picked.modelData.picture
-                            source: picked.modelData.url
-                            sourceSize.width: 240
-                            sourceSize.height: 240
-                            fillMode: Image.PreserveAspectCrop
-                            asynchronous: true
-                            clip: true
-                        }
                         // A file that is no picture shows its name instead.
-                        Rectangle {
-                            objectName: "unreadablePicked:" + picked.index
+                        PickedTile {
                             anchors.fill: parent
-                            visible: !picked.modelData.picture
-                            radius: 8
-                            color: Theme.withAlpha(Theme.contentTheme.secondary, 30)
-                            ColumnLayout {
-                                anchors.fill: parent
-                                anchors.margins: 10
-                                anchors.topMargin: 28
-                                spacing: 6
-                                MyIcon {
-                                    Layout.alignment: Qt.AlignHCenter
-                                    name: "image"
-                                    size: 24
-                                    color: Theme.contentTheme.muted
-                                }
-                                MyText {
-                                    objectName: "pickedName"
-                                    Layout.fillWidth: true
-                                    text: picked.modelData.name
-                                    type: "bodySmall"
-                                    textAlign: "center"
-                                    maxLines: 2
-                                    overflow: "ellipsis"
-                                }
-                            }
+                            url: picked.modelData.url
+                            name: picked.modelData.name
+                            picture: picked.modelData.picture
+                            nameTileName: "unreadablePicked:" + picked.index
                         }
                         ImageTileDelete {
                             objectName: "removePicked:" + picked.index
@@ -283,8 +252,7 @@ PageScaffold {
                     objectName: "showingText"
                     Layout.fillWidth: true
                     visible: screen.controller.totalCount > 0
-                    text: qsTrId("showing") + " " + qsTrId("count_of_total").arg(screen.controller.images.count).arg(screen.controller.totalCount)
-                          + " " + qsTrId("images")
+                    text: qsTrId("showing_images").arg(screen.controller.images.count).arg(screen.controller.totalCount)
                     type: "bodySmall"
                     muted: true
                     maxLines: 1

@@ -18,13 +18,13 @@ RouteDialog {
 
     signal attemptChosen()
 
-    heading: "Exam Attempts"
+    heading: qsTrId("exam_attempts")
 
     MyText {
         objectName: "noAttempts"
         Layout.fillWidth: true
         visible: dialog.controller.attempts.length === 0
-        text: "No attempts yet"
+        text: qsTrId("no_attempts_yet")
         textAlign: "center"
         muted: true
     }

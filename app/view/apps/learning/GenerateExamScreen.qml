@@ -77,7 +77,7 @@ RouteDialog {
             label: qsTrId("question_type")
             placeholderText: qsTrId("question_type")
             searchable: false
-            choices: dialog.controller.questionTypes
+            choices: dialog.controller.questionTypeChoices
             value: dialog.controller.selectedQuestionType
             onActivated: value => dialog.controller.selectedQuestionType = value
         }

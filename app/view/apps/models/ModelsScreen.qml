@@ -88,7 +88,7 @@ PageScaffold {
             { "role": "name", "title": qsTrId("name"), "width": 140 },
             { "role": "projectName", "title": qsTrId("project"), "width": 110 },
             { "role": "framework", "title": qsTrId("framework"), "width": 90 },
-            { "role": "inputType", "title": qsTrId("input_type"), "width": 70 },
+            { "role": "inputTypeText", "title": qsTrId("input_type"), "width": 70 },
             { "role": "description", "title": qsTrId("description") },
             { "role": "createdAtText", "title": qsTrId("created_at"), "width": 120 }
         ]

@@ -22,7 +22,7 @@ RouteDialog {
         dialog.open()
     }
 
-    heading: qsTrId("retrain") + " " + (dialog.application.name ?? "") + " " + qsTrId("model")
+    heading: qsTrId("retrain_application_model").arg(dialog.application.name ?? "")
     busy: dialog.controller.retrainSubmitting
     actionEnabled: dialog.controller.selectedModelId.length > 0
     errorText: dialog.controller.retrainFailureText

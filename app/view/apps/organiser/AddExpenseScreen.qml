@@ -83,7 +83,7 @@ RecordDialog {
             objectName: "expenseSubCategoryTyped"
             Accessible.name: qsTrId("sub_category")
             text: dialog.controller.selectedSubCategoryText
-            placeholderText: "e.g. Lunch, Uber"
+            placeholderText: qsTrId("sub_category_example")
             onTextEdited: dialog.controller.typeSubCategory(text)
         }
     }
@@ -136,9 +136,9 @@ RecordDialog {
             newSubCategory.open()
         }
 
-        heading: "Add Sub-category"
-        actionText: "Add"
-        closeText: "Cancel"
+        heading: qsTrId("add_sub_category")
+        actionText: qsTrId("add")
+        closeText: qsTrId("cancel")
         onOpened: newName.forceActiveFocus()
         onActionTriggered: {
             newSubCategory.added = true
@@ -151,7 +151,7 @@ RecordDialog {
             id: newName
             objectName: "newSubCategoryName"
             Layout.fillWidth: true
-            placeholderText: "Enter new sub-category"
+            placeholderText: qsTrId("enter_new_sub_category")
             onAccepted: newSubCategory.trigger()
         }
     }

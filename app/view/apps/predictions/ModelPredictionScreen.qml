@@ -239,16 +239,15 @@ PageScaffold {
                             width: 96
                             height: 96
 
-                            Image {
+                            PickedTile {
                                 x: 0
                                 y: 8
                                 width: 88
                                 height: 88
-                                source: thumbnail.modelData.url
-                                sourceSize.width: 176
-                                sourceSize.height: 176
-                                fillMode: Image.PreserveAspectCrop
-                                asynchronous: true
+                                url: thumbnail.modelData.url
+                                name: thumbnail.modelData.name
+                                picture: thumbnail.modelData.picture
+                                nameTileName: "unreadablePicked:" + thumbnail.modelData.name
                             }
                             Rectangle {
                                 x: 96 - width

@@ -96,13 +96,13 @@ Item {
                     Accessible.role: Accessible.Heading
                     objectName: "zipTitle"
                     Layout.fillWidth: true
-                    text: "Add Images from ZIP file"
+                    text: qsTrId("add_images_from_zip_file")
                     type: "titleMedium"
                     fontWeight: 600
                 }
                 MyText {
                     Layout.fillWidth: true
-                    text: "The zip file should have subfolders with images inside each subfolder, the subfolders` names will be created as image categories/classes(if they dont exist in the database) and images inside each subfolder will be saved under the subfolder category name"
+                    text: qsTrId("zip_file_explanation")
                     muted: true
                 }
 

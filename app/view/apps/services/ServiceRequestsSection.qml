@@ -80,7 +80,7 @@ ColumnLayout {
         Layout.topMargin: Theme.flexSpacing
         Layout.bottomMargin: Theme.flexSpacing
         visible: section.controller !== null && section.requestCount === 0 && section.failureText.length === 0
-        text: "No service requests found " + qsTrId("service_requests") + ". "
+        text: qsTrId("no_service_requests_found")
         textAlign: "center"
         muted: true
     }

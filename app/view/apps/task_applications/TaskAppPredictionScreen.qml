@@ -32,7 +32,7 @@ PageScaffold {
     readonly property var rows: screen.controller.formRows
     readonly property real cardPadding: screen.width < 576 ? 16 : 24
 
-    title: screen.ready ? screen.application.name + " " + qsTrId("predictions") : qsTrId("predictions")
+    title: screen.ready ? qsTrId("application_predictions").arg(screen.application.name) : qsTrId("predictions")
     breadcrumb: [{ "name": qsTrId("apps") }, { "name": qsTrId("predictions") }]
     loading: screen.named && !screen.ready
              && (screen.controller.applicationLoading || screen.controller.applicationFailureText.length === 0)

@@ -22,7 +22,7 @@ RouteDialog {
         dialog.open()
     }
 
-    heading: qsTrId("train") + " " + (dialog.application.name ?? "") + " " + qsTrId("model")
+    heading: qsTrId("train_application_model").arg(dialog.application.name ?? "")
     busy: dialog.controller.submitting
     errorText: dialog.controller.failureText
     actionText: qsTrId("retrain")

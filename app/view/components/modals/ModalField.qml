@@ -19,8 +19,11 @@ ColumnLayout {
     Layout.fillWidth: true
     spacing: 12
 
+    // As wide as its words (a layout does not follow a text's height as the
+    // text wraps to a width it is given later: a label filling the row stood
+    // two lines high for a moment and pushed the field onto the next label).
     MyText {
-        Layout.fillWidth: true
+        Layout.maximumWidth: field.width
         text: field.label
         fontWeight: 600
     }
