@@ -113,6 +113,38 @@ class TestViewAuthPages : public QObject {
     awaitTask(AppNotifier::instance()->changeLanguage(Language::getLanguageFromCode("en")));
   }
 
+  // A business's registration with every field's message showing, in each
+  // language at the smallest and the default width: every text fits and
+  // reads, and the messages and labels are whole phrases of the language.
+  void businessRegistrationFitsInEveryLanguage_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("businessNameMessage");
+    for (const int width : {390, 1280}) {
+      QTest::addRow("%d en", width) << width << "en" << "Business Name is required";
+      QTest::addRow("%d sw", width) << width << "sw" << "Sehemu ya “Jina la biashara” inahitajika";
+      QTest::addRow("%d es", width) << width << "es" << "El campo «Nombre de la empresa» es obligatorio";
+      QTest::addRow("%d fr", width) << width << "fr" << "Le champ « Nom de l'entreprise » est obligatoire";
+    }
+  }
+  void businessRegistrationFitsInEveryLanguage() {
+    QFETCH(int, width);
+    QFETCH(QString, code);
+    QFETCH(QString, businessNameMessage);
+    m_view->resize(width, 1200);
+    awaitTask(AppNotifier::instance()->changeLanguage(Language::getLanguageFromCode(code)));
+    NavigationService::instance()->offAllNamed("/auth/register_account");
+    QTRY_VERIFY(shown(anywhere("nameField")));
+    chooseTheNextAccountType();
+    QTRY_VERIFY(shown(anywhere("business_nameField")));
+    QVERIFY(m_view->clickInSight("signUpBtn"));
+    QTRY_COMPARE(textOf(anywhere("business_nameError")), businessNameMessage);
+    QVERIFY(m_view->scrollIntoSight(anywhere("business_nameField")));
+    const QStringList faults = m_view->textFitFaults() + m_view->contrastFaults();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    awaitTask(AppNotifier::instance()->changeLanguage(Language::getLanguageFromCode("en")));
+  }
+
   void registerABusiness() {
     m_gateway->on("POST", "/api/auth/register/", FakeResponse::json(201, QJsonObject{{"email", "neema@example.com"}}));
     NavigationService::instance()->offAllNamed("/auth/register_account");

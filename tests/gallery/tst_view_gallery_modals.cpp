@@ -147,7 +147,7 @@ class TestViewGalleryModals : public QObject {
       // Each field's label stands clear below the field above it.
       QVERIFY(m_view->waitForFrame());
       QList<QQuickItem*> fields;
-      ViewHarness::firstItem(qobject_cast<QQuickItem*>(dialog->property("contentItem").value<QObject*>()),
+      (void)ViewHarness::firstItem(qobject_cast<QQuickItem*>(dialog->property("contentItem").value<QObject*>()),
                              [&fields](QQuickItem* item) {
                                if (item->objectName().startsWith(QLatin1String("modalField:"))) fields << item;
                                return false;

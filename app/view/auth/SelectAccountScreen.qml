@@ -126,6 +126,7 @@ AuthLayout {
             text: qsTrId("select_account_title")
             type: "titleLarge"
             fontWeight: 700
+            Layout.fillWidth: true
             Layout.topMargin: 12
         }
         MyText {
@@ -149,6 +150,7 @@ AuthLayout {
             text: qsTrId("or_log_in_to_company_account")
             type: "bodySmall"
             muted: true
+            Layout.fillWidth: true
             Layout.topMargin: 4
         }
         // The business accounts, 12 apart; only the cards in sight are built
@@ -200,7 +202,8 @@ AuthLayout {
             text: qsTrId("no_business_accounts_available")
             type: "bodySmall"
             muted: true
-            Layout.alignment: Qt.AlignHCenter
+            textAlign: "center"
+            Layout.fillWidth: true
         }
     }
 }
