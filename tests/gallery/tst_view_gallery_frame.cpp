@@ -215,7 +215,6 @@ class TestViewGalleryFrame : public QObject {
     page->setParentItem(area->parentItem());
     page->setPosition(area->position());
     page->setSize(area->size());
-    ViewHarness::settle(60);
 
     const auto card = [&](const QString& name) {
       const QList<QQuickItem*> cells = itemsNamed(page, name);
@@ -223,19 +222,30 @@ class TestViewGalleryFrame : public QObject {
       QQuickItem* inner = cell ? cell->property("card").value<QQuickItem*>() : nullptr;
       return inner ? inner->mapRectToItem(page, QRectF(0, 0, inner->width(), inner->height())) : QRectF();
     };
-    const QRectF a = card(QStringLiteral("cellA"));
-    const QRectF b = card(QStringLiteral("cellB"));
-    const QRectF c = card(QStringLiteral("cellC"));
-    QVERIFY(!a.isEmpty() && !b.isEmpty() && !c.isEmpty());
-    QCOMPARE(a.left(), 24.0);
-    QCOMPARE(b.left() - a.right(), 24.0);
-    QCOMPARE(a.top(), b.top());
-    // Widths are whole pixels rounded down: the last edge may fall one short.
-    QVERIFY2(page->width() - b.right() >= 24 && page->width() - b.right() <= 25, qPrintable(QString::number(b.right())));
-    QCOMPARE(c.left(), 24.0);
-    QCOMPARE(page->width() - c.right(), 24.0);
-    QCOMPARE(c.top() - std::max(a.bottom(), b.bottom()), 24.0);
-    QCOMPARE(a.width(), b.width());
+    // What stands wrong, read again until the grid has laid its cards out (a
+    // busy machine takes a while).
+    const auto misplaced = [&] {
+      const QRectF a = card(QStringLiteral("cellA"));
+      const QRectF b = card(QStringLiteral("cellB"));
+      const QRectF c = card(QStringLiteral("cellC"));
+      if (a.isEmpty() || b.isEmpty() || c.isEmpty()) return QStringList{QStringLiteral("a card not laid out")};
+      QStringList wrong;
+      const auto expect = [&wrong](const char* what, qreal value, qreal wanted) {
+        if (!qFuzzyCompare(value + 1, wanted + 1)) wrong << QStringLiteral("%1: %2, not %3").arg(what).arg(value).arg(wanted);
+      };
+      expect("A's left", a.left(), 24);
+      expect("from A to B", b.left() - a.right(), 24);
+      expect("B's top", b.top(), a.top());
+      // Widths are whole pixels rounded down: the last edge may fall one short.
+      if (page->width() - b.right() < 24 || page->width() - b.right() > 25)
+        wrong << QStringLiteral("B's right: %1 from the edge").arg(page->width() - b.right());
+      expect("C's left", c.left(), 24);
+      expect("C's right from the edge", page->width() - c.right(), 24);
+      expect("from A and B down to C", c.top() - std::max(a.bottom(), b.bottom()), 24);
+      expect("B's width", b.width(), a.width());
+      return wrong;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(misplaced(), QStringList(), 10000);
     QCOMPARE(ViewHarness::messages(), QStringList());
   }
 };
