@@ -125,7 +125,7 @@ ExpenseController::ExpenseController(QObject* parent)
   // Translated texts and month names follow the language.
   connect(AppNotifier::instance(), &AppNotifier::languageChanged, this, [this] {
     m_categoryTable->redraw();
-    refresh();
+    showFiltered();
   });
 }
 
@@ -173,7 +173,7 @@ void ExpenseController::onInit() {
   fetchExpenses();
 }
 
-void ExpenseController::refresh() {
+void ExpenseController::showFiltered() {
   m_table->setExpenses(filteredExpenses());
   emit filteredChanged();
   update();
@@ -336,7 +336,7 @@ QCoro::Task<> ExpenseController::fetchExpensesAsync() {
       ExpenseService::fetchExpenses(),
       [this](QList<ExpenseModel> expenses) {
         m_expenses = std::move(expenses);
-        refresh();
+        showFiltered();
       },
       FailureWords(translated("failed_to_fetch_expenses"), QStringLiteral(" : ")));
 }
@@ -346,7 +346,7 @@ QCoro::Task<> ExpenseController::fetchExpensesAsync() {
 void ExpenseController::setFilter(std::optional<QDateTime> from, std::optional<QDateTime> to) {
   m_fromDate = std::move(from);
   m_toDate = std::move(to);
-  refresh();
+  showFiltered();
 }
 
 void ExpenseController::clearFilter() { setFilter(std::nullopt, std::nullopt); }
@@ -390,7 +390,7 @@ QCoro::Task<> ExpenseController::pickWindowEndAsync(bool from) {
 
 void ExpenseController::searchExpenses(const QString& query) {
   m_searchQuery = query;
-  refresh();
+  showFiltered();
 }
 
 void ExpenseController::showCategoryExpenses(const QString& key) {

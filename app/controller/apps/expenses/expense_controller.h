@@ -260,7 +260,8 @@ class ExpenseController : public RecordController {
 
  private:
   [[nodiscard]] bool passes(const ExpenseModel& expense) const;
-  void refresh();
+  /// The table, totals and charts drawn again from the expenses in hand.
+  void showFiltered();
 
   QList<ExpenseModel> m_expenses;
   std::optional<QDateTime> m_fromDate;

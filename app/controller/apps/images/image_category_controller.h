@@ -66,12 +66,12 @@ class ImageCategoryController : public RecordController {
   Q_INVOKABLE void setSelectedProject(const QString& projectId);
 
   /// The create button: an empty form with no project.
-  Q_INVOKABLE void prepareCreate();
+  void prepareCreate() override;
   /// The dialog edits this category: its name and project fill the form.
   void startEdit(const ImageCategoryModel& category);
   /// An edit button: startEdit for the listed category with this id; false
   /// when the list holds no such category.
-  Q_INVOKABLE bool prepareEdit(const QString& categoryId);
+  bool prepareEdit(const QString& categoryId) override;
 
   /// Validates and saves the dialog (see RecordForm::save; a project must be
   /// chosen); the list is reloaded before the dialog closes.
