@@ -1,5 +1,6 @@
 // The desktop credential store through QtKeychain (run under a private D-Bus
-// session with an unlocked keyring daemon), and the store's fallback.
+// session with an unlocked keyring daemon), and the store's fallback: a
+// keyring that refused once is not asked again that run.
 #include "helpers/services/storage/local_storage.h"
 #include "helpers/services/storage/secret_store.h"
 #include "support/await_task.h"
@@ -7,6 +8,24 @@
 
 #include <QTest>
 #include <QUuid>
+
+namespace {
+
+/// A keyring whose every job fails, as one whose prompt the user refused:
+/// it counts the jobs it was asked.
+class RefusingKeychain : public KeychainSecretStore {
+ public:
+  RefusingKeychain() : KeychainSecretStore(QStringLiteral("norvia-refusing")) {}
+  int asked = 0;
+
+ protected:
+  QCoro::Task<Outcome> run(QKeychain::Job*) override {
+    ++asked;
+    co_return Outcome::Failed;
+  }
+};
+
+}  // namespace
 
 class TestKeychainStore : public QObject {
   Q_OBJECT
@@ -45,6 +64,30 @@ class TestKeychainStore : public QObject {
     KeychainSecretStore check(service);
     QVERIFY(!awaitTask(check.read("access")));
     QVERIFY(!awaitTask(check.read("refresh")));
+  }
+
+  // Refused at the first sign-in: the keyring is asked once (not once a
+  // token), and never again that run, neither at a renewal, a read, nor the
+  // sign-out; the session goes on with the tokens in memory.
+  void refusedOnceAskedNoMore() {
+    TestEnvironment env;
+    auto keyring = std::make_unique<RefusingKeychain>();
+    RefusingKeychain* refusing = keyring.get();
+    LocalStorage::setSecretStore(std::move(keyring));
+    awaitTask(LocalStorage::init());
+    awaitTask(LocalStorage::setTokens("a-1", "r-1"));
+    awaitTask(LocalStorage::secretWritesDone());
+    QCOMPARE(refusing->asked, 1);
+    QVERIFY(refusing->givenUp());
+    awaitTask(LocalStorage::setTokens("a-2", "r-2"));  // the renewal
+    awaitTask(LocalStorage::secretWritesDone());
+    QVERIFY(!awaitTask(refusing->read("access")));
+    QCOMPARE(refusing->asked, 1);
+    QCOMPARE(LocalStorage::getAccessToken().value_or(QString()), QStringLiteral("a-2"));
+    QCOMPARE(LocalStorage::getRefreshToken().value_or(QString()), QStringLiteral("r-2"));
+    awaitTask(LocalStorage::clearAllPreferences());
+    awaitTask(LocalStorage::secretWritesDone());
+    QCOMPARE(refusing->asked, 1);
   }
 };
 

@@ -18,23 +18,39 @@ void reportUnavailable(const QString& why) {
                                         .arg(why);
 }
 
-template <typename Job>
-QCoro::Task<bool> runJob(Job* job) {
+}  // namespace
+
+QCoro::Task<KeychainSecretStore::Outcome> KeychainSecretStore::run(QKeychain::Job* job) {
   job->setAutoDelete(false);
   job->start();
   co_await qCoro(job, &QKeychain::Job::finished);
-  const bool ok = job->error() == QKeychain::NoError;
-  if (!ok && job->error() != QKeychain::EntryNotFound) reportUnavailable(job->errorString());
-  co_return ok;
+  if (job->error() == QKeychain::NoError) co_return Outcome::Done;
+  if (job->error() == QKeychain::EntryNotFound) co_return Outcome::Absent;
+  reportUnavailable(job->errorString());
+  co_return Outcome::Failed;
 }
 
-}  // namespace
+QCoro::Task<KeychainSecretStore::Outcome> KeychainSecretStore::ask(QKeychain::Job* job) {
+  // One job at a time: each may show the keyring's prompt, and a refusal
+  // decides that the next one is not asked at all.
+  const AsyncLatch previous = m_turn;
+  AsyncLatch mine;
+  m_turn = mine;
+  const AsyncLatch::Awaiter before = previous.wait();
+  co_await before;
+  Outcome outcome = Outcome::Failed;
+  if (!m_givenUp) {
+    outcome = co_await run(job);
+    if (outcome == Outcome::Failed) m_givenUp = true;
+  }
+  mine.open();
+  co_return outcome;
+}
 
 QCoro::Task<std::optional<QString>> KeychainSecretStore::read(QString key) {
   auto job = std::make_unique<QKeychain::ReadPasswordJob>(m_service);
   job->setKey(key);
-  const bool ok = co_await runJob(job.get());
-  if (!ok) co_return std::nullopt;
+  if (co_await ask(job.get()) != Outcome::Done) co_return std::nullopt;
   co_return job->textData();
 }
 
@@ -42,14 +58,13 @@ QCoro::Task<bool> KeychainSecretStore::write(QString key, QString value) {
   auto job = std::make_unique<QKeychain::WritePasswordJob>(m_service);
   job->setKey(key);
   job->setTextData(value);
-  co_return co_await runJob(job.get());
+  co_return co_await ask(job.get()) == Outcome::Done;
 }
 
 QCoro::Task<bool> KeychainSecretStore::remove(QString key) {
   auto job = std::make_unique<QKeychain::DeletePasswordJob>(m_service);
   job->setKey(key);
-  const bool ok = co_await runJob(job.get());
-  co_return ok || job->error() == QKeychain::EntryNotFound;
+  co_return co_await ask(job.get()) != Outcome::Failed;
 }
 
 QCoro::Task<std::optional<QString>> MemorySecretStore::read(QString key) {
