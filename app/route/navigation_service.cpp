@@ -1,6 +1,7 @@
 #include "navigation_service.h"
 
 #include "auth_middleware.h"
+#include "auth_state.h"
 #include "build_config.h"
 #include "controller/controller_registry.h"
 #include "helpers/utils/message_area.h"
@@ -390,11 +391,13 @@ QVariant NavigationService::handedBack(const QString& key) const {
 
 QStringList NavigationService::routeCompletions(const QString& text) {
   const QString wanted = text.trimmed();
+  const bool signedIn = AuthState::loggedIn();
   QStringList starting;
   QStringList containing;
   for (const RouteEntry& entry : table()) {
     // "Go to" offers only pages that open by their bare name.
     if (entry.path == RoutesName::home() || namesRecord(entry)) continue;
+    if (signedIn && !entry.guarded) continue;
     if (entry.path.startsWith(wanted, Qt::CaseInsensitive)) {
       starting.append(entry.path);
     } else if (entry.path.contains(wanted, Qt::CaseInsensitive)) {
@@ -402,6 +405,15 @@ QStringList NavigationService::routeCompletions(const QString& text) {
     }
   }
   return starting + containing;
+}
+
+bool NavigationService::goToOpens(const QString& name) {
+  // The sign-in pages never redirect, so one opened while signed in would
+  // tell a user still signed in that they signed out: Log out is the
+  // account menu's.
+  if (!AuthState::loggedIn()) return true;
+  const std::optional<Match> found = match(name.trimmed());
+  return !found || found->entry->guarded;
 }
 
 void NavigationService::resetForTesting() {

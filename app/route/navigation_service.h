@@ -140,8 +140,13 @@ class NavigationService : public QObject {
 
   /// The paths of the table that contain the text (in any case), for the
   /// "Go to" field: those starting with it first, then the others, each in
-  /// table order; no page that needs a record named in its route.
+  /// table order; no page that needs a record named in its route, and no
+  /// sign-in page while signed in.
   Q_INVOKABLE static QStringList routeCompletions(const QString& text);
+  /// Whether "Go to" opens a route name: not a sign-in page (the pages open
+  /// without the guard) while signed in; anything else opens (a name not in
+  /// the table shows the "not found" page).
+  Q_INVOKABLE static bool goToOpens(const QString& name);
 
   /// Forgets every route without telling the view (tests).
   void resetForTesting();

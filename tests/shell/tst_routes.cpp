@@ -103,6 +103,7 @@ class TestRoutes : public QObject {
   }
 
   void goToCompletions() {
+    AuthState::setLoggedIn(false);
     const QStringList projects = NavigationService::routeCompletions(QStringLiteral("proj"));
     QCOMPARE(projects, (QStringList{"/projects", "/projects/zip"}));
     const QStringList models = NavigationService::routeCompletions(QStringLiteral("MODELS"));
@@ -119,6 +120,24 @@ class TestRoutes : public QObject {
     for (const QString& route : needARecord) QVERIFY2(everyRoute.removeAll(route) == 1, qPrintable(route));
     QCOMPARE(NavigationService::routeCompletions(QString()), everyRoute);
     QCOMPARE(NavigationService::routeCompletions(QStringLiteral("/course")), QStringList{RoutesName::courses()});
+
+    // Signed in: no sign-in page is offered, and one typed opens nothing (it
+    // would say "signed out" to a session that goes on); the rest opens, a
+    // name not in the table too (the "not found" page).
+    const QStringList signInPages{RoutesName::authLogin(), RoutesName::authForgotPassword(),
+                                  RoutesName::authRegisterAccount(), RoutesName::authLogOut(),
+                                  RoutesName::authLock(), RoutesName::authConfirmMail()};
+    for (const QString& route : signInPages) QVERIFY(NavigationService::goToOpens(route));
+    AuthState::setLoggedIn(true);
+    QStringList signedIn = everyRoute;
+    for (const QString& route : signInPages) QVERIFY2(signedIn.removeAll(route) == 1, qPrintable(route));
+    QCOMPARE(NavigationService::routeCompletions(QString()), signedIn);
+    QCOMPARE(NavigationService::routeCompletions(QStringLiteral("/auth")), QStringList());
+    for (const QString& route : signInPages) QVERIFY2(!NavigationService::goToOpens(route), qPrintable(route));
+    QVERIFY(!NavigationService::goToOpens(QStringLiteral(" /auth/log_out ")));
+    QVERIFY(NavigationService::goToOpens(RoutesName::dashboard()));
+    QVERIFY(NavigationService::goToOpens(QStringLiteral("/no/such/page")));
+    AuthState::setLoggedIn(false);
   }
 
   void entriesBuildTheirPages_data() {

@@ -34,7 +34,10 @@ Popup {
     }
 
     // Any dialog open beneath closes as the route opens (the navigator's rule).
+    // A sign-in page typed while signed in opens nothing.
     function openRoute(route: string): void {
+        if (!NavigationService.goToOpens(route))
+            return
         goTo.close()
         NavigationService.toTopLevel(route)
     }
