@@ -51,6 +51,8 @@ FocusScope {
         width: root.wholeWindow ? root.width : root.signInFrame ? authFrame.contentWidth : root.width - mainFrame.contentX
         height: root.wholeWindow ? root.height : root.signInFrame ? authFrame.contentHeight : root.height - mainFrame.contentY
         focus: true
+        // A page shown takes the focus on its heading or first control.
+        onCurrentItemChanged: FocusReturn.pageShown()
     }
 
     MainFrame {
@@ -105,8 +107,9 @@ FocusScope {
         }
     }
 
-    // Back closes the top route: the open dialog, or the page (the "Go to"
-    // field first, when it is open).
+    // Back closes what opened last over the page (a dialog, a picker, a
+    // drop-down list, a menu, "Go to", the panel or the drawer), or else the
+    // page.
     // Shortcuts register with the window they find when enabled: the root is
     // built before the engine puts it into its window. They are the
     // application's, not the window's: a window's shortcuts give way to any
@@ -116,9 +119,7 @@ FocusScope {
         context: Qt.ApplicationShortcut
         enabled: root.Window.window !== null
         onActivated: {
-            if (goTo.object?.visible)
-                goTo.object.close()
-            else
+            if (!PopupRegister.closeTop())
                 NavigationService.back()
         }
     }

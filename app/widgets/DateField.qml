@@ -159,7 +159,6 @@ ColumnLayout {
                           : dateField.placeholderText.length > 0 ? dateField.placeholderText : qsTrId("select_date")
             lastDate: dateField.lastDate
             onPicked: date => dateField.activated(date)
-            onClosed: box.forceActiveFocus()
         }
     }
 }

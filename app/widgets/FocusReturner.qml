@@ -2,14 +2,16 @@ import QtQuick
 import QtQuick.Templates as T
 import Norvia.Core
 
-// Gives the keyboard focus back when `popup` has closed: to the control that
-// had it when the pop-up opened, or to the page's first control when that one
-// is gone or hidden (FocusReturn). Declare one in each kind of dialog.
+// Enters `popup` in the register of what is open over the page
+// (PopupRegister) while it is open, with the control that opened it: the one
+// clicked, or the one the keys were on (FocusReturn.opener). Once it has
+// closed, the focus goes back to that control, or to what took its place
+// (FocusReturn). Declare one in every kind of pop-up: dialogs, pickers,
+// drop-down lists, menus, panels.
 QtObject {
     id: returner
 
     required property T.Popup popup
-    property Item opener: null
 
     // Inside the file, not its root: a Connections at the root of a type
     // resolves its handlers' names where the type is used.
@@ -17,13 +19,11 @@ QtObject {
         target: returner.popup
 
         function onAboutToShow() {
-            returner.opener = FocusReturn.opener(returner.popup.parent)
+            PopupRegister.opened(returner.popup, FocusReturn.opener(returner.popup.parent))
         }
 
         function onClosed() {
-            const opener = returner.opener
-            returner.opener = null
-            FocusReturn.restore(opener)
+            PopupRegister.closed(returner.popup)
         }
     }
 }

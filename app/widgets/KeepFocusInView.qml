@@ -1,8 +1,11 @@
 import QtQuick
+import Norvia.Core
 
 // Scrolls `flickable` whenever the keyboard focus moves to an item inside it
 // that lies outside the visible part, so that the item and `margin` around it
-// come into view (a field reached by Tab below the fold).
+// come into view (a field reached by Tab below the fold). Focus given back in
+// answer to a click (FocusReturn.quietItem) moves nothing: it lands where the
+// user clicked.
 Item {
     id: keeper
 
@@ -15,7 +18,7 @@ Item {
     function reveal(): void {
         const item = keeper.focusItem
         const view = keeper.flickable
-        if (item === null || view === null)
+        if (item === null || view === null || item === FocusReturn.quietItem)
             return
         let inside = false
         for (let at = item.parent; at !== null && !inside; at = at.parent)

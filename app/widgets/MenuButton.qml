@@ -20,7 +20,7 @@ import Norvia.Core
 //   entryType, entryWeight, entryGlyphSize   the entries' text and glyphs
 //                  (default "bodyMedium", 600 and 16)
 //   toolTip        its words where the face is glyphs only: shown while it is
-//                  hovered or focused, and its name for a screen reader
+//                  hovered or reached by Tab, and its name for a screen reader
 //   signal chosen(int index, string text)    an entry was chosen; the menu
 //                  closes either way
 // objectNames: the button's objectName + "Menu" for the menu, + "Entry:" and
@@ -55,7 +55,7 @@ Item {
     Accessible.name: FaceText.of(faceRow) || button.toolTip
     Accessible.onPressAction: button.openMenu()
     ToolTip.text: button.toolTip
-    ToolTip.visible: button.toolTip.length > 0 && !button.menuOpen && (tap.containsMouse || button.activeFocus)
+    ToolTip.visible: button.toolTip.length > 0 && !button.menuOpen && (tap.containsMouse || FocusReturn.keyFocusItem === button)
     ToolTip.delay: 400
     Keys.onReturnPressed: button.openMenu()
     Keys.onEnterPressed: button.openMenu()
@@ -101,6 +101,7 @@ Item {
             radius: button.menuRadius
             color: Theme.theme.colorScheme.surface
         }
+        FocusReturner { popup: menu }
 
         Instantiator {
             model: button.entries

@@ -25,7 +25,7 @@ import Norvia.Core
 //                    buttons, the border colour at alpha 40 on outlined ones,
 //                    the background colour on text buttons
 //   toolTip          the words of a glyph-only button: shown while it is
-//                    hovered or focused, and its name for a screen reader
+//                    hovered or reached by Tab, and its name for a screen reader
 // The keyboard focus (Tab) shows a ring around the button; Enter or Space
 // presses it. A screen reader names it by the first text of its content
 // (the tooltip where it has none), unless the page sets Accessible.name.
@@ -73,7 +73,7 @@ Item {
     Accessible.name: root._contentText.length > 0 ? root._contentText : root.toolTip
     function accessiblePressAction(): void { if (root.enabled) root.clicked() }
     ToolTip.text: root.toolTip
-    ToolTip.visible: root.toolTip.length > 0 && (root.hovered || root.activeFocus)
+    ToolTip.visible: root.toolTip.length > 0 && (root.hovered || FocusReturn.keyFocusItem === root)
     ToolTip.delay: 400
     Keys.onSpacePressed: if (root.enabled) root.clicked()
     Keys.onReturnPressed: if (root.enabled) root.clicked()

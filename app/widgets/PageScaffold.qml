@@ -52,6 +52,10 @@ MainLayout {
     property string backText
     property string backRoute
 
+    // The page's heading: it takes the focus when the page opens (a reader
+    // names the page by it), and Tab goes on from it to the first control.
+    readonly property Item heading: pageTitle
+
     signal retryRequested()
     signal refreshRequested()
 
@@ -76,6 +80,7 @@ MainLayout {
             spacing: 12
 
             MyText {
+                id: pageTitle
                 objectName: "pageTitle"
                 Accessible.role: Accessible.Heading
                 // Until a record's name has come, the trail's last item names the page.
@@ -89,6 +94,14 @@ MainLayout {
                 maxLines: 1
                 softWrap: false
                 overflow: "ellipsis"
+                // Around the words, not the row the title may fill.
+                FocusRing {
+                    anchors.fill: undefined
+                    x: -gap
+                    y: -gap
+                    width: Math.min(pageTitle.implicitWidth, pageTitle.width) + 2 * gap
+                    height: pageTitle.height + 2 * gap
+                }
             }
             RowLayout {
                 id: titleToolRow

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Norvia.Core
 
 // The refresh glyph of a page's title row: a tap, Enter or Space asks for the
 // page's lists again.
@@ -15,7 +16,7 @@ MyIcon {
     activeFocusOnTab: true
     opacity: refresh.enabled ? 1 : 0.5
     ToolTip.text: qsTrId("refresh")
-    ToolTip.visible: pointer.hovered || refresh.activeFocus
+    ToolTip.visible: pointer.hovered || FocusReturn.keyFocusItem === refresh
     ToolTip.delay: 600
     Accessible.role: Accessible.Button
     function accessiblePressAction(): void { if (refresh.enabled) refresh.triggered() }

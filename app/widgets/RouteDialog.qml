@@ -95,13 +95,23 @@ Dialog {
 
     contentData: ScrollView {
         id: scroller
+        // Taller than the room the window leaves: the body scrolls, and its
+        // bar stands beside the fields rather than over their edges.
+        readonly property bool scrolls: form.implicitHeight > scroller.height + 0.5
+        readonly property real barRoom: scroller.scrolls ? scroller.ScrollBar.vertical.width : 0
         anchors.fill: parent
         clip: true
+        rightPadding: scroller.barRoom
         // Sized by hand: a scroll view sizes its content by itself only while
         // it holds one child, and the focus keeper is a second.
         contentWidth: availableWidth
         contentHeight: form.implicitHeight
         implicitHeight: form.implicitHeight
+        // A bar is there only where the body scrolls: an idle one is drawn
+        // clear but still takes the presses on its strip (the buttons' foot,
+        // the fields' right edge). The body never scrolls sideways.
+        ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+        ScrollBar.vertical.policy: scroller.scrolls ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
 
         // A field the focus reaches by Tab scrolls into view.
         KeepFocusInView { flickable: scroller.contentItem as Flickable }
@@ -111,7 +121,7 @@ Dialog {
             // The dialog's own width, known before it first opens: the scroll
             // view gets its size only then, and texts wrapped at a width of
             // nothing would leave the fields' inner layouts stale.
-            width: dialog.availableWidth
+            width: dialog.availableWidth - scroller.barRoom
             spacing: 12
 
             RowLayout {

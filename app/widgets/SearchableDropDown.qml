@@ -297,6 +297,7 @@ ColumnLayout {
                 enter: null
                 exit: null
                 onAboutToShow: FaceText.namePopup(popup.contentItem, dropDown.accessibleName)
+                FocusReturner { popup: popup }
                 onOpened: {
                     if (dropDown.searchable)
                         filter.forceActiveFocus()

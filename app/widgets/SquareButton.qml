@@ -8,7 +8,7 @@ import Norvia.Core
 //   glyphSet its set ("outline" by default, or "line")
 //   text     words in place of the glyph: a small button as high as the
 //            square ones, its words in small body text in the accent
-//   toolTip  what it does, in words: shown while it is hovered or focused,
+//   toolTip  what it does, in words: shown while it is hovered or reached by Tab,
 //            and its name for a screen reader (a row's button names its
 //            row: set Accessible.name)
 //   accent   the glyph's colour (the tint is the same at low alpha); on a
@@ -33,7 +33,7 @@ MyContainer {
     Accessible.name: square.toolTip.length > 0 ? square.toolTip : square.text
     function accessiblePressAction(): void { square.tap() }
     ToolTip.text: square.toolTip
-    ToolTip.visible: square.toolTip.length > 0 && (hover.hovered || square.activeFocus)
+    ToolTip.visible: square.toolTip.length > 0 && (hover.hovered || FocusReturn.keyFocusItem === square)
     ToolTip.delay: 400
     Keys.onEnterPressed: square.tap()
     Keys.onReturnPressed: square.tap()

@@ -140,7 +140,6 @@ ColumnLayout {
             accessibleName: timeField.label.length > 0 ? timeField.label
                           : timeField.placeholderText.length > 0 ? timeField.placeholderText : qsTrId("select_time")
             onPicked: time => timeField.activated(time)
-            onClosed: box.forceActiveFocus()
         }
     }
 }

@@ -72,6 +72,8 @@ Popup {
     exit: null
     onAboutToShow: FaceText.describePopup(picker.contentItem, picker.accessibleName, "")
     onOpened: hours.forceActiveFocus()
+    // Closed, it gives the focus back to its field (or the control that asked).
+    FocusReturner { popup: picker }
 
     background: Rectangle {
         radius: 12

@@ -1,18 +1,20 @@
 // Every dialog of the application, as a user finishes it: opened by its page's
 // own button against the development gateway's sample data, filled in where it
-// asks for something, scrolled to its last action by the wheel turned over it
-// in the window (when it is taller than the window) and by Tab (the body
-// follows the focus), which must then lie whole in sight; a click on it sends
-// exactly one request (a second click right behind it, making a double click,
-// sends nothing more and reaches nothing the first one opened: no dialog, page
-// or exported file) or closes the dialog. At 1280x720 and at 390 px wide, in
-// one window (the business pages' rows signed in as a business member). A new
-// dialog joins the table with one row.
+// asks for something (its date fields, drop-downs and menu buttons opened by
+// a double click, which opens them and chooses nothing), scrolled to its last
+// action by the wheel turned over it in the window (when it is taller than the
+// window) and by Tab (the body follows the focus), which must then lie whole
+// in sight; a click on the bottom row of its drawn pixels sends exactly one
+// request (a second click right behind it, making a double click, sends
+// nothing more, even once the answer is in, and reaches nothing the first one
+// opened: no dialog, page or exported file) or closes the dialog. At 1280x720
+// and at 390 px wide, in one window (the business pages' rows signed in as a
+// business member). A new dialog joins the table with one row.
 //
 // Beside the table: Back and "Go to" over an open dialog, Enter on an empty
 // "Go to" field, where the focus goes when a dialog closes, a confirmation
 // that a stray Enter cannot answer yes, and a dialog opened again while its
-// earlier save is still out.
+// earlier save is still out; and the refresh glyph of every list page.
 #include "app_constant.h"
 #include "dev_gateway.h"
 #include "helpers/services/auth_service.h"
@@ -28,17 +30,21 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QKeySequence>
 #include <QJsonObject>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -49,10 +55,13 @@ struct DialogTableCase {
   QString route;
   /// What the user does, in order: "click:name" (a trailing "*" takes the
   /// first item whose name starts so), "type:name=text" (into a field),
-  /// "choose:name=text" (a drop-down's choice; "*" the first one),
-  /// "pick:file.ext" (the file the next pick gives), "key:name=Return" (a
-  /// key pressed on an item Tab reaches); "{w}" stands for the
-  /// window's width (a record named anew at each size).
+  /// "choose:name=text" (a drop-down opened by a double click, then its
+  /// choice; "*" the first one), "dclick:name=popup" (a double click on a
+  /// control that opens that pop-up: it opens, stays open and chooses
+  /// nothing), "escape:popup" (closes it), "pick:file.ext" (the file the
+  /// next pick gives), "key:name=Return" (a key pressed on an item Tab
+  /// reaches); "{w}" stands for the window's width (a record named anew at
+  /// each size).
   QStringList steps;
   /// The pop-up's objectName; empty for an action of the page itself.
   QString dialog;
@@ -73,6 +82,9 @@ struct DialogTableCase {
   bool business = false;
   /// The action opens a page (the prediction page of what was trained).
   bool opensPage = false;
+  /// A page's own action: what shows while its request is out (its spinner).
+  /// The answer comes at once, and is in before the second click.
+  QString busy = {};
 };
 
 QList<std::pair<QString, DialogTableCase>> dialogTableCases() {
@@ -87,8 +99,8 @@ QList<std::pair<QString, DialogTableCase>> dialogTableCases() {
        {"/image-categories", {"click:editCategory:*"}, "categoryDialog", "categoryDialogSave", "PUT /api/image-categories/"}},
       {"to-do task", {"/todolist", {"click:editTask:*"}, "taskDialog", "taskDialogSave", "* /api/"}},
       {"course",
-       {"/courses", {"click:createCourseButton", "type:courseNameField=Soil science {w}", "click:courseStartField", "click:courseStartPickerOk",
-                     "choose:courseDuration=*"},
+       {"/courses", {"click:createCourseButton", "type:courseNameField=Soil science {w}",
+                     "dclick:courseStartField=courseStartPicker", "click:courseStartPickerOk", "choose:courseDuration=*"},
         "courseDialog", "courseDialogSave", "POST /api/"}},
       {"expense",
        {"/expenses", {"click:addExpenseButton", "type:expenseAmountField=12", "choose:expenseCategory=*"},
@@ -137,7 +149,15 @@ QList<std::pair<QString, DialogTableCase>> dialogTableCases() {
       {"text prediction",
        {"/predictions/text", {"choose:predictionModel=Review sentiment (Swahili)", "choose:predictionTask=Sentiment of reviews",
                                "type:predictionTextField=Habari"}, "",
-        "predictButton", "POST /api/model-hub/predictions/"}},
+        "predictButton", "POST /api/model-hub/predictions/", "", false, false, false, "predictSpinner"}},
+      {"image prediction",
+       {"/predictions/image", {"choose:predictionModel=Leaf disease detector", "choose:predictionTask=Image classification",
+                                "pick:leaf.png", "click:pickImages"}, "",
+        "predictButton", "POST /api/model-hub/predictions/", "", false, false, false, "predictSpinner"}},
+      {"tabular prediction",
+       {"/predictions/tabular", {"choose:predictionModel=Churn forecaster", "choose:predictionTask=Churn prediction",
+                                  "type:column:tenure_months=4", "type:column:plan=family"}, "",
+        "predictButton", "POST /api/model-hub/predictions/", "", false, false, false, "predictSpinner"}},
       {"taking an exam",
        {"/exam",
         {"click:doExam:40", "click:choice:0:Condensation", "click:nextQuestion", "click:choice:1:True", "click:nextQuestion",
@@ -169,8 +189,8 @@ QList<std::pair<QString, DialogTableCase>> dialogTableCases() {
        {"/courses", {"click:createCourseButton", "click:courseStartField"}, "courseStartPicker", "courseStartPickerOk", "",
         "courseDialog"}},
       {"time picker",
-       {"/todolist", {"click:addTaskButton", "click:taskReminderField", "click:taskReminderPickerOk"}, "taskReminderTime",
-        "taskReminderTimeOk", "", "taskDialog"}},
+       {"/todolist", {"click:addTaskButton", "dclick:taskReminderField=taskReminderPicker", "click:taskReminderPickerOk"},
+        "taskReminderTime", "taskReminderTimeOk", "", "taskDialog"}},
       // The calendar and the clock a page's controller asks for.
       {"controller's calendar", {"/forms/basic_element", {"click:pickDate"}, "pickerDate", "pickerDateOk", ""}},
       {"controller's clock",
@@ -187,11 +207,12 @@ QList<std::pair<QString, DialogTableCase>> dialogTableCases() {
       {"outfit deletion", {"/outfits", {"click:deleteOutfit:*"}, "defaultConfirmDialog", "defaultConfirmOk", "DELETE /api/"}},
       // The sample apps.
       {"kanban task",
-       {"/kanbanBoard", {"click:addKanbanTaskButton", "type:taskTitleField=Fence the plot {w}", "click:taskDateField",
-                          "click:taskDatePickerOk"}, "addKanbanTaskDialog",
+       {"/kanbanBoard", {"click:addKanbanTaskButton", "type:taskTitleField=Fence the plot {w}",
+                          "dclick:taskDateField=taskDatePicker", "click:taskDatePickerOk"}, "addKanbanTaskDialog",
         "addKanbanTaskDialogSave", ""}},
       {"compose e-mail",
-       {"/email/inbox", {"click:composeButton", "type:composeTo=ana@example.com"}, "composeDialog", "composeCancel", ""}},
+       {"/email/inbox", {"dclick:folderMenu=folderMenuMenu", "escape:folderMenuMenu", "click:composeButton",
+                         "type:composeTo=ana@example.com"}, "composeDialog", "composeCancel", ""}},
       {"calendar event",
        {"/calendar", {"key:schedulerGrid=Return", "type:eventTitleField=Market day {w}"}, "addEventDialog", "addEventDialogSave", ""}},
       {"colour picker", {"/forms/basic_element", {"click:pickColor"}, "colorDialog", "colorDialogDone", ""}},
@@ -274,6 +295,35 @@ bool dialogTableInPopup(const QQuickItem* item) {
   return false;
 }
 
+/// Where a click lands on the bottom row of the pixels an item draws: a kit
+/// button's face stands in the middle of a taller tap target, a toolkit
+/// button's background inside its insets.
+QPoint dialogTableFoot(const QQuickItem* item) {
+  qreal bottom = item->height();
+  const QVariant face = item->property("_visualHeight");
+  if (face.isValid()) bottom = (item->height() + face.toReal()) / 2;
+  const QVariant inset = item->property("bottomInset");
+  if (inset.isValid()) bottom -= inset.toReal();
+  const QPointF foot = item->mapToScene(QPointF(item->width() / 2, bottom));
+  return QPoint(qRound(foot.x()), int(std::ceil(foot.y())) - 1);
+}
+
+/// A double click at a point, as a hand gives one: two clicks a tenth of a
+/// second apart by the events' clock (QTest spaces its clicks so that they
+/// never make one).
+void dialogTableDoubleClick(QQuickWindow* window, QPoint at) {
+  QTest::mouseClick(window, Qt::LeftButton, {}, at);
+  QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval - 100;
+  QTest::mouseClick(window, Qt::LeftButton, {}, at);
+}
+
+/// The text a field of the kit shows ("xField" shows "xText"); empty for
+/// another control.
+QString dialogTableShownValue(const ViewHarness* view, const QString& control) {
+  if (!control.endsWith(QLatin1String("Field"))) return QString();
+  return textOf(view->find(control.chopped(5) + QStringLiteral("Text")));
+}
+
 /// Scrolls every view around a page's item (a table scrolled sideways, the
 /// page) so that the item shows.
 void dialogTableReveal(QQuickItem* item) {
@@ -314,9 +364,12 @@ class TestViewDialogs : public QObject {
   void lastActionInSightAndTakenOnce();
   void backAndGoToOverADialog();
   void focusGoesBackWhereItWas();
+  void clickedOpenerKeepsFocusAndPlace();
   void strayEnterAnswersNo();
   void reopenedWhileItsSaveIsOut();
   void failureAfterTheDialogWasDismissed();
+  void refreshGlyphReadsTheList_data();
+  void refreshGlyphReadsTheList();
 
  private:
   [[nodiscard]] QQuickItem* find(const QString& name) const;
@@ -389,12 +442,22 @@ bool TestViewDialogs::run(const QString& step) {
   const QString value = rest.section(QLatin1Char('='), 1);
   if (verb == QLatin1String("pick")) {
     const QString path = m_files.filePath(rest);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write("a,b\n1,2\n");
-    file.close();
+    if (rest.endsWith(QLatin1String(".png"))) {
+      QImage picture(8, 8, QImage::Format_RGB32);
+      picture.fill(Qt::darkGreen);
+      if (!picture.save(path)) return false;
+    } else {
+      QFile file(path);
+      if (!file.open(QIODevice::WriteOnly)) return false;
+      file.write("a,b\n1,2\n");
+      file.close();
+    }
     m_picker->pickNext(path);
     return true;
+  }
+  if (verb == QLatin1String("escape")) {
+    view->pressKey(Qt::Key_Escape);
+    return QTest::qWaitFor([view, &rest] { return view->popupGone(rest); }, 5000);
   }
   // A drop-down is opened by its box.
   const QString target = verb == QLatin1String("choose") ? name + QStringLiteral("Field") : name;
@@ -415,6 +478,23 @@ bool TestViewDialogs::run(const QString& step) {
     (void)view->waitForFrame();
   }
   if (verb == QLatin1String("click")) return view->click(item);
+  // A double click on a control that opens a pop-up: the first click opens
+  // it, the second reaches nothing it shows (a day, an entry), nor closes it.
+  const auto doubleClickOpens = [&](const QString& popup) {
+    const QString before = dialogTableShownValue(view, target);
+    if (!QTest::qWaitFor([item] { return item->isEnabled(); }, 5000) || !view->waitForFrame()) return false;
+    dialogTableDoubleClick(view->window(), item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    if (!view->waitForPopup(popup) || !view->waitForFrame()) {
+      qWarning("a double click on %s leaves %s closed", qPrintable(target), qPrintable(popup));
+      return false;
+    }
+    if (!view->popupOpen(popup) || dialogTableShownValue(view, target) != before) {
+      qWarning("the second click on %s chose in %s", qPrintable(target), qPrintable(popup));
+      return false;
+    }
+    return true;
+  };
+  if (verb == QLatin1String("dclick")) return doubleClickOpens(value);
   if (verb == QLatin1String("key")) {
     if (!view->tabTo(item->objectName())) return false;
     view->pressKey(static_cast<Qt::Key>(QKeySequence::fromString(value)[0].key()));
@@ -426,7 +506,7 @@ bool TestViewDialogs::run(const QString& step) {
     return true;
   }
   if (verb == QLatin1String("choose")) {
-    if (!view->click(item)) return false;
+    if (!doubleClickOpens(name + QStringLiteral("Popup"))) return false;
     const QString choice = name + QStringLiteral("Choice:") + value;
     QQuickItem* entry = nullptr;
     if (!QTest::qWaitFor([&] { return shown(entry = find(choice)); }, 5000)) {
@@ -520,13 +600,12 @@ void TestViewDialogs::lastActionInSightAndTakenOnce() {
   const int pages = routes(false);
   m_world->server.clearRequests();
   m_opened.clear();
-  // A page's own action has no closing dialog to stand in the way: its answer
-  // is held until the second click is in.
-  auto gate = std::make_shared<FakeGate>();
-  if (dialog.dialog.isEmpty() && !dialog.request.isEmpty())
-    m_world->server.on(method, path, FakeResponse::json(201, QJsonArray{}).heldBy(gate));
-  const QPoint at = last->mapToScene(QPointF(last->width() / 2, last->height() / 2)).toPoint();
-  QVERIFY(view->click(last));
+  // On the bottom row of what it draws: no scroll bar of the dialog lies
+  // over it.
+  QTRY_VERIFY(last->isEnabled());
+  QVERIFY(view->waitForFrame());
+  const QPoint at = dialogTableFoot(last);
+  QTest::mouseClick(view->window(), Qt::LeftButton, {}, at);
   if (dialog.request == QLatin1String("stays")) {
     // A sample button that does nothing: the dialog stays; Escape closes it.
     QVERIFY(view->waitForFrame());
@@ -570,15 +649,24 @@ void TestViewDialogs::lastActionInSightAndTakenOnce() {
   // What the action opens may be there before the second click: an answer
   // can come at once.
   if (!dialog.after.isEmpty()) QVERIFY(view->waitForPopup(dialog.after));
+  // A page's own action: its answer is in, and shown, before the second click.
+  if (!dialog.busy.isEmpty()) QTRY_VERIFY(!shown(find(dialog.busy)));
+  QVERIFY(view->waitForFrame());
+  const auto said = [this] {
+    return textOf(find(QStringLiteral("snackBarText"))) + textOf(find(QStringLiteral("titledSnackBarText"))) +
+           textOf(find(QStringLiteral("bottomTitledSnackBarText")));
+  };
+  const QString saidFirst = said();
   // The second click of a double click, where the first one landed, a tenth
   // of a second after it by the events' clock (QTest spaces its clicks so
   // that they never make one).
   QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval - 100;
   QTest::mouseClick(view->window(), Qt::LeftButton, {}, at);
   ViewHarness::settle(50);
-  gate->open();
   if (!dialog.dialog.isEmpty()) QTRY_VERIFY_WITH_TIMEOUT(view->popupGone(dialog.dialog), 10000);
   QVERIFY(view->waitForFrame());
+  // What the first click showed stays (no complaint of the second over it).
+  if (!dialog.busy.isEmpty()) QCOMPARE(said(), saidFirst);
   QCOMPARE(sent(), 1);
   QCOMPARE(changes(), 1);
   // Nothing opened under the second click but what the action opens: no
@@ -621,20 +709,27 @@ void TestViewDialogs::backAndGoToOverADialog() {
   QCOMPARE(m_world->server.count("POST", "/api/projects/"), 0);
   for (const NavigationService::ActiveRoute& route : NavigationService::instance()->stack()) QVERIFY(!route.dialog);
 
-  // Enter on the empty field from a page: still the same page.
+  // Enter on the empty field from a page: still the same page. A sign-in
+  // page typed while signed in opens nothing either.
   view->pressKey(Qt::Key_L, Qt::ControlModifier);
   QVERIFY(view->waitForPopup(QStringLiteral("goToRoute")));
   view->pressKey(Qt::Key_Return);
   ViewHarness::settle(100);
   QCOMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/weather"));
+  view->typeText(QStringLiteral("/auth/log_out"));
+  QCOMPARE(find(QStringLiteral("goToMatches"))->property("count").toInt(), 0);
+  view->pressKey(Qt::Key_Return);
+  ViewHarness::settle(100);
+  QCOMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/weather"));
+  QVERIFY(view->popupOpen(QStringLiteral("goToRoute")));
   view->pressKey(Qt::Key_Left, Qt::AltModifier);  // Back closes the field first
   QTRY_VERIFY(view->popupGone(QStringLiteral("goToRoute")));
   QCOMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/weather"));
 }
 
 // The focus goes back to the control that opened a dialog, the drawer or the
-// settings panel; when that control is gone (its row deleted), to the page's
-// first control.
+// settings panel, with its ring when keys were used; when that control is gone
+// (its row deleted), to the row that took its place.
 void TestViewDialogs::focusGoesBackWhereItWas() {
   QVERIFY(openWorld(1280, 720));
   ViewHarness* view = m_world->view.get();
@@ -655,21 +750,126 @@ void TestViewDialogs::focusGoesBackWhereItWas() {
   QVERIFY(view->tabTo(removed));
   view->pressKey(Qt::Key_Return);
   QVERIFY(view->waitForPopup(QStringLiteral("confirmDialog")));
-  QVERIFY(view->click(QStringLiteral("confirmYes")));
+  QVERIFY(view->tabTo(QStringLiteral("confirmYes")));
+  view->pressKey(Qt::Key_Return);
   QTRY_VERIFY(view->popupGone(QStringLiteral("confirmDialog")));
   QTRY_VERIFY(find(removed) == nullptr);
-  QTRY_VERIFY(focused() != nullptr && view->currentPage()->isAncestorOf(focused()));
+  // The row that took its place: its delete button, with its ring (a key
+  // answered the question).
+  QTRY_VERIFY(focused() != nullptr && focused()->objectName().startsWith(QStringLiteral("deleteProject:")));
+  QVERIFY(ViewHarness::showsFocus(focused()));
 
-  // The settings panel and, at 390, the drawer.
+  // The settings panel and, at 390, the drawer: each opens with the focus on
+  // its first control, and gives it back with a ring.
+  const auto inPopup = [view, &focused](const QString& popup) {
+    const QList<QObject*> found = view->popups(popup);
+    auto* content = found.isEmpty() ? nullptr : found.first()->property("contentItem").value<QQuickItem*>();
+    return content != nullptr && focused() != nullptr && content->isAncestorOf(focused()) &&
+           focused()->activeFocusOnTab() && ViewHarness::showsFocus(focused());
+  };
+  QQuickItem* before = focused();
+  view->pressKey(Qt::Key_Comma, Qt::ControlModifier);
+  QVERIFY(view->waitForPopup(QStringLiteral("themePanel")));
+  QTRY_VERIFY(inPopup(QStringLiteral("themePanel")));
+  view->pressKey(Qt::Key_Escape);
+  QTRY_VERIFY(view->popupGone(QStringLiteral("themePanel")));
+  QTRY_COMPARE(focused(), before);
   view->resize(390, 844);
   m_world->width = 390;
   QVERIFY(view->tabTo(QStringLiteral("drawerButton")));
   QQuickItem* drawerButton = focused();
   view->pressKey(Qt::Key_Space);
   QVERIFY(view->waitForPopup(QStringLiteral("leftDrawer")));
+  QTRY_VERIFY(inPopup(QStringLiteral("leftDrawer")));
   view->pressKey(Qt::Key_Escape);
   QTRY_VERIFY(view->popupGone(QStringLiteral("leftDrawer")));
   QTRY_COMPARE(focused(), drawerButton);
+  QVERIFY(ViewHarness::showsFocus(drawerButton));
+}
+
+// A page scrolled down, a dialog opened by a click on a row's button: closed
+// by Escape, by its own button, or answered (a deletion, then an edit saved),
+// the page stays where it was and the focus is on the button clicked (no ring:
+// it was a click), or on what took its place: the next row's button once the
+// row is deleted, the edited record's button once its list is read again.
+void TestViewDialogs::clickedOpenerKeepsFocusAndPlace() {
+  QVERIFY(openWorld(1280, 720));
+  if (m_world->business) {
+    QVERIFY(dialogTableSignIn(false));
+    m_world->business = false;
+  }
+  ViewHarness* view = m_world->view.get();
+  const auto focused = [view] { return view->window()->activeFocusItem(); };
+  NavigationService::instance()->toTopLevel(QStringLiteral("/weather"));
+  QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/weather"));
+  QQuickItem* page = view->currentPage();
+  QQuickItem* hourly = nullptr;
+  QTRY_VERIFY(shown(hourly = find(QStringLiteral("hourlyForecast:*"))));
+  QVERIFY(view->waitForFrame());
+  // The page scrolled down to the logs, the table sideways to their buttons.
+  dialogTableReveal(hourly);
+  QVERIFY(view->waitForFrame());
+  QVERIFY(inSight(hourly));
+  const qreal scrolled = page->property("contentY").toReal();
+  QVERIFY(scrolled > 0);
+  const auto unmoved = [&] { return qAbs(page->property("contentY").toReal() - scrolled) < 1; };
+
+  for (const QString& close : {QStringLiteral("Escape"), QStringLiteral("hourlyForecastDialogCancel")}) {
+    QVERIFY(view->click(hourly));
+    QVERIFY(view->waitForPopup(QStringLiteral("hourlyForecastDialog")));
+    if (close == QLatin1String("Escape")) {
+      view->pressKey(Qt::Key_Escape);
+    } else {
+      QVERIFY(view->click(close));
+    }
+    QTRY_VERIFY(view->popupGone(QStringLiteral("hourlyForecastDialog")));
+    QTRY_COMPARE(focused(), hourly);
+    QVERIFY(view->waitForFrame());
+    QVERIFY2(unmoved(), qPrintable(close));
+    QVERIFY2(!ViewHarness::showsFocus(hourly), qPrintable(close));
+  }
+  // A key shows where the focus is.
+  view->pressKey(Qt::Key_Shift);
+  QTRY_VERIFY(ViewHarness::showsFocus(hourly));
+
+  // Deleted: the next row's delete button takes the focus, the page stays.
+  QQuickItem* remove = find(QStringLiteral("deleteLog:*"));
+  const QString removed = remove->objectName();
+  dialogTableReveal(remove);
+  QVERIFY(view->waitForFrame());
+  QVERIFY(inSight(remove));
+  const qreal deleting = page->property("contentY").toReal();
+  QVERIFY(view->click(remove));
+  QVERIFY(view->waitForPopup(QStringLiteral("confirmDialog")));
+  QVERIFY(view->click(QStringLiteral("confirmYes")));
+  QTRY_VERIFY(view->popupGone(QStringLiteral("confirmDialog")));
+  QTRY_VERIFY(find(removed) == nullptr);
+  const auto focusName = [&focused] { return focused() != nullptr ? focused()->objectName() : QString(); };
+  const auto focusSaid = [&focused] {
+    QString said;
+    for (const QQuickItem* at = focused(); at != nullptr; at = at->parentItem())
+      said += QString::fromLatin1(at->metaObject()->className()) + QLatin1Char('/') + at->objectName() + QLatin1Char(' ');
+    return said;
+  };
+  QTRY_VERIFY2(focusName().startsWith(QStringLiteral("deleteLog:")), qPrintable(focusSaid()));
+  QVERIFY(view->waitForFrame());
+  QCOMPARE(qRound(page->property("contentY").toReal()), qRound(deleting));
+
+  // Edited and saved: the list is read again, its rows made anew, and the
+  // focus is on the edited record's button.
+  NavigationService::instance()->toTopLevel(QStringLiteral("/projects"));
+  QQuickItem* edit = nullptr;
+  QTRY_VERIFY(shown(edit = find(QStringLiteral("editProject:*"))));
+  const QString edited = edit->objectName();
+  const QPointer<QQuickItem> before(edit);
+  QVERIFY(view->waitForFrame());
+  QVERIFY(view->click(edit));
+  QVERIFY(view->waitForPopup(QStringLiteral("projectDialog")));
+  m_world->server.clearRequests();
+  QVERIFY(view->click(QStringLiteral("projectDialogSave")));
+  QVERIFY(view->waitForPopupGone(QStringLiteral("projectDialog")));
+  QVERIFY(m_world->server.count("GET", "/api/projects/") >= 1);
+  QTRY_VERIFY(before.isNull() && focused() != nullptr && focused()->objectName() == edited);
 }
 
 // A fresh confirmation holds the focus on "Cancel": Enter sends no deletion.
@@ -749,6 +949,72 @@ void TestViewDialogs::failureAfterTheDialogWasDismissed() {
   QCOMPARE(textOf(find(QStringLiteral("projectDialogErrorLine"))), QString());
   view->pressKey(Qt::Key_Escape);
   QTRY_VERIFY(view->popupGone(QStringLiteral("projectDialog")));
+}
+
+void TestViewDialogs::refreshGlyphReadsTheList_data() {
+  QTest::addColumn<QString>("route");
+  QTest::addColumn<QStringList>("steps");
+  QTest::addColumn<QString>("glyph");
+  QTest::addColumn<QString>("read");  // the path of the list's read, as a pattern
+  const auto row = [](const char* name, const char* route, QStringList steps, const char* glyph, const char* read) {
+    QTest::newRow(name) << QString::fromLatin1(route) << steps << QString::fromLatin1(glyph) << QString::fromLatin1(read);
+  };
+  row("task applications", "/task/applications", {}, "refreshApplications", "/api/model-hub/task-applications/");
+  row("task-application predictions", "/task/applications", {"click:predict:*"}, "refreshPrediction",
+      "/api/model-hub/predictions/");
+  row("services", "/request-service", {}, "refreshServices", "/api/services/user-mini-requests/");
+  row("image categories", "/image-categories", {}, "refreshCategories", "/api/image-categories/");
+  row("images", "/images", {}, "refreshGallery", "/api/images/");
+  row("generated images", "/generated-images", {}, "refreshGenerated", "/api/images/generated/");
+  row("expenses", "/expenses", {}, "refreshExpenses", "/api/personal/expenses/");
+  row("outfits", "/outfits", {}, "refreshOutfits", "/api/personal/outfits/");
+  row("recipes", "/recipes", {}, "refreshRecipes", "/api/personal/recipes/");
+  row("to-do list", "/todolist", {}, "refreshTasks", "/api/personal/tasks/");
+  row("datasets", "/data-analytics", {}, "refreshDatasets", "/api/data-studio/datasets/");
+  row("models", "/models/text", {}, "refreshModels", "/api/model-hub/models/");
+  row("predictions", "/predictions/text", {}, "refreshPredictions", "/api/model-hub/predictions/");
+  row("weather", "/weather", {}, "refreshLogs", "/api/weather/logs/");
+  row("notifications", "/notifications", {}, "refreshNotifications", "/api/notifications/");
+  row("exams", "/exam", {}, "refreshExams", "/api/exam/");
+  row("courses", "/courses", {}, "refreshCourses", "/api/courses/");
+  row("course topics", "/courses", {"click:courseTopics:*"}, "refreshTopics", "/api/courses/\\d+/topics/");
+  row("topic notes", "/courses", {"click:courseTopics:*", "click:topicNotes:*"}, "refreshNotes",
+      "/api/courses/topics/\\d+/notes/");
+  row("topic exams", "/courses", {"click:courseTopics:*", "click:topicExams:*"}, "refreshExams",
+      "/api/courses/topics/\\d+/exams/");
+  row("today's notes and exams", "/today-notes-exams", {}, "refreshToday", "/api/courses/notes-exams/today/");
+}
+
+// The refresh glyph of every list page, pressed as a user does, reads the
+// page's list again.
+void TestViewDialogs::refreshGlyphReadsTheList() {
+  QFETCH(QString, route);
+  QFETCH(QStringList, steps);
+  QFETCH(QString, glyph);
+  QFETCH(QString, read);
+  QVERIFY(openWorld(1280, 720));
+  if (m_world->business) {
+    QVERIFY(dialogTableSignIn(false));
+    m_world->business = false;
+  }
+  ViewHarness* view = m_world->view.get();
+  NavigationService::instance()->toTopLevel(route);
+  QTRY_COMPARE(NavigationService::instance()->currentPath(), route);
+  for (const QString& step : steps) QVERIFY2(run(step), qPrintable(step));
+  QQuickItem* refresh = nullptr;
+  QTRY_VERIFY(shown(refresh = view->findInPage(glyph)) && refresh->isEnabled());
+  QVERIFY(view->waitForFrame());
+  m_world->server.clearRequests();
+  QVERIFY(view->click(refresh));
+  const auto reads = [this](const QString& pattern) {
+    const QRegularExpression wanted(QLatin1Char('^') + pattern + QLatin1Char('$'));
+    QStringList paths;
+    for (const RecordedRequest& request : m_world->server.requests()) {
+      if (request.method == QLatin1String("GET") && wanted.match(request.path).hasMatch()) paths.append(request.path);
+    }
+    return paths;
+  };
+  QTRY_VERIFY2(!reads(read).isEmpty(), qPrintable(read + QStringLiteral(" not read; read: ") + reads(".*").join(' ')));
 }
 
 QTEST_MAIN(TestViewDialogs)

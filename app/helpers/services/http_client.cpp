@@ -227,6 +227,24 @@ struct Answer {
   QByteArray location;
 };
 
+struct SendWatcher {
+  QPointer<QObject> owner;
+  std::function<void()> sent;
+};
+
+QList<SendWatcher>& sendWatchers() {
+  static QList<SendWatcher> watchers;
+  return watchers;
+}
+
+void tellSent() {
+  QList<SendWatcher>& watchers = sendWatchers();
+  watchers.removeIf([](const SendWatcher& watcher) { return watcher.owner == nullptr; });
+  for (const SendWatcher& watcher : QList<SendWatcher>(watchers)) {
+    if (watcher.owner != nullptr) watcher.sent();
+  }
+}
+
 QCoro::Task<Answer> sendOnce(const HttpRequest& request) {
   QNetworkRequest networkRequest(request.url);
   networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
@@ -238,6 +256,7 @@ QCoro::Task<Answer> sendOnce(const HttpRequest& request) {
   }
 
   Body body = requestBody(request);
+  tellSent();
   QNetworkReply* reply = nullptr;
   if (body.device) {
     if (!body.contentType.isEmpty()) networkRequest.setRawHeader("Content-Type", body.contentType);
@@ -377,6 +396,8 @@ QNetworkAccessManager* manager() {
   }
   return instance;
 }
+
+void watchSends(QObject* owner, std::function<void()> sent) { sendWatchers().append({owner, std::move(sent)}); }
 
 std::chrono::milliseconds transferTimeout() { return timeoutSetting(); }
 

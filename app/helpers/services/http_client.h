@@ -72,6 +72,7 @@
 #include <QUrl>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 class QNetworkAccessManager;
@@ -140,6 +141,11 @@ namespace HttpClient {
 /// The one network access manager of the application (created on first use,
 /// owned by the application object).
 [[nodiscard]] QNetworkAccessManager* manager();
+
+/// Calls `sent` each time a request goes out, while `owner` lives (the
+/// second-click guard: a press that set a request going is not repeated by
+/// the second click of a double click).
+void watchSends(QObject* owner, std::function<void()> sent);
 
 /// How long a request may go without any data moving before it fails.
 [[nodiscard]] std::chrono::milliseconds transferTimeout();

@@ -4,13 +4,41 @@
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QString>
 
-/// Where the keyboard focus goes when a dialog, a panel or the drawer closes:
-/// back to the control that had it when it opened, or, when that control is
-/// gone (its row was deleted, its page closed) or no longer shown, to the
-/// first control of the page shown. The pop-ups take the item that had the
-/// focus when they open (`Window.activeFocusItem`) and hand it back here
-/// when they have closed.
+/// Where a control stood: enough to find it again, or what took its place,
+/// once it is gone (its row rebuilt by a reload, or deleted).
+struct FocusPlace {
+  QPointer<QQuickItem> item;
+  /// Its objectName (a row's action names its record: "editProject:7").
+  QString name;
+  /// The list whose row held it (a ListView or GridView, or the RowsInSight
+  /// of a DataTable or a grid of cards), and that row.
+  QPointer<QQuickItem> view;
+  int row = -1;
+  /// The page it was on.
+  QPointer<QQuickItem> page;
+  /// It was clicked (what it opened was opened by a click): the focus it
+  /// gets back shows no ring.
+  bool clicked = false;
+};
+
+/// Where the keyboard focus goes, so that it is always on something a user
+/// sees, can name, and did not lose:
+/// - when a pop-up closes (PopupRegister), back to the control that opened
+///   it: the one clicked (a click gives a kit button no focus, yet it is the
+///   opener) or the one the keys were on. When that control is gone, to what
+///   took its place: the same record's control after a reload, the row that
+///   took a deleted row's place, the list's next control, and last the page's
+///   first control;
+/// - when the control with the focus goes while the page stays (its row
+///   rebuilt or deleted), to what took its place in the same way;
+/// - when a page opens, to its heading (or its first control), unless the
+///   page put the focus in itself.
+/// Focus set in answer to a click is quiet: its ring stays hidden until a key
+/// is pressed (FocusRing). A tooltip shows for the focus only when the keys
+/// moved it there (keyFocusItem), never for focus set by code. The page never
+/// scrolls for the focus given back: it lands where the user was.
 class FocusReturn : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -18,6 +46,12 @@ class FocusReturn : public QObject {
 
   /// The root view's page stack (a StackView): its current item is the page shown.
   Q_PROPERTY(QQuickItem* pageStack READ pageStack WRITE setPageStack NOTIFY pageStackChanged)
+  /// The item given the focus in answer to a click: it shows no focus ring
+  /// until a key is pressed. None otherwise.
+  Q_PROPERTY(QQuickItem* quietItem READ quietItem NOTIFY quietItemChanged)
+  /// The item the user moved the focus to with Tab or Shift+Tab while it
+  /// still has it; none when the focus was set otherwise.
+  Q_PROPERTY(QQuickItem* keyFocusItem READ keyFocusItem NOTIFY keyFocusItemChanged)
 
  public:
   [[nodiscard]] static FocusReturn* instance();
@@ -25,26 +59,82 @@ class FocusReturn : public QObject {
 
   [[nodiscard]] QQuickItem* pageStack() const { return m_pageStack; }
   void setPageStack(QQuickItem* stack);
+  [[nodiscard]] QQuickItem* quietItem() const { return m_quietItem; }
+  [[nodiscard]] QQuickItem* keyFocusItem() const { return m_keyFocusItem; }
 
-  /// The item to remember when a pop-up opens, read in the window of
-  /// `inWindow`: the one that has the focus when it is a control the
-  /// keyboard reaches, otherwise none (the page itself, say), so that the
-  /// page's first control takes the focus back.
-  Q_INVOKABLE static QQuickItem* opener(QQuickItem* inWindow);
-  /// Gives the focus back to `opener` when it is still shown and enabled,
-  /// otherwise to the first control of the page shown. Nothing happens while
-  /// another pop-up holds the focus (a dialog opened from a dialog gives it
-  /// back to the first, which stays open).
+  /// The control that opens a pop-up now, in the window of `inWindow`: the
+  /// control just clicked when the last input was a click, otherwise the
+  /// control with the focus; none when it is no control (the page itself).
+  Q_INVOKABLE QQuickItem* opener(QQuickItem* inWindow) const;
+  /// Gives the focus back to `opener`, or to what took its place (see the
+  /// class), unless a pop-up holds the focus.
   Q_INVOKABLE void restore(QQuickItem* opener);
+  /// The same for a place taken earlier (PopupRegister keeps its openers').
+  void restore(const FocusPlace& place);
+  /// A page was shown: its heading or first control takes the focus, unless
+  /// the focus is already on a control of the page or in a pop-up.
+  Q_INVOKABLE void pageShown();
+  /// Gives the focus to the first control inside `within` (a panel or the
+  /// drawer that has just opened); false when it holds none.
+  Q_INVOKABLE bool focusFirstIn(QQuickItem* within);
+  /// Whether a focus ring is to stay hidden: it lies on the quiet item.
+  Q_INVOKABLE bool hidesRing(QQuickItem* ring, QQuickItem* quiet) const;
+
+  /// Where an item stands now.
+  [[nodiscard]] static FocusPlace placeOf(QQuickItem* item);
+  /// The last input was a click, not a key.
+  [[nodiscard]] bool pointerLast() const { return m_pointerLast; }
+  /// A pop-up opened (PopupRegister): the focus it gives back on closing is
+  /// the register's to find, not the page's.
+  void popupOpened();
   /// The first control of the page shown that the keyboard reaches; none
   /// when the page has none.
   [[nodiscard]] QQuickItem* firstControl() const;
+  /// The page shown.
+  [[nodiscard]] QQuickItem* currentPage() const;
 
  signals:
   void pageStackChanged();
+  void quietItemChanged();
+  void keyFocusItemChanged();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   explicit FocusReturn(QObject* parent = nullptr);
 
+  /// What stands at a place now: the item itself, the control of the same
+  /// name on its page, the row that took its row's place, the list's next
+  /// control; none when the place's page is no longer shown or nothing fits.
+  [[nodiscard]] QQuickItem* successor(const FocusPlace& place) const;
+  /// Gives an item the focus, quietly (no ring) when the last input was a
+  /// click or `quiet` says so.
+  void give(QQuickItem* item, bool quiet = false);
+  void watchWindow(QQuickWindow* window);
+  void focusChanged();
+  /// The control that had the focus went: the focus follows to its
+  /// successor, once the list has laid out the rows that replace it.
+  /// `standIn` holds the focus meanwhile; any other control taking it, or a
+  /// newer turn of the focus (`turn`), ends the wait.
+  void followLostFocus(const FocusPlace& lost, int attempt, QPointer<QQuickItem> standIn, quint64 turn);
+  void setQuietItem(QQuickItem* item);
+  void setKeyFocusItem(QQuickItem* item);
+
   QPointer<QQuickItem> m_pageStack;
+  QPointer<QQuickWindow> m_window;
+  /// The last input was a click (not a key), and the control it landed on.
+  bool m_pointerLast = false;
+  QPointer<QQuickItem> m_pressedControl;
+  /// The control of a page (not of a pop-up) that had the focus last; none
+  /// while a pop-up is open (the register keeps its opener).
+  FocusPlace m_lastFocus;
+  /// Moves on whenever a control of a page takes the focus, a pop-up opens
+  /// or gives it back: what an older turn waited for no longer holds.
+  quint64 m_turn = 0;
+  /// The item of the last focus change and whether Tab or Shift+Tab made it.
+  QPointer<QQuickItem> m_focusInItem;
+  bool m_focusInByKeys = false;
+  QPointer<QQuickItem> m_quietItem;
+  QPointer<QQuickItem> m_keyFocusItem;
 };

@@ -1,5 +1,7 @@
 #include "second_click_guard.h"
 
+#include "helpers/services/http_client.h"
+#include "helpers/widgets/popup_register.h"
 #include "route/navigation_service.h"
 
 #include <QCoreApplication>
@@ -8,8 +10,11 @@
 #include <QStyleHints>
 
 SecondClickGuard::SecondClickGuard(QObject* parent) : QObject(parent) {
-  // Every dialog and page is a route: the stack changes when one opens or closes.
+  // A page opened or closed, a pop-up (dialog, picker, drop-down list, menu,
+  // panel) opened or closed, or a request went out.
   connect(NavigationService::instance(), &NavigationService::currentRouteChanged, this, [this] { m_changed = true; });
+  connect(PopupRegister::instance(), &PopupRegister::changed, this, [this] { m_changed = true; });
+  HttpClient::watchSends(this, [this] { m_changed = true; });
 }
 
 SecondClickGuard* SecondClickGuard::instance() {

@@ -6,15 +6,21 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 
-/// Keeps the second click of a double click from reaching what the first one
-/// opened or closed. A click that opens a dialog, a page or the next dialog
-/// (a generated text after its request) changes what lies under the pointer;
-/// the second press, a few tenths of a second later at the same spot, was
-/// meant for the button the user saw, and would press whatever now stands
-/// there ("PDF" in the text that has just opened, a row of the page behind).
-/// Such a press, its double-click event and its release are dropped; a press
-/// that is no double click, or one over a view that did not change, passes.
-/// What counts as a double click is the platform's own interval and distance.
+/// Keeps the second click of a double click from doing what the first one
+/// already did, or reaching what it opened or closed. A click that opens a
+/// page or anything over it (a dialog, a picker, a drop-down list, a menu,
+/// the panel: PopupRegister), or closes one, changes what lies under the
+/// pointer; one that sends a request (Predict, a save, an upload, a deletion)
+/// has done its work, however fast the answer came back. The second press, a
+/// few tenths of a second later at the same spot, was meant for the control
+/// the user saw: it would press whatever now stands there (a day of the
+/// calendar that has just opened, "PDF" in the text that came back, a row of
+/// the page behind), or press the control again (a second prediction, the
+/// picture's "Please pick at least one image" over the result). Such a press,
+/// its double-click event and its release are dropped; a press that is no
+/// double click, or one after which nothing opened, closed or was sent,
+/// passes. What counts as a double click is the platform's own interval and
+/// distance.
 class SecondClickGuard : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -48,7 +54,7 @@ class SecondClickGuard : public QObject {
   Qt::MouseButton m_button = Qt::NoButton;
   quint64 m_pressedAt = 0;
   QPointF m_pressedWhere;
-  /// A page or dialog opened or closed since that press.
+  /// Something opened or closed, or a request went out, since that press.
   bool m_changed = false;
   /// The button of a press dropped, until its release.
   Qt::MouseButton m_dropping = Qt::NoButton;

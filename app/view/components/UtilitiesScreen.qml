@@ -117,6 +117,7 @@ GalleryPage {
         }
         Menu {
             id: menu
+            FocusReturner { popup: menu }
             MenuItem {
                 text: "Copy"
                 enabled: paragraph.selectedText.length > 0

@@ -72,7 +72,9 @@ Item {
         objectName: "popup-button"
         width: popupMenu.width
         height: popupMenu.height
-        activeFocusOnTab: popupMenu.visible && popupMenu.enabled
+        // Tab passes a hidden or disabled one by itself; a binding here would
+        // turn it off under the focus when its frame goes.
+        activeFocusOnTab: true
         Accessible.role: Accessible.ButtonMenu
         Accessible.name: popupMenu.accessibleName
         Accessible.onPressAction: popupMenu.toggle(true)

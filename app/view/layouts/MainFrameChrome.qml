@@ -85,7 +85,9 @@ Item {
                     ToolTip.text: drawerButton.text
                     ToolTip.visible: drawerButton.hovered || drawerButton.visualFocus
                     ToolTip.delay: 400
-                    FocusRing { shown: drawerButton.visualFocus; gap: -2; radius: width / 2 }
+                    // On whatever focus it has, the one given back when the
+                    // drawer closes too (not only Tab's, as the toolkit's own look).
+                    FocusRing { shown: drawerButton.activeFocus; gap: -2; radius: width / 2 }
                 }
                 Item { Layout.fillWidth: true }
                 MyIcon {
@@ -102,7 +104,7 @@ Item {
                     Accessible.name: qsTrId("open_settings")
                     function accessiblePressAction(): void { chrome.openThemePanel() }
                     ToolTip.text: smallSettings.Accessible.name
-                    ToolTip.visible: settingsArea.containsMouse || smallSettings.activeFocus
+                    ToolTip.visible: settingsArea.containsMouse || FocusReturn.keyFocusItem === smallSettings
                     ToolTip.delay: 400
                     Keys.onReturnPressed: chrome.openThemePanel()
                     Keys.onEnterPressed: chrome.openThemePanel()
@@ -182,6 +184,8 @@ Item {
         // The page behind darkens, in either theme.
         Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.45) }
         onAboutToShow: FaceText.namePopup(leftDrawer.contentItem, qsTrId("main_menu"))
+        // Open, its first entry has the focus.
+        onOpened: FocusReturn.focusFirstIn(leftDrawer.contentItem)
         FocusReturner { popup: leftDrawer }
         LazyLoader {
             anchors.fill: parent
@@ -222,6 +226,7 @@ Item {
         Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.45) }
         // A reader names the panel by its heading.
         onAboutToShow: FaceText.namePopup(rightDrawer.contentItem, qsTrId("settings"))
+        onOpened: FocusReturn.focusFirstIn(rightDrawer.contentItem)
         FocusReturner { popup: rightDrawer }
         LazyLoader {
             anchors.fill: parent

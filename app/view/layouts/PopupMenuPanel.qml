@@ -8,7 +8,7 @@ import Norvia.Core
 // The pop-up of a CustomPopupMenu, built the first time the menu opens: the
 // menu (from the owner's `menuBuilder`, built each time it opens) above a
 // faint barrier that closes it when tapped. It gives the focus back to the
-// owner's anchor when it closes, if the anchor had it. Up and Down move the
+// owner's anchor when it closes (FocusReturner). Up and Down move the
 // focus through the menu's entries, round from the last to the first.
 Popup {
     id: popup
@@ -17,7 +17,6 @@ Popup {
     required property CustomPopupMenu owner
     /// Opened from the keyboard: the menu's first entry takes the focus.
     property bool fromKeyboard: false
-    property bool anchorHadFocus: false
     // Built in the owner's context each time the menu opens, so menus
     // declared in files with bound components work too.
     property Item menu: null
@@ -44,7 +43,6 @@ Popup {
         // A reader names the open menu as its anchor (the pop-up's own item
         // holds the name: a pop-up is no item).
         FaceText.namePopup(popup.contentItem, popup.owner.accessibleName)
-        popup.anchorHadFocus = popup.owner.anchorItem.activeFocus
         if (popup.menu === null && popup.owner.menuBuilder !== null)
             popup.menu = popup.owner.menuBuilder.createObject(holder)
     }
@@ -97,9 +95,8 @@ Popup {
             MyKit.takeOut(built)
             built.destroy()
         }
-        if (popup.anchorHadFocus)
-            popup.owner.anchorItem.forceActiveFocus(Qt.OtherFocusReason)
     }
+    FocusReturner { popup: popup }
 
     Item {
         id: holder

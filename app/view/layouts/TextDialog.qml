@@ -45,6 +45,8 @@ Dialog {
                                  textDialog.parent.height - 48 - textDialog.topPadding - textDialog.bottomPadding
                                  - textDialog.implicitHeaderHeight - textDialog.implicitFooterHeight)
         clip: true
+        // The text wraps: no bar lies idle over its last line.
+        ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
 
         TextArea {
             id: bodyArea

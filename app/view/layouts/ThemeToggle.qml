@@ -16,7 +16,7 @@ MyIcon {
     Accessible.name: Theme.dark ? qsTrId("switch_to_light") : qsTrId("switch_to_dark")
     function accessiblePressAction(): void { AppNotifier.toggleTheme() }
     ToolTip.text: toggle.Accessible.name
-    ToolTip.visible: area.containsMouse || toggle.activeFocus
+    ToolTip.visible: area.containsMouse || FocusReturn.keyFocusItem === toggle
     ToolTip.delay: 400
     activeFocusOnTab: true
     Keys.onSpacePressed: AppNotifier.toggleTheme()

@@ -35,7 +35,7 @@ Rectangle {
         Accessible.name: control.toolTip
         function accessiblePressAction(): void { control.activated() }
         ToolTip.text: control.toolTip
-        ToolTip.visible: control.toolTip.length > 0 && (hover.containsMouse || control.activeFocus)
+        ToolTip.visible: control.toolTip.length > 0 && (hover.containsMouse || FocusReturn.keyFocusItem === control)
         ToolTip.delay: 400
         Keys.onReturnPressed: control.activated()
         Keys.onEnterPressed: control.activated()

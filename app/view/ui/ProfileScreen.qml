@@ -181,6 +181,7 @@ PageScaffold {
 
                                         Menu {
                                             id: copyMenu
+                                            FocusReturner { popup: copyMenu }
                                             objectName: "businessIdMenu"
                                             MenuItem {
                                                 objectName: "businessIdCopy"

@@ -162,6 +162,7 @@ Rectangle {
 
                 Menu {
                     id: menu
+                    FocusReturner { popup: menu }
                     objectName: "cardMenu:" + card.title
                     x: -140
                     y: 30

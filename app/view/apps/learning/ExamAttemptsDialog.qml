@@ -54,10 +54,14 @@ RouteDialog {
             Accessible.name: FaceText.spoken([row.scoreText, row.timeText])
             width: attempts.width
             padding: 12
-            // Reached by Tab and opened by Space, as by a click: a list row
-            // takes no focus of its own.
+            // Reached by Tab and opened by Space or Enter, as by a click: a
+            // list row takes no focus of its own.
             focusPolicy: Qt.StrongFocus
-            onClicked: {
+            onClicked: row.open()
+            Keys.onReturnPressed: row.open()
+            Keys.onEnterPressed: row.open()
+
+            function open(): void {
                 dialog.controller.showAttempt(row.index)
                 dialog.attemptChosen()
             }
@@ -65,6 +69,12 @@ RouteDialog {
                 radius: 8
                 color: row.hovered || row.visualFocus ? Theme.withAlpha(Theme.primaryColor, 24) : "transparent"
                 border.color: Theme.theme.dividerColor
+                // Inside the row: the list clips what lies outside it.
+                FocusRing {
+                    shown: row.activeFocus
+                    gap: -2
+                    radius: 8
+                }
             }
             contentItem: ColumnLayout {
                 spacing: 2

@@ -37,6 +37,7 @@ ColumnLayout {
     }
     ComboBox {
         id: box
+        FocusReturner { popup: box.popup }
         objectName: "choice:" + field.label
         Layout.preferredWidth: 150
         implicitHeight: 44

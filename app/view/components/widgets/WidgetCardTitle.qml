@@ -69,6 +69,7 @@ ColumnLayout {
 
             Menu {
                 id: menu
+                FocusReturner { popup: menu }
                 objectName: heading.title + "MenuPopup"
                 x: heading.menuShift
                 y: 30
