@@ -12,11 +12,17 @@ CheckBox {
 
     property bool held: false
 
-    nextCheckState: function() {
-        if (box.held)
-            return box.checkState
-        return box.checkState === Qt.Checked ? Qt.Unchecked : Qt.Checked
+    // A held box keeps its state at a click. The toolkit says `toggled` only
+    // when no function chooses the next state, so the function is set only
+    // on a held box.
+    function keepState(): int {
+        return box.checkState
     }
+    function chooseNextState(): void {
+        box.nextCheckState = box.held ? box.keepState : undefined
+    }
+    onHeldChanged: box.chooseNextState()
+    Component.onCompleted: box.chooseNextState()
 
     FocusRing {
         parent: box.indicator
