@@ -120,14 +120,15 @@ struct Named {
 
 /// Whether a signal of the object named `signal` has a receiver (a QML
 /// handler counts). QObject answers that only to itself: asked through a
-/// type that adds nothing to it.
+/// pointer to its member, taken in a type that adds nothing to it (the
+/// object is never cast to that type).
 struct SignalReceivers : QObject {
   static bool connected(const QObject* object, const char* signal) {
+    constexpr bool (QObject::*isConnected)(const QMetaMethod&) const = &SignalReceivers::isSignalConnected;
     const QMetaObject* type = object->metaObject();
     for (int i = 0; i < type->methodCount(); ++i) {
       const QMetaMethod method = type->method(i);
-      if (method.methodType() == QMetaMethod::Signal && method.name() == signal &&
-          static_cast<const SignalReceivers*>(object)->isSignalConnected(method))
+      if (method.methodType() == QMetaMethod::Signal && method.name() == signal && (object->*isConnected)(method))
         return true;
     }
     return false;
