@@ -82,7 +82,9 @@ void TestViewServices::cleanup() {
 
 void TestViewServices::open(const QString& route, const QString& waitFor) {
   NavigationService::instance()->offAllNamed(route);
-  QTRY_VERIFY(shown(anywhere(waitFor)));
+  // A catalogue of thousands is read and laid out first: on a busy machine
+  // that takes more than QTRY's five seconds.
+  QTRY_VERIFY_WITH_TIMEOUT(shown(anywhere(waitFor)), 30000);
 }
 
 void TestViewServices::requestAServiceAndDeleteARequest() {
