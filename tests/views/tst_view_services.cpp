@@ -61,6 +61,7 @@ class TestViewServices : public QObject {
  private:
   QQuickItem* anywhere(const QString& name) const { return m_view->find(name); }
   void open(const QString& route, const QString& waitFor);
+  void serveOneService();
 
   std::unique_ptr<SignedInView> m_app;
   FakeGateway* m_gateway = nullptr;
@@ -87,7 +88,9 @@ void TestViewServices::open(const QString& route, const QString& waitFor) {
   QTRY_VERIFY_WITH_TIMEOUT(shown(anywhere(waitFor)), 30000);
 }
 
-void TestViewServices::requestAServiceAndDeleteARequest() {
+/// The catalogue of one major service, "Cameras", with one mini service (11)
+/// asking for a site address.
+void TestViewServices::serveOneService() {
   const QJsonArray fields{QJsonObject{{"key", "site"}, {"label", "Site address"}, {"type", "text"}}};
   m_gateway->on("GET", "/api/services/major-services/",
                 FakeResponse::json(200, QJsonArray{QJsonObject{
@@ -95,6 +98,10 @@ void TestViewServices::requestAServiceAndDeleteARequest() {
                                             {"mini_services", QJsonArray{QJsonObject{{"id", 11},
                                                                                      {"name", "Camera installation"},
                                                                                      {"fields", fields}}}}}}));
+}
+
+void TestViewServices::requestAServiceAndDeleteARequest() {
+  serveOneService();
   m_gateway->on("GET", kRequests, FakeResponse::json(200, QJsonArray{request(4, "approved")}));
   m_gateway->on("POST", kRequests, FakeResponse::json(201, request(9, "pending")));
   m_gateway->on("DELETE", kRequests + "4/", FakeResponse::empty(204));
@@ -132,13 +139,7 @@ void TestViewServices::unsentRequestKeepsWhatWasTyped_data() {
 void TestViewServices::unsentRequestKeepsWhatWasTyped() {
   QFETCH(int, status);
   QFETCH(QByteArray, body);
-  const QJsonArray fields{QJsonObject{{"key", "site"}, {"label", "Site address"}, {"type", "text"}}};
-  m_gateway->on("GET", "/api/services/major-services/",
-                FakeResponse::json(200, QJsonArray{QJsonObject{
-                                            {"id", 1}, {"name", "Cameras"},
-                                            {"mini_services", QJsonArray{QJsonObject{{"id", 11},
-                                                                                     {"name", "Camera installation"},
-                                                                                     {"fields", fields}}}}}}));
+  serveOneService();
   m_gateway->on("GET", kRequests, FakeResponse::json(200, QJsonArray{}));
   m_gateway->on("POST", kRequests, FakeResponse::text(status, body, "text/html"));
   open("/request-service", "miniService:11");
