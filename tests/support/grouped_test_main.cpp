@@ -8,6 +8,7 @@
 
 #include <ftw.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -52,8 +53,8 @@ int runGroupedTestsOneByOne(char* program) {
   return failed == 0 ? 0 : 1;
 }
 
-/// Points HOME and the XDG folders beneath it at a new temporary folder for
-/// the life of the process; removes it at the end.
+/// Points HOME, the XDG folders beneath it and the runtime folder at a new
+/// temporary folder for the life of the process; removes it at the end.
 class PrivateHome {
  public:
   PrivateHome() {
@@ -68,6 +69,10 @@ class PrivateHome {
     setenv("XDG_CACHE_HOME", (m_path + "/.cache").c_str(), 1);
     setenv("XDG_DATA_HOME", (m_path + "/.local/share").c_str(), 1);
     setenv("XDG_STATE_HOME", (m_path + "/.local/state").c_str(), 1);
+    // The runtime folder too: without one, the sound server's client library
+    // makes a folder of its own in /tmp for each new home, and leaves it there.
+    const std::string runtime = m_path + "/runtime";
+    if (mkdir(runtime.c_str(), 0700) == 0) setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
   }
   ~PrivateHome() {
     if (m_path.empty()) return;
