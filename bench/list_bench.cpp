@@ -1,7 +1,7 @@
 // List benchmark: 50,000 records from the fake gateway on each page that
 // lists them, one page after another, in a process prepared as the launcher
-// prepares norvia's (Host::prepareProcess: one heap for every thread). For
-// each page it prints
+// prepares norvia's (Host::prepareProcess: the heap's policy). For each page
+// it prints
 //
 //   50000 <page>: first row: <s> s; above empty: <MB> MB; longest stall: <ms> ms
 //     after leaving it: <MB> MB above the empty page; longest stall leaving: <ms> ms
@@ -12,10 +12,11 @@
 // returned what was freed: neither an earlier page's leftovers nor the page's
 // own reading of the answer count); "longest stall" the longest time the
 // window thread went without turning its event loop (beyond the 5 ms tick it
-// is watched by) while the page loaded, showed and was left, the 1.5 s after
+// is watched by, which asks the heap for a block as a busy window would)
+// while the page loaded, showed and was left, the 1.5 s after
 // leaving included; the second line says what stayed resident then, with no
 // help from the benchmark, and the longest stall of the leaving alone (the
-// pages' teardown and the allocator's trimming). The benchmark's own work
+// pages' teardown and the heap giving memory back). The benchmark's own work
 // (building the answers, measuring memory) is not counted, and it waits by
 // running the event loop, never by sleeping. First, the order-keeping JSON
 // reader's time on an object of 80,000 keys beside Qt's own reader; last, the
@@ -123,6 +124,13 @@ class StallMeter {
     m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setInterval(kTickMs);
     QObject::connect(&m_timer, &QTimer::timeout, [this] {
+      // A window thread at work allocates (events, frames, texts): each tick
+      // asks the heap for a block too big for the thread's own cache, so a
+      // heap held by another thread (giving memory back) stalls it as it
+      // would stall a frame.
+      m_ticks = (m_ticks + 1) % 16;
+      std::unique_ptr<char[]> block(new char[2048 + m_ticks * 1024]);
+      asm volatile("" : : "r"(block.get()) : "memory");  // kept, not optimized away
       const qint64 gap = m_since.nsecsElapsed();
       if (tracing() && gap > 80000000) {
         std::fprintf(stderr, "stall of %lld ms ending at %.3f\n", gap / 1000000, monotonicSeconds());
@@ -150,6 +158,7 @@ class StallMeter {
   QTimer m_timer;
   QElapsedTimer m_since;
   qint64 m_longest = 0;
+  int m_ticks = 0;
 };
 
 QString isoDaysAgo(int days) { return QStringLiteral("2026-11-%1T10:00:00Z").arg(1 + days % 28, 2, 10, QLatin1Char('0')); }

@@ -4,6 +4,7 @@
 #include "auth_state.h"
 #include "build_config.h"
 #include "controller/controller_registry.h"
+#include "heap_policy.h"
 #include "helpers/utils/message_area.h"
 #include "helpers/utils/message_hub.h"
 #include "routes_name.h"
@@ -16,11 +17,8 @@
 #include <QTimer>
 #include <QUrlQuery>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 namespace {
 const QString kPagePrefix = QStringLiteral("qrc:/qt/qml/Norvia/");
@@ -52,9 +50,8 @@ void closeDialogs(NavigationService* navigator) {
 /// no page uses, and the window its drawing caches (the glyphs and pictures
 /// of the pages shown; drawn by OpenGL on the processor they are 10 to 15 MB
 /// of the process's memory). The objects whose wrappers went are deleted
-/// when the event loop next runs; then the allocator returns its freed pages
-/// (glibc keeps them until asked). It runs on the GUI thread, the
-/// application's.
+/// when the event loop next runs; then the heap gives back what they freed.
+/// It runs on the GUI thread, the application's.
 void releaseFreedMemory() {
   const QPointer<QQmlEngine> engine = qmlEngine(NavigationService::instance());
   QTimer::singleShot(500, QCoreApplication::instance(), [engine] {
@@ -66,29 +63,8 @@ void releaseFreedMemory() {
     for (QWindow* window : QGuiApplication::topLevelWindows()) {
       if (auto* quickWindow = qobject_cast<QQuickWindow*>(window)) quickWindow->releaseResources();
     }
-#if defined(__GLIBC__)
-    QTimer::singleShot(100, QCoreApplication::instance(), [] { malloc_trim(0); });
-#endif
+    HeapPolicy::giveBackSoon(std::chrono::milliseconds(100));
   });
-}
-
-/// A page that goes deletes its list and controller when the event loop next
-/// runs; a moment after the last page went, the allocator returns the pages
-/// they freed (glibc keeps them until asked), so a page that held 50,000
-/// records gives its memory back when the user leaves it. One trim for a
-/// burst of page changes, never during one.
-void trimAfterPagesWent() {
-#if defined(__GLIBC__)
-  if (QCoreApplication::instance() == nullptr) return;
-  static QTimer* timer = [] {
-    auto* created = new QTimer(QCoreApplication::instance());
-    created->setSingleShot(true);
-    created->setInterval(1000);
-    QObject::connect(created, &QTimer::timeout, [] { malloc_trim(0); });
-    return created;
-  }();
-  timer->start();
-#endif
 }
 }  // namespace
 
@@ -316,7 +292,9 @@ void NavigationService::removeRoutes(const QList<ActiveRoute>& routes, int succe
     MessageHub::instance()->pageClosed(route.id, successor);
     MessageArea::instance()->pageClosed(route.id, successor);
   }
-  if (pageWent) trimAfterPagesWent();
+  // The pages go when the event loop next runs; a moment after the last of
+  // a burst of page changes, what they held goes back to the system.
+  if (pageWent) HeapPolicy::giveBackSoon();
 }
 
 void NavigationService::changed() {

@@ -1,5 +1,7 @@
 #include "host_window.h"
 
+#include "heap_policy.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -7,10 +9,6 @@
 #include <QWindow>
 
 #include <utility>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 namespace Host {
 
@@ -34,11 +32,7 @@ std::vector<std::string> collectLaunchArguments(int argc, char** argv) {
   return arguments;
 }
 
-void prepareProcess() {
-#if defined(__GLIBC__)
-  mallopt(M_ARENA_MAX, 1);
-#endif
-}
+void prepareProcess() { HeapPolicy::prepareProcess(); }
 
 HostWindow::HostWindow(EngineProject project) : m_project(std::move(project)) {}
 

@@ -39,11 +39,7 @@ struct EngineProject {
 std::vector<std::string> collectLaunchArguments(int argc, char** argv);
 
 /// Prepares the process before anything else runs in it (before the engine
-/// starts any thread): every thread allocates from one heap. glibc gives a
-/// thread that finds the heap busy a heap of its own (an arena), up to eight
-/// per core, and hands memory freed in one back to the system only
-/// piecemeal; the setting holds only for arenas not yet made, so it must come
-/// before the first thread.
+/// starts any thread): the heap's policy (platform/heap_policy.h).
 void prepareProcess();
 
 /// The main window: on this platform the engine's view is itself the
