@@ -63,6 +63,8 @@ class TestHttpClient : public QObject {
   void gatewayThatNeverAnswersTimesOut();
   void cutAnswersFail_data();
   void cutAnswersFail();
+  void longAnswersArriveWhole_data();
+  void longAnswersArriveWhole();
   void droppedConnectionNeverSendsACreateTwice_data();
   void droppedConnectionNeverSendsACreateTwice();
   void redirects_data();
@@ -230,6 +232,7 @@ void TestHttpClient::cutAnswersFail_data() {
   QTest::newRow("create, half the announced body") << QByteArray("POST") << 9 << qint64(18);
   QTest::newRow("create, nothing of the body") << QByteArray("POST") << 0 << qint64(18);
   QTest::newRow("read, half the announced body") << QByteArray("GET") << 50000 << qint64(100000);
+  QTest::newRow("read, 3 MiB of 6") << QByteArray("GET") << (3 << 20) << qint64(6 << 20);
 }
 
 void TestHttpClient::cutAnswersFail() {
@@ -246,6 +249,28 @@ void TestHttpClient::cutAnswersFail() {
   request.url = QUrl(gateway.apiBaseUrl() + "/projects/");
   if (method == "POST") request.body = QByteArray(R"({"name":"x"})");
   QVERIFY_THROWS_EXCEPTION(NetworkException, awaitTask(HttpClient::send(request)));
+}
+
+// A long body is read a slice at a time between turns of the event loop:
+// every byte arrives once and in order, whether its length is announced or
+// not (a compressed answer's is not).
+void TestHttpClient::longAnswersArriveWhole_data() {
+  QTest::addColumn<QByteArray>("contentType");
+  QTest::newRow("length announced") << QByteArray("application/json; charset=utf-8");
+  QTest::newRow("compressed, no length") << QByteArray("application/json");
+}
+
+void TestHttpClient::longAnswersArriveWhole() {
+  QFETCH(QByteArray, contentType);
+  TestEnvironment env;
+  FakeGateway gateway;
+  QByteArray body;
+  for (int line = 0; body.size() < (5 << 20) + 12345; ++line) body += QByteArray::number(line).rightJustified(9, '0') + '\n';
+  gateway.on("GET", "/api/long/", FakeResponse::text(200, body, contentType));
+  const HttpResponse answer = awaitTask(HttpClient::get(QUrl(gateway.apiBaseUrl() + "/long/"), {}));
+  QCOMPARE(answer.status, 200);
+  QCOMPARE(answer.body.size(), body.size());
+  QVERIFY(answer.body == body);
 }
 
 void TestHttpClient::droppedConnectionNeverSendsACreateTwice_data() {

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QCoroNetworkReply>
+#include <QCoroTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -13,8 +14,12 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QRandomGenerator>
+#include <QTimer>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -28,6 +33,8 @@ std::chrono::milliseconds& timeoutSetting() {
 }
 
 constexpr int kMaxRedirects = 10;
+/// The most of an answer's body read in one turn of the event loop.
+constexpr qint64 kReadSlice = 1024 * 1024;
 
 bool isMultipart(const HttpRequest& request) { return !request.formFields.isEmpty() || !request.files.isEmpty(); }
 
@@ -274,14 +281,39 @@ QCoro::Task<Answer> sendOnce(const HttpRequest& request) {
   // The body is taken as it arrives, into room its announced length asks for:
   // a long answer (tens of MB) copied out in one go at its end held the
   // window up for a moment (the copy and the first touch of every page of it).
+  // A MiB at a time, then the event loop turns: the first touch of fresh
+  // memory is slow, and 40 MB read at once held the window 300 ms.
   auto received = std::make_shared<QByteArray>();
-  QObject::connect(reply, &QIODevice::readyRead, reply, [reply, received] {
+  auto takeSome = [reply, received] {
     if (received->isEmpty()) {
       bool known = false;
       const qint64 announced = reply->rawHeader("Content-Length").trimmed().toLongLong(&known);
       if (known && announced > 0 && announced < (qint64(1) << 31)) received->reserve(announced);
     }
-    received->append(reply->readAll());
+    // Read straight into the room taken (a copy in between would touch every
+    // page of the answer twice).
+    const qint64 available = std::min<qint64>(reply->bytesAvailable(), kReadSlice);
+    if (available <= 0) return false;
+    const qsizetype at = received->size();
+    received->resize(at + available);
+    const qint64 got = reply->read(received->data() + at, available);
+    received->resize(at + std::max<qint64>(got, 0));
+    return reply->bytesAvailable() > 0;
+  };
+  // One read a turn of the event loop while bytes wait, however many times
+  // readyRead is told meanwhile.
+  auto pending = std::make_shared<bool>(false);
+  auto readSome = std::make_shared<std::function<void()>>();
+  *readSome = [reply, takeSome, pending, weak = std::weak_ptr<std::function<void()>>(readSome)] {
+    *pending = false;
+    if (!takeSome()) return;
+    if (auto again = weak.lock()) {
+      *pending = true;
+      QTimer::singleShot(0, reply, *again);
+    }
+  };
+  QObject::connect(reply, &QIODevice::readyRead, reply, [readSome, pending] {
+    if (!*pending) (*readSome)();
   });
 
   co_await reply;
@@ -305,7 +337,7 @@ QCoro::Task<Answer> sendOnce(const HttpRequest& request) {
   answer.response.status = status.toInt();
   answer.response.reasonPhrase = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
   answer.response.networkError = error;
-  received->append(reply->readAll());
+  while (takeSome()) co_await QCoro::sleepFor(std::chrono::milliseconds(0));
   answer.response.body = std::move(*received);
   // Qt may take a connection that closed mid-body for the end of an answer
   // without a length; the announced length tells. (Qt drops the header of an
