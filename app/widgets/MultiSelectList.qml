@@ -80,6 +80,13 @@ Rectangle {
             Accessible.role: Accessible.CheckBox
             Accessible.name: label.text
             Accessible.checked: choice.checked
+            // A reader's press or toggle chooses the row, or lets it go.
+            function accessiblePressAction(): void { choice.choose() }
+            function accessibleToggleAction(): void { choice.choose() }
+            function choose(): void {
+                rows.currentIndex = choice.index
+                multi.toggled(choice.value)
+            }
 
             Rectangle {
                 anchors.fill: parent
@@ -121,8 +128,7 @@ Rectangle {
             TapHandler {
                 onTapped: {
                     rows.forceActiveFocus(Qt.MouseFocusReason)
-                    rows.currentIndex = choice.index
-                    multi.toggled(choice.value)
+                    choice.choose()
                 }
             }
         }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Norvia.Core
 
 // The kit's check box: the toolkit's, with the kit's focus ring around its box
 // while the keyboard has it (the toolkit's own mark is a faint halo).
@@ -23,6 +24,10 @@ CheckBox {
     }
     onHeldChanged: box.chooseNextState()
     Component.onCompleted: box.chooseNextState()
+
+    // A reader's press or toggle does what Space does.
+    function accessiblePressAction(): void { MyKit.click(box) }
+    function accessibleToggleAction(): void { MyKit.click(box) }
 
     FocusRing {
         parent: box.indicator

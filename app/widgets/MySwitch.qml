@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Norvia.Core
 
 // The kit's switch: the toolkit's, with the kit's focus ring around its track
 // while the keyboard has it (the toolkit's own mark is a faint halo).
@@ -15,6 +16,10 @@ Switch {
     // The user's toggle is undone before `clicked` (by the toolkit's own
     // toggle, which keeps the page's binding of `checked`).
     onToggled: if (control.held) control.toggle()
+
+    // A reader's press or toggle does what Space does.
+    function accessiblePressAction(): void { MyKit.click(control) }
+    function accessibleToggleAction(): void { MyKit.click(control) }
 
     FocusRing {
         parent: control.indicator

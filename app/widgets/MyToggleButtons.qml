@@ -41,6 +41,7 @@ Item {
             model: group.buttons.length
             delegate: AbstractButton {
                 id: button
+                function accessiblePressAction(): void { MyKit.click(button) }
                 required property int index
                 readonly property bool first: button.index === 0
                 readonly property bool last: button.index === group.buttons.length - 1

@@ -375,6 +375,12 @@ ColumnLayout {
                             Accessible.selected: entry.ListView.isCurrentItem
                             focusPolicy: Qt.NoFocus
                             highlighted: ListView.isCurrentItem
+                            // Up and Down move the highlight (the focus stays in the
+                            // filter, or on the list): a reader is told of each option.
+                            onHighlightedChanged: {
+                                if (entry.highlighted && popup.visible)
+                                    MyKit.tellHighlight(entry)
+                            }
                             onClicked: dropDown.choose(entry.index)
 
                             contentItem: RowLayout {

@@ -148,16 +148,24 @@ QString actionFault(QQuickItem* item, QAccessibleInterface* accessible) {
     case QAccessible::Paragraph:
       return QStringLiteral("a text that offers \"Press\"");
     case QAccessible::Button:
-    case QAccessible::Link: {
-      // Qt Quick lists "Press" for these roles and answers it by the item's
-      // own accessiblePressAction(), or the view's Accessible.onPressAction
-      // (which lists it a second time); the toolkit's buttons answer it
-      // themselves.
-      if (item->inherits("QQuickAbstractButton")) return {};
-      if (item->metaObject()->indexOfMethod("accessiblePressAction()") >= 0) return {};
+    case QAccessible::Link:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton: {
+      // Qt Quick lists "Press" (and "Toggle" for a check box or radio button)
+      // for these roles and answers it by the item's own
+      // accessiblePressAction() (accessibleToggleAction()), or the view's
+      // Accessible.onPressAction (which lists it a second time). The
+      // toolkit's own buttons list them and do nothing.
       const QObject* attached = attachedOf(item);
-      if (attached != nullptr && SignalReceivers::connected(attached, "pressAction")) return {};
-      return QStringLiteral("a \"Press\" that does nothing");
+      const auto answered = [&](const char* action, const char* signal) {
+        return item->metaObject()->indexOfMethod(action) >= 0 ||
+               (attached != nullptr && SignalReceivers::connected(attached, signal));
+      };
+      if (!answered("accessiblePressAction()", "pressAction")) return QStringLiteral("a \"Press\" that does nothing");
+      if (listed.contains(QAccessibleActionInterface::toggleAction()) &&
+          !answered("accessibleToggleAction()", "toggleAction"))
+        return QStringLiteral("a \"Toggle\" that does nothing");
+      return {};
     }
     default:
       return {};

@@ -16,6 +16,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QString textOf(QQuickItem* item, QAccessible::Text kind) {
@@ -100,6 +102,10 @@ class TestViewReaderNames : public QObject {
     QTest::newRow("drop-down") << R"(SearchableDropDown { objectName: "kind"; label: "Kind"; searchable: false;
                                       choices: ["Toast", "Banner", "Dialog"]; value: "Toast" })"
                                << "kindField" << "kindChoice:";
+    QTest::newRow("drop-down with its filter")
+        << R"(SearchableDropDown { objectName: "kind"; label: "Kind";
+                                   choices: ["Toast", "Banner", "Dialog"]; value: "Toast" })"
+        << "kindField" << "kindChoice:";
     QTest::newRow("gallery choice box")
         << R"(ChoiceField { label: "Kind"; value: "toast";
                             options: [{ "value": "toast", "label": "Toast" }, { "value": "banner", "label": "Banner" },
@@ -189,6 +195,39 @@ class TestViewReaderNames : public QObject {
         ->doAction(QAccessibleActionInterface::pressAction());
     QTRY_VERIFY(m_view->popupGone(QStringLiteral("duePicker")));
     QCOMPARE(m_view->find(QStringLiteral("due"))->property("picked").toString(), QStringLiteral("2024-03-12"));
+  }
+  // A reader's Press and Toggle on the kit's check box and switch do what
+  // Space does (Qt's own answer to them does nothing): the box turns and says
+  // clicked; a held one says clicked and stays.
+  void checkablesAnswerPressAndToggle_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("turns");
+    QTest::newRow("check box") << u"MyCheckBox"_s << true;
+    QTest::newRow("held check box") << u"MyCheckBox { held: true }"_s << false;
+    QTest::newRow("switch") << u"MySwitch"_s << true;
+    QTest::newRow("held switch") << u"MySwitch { held: true }"_s << false;
+  }
+  void checkablesAnswerPressAndToggle() {
+    QFETCH(QString, control);
+    QFETCH(bool, turns);
+    QString type = control.section(u' ', 0, 0);
+    QString body = control.contains(u'{') ? control.section(u'{', 1).chopped(1) : QString();
+    QVERIFY(make(u"%1 { objectName: \"box\"; text: \"Remember me\"; Accessible.ignored: false; property int clicks: 0; onClicked: clicks++; %2 }"_s
+                     .arg(type, body)));
+    QQuickItem* box = m_view->find(u"box"_s);
+    QVERIFY(box != nullptr);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+    QVERIFY(accessible != nullptr && accessible->actionInterface() != nullptr);
+    const QStringList actions = accessible->actionInterface()->actionNames();
+    QCOMPARE(actions.count(QAccessibleActionInterface::pressAction()), 1);
+    QCOMPARE(actions.count(QAccessibleActionInterface::toggleAction()), 1);
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(box->property("clicks").toInt(), 1);
+    QCOMPARE(box->property("checked").toBool(), turns);
+    QVERIFY(accessible->state().checked == turns);
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QTRY_COMPARE(box->property("clicks").toInt(), 2);
+    QCOMPARE(box->property("checked").toBool(), false);
   }
 };
 

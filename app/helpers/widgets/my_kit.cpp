@@ -1,5 +1,8 @@
 #include "my_kit.h"
 
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMetaMethod>
 #include <QQuickItem>
 
@@ -153,6 +156,20 @@ bool MyKit::handled(QObject* object, const QString& signal) const {
       return true;
   }
   return false;
+}
+
+void MyKit::click(QQuickItem* button) const {
+  if (button == nullptr || !button->isEnabled() || !button->isVisible()) return;
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+  QCoreApplication::sendEvent(button, &press);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+  QCoreApplication::sendEvent(button, &release);
+}
+
+void MyKit::tellHighlight(QQuickItem* option) const {
+  if (option == nullptr) return;
+  QAccessibleEvent event(option, QAccessible::Focus);
+  QAccessible::updateAccessibility(&event);
 }
 
 void MyKit::takeOut(QQuickItem* item) const {

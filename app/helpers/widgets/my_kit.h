@@ -75,6 +75,18 @@ class MyKit : public QObject {
   /// through a destroyed virtual table that writes over the item (a crash
   /// while a screen reader listens). Taken out first, nothing changes then.
   Q_INVOKABLE void takeOut(QQuickItem* item) const;
+  /// A reader's press (or toggle) on one of the toolkit's buttons, answered
+  /// as Space on it answers: its state moves on as at a click (a check box
+  /// toggles, a held one stays) and it says clicked. Qt 6.4's buttons list
+  /// the reader's "Press" and "Toggle" but do nothing at them; a button
+  /// answers them by `function accessiblePressAction(): void { MyKit.click(button) }`.
+  Q_INVOKABLE void click(QQuickItem* button) const;
+  /// Tells a reader of the option under a choice list's highlight while the
+  /// keyboard's focus stays elsewhere (in the list's filter field, on the
+  /// closed box): as the focus moving onto the option. Qt 6.4's bridge to the
+  /// platform's accessibility bus does not pass on a change of an option's
+  /// selected state, so that alone is not heard.
+  Q_INVOKABLE void tellHighlight(QQuickItem* option) const;
 
  private:
   explicit MyKit(QObject* parent = nullptr);

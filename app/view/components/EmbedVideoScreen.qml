@@ -38,6 +38,7 @@ GalleryPage {
                     color: Theme.theme.colorScheme.surfaceVariant
                     ToolButton {
                         id: control
+                        function accessiblePressAction(): void { MyKit.click(control) }
                         objectName: "videoControl"
                         readonly property bool playing: screen.controller.playing
                         Accessible.name: control.playing ? "Pause" : "Play"

@@ -330,6 +330,8 @@ GalleryPage {
                 spacing: 0
                 CheckDelegate {
                     id: firstBox
+                    function accessiblePressAction(): void { MyKit.click(firstBox) }
+                    function accessibleToggleAction(): void { MyKit.click(firstBox) }
                     objectName: "firstCheckbox"
                     Layout.fillWidth: true
                     leftPadding: 4; rightPadding: 4
@@ -341,6 +343,8 @@ GalleryPage {
                 MyDivider { Layout.fillWidth: true; Layout.preferredHeight: 0 }
                 CheckDelegate {
                     id: secondBox
+                    function accessiblePressAction(): void { MyKit.click(secondBox) }
+                    function accessibleToggleAction(): void { MyKit.click(secondBox) }
                     objectName: "secondCheckbox"
                     Layout.fillWidth: true
                     leftPadding: 4; rightPadding: 4
@@ -359,6 +363,9 @@ GalleryPage {
                 width: parent.width
                 spacing: 0
                 RadioDelegate {
+                    id: firstRadio
+                    function accessiblePressAction(): void { MyKit.click(firstRadio) }
+                    function accessibleToggleAction(): void { MyKit.click(firstRadio) }
                     objectName: "firstRadio"
                     Layout.fillWidth: true
                     leftPadding: 4; rightPadding: 4
@@ -369,6 +376,9 @@ GalleryPage {
                 }
                 MyDivider { Layout.fillWidth: true; Layout.preferredHeight: 0 }
                 RadioDelegate {
+                    id: secondRadio
+                    function accessiblePressAction(): void { MyKit.click(secondRadio) }
+                    function accessibleToggleAction(): void { MyKit.click(secondRadio) }
                     objectName: "secondRadio"
                     Layout.fillWidth: true
                     leftPadding: 4; rightPadding: 4

@@ -79,6 +79,8 @@ Item {
                     display: AbstractButton.IconOnly
                     contentItem: MenuGlyph { size: 24; color: LayoutColors.topBarOnBackground }
                     onClicked: leftDrawer.open()
+                    // A reader's press too: the toolkit's own answer to it does nothing.
+                    function accessiblePressAction(): void { leftDrawer.open() }
                     // Enter opens the menu as Space does; the kit's ring shows the focus.
                     Keys.onReturnPressed: leftDrawer.open()
                     Keys.onEnterPressed: leftDrawer.open()

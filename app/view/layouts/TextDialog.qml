@@ -73,6 +73,8 @@ Dialog {
         bottomPadding: 8
 
         Button {
+            id: textDialogCloseButton
+            function accessiblePressAction(): void { MyKit.click(textDialogCloseButton) }
             objectName: "textDialogClose"
             text: qsTrId("close")
             flat: true
@@ -86,6 +88,7 @@ Dialog {
         }
         Button {
             id: markButton
+            function accessiblePressAction(): void { MyKit.click(markButton) }
             objectName: "textDialogMarkAsRead"
             visible: textDialog.markAsRead
             enabled: !textDialog.markLoading
@@ -128,6 +131,8 @@ Dialog {
             }
         }
         Button {
+            id: copyButton
+            function accessiblePressAction(): void { MyKit.click(copyButton) }
             objectName: "textDialogCopy"
             text: qsTrId("copy")
             flat: true
@@ -140,6 +145,8 @@ Dialog {
             onClicked: MessageHub.copyText(textDialog.bodyText)
         }
         Button {
+            id: txtButton
+            function accessiblePressAction(): void { MyKit.click(txtButton) }
             objectName: "textDialogTxt"
             text: qsTrId("txt")
             flat: true
@@ -152,6 +159,8 @@ Dialog {
             onClicked: MessageHub.exportText("txt", textDialog.bodyText)
         }
         Button {
+            id: pdfButton
+            function accessiblePressAction(): void { MyKit.click(pdfButton) }
             objectName: "textDialogPdf"
             text: qsTrId("pdf")
             flat: true
@@ -164,6 +173,8 @@ Dialog {
             onClicked: MessageHub.exportText("pdf", textDialog.bodyText)
         }
         Button {
+            id: wordButton
+            function accessiblePressAction(): void { MyKit.click(wordButton) }
             objectName: "textDialogWord"
             text: qsTrId("word")
             flat: true

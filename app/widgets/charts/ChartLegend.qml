@@ -32,6 +32,8 @@ Item {
         Accessible.role: Accessible.CheckBox
         Accessible.name: entry.modelData.name
         Accessible.checked: !entry.off
+        function accessiblePressAction(): void { legend.toggled(entry.index) }
+        function accessibleToggleAction(): void { legend.toggled(entry.index) }
 
         Keys.onSpacePressed: legend.toggled(entry.index)
         Keys.onReturnPressed: legend.toggled(entry.index)

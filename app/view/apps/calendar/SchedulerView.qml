@@ -151,6 +151,8 @@ ColumnLayout {
                     Accessible.role: Accessible.RadioButton
                     Accessible.name: choiceLabel.text
                     Accessible.checked: choice.chosen
+                    function accessiblePressAction(): void { scheduler.view = choice.modelData }
+                    function accessibleToggleAction(): void { scheduler.view = choice.modelData }
                     Keys.onReturnPressed: scheduler.view = choice.modelData
                     Keys.onSpacePressed: scheduler.view = choice.modelData
                     onTap: scheduler.view = choice.modelData

@@ -457,6 +457,8 @@ PageScaffold {
                             color: Theme.contentTheme.muted
                         }
                         ToolButton {
+                            id: sendButton
+                            function accessiblePressAction(): void { MyKit.click(sendButton) }
                             objectName: "chatSend"
                             Layout.preferredWidth: 40
                             Layout.preferredHeight: 40

@@ -55,6 +55,8 @@ RoutePopup {
                     overflow: "ellipsis"
                 }
                 ToolButton {
+                    id: composeCloseButton
+                    function accessiblePressAction(): void { MyKit.click(composeCloseButton) }
                     objectName: "composeClose"
                     implicitWidth: 32
                     implicitHeight: 32

@@ -20,6 +20,7 @@ PageScaffold {
     tools: [
         ToolButton {
             id: refresh
+            function accessiblePressAction(): void { MyKit.click(refresh) }
             objectName: "refreshGenerated"
             implicitWidth: 40
             implicitHeight: 40

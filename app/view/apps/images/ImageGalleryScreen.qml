@@ -22,6 +22,7 @@ PageScaffold {
     tools: [
         ToolButton {
             id: refresh
+            function accessiblePressAction(): void { MyKit.click(refresh) }
             objectName: "refreshGallery"
             implicitWidth: 40
             implicitHeight: 40

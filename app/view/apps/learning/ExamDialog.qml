@@ -97,6 +97,8 @@ RouteDialog {
                            ? page.modelData.choices : []
                     delegate: RadioButton {
                         id: choice
+                        function accessiblePressAction(): void { MyKit.click(choice) }
+                        function accessibleToggleAction(): void { MyKit.click(choice) }
                         required property string modelData
                         objectName: "choice:" + page.index + ":" + choice.modelData
                         Layout.fillWidth: true

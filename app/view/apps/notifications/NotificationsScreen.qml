@@ -26,6 +26,7 @@ PageScaffold {
     tools: [
         ToolButton {
             id: refresh
+            function accessiblePressAction(): void { MyKit.click(refresh) }
             objectName: "refreshNotifications"
             implicitWidth: 40
             implicitHeight: 40

@@ -31,6 +31,7 @@ PageScaffold {
     tools: [
         ToolButton {
             id: refresh
+            function accessiblePressAction(): void { MyKit.click(refresh) }
             objectName: "refreshPredictions"
             implicitWidth: 40
             implicitHeight: 40

@@ -46,6 +46,7 @@ PageScaffold {
     tools: [
         ToolButton {
             id: refresh
+            function accessiblePressAction(): void { MyKit.click(refresh) }
             objectName: "refreshPrediction"
             visible: screen.named
             implicitWidth: 40

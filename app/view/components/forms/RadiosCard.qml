@@ -44,6 +44,9 @@ GallerySection {
         spacing: 4
 
         RadioButton {
+            id: choiceRadio
+            function accessiblePressAction(): void { MyKit.click(choiceRadio) }
+            function accessibleToggleAction(): void { MyKit.click(choiceRadio) }
             objectName: choice.objectName.length > 0 ? choice.objectName + "Radio" : ""
             checkable: false
             checked: choice.group === choice.value

@@ -82,6 +82,10 @@ ColumnLayout {
             // A reader hears the option under the highlight as Up and Down move it.
             Accessible.name: option.modelData.label
             Accessible.selected: option.highlighted
+            onHighlightedChanged: {
+                if (option.highlighted && box.popup.visible)
+                    MyKit.tellHighlight(option)
+            }
         }
         background: Rectangle {
             radius: field.outline.radius
