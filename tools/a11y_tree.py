@@ -23,8 +23,14 @@ On every screen it counts the interactive elements shown and flags:
   silent list   a choice list whose highlight moves (Down) without telling a
                 reader the option under it
   not found     a route that shows the not-found page
-A table of the screens and the total close the report; the exit status is 1
-when any fault was found or norvia stopped answering.
+A table of the screens, the same summed by part of the walk, the total and
+the time taken close the report; the exit status is 1 when any fault was
+found or norvia stopped answering.
+
+Each screen is read over the bus once (every element shown: role, name,
+states) and checked from that read; after a key or a press the walk waits,
+by short polls, for the tree to change and then to settle (QUIET), never for
+a fixed time.
 
   tools/a11y-tree [--list] [--quick] [--only ROUTE ...]
     --list    print every interactive element, not only the faulty ones
@@ -61,6 +67,8 @@ INTERACTIVE = {
 # Texts a reader reads but does not operate: "Press" on one of them is a
 # control that is not one.
 TEXTS = {pyatspi.ROLE_LABEL, pyatspi.ROLE_STATIC, pyatspi.ROLE_HEADING, pyatspi.ROLE_PARAGRAPH}
+# What opens over a page (closed again by Escape).
+POPUPS = {pyatspi.ROLE_DIALOG, pyatspi.ROLE_MENU, pyatspi.ROLE_POPUP_MENU, pyatspi.ROLE_WINDOW, pyatspi.ROLE_ALERT}
 FIELDS = {pyatspi.ROLE_ENTRY, pyatspi.ROLE_PASSWORD_TEXT, pyatspi.ROLE_TEXT}
 OPTIONS = {pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM,
            pyatspi.ROLE_RADIO_MENU_ITEM, pyatspi.ROLE_TABLE_CELL, pyatspi.ROLE_TABLE_ROW}
@@ -72,6 +80,9 @@ BY_RECORD = {"/course/topics", "/course/topics/exams", "/course/topics/notes", "
 # The frame's settings button and, in the small layout, its menu button.
 SETTINGS = "Settings"
 MAIN_MENU = "Menu"
+
+# The Go to box's name (Ctrl+L).
+GO_TO = "Go to a page, e.g. /projects"
 
 # What the not-found page shows.
 NOT_FOUND = "PAGE NOT FOUND"
@@ -85,17 +96,26 @@ LONG_ID = re.compile(r"\b[0-9a-fA-F]{16,}\b")
 # The window's size (tools/a11y-tree makes the screen 1400 × 7000).
 WIDTH, HEIGHT = 1400, 6000
 
+# How often a condition is looked at while waiting for it, and how long the
+# tree must stay the same to count as settled (a page that still loads its
+# records changes it).
+POLL = 0.05
+QUIET = 0.25
+
 XK_Return = 0xFF0D
 XK_Escape = 0xFF1B
 XK_Down = 0xFF54
+XK_Up = 0xFF52
 XK_space = 0x0020
 XK_l = 0x006C
 XK_a = 0x0061
 XK_comma = 0x002C
 KEYCODE_CONTROL_L = 37
 
+STARTED = time.time()
 rows = []
-choice_lists = []    # (route, the opener's role and name): checked for announcing at the end
+kinds = []           # per row: which part of the walk it belongs to (SUMMARY)
+PART = "signed out"  # the part walked now: "signed out", "signed in" or "small"
 faults = []          # (screen, kind, text), every one found
 seen_faults = set()  # (kind, text): the same fault on the frame is told once
 events = []
@@ -141,19 +161,31 @@ def pump(seconds):
             pass
         if time.time() >= end:
             return
-        time.sleep(0.03)
+        time.sleep(min(POLL, max(0.0, end - time.time())))
 
 
 def on_event(event):
     events.append(event)
 
 
+# What a screen reader listens to for a choice list's highlight, registered
+# while a list is checked (Qt's bridge sends a state's changes only to a
+# listener of them all, and sends them all while one listens).
+HIGHLIGHT_EVENTS = ("object:state-changed", "object:active-descendant-changed", "focus:")
+
+
+APP = []  # norvia's application on the bus, once found
+
+
 def app(required=True):
+    if APP:
+        return APP[0]
     for _ in range(100):
         desktop = pyatspi.Registry.getDesktop(0)
         for i in range(desktop.childCount):
             a = desktop.getChildAtIndex(i)
             if a is not None and a.name and "norvia" in a.name.lower():
+                APP.append(a)
                 return a
         pump(0.2)
         if not required:
@@ -166,6 +198,43 @@ def answering():
         return app(required=False).childCount >= 0
     except Exception:
         return False
+
+
+def signature(found):
+    """What a reader would notice changing: the elements, their names and
+    whether they are shown."""
+    return frozenset((seen.path, seen.role, seen.name) for seen in found)
+
+
+def settled(first=None, timeout=4):
+    """The tree once it stops changing: read until two reads QUIET apart are
+    alike (`first`: a read just made)."""
+    now = first if first is not None else nodes()
+    shape = signature(now)
+    since = time.time()
+    end = since + timeout
+    while time.time() < end:
+        pump(POLL)
+        again = nodes()
+        again_shape = signature(again)
+        if again_shape != shape:
+            now, shape, since = again, again_shape, time.time()
+        elif time.time() - since >= QUIET:
+            return again
+    return now
+
+
+def changed(before, timeout=1.5):
+    """The tree once it has changed from `before` (a read's signature) and
+    settled; as it is when nothing changes within `timeout`."""
+    end = time.time() + timeout
+    while True:
+        now = nodes()
+        if signature(now) != before:
+            return settled(now)
+        if time.time() >= end:
+            return now
+        pump(POLL)
 
 
 class Seen:
@@ -300,7 +369,7 @@ def ask_text(seen):
     return f"answered after {took:.1f} s" if took > 1.0 else None
 
 
-def report(screen, leave=(), now=None):
+def report(screen, leave=(), now=None, kind="page"):
     """Counts and checks what is shown now (or in the snapshot `now`), but the
     elements in `leave` (the page under a pop-up)."""
     found = [n for n in (now if now is not None else nodes()) if key_of(n) not in leave]
@@ -342,9 +411,11 @@ def report(screen, leave=(), now=None):
                     finish("norvia stopped answering")
     dialogs = [n for n in found if role(n) == pyatspi.ROLE_DIALOG]
     headings = [n for n in found if role(n) == pyatspi.ROLE_HEADING and name(n)]
+    kinds.append(PART if PART == "small" else f"{PART} {kind}")
     rows.append((screen, len(elements), counts["unnamed"], counts["repeated"], counts["identifier"],
                  counts["not found"], counts["other"], len(dialogs), len(headings)))
-    print(f"{screen}: {len(elements)} interactive elements, {len(dialogs)} dialogs, {len(headings)} headings")
+    print(f"{screen}: {len(elements)} interactive elements, {len(dialogs)} dialogs, {len(headings)} headings"
+          f" [{time.time() - STARTED:.0f} s]", flush=True)
     if ARGS.list:
         for n in elements:
             print(f"  {role_name(n):16} {name(n)!r} {description(n)!r} {actions(n)}")
@@ -353,59 +424,93 @@ def report(screen, leave=(), now=None):
 
 # ---------------------------------------------------------------- the user
 
-def press_keys(keysym, modifiers=(), wait=0.5):
+def press_keys(keysym, modifiers=()):
+    """Keys as the keyboard sends them; what they change is waited for by the
+    caller (`changed`, `wait_for`)."""
     for m in modifiers:
         pyatspi.Registry.generateKeyboardEvent(m, None, pyatspi.KEY_PRESS)
     pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
     for m in reversed(modifiers):
         pyatspi.Registry.generateKeyboardEvent(m, None, pyatspi.KEY_RELEASE)
-    pump(wait)
+    pump(POLL)
 
 
 def type_text(text):
     pyatspi.Registry.generateKeyboardEvent(0, text, pyatspi.KEY_STRING)
-    pump(0.3)
+    pump(POLL)
+
+
+def text_of(seen):
+    try:
+        return seen.node.queryText().getText(0, -1)
+    except Exception:
+        return None
 
 
 def focus(seen):
     try:
-        seen.node.queryComponent().grabFocus()
-        pump(0.3)
-        return True
+        return bool(seen.node.queryComponent().grabFocus())
     except Exception:
         return False
 
 
-def press(seen, wait=1.0):
+def press(seen):
     """A reader's press (the element's Press action), else Enter on its focus."""
     try:
         action = seen.node.queryAction()
         for i in range(action.nActions):
             if action.getName(i) == "Press":
                 action.doAction(i)
-                pump(wait)
                 return
     except Exception:
         pass
     focus(seen)
-    press_keys(XK_Return, wait=wait)
+    press_keys(XK_Return)
 
 
-def go_to(route, wait=2.5):
-    press_keys(XK_l, (KEYCODE_CONTROL_L,), 0.6)
-    press_keys(XK_a, (KEYCODE_CONTROL_L,), 0.2)
+def go_to_field(now):
+    """The Go to box's field, when the box is open."""
+    box = find(lambda n: role(n) == pyatspi.ROLE_DIALOG and name(n) == GO_TO, now)
+    if box is None:
+        return None
+    return find(lambda n: field(n) and parent(n) is not None and within(n, box), now)
+
+
+def within(seen, ancestor):
+    at = seen
+    while at is not None:
+        if at is ancestor:
+            return True
+        at = parent(at)
+    return False
+
+
+def go_to(route):
+    """The route by the Go to box (Ctrl+L), as a user types it; returns the
+    page once it has settled."""
+    press_keys(XK_l, (KEYCODE_CONTROL_L,))
+    box = wait_for(lambda: go_to_field(nodes()), 5)
+    if box is None:
+        finish(f"the Go to box did not open (for {route})")
+    press_keys(XK_a, (KEYCODE_CONTROL_L,))
     type_text(route)
-    press_keys(XK_Return, wait=wait)
+    if wait_for(lambda: text_of(box) == route, 5) is None:
+        finish(f"the Go to box did not take {route!r} (it reads {text_of(box)!r})")
+    press_keys(XK_Return)
+    if wait_for(lambda: go_to_field(nodes()) is None, 10) is None:
+        finish(f"the Go to box stayed open after {route}")
+    return settled()
 
 
 def wait_for(predicate, seconds=15):
     end = time.time() + seconds
-    while time.time() < end:
+    while True:
         found = predicate()
         if found:
             return found
-        pump(0.3)
-    return None
+        if time.time() >= end:
+            return None
+        pump(POLL)
 
 
 def find(predicate, among=None):
@@ -418,34 +523,56 @@ def heading(now=None):
 
 
 def close_popups(before, tries=3):
-    """Escape until nothing is shown that was not there before."""
+    """Escape until nothing is shown that was not there before; the tree as
+    it is then."""
+    def extra(now):
+        return [n for n in now if key_of(n) not in before and interactive(n)]
+
+    now = nodes()
     for _ in range(tries):
-        if not [n for n in nodes() if key_of(n) not in before and interactive(n)]:
-            return
-        press_keys(XK_Escape, wait=0.5)
+        if not extra(now):
+            return now
+        press_keys(XK_Escape)
+        wait_for(lambda: not extra(nodes()), 2)
+        now = settled()
+    return now
 
 
 # ------------------------------------------------------------- the pop-ups
 
 def announces(screen, opener):
-    """After Down in an open choice list, a reader hears the option under the
+    """After Down (Up at the last option) in an open choice list, a reader hears the option under the
     highlight: an option's selection or focus changes."""
+    def heard():
+        for event in events:
+            if (event.type in ("object:state-changed:selected", "object:state-changed:focused") and event.detail1 == 1
+                    or event.type.startswith("focus")):
+                try:
+                    if event.source.getRole() in OPTIONS and (event.source.name or "").strip():
+                        return True
+                except Exception:
+                    continue
+            if event.type.startswith("object:active-descendant-changed"):
+                return True
+        return False
+
+    pyatspi.Registry.registerEventListener(on_event, *HIGHLIGHT_EVENTS)
+    pump(0.2)  # the bridge learns of the listener
     events.clear()
-    press_keys(XK_Down, wait=0.8)
-    for event in events:
-        if event.type.startswith("object:state-changed:") and event.detail1 == 1:
-            try:
-                if event.source.getRole() in OPTIONS and (event.source.name or "").strip():
-                    return True
-            except Exception:
-                continue
-        if event.type.startswith("object:active-descendant-changed"):
-            return True
-    fault(screen, "silent list", f"{role_name(opener)} {name(opener)!r}: Down moves the highlight unheard")
+    press_keys(XK_Down)
+    if not wait_for(lambda: heard(), 1.0):
+        press_keys(XK_Up)  # the highlight was on the last option
+
+    told = wait_for(heard, 1.5)
+    pyatspi.Registry.deregisterEventListener(on_event, *HIGHLIGHT_EVENTS)
+    events.clear()
+    if told:
+        return True
+    fault(screen, "silent list", f"{role_name(opener)} {name(opener)!r}: Down and Up move the highlight unheard")
     return False
 
 
-def open_popups(screen, among, shown=None, limit=12, route=None):
+def open_popups(screen, among, shown=None, limit=12):
     """Each drop-down and menu among these elements opened once (Space or
     Enter on it), reported, its choice list kept for its check, and closed by
     Escape. `shown`: everything shown meanwhile (by default `among`)."""
@@ -455,14 +582,15 @@ def open_popups(screen, among, shown=None, limit=12, route=None):
         label = name(opener) or role_name(opener)
         if not focus(opener):
             continue
-        press_keys(XK_space if role(opener) == pyatspi.ROLE_COMBO_BOX else XK_Return, wait=0.8)
-        now = nodes()
+        shape = signature(nodes())
+        press_keys(XK_space if role(opener) == pyatspi.ROLE_COMBO_BOX else XK_Return)
+        now = changed(shape)
         opened = [n for n in now if key_of(n) not in before]
         if not [n for n in opened if interactive(n)]:
             continue
-        report(f"{screen} > {label} (pop-up)", before, now)
-        if route is not None and len([n for n in opened if role(n) in OPTIONS]) >= 2:
-            choice_lists.append((route, role(opener), name(opener)))
+        report(f"{screen} > {label} (pop-up)", before, now, kind="pop-up")
+        if len([n for n in opened if role(n) in OPTIONS]) >= 2:
+            announces(screen, opener)
         close_popups(before)
 
 
@@ -492,28 +620,29 @@ def open_dialogs(route, page, frame, limit=12):
         if button is None:
             continue
         before = {key_of(n) for n in current}
-        press(button, wait=1.0)
-        now = nodes()
+        press(button)
+        now = changed(signature(current))
         opened = [n for n in now if key_of(n) not in before]
-        if find(lambda n: role(n) == pyatspi.ROLE_DIALOG, opened) is not None or any(interactive(n) for n in opened):
-            found = report(f"{route} > {label}", before, now)
+        if find(lambda n: role(n) in POPUPS, opened) is not None:
+            found = report(f"{route} > {label}", before, now, kind="pressed")
             open_popups(f"{route} > {label}", found, shown=now, limit=4)
-            close_popups(before)
-            now = nodes()
+            now = close_popups(before)
+        elif any(interactive(n) for n in opened):
+            # The page shown again (filtered, reloaded, another step): read,
+            # with nothing over it to close.
+            report(f"{route} > {label}", before, now, kind="pressed")
         if heading(now) != shown_heading:
             go_to(route)
-            close_popups(before)
-            now = nodes()
+            now = close_popups(before)
         current = now
 
 
 def visit(route, popups=True, dialogs=False, frame=()):
-    go_to(route)
-    page = report(route)
+    page = report(route, now=go_to(route))
     if rows[-1][5] > 0:  # the not-found page: nothing of the route's to open
         return page
     if popups:
-        open_popups(route, page, route=route)
+        open_popups(route, page)
     if dialogs and not ARGS.quick:
         open_dialogs(route, page, frame)
     return page
@@ -524,12 +653,34 @@ def resize(width, height):
         wid = subprocess.run(["xdotool", "search", "--name", "^norvia$"], capture_output=True, text=True).stdout.split()
         for w in wid:
             subprocess.run(["xdotool", "windowsize", w, str(width), str(height)], check=False)
-        pump(2)
+        # Laid out again: the frame's extents are the window's new width.
+        frame = find(lambda n: role(n) == pyatspi.ROLE_FRAME)
+        wait_for(lambda: frame is None or frame.node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).width == width, 5)
+        settled()
     except Exception as failure:
         print(f"a11y-tree: cannot resize the window ({failure})")
 
 
+# The summary's rows: the parts of the walk, as `kinds` names them.
+SUMMARY = (
+    ("signed out: pages", ("signed out page",)),
+    ("signed out: their drop-downs", ("signed out pop-up",)),
+    ("signed in: pages (every route)", ("signed in page",)),
+    ("signed in: drop-downs and menus (by the keyboard)", ("signed in pop-up",)),
+    ("signed in: what the pages' buttons open (dialogs, pickers, menus, questions, pages)",
+     ("signed in pressed",)),
+    ("390 px: pages, drawer", ("small",)),
+)
+
+
 def finish(stopped=None):
+    print()
+    print("| part of the walk | screens | interactive | unnamed | repeated | identifier | not found | other |")
+    print("|---|---|---|---|---|---|---|---|")
+    for title, parts in SUMMARY:
+        chosen = [row for row, kind in zip(rows, kinds) if kind in parts]
+        sums = [sum(row[i] for row in chosen) for i in range(1, 7)]
+        print(f"| {title} | {len(chosen)} | " + " | ".join(str(v) for v in sums) + " |")
     print()
     print("| screen | interactive | unnamed | repeated | identifier | not found | other | dialogs | headings |")
     print("|---|---|---|---|---|---|---|---|---|")
@@ -541,22 +692,24 @@ def finish(stopped=None):
     total = sum(r[1] for r in rows)
     told = ", ".join(f"{count} {kind}" for kind, count in sorted(kinds.items())) or "no fault"
     print(f"all {len(rows)} screens, {total} interactive elements: {told}")
+    print(f"walked in {(time.time() - STARTED) / 60:.1f} min")
     if stopped:
         print(f"a11y-tree: {stopped}")
     sys.exit(1 if faults or stopped else 0)
 
 
 def main():
+    global PART
     table = routes()
     app()
-    pump(3)
+    wait_for(lambda: find(lambda n: role(n) == pyatspi.ROLE_FRAME), 30)
     # A window as tall as the longest page: Qt tells a reader only of what is
     # in the window (what is scrolled out is neither visible nor showing).
     resize(WIDTH, HEIGHT)
 
     # Signed out: the sign-in pages.
     wait_for(lambda: find(lambda n: role(n) == pyatspi.ROLE_PASSWORD_TEXT))
-    page = report("/auth/login")
+    page = report("/auth/login", now=settled())
     open_popups("/auth/login", page)
     for path, _, frame, _ in table:
         if frame == "SignIn" and ":" not in path and path not in ("/auth/login", "/select-account"):
@@ -570,8 +723,10 @@ def main():
     password = find(lambda n: role(n) == pyatspi.ROLE_PASSWORD_TEXT)
     focus(email)
     type_text("owner@norvia.ai")
+    wait_for(lambda: text_of(email) == "owner@norvia.ai", 5)
     focus(password)
     type_text("demo1234")
+    wait_for(lambda: len(text_of(password) or "") == 8, 5)
     try:
         typed = password.node.queryText().getText(0, -1)
     except Exception as failure:
@@ -584,70 +739,48 @@ def main():
         fault("/auth/login", "text question", f"the typed password: {wrong}")
         if not answering():
             finish("norvia stopped answering")
-    press_keys(XK_Return, wait=4)
-    report("/select-account")
+    press_keys(XK_Return)
     business = wait_for(lambda: find(lambda n: role(n) == pyatspi.ROLE_PUSH_BUTTON and name(n) == "Duka la Norvia"))
     if business is None:
         finish("the business account was not offered")
-    press(business, wait=4)
+    report("/select-account", now=settled())
+    press(business)
+    if wait_for(lambda: not find(lambda n: role(n) == pyatspi.ROLE_PUSH_BUTTON and name(n) == "Duka la Norvia"), 15) is None:
+        finish("the business account was not taken")
+    settled()
 
     # Every signed-in route without parameters: the menu's pages first.
+    PART = "signed in"
     signed_in = [r for r in table if r[2] != "SignIn" and ":" not in r[0] and r[0] != "/" and r[0] not in BY_RECORD]
     signed_in.sort(key=lambda r: (not r[1], r[0]))
     if ARGS.only is not None:
         signed_in = [r for r in signed_in if r[0] in ARGS.only]
-    go_to("/dashboard")
-    frame = {key_of(n) for n in nodes() if interactive(n)}
+    frame = {key_of(n) for n in go_to("/dashboard") if interactive(n)}
     for path, _, _, _ in signed_in:
         visit(path, dialogs=True, frame=frame)
 
     # The theme panel, by the top bar's settings button.
-    go_to("/dashboard")
-    now = nodes()
+    now = go_to("/dashboard")
     settings = find(lambda n: role(n) == pyatspi.ROLE_PUSH_BUTTON and name(n).startswith(SETTINGS), now)
     if settings is not None:
         before = {key_of(n) for n in now}
         press(settings)
-        report("theme panel", before)
+        report("theme panel", before, changed(signature(now)), kind="pressed")
         close_popups(before)
 
     # The small layout: the compact bar, its drawer and account menu.
+    PART = "small"
     resize(390, HEIGHT)
     visit("/dashboard")
-    visit("/projects", popups=False)
-    now = nodes()
+    now = visit("/projects", popups=False)
     drawer = find(lambda n: role(n) == pyatspi.ROLE_PUSH_BUTTON and name(n) == MAIN_MENU, now)
     if drawer is not None:
         before = {key_of(n) for n in now}
         press(drawer)
-        report("390: drawer", before)
+        report("390: drawer", before, changed(signature(now)))
         close_popups(before)
 
-    # Last, with a reader's event listeners registered (as a screen reader
-    # has them): every choice list met tells the option under its highlight.
-    resize(WIDTH, HEIGHT)
-    listen_to_choice_lists()
     finish()
-
-
-def listen_to_choice_lists():
-    types = ("object:state-changed:selected", "object:state-changed:focused", "object:active-descendant-changed")
-    pyatspi.Registry.registerEventListener(on_event, *types)
-    shown_route = None
-    for route, opener_role, opener_name in choice_lists:
-        if route != shown_route:
-            go_to(route)
-            shown_route = route
-        opener = find(lambda n: role(n) == opener_role and name(n) == opener_name)
-        if opener is None or not focus(opener):
-            continue
-        before = {key_of(n) for n in nodes()}
-        press_keys(XK_space if opener_role == pyatspi.ROLE_COMBO_BOX else XK_Return, wait=0.8)
-        announces(route, opener)
-        close_popups(before)
-        if not answering():
-            finish("norvia stopped answering")
-    pyatspi.Registry.deregisterEventListener(on_event, *types)
 
 
 main()
