@@ -32,13 +32,19 @@ states) and checked from that read; after a key or a press the walk waits,
 by short polls, for the tree to change and then to settle (QUIET), never for
 a fixed time.
 
-  tools/a11y-tree [--list] [--quick] [--only ROUTE ...]
+  tools/a11y-tree [--list] [--quick] [--only ROUTE ...] [--shards N]
     --list    print every interactive element, not only the faulty ones
     --quick   open no dialog by the pages' buttons (the rest as above)
     --only    walk only these signed-in routes (after the sign-in pages)
+    --shards  N walks side by side, each with a norvia of its own, sharing
+              the signed-in routes (the first also walks the sign-in pages,
+              the theme panel and the small layout); one report of them all
+  (run by tools/a11y-tree as a11y_tree.py [those] [--shard K/N --rows FILE],
+  and a11y_tree.py --merge FILE ... for the one report)
 """
 
 import argparse
+import json
 import os
 import re
 import subprocess
@@ -54,7 +60,11 @@ parser = argparse.ArgumentParser(add_help=True)
 parser.add_argument("--list", action="store_true")
 parser.add_argument("--quick", action="store_true")
 parser.add_argument("--only", nargs="*", default=None)
+parser.add_argument("--shard", default="1/1")
+parser.add_argument("--rows", default=None)
+parser.add_argument("--merge", nargs="*", default=None)
 ARGS = parser.parse_args()
+SHARD, SHARDS = (int(v) for v in ARGS.shard.split("/"))
 
 INTERACTIVE = {
     pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_CHECK_BOX,
@@ -686,16 +696,45 @@ def finish(stopped=None):
     print("|---|---|---|---|---|---|---|---|---|")
     for row in rows:
         print("| " + " | ".join(str(v) for v in row) + " |")
-    kinds = {}
+    by_kind = {}
     for kind, _ in seen_faults:
-        kinds[kind] = kinds.get(kind, 0) + 1
+        by_kind[kind] = by_kind.get(kind, 0) + 1
     total = sum(r[1] for r in rows)
-    told = ", ".join(f"{count} {kind}" for kind, count in sorted(kinds.items())) or "no fault"
+    told = ", ".join(f"{count} {kind}" for kind, count in sorted(by_kind.items())) or "no fault"
     print(f"all {len(rows)} screens, {total} interactive elements: {told}")
     print(f"walked in {(time.time() - STARTED) / 60:.1f} min")
     if stopped:
         print(f"a11y-tree: {stopped}")
+    if ARGS.rows:
+        with open(ARGS.rows, "w", encoding="utf-8") as f:
+            json.dump({"rows": rows, "kinds": kinds, "faults": faults, "stopped": stopped,
+                       "took": time.time() - STARTED}, f)
     sys.exit(1 if faults or stopped else 0)
+
+
+def merge(files):
+    """One report of the shards' reports: their screens in turn, their faults
+    once each, and the longest shard's time as the walk's."""
+    global STARTED
+    took = 0.0
+    stopped = []
+    for file in files:
+        try:
+            with open(file, encoding="utf-8") as f:
+                shard = json.load(f)
+        except (OSError, ValueError):
+            stopped.append(f"{file}: a shard left no report")
+            continue
+        rows.extend(tuple(row) for row in shard["rows"])
+        kinds.extend(shard["kinds"])
+        for screen, kind, text in shard["faults"]:
+            faults.append((screen, kind, text))
+            seen_faults.add((kind, text))
+        if shard["stopped"]:
+            stopped.append(shard["stopped"])
+        took = max(took, shard["took"])
+    STARTED = time.time() - took
+    finish("; ".join(stopped) or None)
 
 
 def main():
@@ -709,12 +748,13 @@ def main():
 
     # Signed out: the sign-in pages.
     wait_for(lambda: find(lambda n: role(n) == pyatspi.ROLE_PASSWORD_TEXT))
-    page = report("/auth/login", now=settled())
-    open_popups("/auth/login", page)
-    for path, _, frame, _ in table:
-        if frame == "SignIn" and ":" not in path and path not in ("/auth/login", "/select-account"):
-            visit(path, popups=path == "/auth/register_account")
-    go_to("/auth/login")
+    if SHARD == 1:
+        page = report("/auth/login", now=settled())
+        open_popups("/auth/login", page)
+        for path, _, frame, _ in table:
+            if frame == "SignIn" and ":" not in path and path not in ("/auth/login", "/select-account"):
+                visit(path, popups=path == "/auth/register_account")
+        go_to("/auth/login")
 
     # Sign in as a business member: the e-mail address, the password (read
     # back as bullets, and asked for a word as a reader moving by word does),
@@ -743,7 +783,8 @@ def main():
     business = wait_for(lambda: find(lambda n: role(n) == pyatspi.ROLE_PUSH_BUTTON and name(n) == "Duka la Norvia"))
     if business is None:
         finish("the business account was not offered")
-    report("/select-account", now=settled())
+    if SHARD == 1:
+        report("/select-account", now=settled())
     press(business)
     if wait_for(lambda: not find(lambda n: role(n) == pyatspi.ROLE_PUSH_BUTTON and name(n) == "Duka la Norvia"), 15) is None:
         finish("the business account was not taken")
@@ -755,9 +796,13 @@ def main():
     signed_in.sort(key=lambda r: (not r[1], r[0]))
     if ARGS.only is not None:
         signed_in = [r for r in signed_in if r[0] in ARGS.only]
+    signed_in = signed_in[SHARD - 1::SHARDS]
     frame = {key_of(n) for n in go_to("/dashboard") if interactive(n)}
     for path, _, _, _ in signed_in:
         visit(path, dialogs=True, frame=frame)
+
+    if SHARD != 1:
+        finish()
 
     # The theme panel, by the top bar's settings button.
     now = go_to("/dashboard")
@@ -783,4 +828,7 @@ def main():
     finish()
 
 
-main()
+if ARGS.merge is not None:
+    merge(ARGS.merge)
+else:
+    main()
