@@ -36,6 +36,8 @@ import Norvia.Core
 //   rowNameRole  the role that names a row (default the first column's)
 //   rowNameRoles the roles that together name a row, joined by ", " (default
 //                [rowNameRole]), where no one role tells the rows apart
+//   numberedRows a reader hears each row with its number first ("Row 7: …"),
+//                for records that may repeat one another whole
 //   rowHeight, headingHeight, minimumFill
 //   columnSpacing     between the columns (default 32): a table of many
 //                     columns closes them up to stand whole at 1280
@@ -60,6 +62,7 @@ Item {
     property string cellType: "bodyMedium"
     property string rowNameRole: table.columns.length > 0 ? table.columns[0].role ?? "" : ""
     property var rowNameRoles: [table.rowNameRole]
+    property bool numberedRows: false
     // The action column leads the row instead of closing it, so the buttons
     // stay in sight when a narrow table scrolls sideways.
     property bool actionsFirst: false
@@ -220,8 +223,9 @@ Item {
                     height: table.rowHeight
                     // A screen reader reads a row as its cells' texts.
                     Accessible.role: Accessible.Row
-                    Accessible.name: table.columns.map(column => String(row.model[column.spokenRole ?? column.role] ?? ""))
-                                                  .filter(text => text.length > 0).join(", ")
+                    Accessible.name: (table.numberedRows ? qsTrId("table_row_number").arg(row.sourceRow + 1) + ": " : "")
+                                     + table.columns.map(column => String(row.model[column.spokenRole ?? column.role] ?? ""))
+                                                    .filter(text => text.length > 0).join(", ")
                     readonly property string rowName: table.rowNameRoles.map(role => String(row.model[role] ?? ""))
                                                           .filter(text => text.length > 0).join(", ")
 

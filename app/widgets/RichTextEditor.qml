@@ -41,15 +41,23 @@ Rectangle {
     readonly property alias textArea: area
 
     readonly property var _tools: {
+        // `label`: what a reader hears, in the current language.
         const tools = [
-            { "name": "bold", "glyph": "bold" }, { "name": "italic", "glyph": "italic" },
-            { "name": "underline", "glyph": "underline" }, { "name": "h1", "glyph": "h1" },
-            { "name": "h2", "glyph": "h2" }, { "name": "paragraph", "glyph": "paragraph" },
-            { "name": "bullet", "glyph": "listUnordered" }, { "name": "numbered", "glyph": "listOrdered" },
-            { "name": "left", "glyph": "alignLeft" }, { "name": "center", "glyph": "alignCenter" },
-            { "name": "right", "glyph": "alignRight" }, { "name": "justify", "glyph": "alignJustify" }]
+            { "name": "bold", "glyph": "bold", "label": qsTrId("editor_bold") },
+            { "name": "italic", "glyph": "italic", "label": qsTrId("editor_italic") },
+            { "name": "underline", "glyph": "underline", "label": qsTrId("editor_underline") },
+            { "name": "h1", "glyph": "h1", "label": qsTrId("editor_heading_1") },
+            { "name": "h2", "glyph": "h2", "label": qsTrId("editor_heading_2") },
+            { "name": "paragraph", "glyph": "paragraph", "label": qsTrId("editor_paragraph") },
+            { "name": "bullet", "glyph": "listUnordered", "label": qsTrId("editor_bulleted_list") },
+            { "name": "numbered", "glyph": "listOrdered", "label": qsTrId("editor_numbered_list") },
+            { "name": "left", "glyph": "alignLeft", "label": qsTrId("editor_align_left") },
+            { "name": "center", "glyph": "alignCenter", "label": qsTrId("editor_align_center") },
+            { "name": "right", "glyph": "alignRight", "label": qsTrId("editor_align_right") },
+            { "name": "justify", "glyph": "alignJustify", "label": qsTrId("editor_justify") }]
         if (editor.undoButtons)
-            tools.push({ "name": "undo", "glyph": "arrowGoBackLine" }, { "name": "redo", "glyph": "arrowGoForwardLine" })
+            tools.push({ "name": "undo", "glyph": "arrowGoBackLine", "label": qsTrId("editor_undo") },
+                       { "name": "redo", "glyph": "arrowGoForwardLine", "label": qsTrId("editor_redo") })
         return tools
     }
 
@@ -149,7 +157,7 @@ Rectangle {
                         activeFocusOnTab: true
                         Accessible.role: Accessible.Button
                         function accessiblePressAction(): void { editor.applyTool(tool.modelData.name) }
-                        Accessible.name: tool.modelData.name
+                        Accessible.name: tool.modelData.label
                         Accessible.checked: tool.active
                         Keys.onReturnPressed: editor.applyTool(tool.modelData.name)
                         Keys.onSpacePressed: editor.applyTool(tool.modelData.name)

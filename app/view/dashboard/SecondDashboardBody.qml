@@ -421,6 +421,8 @@ MyFlex {
             Layout.fillWidth: true
             Layout.preferredHeight: products.implicitHeight
             model: body.controller.topSellingProducts
+            // The list may name one product twice: a reader tells them by place.
+            numberedRows: true
             headingColor: body.shade
             rowHeight: 48
             cellType: "bodySmall"

@@ -98,6 +98,7 @@ RoutePopup {
                 }
                 ComposeField {
                     objectName: "composeTo"
+                    Accessible.name: qsTrId("to")
                     Layout.fillWidth: true
                     Layout.topMargin: 8
                     placeholderText: "someone@example.com"
@@ -112,6 +113,7 @@ RoutePopup {
                 }
                 ComposeField {
                     objectName: "composeSubject"
+                    Accessible.name: qsTrId("subject")
                     Layout.fillWidth: true
                     Layout.topMargin: 8
                     placeholderText: qsTrId("your_subject")
