@@ -498,8 +498,15 @@ def within(seen, ancestor):
 def go_to(route):
     """The route by the Go to box (Ctrl+L), as a user types it; returns the
     page once it has settled."""
-    press_keys(XK_l, (KEYCODE_CONTROL_L,))
-    box = wait_for(lambda: go_to_field(nodes()), 5)
+    box = None
+    for _ in range(3):
+        press_keys(XK_l, (KEYCODE_CONTROL_L,))
+        box = wait_for(lambda: go_to_field(nodes()), 5)
+        if box is not None:
+            break
+        # Something left open over the page keeps the keys: closed first.
+        press_keys(XK_Escape)
+        settled()
     if box is None:
         finish(f"the Go to box did not open (for {route})")
     press_keys(XK_a, (KEYCODE_CONTROL_L,))
