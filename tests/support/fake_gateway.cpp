@@ -329,6 +329,18 @@ void FakeGateway::on(const QString& method, const QString& pattern, const FakeRe
   on(method, pattern, [response](const RecordedRequest&) { return response; });
 }
 
+void FakeGateway::hold(const QString& method, const QString& pattern, std::shared_ptr<FakeGate> gate) {
+  std::lock_guard lock(d->mutex);
+  for (Route& route : d->routes) {
+    if (route.method.compare(method, Qt::CaseInsensitive) == 0 && route.pattern == pattern) {
+      route.handler = [answer = std::move(route.handler), gate = std::move(gate)](const RecordedRequest& request) {
+        return answer(request).heldBy(gate);
+      };
+      return;
+    }
+  }
+}
+
 void FakeGateway::clearRoutes() {
   std::lock_guard lock(d->mutex);
   d->routes.clear();

@@ -152,6 +152,9 @@ class FakeGateway {
   void on(const QString& method, const QString& pattern, FakeHandler handler);
   void on(const QString& method, const QString& pattern, const FakeResponse& response);
   void clearRoutes();
+  /// Holds back the answers of a route already set until `gate` opens: the
+  /// route's own handler still makes them (its effects take place at once).
+  void hold(const QString& method, const QString& pattern, std::shared_ptr<FakeGate> gate);
 
   /// Whether requests are kept (the development gateway turns it off).
   void setRecording(bool enabled);

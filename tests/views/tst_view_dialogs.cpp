@@ -745,14 +745,21 @@ void TestViewDialogs::focusGoesBackWhereItWas() {
   QTRY_COMPARE(focused(), create);
 
   // Its row deleted, the delete button is gone: the page's first control.
+  // The gateway answers slowly (longer than the page takes to lay out new
+  // rows): the rows stay hidden behind the page's spinner until it has.
   QQuickItem* remove = find(QStringLiteral("deleteProject:*"));
   const QString removed = remove->objectName();
   QVERIFY(view->tabTo(removed));
   view->pressKey(Qt::Key_Return);
   QVERIFY(view->waitForPopup(QStringLiteral("confirmDialog")));
   QVERIFY(view->tabTo(QStringLiteral("confirmYes")));
+  const auto slowAnswer = std::make_shared<FakeGate>();
+  m_world->server.hold(QStringLiteral("DELETE"), QStringLiteral("/api/projects/:id/"), slowAnswer);
   view->pressKey(Qt::Key_Return);
   QTRY_VERIFY(view->popupGone(QStringLiteral("confirmDialog")));
+  QTRY_COMPARE(slowAnswer->waiting(), 1);
+  QTest::qWait(4000);
+  slowAnswer->open();
   QTRY_VERIFY(find(removed) == nullptr);
   // The row that took its place: its delete button, with its ring (a key
   // answered the question).

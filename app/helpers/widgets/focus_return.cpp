@@ -240,9 +240,15 @@ void FocusReturn::followLostFocus(const FocusPlace& lost, int attempt, QPointer<
     give(next, lost.clicked);
     return;
   }
-  const bool waiting = attempt < 100;
-  const auto again = [this, lost, attempt, standIn, turn] {
-    QTimer::singleShot(30, this, [this, lost, attempt, standIn, turn] { followLostFocus(lost, attempt + 1, standIn, turn); });
+  // While the page reads its list again (a deletion, a refresh), its rows are
+  // hidden behind its spinner for as long as the gateway takes to answer: the
+  // wait lasts as long as the reading, and the turns counted for the new rows
+  // to be laid out start when it ends.
+  const bool reading = lost.page->property("loading").toBool();
+  const bool waiting = reading || attempt < 100;
+  const int nextAttempt = reading ? 1 : attempt + 1;
+  const auto again = [this, lost, nextAttempt, standIn, turn] {
+    QTimer::singleShot(30, this, [this, lost, nextAttempt, standIn, turn] { followLostFocus(lost, nextAttempt, standIn, turn); });
   };
   if (lost.view != nullptr) {
     // A row of a list (rebuilt or deleted): the list lays out the rows that
