@@ -25,10 +25,9 @@ QCoro::Task<> start(EngineBinding binding) {
   // 1. The engine binding: assets, fonts and QML types. Fonts are registered
   // before any window or text exists, and before the root view's QML starts
   // loading on the engine's loader thread (which then runs while the stored
-  // state is restored): every thread allocates from one heap, and the font
-  // configuration's reading and the loader's type registrations, both made of
-  // many small allocations, would otherwise take turns at its lock, a few
-  // hundred times before the first frame.
+  // state is restored): the font configuration's reading and the loader's
+  // type registrations, both made of many small allocations, would otherwise
+  // run side by side and contend for the heap before the first frame.
   AssetBundle::setRoot(QString::fromUtf8(binding.assets_path));
   qml_register_types_Norvia_Core();
   AppFonts::load();
