@@ -285,6 +285,8 @@ QCoro::Task<Answer> sendOnce(const HttpRequest& request) {
   // memory is slow, and 40 MB read at once held the window 300 ms.
   auto received = std::make_shared<QByteArray>();
   auto takeSome = [reply, received] {
+    const qint64 available = std::min<qint64>(reply->bytesAvailable(), kReadSlice);
+    if (available <= 0) return false;
     if (received->isEmpty()) {
       bool known = false;
       const qint64 announced = reply->rawHeader("Content-Length").trimmed().toLongLong(&known);
@@ -292,8 +294,6 @@ QCoro::Task<Answer> sendOnce(const HttpRequest& request) {
     }
     // Read straight into the room taken (a copy in between would touch every
     // page of the answer twice).
-    const qint64 available = std::min<qint64>(reply->bytesAvailable(), kReadSlice);
-    if (available <= 0) return false;
     const qsizetype at = received->size();
     received->resize(at + available);
     const qint64 got = reply->read(received->data() + at, available);
