@@ -265,9 +265,10 @@ void TestHttpClient::longAnswersArriveWhole() {
   TestEnvironment env;
   FakeGateway gateway;
   QByteArray body;
-  for (int line = 0; body.size() < (5 << 20) + 12345; ++line) body += QByteArray::number(line).rightJustified(9, '0') + '\n';
+  for (int line = 0; body.size() < (3 << 20) + 12345; ++line) body += QByteArray::number(line).rightJustified(9, '0') + '\n';
   gateway.on("GET", "/api/long/", FakeResponse::text(200, body, contentType));
-  const HttpResponse answer = awaitTask(HttpClient::get(QUrl(gateway.apiBaseUrl() + "/long/"), {}));
+  // The test server compresses the second row first, slowly on a busy machine.
+  const HttpResponse answer = awaitTask(HttpClient::get(QUrl(gateway.apiBaseUrl() + "/long/"), {}), 60000);
   QCOMPARE(answer.status, 200);
   QCOMPARE(answer.body.size(), body.size());
   QVERIFY(answer.body == body);

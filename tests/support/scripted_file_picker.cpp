@@ -9,6 +9,7 @@ using namespace std::chrono_literals;
 ScriptedFilePicker::ScriptedFilePicker() { FilePicker::install(this); }
 
 ScriptedFilePicker::~ScriptedFilePicker() {
+  *m_alive = false;
   if (FilePicker::current() == this) FilePicker::install(nullptr);
 }
 
@@ -28,8 +29,10 @@ QCoro::Task<std::optional<PickedFiles>> ScriptedFilePicker::pick(FilePickOptions
   m_held = m_holdNext;
   m_holdNext = false;
   // A dialog answers later, never within the call.
+  const std::shared_ptr<bool> alive = m_alive;
   do {
     co_await QCoro::sleepFor(5ms);
+    if (!*alive) co_return std::nullopt;
   } while (m_held);
   --m_open;
   std::optional<PickedFiles> answer = m_answers.isEmpty() ? std::nullopt : m_answers.takeFirst();

@@ -18,6 +18,7 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class ScriptedFilePicker : public FilePicker {
@@ -43,6 +44,10 @@ class ScriptedFilePicker : public FilePicker {
   [[nodiscard]] QCoro::Task<std::optional<PickedFiles>> pick(FilePickOptions options) override;
 
  private:
+  /// Cleared when the picker goes: a pick still waiting then answers
+  /// nothing, without touching the picker (a test may end before the pick
+  /// it started has answered).
+  std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
   QList<std::optional<PickedFiles>> m_answers;
   QList<FilePickOptions> m_requests;
   bool m_holdNext = false;
