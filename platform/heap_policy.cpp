@@ -25,14 +25,22 @@ constexpr int kMapThreshold = 128 * 1024;
 constexpr int kTrimThreshold = 1024 * 1024;
 
 std::atomic<bool> giving{false};
+std::atomic<bool> asked{false};
 
 /// Gives freed pages back on a thread of its own: glibc walks each heap under
-/// that heap's lock, and the window thread's heap is short to walk.
+/// that heap's lock, and the window thread's heap is short to walk. An ask
+/// that comes while a trim runs is not dropped: that trim may have walked the
+/// heaps before the pages now freed went, so it runs once more after it.
 void giveBackNow() {
+  asked = true;
   if (giving.exchange(true)) return;
   std::thread([] {
-    malloc_trim(0);
-    giving = false;
+    do {
+      while (asked.exchange(false)) malloc_trim(0);
+      giving = false;
+      // An ask between the last trim and `giving` going false found the
+      // thread still running: it is served here, unless a new thread took it.
+    } while (asked.load() && !giving.exchange(true));
   }).detach();
 }
 #endif
