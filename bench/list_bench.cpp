@@ -1,16 +1,21 @@
-// List benchmark: 50,000 records from the fake gateway on each page that
-// lists them, one page after another, in a process prepared as the launcher
-// prepares norvia's (Host::prepareProcess: the heap's policy). For each page
-// it prints
+// List benchmark: 50,000 records on each page that lists them, one page
+// after another, in a process prepared as the launcher prepares norvia's
+// (Host::prepareProcess: the heap's policy). The records are the development
+// gateway's own: its sample world runs in this process (as the business
+// owner of "Duka la Norvia" sees it), and each page's list is its sample
+// records repeated with new ids, in the shape that gateway answers. For each
+// page it prints
 //
 //   50000 <page>: first row: <s> s; above empty: <MB> MB; longest stall: <ms> ms
 //     after leaving it: <MB> MB above the empty page; longest stall leaving: <ms> ms
 //
 // "first row" (item, for pages of cards) is the time from the answer's
-// arrival to the first record drawn; "above empty" the memory the page holds
-// above the same page showing an empty list (resident, once the allocator has
-// returned what was freed: neither an earlier page's leftovers nor the page's
-// own reading of the answer count); "longest stall" the longest time the
+// arrival to the first record drawn; "above empty" the memory the process
+// holds, half a second after the first record showed, above the same page
+// showing an empty list (resident; the empty page is read once the allocator
+// has returned what was freed, so that an earlier page's leftovers do not
+// count, and the full page as the process holds it on its own, whatever its
+// reading of the answer left behind); "longest stall" the longest time the
 // window thread went without turning its event loop (beyond the 5 ms tick it
 // is watched by, which asks the heap for a block as a busy window would)
 // while the page loaded, showed and was left, the 1.5 s after
@@ -28,10 +33,12 @@
 //                          each stall over 80 ms told with its time, to find
 //                          it among perf's samples
 #include "app_constant.h"
+#include "dev_gateway.h"
 #include "host_window.h"
 #include "helpers/services/http_client.h"
 #include "helpers/services/storage/local_storage.h"
 #include "helpers/utils/json_utils.h"
+#include "helpers/utils/log_rules.h"
 #include "route/auth_state.h"
 #include "route/navigation_service.h"
 #include "support/await_task.h"
@@ -161,7 +168,59 @@ class StallMeter {
   int m_ticks = 0;
 };
 
-QString isoDaysAgo(int days) { return QStringLiteral("2026-11-%1T10:00:00Z").arg(1 + days % 28, 2, 10, QLatin1Char('0')); }
+/// The development gateway's sample world in this process, on the gateway
+/// the benchmark serves: the pages read it beside their measured list, and
+/// each list's records are its sample records, repeated.
+class SampleWorld {
+ public:
+  explicit SampleWorld(FakeGateway& server) : m_dev(server, 24 * 3600), m_baseUrl(server.baseUrl()) {
+    startDevGateway(m_dev);
+    const DevAccount owner = *m_dev.findAccount(QStringLiteral("owner@norvia.ai"));
+    const QJsonObject option = owner.businessOptions.first().toObject();
+    const int role = option.value("business_user_role_id").toInt();
+    m_session = {owner.userId, QStringLiteral("business"), option.value("business_id").toString(),
+                 owner.rolePermissions.value(role)};
+    m_tokens = m_dev.issueTokens(m_session);
+  }
+
+  [[nodiscard]] const DevSession& session() const { return m_session; }
+  [[nodiscard]] QString access() const { return m_tokens.value("access").toString(); }
+  [[nodiscard]] QString refresh() const { return m_tokens.value("refresh").toString(); }
+
+  /// The sample world's answer to a GET (a path with its query), as its
+  /// owner reads it.
+  [[nodiscard]] QJsonValue answer(const QString& pathAndQuery) const {
+    HttpHeaders headers{{QStringLiteral("Authorization"), QStringLiteral("Bearer ") + access()},
+                        {QStringLiteral("Accept-Language"), QStringLiteral("en")}};
+    const QUrl url(m_baseUrl + pathAndQuery);
+    const HttpResponse response = awaitTask(HttpClient::get(url, headers), 30000);
+    return response.json().value_or(QJsonValue());
+  }
+
+ private:
+  DevGateway m_dev;
+  QString m_baseUrl;
+  DevSession m_session;
+  QJsonObject m_tokens;
+};
+
+/// A record of the sample world given the i-th new id (from 1): the sample's
+/// own id's type kept (a number, or a text of the number), nested models'
+/// ids made new as well.
+QJsonObject renewed(QJsonObject record, int i) {
+  const QJsonValue id = record.value("id");
+  record.insert("id", id.isString() ? QJsonValue(QString::number(i)) : QJsonValue(i));
+  if (record.value("hf_models").isArray()) {
+    QJsonArray models = record.value("hf_models").toArray();
+    for (qsizetype m = 0; m < models.size(); ++m) {
+      QJsonObject model = models.at(m).toObject();
+      model.insert("id", QStringLiteral("%1-%2").arg(i).arg(m + 1));
+      models.replace(m, model);
+    }
+    record.insert("hf_models", models);
+  }
+  return record;
+}
 
 /// One page that lists records: where it is, what it reads, and how its
 /// first record shows.
@@ -169,189 +228,100 @@ struct ListPage {
   QString name;          ///< as printed: "50000 <name>: ..."
   QString route;
   QString listPath;      ///< the GET the list comes from
-  std::function<QJsonObject(int)> record;          ///< the i-th record (from 1)
-  std::function<QJsonValue(QJsonArray)> answer;    ///< the answer holding the records
+  QString samplePath;    ///< the sample world's GET its records are taken from (with its query)
+  /// The sample records in that answer.
+  std::function<QJsonArray(const QJsonValue&)> samples;
+  /// The answer holding the records, in the gateway's shape.
+  std::function<QJsonValue(QJsonArray)> answer;
   QString emptyName;     ///< the page's empty text, shown before the load
-  QString firstName;     ///< the first record's item once shown
+  /// The first record's item once shown.
+  std::function<QString(const QJsonObject&)> firstName;
   QByteArray reload;     ///< the controller's invokable that loads the list again
-  QList<std::pair<QString, QJsonValue>> beside = {};  ///< what else the page reads
   bool cards = false;    ///< "first item" (cards) rather than "first row"
   /// What a user does on the empty page before the list comes (opens a drop-down).
   std::function<void(ViewHarness&)> prepare = {};
 };
 
+QJsonArray plainSamples(const QJsonValue& answer) { return answer.toArray(); }
+QJsonArray pagedSamples(const QJsonValue& answer) { return answer.toObject().value("results").toArray(); }
 QJsonValue plainList(QJsonArray records) { return records; }
 QJsonValue pagedList(QJsonArray records) {
   const qsizetype count = records.size();
   return QJsonObject{{"count", count}, {"next", QJsonValue::Null}, {"previous", QJsonValue::Null}, {"results", records}};
 }
-
-/// A model's tasks as the gateway lists them: what a retraining of it asks
-/// for (about 800 bytes of JSON, some 2 kB once decoded). Models of one kind
-/// share their tasks; there are a few kinds.
-QJsonArray benchTasks(int kind) {
-  QJsonArray tasks;
-  for (int t = 0; t < 2; ++t) {
-    tasks.append(QJsonObject{
-        {"key", QStringLiteral("task_%1_%2").arg(kind).arg(t)},
-        {"label", QStringLiteral("Task %1 of kind %2").arg(t).arg(kind)},
-        {"description", "Sorts the records it is given into its classes"},
-        {"training_inputs",
-         QJsonArray{QJsonObject{{"name", "train"}, {"type", "file"}, {"description", "The labelled records"},
-                                {"details", QJsonArray{QJsonObject{{"column_name", "label"}, {"description", "The class"},
-                                                                   {"type", "string"}}}}},
-                    QJsonObject{{"name", "epochs"}, {"type", "string"}, {"description", "How many rounds to train"}}}},
-        {"prediction_inputs", QJsonArray{QJsonObject{{"name", "text"}, {"type", "string"}}}}});
-  }
-  return tasks;
+/// "<prefix><the record's id>".
+std::function<QString(const QJsonObject&)> named(const QString& prefix) {
+  return [prefix](const QJsonObject& record) { return prefix + record.value("id").toVariant().toString(); };
 }
-
-QJsonObject benchModel(int i, const QString& inputType, const QString& trainingType) {
-  return {{"id", QStringLiteral("m%1").arg(i)},
-          {"name", QStringLiteral("Model %1").arg(i)},
-          {"description", QStringLiteral("Sample model for the list benchmark, number %1").arg(i)},
-          {"project_name", QStringLiteral("Project %1").arg(i % 40)},
-          {"scope", "user"},
-          {"training_type", trainingType},
-          {"framework", "tensorflow"},
-          {"input_type", inputType},
-          {"model_url", QStringLiteral("/media/models/m%1.bin").arg(i)},
-          {"created_at", isoDaysAgo(i)}};
+/// The sample models of one input type.
+std::function<QJsonArray(const QJsonValue&)> modelsOf(const QString& type) {
+  return [type](const QJsonValue& answer) {
+    QJsonArray models;
+    for (const QJsonValue& model : answer.toArray()) {
+      if (model.toObject().value("input_type").toString() == type) models.append(model);
+    }
+    return models;
+  };
+}
+/// Every mini service of the sample catalogue.
+QJsonArray catalogueMiniServices(const QJsonValue& answer) {
+  QJsonArray minis;
+  for (const QJsonValue& major : answer.toArray()) {
+    for (const QJsonValue& mini : major.toObject().value("mini_services").toArray()) minis.append(mini);
+  }
+  return minis;
 }
 
 QList<ListPage> listPages() {
   QList<ListPage> pages;
   pages.append({"task applications", "/task/applications", "/api/model-hub/task-applications/",
-                [](int i) {
-                  return QJsonObject{
-                      {"id", i},
-                      {"task_name", "Translation"},
-                      {"task_key", "translation"},
-                      {"name", QStringLiteral("Translator %1").arg(i)},
-                      {"description", QStringLiteral("Translates letters, notices and product texts, number %1.").arg(i)},
-                      {"key", QStringLiteral("translation_%1").arg(i)},
-                      {"label", "Text"},
-                      {"data_link", QStringLiteral("https://norvia.ai/datasets/%1").arg(i)},
-                      {"hf_models", QJsonArray{benchModel(2 * i, "text", "pretrained"), benchModel(2 * i + 1, "text", "retrained")}},
-                      {"created_at", isoDaysAgo(i)},
-                      {"updated_at", isoDaysAgo(i + 3)}};
-                },
-                plainList, "noApplications", "applicationCard:1", "reload",
-                {{"/api/model-hub/task-applications/allowed-content-data/", QJsonObject{}}, {"/api/projects/", QJsonArray{}}},
-                true});
-  pages.append({"data studio datasets", "/data-analytics", "/api/data-studio/datasets/",
-                [](int i) {
-                  return QJsonObject{{"id", QString::number(i)}, {"name", QStringLiteral("Market sales %1").arg(i)},
-                                     {"source_type", "csv"}, {"created_at", isoDaysAgo(i)}};
-                },
-                plainList, "noDatasets", "deleteDataset:1", "reload"});
+                "/api/model-hub/task-applications/", plainSamples, plainList, "noApplications",
+                named("applicationCard:"), "reload", true});
+  pages.append({"data studio datasets", "/data-analytics", "/api/data-studio/datasets/", "/api/data-studio/datasets/",
+                plainSamples, plainList, "noDatasets", named("deleteDataset:"), "reload"});
   for (const QString& type : {QStringLiteral("image"), QStringLiteral("text"), QStringLiteral("tabular")}) {
-    pages.append({type + " models", "/models/" + type, "/api/model-hub/models/",
-                  [type](int i) {
-                    QJsonObject model = benchModel(i, type, "custom");
-                    model.insert("tasks", benchTasks(i % 8));
-                    return model;
-                  },
-                  plainList, "noModels",
-                  "deleteModel:m1", "refresh"});
+    pages.append({type + " models", "/models/" + type, "/api/model-hub/models/", "/api/model-hub/models/?scope=all",
+                  modelsOf(type), plainList, "noModels", named("deleteModel:"), "refresh"});
   }
-  pages.append({"roles", "/business/roles", "/api/auth/business-roles/",
-                [](int i) {
-                  return QJsonObject{{"id", i},
-                                     {"name", QStringLiteral("Role %1").arg(i)},
-                                     {"description", QStringLiteral("Reads models and their predictions, number %1").arg(i)},
-                                     {"permissions", QJsonArray{QJsonObject{{"id", 2}, {"name", "View projects"},
-                                                                            {"code", "projects.view"},
-                                                                            {"created_at", isoDaysAgo(1)}}}},
-                                     {"created_at", isoDaysAgo(i)}};
-                },
-                plainList, "noRoles", "editRole:1", "reload", {{"/api/auth/business-permissions/", QJsonArray{}}}});
-  pages.append({"users", "/business/users", "/api/auth/business-users/",
-                [](int i) {
-                  return QJsonObject{{"id", i},
-                                     {"name", QStringLiteral("User %1").arg(i)},
-                                     {"email", QStringLiteral("user%1@norvia.ai").arg(i)},
-                                     {"role_name", "Analyst"},
-                                     {"phone", QJsonValue::Null},
-                                     {"date_joined", isoDaysAgo(i)}};
-                },
-                plainList, "noUsers", "editUser:1", "reload", {{"/api/auth/business-roles/", QJsonArray{}}}});
-  pages.append({"exams", "/exam", "/api/exam/",
-                [](int i) {
-                  return QJsonObject{{"id", i}, {"subject", "Geography"}, {"topic", QStringLiteral("Rivers %1").arg(i)},
-                                     {"stage_type", "Class"}, {"stage_value", 1 + i % 12}, {"created_at", isoDaysAgo(i)}};
-                },
-                plainList, "noExams", "doExam:1", "fetchExams",
-                {{"/api/exam/metadata/", QJsonObject{{"countries", QJsonArray{"Kenya"}}}}}});
+  pages.append({"roles", "/business/roles", "/api/auth/business-roles/", "/api/auth/business-roles/", plainSamples,
+                plainList, "noRoles", named("editRole:"), "reload"});
+  pages.append({"users", "/business/users", "/api/auth/business-users/", "/api/auth/business-users/", plainSamples,
+                plainList, "noUsers", named("editUser:"), "reload"});
+  pages.append({"exams", "/exam", "/api/exam/", "/api/exam/", plainSamples, plainList, "noExams", named("doExam:"),
+                "fetchExams"});
   pages.append({"camera predictions", "/cameras/predictions", "/api/cameras/predictions/",
-                [](int i) {
-                  return QJsonObject{{"id", i}, {"camera_id", "gate"}, {"timestamp", isoDaysAgo(i)},
-                                     {"prediction", QJsonObject{{"label", "person"}, {"score", 0.93}}},
-                                     {"snapshot", QJsonValue::Null}, {"created_at", isoDaysAgo(i)}};
-                },
-                pagedList, "noCameraPredictions", "prediction:1", "reload",
-                {{"/api/cameras/predictions/configuration-message/", QJsonObject{{"message", "server"}}}}, true});
-  pages.append({"images", "/images", "/api/images/",
-                [](int i) {
-                  return QJsonObject{{"id", QString::number(i)}, {"thumbnail", QStringLiteral("http://127.0.0.1:9/%1.png").arg(i)},
-                                     {"category_name", "Leaf rust"}, {"uploaded_at", isoDaysAgo(i)}};
-                },
-                pagedList, "noImages", "deleteImage:1", "refreshGallery", {{"/api/image-categories/", QJsonArray{}}}, true});
-  pages.append({"generated images", "/generated-images", "/api/images/generated/",
-                [](int i) {
-                  return QJsonObject{{"id", QString::number(i)}, {"image", QStringLiteral("http://127.0.0.1:9/g%1.png").arg(i)},
-                                     {"prompt", QStringLiteral("A river at dawn, number %1").arg(i)},
-                                     {"thumbnail", QStringLiteral("http://127.0.0.1:9/g%1s.png").arg(i)},
-                                     {"generated_at", isoDaysAgo(i)}};
-                },
-                [](QJsonArray records) -> QJsonValue { return QJsonObject{{"results", records}}; }, "noGenerated",
-                "deleteGenerated:1", "fetchAiImages", {{"/api/images/", pagedList({})}}, true});
+                "/api/cameras/predictions/?page=1&page_size=20", pagedSamples, pagedList, "noCameraPredictions",
+                named("prediction:"), "reload", true});
+  pages.append({"images", "/images", "/api/images/", "/api/images/?page=1&page_size=20", pagedSamples, pagedList,
+                "noImages", named("deleteImage:"), "refreshGallery", true});
+  pages.append({"generated images", "/generated-images", "/api/images/generated/", "/api/images/generated/",
+                pagedSamples, pagedList, "noGenerated", named("deleteGenerated:"), "fetchAiImages", true});
   pages.append({"service requests", "/request-service", "/api/services/user-mini-requests/",
-                [](int i) {
-                  return QJsonObject{{"id", i}, {"mini_service", 11}, {"mini_service_name", "Camera installation"},
-                                     {"major_service_name", "Cameras"}, {"status", i % 3 == 0 ? "approved" : "pending"},
-                                     {"budget_min", "100.0"}, {"budget_max", "10000.0"}, {"requested_at", isoDaysAgo(i)}};
-                },
-                plainList, "noRequests", "deleteRequest:1", "loadUserRequests",
-                {{"/api/services/major-services/",
-                  QJsonArray{QJsonObject{{"id", 1}, {"name", "Cameras"}, {"mini_services", QJsonArray{}}}}}}});
+                "/api/services/user-mini-requests/", plainSamples, plainList, "noRequests", named("deleteRequest:"),
+                "loadUserRequests"});
+  pages.append({"notifications", "/notifications", "/api/notifications/", "/api/notifications/", plainSamples,
+                plainList, "pageEmpty", named("notification:"), "loadNotifications", true});
   // The image models as the prediction page's drop-down offers them, its list
   // opened before they come: the first row is the first model in the list.
   pages.append({"models in the prediction drop-down", "/predictions/image", "/api/model-hub/models/",
-                [](int i) {
-                  QJsonObject model = benchModel(i, "image", "custom");
-                  model.insert("tasks", benchTasks(i % 8));
-                  return model;
-                },
-                plainList, "predictionModelField", "predictionModelChoice:Model 1", "fetchAvailableModels",
-                {{"/api/model-hub/predictions/", pagedList({})}}, false, [](ViewHarness& view) {
+                "/api/model-hub/models/?scope=all", modelsOf("image"), plainList, "predictionModelField",
+                [](const QJsonObject& model) { return "predictionModelChoice:" + model.value("name").toString(); },
+                "fetchAvailableModels", false, [](ViewHarness& view) {
                   QQuickItem* dropDown = view.findInPage(QStringLiteral("predictionModel"));
                   if (dropDown != nullptr) QMetaObject::invokeMethod(dropDown, "openPopup", Q_ARG(QString, QString()));
                 }});
-  // Today's notes (odd records) and exams (even ones).
+  // Today's notes and exams, the sample's of both kinds taken in turn.
   pages.append({"notes and exams of today", "/today-notes-exams", "/api/courses/notes-exams/today/",
-                [](int i) {
-                  if (i % 2 == 1) {
-                    return QJsonObject{{"id", i},
-                                       {"topic", 1 + i % 90},
-                                       {"day_number", 1 + i % 30},
-                                       {"topic_name", QStringLiteral("Rivers and lakes %1").arg(i % 90)},
-                                       {"course_name", QStringLiteral("Geography of East Africa %1").arg(i % 12)},
-                                       {"content", QStringLiteral("The Nile leaves Lake Victoria at Jinja and flows north "
-                                                                  "through Uganda and South Sudan, number %1.").arg(i)},
-                                       {"is_read", i % 3 == 0},
-                                       {"can_be_read", true},
-                                       {"generated_at", isoDaysAgo(i)},
-                                       {"read_at", QJsonValue::Null}};
+                "/api/courses/notes-exams/today/",
+                [](const QJsonValue& answer) {
+                  QJsonArray both;
+                  const QJsonArray notes = answer.toObject().value("notes").toArray();
+                  const QJsonArray exams = answer.toObject().value("exam").toArray();
+                  for (qsizetype i = 0; i < std::max(notes.size(), exams.size()); ++i) {
+                    if (i < notes.size()) both.append(notes.at(i));
+                    if (i < exams.size()) both.append(exams.at(i));
                   }
-                  return QJsonObject{{"id", i},
-                                     {"exam", 100000 + i},
-                                     {"topic_name", QStringLiteral("Rivers and lakes %1").arg(i % 90)},
-                                     {"course_name", QStringLiteral("Geography of East Africa %1").arg(i % 12)},
-                                     {"day_number", 1 + i % 30},
-                                     {"exam_date", isoDaysAgo(i)},
-                                     {"is_locked", i % 4 == 0},
-                                     {"unlocked_at", QJsonValue::Null}};
+                  return both;
                 },
                 [](QJsonArray records) -> QJsonValue {
                   QJsonArray notes;
@@ -359,33 +329,36 @@ QList<ListPage> listPages() {
                   for (const QJsonValue& record : records) (record.toObject().contains("exam") ? exams : notes).append(record);
                   return QJsonObject{{"notes", notes}, {"exam", exams}};
                 },
-                "noTodayNotes", "viewNote:1", "fetchTodaysNotesExam"});
-  // The catalogue's mini services, five to a major service.
-  pages.append({"catalogue services", "/request-service", "/api/services/major-services/",
-                [](int i) {
-                  return QJsonObject{{"id", i}, {"name", QStringLiteral("Camera installation %1").arg(i)},
-                                     {"fields", QJsonArray{QJsonObject{{"key", "site"}, {"label", "Site"}, {"type", "text"}}}}};
+                "noTodayNotes",
+                [](const QJsonObject& first) {
+                  return (first.contains("exam") ? QStringLiteral("openExam:") : QStringLiteral("viewNote:")) +
+                         first.value("id").toVariant().toString();
                 },
+                "fetchTodaysNotesExam"});
+  // The catalogue's mini services, five to a major service, and all in one.
+  pages.append({"catalogue services", "/request-service", "/api/services/major-services/",
+                "/api/services/major-services/", catalogueMiniServices,
                 [](QJsonArray records) -> QJsonValue {
                   QJsonArray majors;
                   for (qsizetype first = 0; first < records.size(); first += 5) {
                     QJsonArray minis;
                     for (qsizetype i = first; i < std::min(first + 5, records.size()); ++i) minis.append(records.at(i));
                     majors.append(QJsonObject{{"id", first / 5 + 1},
-                                              {"name", QStringLiteral("Security cameras %1").arg(first / 5 + 1)},
+                                              {"name", QStringLiteral("Data and models %1").arg(first / 5 + 1)},
                                               {"mini_services", minis}});
                   }
                   return majors;
                 },
-                "noRequests", "miniService:1", "reload", {{"/api/services/user-mini-requests/", QJsonArray{}}}, true});
-  pages.append({"projects", "/projects", "/api/projects/",
-                [](int i) {
-                  return QJsonObject{{"id", QString::number(i)},
-                                     {"name", QStringLiteral("Project %1").arg(i)},
-                                     {"description", QStringLiteral("Sample rows for the list benchmark, number %1").arg(i)},
-                                     {"created_at", "2026-11-02T10:00:00Z"}};
+                "requestsTitle", named("miniService:"), "reload", true});
+  pages.append({"mini services in one group", "/request-service", "/api/services/major-services/",
+                "/api/services/major-services/", catalogueMiniServices,
+                [](QJsonArray records) -> QJsonValue {
+                  if (records.isEmpty()) return QJsonArray();
+                  return QJsonArray{QJsonObject{{"id", 1}, {"name", "Data and models"}, {"mini_services", records}}};
                 },
-                plainList, "noProjects", "editProject:1", "reload"});
+                "requestsTitle", named("miniService:"), "reload", true});
+  pages.append({"projects", "/projects", "/api/projects/", "/api/projects/", plainSamples, plainList, "noProjects",
+                named("editProject:"), "reload"});
   return pages;
 }
 
@@ -397,10 +370,17 @@ QByteArray compact(const QJsonValue& value) {
 /// Shows the page with an empty list, then loads `rows` records into it and
 /// prints its line; then leaves it and says what stayed. False when a step
 /// never came.
-bool measure(ViewHarness& view, FakeGateway& gateway, StallMeter& stalls, const ListPage& page, int rows) {
-  for (const auto& [path, value] : page.beside) gateway.on("GET", path, FakeResponse::text(200, compact(value), "application/json"));
+bool measure(ViewHarness& view, FakeGateway& gateway, const SampleWorld& world, StallMeter& stalls, const ListPage& page,
+             int rows) {
+  const QJsonValue sampleAnswer = world.answer(page.samplePath);
+  const QJsonArray samples = page.samples(sampleAnswer);
+  if (samples.isEmpty()) {
+    std::fprintf(stderr, "%s: the sample world has no records at %s\n", qPrintable(page.name), qPrintable(page.samplePath));
+    return false;
+  }
   QJsonArray records;
-  for (int i = 1; i <= rows; ++i) records.append(page.record(i));
+  for (int i = 1; i <= rows; ++i) records.append(renewed(samples.at((i - 1) % samples.size()).toObject(), i));
+  const QString firstName = page.firstName(records.first().toObject());
   const QByteArray full = compact(page.answer(records));
   records = QJsonArray();
   const QByteArray empty = compact(page.answer(QJsonArray()));
@@ -412,6 +392,14 @@ bool measure(ViewHarness& view, FakeGateway& gateway, StallMeter& stalls, const 
     return *loaded ? FakeResponse::text(200, full, "application/json; charset=utf-8").heldBy(gate)
                    : FakeResponse::text(200, empty, "application/json");
   });
+  // Afterwards the list is the sample world's again, for the pages that
+  // read it beside their own.
+  struct Restore {
+    FakeGateway& gateway;
+    QString path;
+    QByteArray sample;
+    ~Restore() { gateway.on("GET", path, FakeResponse::text(200, sample, "application/json")); }
+  } restore{gateway, page.listPath, compact(sampleAnswer)};
 
   // The empty page first, its memory settled.
   NavigationService::instance()->offAllNamed(page.route);
@@ -446,7 +434,7 @@ bool measure(ViewHarness& view, FakeGateway& gateway, StallMeter& stalls, const 
   if (tracing()) std::fprintf(stderr, "answer let through at %.3f\n", monotonicSeconds());
   gate->open();
   // (A drop-down's list lies in the window's overlay, outside the page.)
-  if (!waitUntil([&] { return ViewHarness::shown(view.find(page.firstName)); }, 120000)) {
+  if (!waitUntil([&] { return ViewHarness::shown(view.find(firstName)); }, 120000)) {
     std::fprintf(stderr, "%s: the first record never showed\n", qPrintable(page.name));
     return false;
   }
@@ -461,7 +449,7 @@ bool measure(ViewHarness& view, FakeGateway& gateway, StallMeter& stalls, const 
   QObject::disconnect(drawn);
   settle(500);
   stalls.pause();
-  const double after = heldMegabytes();
+  const double after = residentMegabytes();
   const double shownStall = stalls.longestMs();
 
   // Left: what the page held goes back.
@@ -486,6 +474,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("QT_QUICK_BACKEND", "software");
   QApplication app(argc, argv);
+  LogRules::install();
   const int rows = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 50000;
 
   // The order-keeping reader against Qt's, on one object of 80,000 keys.
@@ -508,16 +497,14 @@ int main(int argc, char** argv) {
   TestEnvironment env;
   env.initStorage();
   FakeGateway gateway;
+  SampleWorld world(gateway);
   AppConstant::setApiBaseUrl(gateway.apiBaseUrl());
-  gateway.on("POST", "/api/auth/stats/", FakeResponse::json(200, QJsonObject{}));
-  awaitTask(LocalStorage::setTokens(FakeGateway::jwt(3600), FakeGateway::jwt(7200)));
-  // A business administrator, so that every page opens.
+  awaitTask(LocalStorage::setTokens(world.access(), world.refresh()));
+  // The sample world's business owner, so that every page opens.
   QSettings& store = LocalStorage::platformStore();
-  store.setValue(LocalStorage::accountTypeKey, QStringLiteral("business"));
-  LocalStorage::writeStringList(store, LocalStorage::permissionsKey,
-                                {QStringLiteral("roles.view"), QStringLiteral("users.view"), QStringLiteral("models.view"),
-                                 QStringLiteral("images.view"), QStringLiteral("projects.view"),
-                                 QStringLiteral("predictions.view")});
+  store.setValue(LocalStorage::accountTypeKey, world.session().accountType);
+  store.setValue(LocalStorage::businessIdKey, world.session().businessId);
+  LocalStorage::writeStringList(store, LocalStorage::permissionsKey, world.session().permissions);
   AuthState::setLoggedIn(true);
 
   ViewHarness view;
@@ -528,7 +515,7 @@ int main(int argc, char** argv) {
   const QStringList only = qEnvironmentVariable("LIST_BENCH_PAGES").split(QLatin1Char(','), Qt::SkipEmptyParts);
   for (const ListPage& page : listPages()) {
     if (!only.isEmpty() && !only.contains(page.name)) continue;
-    if (!measure(view, gateway, stalls, page, rows)) return 1;
+    if (!measure(view, gateway, world, stalls, page, rows)) return 1;
   }
   return 0;
 }
