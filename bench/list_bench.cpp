@@ -27,8 +27,19 @@
 // reader's time on an object of 80,000 keys beside Qt's own reader; last, the
 // projects list (the original case).
 //
+// Then a tabular task of 5,000 columns, a field each, on the prediction page
+// ("5000 columns of a tabular task", the same line from the task's choice to
+// its first field), and what the window takes while the first of a task's
+// 1,000 fields holds the focus for 60 s, nothing typed ("focused field among
+// 1000 for 60 s: <MB> MB"; a tenth and a fiftieth of the rows).
+//
 //   list_bench [rows]      (offscreen, software renderer, like the view tests)
-//   LIST_BENCH_PAGES="roles,users" list_bench    those pages alone
+//   LIST_BENCH_PAGES="roles,users" list_bench    those pages alone ("columns",
+//                          "focused field": the two last lines)
+//   LIST_BENCH_FOCUS_SECONDS=10                  the focus held 10 s
+//   QT_QPA_PLATFORM=xcb QT_QUICK_BACKEND=rhi xvfb-run -a list_bench
+//                          in a window drawn by OpenGL, as norvia's is (the
+//                          growth while a field holds the focus shows only there)
 //   LIST_BENCH_TRACE=1 perf record -k CLOCK_MONOTONIC list_bench
 //                          each stall over 80 ms told with its time, to find
 //                          it among perf's samples
@@ -466,13 +477,128 @@ bool measure(ViewHarness& view, FakeGateway& gateway, const SampleWorld& world, 
   return true;
 }
 
+/// The tabular prediction page with the sample world's first tabular model,
+/// its first task asking for `columns` columns (each in the shape of the
+/// sample's own), the model chosen; its controller once the page shows it.
+QObject* openWideTask(ViewHarness& view, FakeGateway& gateway, const SampleWorld& world, int columns) {
+  const QString modelsPath = QStringLiteral("/api/model-hub/models/");
+  const QJsonArray models = modelsOf(QStringLiteral("tabular"))(world.answer(modelsPath + "?scope=all"));
+  QJsonObject model = models.isEmpty() ? QJsonObject() : models.first().toObject();
+  QJsonArray tasks = model.value("tasks").toArray();
+  if (tasks.isEmpty()) {
+    std::fprintf(stderr, "columns: the sample world has no tabular task\n");
+    return nullptr;
+  }
+  QJsonObject task = tasks.first().toObject();
+  QJsonArray inputs = task.value("prediction_inputs").toArray();
+  QJsonObject input = inputs.isEmpty() ? QJsonObject{{"name", "row"}} : inputs.first().toObject();
+  const QJsonValue sampleDetails = input.value("details");
+  const QJsonArray sampleColumns = sampleDetails.isString()
+                                       ? QJsonDocument::fromJson(sampleDetails.toString().toUtf8()).array()
+                                       : sampleDetails.toArray();
+  const QJsonObject shape = sampleColumns.isEmpty() ? QJsonObject{{"type", "number"}} : sampleColumns.first().toObject();
+  QJsonArray details;
+  for (int i = 1; i <= columns; ++i) {
+    QJsonObject column = shape;
+    column.insert("column_name", QStringLiteral("feature_%1").arg(i));
+    details.append(column);
+  }
+  input.insert("details", details);
+  if (inputs.isEmpty()) inputs.append(input);
+  else inputs.replace(0, input);
+  task.insert("prediction_inputs", inputs);
+  tasks.replace(0, task);
+  model.insert("tasks", tasks);
+  gateway.on("GET", modelsPath, FakeResponse::text(200, compact(QJsonArray{model}), "application/json"));
+  NavigationService::instance()->offAllNamed(QStringLiteral("/predictions/tabular"));
+  QObject* controller = nullptr;
+  const auto offered = [&] {
+    controller = view.currentPage() ? view.currentPage()->property("controller").value<QObject*>() : nullptr;
+    QObject* choices = controller ? controller->property("modelChoices").value<QObject*>() : nullptr;
+    return choices != nullptr && choices->property("count").toInt() == 1;
+  };
+  const bool shown = waitUntil(offered, 10000);
+  // Afterwards the models are the sample world's again.
+  gateway.on("GET", modelsPath, FakeResponse::text(200, compact(world.answer(modelsPath + "?scope=all")), "application/json"));
+  if (!shown) {
+    std::fprintf(stderr, "columns: the tabular page never offered its model\n");
+    return nullptr;
+  }
+  QMetaObject::invokeMethod(controller, "chooseModel", Q_ARG(QString, model.value("id").toVariant().toString()));
+  return controller;
+}
+
+/// "5000 columns of a tabular task": the time from choosing the task to its
+/// first field drawn, the memory the fields hold above the page without a
+/// task, and the window's longest stall; then the page left, as for a list.
+bool measureColumns(ViewHarness& view, FakeGateway& gateway, const SampleWorld& world, StallMeter& stalls, int columns) {
+  QObject* controller = openWideTask(view, gateway, world, columns);
+  if (controller == nullptr) return false;
+  settle(500);
+  const double before = heldMegabytes();
+  stalls.start();
+  QElapsedTimer clock;
+  clock.start();
+  QMetaObject::invokeMethod(controller, "chooseTask", Q_ARG(int, 0));
+  if (!waitUntil([&] { return ViewHarness::shown(view.findInPage(QStringLiteral("column:feature_1"))); }, 60000)) {
+    std::fprintf(stderr, "columns: the first field never showed\n");
+    return false;
+  }
+  bool framed = false;
+  const QMetaObject::Connection drawn =
+      QObject::connect(view.window(), &QQuickWindow::frameSwapped, [&] { framed = true; });
+  view.window()->update();
+  if (!waitUntil([&] { return framed; }, 5000)) return false;
+  const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+  QObject::disconnect(drawn);
+  settle(500);
+  stalls.pause();
+  const double after = heldMegabytes();
+  const double shownStall = stalls.longestMs();
+
+  stalls.start();
+  NavigationService::instance()->offAllNamed(QStringLiteral("/dashboard"));
+  settle(1500);
+  stalls.pause();
+  const double leavingStall = stalls.longestMs();
+  const double left = residentMegabytes() - before;
+  std::printf("%d columns of a tabular task: first row: %.2f s; above empty: %.0f MB; longest stall: %.0f ms\n", columns,
+              seconds, after - before, std::max(shownStall, leavingStall));
+  std::printf("  after leaving it: %.0f MB above the empty page; longest stall leaving: %.0f ms\n", left, leavingStall);
+  std::fflush(stdout);
+  return true;
+}
+
+/// "focused field among 1000 for 60 s": what the window takes while the
+/// first of a task's 1000 fields holds the keyboard and nothing is typed.
+bool measureFocusedField(ViewHarness& view, FakeGateway& gateway, const SampleWorld& world, int columns, int seconds) {
+  QObject* controller = openWideTask(view, gateway, world, columns);
+  if (controller == nullptr) return false;
+  QMetaObject::invokeMethod(controller, "chooseTask", Q_ARG(int, 0));
+  const QString first = QStringLiteral("column:feature_1");
+  if (!waitUntil([&] { return ViewHarness::shown(view.findInPage(first)); }, 60000) || !view.click(first) ||
+      !waitUntil([&] { return view.findInPage(first) != nullptr && view.findInPage(first)->hasActiveFocus(); }, 5000)) {
+    std::fprintf(stderr, "focused field: the first field never took the focus\n");
+    return false;
+  }
+  settle(2000);
+  const double before = heldMegabytes();
+  settle(seconds * 1000);
+  const double after = heldMegabytes();
+  std::printf("focused field among %d for %d s: %.1f MB\n", columns, seconds, after - before);
+  std::fflush(stdout);
+  NavigationService::instance()->offAllNamed(QStringLiteral("/dashboard"));
+  settle(1500);
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   // As the launcher starts norvia: before anything else, and before any thread.
   Host::prepareProcess();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("QT_QUICK_BACKEND", "software");
+  if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
   QApplication app(argc, argv);
   LogRules::install();
   const int rows = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 50000;
@@ -516,6 +642,17 @@ int main(int argc, char** argv) {
   for (const ListPage& page : listPages()) {
     if (!only.isEmpty() && !only.contains(page.name)) continue;
     if (!measure(view, gateway, world, stalls, page, rows)) return 1;
+  }
+  // A task's columns, one field each: 5,000 shown, then the focus held among 1,000.
+  if ((only.isEmpty() || only.contains(QStringLiteral("columns"))) &&
+      !measureColumns(view, gateway, world, stalls, rows / 10)) {
+    return 1;
+  }
+  if ((only.isEmpty() || only.contains(QStringLiteral("focused field"))) &&
+      !measureFocusedField(view, gateway, world, rows / 50, qEnvironmentVariableIntValue("LIST_BENCH_FOCUS_SECONDS") > 0
+                                                         ? qEnvironmentVariableIntValue("LIST_BENCH_FOCUS_SECONDS")
+                                                         : 60)) {
+    return 1;
   }
   return 0;
 }
