@@ -43,6 +43,7 @@ Item {
 
     TextField {
         id: line
+        cursorDelegate: FieldCursor {}
         objectName: field.objectName.length > 0 && field.lines <= 1 ? field.objectName + "Field" : ""
         visible: field.lines <= 1
         enabled: field.lines <= 1
@@ -72,6 +73,7 @@ Item {
 
     TextArea {
         id: area
+        cursorDelegate: FieldCursor {}
         objectName: field.objectName.length > 0 && field.lines > 1 ? field.objectName + "Field" : ""
         visible: field.lines > 1
         enabled: field.lines > 1

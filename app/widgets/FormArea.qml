@@ -54,6 +54,7 @@ ColumnLayout {
 
         TextArea {
             id: area
+            cursorDelegate: FieldCursor {}
             objectName: formArea.objectName.length > 0 ? formArea.objectName + "Field" : ""
             text: formArea.textController ? formArea.textController.text : ""
             onTextChanged: if (formArea.textController && area.text !== formArea.textController.text)

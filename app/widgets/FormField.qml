@@ -52,6 +52,7 @@ ColumnLayout {
 
     TextField {
         id: input
+        cursorDelegate: FieldCursor {}
         objectName: formField.objectName.length > 0 ? formField.objectName + "Field" : ""
         Layout.fillWidth: true
         text: formField.textController ? formField.textController.text : ""

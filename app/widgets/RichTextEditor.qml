@@ -200,6 +200,7 @@ Rectangle {
 
                 TextArea {
                     id: area
+                    cursorDelegate: FieldCursor {}
                     objectName: editor.objectName + "Area"
                     textFormat: TextEdit.RichText
                     wrapMode: TextEdit.Wrap

@@ -318,6 +318,7 @@ ColumnLayout {
 
                     TextField {
                         id: filter
+                        cursorDelegate: FieldCursor {}
                         objectName: dropDown._prefix.length > 0 ? dropDown._prefix + "Filter" : ""
                         Layout.fillWidth: true
                         visible: dropDown.searchable

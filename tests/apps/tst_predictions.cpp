@@ -169,6 +169,8 @@ void TestPredictions::prepareForm(ModelPredictionController& controller, const Q
   awaitTask(controller.fetchAvailableModelsAsync());
   controller.chooseInputType(type);
   controller.chooseModel(modelId);
+  // The history of that model is read anew.
+  QTRY_VERIFY(!controller.loading());
   controller.chooseTask(0);
   QCOMPARE(controller.selectedModelId(), modelId);
   QCOMPARE(controller.selectedTaskIndex(), 0);
@@ -395,6 +397,7 @@ void TestPredictions::refusedChecks() {
   awaitTask(controller.fetchAvailableModelsAsync());
   controller.chooseInputType(type);
   if (!modelId.isEmpty()) controller.chooseModel(modelId);
+  QTRY_VERIFY(!controller.loading());
   if (withTask) controller.chooseTask(0);
   if (withImage) {
     picker.pickNext(writeImage("x.png"));
@@ -477,7 +480,7 @@ void TestPredictions::tabularInputs() {
   QCOMPARE(QString::fromUtf8(sent.part("input_text")->content), inputText);
   QCOMPARE(sent.part("task_key")->content, switchTask ? QByteArray("price") : QByteArray("churn"));
   QVERIFY(!sent.part("input_file"));
-  QCOMPARE(predictionIds(controller), QStringList{"t1"});
+  QCOMPARE(predictionIds(controller).first(), QStringLiteral("t1"));
 }
 
 void TestPredictions::detailsReadAsListOrText_data() {

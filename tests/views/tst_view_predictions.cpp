@@ -1,7 +1,8 @@
 // The tabular prediction page in the real root view against the fake
 // gateway: a model and its task chosen, two columns typed, a prediction made,
 // and its row and the count shown above the history; a long input and its
-// output opened whole from the history's eyes.
+// output opened whole from the history's eyes; Load more after another model
+// was chosen.
 #include "controller/layout/left_menu_model.h"
 #include "helpers/services/localizations/translator.h"
 #include "helpers/theme/app_notifier.h"
@@ -45,6 +46,8 @@ class TestViewPredictions : public QObject {
   void historyOnceOnEveryVisit_data();
   void historyOnceOnEveryVisit();
   void longTextsOpenWhole();
+  void loadMoreReadsTheListShown();
+  void fieldsOfAWideTaskInSight();
 
  private:
   QQuickItem* anywhere(const QString& name) const { return m_view->find(name); }
@@ -290,6 +293,85 @@ void TestViewPredictions::historyOnceOnEveryVisit() {
     QCOMPARE(m_gateway->count("GET", kPredictions), visit);
     openFromMenu("/projects");
   }
+}
+
+// The history shown is one model's list: choosing another model reads that
+// model's first page, and Load more then asks for that list's next page (it
+// asked for the next page of the newly chosen model's list while another list
+// was shown: rows skipped or doubled, or a 404).
+void TestViewPredictions::loadMoreReadsTheListShown() {
+  // 45 records of every model, 30 of the mood reader's; 20 a page.
+  m_gateway->on("GET", kPredictions, [](const RecordedRequest& request) {
+    const int page = std::max(1, request.queryValue("page").toInt());
+    const QString model = request.queryValue("model");
+    const int total = model.isEmpty() ? 45 : 30;
+    QJsonArray results;
+    for (int i = (page - 1) * 20 + 1; i <= std::min(total, page * 20); ++i) {
+      QJsonObject record = row((model.isEmpty() ? QString() : model + "-") + QString::number(i), "in", "out");
+      record.insert("input_type", "text");
+      results.append(record);
+    }
+    return FakeResponse::json(200, QJsonObject{{"count", total},
+                                               {"next", page * 20 < total ? QJsonValue("more") : QJsonValue()},
+                                               {"results", results}});
+  });
+  openFromMenu("/predictions/text");
+  QTRY_COMPARE(textOf(anywhere("predictionCount")), QStringLiteral("20 of 45"));
+
+  QVERIFY(m_view->click("predictionModelField"));
+  QTRY_VERIFY(shown(anywhere("predictionModelChoice:Mood reader")));
+  QVERIFY(m_view->click("predictionModelChoice:Mood reader"));
+  QTRY_COMPARE(textOf(anywhere("predictionCount")), QStringLiteral("20 of 30"));
+  QCOMPARE(m_gateway->last().query, (QList<std::pair<QString, QString>>{
+                                        {"model", "m-txt"}, {"page", "1"}, {"page_size", "20"}, {"tai", ""},
+                                        {"is_education", "false"}}));
+  QTRY_VERIFY(shown(anywhere("deletePrediction:m-txt-1")));
+  QVERIFY(!anywhere("deletePrediction:1"));
+
+  QVERIFY(m_view->clickInSight("loadMorePredictions"));
+  QTRY_COMPARE(textOf(anywhere("predictionCount")), QStringLiteral("30 of 30"));
+  const RecordedRequest more = m_gateway->last();
+  QCOMPARE(more.queryValue("model"), QStringLiteral("m-txt"));
+  QCOMPARE(more.queryValue("page"), QStringLiteral("2"));
+  QCOMPARE(m_gateway->count("GET", kPredictions), 3);
+}
+
+// A task of 3,000 columns: the page stands as high as all their fields, but
+// only those in sight are built (all of them were: the window froze and its
+// memory grew while one had the focus); a field scrolled to is built, typed
+// in, and sent.
+void TestViewPredictions::fieldsOfAWideTaskInSight() {
+  QJsonArray details;
+  for (int i = 1; i <= 3000; ++i) details.append(QJsonObject{{"column_name", QStringLiteral("f%1").arg(i)}});
+  m_gateway->on("GET", "/api/model-hub/models/",
+                FakeResponse::json(200, QJsonArray{QJsonObject{
+                                            {"id", "m-wide"}, {"name", "Wide table"}, {"input_type", "tabular"},
+                                            {"created_at", "2026-11-01T08:00:00Z"},
+                                            {"tasks", QJsonArray{QJsonObject{
+                                                          {"key", "wide"}, {"label", "Wide"},
+                                                          {"prediction_inputs",
+                                                           QJsonArray{QJsonObject{{"details", details}}}}}}}}}));
+  openFromMenu("/predictions/tabular");
+  choose("Wide table", "Wide");
+  QTRY_VERIFY(shown(anywhere("column:f1")));
+  QQuickItem* fields = anywhere("tabularColumns");
+  QVERIFY(fields->height() > 3000 * 48);
+  int built = 0;
+  for (const QQuickItem* child : fields->childItems()) built += child->objectName().startsWith("column:") ? 1 : 0;
+  QVERIFY2(built > 0 && built < 60, qPrintable(QString::number(built)));
+
+  // Further down, as a user scrolls: the field there is built; what is typed stays.
+  QVERIFY(m_view->typeInto("column:f1", "a"));
+  QQuickItem* page = m_view->currentPage();
+  page->setProperty("contentY", fields->mapToItem(page->property("contentItem").value<QQuickItem*>(), QPointF(0, 0)).y() + 60 * 1500);
+  QTRY_VERIFY(shown(anywhere("column:f1502")));
+  QVERIFY(!anywhere("column:f1"));
+  QVERIFY(m_view->typeInto("column:f1502", "b"));
+  QVERIFY(m_view->clickInSight("predictButton"));
+  QTRY_COMPARE(m_gateway->count("POST", kPredictions), 1);
+  const QJsonObject sent =
+      QJsonDocument::fromJson(m_gateway->requestsTo("POST", kPredictions).value(0).part("input_text")->content).object();
+  QCOMPARE(sent, (QJsonObject{{"f1", "a"}, {"f1502", "b"}}));
 }
 
 QTEST_MAIN(TestViewPredictions)

@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QQuickItem>
@@ -165,6 +167,8 @@ void MyKit::click(QQuickItem* button) const {
   QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
   QCoreApplication::sendEvent(button, &release);
 }
+
+int MyKit::cursorFlashTime() const { return QGuiApplication::styleHints()->cursorFlashTime(); }
 
 void MyKit::tellHighlight(QQuickItem* option) const {
   if (option == nullptr) return;

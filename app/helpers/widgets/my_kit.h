@@ -88,6 +88,9 @@ class MyKit : public QObject {
   /// selected state, so that alone is not heard.
   Q_INVOKABLE void tellHighlight(QQuickItem* option) const;
 
+  /// The platform's time of a text cursor's blink, on and off, in ms (0: it does not blink).
+  Q_INVOKABLE int cursorFlashTime() const;
+
  private:
   explicit MyKit(QObject* parent = nullptr);
 };

@@ -132,6 +132,12 @@ void RowsInSight::setModel(const QVariant& model) {
   const bool plain = given.metaType() == QMetaType::fromType<QVariantList>() ||
                      given.metaType() == QMetaType::fromType<QStringList>();
   if (items == nullptr && !plain) given = QVariant();
+  // The same list given again (a binding evaluated anew) keeps what is built:
+  // a field in sight keeps its focus and what is typed in it.
+  const bool same = items != nullptr  ? items == m_model
+                    : given.isValid() ? m_model == &m_plainRows && given.toList() == m_plainRows.entries()
+                                      : m_model == nullptr && !m_modelValue.isValid();
+  if (same) return;
   for (const QMetaObject::Connection& connection : std::as_const(m_modelWatch)) disconnect(connection);
   m_modelWatch.clear();
   m_modelValue = given;

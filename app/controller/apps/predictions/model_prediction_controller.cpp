@@ -118,10 +118,18 @@ int ModelPredictionController::selectedTaskIndex() const {
   return -1;
 }
 
-QVariantList ModelPredictionController::detailColumns() const {
+void ModelPredictionController::updateDetailColumns() {
   QVariantList columns;
-  for (const QJsonObject& column : parseDetails()) columns.append(column.toVariantMap());
-  return columns;
+  const QList<QJsonObject> details = parseDetails();
+  columns.reserve(details.size());
+  // What a field shows of its column: the name.
+  for (const QJsonObject& column : details) {
+    const QJsonValue name = column.value(QStringLiteral("column_name"));
+    columns.append(QVariantMap{{QStringLiteral("column_name"), name.isString() ? name.toString() : QString()}});
+  }
+  if (columns == m_detailColumns) return;
+  m_detailColumns = std::move(columns);
+  emit detailColumnsChanged();
 }
 
 int ModelPredictionController::totalPredictionsShown() const {
@@ -139,7 +147,19 @@ void ModelPredictionController::chooseInputType(const QString& type) {
   m_selectedModel.reset();
   filterModels();
   m_selectedTask.reset();
+  updateDetailColumns();
   update();
+  followSelectedModel();
+}
+
+void ModelPredictionController::followSelectedModel() {
+  // The history shown is one model's (or every model's): another choice reads
+  // its first page, so that a next page is never asked of another list.
+  if (selectedModelFilter() != m_loadedModelId) fetchPredictions(m_isEducation, true, m_taskAppId);
+}
+
+std::optional<QString> ModelPredictionController::selectedModelFilter() const {
+  return m_selectedModel ? std::optional<QString>(m_selectedModel->id) : std::nullopt;
 }
 
 // ---- the history -----------------------------------------------------------
@@ -182,8 +202,8 @@ QCoro::Task<> ModelPredictionController::fetchPredictionsAsync(bool isEducation,
   std::optional<BusyScope> resetting;
   if (reset) resetting.emplace(this, m_resetting);
   BusyScope busy(this, m_loading);
-  const std::optional<QString> modelId =
-      m_selectedModel ? std::optional<QString>(m_selectedModel->id) : std::nullopt;
+  const std::optional<QString> modelId = selectedModelFilter();
+  m_loadedModelId = modelId;
   // Named, not built inside the awaited call: GCC 12 destroys a temporary
   // made in a co_await operand twice (heap corruption seen in the tests).
   const std::optional<QString> taskApp = taskAppId.isEmpty() ? std::nullopt : std::optional<QString>(taskAppId);
@@ -211,8 +231,8 @@ QCoro::Task<> ModelPredictionController::loadMorePredictionsAsync() {
   const int generation = m_generation;
   BusyScope busy(this, m_loadingMore);
   ++m_currentPage;
-  const std::optional<QString> modelId =
-      m_selectedModel ? std::optional<QString>(m_selectedModel->id) : std::nullopt;
+  // The next page of the list shown, whatever model is chosen now.
+  const std::optional<QString> modelId = m_loadedModelId;
   const std::optional<QString> taskApp = m_taskAppId.isEmpty() ? std::nullopt : std::optional<QString>(m_taskAppId);
   try {
     const PredictionPage page =
@@ -352,11 +372,14 @@ void ModelPredictionController::chooseModel(const QString& modelId) {
     }
   }
   m_selectedTask.reset();
+  updateDetailColumns();
   update();
+  followSelectedModel();
 }
 
 void ModelPredictionController::setSelectedTask(std::optional<QJsonObject> task) {
   m_selectedTask = std::move(task);
+  updateDetailColumns();
   update();
 }
 

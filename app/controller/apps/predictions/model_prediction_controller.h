@@ -81,8 +81,9 @@ class ModelPredictionController : public ReactiveController {
   Q_PROPERTY(QVariantList taskChoices READ taskChoices NOTIFY updated)
   /// The selected task's index among the selected model's tasks; -1 when it is none of them.
   Q_PROPERTY(int selectedTaskIndex READ selectedTaskIndex NOTIFY updated)
-  /// The tabular input's columns (parseDetails), each a map with "column_name".
-  Q_PROPERTY(QVariantList detailColumns READ detailColumns NOTIFY updated)
+  /// The tabular input's columns (parseDetails), each a map with its
+  /// "column_name"; changed only with the task (a task may have thousands).
+  Q_PROPERTY(QVariantList detailColumns READ detailColumns NOTIFY detailColumnsChanged)
   /// Column name to the text typed for it.
   Q_PROPERTY(QVariantMap predictionInputValues READ predictionInputValueMap NOTIFY updated)
   /// The text of the text input.
@@ -115,7 +116,7 @@ class ModelPredictionController : public ReactiveController {
   [[nodiscard]] bool selectedModelListed() const { return m_selectedModelListed; }
   [[nodiscard]] QVariantList taskChoices() const;
   [[nodiscard]] int selectedTaskIndex() const;
-  [[nodiscard]] QVariantList detailColumns() const;
+  [[nodiscard]] const QVariantList& detailColumns() const { return m_detailColumns; }
   [[nodiscard]] TextFieldController* inputTextController() const { return m_inputTextController; }
   [[nodiscard]] const QString& inputText() const { return m_inputTextController->text(); }
   [[nodiscard]] int currentPage() const { return m_currentPage; }
@@ -126,7 +127,7 @@ class ModelPredictionController : public ReactiveController {
   /// Sets the input type alone (a page's preset type).
   void setSelectedInputType(const QString& type);
   /// What the page's input-type box does: the type, then no model, the
-  /// models of that type, and no task.
+  /// models of that type, and no task; a history loaded for a model reloads.
   Q_INVOKABLE void chooseInputType(const QString& type);
 
   /// Loads the page `currentPage` of the history (page 1 and an empty list
@@ -139,7 +140,8 @@ class ModelPredictionController : public ReactiveController {
   [[nodiscard]] const QString& predictionsFailureText() const { return m_predictionsFailureText; }
   [[nodiscard]] QCoro::Task<> fetchPredictionsAsync(bool isEducation = false, bool reset = false,
                                                     QString taskAppId = QString());
-  /// Loads the next page and appends it, when the last answer had one and no
+  /// Loads the next page of the list shown (the model it was loaded for, not
+  /// the one chosen since) and appends it, when the last answer had one and no
   /// next page or reset load runs; a failure steps back, so that the same page
   /// is asked for next time.
   Q_INVOKABLE void loadMorePredictions();
@@ -161,7 +163,8 @@ class ModelPredictionController : public ReactiveController {
   void setSelectedModel(const Model& model);
   /// selectedModelListed anew (the models, the input type or the choice changed).
   void updateSelectedModelListed();
-  /// The page's model box: the listed model of this id, and no task.
+  /// The page's model box: the listed model of this id, and no task; the
+  /// history's first page of that model, when the list shown is another's.
   Q_INVOKABLE void chooseModel(const QString& modelId);
   void setSelectedTask(std::optional<QJsonObject> task);
   /// The page's task box: the selected model's task at the index; the first
@@ -185,10 +188,19 @@ class ModelPredictionController : public ReactiveController {
   /// in the columns' order).
   [[nodiscard]] QString predictionInputText() const;
 
+ signals:
+  void detailColumnsChanged();
+
  private:
   void replaceRecords(QList<PredictionRecord> records);
   void appendRecords(const QList<QJsonObject>& page);
   void applyCounters(qint64 count, bool hasNext);
+  /// The model id the history is asked for: the chosen model's, none without one.
+  [[nodiscard]] std::optional<QString> selectedModelFilter() const;
+  /// Reloads the history's first page when the chosen model is not the one it was loaded for.
+  void followSelectedModel();
+  /// detailColumns anew from the selected task.
+  void updateDetailColumns();
 
   PredictionListModel* m_predictions;
   PredictionListModel* m_imagePredictions;
@@ -206,6 +218,7 @@ class ModelPredictionController : public ReactiveController {
   std::optional<Model> m_selectedModel;
   std::optional<QJsonObject> m_selectedTask;
   QVariantMap m_predictionInputValues;
+  QVariantList m_detailColumns;
   TextFieldController* m_inputTextController;
   QList<ModelEntry> m_filteredModels;
   ChoiceList* m_modelChoices;
@@ -217,6 +230,8 @@ class ModelPredictionController : public ReactiveController {
   /// The arguments of the last fetchPredictions, for the next pages.
   bool m_isEducation = false;
   QString m_taskAppId;
+  /// The model the history shown was asked for (none: every model's).
+  std::optional<QString> m_loadedModelId;
   QString m_predictionsFailureText;
   /// Grows with each reset: a page asked for before it lands nowhere.
   int m_generation = 0;

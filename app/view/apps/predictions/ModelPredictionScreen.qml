@@ -100,7 +100,8 @@ PageScaffold {
                     objectName: "predictionModel"
                     Layout.fillWidth: true
                     label: qsTrId("select_model") + ":"
-                    searchable: false
+                    // Filtered as the image categories are: a user may have tens of thousands.
+                    searchPlaceholderText: qsTrId("search_model") + "..."
                     choices: screen.controller.modelChoices
                     value: screen.controller.selectedModelListed ? screen.controller.selectedModelId : undefined
                     onActivated: value => screen.controller.chooseModel(value)
@@ -151,24 +152,47 @@ PageScaffold {
                         text: qsTrId("fill_predict_blanks")
                         type: "labelLarge"
                     }
-                    // A task's few columns, one field each.
-                    Repeater {
-                        model: screen.shownType === "tabular" ? screen.controller.detailColumns : []
-                        TextField {
-                            id: column
-                            required property var modelData
-                            readonly property string columnName: column.modelData.column_name ?? ""
-                            objectName: "column:" + column.columnName
-                            Layout.fillWidth: true
-                            text: screen.controller.predictionInputValues[column.columnName] ?? ""
-                            placeholderText: column.columnName
-                            Accessible.name: column.placeholderText
-                            font.pixelSize: 14
-                            selectByMouse: true
-                            leftPadding: 14
-                            rightPadding: 14
-                            background: FieldOutline { focused: column.activeFocus }
-                            onTextEdited: screen.controller.updatePredictionInputValues(column.columnName, column.text)
+                    // A field per column of the task, however many: only those
+                    // in sight are built (a task may have thousands); what is
+                    // typed lives in the controller.
+                    Item {
+                        id: columnFields
+                        objectName: "tabularColumns"
+                        Layout.fillWidth: true
+                        // Without the room under the last field.
+                        Layout.preferredHeight: Math.max(0, fieldsInSight.contentHeight - 12)
+
+                        RowsInSight {
+                            id: fieldsInSight
+                            width: columnFields.width
+                            height: fieldsInSight.contentHeight
+                            model: screen.shownType === "tabular" ? screen.controller.detailColumns : null
+                            // A field and the room under it.
+                            rowHeight: 60
+                        }
+
+                        Repeater {
+                            model: fieldsInSight.rows
+                            TextField {
+                                id: column
+                                required property var modelData
+                                required property real cellY
+                                readonly property string columnName: column.modelData.column_name ?? ""
+                                objectName: "column:" + column.columnName
+                                y: column.cellY
+                                width: columnFields.width
+                                height: 48
+                                text: screen.controller.predictionInputValues[column.columnName] ?? ""
+                                placeholderText: column.columnName
+                                Accessible.name: column.placeholderText
+                                font.pixelSize: 14
+                                selectByMouse: true
+                                leftPadding: 14
+                                rightPadding: 14
+                                background: FieldOutline { focused: column.activeFocus }
+                                cursorDelegate: FieldCursor {}
+                                onTextEdited: screen.controller.updatePredictionInputValues(column.columnName, column.text)
+                            }
                         }
                     }
                 }
