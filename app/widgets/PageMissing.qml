@@ -5,9 +5,9 @@ import Norvia
 import Norvia.Core
 
 // A page that shows one record, opened without one (its route typed into Go
-// to without the record it names): it says so where the record would stand,
-// with a button back to the page its records are chosen from. The page
-// scaffold shows it in place of the whole body.
+// to without the record it names) or with one the gateway does not have: it
+// says so where the record would stand, with a button back to the page its
+// records are chosen from. The page scaffold shows it in place of the whole body.
 //   text                  what is missing (the page's own words)
 //   backText              the button's words
 //   signal backRequested() the button was pressed

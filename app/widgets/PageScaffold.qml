@@ -27,9 +27,11 @@ import Norvia.Core
 //   signal retryRequested() Retry on a page without a list controller
 //   fill                  the content fills the page's height (a table that
 //                         scrolls by itself) instead of scrolling with the page
-//   missingText           a page that shows one record, opened without one:
-//                         what is missing, shown in place of everything else,
-//                         with a button (`backText`) that opens `backRoute`
+//   missingText           a page that shows one record, opened without one or
+//                         with one the gateway does not have (its load's
+//                         SideLoad::missing(), a 404): what is missing, shown
+//                         in place of everything else, with a button
+//                         (`backText`) that opens `backRoute`
 MainLayout {
     id: scaffold
 

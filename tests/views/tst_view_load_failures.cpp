@@ -238,6 +238,58 @@ class TestViewLoadFailures : public QObject {
     QTRY_COMPARE(NavigationService::instance()->currentPath(), back);
   }
 
+  // A page whose record the gateway does not have (answered 404: deleted
+  // meanwhile, or a route with a stale id) says the record is not there and
+  // leads back to its list, where it offered only a Retry that asked for the
+  // same 404 (or, for a dataset, a text with no way on).
+  void routeToARecordNotThere_data() {
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QString>("missing");
+    QTest::addColumn<QString>("back");
+    const QString id = NavigationService::encodeRouteId(999999);
+    QTest::newRow("task application") << "/task/applications/predictions?s=" + id
+                                      << "/api/model-hub/task-applications/999999" << "task_application_not_there"
+                                      << "/task/applications";
+    QTest::newRow("course") << "/course/topics?s=" + id << "/api/courses/999999/topics/" << "course_not_there"
+                            << "/courses";
+    QTest::newRow("topic's notes") << "/course/topics/notes?s=" + id << "/api/courses/topics/999999/notes/"
+                                   << "topic_not_there" << "/courses";
+    QTest::newRow("topic's exams") << "/course/topics/exams?s=" + id << "/api/courses/topics/999999/exams/"
+                                   << "topic_not_there" << "/courses";
+    QTest::newRow("dataset") << "/data-analytics/ds9" << "/api/data-studio/datasets/ds9/versions/"
+                             << "dataset_not_found" << "/data-analytics";
+    QTest::newRow("dataset version") << "/data-analytics/version/v9" << "/api/data-studio/datasets/versions/v9/"
+                                     << "dataset_version_no_found" << "/data-analytics";
+  }
+  void routeToARecordNotThere() {
+    QFETCH(QString, route);
+    QFETCH(QString, asked);
+    QFETCH(QString, missing);
+    QFETCH(QString, back);
+    FakeGateway& gateway = m_app->gateway();
+    gateway.on("GET", "/api/courses/", FakeResponse::json(200, QJsonArray{}));
+    gateway.on("GET", "/api/model-hub/task-applications/", FakeResponse::json(200, QJsonArray{}));
+    gateway.on("GET", "/api/model-hub/task-applications/allowed-content-data/", FakeResponse::json(200, QJsonObject{}));
+    gateway.on("GET", "/api/data-studio/datasets/", FakeResponse::json(200, QJsonArray{}));
+    gateway.on("GET", "/api/model-hub/predictions/",
+               FakeResponse::json(200, QJsonObject{{"count", 0}, {"next", QJsonValue::Null}, {"results", QJsonArray{}}}));
+    gateway.on("GET", asked, FakeResponse::json(404, QJsonObject{{"detail", "Not found."}}));
+    QVERIFY(m_app->start());
+    ViewHarness& view = *m_app->view();
+
+    NavigationService::instance()->toNamed(route);
+    QTRY_VERIFY(failuresShown(view.findInPage("pageMissing")));
+    QCOMPARE(gateway.count("GET", asked), 1);
+    QCOMPARE(textOf(view.findInPage("pageMissingText")), Translator::translate(missing));
+    QVERIFY(!failuresShown(view.findInPage("pageRetry")));
+    QVERIFY(!failuresShown(view.findInPage("pageSpinner")));
+
+    QVERIFY(view.tabTo("pageMissingBack"));
+    view.pressKey(Qt::Key_Space);
+    QTRY_COMPARE(NavigationService::instance()->currentPath(), back);
+  }
+
   // The exam generator's choices that failed to load are asked for again
   // when the dialog opens again, by its Retry and by the page's refresh.
   void examChoicesAskedAgain() {

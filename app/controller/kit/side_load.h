@@ -3,6 +3,7 @@
 #include "controller/kit/busy_scope.h"
 #include "controller/kit/record_notices.h"
 #include "controller/reactive_controller.h"
+#include "helpers/utils/request_utils.h"
 
 #include <QCoroTask>
 #include <QPointer>
@@ -30,6 +31,10 @@ class SideLoad {
   [[nodiscard]] bool failed() const { return !m_failureText.isEmpty(); }
   /// The newest load that ended failed: its message; empty otherwise.
   [[nodiscard]] const QString& failureText() const { return m_failureText; }
+  /// The newest load was answered that what it asked for is not there (404):
+  /// a page showing the record its route names says so and leads back to its
+  /// list (the scaffold's `missingText`). False again as soon as another load starts.
+  [[nodiscard]] bool missing() const { return m_missing; }
 
   /// Awaits the request and hands its value to `apply` when it is still the
   /// newest and the owner still exists. A failure reads as the page words it
@@ -43,10 +48,12 @@ class SideLoad {
                         BusyCounter* alsoBusy = nullptr) {
     QPointer<ReactiveController> guard(owner);
     const int ticket = ++m_ticket;
+    m_missing = false;
     BusyScope running(owner, m_busy);
     std::optional<BusyScope> shared;
     if (alsoBusy) shared.emplace(owner, *alsoBusy);
     QString failure;
+    bool notThere = false;
     try {
       T value = co_await std::move(request);
       // `this` lives inside the owner: nothing of it is read once the owner is gone.
@@ -57,10 +64,13 @@ class SideLoad {
       co_return true;
     } catch (const std::exception& error) {
       failure = failureWords.text(error);
+      const auto* status = dynamic_cast<const Utils::StatusFailure*>(&error);
+      notThere = status != nullptr && status->status() == 404;
     }
     // A failure of a load that a newer one has replaced is no longer news.
     if (!guard || ticket != m_ticket) co_return false;
     m_failureText = failure;
+    m_missing = notThere;
     RecordNotices::failure(notices, failure);
     co_return false;
   }
@@ -77,5 +87,6 @@ class SideLoad {
   BusyCounter m_busy;
   int m_ticket = 0;
   bool m_loaded = false;
+  bool m_missing = false;
   QString m_failureText;
 };

@@ -57,13 +57,17 @@ class CourseController : public RecordController, public TextDialogReadMarker {
   Q_PROPERTY(RecordListModelBase* todayNotes READ todayNoteRows CONSTANT)
   Q_PROPERTY(RecordListModelBase* todayExams READ todayExamRows CONSTANT)
   /// Each side load's state: running, and the message of its newest failure
-  /// (empty otherwise).
+  /// (empty otherwise); for a course's or a topic's lists, whether the gateway
+  /// answered that the course or topic is not there (404).
   Q_PROPERTY(bool topicsLoading READ topicsLoading NOTIFY updated)
   Q_PROPERTY(QString topicsFailureText READ topicsFailureText NOTIFY updated)
+  Q_PROPERTY(bool topicsMissing READ topicsMissing NOTIFY updated)
   Q_PROPERTY(bool notesLoading READ notesLoading NOTIFY updated)
   Q_PROPERTY(QString notesFailureText READ notesFailureText NOTIFY updated)
+  Q_PROPERTY(bool notesMissing READ notesMissing NOTIFY updated)
   Q_PROPERTY(bool examsLoading READ examsLoading NOTIFY updated)
   Q_PROPERTY(QString examsFailureText READ examsFailureText NOTIFY updated)
+  Q_PROPERTY(bool examsMissing READ examsMissing NOTIFY updated)
   Q_PROPERTY(bool todayLoading READ todayLoading NOTIFY updated)
   Q_PROPERTY(QString todayFailureText READ todayFailureText NOTIFY updated)
   /// The course form: "name", "start_date" and "end_date".
@@ -92,10 +96,13 @@ class CourseController : public RecordController, public TextDialogReadMarker {
   [[nodiscard]] RecordListModelBase* todayExamRows() const { return m_todayExams; }
   [[nodiscard]] bool topicsLoading() const { return m_topicsLoad.loading(); }
   [[nodiscard]] const QString& topicsFailureText() const { return m_topicsLoad.failureText(); }
+  [[nodiscard]] bool topicsMissing() const { return m_topicsLoad.missing(); }
   [[nodiscard]] bool notesLoading() const { return m_notesLoad.loading(); }
   [[nodiscard]] const QString& notesFailureText() const { return m_notesLoad.failureText(); }
+  [[nodiscard]] bool notesMissing() const { return m_notesLoad.missing(); }
   [[nodiscard]] bool examsLoading() const { return m_examsLoad.loading(); }
   [[nodiscard]] const QString& examsFailureText() const { return m_examsLoad.failureText(); }
+  [[nodiscard]] bool examsMissing() const { return m_examsLoad.missing(); }
   [[nodiscard]] bool todayLoading() const { return m_todayLoad.loading(); }
   [[nodiscard]] const QString& todayFailureText() const { return m_todayLoad.failureText(); }
   /// Any load, the deletion or the read mark runs.

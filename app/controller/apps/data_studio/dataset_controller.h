@@ -47,6 +47,8 @@ class DatasetController : public RecordController {
   /// The dataset page's load: running, and its failure (empty otherwise).
   Q_PROPERTY(bool datasetLoading READ datasetLoading NOTIFY updated)
   Q_PROPERTY(QString datasetFailureText READ datasetFailureText NOTIFY updated)
+  /// The dataset page's load ended without a dataset: the gateway does not have it.
+  Q_PROPERTY(bool datasetMissing READ datasetMissing NOTIFY updated)
 
   /// The version page's version and its figures.
   Q_PROPERTY(bool hasVersion READ hasVersion NOTIFY updated)
@@ -58,6 +60,8 @@ class DatasetController : public RecordController {
   /// The version page's load: running, and its failure (empty otherwise).
   Q_PROPERTY(bool versionLoading READ versionLoading NOTIFY updated)
   Q_PROPERTY(QString versionFailureText READ versionFailureText NOTIFY updated)
+  /// The version page's load ended without a version: the gateway does not have it.
+  Q_PROPERTY(bool versionMissing READ versionMissing NOTIFY updated)
   /// The preview's column names, in order.
   Q_PROPERTY(QStringList columns READ columns NOTIFY updated)
   /// The preview's rows (roles "c0", "c1" … per column).
@@ -104,6 +108,9 @@ class DatasetController : public RecordController {
   [[nodiscard]] RecordListModelBase* versionRows() const { return m_versions; }
   [[nodiscard]] bool datasetLoading() const { return m_datasetLoad.loading(); }
   [[nodiscard]] const QString& datasetFailureText() const { return m_datasetLoad.failureText(); }
+  [[nodiscard]] bool datasetMissing() const {
+    return m_datasetLoad.loaded() && !m_datasetLoad.loading() && !m_datasetLoad.failed() && !m_dataset;
+  }
 
   [[nodiscard]] const std::optional<DatasetVersion>& version() const { return m_version; }
   [[nodiscard]] bool hasVersion() const { return m_version.has_value(); }
@@ -113,6 +120,9 @@ class DatasetController : public RecordController {
   [[nodiscard]] QString versionCreatedAt() const;
   [[nodiscard]] bool versionLoading() const { return m_versionLoad.loading(); }
   [[nodiscard]] const QString& versionFailureText() const { return m_versionLoad.failureText(); }
+  [[nodiscard]] bool versionMissing() const {
+    return m_versionLoad.loaded() && !m_versionLoad.loading() && !m_versionLoad.failed() && !m_version;
+  }
   [[nodiscard]] const QStringList& columns() const { return m_columns; }
   [[nodiscard]] PreviewRowsModel* previewRows() const { return m_preview; }
   [[nodiscard]] RecordListModelBase* preview() const { return m_preview; }

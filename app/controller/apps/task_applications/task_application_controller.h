@@ -61,6 +61,8 @@ class TaskApplicationController : public ListController {
   /// The newest load of the prediction page's application failed: its
   /// message; empty otherwise.
   Q_PROPERTY(QString applicationFailureText READ applicationFailureText NOTIFY updated)
+  /// The gateway answered that the application asked for is not there (404).
+  Q_PROPERTY(bool applicationMissing READ applicationMissing NOTIFY updated)
   Q_PROPERTY(QString selectedModelId READ selectedModelId NOTIFY updated)
   /// The models a prediction may run on (the application's retrained ones):
   /// [{text: name, value: id}].
@@ -112,6 +114,7 @@ class TaskApplicationController : public ListController {
   [[nodiscard]] QVariantMap selectedTaskApplicationMap() const;
   [[nodiscard]] bool applicationLoading() const { return m_applicationLoad.loading(); }
   [[nodiscard]] const QString& applicationFailureText() const { return m_applicationLoad.failureText(); }
+  [[nodiscard]] bool applicationMissing() const { return m_applicationLoad.missing(); }
   [[nodiscard]] const std::optional<Model>& selectedModel() const { return m_selectedModel; }
   [[nodiscard]] QString selectedModelId() const { return m_selectedModel ? m_selectedModel->id : QString(); }
   [[nodiscard]] QVariantList modelChoices() const;

@@ -18,8 +18,10 @@ PageScaffold {
     breadcrumb: [{ "name": qsTrId("datasets") }, { "name": qsTrId("versions") }]
     loading: screen.controller.datasetLoading
     failureText: screen.controller.datasetFailureText
-    empty: !screen.controller.hasDataset
-    emptyText: qsTrId("dataset_not_found")
+    // A dataset the gateway does not have: said, with the way back to the list.
+    missingText: screen.controller.datasetMissing ? qsTrId("dataset_not_found") : ""
+    backText: qsTrId("back_to_datasets")
+    backRoute: RoutesName.dataAnalytics
 
     Component.onCompleted: screen.controller.fetchDatasetDetails(screen.datasetId)
     // Shown again (Back from a version page): the plot made there, if one was.

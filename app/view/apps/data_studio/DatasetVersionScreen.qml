@@ -19,8 +19,10 @@ PageScaffold {
     breadcrumb: [{ "name": qsTrId("data_studio") }, { "name": qsTrId("datasets") }, { "name": screen.versionTitle }]
     loading: screen.controller.versionLoading
     failureText: screen.controller.versionFailureText
-    empty: !screen.controller.hasVersion
-    emptyText: qsTrId("dataset_version_no_found")
+    // A version the gateway does not have: said, with the way back to the datasets.
+    missingText: screen.controller.versionMissing ? qsTrId("dataset_version_no_found") : ""
+    backText: qsTrId("back_to_datasets")
+    backRoute: RoutesName.dataAnalytics
 
     // The plot made here goes back with the user to the dataset's page beneath.
     readonly property string plotPath: screen.controller.imagePath

@@ -27,7 +27,9 @@ PageScaffold {
     // A failure leaves the page on its failed state only while it has nothing to show.
     failureText: screen.controller.topics.count === 0 ? screen.controller.topicsFailureText : ""
     fill: true
-    missingText: screen.courseId > 0 ? "" : qsTrId("no_course_chosen")
+    // No course named, or one the gateway does not have.
+    missingText: screen.courseId <= 0 ? qsTrId("no_course_chosen")
+                 : screen.controller.topicsMissing ? qsTrId("course_not_there") : ""
     backText: qsTrId("back_to_courses")
     backRoute: RoutesName.courses
     refreshName: "refreshTopics"

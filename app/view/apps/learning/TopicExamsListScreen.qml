@@ -27,7 +27,9 @@ PageScaffold {
     // A failure leaves the page on its failed state only while it has nothing to show.
     failureText: screen.controller.topicExams.count === 0 ? screen.controller.examsFailureText : ""
     fill: true
-    missingText: screen.topicId > 0 ? "" : qsTrId("no_topic_chosen")
+    // No topic named, or one the gateway does not have.
+    missingText: screen.topicId <= 0 ? qsTrId("no_topic_chosen")
+                 : screen.controller.examsMissing ? qsTrId("topic_not_there") : ""
     backText: qsTrId("back_to_courses")
     backRoute: RoutesName.courses
     refreshName: "refreshExams"

@@ -39,7 +39,9 @@ PageScaffold {
     // The application could not be read: why, with Retry.
     failureText: screen.named && !screen.ready && !screen.controller.applicationLoading
                  ? screen.controller.applicationFailureText : ""
-    missingText: screen.named ? "" : qsTrId("no_task_application_chosen")
+    // No application named, or one the gateway does not have.
+    missingText: !screen.named ? qsTrId("no_task_application_chosen")
+                 : !screen.ready && screen.controller.applicationMissing ? qsTrId("task_application_not_there") : ""
     backText: qsTrId("go_back_to_task_pps")
     backRoute: RoutesName.taskApplications
     onRetryRequested: screen.refresh()
