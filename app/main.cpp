@@ -8,6 +8,7 @@
 #include "helpers/utils/log_rules.h"
 #include "startup.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QStringList>
@@ -20,6 +21,19 @@ Q_IMPORT_QML_PLUGIN(NorviaPlugin)
 extern void qml_register_types_Norvia_Core();
 
 namespace {
+
+/// Start-up failed: said on standard error, and the application will not start.
+bool startFailed = false;
+
+/// Says why start-up failed and ends the run with status 1: at once when the
+/// entry point has not returned yet (it then refuses to start), or once the
+/// event loop runs.
+void failStart(const char* why) {
+  std::fprintf(stderr, "norvia: start-up failed: %s\n", why);
+  std::fflush(stderr);
+  startFailed = true;
+  QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+}
 
 QCoro::Task<> start(EngineBinding binding) {
   // 1. The engine binding: assets, fonts and QML types. Fonts are registered
@@ -34,11 +48,11 @@ QCoro::Task<> start(EngineBinding binding) {
   auto* root = new RootView;
 
   // 2 to 4. Preference store, style, language. A store that cannot be opened
-  // ends start-up here: the root view is never attached.
+  // ends start-up here: the root view is never attached, and the run ends.
   try {
     co_await Startup::restore();
   } catch (const std::exception& error) {
-    qCritical("start-up failed: %s", error.what());
+    failStart(error.what());
     delete root;
     co_return;
   }
@@ -46,6 +60,7 @@ QCoro::Task<> start(EngineBinding binding) {
   // 5. The root view.
   QQuickItem* item = root->build();
   if (item == nullptr) {
+    failStart("the window's root view could not be built");
     delete root;
     co_return;
   }
@@ -66,5 +81,6 @@ extern "C" Q_DECL_EXPORT int engine_main(const EngineBinding* binding, int argc,
   }
   if (!gateway.apiBaseUrl.isEmpty()) Startup::useGateway(gateway.apiBaseUrl);
   fireAndForget(start(*binding));
-  return 0;
+  // A failure before the first wait refuses the start, as a wrong gateway does.
+  return startFailed ? 1 : 0;
 }

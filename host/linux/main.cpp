@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
       exitCode = 1;
     } else {
       QGuiApplication::setQuitOnLastWindowClosed(false);
-      QCoreApplication::exec();
+      // Non-zero when the application ended its run for a start-up that failed.
+      exitCode = QCoreApplication::exec();
     }
   }
   return exitCode;

@@ -99,6 +99,23 @@ class TestEngine : public QObject {
     QVERIFY(launcher.readAllStandardError().contains("not an absolute http or https URL"));
   }
 
+  // A start-up that fails (a preference store that cannot be opened: here a
+  // folder where its file should be) says why and ends the launcher with 1,
+  // where it went on running with nothing usable.
+  void launcherEndsAFailedStartUp() {
+    QTemporaryDir config;
+    QVERIFY(QDir(config.path()).mkpath(QStringLiteral("norvia/norvia.ini")));
+    QProcess launcher;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", config.path());
+    launcher.setProcessEnvironment(env);
+    launcher.start(QFileInfo(kDataDir).absolutePath() + "/norvia", {});
+    QVERIFY(launcher.waitForFinished(20000));
+    QCOMPARE(launcher.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(launcher.exitCode(), 1);
+    QVERIFY(launcher.readAllStandardError().contains("start-up failed: The preference store cannot be opened"));
+  }
+
   void showsTheApplication() {
     std::vector<const char*> arguments{"a", "b c"};
     const EngineProperties props =
