@@ -309,23 +309,33 @@ std::unique_ptr<QAccessibleEvent> maskedCopy(QAccessibleEvent* event) {
   }
 }
 
+/// The update handler installed before ours (another layer's, a test's):
+/// every event goes on to it, masked. None: Qt's own way, to the platform's
+/// bridge.
+QAccessible::UpdateHandler previousHandler = nullptr;
+
 void maskingUpdateHandler(QAccessibleEvent* event);
 
-void forward(QAccessibleEvent* event) {
-  // To the platform's bridge, as if no handler were installed.
+/// Hands an event to the platform's bridge. Qt hands one to the bridge only
+/// while no update handler is installed (and offers no other way to it): with
+/// no handler before ours, ours steps aside for that one call.
+void toPlatform(QAccessibleEvent* event) {
   QAccessible::installUpdateHandler(nullptr);
   QAccessible::updateAccessibility(event);
   QAccessible::installUpdateHandler(&maskingUpdateHandler);
 }
 
 void maskingUpdateHandler(QAccessibleEvent* event) {
-  if (event != nullptr && maskedInputs().contains(event->object())) {
-    if (const std::unique_ptr<QAccessibleEvent> masked = maskedCopy(event)) {
-      forward(masked.get());
-      return;
-    }
+  // Every event through here is masked, one raised while another is handled
+  // (nested) too: the handler stays installed while a previous one runs.
+  std::unique_ptr<QAccessibleEvent> masked;
+  if (event != nullptr && maskedInputs().contains(event->object())) masked = maskedCopy(event);
+  QAccessibleEvent* out = masked ? masked.get() : event;
+  if (previousHandler != nullptr) {
+    previousHandler(out);
+    return;
   }
-  forward(event);
+  toPlatform(out);
 }
 
 /// Whether the finder stands where a unit (a word, a sentence) starts or ends.
@@ -409,7 +419,8 @@ void install() {
   if (installed) return;
   installed = true;
   QAccessible::installFactory(&textInputFactory);
-  QAccessible::installUpdateHandler(&maskingUpdateHandler);
+  // Once, in front of the handler there was (chained to, never dropped).
+  previousHandler = QAccessible::installUpdateHandler(&maskingUpdateHandler);
 }
 
 bool masks(const QObject* object) { return maskedInputs().contains(object); }
