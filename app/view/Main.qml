@@ -32,6 +32,16 @@ FocusScope {
         value: root.width >= Frame.breakpoint
     }
 
+    // The tooltip every control shares (ToolTip.text) draws its text as
+    // written: a gateway's text in one is never markup. Set once the first
+    // frame is drawn (asking for the shared tooltip builds it).
+    Connections {
+        target: Assets
+        enabled: !root.plainTips
+        function onFirstFrameDrawnChanged(): void { root.plainTips = MyKit.plainText(root.ToolTip.toolTip) }
+    }
+    property bool plainTips: false
+
     Rectangle {
         anchors.fill: parent
         color: root.Material.backgroundColor

@@ -3,7 +3,8 @@ import QtQuick.Controls
 import Norvia.Core
 
 // The kit's check box: the toolkit's, with the kit's focus ring around its box
-// while the keyboard has it (the toolkit's own mark is a faint halo).
+// while the keyboard has it (the toolkit's own mark is a faint halo), its text
+// drawn as written (the toolkit's reads a text like markup as markup).
 //   held   the page's controller holds `checked`: a click (or Space) reports
 //          `clicked` and leaves the box as it is until the page changes it.
 //          (`checkable: false` would do the same, but a reader would meet a
@@ -23,7 +24,11 @@ CheckBox {
         box.nextCheckState = box.held ? box.keepState : undefined
     }
     onHeldChanged: box.chooseNextState()
-    Component.onCompleted: box.chooseNextState()
+    Component.onCompleted: {
+        box.chooseNextState()
+        // Its text as written, never as markup.
+        MyKit.plainText(box)
+    }
 
     // A reader's press or toggle does what Space does.
     function accessiblePressAction(): void { MyKit.click(box) }

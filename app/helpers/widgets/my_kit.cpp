@@ -170,6 +170,13 @@ void MyKit::click(QQuickItem* button) const {
 
 int MyKit::cursorFlashTime() const { return QGuiApplication::styleHints()->cursorFlashTime(); }
 
+bool MyKit::plainText(QObject* control) const {
+  QObject* content = control != nullptr ? control->property("contentItem").value<QObject*>() : nullptr;
+  if (content == nullptr || content->metaObject()->indexOfProperty("textFormat") < 0) return false;
+  // Text.PlainText (Qt::PlainText): the same number for every text item.
+  return content->setProperty("textFormat", static_cast<int>(Qt::PlainText));
+}
+
 void MyKit::tellHighlight(QQuickItem* option) const {
   if (option == nullptr) return;
   QAccessibleEvent event(option, QAccessible::Focus);

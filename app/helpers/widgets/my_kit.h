@@ -91,6 +91,13 @@ class MyKit : public QObject {
   /// The platform's time of a text cursor's blink, on and off, in ms (0: it does not blink).
   Q_INVOKABLE int cursorFlashTime() const;
 
+  /// Has a toolkit control (a CheckBox, a RadioButton, an ItemDelegate, a
+  /// ToolTip …) draw its text as written: its style's text item keeps Qt's
+  /// automatic format, which reads a text that looks like markup (a gateway's)
+  /// as markup. `Component.onCompleted: MyKit.plainText(control)`. True when
+  /// the control's content item is a text.
+  Q_INVOKABLE bool plainText(QObject* control) const;
+
  private:
   explicit MyKit(QObject* parent = nullptr);
 };
