@@ -7,38 +7,68 @@ import Norvia.Core
 // primary colour's tint with a check mark while it is. Each chip takes the
 // keyboard focus (Tab); Space or Enter chooses it or lets it go, as a click
 // does. Each chip's objectName is the row's objectName + ":" + its value, and
-// its `checked` says whether it is chosen. For a short catalogue (a role's
-// permissions): every chip is made at once.
+// its `checked` says whether it is chosen. However many the choices (a
+// business's permissions come from the gateway), only the chips in sight are
+// built (RowsInSight): the row stands as high as all of them. A chip is as
+// wide as its text and the room for its check mark, checked or not.
 //   model        the choices (a RecordListModelBase)
 //   textRole     the role a chip shows (default "name")
 //   valueRole    the role that identifies a choice (default "recordId")
 //   selected     the chosen values (an array, in any order)
 //   spacing      between the chips, across and down (default 8)
 //   signal toggled(var value)   a chip was chosen or let go
-Flow {
+Item {
     id: chips
 
     property RecordListModelBase model
     property string textRole: "name"
     property string valueRole: "recordId"
     property var selected: []
+    property real spacing: 8
 
     signal toggled(var value)
 
-    spacing: 8
+    implicitHeight: Math.max(0, inSight.contentHeight - chips.spacing)
+
+    // The chips' words, measured in their font.
+    MyText {
+        id: probe
+        visible: false
+        type: "labelLarge"
+        fontWeight: 500
+    }
+
+    RowsInSight {
+        id: inSight
+        width: chips.width
+        height: inSight.contentHeight
+        model: chips.model
+        flow: true
+        textRole: chips.textRole
+        font: probe.label.font
+        // Padding, the check mark and its gap.
+        chipPadding: 24 + 16 + 6
+        spacing: chips.spacing
+        rowHeight: 32 + chips.spacing
+    }
 
     Repeater {
-        model: chips.model
+        model: inSight.rows
         delegate: Rectangle {
             id: chip
 
             required property var model
+            required property real cellX
+            required property real cellY
+            required property real cellWidth
             readonly property var value: chip.model[chips.valueRole]
             readonly property bool checked: chips.selected.indexOf(chip.value) >= 0
             readonly property color ink: chip.checked ? Theme.primaryText : Theme.theme.colorScheme.surfaceForeground
 
             objectName: chips.objectName + ":" + chip.value
-            width: Math.min(chips.width, face.implicitWidth + 24)
+            x: chip.cellX
+            y: chip.cellY
+            width: Math.min(chips.width, chip.cellWidth)
             height: 32
             radius: 8
             color: chip.checked ? Theme.withAlpha(Theme.primaryColor, hover.hovered ? 56 : 36)
@@ -72,7 +102,7 @@ Flow {
                     id: label
                     anchors.verticalCenter: parent.verticalCenter
                     width: Math.min(label.implicitWidth,
-                                    chips.width - 24 - (chip.checked ? mark.width + face.spacing : 0))
+                                    chip.width - 24 - (chip.checked ? mark.width + face.spacing : 0))
                     text: chip.model[chips.textRole] ?? ""
                     type: "labelLarge"
                     fontWeight: 500

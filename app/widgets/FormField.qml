@@ -11,6 +11,9 @@ import Norvia.Core
 //   message                a message of the page's own (the gateway's, say)
 //   validator, fieldName   the form and the field
 //   label                  the title above the field (none when empty)
+//   labelLines             the lines the label may take (0: as many as it
+//                          needs); a longer one ends in an ellipsis, whole in
+//                          its tooltip (fields of one height, built in sight)
 //   placeholderText, password, inputMethodHints
 //   accessibleName         what a screen reader calls the field (default the
 //                          label, or the placeholder where it has none)
@@ -21,6 +24,7 @@ ColumnLayout {
     property MyFormValidator validator
     property string fieldName
     property string label
+    property int labelLines: 0
     property string accessibleName: formField.label.length > 0 ? formField.label
                                   : input.placeholderText.length > 0 ? input.placeholderText : formField.Accessible.name
     property alias placeholderText: input.placeholderText
@@ -47,6 +51,8 @@ ColumnLayout {
         text: formField.label
         type: "labelLarge"
         fontWeight: 600
+        maxLines: formField.labelLines
+        overflow: formField.labelLines > 0 ? "ellipsis" : "clip"
         Layout.fillWidth: true
     }
 

@@ -132,7 +132,6 @@ void TestViewBusinessRoles::createARoleWithPermissions() {
   // (its chip then shows the check mark); the keyboard moves on to the next
   // chip and chooses it.
   QTRY_VERIFY(shown(anywhere("rolePermissions:5")));
-  QVERIFY(anywhere("rolePermissions")->inherits("QQuickFlow"));
   QVERIFY(m_view->click("rolePermissions:5"));
   QTRY_VERIFY(anywhere("rolePermissions:5")->property("checked").toBool());
   m_view->pressKey(Qt::Key_Tab);

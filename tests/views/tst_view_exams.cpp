@@ -72,7 +72,7 @@ void TestViewExams::init() {
                                                                {"topic", "Rivers"}, {"stage_type", "Class"},
                                                                {"stage_value", 6},
                                                                {"created_at", "2026-12-01T08:00:00Z"}}}));
-  m_questions = {question(51, "Which river is the longest?", "multiple_choice", {"Nile", "Congo"}, "Nile"),
+  m_questions = {question(51, "Which river is the longest?", "multiple_choice", {"Nile", "Congo", "<b>Niger</b>"}, "Nile"),
                  question(52, "Where does a river begin?", "short_answer", {}, "Source"),
                  question(53, "Rivers flow downhill.", "true_false", {"True", "False"}, "True")};
   m_gateway->on("GET", kExams + "5/questions/", FakeResponse::json(200, m_questions));
@@ -107,6 +107,10 @@ void TestViewExams::takeAThreeQuestionExam() {
   QVERIFY(!shown(anywhere("examDialogSave")));
 
   shot("exam-dialog");
+  // A choice that looks like markup reads as it is written.
+  QQuickItem* marked = anywhere("choice:0:<b>Niger</b>");
+  QVERIFY(marked != nullptr);
+  QCOMPARE(marked->property("contentItem").value<QObject*>()->property("textFormat").toInt(), int(Qt::PlainText));
   QVERIFY(m_view->click("choice:0:Congo"));
   QVERIFY(m_view->click("nextQuestion"));
   QTRY_VERIFY(shown(anywhere("answer:1")));

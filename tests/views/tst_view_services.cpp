@@ -182,21 +182,30 @@ void TestViewServices::unsentRequestKeepsWhatWasTyped() {
 // one), and a new request's row lies inside the requests' card.
 // A catalogue of 2,000 services and 2,000 requests under it: the page builds
 // the services' buttons and the requests' rows in sight only, at the top and
-// at the end of the page alike.
+// at the end of the page alike; and a service asking for 2,000 fields, its
+// dialog's fields (all of them were built).
 void TestViewServices::longListsBuildWhatIsInSight_data() {
   QTest::addColumn<QString>("prefix");
   QTest::newRow("catalogue services") << "miniService:";
   QTest::newRow("requests") << "deleteRequest:";
+  QTest::newRow("a service's fields") << "requestField:";
 }
 
 void TestViewServices::longListsBuildWhatIsInSight() {
   QFETCH(QString, prefix);
   QJsonArray majors;
+  // The first service asks for 2,000 fields.
+  QJsonArray fields;
+  for (int i = 1; i <= 2000; ++i) {
+    fields.append(QJsonObject{{"key", QStringLiteral("f%1").arg(i)}, {"label", QStringLiteral("Field %1").arg(i)},
+                              {"type", "text"}});
+  }
   for (int major = 0; major < 400; ++major) {
     QJsonArray minis;
     for (int k = 1; k <= 5; ++k) {
       const int id = major * 5 + k;
-      minis.append(QJsonObject{{"id", id}, {"name", QStringLiteral("Service %1").arg(id)}, {"fields", QJsonArray{}}});
+      minis.append(QJsonObject{{"id", id}, {"name", QStringLiteral("Service %1").arg(id)},
+                               {"fields", id == 1 ? fields : QJsonArray{}}});
     }
     majors.append(
         QJsonObject{{"id", major + 1}, {"name", QStringLiteral("Cameras %1").arg(major + 1)}, {"mini_services", minis}});
@@ -223,6 +232,11 @@ void TestViewServices::longListsBuildWhatIsInSight() {
   const auto cards = [&] {
     return anywhere("catalogue")->property("contentItem").value<QQuickItem*>()->childItems().size();
   };
+  if (prefix == QLatin1String("requestField:")) {
+    QVERIFY(m_view->click("miniService:1"));
+    QVERIFY(m_view->waitForPopup("serviceRequestDialog"));
+    QTRY_VERIFY(someInSight());
+  }
   if (prefix == QLatin1String("miniService:")) QVERIFY(someInSight());
   QVERIFY2(built().size() < 200 && cards() < 100, qPrintable(QStringLiteral("%1 %2").arg(built().size()).arg(cards())));
 
@@ -231,6 +245,26 @@ void TestViewServices::longListsBuildWhatIsInSight() {
     QMetaObject::invokeMethod(anywhere("catalogue"), "positionViewAtIndex", Q_ARG(int, 399), Q_ARG(int, 1));
     QTRY_VERIFY(anywhere("miniService:2000") != nullptr);
     QVERIFY(m_view->scrollIntoSight(anywhere("miniService:2000")));
+  } else if (prefix == QLatin1String("requestField:")) {
+    // The dialog's body scrolled to its end: the last field is built, typed in, and sent.
+    QTRY_VERIFY(anywhere("requestFields") != nullptr);
+    QQuickItem* fieldsArea = anywhere("requestFields");
+    QVERIFY(fieldsArea->height() > 2000 * 48);
+    QVERIFY(m_view->typeInto("requestField:f1Field", "first"));
+    QQuickItem* body = fieldsArea;
+    while (body != nullptr && !body->inherits("QQuickFlickable")) body = body->parentItem();
+    QVERIFY(body != nullptr);
+    body->setProperty("contentY", body->property("contentHeight").toReal() - body->height());
+    QTRY_VERIFY(anywhere("requestField:f2000") != nullptr);
+    QVERIFY(m_view->scrollIntoSight(anywhere("requestField:f2000")));
+    QVERIFY(m_view->typeInto("requestField:f2000Field", "last"));
+    m_gateway->on("POST", kRequests, FakeResponse::json(201, request(9, "pending")));
+    QVERIFY(m_view->clickInSight("serviceRequestDialogSave"));
+    QTRY_COMPARE(m_gateway->requestsTo("POST", kRequests).size(), 1);
+    const QJsonObject sent = QJsonDocument::fromJson(m_gateway->requestsTo("POST", kRequests).constFirst().body).object();
+    QCOMPARE(sent.value("f1").toString(), QStringLiteral("first"));
+    QCOMPARE(sent.value("f2000").toString(), QStringLiteral("last"));
+    QCOMPARE(sent.value("f1000").toString(), QString());
   } else {
     QMetaObject::invokeMethod(anywhere("catalogue"), "positionViewAtEnd");
     QTRY_VERIFY(someInSight());

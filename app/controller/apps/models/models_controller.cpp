@@ -21,6 +21,9 @@
 
 namespace {
 
+/// The columns a retraining input must hold shown under it; the rest are counted.
+constexpr qsizetype kShownRequirementLines = 20;
+
 
 const QString kImages = QStringLiteral("images");
 
@@ -488,8 +491,10 @@ QVariantList ModelsController::retrainRequirements() const {
   QVariantList requirements;
   if (!m_selectedRetrainTask) return requirements;
   for (const TrainingInput& input : TrainingInput::ofTask(*m_selectedRetrainTask)) {
+    // The first columns, and how many more (an input may name thousands).
     QStringList lines;
     for (const QJsonValue& value : input.details) {
+      if (lines.size() == kShownRequirementLines) break;
       const QJsonObject detail = value.toObject();
       const QJsonValue description = detail.value(QStringLiteral("description"));
       lines.append(detail.value(QStringLiteral("column_name")).toString() + QStringLiteral(": ") +
@@ -497,7 +502,8 @@ QVariantList ModelsController::retrainRequirements() const {
     }
     requirements.append(QVariantMap{
         {QStringLiteral("title"), translated("required_columns") + QLatin1Char(' ') + input.name + QLatin1Char(':')},
-        {QStringLiteral("lines"), lines}});
+        {QStringLiteral("lines"), lines},
+        {QStringLiteral("more"), static_cast<int>(input.details.size() - lines.size())}});
   }
   return requirements;
 }

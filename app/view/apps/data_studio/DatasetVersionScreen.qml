@@ -14,6 +14,8 @@ PageScaffold {
     readonly property DatasetController controller: ControllerRegistry.put("DatasetController", "") as DatasetController
     readonly property string versionId: NavigationService.parameter("id")
     readonly property string versionTitle: qsTrId("version") + " " + screen.controller.versionNumber
+    // The preview's columns at most.
+    readonly property int shownColumns: 50
 
     title: screen.versionTitle
     breadcrumb: [{ "name": qsTrId("data_studio") }, { "name": qsTrId("datasets") }, { "name": screen.versionTitle }]
@@ -176,7 +178,16 @@ PageScaffold {
                     Layout.preferredHeight: Math.min(previewTable.implicitHeight, 560)
                     visible: screen.controller.preview.count > 0
                     model: screen.controller.preview
-                    columns: Array.from(screen.controller.columns).map((name, index) => ({ "role": "c" + index, "title": name, "width": 130 }))
+                    // The first fifty of the dataset's columns (it may have thousands).
+                    columns: Array.from(screen.controller.columns).slice(0, screen.shownColumns)
+                                  .map((name, index) => ({ "role": "c" + index, "title": name, "width": 130 }))
+                }
+                MyText {
+                    objectName: "morePreviewColumns"
+                    Layout.fillWidth: true
+                    visible: previewTable.visible && screen.controller.columns.length > screen.shownColumns
+                    text: qsTrId("more_columns_not_shown").arg(screen.controller.columns.length - screen.shownColumns)
+                    muted: true
                 }
             }
         }

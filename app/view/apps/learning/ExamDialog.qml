@@ -65,6 +65,9 @@ RouteDialog {
             id: page
             required property var modelData
             required property int index
+            readonly property var choices: page.modelData.type === "multiple_choice" || page.modelData.type === "true_false"
+                                           ? page.modelData.choices ?? [] : []
+            readonly property int shownChoices: 50
             width: pager.width
             height: pager.height
             contentHeight: body.implicitHeight
@@ -92,9 +95,9 @@ RouteDialog {
                 }
 
                 Repeater {
-                    // A question's few choices.
-                    model: page.modelData.type === "multiple_choice" || page.modelData.type === "true_false"
-                           ? page.modelData.choices : []
+                    // A question's choices: its first fifty, however many the
+                    // gateway sent (the others are counted below them).
+                    model: page.choices.slice(0, page.shownChoices)
                     delegate: RadioButton {
                         id: choice
                         function accessiblePressAction(): void { MyKit.click(choice) }
@@ -104,9 +107,19 @@ RouteDialog {
                         Layout.fillWidth: true
                         checked: dialog.controller.answers[page.index] === choice.modelData
                         onClicked: dialog.controller.setAnswer(page.index, choice.modelData)
+                        // The gateway's choice as written, never as markup.
+                        Component.onCompleted: MyKit.plainText(choice)
                         text: choice.modelData
                         font.pixelSize: 14
                     }
+                }
+
+                MyText {
+                    objectName: "moreChoices:" + page.index
+                    Layout.fillWidth: true
+                    visible: page.choices.length > page.shownChoices
+                    text: qsTrId("and_more").arg(page.choices.length - page.shownChoices)
+                    muted: true
                 }
 
                 TextField {

@@ -7,7 +7,9 @@ import Norvia.Core
 // What the chosen retraining task needs and its inputs, shared by the two
 // retraining dialogs: the description, the columns each input's files must
 // hold, then one row per input (a text field, a file to pick, or the project
-// whose images are used). Nothing while no task is chosen.
+// whose images are used). Nothing while no task is chosen. What the gateway
+// lists is shown up to a bound (twenty inputs, twenty columns for each), the
+// rest counted ("…and 12 more").
 //   controller    the dialog's ModelsController
 //   description   the text above the requirements
 // The repeated rows stand in columns (positioners), not in layouts: the
@@ -34,8 +36,12 @@ Column {
         muted: true
     }
 
+    readonly property int shownInputs: 20
+    readonly property var requirements: taskBlock.controller.retrainRequirements
+    readonly property var inputs: taskBlock.controller.retrainInputs
+
     Repeater {
-        model: taskBlock.controller.retrainRequirements
+        model: taskBlock.requirements.slice(0, taskBlock.shownInputs)
         Column {
             id: requirement
             required property var modelData
@@ -57,11 +63,25 @@ Column {
                     type: "bodySmall"
                 }
             }
+            MyText {
+                x: 8
+                width: requirement.width - 8
+                visible: requirement.modelData.more > 0
+                text: qsTrId("and_more").arg(requirement.modelData.more)
+                type: "bodySmall"
+                muted: true
+            }
         }
+    }
+    MyText {
+        width: taskBlock.width
+        visible: taskBlock.requirements.length > taskBlock.shownInputs
+        text: qsTrId("and_more").arg(taskBlock.requirements.length - taskBlock.shownInputs)
+        muted: true
     }
 
     Repeater {
-        model: taskBlock.controller.retrainInputs
+        model: taskBlock.inputs.slice(0, taskBlock.shownInputs)
         ColumnLayout {
             id: inputRow
             required property var modelData
@@ -111,5 +131,12 @@ Column {
                 }
             }
         }
+    }
+    MyText {
+        objectName: "retrainMoreInputs"
+        width: taskBlock.width
+        visible: taskBlock.inputs.length > taskBlock.shownInputs
+        text: qsTrId("and_more").arg(taskBlock.inputs.length - taskBlock.shownInputs)
+        muted: true
     }
 }

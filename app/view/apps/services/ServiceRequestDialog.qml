@@ -28,24 +28,48 @@ RouteDialog {
         function onRequestSent(): void { dialog.finish() }
     }
 
-    // The fields stand in a column, not in the dialog's layout: they are
-    // rebuilt for the next service while the dialog is closed, where no layout
-    // is polished, and a layout of Qt 6.4 would go on listing the destroyed
-    // fields (see RetrainTaskBlock).
-    Column {
+    // The service's fields, however many: only those in sight are built (what
+    // is typed lives in the form). Each label stands on one line (whole in its
+    // tooltip), so that every field takes the same room. They stand in an
+    // item of their own, not in the dialog's layout: they are rebuilt for the
+    // next service while the dialog is closed, where no layout is polished,
+    // and a layout of Qt 6.4 would go on listing the destroyed fields (see
+    // RetrainTaskBlock).
+    Item {
         id: requestFields
+        objectName: "requestFields"
         Layout.fillWidth: true
-        spacing: 12
-        Repeater {
+        // Without the room under the last field.
+        Layout.preferredHeight: Math.max(0, fieldsInSight.contentHeight - 12)
+
+        // One field's height, measured.
+        FormField {
+            id: fieldSize
+            visible: false
+            width: requestFields.width
+            label: "X"
+            labelLines: 1
+        }
+        RowsInSight {
+            id: fieldsInSight
+            width: requestFields.width
+            height: fieldsInSight.contentHeight
             model: dialog.controller.requestFields
+            rowHeight: fieldSize.implicitHeight + 12
+        }
+        Repeater {
+            model: fieldsInSight.rows
             FormField {
                 id: field
                 required property var modelData
+                required property real cellY
+                y: field.cellY
                 width: requestFields.width
                 objectName: "requestField:" + field.modelData.key
                 validator: dialog.controller.requestForm
                 fieldName: field.modelData.key
                 label: field.modelData.label
+                labelLines: 1
             }
         }
     }
