@@ -120,6 +120,7 @@ GalleryPage {
             }
             TextField {
                 id: titleField
+                cursorDelegate: FieldCursor {}
                 objectName: "toastTextField"
                 Layout.fillWidth: true
                 Layout.topMargin: 8

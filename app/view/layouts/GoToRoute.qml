@@ -72,6 +72,7 @@ Popup {
 
         TextField {
             id: field
+            cursorDelegate: FieldCursor {}
             objectName: "goToField"
             Layout.fillWidth: true
             placeholderText: qsTrId("go_to_route")

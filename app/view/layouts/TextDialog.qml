@@ -50,6 +50,7 @@ Dialog {
 
         TextArea {
             id: bodyArea
+            cursorDelegate: FieldCursor {}
             objectName: "textDialogBody"
             text: textDialog.bodyText
             // A reader meets the text by the dialog's title.

@@ -83,6 +83,7 @@ PageScaffold {
 
                     TextField {
                         id: searchField
+                        cursorDelegate: FieldCursor {}
                         objectName: "chatSearch"
                         Layout.fillWidth: true
                         Layout.leftMargin: 20
@@ -439,6 +440,7 @@ PageScaffold {
                         spacing: 8
                         TextField {
                             id: composer
+                            cursorDelegate: FieldCursor {}
                             objectName: "chatComposer"
                             Layout.fillWidth: true
                             text: screen.controller.messageController.text

@@ -78,6 +78,7 @@ PageScaffold {
                         }
                         TextField {
                             id: fileField
+                            cursorDelegate: FieldCursor {}
                             objectName: "pickedFileField"
                             Layout.fillWidth: true
                             readOnly: true

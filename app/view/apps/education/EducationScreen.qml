@@ -185,6 +185,7 @@ PageScaffold {
                                                 + Math.min(4, Math.max(2, question.lineCount)) * metrics.height
                         TextArea {
                             id: question
+                            cursorDelegate: FieldCursor {}
                             objectName: "studyQuestionField"
                             wrapMode: TextEdit.Wrap
                             selectByMouse: true
@@ -274,6 +275,7 @@ PageScaffold {
         }
         TextField {
             id: field
+            cursorDelegate: FieldCursor {}
             objectName: row.objectName + "Field"
             Layout.fillWidth: true
             inputMethodHints: row.numbers ? Qt.ImhDigitsOnly : Qt.ImhNone

@@ -175,6 +175,8 @@ RoutePopup {
 
     component ComposeField: TextField {
         id: field
+        // (Wrapped by hand: Qt 6.4 makes no component of it inside an inline component.)
+        cursorDelegate: Component { FieldCursor {} }
         selectByMouse: true
         font.family: "Poppins"
         font.pixelSize: 14

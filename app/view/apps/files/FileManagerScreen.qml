@@ -174,6 +174,7 @@ PageScaffold {
 
                         TextField {
                             id: search
+                            cursorDelegate: FieldCursor {}
                             objectName: "fileSearch"
                             Layout.preferredWidth: 250
                             Layout.minimumWidth: 120

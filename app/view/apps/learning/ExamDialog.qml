@@ -124,6 +124,7 @@ RouteDialog {
 
                 TextField {
                     id: answerField
+                    cursorDelegate: FieldCursor {}
                     objectName: "answer:" + page.index
                     visible: page.modelData.type === "short_answer" || page.modelData.type === "open_ended"
                     Layout.fillWidth: true

@@ -37,6 +37,8 @@ RecordDialog {
 
     component PlainField: TextField {
         id: plain
+        // (Wrapped by hand: Qt 6.4 makes no component of it inside an inline component.)
+        cursorDelegate: Component { FieldCursor {} }
         width: parent ? parent.width : implicitWidth
         font.pixelSize: 14
         selectByMouse: true

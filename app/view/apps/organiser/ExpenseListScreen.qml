@@ -125,6 +125,7 @@ PageScaffold {
 
             TextField {
                 id: searchField
+                cursorDelegate: FieldCursor {}
                 objectName: "expenseSearch"
                 Layout.fillWidth: true
                 text: screen.controller.searchQuery

@@ -145,6 +145,7 @@ Item {
                     }
                     TextField {
                         id: urlField
+                        cursorDelegate: FieldCursor {}
                         objectName: "zipUrlField"
                         Layout.fillWidth: true
                         placeholderText: qsTrId("zip_url")

@@ -407,6 +407,7 @@ PageScaffold {
         }
         TextField {
             id: line
+            cursorDelegate: FieldCursor {}
             objectName: textRow.lines === 1 ? textRow.objectName + "Field" : ""
             visible: textRow.lines === 1
             Layout.fillWidth: true
@@ -428,6 +429,7 @@ PageScaffold {
 
             TextArea {
                 id: area
+                cursorDelegate: FieldCursor {}
                 objectName: textRow.lines > 1 ? textRow.objectName + "Field" : ""
                 text: textRow.value
                 placeholderText: textRow.hint

@@ -39,6 +39,7 @@ PageScaffold {
 
             TextField {
                 id: searchField
+                cursorDelegate: FieldCursor {}
                 objectName: "applicationSearch"
                 Layout.fillWidth: true
                 text: screen.controller.searchText

@@ -44,6 +44,7 @@ ColumnLayout {
 
     TextField {
         id: input
+        cursorDelegate: FieldCursor {}
         objectName: field.objectName.length > 0 ? field.objectName + "Field" : ""
         Layout.fillWidth: true
         text: field.textController ? field.textController.text : ""

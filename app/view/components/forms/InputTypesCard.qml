@@ -87,6 +87,7 @@ GallerySection {
                 EntryLabel { text: "TextArea"; Layout.topMargin: 20 }
                 TextArea {
                     id: textArea
+                    cursorDelegate: FieldCursor {}
                     objectName: "textArea"
                     Layout.fillWidth: true
                     // Four lines high, however much is typed.

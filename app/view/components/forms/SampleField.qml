@@ -12,6 +12,7 @@ import Norvia.Core
 //   password     obscured
 TextField {
     id: sample
+    cursorDelegate: FieldCursor {}
 
     property real textSize: 14
     property real inset: 12

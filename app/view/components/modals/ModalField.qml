@@ -29,6 +29,7 @@ ColumnLayout {
     }
     TextField {
         id: input
+        cursorDelegate: FieldCursor {}
         objectName: "modalField:" + field.label
         Layout.fillWidth: true
         placeholderText: field.hint

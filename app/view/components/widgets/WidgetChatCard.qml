@@ -146,6 +146,7 @@ GallerySection {
 
         TextField {
             id: input
+            cursorDelegate: FieldCursor {}
             objectName: "widgetChatInput"
             Layout.fillWidth: true
             text: card.controller.messageController.text

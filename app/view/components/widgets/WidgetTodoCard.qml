@@ -83,6 +83,7 @@ GallerySection {
         spacing: 12
         TextField {
             id: input
+            cursorDelegate: FieldCursor {}
             objectName: "todoInput"
             Layout.fillWidth: true
             text: card.controller.todoController.text
