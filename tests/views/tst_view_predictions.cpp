@@ -360,8 +360,14 @@ void TestViewPredictions::fieldsOfAWideTaskInSight() {
   for (const QQuickItem* child : fields->childItems()) built += child->objectName().startsWith("column:") ? 1 : 0;
   QVERIFY2(built > 0 && built < 60, qPrintable(QString::number(built)));
 
-  // Further down, as a user scrolls: the field there is built; what is typed stays.
+  // By the keyboard: Tab goes from field to field past the first screenful,
+  // each one brought into sight as it takes the focus.
   QVERIFY(m_view->typeInto("column:f1", "a"));
+  for (int i = 0; i < 30; ++i) m_view->pressKey(Qt::Key_Tab);
+  QTRY_VERIFY(anywhere("column:f31") != nullptr && anywhere("column:f31")->hasActiveFocus());
+  QTRY_VERIFY(inSight(anywhere("column:f31")));
+
+  // Further down, as a user scrolls: the field there is built; what is typed stays.
   QQuickItem* page = m_view->currentPage();
   page->setProperty("contentY", fields->mapToItem(page->property("contentItem").value<QQuickItem*>(), QPointF(0, 0)).y() + 60 * 1500);
   QTRY_VERIFY(shown(anywhere("column:f1502")));
