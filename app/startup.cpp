@@ -1,4 +1,4 @@
-#include "helpers/widgets/masked_password_accessible.h"
+#include "helpers/widgets/reader_accessible.h"
 #include "startup.h"
 
 #include "app_constant.h"
@@ -39,8 +39,9 @@ QUrl rootViewUrl() { return QUrl(QStringLiteral("qrc:/qt/qml/Norvia/view/Main.qm
 
 namespace Startup {
 QCoro::Task<> restore() {
-  // Password fields hand accessibility clients bullets, not the typed text.
-  MaskedPasswords::install();
+  // A screen reader hears every state drawn and every message shown;
+  // password fields hand it bullets, not the typed text.
+  ReaderAccessible::install();
   co_await LocalStorage::init();
   AppStyle::init();
   co_await ThemeCustomizer::init();

@@ -221,6 +221,15 @@ Popup {
                 else
                     return
                 event.accepted = true
+                // The keyboard stays on the grid: a reader is told of the
+                // day the cursor moved to (once a new month's days are made).
+                Qt.callLater(grid.tellCursorDay)
+            }
+
+            function tellCursorDay(): void {
+                const cell = dayCells.itemAt(picker.cursorParts.day - 1)
+                if (cell !== null && grid.activeFocus && picker.visible)
+                    MyKit.tellHighlight(cell)
             }
 
             // The days of the months around are left blank: plain spacers before the
@@ -234,6 +243,7 @@ Popup {
                 }
             }
             Repeater {
+                id: dayCells
                 model: grid.monthDays
                 delegate: Item {
                     id: cell

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Norvia.Core
 
-// The message under a field: shown (in the danger colour) only when there is one.
+// The message under a field: shown (in the danger colour) only when there is
+// one, and heard by a reader as an alert when it shows.
 MyText {
     id: fieldMessage
 
@@ -13,4 +14,5 @@ MyText {
     text: fieldMessage.message
     type: "bodySmall"
     color: Theme.contentTheme.danger
+    alert: true
 }

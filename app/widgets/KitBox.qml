@@ -31,10 +31,13 @@ Item {
     // A box whose tap a page handles is a control: Tab reaches it, Enter or
     // Space taps it, and a reader names it by its first text (a page may name
     // it with `accessibleName`). Boxes that take the focus themselves (a
-    // SquareButton) keep their own ways.
+    // SquareButton) keep their own ways. A box that stands for a control
+    // doing nothing (a gallery's chip without an action) says `tappable:
+    // false`: it takes no tap.
     property string accessibleName
+    property bool tappable: true
     Component.onCompleted: {
-        if (!root.activeFocusOnTab && MyKit.handled(root, "tap"))
+        if (!root.activeFocusOnTab && root.tappable && MyKit.handled(root, "tap"))
             Qt.createComponent("KitTapTarget.qml").createObject(root, { box: root })
     }
 
@@ -144,6 +147,7 @@ Item {
 
         // A tap gives no visual feedback.
         TapHandler {
+            enabled: root.tappable
             onTapped: root.tap()
         }
     }

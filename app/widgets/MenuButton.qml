@@ -54,6 +54,7 @@ Item {
     Accessible.role: Accessible.ButtonMenu
     Accessible.name: FaceText.of(faceRow) || button.toolTip
     Accessible.onPressAction: button.openMenu()
+    ReaderState.expanded: button.menuOpen
     ToolTip.text: button.toolTip
     ToolTip.visible: button.toolTip.length > 0 && !button.menuOpen && (tap.containsMouse || FocusReturn.keyFocusItem === button)
     ToolTip.delay: 400

@@ -28,6 +28,9 @@ import Norvia.Core
 //                  drawn as written, never as markup); a page that draws
 //                  markup of its own on purpose says Text.StyledText or
 //                  Text.RichText
+//   alert          a message shown to the user (a snack bar's, a form's
+//                  error): a reader hears it when it shows and whenever its
+//                  words change while it shows (ReaderAccessible)
 //   label          the drawn Text, for what is not listed here
 Item {
     id: root
@@ -47,6 +50,7 @@ Item {
     property string overflow: "clip"
     property bool softWrap: true
     property int textFormat: Text.PlainText
+    property bool alert: false
     readonly property alias label: label
 
     readonly property var _style: root.style !== undefined && root.style !== null
@@ -69,7 +73,7 @@ Item {
 
     implicitWidth: root._fitSize > 0 ? root._styleWidth : label.implicitWidth
     // A reader finds every text of a page (a page's title says Heading).
-    Accessible.role: Accessible.StaticText
+    Accessible.role: root.alert ? Accessible.AlertMessage : Accessible.StaticText
     Accessible.name: root.text
     implicitHeight: label.implicitHeight
 

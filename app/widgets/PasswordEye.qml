@@ -2,9 +2,10 @@ import QtQuick
 import Norvia.Core
 
 // The show/hide button at a password field's end. It takes the keyboard
-// focus; Enter or Space taps it. A reader hears "Show password" or
-// "Hide password", a toggle that is on while the text shows, whatever the
-// field's echo mode (a masked field's accessible object lists what it holds).
+// focus; Enter or Space taps it. A reader hears "Show password", a check box
+// that is on while the text shows (Qt 6.4's bridge has no toggle button),
+// whatever the field's echo mode (a masked field's accessible object lists
+// what it holds).
 //   shown     whether the field shows its text now
 //   glyph     the glyph drawn (the page's: by default the eye open while the
 //             text is hidden, crossed out while it shows)
@@ -19,17 +20,19 @@ Item {
 
     signal toggled()
 
-    // A reader's press (the role gives the one Press action).
+    // A reader's press or toggle (the role gives one of each).
     function accessiblePressAction(): void {
+        eye.toggled()
+    }
+    function accessibleToggleAction(): void {
         eye.toggled()
     }
 
     width: 22
     height: 22
     activeFocusOnTab: true
-    Accessible.role: Accessible.Button
-    Accessible.name: eye.shown ? qsTrId("hide_password") : qsTrId("show_password")
-    Accessible.checkable: true
+    Accessible.role: Accessible.CheckBox
+    Accessible.name: qsTrId("show_password")
     Accessible.checked: eye.shown
     Keys.onReturnPressed: eye.toggled()
     Keys.onEnterPressed: eye.toggled()

@@ -41,23 +41,25 @@ Rectangle {
     readonly property alias textArea: area
 
     readonly property var _tools: {
-        // `label`: what a reader hears, in the current language.
+        // `label`: what a reader hears, in the current language; `kind`: a
+        // style turned on and off ("toggle", a check box for a reader), one
+        // of a set ("choice", a radio button), or an action.
         const tools = [
-            { "name": "bold", "glyph": "bold", "label": qsTrId("editor_bold") },
-            { "name": "italic", "glyph": "italic", "label": qsTrId("editor_italic") },
-            { "name": "underline", "glyph": "underline", "label": qsTrId("editor_underline") },
-            { "name": "h1", "glyph": "h1", "label": qsTrId("editor_heading_1") },
-            { "name": "h2", "glyph": "h2", "label": qsTrId("editor_heading_2") },
-            { "name": "paragraph", "glyph": "paragraph", "label": qsTrId("editor_paragraph") },
-            { "name": "bullet", "glyph": "listUnordered", "label": qsTrId("editor_bulleted_list") },
-            { "name": "numbered", "glyph": "listOrdered", "label": qsTrId("editor_numbered_list") },
-            { "name": "left", "glyph": "alignLeft", "label": qsTrId("editor_align_left") },
-            { "name": "center", "glyph": "alignCenter", "label": qsTrId("editor_align_center") },
-            { "name": "right", "glyph": "alignRight", "label": qsTrId("editor_align_right") },
-            { "name": "justify", "glyph": "alignJustify", "label": qsTrId("editor_justify") }]
+            { "name": "bold", "glyph": "bold", "label": qsTrId("editor_bold"), "kind": "toggle" },
+            { "name": "italic", "glyph": "italic", "label": qsTrId("editor_italic"), "kind": "toggle" },
+            { "name": "underline", "glyph": "underline", "label": qsTrId("editor_underline"), "kind": "toggle" },
+            { "name": "h1", "glyph": "h1", "label": qsTrId("editor_heading_1"), "kind": "choice" },
+            { "name": "h2", "glyph": "h2", "label": qsTrId("editor_heading_2"), "kind": "choice" },
+            { "name": "paragraph", "glyph": "paragraph", "label": qsTrId("editor_paragraph"), "kind": "choice" },
+            { "name": "bullet", "glyph": "listUnordered", "label": qsTrId("editor_bulleted_list"), "kind": "toggle" },
+            { "name": "numbered", "glyph": "listOrdered", "label": qsTrId("editor_numbered_list"), "kind": "toggle" },
+            { "name": "left", "glyph": "alignLeft", "label": qsTrId("editor_align_left"), "kind": "choice" },
+            { "name": "center", "glyph": "alignCenter", "label": qsTrId("editor_align_center"), "kind": "choice" },
+            { "name": "right", "glyph": "alignRight", "label": qsTrId("editor_align_right"), "kind": "choice" },
+            { "name": "justify", "glyph": "alignJustify", "label": qsTrId("editor_justify"), "kind": "choice" }]
         if (editor.undoButtons)
-            tools.push({ "name": "undo", "glyph": "arrowGoBackLine", "label": qsTrId("editor_undo") },
-                       { "name": "redo", "glyph": "arrowGoForwardLine", "label": qsTrId("editor_redo") })
+            tools.push({ "name": "undo", "glyph": "arrowGoBackLine", "label": qsTrId("editor_undo"), "kind": "action" },
+                       { "name": "redo", "glyph": "arrowGoForwardLine", "label": qsTrId("editor_redo"), "kind": "action" })
         return tools
     }
 
@@ -155,8 +157,13 @@ Rectangle {
                                            : toolTap.containsMouse ? Theme.withAlpha(Theme.contentTheme.backgroundForeground, 20)
                                                                    : "transparent"
                         activeFocusOnTab: true
-                        Accessible.role: Accessible.Button
+                        // An on/off tool says whether it is on (Qt 6.4's bridge
+                        // has no toggle button: a check box, or a radio button
+                        // for one of a set).
+                        Accessible.role: tool.modelData.kind === "toggle" ? Accessible.CheckBox
+                                       : tool.modelData.kind === "choice" ? Accessible.RadioButton : Accessible.Button
                         function accessiblePressAction(): void { editor.applyTool(tool.modelData.name) }
+                        function accessibleToggleAction(): void { editor.applyTool(tool.modelData.name) }
                         Accessible.name: tool.modelData.label
                         Accessible.checked: tool.active
                         Keys.onReturnPressed: editor.applyTool(tool.modelData.name)

@@ -214,6 +214,7 @@ ColumnLayout {
                                 ? (dropDown.displayText.length > 0 ? dropDown.displayText + ". " : "") + dropDown.shownMessage
                                 : dropDown.displayText
         Accessible.onPressAction: dropDown.openPopup("")
+        ReaderState.expanded: dropDown.popupOpen
 
         Keys.onPressed: event => {
             if (event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier))
@@ -351,6 +352,7 @@ ColumnLayout {
                                                          - (filter.visible ? filter.implicitHeight + 4 : 0))
                         clip: true
                         model: choiceModel
+                        Accessible.role: Accessible.List
                         Accessible.name: dropDown.accessibleName
                         highlightMoveDuration: 0
                         keyNavigationEnabled: false

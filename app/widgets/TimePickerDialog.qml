@@ -29,6 +29,69 @@ Popup {
 
     signal picked(string time)
 
+    // A wheel as a reader meets it: a spin button named by what it turns,
+    // its value the number shown under the band, told as it turns. (Qt 6.4
+    // gives a Tumbler its own role over the view's, so the wheel inside is
+    // kept out of the tree.)
+    component TimeWheel: Item {
+        id: wheel
+        required property string name
+        required property int count
+        required property int step
+        property alias currentIndex: tumbler.currentIndex
+        readonly property int value: tumbler.currentIndex * wheel.step
+        readonly property int from: 0
+        readonly property int to: (wheel.count - 1) * wheel.step
+        readonly property int stepSize: wheel.step
+
+        Layout.preferredWidth: 72
+        Layout.preferredHeight: 180
+        activeFocusOnTab: true
+        Accessible.role: Accessible.SpinBox
+        Accessible.name: wheel.name
+        onValueChanged: wheel.Accessible.valueChanged()
+        Keys.onPressed: event => picker.wheelKey(wheel, event)
+        function accessibleIncreaseAction(): void { picker.turn(wheel, 1) }
+        function accessibleDecreaseAction(): void { picker.turn(wheel, -1) }
+
+        Rectangle {
+            anchors.centerIn: parent
+            width: parent.width
+            height: parent.height / tumbler.visibleItemCount
+            radius: 8
+            color: Theme.withAlpha(Theme.primaryColor, wheel.activeFocus ? 56 : 28)
+        }
+        Tumbler {
+            id: tumbler
+            anchors.fill: parent
+            visibleItemCount: 5
+            wrap: true
+            clip: true
+            focusPolicy: Qt.NoFocus
+            Accessible.ignored: true
+            model: wheel.count
+            delegate: Item {
+                id: entry
+                required property int index
+                readonly property int number: entry.index * wheel.step
+                implicitWidth: entryText.implicitWidth
+                implicitHeight: entryText.implicitHeight
+                // Only the entries inside the wheel's window are drawn.
+                visible: entry.parent !== null && entry.y >= -1
+                         && entry.y + entry.height <= entry.parent.height + 1
+                MyText {
+                    id: entryText
+                    anchors.centerIn: parent
+                    text: (entry.number < 10 ? "0" : "") + entry.number
+                    fontSize: 18
+                    fontWeight: tumbler.currentIndex === entry.index ? 600 : undefined
+                }
+            }
+        }
+        FocusRing { radius: 8 }
+    }
+
+
     function openAt(time: string): void {
         const now = new Date()
         const hour = DatePicking.hourOf(time) >= 0 ? DatePicking.hourOf(time) : now.getHours()
@@ -38,11 +101,11 @@ Popup {
         picker.open()
     }
 
-    function turn(wheel: Tumbler, by: int): void {
+    function turn(wheel: TimeWheel, by: int): void {
         wheel.currentIndex = (wheel.currentIndex + by + wheel.count) % wheel.count
     }
 
-    function wheelKey(wheel: Tumbler, event: var): void {
+    function wheelKey(wheel: TimeWheel, event: var): void {
         if (event.key === Qt.Key_Up) picker.turn(wheel, -1)
         else if (event.key === Qt.Key_Down) picker.turn(wheel, 1)
         else if (event.key === Qt.Key_Left) hours.forceActiveFocus()
@@ -111,90 +174,24 @@ Popup {
             Layout.alignment: Qt.AlignHCenter
             spacing: 12
 
-            Tumbler {
+            TimeWheel {
                 id: hours
                 objectName: picker._prefix.length > 0 ? picker._prefix + "Hours" : ""
-                Layout.preferredWidth: 72
-                Layout.preferredHeight: 180
-                visibleItemCount: 5
-                wrap: true
-                clip: true
-                activeFocusOnTab: true
-                Accessible.role: Accessible.SpinBox
-                Accessible.name: qsTrId("hours")
-                Keys.onPressed: event => picker.wheelKey(hours, event)
-
-                Rectangle {
-                    anchors.centerIn: parent
-                    width: parent.width
-                    height: parent.height / hours.visibleItemCount
-                    radius: 8
-                    color: Theme.withAlpha(Theme.primaryColor, hours.activeFocus ? 56 : 28)
-                    z: -1
-                }
-                FocusRing { radius: 8 }
-                model: 24
-                delegate: Item {
-                    id: hourEntry
-                    required property int index
-                    implicitWidth: hourText.implicitWidth
-                    implicitHeight: hourText.implicitHeight
-                    // Only the entries inside the wheel's window are drawn.
-                    visible: hourEntry.parent !== null && hourEntry.y >= -1
-                             && hourEntry.y + hourEntry.height <= hourEntry.parent.height + 1
-                    MyText {
-                        id: hourText
-                        anchors.centerIn: parent
-                        text: (hourEntry.index < 10 ? "0" : "") + hourEntry.index
-                        fontSize: 18
-                        fontWeight: hours.currentIndex === hourEntry.index ? 600 : undefined
-                    }
-                }
+                name: qsTrId("hours")
+                count: 24
+                step: 1
             }
             MyText {
                 text: ":"
                 fontSize: 22
                 fontWeight: 600
             }
-            Tumbler {
+            TimeWheel {
                 id: minutes
                 objectName: picker._prefix.length > 0 ? picker._prefix + "Minutes" : ""
-                Layout.preferredWidth: 72
-                Layout.preferredHeight: 180
-                visibleItemCount: 5
-                wrap: true
-                clip: true
-                activeFocusOnTab: true
-                Accessible.role: Accessible.SpinBox
-                Accessible.name: qsTrId("minutes")
-                Keys.onPressed: event => picker.wheelKey(minutes, event)
-
-                Rectangle {
-                    anchors.centerIn: parent
-                    width: parent.width
-                    height: parent.height / minutes.visibleItemCount
-                    radius: 8
-                    color: Theme.withAlpha(Theme.primaryColor, minutes.activeFocus ? 56 : 28)
-                    z: -1
-                }
-                FocusRing { radius: 8 }
-                model: picker.minuteCount
-                delegate: Item {
-                    id: minuteEntry
-                    required property int index
-                    readonly property int minute: minuteEntry.index * Math.max(1, picker.minuteStep)
-                    implicitWidth: minuteText.implicitWidth
-                    implicitHeight: minuteText.implicitHeight
-                    visible: minuteEntry.parent !== null && minuteEntry.y >= -1
-                             && minuteEntry.y + minuteEntry.height <= minuteEntry.parent.height + 1
-                    MyText {
-                        id: minuteText
-                        anchors.centerIn: parent
-                        text: (minuteEntry.minute < 10 ? "0" : "") + minuteEntry.minute
-                        fontSize: 18
-                        fontWeight: minutes.currentIndex === minuteEntry.index ? 600 : undefined
-                    }
-                }
+                name: qsTrId("minutes")
+                count: picker.minuteCount
+                step: Math.max(1, picker.minuteStep)
             }
         }
 

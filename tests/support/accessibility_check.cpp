@@ -221,14 +221,74 @@ void collectUnreachable(const QQuickItem* item, QStringList& faults) {
   }
 }
 
+/// Whether a control the accessible object stands for holds another control:
+/// a reader meets one control twice.
+bool insideControl(const QAccessibleInterface* accessible) {
+  for (const QAccessibleInterface* at = accessible->parent(); at != nullptr; at = at->parent()) {
+    switch (at->role()) {
+      case QAccessible::Button:
+      case QAccessible::CheckBox:
+      case QAccessible::RadioButton:
+      case QAccessible::Link:
+      case QAccessible::MenuItem:
+      case QAccessible::PageTab:
+        return true;
+      case QAccessible::Window:
+      case QAccessible::Dialog:
+        return false;
+      default:
+        break;
+    }
+  }
+  return false;
+}
+
+/// What a reader is told of the item's state that is not how it is drawn
+/// and acts; empty when all is told.
+QString stateFaultOf(const QQuickItem* item, QAccessibleInterface* accessible) {
+  const QAccessible::State state = accessible->state();
+  const QAccessible::Role role = accessible->role();
+  const bool control = operable(role) || takesInput(item);
+  if (control && !item->isEnabled() && !state.disabled) return QStringLiteral("turned off, heard as turned on");
+  if (item->inherits("QQuickPopupItem") && item->parent() != nullptr && item->parent()->property("modal").toBool() &&
+      !state.modal)
+    return QStringLiteral("a pop-up that blocks the page, not heard as modal");
+  if (state.readOnly && state.editable) return QStringLiteral("a read-only text heard as editable");
+  if (role == QAccessible::Button && (state.checkable || state.checked))
+    return QStringLiteral("an on/off button heard as a push button");
+  if (role == QAccessible::ComboBox && !state.expandable)
+    return QStringLiteral("a drop-down that does not say whether its list is open");
+  if (role == QAccessible::AlertMessage && accessible->text(QAccessible::Name).trimmed().isEmpty())
+    return QStringLiteral("an alert without words");
+  switch (role) {
+    case QAccessible::Button:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::Link:
+    case QAccessible::MenuItem:
+    case QAccessible::PageTab:
+      if (insideControl(accessible)) return QStringLiteral("a control inside a control");
+      break;
+    default:
+      break;
+  }
+  if ((role == QAccessible::MenuItem || role == QAccessible::ComboBox || role == QAccessible::PageTab) &&
+      item->isEnabled()) {
+    const QAccessibleActionInterface* actions = accessible->actionInterface();
+    if (actions == nullptr || !actions->actionNames().contains(QAccessibleActionInterface::pressAction()))
+      return QStringLiteral("a %1 a reader cannot press").arg(roleName(role));
+  }
+  return {};
+}
+
 void collect(QQuickItem* item, QList<Named>& found, QStringList& faults, bool& heading) {
   if (item == nullptr || !item->isVisible() || item->opacity() <= 0.01) return;
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item);
   // Ignored by the accessibility bridge, with everything inside it.
   if (accessible != nullptr && accessible->state().invisible) return;
   if (item->width() > 0 && item->height() > 0) {
-    // A reader meets a control that is turned off as one that is not (Qt Quick
-    // publishes no such state): it is named and checked all the same.
+    // A control turned off is heard as turned off (ReaderAccessible), and
+    // named all the same.
     if (item->isEnabled()) collectUnreachable(item, faults);
     if (accessible != nullptr) {
       const QString wrongAction = actionFault(item, accessible);
@@ -239,6 +299,8 @@ void collect(QQuickItem* item, QList<Named>& found, QStringList& faults, bool& h
           accessible->role() != QAccessible::CheckBox)
         faults << QStringLiteral("a check box published as a %1: %2").arg(roleName(accessible->role()), describe(item));
       const QAccessible::Role role = accessible->role();
+      const QString stateFault = stateFaultOf(item, accessible);
+      if (!stateFault.isEmpty()) faults << QStringLiteral("%1: %2").arg(stateFault, describe(item));
       if (role == QAccessible::Heading && !accessible->text(QAccessible::Name).trimmed().isEmpty()) heading = true;
       // A page still loading shows its spinner alone, and its heading after.
       if (item->inherits("QQuickBusyIndicator") && item->property("running").toBool()) heading = true;

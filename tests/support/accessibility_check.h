@@ -20,7 +20,14 @@ class QQuickWindow;
 ///   file name or number);
 /// - "Press" listed twice among an item's actions, offered by a text, or
 ///   doing nothing;
-/// - a check box or switch published as a plain button (not checkable);
+/// - a check box or switch published as a plain button (not checkable), or
+///   an on/off button published as a push button;
+/// - a state not heard as it is drawn: a control turned off heard as on, a
+///   pop-up that blocks the page not modal, a read-only text editable, a
+///   drop-down that does not say whether its list is open, an alert without
+///   words;
+/// - a control inside a control, or a menu entry, drop-down or tab a reader
+///   cannot press by its action;
 /// - an item that answers a click (a mouse area or tap handler with a click
 ///   handler) that neither it nor an item around it takes the focus by Tab:
 ///   the keyboard cannot reach what it does;

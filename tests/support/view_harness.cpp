@@ -1,6 +1,7 @@
 #include "view_harness.h"
 
 #include "helpers/theme/app_fonts.h"
+#include "helpers/widgets/reader_accessible.h"
 #include "startup.h"
 
 #include <QCoreApplication>
@@ -137,6 +138,8 @@ ViewHarness::~ViewHarness() {
 bool ViewHarness::start(int width, int height) {
   // The bundled faces, as the application loads them before its window.
   AppFonts::load();
+  // What a screen reader is told, as the application tells it.
+  ReaderAccessible::install();
   m_window = std::make_unique<QQuickWindow>();
   m_window->resize(width, height);
   m_root = new RootView;

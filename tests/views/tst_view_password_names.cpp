@@ -6,7 +6,7 @@
 // asks of a field (by character, word, sentence, line or paragraph, at, before
 // and after an offset) is answered at once, over the bullets of a password,
 // and the show/hide button at a masked field's end stays in the reader's tree.
-#include "helpers/widgets/masked_password_accessible.h"
+#include "helpers/widgets/reader_accessible.h"
 #include "support/test_environment.h"
 #include "support/view_harness.h"
 
@@ -85,7 +85,7 @@ class TestViewPasswordNames : public QObject {
     env.initStorage();
     ViewHarness view;
     QVERIFY(view.start(600, 400));
-    MaskedPasswords::install();
+    ReaderAccessible::install();
     // A reader that starts listening after the field was made (as the sign-in
     // page is, before the accessibility bus answers), and one already there.
     for (bool readerFirst : {false, true}) {
@@ -201,7 +201,7 @@ class TestViewPasswordNames : public QObject {
     env.initStorage();
     ViewHarness view;
     QVERIFY(view.start(600, 400));
-    MaskedPasswords::install();
+    ReaderAccessible::install();
     QAccessible::setActive(true);
     const std::unique_ptr<QObject> scene = makeScene(
         view, QStringLiteral(R"(FormField { width: 300; label: "Password"; password: %1 })").arg(password ? "true" : "false"));
@@ -229,8 +229,8 @@ class TestViewPasswordNames : public QObject {
   }
 
   // The show/hide button at a password field's end is a child of the field in
-  // the reader's tree, masked or not, named by what it does, on while the
-  // text shows; a reader's press toggles the field.
+  // the reader's tree, masked or not, a box named by what it does, on while
+  // the text shows; a reader's press toggles the field.
   void theShowHideButtonStaysInTheTree_data() {
     QTest::addColumn<QString>("control");
     QTest::newRow("validated field") << R"(
@@ -249,7 +249,7 @@ class TestViewPasswordNames : public QObject {
     env.initStorage();
     ViewHarness view;
     QVERIFY(view.start(600, 400));
-    MaskedPasswords::install();
+    ReaderAccessible::install();
     QAccessible::setActive(true);
     const std::unique_ptr<QObject> scene = makeScene(view, control);
     QVERIFY(scene != nullptr);
@@ -258,8 +258,8 @@ class TestViewPasswordNames : public QObject {
 
     QAccessibleInterface* masked = QAccessible::queryAccessibleInterface(input);
     QVERIFY(masked != nullptr && masked->state().passwordEdit);
-    QAccessibleInterface* show = childNamed(masked, QAccessible::Button, u"Show password"_s);
-    QVERIFY2(show != nullptr, "the masked field lists no \"Show password\" button");
+    QAccessibleInterface* show = childNamed(masked, QAccessible::CheckBox, u"Show password"_s);
+    QVERIFY2(show != nullptr, "the masked field lists no \"Show password\" box");
     QCOMPARE(show->parent(), masked);
     QCOMPARE(masked->indexOfChild(show), masked->childCount() - 1);
     QVERIFY(show->state().checkable);
@@ -270,8 +270,8 @@ class TestViewPasswordNames : public QObject {
     QTRY_COMPARE(input->property("echoMode").toInt(), 0);  // Normal
     QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(input);
     QVERIFY(shown != nullptr && !shown->state().passwordEdit);
-    QAccessibleInterface* hide = childNamed(shown, QAccessible::Button, u"Hide password"_s);
-    QVERIFY2(hide != nullptr, "the shown field lists no \"Hide password\" button");
+    QAccessibleInterface* hide = childNamed(shown, QAccessible::CheckBox, u"Show password"_s);
+    QVERIFY2(hide != nullptr, "the shown field lists no \"Show password\" box");
     QVERIFY(hide->state().checked);
     ViewHarness::clearMessages();
   }

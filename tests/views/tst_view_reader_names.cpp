@@ -1,8 +1,12 @@
 // What a screen reader hears of the kit's pop-ups and fields: a drop-down's
 // filter, list, pop-up and options, the option under a choice list's
 // highlight as it moves, a confirmation, a calendar and its days, and a
-// field's message read as its description.
+// field's message read as its description; the states drawn (turned off,
+// modal, read-only, a list open), names cut and kept whole, messages
+// announced once, a time picker's wheels as spin buttons, and the toolkit's
+// buttons pressed by their action.
 #include "helpers/utils/message_hub.h"
+#include "helpers/widgets/reader_accessible.h"
 #include "support/await_task.h"
 #include "support/test_environment.h"
 #include "support/view_harness.h"
@@ -14,11 +18,49 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+/// What went out to a reader: each event's kind and the name of what it
+/// came from, while it lives.
+struct Heard {
+  struct Event {
+    QObject* object;
+    QAccessible::Event type;
+    QAccessible::Role role;
+    QString name;
+    QVariant value;
+  };
+  QList<Event> events;
+  Heard() {
+    ReaderAccessible::setEventWatch([this](QAccessibleEvent* event) {
+      QAccessibleInterface* accessible = event->accessibleInterface();
+      QVariant value;
+      if (event->type() == QAccessible::ValueChanged) value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
+      events.append({event->object(), event->type(), accessible != nullptr ? accessible->role() : QAccessible::NoRole,
+                     accessible != nullptr ? accessible->text(QAccessible::Name) : QString(), value});
+    });
+  }
+  ~Heard() { ReaderAccessible::setEventWatch(nullptr); }
+  Heard(const Heard&) = delete;
+  Heard& operator=(const Heard&) = delete;
+  /// The words of the alerts shown, in order.
+  [[nodiscard]] QStringList announced() const {
+    QStringList said;
+    for (const Event& event : events) {
+      if (event.type == QAccessible::ObjectShow && event.role == QAccessible::AlertMessage) said << event.name;
+    }
+    return said;
+  }
+};
+
+QAccessibleInterface* accessibleOf(QQuickItem* item) {
+  return item != nullptr ? QAccessible::queryAccessibleInterface(item) : nullptr;
+}
 
 QString textOf(QQuickItem* item, QAccessible::Text kind) {
   QAccessibleInterface* accessible = item != nullptr ? QAccessible::queryAccessibleInterface(item) : nullptr;
@@ -46,6 +88,7 @@ class TestViewReaderNames : public QObject {
     QQmlComponent component(qmlEngine(m_view->root()));
     component.setData(QStringLiteral(R"(
       import QtQuick
+      import QtQuick.Controls
       import QtQuick.Layouts
       import Norvia
       import Norvia.Core
@@ -228,6 +271,189 @@ class TestViewReaderNames : public QObject {
     accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     QTRY_COMPARE(box->property("clicks").toInt(), 2);
     QCOMPARE(box->property("checked").toBool(), false);
+  }
+
+  // A name ends at 200 characters with an ellipsis, and keeps its text past
+  // a U+0000 (read as the box drawn for it).
+  void namesAreCutAndKeptWhole_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("short") << u"Save"_s << u"Save"_s;
+    QTest::newRow("200 characters") << QString(200, u'a') << QString(200, u'a');
+    QTest::newRow("10,000 characters") << QString(10000, u'a') << QString(199, u'a') + QChar(0x2026);
+    QTest::newRow("a U+0000") << u"Invoice"_s + QChar(0) + u"2026"_s << u"Invoice\uFFFD2026"_s;
+    const QString face = QString::fromUcs4(U"\U0001F600");
+    QTest::newRow("not between a character's halves") << QString(198, u'a') + face + u"bc"_s
+                                                      << QString(198, u'a') + QChar(0x2026);
+  }
+  void namesAreCutAndKeptWhole() {
+    QFETCH(QString, name);
+    QFETCH(QString, spoken);
+    QCOMPARE(ReaderAccessible::spoken(name), spoken);
+    QVERIFY(make(u"MyButton { objectName: \"b\"; Accessible.name: \"%1\" }"_s.arg(QString(name).replace(QChar(0), u"\\u0000"_s))));
+    QCOMPARE(textOf(m_view->find(u"b"_s), QAccessible::Name), spoken);
+  }
+
+  // A control drawn turned off (by itself or by an item around it) is
+  // disabled for a reader and takes no focus; a read-only text is not
+  // editable; a reader hears a control turned on again.
+  void turnedOffAndReadOnlyAreTold_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("disabled");
+    QTest::addColumn<bool>("editable");
+    QTest::newRow("kit button") << u"MyButton { objectName: \"c\"; enabled: false; MyText { text: \"Predict\" } }"_s
+                                << true << false;
+    QTest::newRow("toolkit button") << u"Button { objectName: \"c\"; text: \"Previous\"; enabled: false }"_s << true << false;
+    QTest::newRow("inside a turned-off row")
+        << u"Item { objectName: \"row\"; enabled: false; width: 200; height: 40; MyCheckBox { objectName: \"c\"; text: \"Remember\" } }"_s
+        << true << false;
+    QTest::newRow("turned on") << u"MyButton { objectName: \"c\"; MyText { text: \"Predict\" } }"_s << false << false;
+    QTest::newRow("read-only text") << u"TextArea { objectName: \"c\"; readOnly: true; text: \"Note\" }"_s << false
+                                    << false;
+    QTest::newRow("editable text") << u"TextArea { objectName: \"c\"; text: \"Note\" }"_s << false << true;
+  }
+  void turnedOffAndReadOnlyAreTold() {
+    QFETCH(QString, control);
+    QFETCH(bool, disabled);
+    QFETCH(bool, editable);
+    QVERIFY(make(control));
+    QAccessible::setActive(true);  // the toolkit's controls publish their roles
+    QQuickItem* item = m_view->find(u"c"_s);
+    QAccessibleInterface* accessible = accessibleOf(item);
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(bool(accessible->state().disabled), disabled);
+    QCOMPARE(bool(accessible->state().editable), editable);
+    if (disabled) {
+      QVERIFY(!accessible->state().focusable);
+      Heard heard;
+      QQuickItem* row = m_view->find(u"row"_s);
+      (row != nullptr ? row : item)->setEnabled(true);
+      QVERIFY(!accessible->state().disabled);
+      QCOMPARE(std::count_if(heard.events.cbegin(), heard.events.cend(),
+                             [item](const Heard::Event& e) { return e.type == QAccessible::StateChanged && e.object == item; }),
+               1);
+    }
+  }
+
+  // A pop-up that blocks the page is modal; a drop-down says whether its list
+  // is open (the kit's, and the toolkit's), and is pressed open by its action.
+  void popupsAndDropDownsSayTheirState() {
+    QVERIFY(make(uR"(
+      Item {
+        Popup { objectName: "blocking"; modal: true; width: 100; height: 100 }
+        Popup { objectName: "beside"; width: 100; height: 100 }
+        SearchableDropDown { objectName: "kit"; label: "Kind"; choices: ["Toast", "Banner"] }
+        ComboBox { objectName: "toolkit"; model: ["Toast", "Banner"] }
+      })"_s));
+    QAccessible::setActive(true);
+    for (const auto& [popupName, modal] : {std::pair{u"blocking"_s, true}, std::pair{u"beside"_s, false}}) {
+      QObject* popup = m_view->popups(popupName).value(0);
+      QVERIFY(popup != nullptr);
+      QMetaObject::invokeMethod(popup, "open");
+      QVERIFY(m_view->waitForPopup(popupName));
+      QAccessibleInterface* accessible = accessibleOf(popup->property("contentItem").value<QQuickItem*>()->parentItem());
+      QVERIFY(accessible != nullptr);
+      QCOMPARE(bool(accessible->state().modal), modal);
+      QMetaObject::invokeMethod(popup, "close");
+      QTRY_VERIFY(m_view->popupGone(popupName));
+    }
+    for (const QString& box : {u"kitField"_s, u"toolkit"_s}) {
+      QAccessibleInterface* accessible = accessibleOf(m_view->find(box));
+      QVERIFY2(accessible != nullptr && accessible->state().expandable, qPrintable(box));
+      QVERIFY(!accessible->state().expanded);
+      accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+      QTRY_VERIFY2(accessible->state().expanded, qPrintable(box));
+      accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+      m_view->pressKey(Qt::Key_Escape);
+      QTRY_VERIFY2(!accessible->state().expanded, qPrintable(box));
+    }
+  }
+
+  // The toolkit's buttons, a menu's entries and a list's delegates are
+  // pressed by a reader's action as by a click (Qt 6.4's own Press does
+  // nothing), listed once.
+  void toolkitButtonsArePressedByTheirAction() {
+    QVERIFY(make(uR"(
+      Item {
+        property int presses: 0
+        Button { objectName: "button"; text: "Send"; onClicked: parent.presses++ }
+        ItemDelegate { objectName: "delegate"; y: 50; text: "Invoice"; onClicked: parent.presses++ }
+        Menu { id: menu; objectName: "menu"; MenuItem { objectName: "entry"; text: "Log out"; onTriggered: menu.parent.presses++ } }
+      })"_s));
+    QAccessible::setActive(true);
+    QQuickItem* scene = m_view->find(u"button"_s)->parentItem();
+    QObject* menu = m_view->popups(u"menu"_s).value(0);
+    QVERIFY(menu != nullptr);
+    QMetaObject::invokeMethod(menu, "open");
+    QVERIFY(m_view->waitForPopup(u"menu"_s));
+    int presses = 0;
+    for (const QString& part : {u"button"_s, u"delegate"_s, u"entry"_s}) {
+      QAccessibleInterface* accessible = accessibleOf(m_view->find(part));
+      QVERIFY2(accessible != nullptr && accessible->actionInterface() != nullptr, qPrintable(part));
+      QCOMPARE(accessible->actionInterface()->actionNames().count(QAccessibleActionInterface::pressAction()), 1);
+      accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+      ++presses;
+      QTRY_COMPARE(scene->property("presses").toInt(), presses);
+    }
+  }
+
+  // A message is an alert a reader hears once when it shows, and again
+  // whenever its words change while it shows; not while it is hidden. The
+  // window's snack bar is one. (Qt tells of a change only while a reader is
+  // active, which it never is offscreen: the test tells what Qt would.)
+  void messagesAreAnnouncedOnce() {
+    Heard heard;
+    const auto tell = [](QQuickItem* item, QAccessible::Event type) {
+      QAccessibleEvent event(item, type);
+      ReaderAccessible::handle(&event);
+    };
+    QVERIFY(make(uR"(MyText { objectName: "message"; alert: true; visible: false; text: "Wrong password" })"_s));
+    QQuickItem* message = m_view->find(u"message"_s);
+    QCOMPARE(accessibleOf(message)->role(), QAccessible::AlertMessage);
+    tell(message, QAccessible::NameChanged);
+    QTest::qWait(0);
+    QVERIFY(heard.announced().isEmpty());
+    message->setVisible(true);
+    tell(message, QAccessible::ObjectShow);
+    QVERIFY(heard.announced().isEmpty());  // once its words are there
+    QTRY_COMPARE(heard.announced(), QStringList{u"Wrong password"_s});
+    message->setProperty("text", u"Task created successfully"_s);
+    tell(message, QAccessible::NameChanged);
+    tell(message, QAccessible::NameChanged);
+    QTRY_COMPARE(heard.announced(), (QStringList{u"Wrong password"_s, u"Task created successfully"_s}));
+    message->setVisible(false);
+    message->setProperty("text", u"Check your email"_s);
+    tell(message, QAccessible::NameChanged);
+    QTest::qWait(50);
+    QCOMPARE(heard.announced().size(), 2);
+
+    heard.events.clear();
+    MessageHub::instance()->showSnackBar(u"No active account found with the given credentials"_s, Qt::red);
+    QQuickItem* bar = nullptr;
+    QTRY_VERIFY((bar = m_view->find(u"snackBarText"_s)) != nullptr && bar->isVisible());
+    tell(bar, QAccessible::ObjectShow);
+    QTRY_COMPARE(heard.announced(), QStringList{u"No active account found with the given credentials"_s});
+    MessageHub::instance()->resetForTesting();
+  }
+
+  // A time picker's wheels are spin buttons named by what they turn, with
+  // the value shown, which Down turns.
+  void timeWheelsAreSpinButtons() {
+    QVERIFY(make(uR"(TimeField { objectName: "due"; label: "Reminder"; value: "09:30" })"_s));
+    QVERIFY(m_view->click(u"dueField"_s));
+    QVERIFY(m_view->waitForPopup(u"duePicker"_s));
+    QQuickItem* hours = m_view->find(u"duePickerHours"_s);
+    QAccessibleInterface* wheel = accessibleOf(hours);
+    QVERIFY(wheel != nullptr);
+    QCOMPARE(wheel->role(), QAccessible::SpinBox);
+    QCOMPARE(wheel->text(QAccessible::Name), u"Hours"_s);
+    QVERIFY(wheel->valueInterface() != nullptr);
+    QCOMPARE(wheel->valueInterface()->currentValue().toInt(), 9);
+    QTRY_VERIFY(hours->hasActiveFocus());
+    m_view->pressKey(Qt::Key_Down);
+    QCOMPARE(wheel->valueInterface()->currentValue().toInt(), 10);
+    QCOMPARE(accessibleOf(m_view->find(u"duePickerMinutes"_s))->valueInterface()->currentValue().toInt(), 30);
+    m_view->pressKey(Qt::Key_Escape);
   }
 };
 

@@ -1,5 +1,7 @@
 #include "masked_password_accessible.h"
 
+#include "reader_accessible.h"
+
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QPointer>
@@ -91,7 +93,7 @@ class TextInputAccessible : public QAccessibleInterface,
     const QObject* attached = attachedOf(m_input);
     switch (kind) {
       case QAccessible::Name:
-        return attached != nullptr ? attached->property("name").toString() : QString();
+        return ReaderAccessible::spoken(attached != nullptr ? attached->property("name").toString() : QString());
       case QAccessible::Description: {
         const QString given = attached != nullptr ? attached->property("description").toString() : QString();
         return given.isEmpty() ? m_input->property("placeholderText").toString() : given;
@@ -309,35 +311,6 @@ std::unique_ptr<QAccessibleEvent> maskedCopy(QAccessibleEvent* event) {
   }
 }
 
-/// The update handler installed before ours (another layer's, a test's):
-/// every event goes on to it, masked. None: Qt's own way, to the platform's
-/// bridge.
-QAccessible::UpdateHandler previousHandler = nullptr;
-
-void maskingUpdateHandler(QAccessibleEvent* event);
-
-/// Hands an event to the platform's bridge. Qt hands one to the bridge only
-/// while no update handler is installed (and offers no other way to it): with
-/// no handler before ours, ours steps aside for that one call.
-void toPlatform(QAccessibleEvent* event) {
-  QAccessible::installUpdateHandler(nullptr);
-  QAccessible::updateAccessibility(event);
-  QAccessible::installUpdateHandler(&maskingUpdateHandler);
-}
-
-void maskingUpdateHandler(QAccessibleEvent* event) {
-  // Every event through here is masked, one raised while another is handled
-  // (nested) too: the handler stays installed while a previous one runs.
-  std::unique_ptr<QAccessibleEvent> masked;
-  if (event != nullptr && maskedInputs().contains(event->object())) masked = maskedCopy(event);
-  QAccessibleEvent* out = masked ? masked.get() : event;
-  if (previousHandler != nullptr) {
-    previousHandler(out);
-    return;
-  }
-  toPlatform(out);
-}
-
 /// Whether the finder stands where a unit (a word, a sentence) starts or ends.
 bool atUnitEdge(const QTextBoundaryFinder& finder) {
   return (finder.boundaryReasons() & (QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem)) != 0;
@@ -419,8 +392,11 @@ void install() {
   if (installed) return;
   installed = true;
   QAccessible::installFactory(&textInputFactory);
-  // Once, in front of the handler there was (chained to, never dropped).
-  previousHandler = QAccessible::installUpdateHandler(&maskingUpdateHandler);
+}
+
+std::unique_ptr<QAccessibleEvent> maskedEvent(QAccessibleEvent* event) {
+  if (event == nullptr || !maskedInputs().contains(event->object())) return nullptr;
+  return maskedCopy(event);
 }
 
 bool masks(const QObject* object) { return maskedInputs().contains(object); }

@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QString>
 
+#include <memory>
+
 class QObject;
 
 /// What accessibility clients (screen readers, and any other program on the
@@ -15,12 +17,17 @@ class QObject;
 /// description and role, its place in the tree with what it holds (a show/hide
 /// button), its text (for a password field the bullets drawn on screen, never
 /// the typed text), and every text question answered at once; and the change
-/// events of a password field go out with bullets in place of the text.
+/// events of a password field go out with bullets in place of the text
+/// (ReaderAccessible's event handler asks maskedEvent for them).
 namespace MaskedPasswords {
 
-/// Installs the accessible objects and the event filter (once; later calls do
-/// nothing). Call before the first window is shown.
+/// Installs the accessible objects (once; later calls do nothing). Call
+/// before the first window is shown; ReaderAccessible::install() calls it.
 void install();
+
+/// The event as it goes out when it tells a password field's text: a copy
+/// with bullets for the text; none for any other event.
+[[nodiscard]] std::unique_ptr<QAccessibleEvent> maskedEvent(QAccessibleEvent* event);
 
 /// Whether the object is a text input in password mode, whose text readers
 /// get as bullets.

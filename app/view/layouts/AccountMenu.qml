@@ -37,6 +37,7 @@ Rectangle {
         activeFocusOnTab: true
         Accessible.role: Accessible.MenuItem
         Accessible.name: button.label
+        Accessible.onPressAction: button.clicked()
         Keys.onReturnPressed: button.clicked()
         Keys.onEnterPressed: button.clicked()
         Keys.onSpacePressed: button.clicked()

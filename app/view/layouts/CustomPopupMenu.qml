@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Norvia
+import Norvia.Core
 
 // An anchored pop-up menu: a tap on the anchor (the children) opens the menu
 // built from `menuBuilder` next to it, above a faint barrier that closes it
@@ -78,6 +79,7 @@ Item {
         Accessible.role: Accessible.ButtonMenu
         Accessible.name: popupMenu.accessibleName
         Accessible.onPressAction: popupMenu.toggle(true)
+        ReaderState.expanded: popupMenu.open
         Keys.onReturnPressed: popupMenu.toggle(true)
         Keys.onEnterPressed: popupMenu.toggle(true)
         Keys.onSpacePressed: popupMenu.toggle(true)

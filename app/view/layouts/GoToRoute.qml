@@ -33,6 +33,13 @@ Popup {
         goTo.openRoute(chosen)
     }
 
+    // The focus stays in the field as the arrows move through the
+    // suggestions: a reader is told of the one under the highlight.
+    function tellHighlight(): void {
+        if (list.currentItem !== null)
+            MyKit.tellHighlight(list.currentItem)
+    }
+
     // Any dialog open beneath closes as the route opens (the navigator's rule).
     // A sign-in page typed while signed in opens nothing.
     function openRoute(route: string): void {
@@ -85,10 +92,12 @@ Popup {
             Keys.onDownPressed: {
                 list.incrementCurrentIndex()
                 goTo.browsed = true
+                goTo.tellHighlight()
             }
             Keys.onUpPressed: {
                 list.decrementCurrentIndex()
                 goTo.browsed = true
+                goTo.tellHighlight()
             }
             Keys.onReturnPressed: goTo.go()
             Keys.onEnterPressed: goTo.go()
@@ -102,6 +111,8 @@ Popup {
             clip: true
             model: goTo.matches
             highlightMoveDuration: 0
+            Accessible.role: Accessible.List
+            Accessible.name: qsTrId("go_to_route")
             delegate: ItemDelegate {
                 id: match
                 required property string modelData
@@ -109,6 +120,7 @@ Popup {
                 width: list.width
                 height: 34
                 highlighted: ListView.isCurrentItem
+                Accessible.selected: match.highlighted
                 // Not drawn (the content is a MyText): the entry's name for a reader.
                 text: match.modelData
                 contentItem: MyText {

@@ -40,6 +40,7 @@ Rectangle {
                 Accessible.name: entry.modelData.name
                 Accessible.checkable: true
                 Accessible.checked: entry.current
+                Accessible.onPressAction: selector.chosen(entry.modelData.code)
                 Keys.onReturnPressed: selector.chosen(entry.modelData.code)
                 Keys.onEnterPressed: selector.chosen(entry.modelData.code)
                 Keys.onSpacePressed: selector.chosen(entry.modelData.code)

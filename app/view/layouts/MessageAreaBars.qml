@@ -64,6 +64,7 @@ Item {
                 text: snackBar.state.visible ? snackBar.state.message : ""
                 type: "labelLarge"
                 color: snackBar.textColor
+                alert: true
             }
             MyButton {
                 objectName: "areaSnackBarOk"
@@ -139,6 +140,7 @@ Item {
                 text: banner.state.visible ? banner.state.message : ""
                 type: "labelMedium"
                 color: banner.textColor
+                alert: true
             }
             MyButton {
                 objectName: "areaBannerDismiss"

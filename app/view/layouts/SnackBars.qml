@@ -57,6 +57,7 @@ Item {
             text: snackBar.state.visible ? snackBar.state.message : ""
             type: "bodyMedium"
             color: "#FFFFFF"
+            alert: true
         }
     }
 
@@ -66,6 +67,9 @@ Item {
         objectName: "titledSnackBar"
 
         readonly property var state: MessageHub.titledSnackBar
+        // A reader hears the title and the message as one alert.
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: titledSnackBar.state.visible ? titledSnackBar.state.title + ": " + titledSnackBar.state.message : ""
 
         anchors {
             top: parent.top
@@ -117,6 +121,9 @@ Item {
         objectName: "bottomTitledSnackBar"
 
         readonly property var state: MessageHub.bottomTitledSnackBar
+        // A reader hears the title and the message as one alert.
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: bottomTitled.state.visible ? bottomTitled.state.title + ": " + bottomTitled.state.message : ""
 
         anchors {
             left: parent.left

@@ -1,0 +1,363 @@
+#include "reader_accessible.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMetaMethod>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSet>
+#include <QTimer>
+
+#include <memory>
+
+#include "masked_password_accessible.h"
+
+namespace {
+
+/// Set while Qt's own accessible object of an item is asked for, so that the
+/// factory below stands aside.
+bool askingQt = false;
+
+/// Whether the item, or one of the items around it that clip, leaves no part
+/// of it in sight: scrolled or clipped away, or outside the window.
+bool outOfSight(const QQuickItem* item) {
+  const QQuickWindow* window = item->window();
+  if (window == nullptr) return true;
+  const QRectF own = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+  QRectF seen = own.intersected(QRectF(QPointF(0, 0), window->size()));
+  for (const QQuickItem* at = item->parentItem(); at != nullptr && !seen.isEmpty(); at = at->parentItem()) {
+    if (at->clip()) seen = seen.intersected(at->mapRectToScene(QRectF(0, 0, at->width(), at->height())));
+  }
+  // A zero-sized item (a layout's holder) is placed, not hidden.
+  return seen.isEmpty() && !(own.width() == 0 || own.height() == 0);
+}
+
+/// The items whose changes of `enabled` and of ReaderState are told to a
+/// reader (each watched once, whatever becomes of its accessible object).
+QSet<const QObject*>& watchedItems() {
+  static QSet<const QObject*> items;
+  return items;
+}
+
+void tellStateChange(QObject* item, void (*mark)(QAccessible::State&)) {
+  // (Only an item a reader has asked about is watched.)
+  QAccessible::State changed;
+  mark(changed);
+  QAccessibleStateChangeEvent event(item, changed);
+  ReaderAccessible::handle(&event);
+}
+
+void watch(QQuickItem* item) {
+  if (watchedItems().contains(item)) return;
+  // The toolkit's drop-down says whether its list is open.
+  if (item->inherits("QQuickComboBox")) {
+    if (auto* reader = qobject_cast<ReaderState*>(qmlAttachedPropertiesObject<ReaderState>(item, true)))
+      reader->follow(item->property("popup").value<QObject*>());
+  }
+  watchedItems().insert(item);
+  QObject::connect(item, &QObject::destroyed, [item] { watchedItems().remove(item); });
+  QObject::connect(item, &QQuickItem::enabledChanged, item, [item] {
+    tellStateChange(item, [](QAccessible::State& s) { s.disabled = true; });
+  });
+  if (ReaderState* reader = ReaderState::of(item)) {
+    QObject::connect(reader, &ReaderState::expandedChanged, item,
+                     [item] { tellStateChange(item, [](QAccessible::State& s) { s.expanded = true; }); });
+  }
+}
+
+/// Whether a signal of the object has a receiver (a QML handler counts).
+/// QObject answers that only to itself: asked through a pointer to its
+/// member, taken in a type that adds nothing to it.
+struct Receivers : QObject {
+  static bool of(const QObject* object, const char* signal) {
+    constexpr bool (QObject::*connected)(const QMetaMethod&) const = &Receivers::isSignalConnected;
+    const int index = object->metaObject()->indexOfSignal(signal);
+    return index >= 0 && (object->*connected)(object->metaObject()->method(index));
+  }
+};
+
+/// The view's accessible properties of an item (its Accessible attached object).
+const QObject* attachedOf(const QObject* item) {
+  for (const QObject* child : item->children()) {
+    if (child->inherits("QQuickAccessibleAttached")) return child;
+  }
+  return nullptr;
+}
+
+/// Whether the item is one of the toolkit's buttons (a menu's entry, a
+/// delegate, a tab) or drop-downs, which Qt 6.4 lets a reader press without
+/// doing anything.
+bool toolkitPressable(const QObject* item) {
+  return item->inherits("QQuickAbstractButton") || item->inherits("QQuickComboBox");
+}
+
+/// An item as a reader gets it: Qt Quick's own accessible object of it,
+/// which answers everything, with the states and name above, and a Press (and
+/// Toggle) that does what a click does on the toolkit's buttons.
+class ReaderItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+ public:
+  ReaderItemAccessible(QQuickItem* item, QAccessibleInterface* qt)
+      : m_item(item), m_qt(qt), m_qtId(QAccessible::uniqueId(qt)) {
+    watch(item);
+  }
+  ~ReaderItemAccessible() override {
+    // Qt's object stays in the accessibility cache under an id of its own
+    // (the item is ours there): it goes with ours.
+    QAccessible::deleteAccessibleInterface(m_qtId);
+  }
+  ReaderItemAccessible(const ReaderItemAccessible&) = delete;
+  ReaderItemAccessible& operator=(const ReaderItemAccessible&) = delete;
+
+  [[nodiscard]] bool isValid() const override { return !m_item.isNull() && m_qt->isValid(); }
+  [[nodiscard]] QObject* object() const override { return m_item.data(); }
+  [[nodiscard]] QWindow* window() const override { return m_qt->window(); }
+  [[nodiscard]] QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override {
+    return m_qt->relations(match);
+  }
+  [[nodiscard]] QAccessibleInterface* focusChild() const override { return m_qt->focusChild(); }
+  [[nodiscard]] QAccessibleInterface* childAt(int x, int y) const override { return m_qt->childAt(x, y); }
+  [[nodiscard]] QAccessibleInterface* parent() const override { return m_qt->parent(); }
+  [[nodiscard]] QAccessibleInterface* child(int index) const override { return m_qt->child(index); }
+  [[nodiscard]] int childCount() const override { return m_qt->childCount(); }
+  [[nodiscard]] int indexOfChild(const QAccessibleInterface* child) const override { return m_qt->indexOfChild(child); }
+  [[nodiscard]] QString text(QAccessible::Text kind) const override {
+    const QString given = m_qt->text(kind);
+    if (kind == QAccessible::Name) return ReaderAccessible::spoken(given);
+    return QString(given).replace(QChar(0), QChar::ReplacementCharacter);
+  }
+  void setText(QAccessible::Text kind, const QString& text) override { m_qt->setText(kind, text); }
+  [[nodiscard]] QRect rect() const override { return m_qt->rect(); }
+  [[nodiscard]] QAccessible::Role role() const override { return m_qt->role(); }
+  [[nodiscard]] QAccessible::State state() const override {
+    QAccessible::State state = m_qt->state();
+    if (!m_item) return state;
+    if (!m_item->isEnabled()) {
+      state.disabled = true;
+      state.focusable = false;
+    }
+    // A pop-up's own item stands for it: it blocks the page while modal.
+    if (m_item->inherits("QQuickPopupItem") && m_item->parent() != nullptr)
+      state.modal = m_item->parent()->property("modal").toBool();
+    if (state.readOnly) state.editable = false;
+    if (!state.invisible && outOfSight(m_item)) state.offscreen = true;
+    if (const ReaderState* reader = ReaderState::of(m_item)) {
+      state.expandable = true;
+      state.expanded = reader->expanded();
+    }
+    return state;
+  }
+  [[nodiscard]] QColor foregroundColor() const override { return m_qt->foregroundColor(); }
+  [[nodiscard]] QColor backgroundColor() const override { return m_qt->backgroundColor(); }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::ActionInterface && m_item && toolkitPressable(m_item))
+      return static_cast<QAccessibleActionInterface*>(this);
+    return m_qt->interface_cast(type);
+  }
+
+  // A toolkit button's actions: Qt's, with "Press" once (a menu's entry
+  // lists none), each done as a click does unless the view answers it.
+  [[nodiscard]] QStringList actionNames() const override {
+    QStringList names = qtActions() != nullptr ? qtActions()->actionNames() : QStringList();
+    if (!names.contains(pressAction())) names.prepend(pressAction());
+    names.removeDuplicates();
+    return names;
+  }
+  void doAction(const QString& action) override {
+    if (!m_item) return;
+    if ((action == pressAction() || action == toggleAction()) && !answeredByView(action)) {
+      if (m_item->isEnabled() && m_item->isVisible()) clickByKey(m_item);
+      return;
+    }
+    if (QAccessibleActionInterface* qt = qtActions()) qt->doAction(action);
+  }
+  [[nodiscard]] QStringList keyBindingsForAction(const QString& action) const override {
+    return qtActions() != nullptr ? qtActions()->keyBindingsForAction(action) : QStringList();
+  }
+
+ private:
+  [[nodiscard]] QAccessibleActionInterface* qtActions() const { return m_qt->actionInterface(); }
+
+  /// Whether the view answers the action itself: the item's
+  /// accessiblePressAction() (accessibleToggleAction()), or a handler of its
+  /// Accessible's pressAction (toggleAction).
+  [[nodiscard]] bool answeredByView(const QString& action) const {
+    const QByteArray name = action.toLatin1();
+    if (m_item->metaObject()->indexOfMethod("accessible" + name + "Action()") >= 0) return true;
+    const QObject* attached = attachedOf(m_item);
+    return attached != nullptr && Receivers::of(attached, (name.left(1).toLower() + name.mid(1) + "Action()").constData());
+  }
+
+  /// What Space on the button does: a click (a check box toggles, a menu's
+  /// entry is chosen, a drop-down opens).
+  static void clickByKey(QQuickItem* item) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QCoreApplication::sendEvent(item, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QCoreApplication::sendEvent(item, &release);
+  }
+
+  QPointer<QQuickItem> m_item;
+  QAccessibleInterface* m_qt;
+  QAccessible::Id m_qtId;
+};
+
+QAccessibleInterface* readerFactory(const QString& className, QObject* object) {
+  if (askingQt) return nullptr;
+  auto* item = qobject_cast<QQuickItem*>(object);
+  // Asked for each class of the object, most derived first: answered at the
+  // first, and not for text inputs, whose accessible object is another
+  // (MaskedPasswords).
+  if (item == nullptr || className != QLatin1String(object->metaObject()->className()) ||
+      object->inherits("QQuickTextInput"))
+    return nullptr;
+  askingQt = true;
+  QAccessibleInterface* qt = QAccessible::queryAccessibleInterface(object);
+  askingQt = false;
+  return qt != nullptr ? new ReaderItemAccessible(item, qt) : nullptr;
+}
+
+// ------------------------------------------------------------- alerts
+
+/// The alerts to announce once the event loop has turned.
+QList<QPointer<QQuickItem>>& pendingAlerts() {
+  static QList<QPointer<QQuickItem>> alerts;
+  return alerts;
+}
+
+/// Set while an announcement of ours goes out (not held back again).
+bool announcing = false;
+
+void forward(QAccessibleEvent* event);
+
+void announcePending() {
+  const QList<QPointer<QQuickItem>> alerts = std::exchange(pendingAlerts(), {});
+  for (const QPointer<QQuickItem>& alert : alerts) {
+    if (!alert || !alert->isVisible() || alert->window() == nullptr || !alert->window()->isVisible()) continue;
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(alert.data());
+    if (accessible == nullptr || accessible->state().invisible || accessible->text(QAccessible::Name).trimmed().isEmpty())
+      continue;
+    QAccessibleEvent shown(alert.data(), QAccessible::ObjectShow);
+    announcing = true;
+    forward(&shown);
+    announcing = false;
+  }
+}
+
+void announceLater(QObject* object) {
+  auto* item = qobject_cast<QQuickItem*>(object);
+  if (item == nullptr) return;
+  for (const QPointer<QQuickItem>& pending : pendingAlerts()) {
+    if (pending == item) return;
+  }
+  if (pendingAlerts().isEmpty()) QTimer::singleShot(0, &announcePending);
+  pendingAlerts().append(item);
+}
+
+bool isAlert(QAccessibleEvent* event) {
+  QAccessibleInterface* accessible = event->object() != nullptr ? event->accessibleInterface() : nullptr;
+  return accessible != nullptr && accessible->role() == QAccessible::AlertMessage;
+}
+
+void readerUpdateHandler(QAccessibleEvent* event);
+
+std::function<void(QAccessibleEvent*)>& eventWatch() {
+  static std::function<void(QAccessibleEvent*)> watch;
+  return watch;
+}
+
+/// The update handler installed before ours (another layer's): every event
+/// goes on to it. None: Qt's own way, to the platform's bridge.
+QAccessible::UpdateHandler previousHandler = nullptr;
+
+void forward(QAccessibleEvent* event) {
+  if (previousHandler != nullptr) {
+    previousHandler(event);
+  } else {
+    // Qt hands an event to the platform's bridge only while no update
+    // handler is installed (and offers no other way to it): ours steps aside
+    // for that one call.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(&readerUpdateHandler);
+  }
+  if (eventWatch()) eventWatch()(event);
+}
+
+}  // namespace
+
+void ReaderAccessible::handle(QAccessibleEvent* event) {
+  if (event == nullptr) return;
+  if (const std::unique_ptr<QAccessibleEvent> masked = MaskedPasswords::maskedEvent(event)) {
+    forward(masked.get());
+    return;
+  }
+  if (!announcing && (event->type() == QAccessible::ObjectShow || event->type() == QAccessible::NameChanged) &&
+      isAlert(event)) {
+    announceLater(event->object());
+    // The name's change still reaches a reader's copy of the tree; the
+    // showing is told once its words are there.
+    if (event->type() == QAccessible::ObjectShow) return;
+  }
+  forward(event);
+}
+
+namespace {
+
+void readerUpdateHandler(QAccessibleEvent* event) { ReaderAccessible::handle(event); }
+
+}  // namespace
+
+namespace ReaderAccessible {
+
+void install() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  MaskedPasswords::install();
+  QAccessible::installFactory(&readerFactory);
+  // Once, in front of the handler there was (chained to, never dropped).
+  previousHandler = QAccessible::installUpdateHandler(&readerUpdateHandler);
+}
+
+void setEventWatch(std::function<void(QAccessibleEvent*)> watch) { eventWatch() = std::move(watch); }
+
+QString spoken(const QString& name) {
+  QString said = name;
+  said.replace(QChar(0), QChar::ReplacementCharacter);
+  if (said.size() <= kLongestName) return said;
+  qsizetype cut = kLongestName - 1;
+  // Not between the halves of a character beyond the first plane.
+  if (said.at(cut - 1).isHighSurrogate()) --cut;
+  return said.left(cut) + QChar(0x2026);
+}
+
+}  // namespace ReaderAccessible
+
+ReaderState::ReaderState(QObject* parent) : QObject(parent) {}
+
+void ReaderState::setExpanded(bool expanded) {
+  if (m_expanded == expanded) return;
+  m_expanded = expanded;
+  emit expandedChanged();
+}
+
+ReaderState* ReaderState::qmlAttachedProperties(QObject* object) { return new ReaderState(object); }
+
+void ReaderState::follow(QObject* popup) {
+  if (popup == nullptr || m_popup == popup) return;
+  m_popup = popup;
+  const int signal = popup->metaObject()->indexOfSignal("visibleChanged()");
+  if (signal >= 0)
+    QMetaObject::connect(popup, signal, this, staticMetaObject.indexOfSlot("popupShownChanged()"));
+  popupShownChanged();
+}
+
+void ReaderState::popupShownChanged() { setExpanded(m_popup && m_popup->property("visible").toBool()); }
+
+ReaderState* ReaderState::of(const QObject* item) {
+  return item != nullptr ? item->findChild<ReaderState*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
