@@ -22,6 +22,7 @@ MyContainer {
     padding: MySpacing.xy(12, 8)
     color: chip.accent
     activeFocusOnTab: chip.actionable
+    tappable: chip.actionable
     Accessible.role: Accessible.Button
     function accessiblePressAction(): void { if (chip.actionable) chip.tapped() }
     Accessible.name: chip.text

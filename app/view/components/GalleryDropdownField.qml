@@ -71,6 +71,8 @@ FocusScope {
     Accessible.role: Accessible.ComboBox
     Accessible.name: field.label
     Accessible.description: field.valueText
+    Accessible.onPressAction: field.openMenu()
+    ReaderState.expanded: menu.visible
     Keys.onSpacePressed: field.openMenu()
     Keys.onReturnPressed: field.openMenu()
     Keys.onEnterPressed: field.openMenu()

@@ -76,6 +76,9 @@ GalleryPage {
                 RowLayout {
                     Layout.fillWidth: true
                     spacing: 20
+                    // A reader meets the steps as a tab list, the current one selected.
+                    Accessible.role: Accessible.PageTabList
+                    Accessible.name: "Steps"
 
                     Repeater {
                         model: ["Account", "Profile", "Complete"]
@@ -94,6 +97,9 @@ GalleryPage {
                             activeFocusOnTab: true
                             Accessible.role: Accessible.PageTab
                             Accessible.name: tab.modelData
+                            Accessible.selectable: true
+                            Accessible.selected: tab.current
+                            Accessible.onPressAction: screen.controller.changePage(tab.index)
                             Keys.onReturnPressed: screen.controller.changePage(tab.index)
                             Keys.onSpacePressed: screen.controller.changePage(tab.index)
                             onTap: screen.controller.changePage(tab.index)

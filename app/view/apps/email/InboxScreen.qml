@@ -58,6 +58,8 @@ PageScaffold {
                         bottomMargin: 20
                         boundsBehavior: Flickable.StopAtBounds
                         model: screen.controller.emails
+                        Accessible.role: Accessible.List
+                        Accessible.name: qsTrId("inbox")
                         ScrollBar.vertical: ScrollBar {}
 
                         delegate: Item {
@@ -71,11 +73,12 @@ PageScaffold {
                             objectName: "message:" + row.index
                             width: messages.width
                             implicitHeight: rowLayout.implicitHeight
-                            // Tab reaches the message; Enter or Space opens it.
+                            // Tab reaches the message; Enter or Space opens it. A
+                            // reader meets a row of the list, its box within it.
                             activeFocusOnTab: true
-                            Accessible.role: Accessible.Link
+                            Accessible.role: Accessible.ListItem
                             Accessible.name: row.subject + ", " + row.date
-                            function accessiblePressAction(): void { screen.controller.gotoDetailScreen() }
+                            Accessible.onPressAction: screen.controller.gotoDetailScreen()
                             Keys.onReturnPressed: screen.controller.gotoDetailScreen()
                             Keys.onEnterPressed: screen.controller.gotoDetailScreen()
                             Keys.onSpacePressed: screen.controller.gotoDetailScreen()

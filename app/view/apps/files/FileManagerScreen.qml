@@ -218,8 +218,10 @@ PageScaffold {
                                 radius: 4
                                 color: toggle.selected ? Theme.withAlpha(Theme.contentTheme.secondary, 60) : "transparent"
                                 activeFocusOnTab: true
-                                Accessible.role: Accessible.Button
+                                // One view of two: a radio button for a reader.
+                                Accessible.role: Accessible.RadioButton
                                 function accessiblePressAction(): void { screen.controller.onSelectGridToggle(toggle.modelData.value) }
+                                function accessibleToggleAction(): void { screen.controller.onSelectGridToggle(toggle.modelData.value) }
                                 Accessible.name: toggle.modelData.name
                                 Accessible.checked: toggle.selected
                                 Keys.onReturnPressed: screen.controller.onSelectGridToggle(toggle.modelData.value)
