@@ -8,6 +8,7 @@
 #include "support/fake_gateway.h"
 #include "support/test_environment.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -48,6 +49,16 @@ class DroppingServer : public QTcpServer {
   QByteArray m_buffer;
 };
 
+/// The most address space the process has held (VmPeak), in bytes.
+qint64 addressSpacePeak() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith("VmPeak:")) return line.mid(7).trimmed().split(' ').value(0).toLongLong() * 1024;
+  }
+  return 0;
+}
+
 }  // namespace
 
 class TestHttpClient : public QObject {
@@ -65,6 +76,8 @@ class TestHttpClient : public QObject {
   void cutAnswersFail();
   void longAnswersArriveWhole_data();
   void longAnswersArriveWhole();
+  void oversizedAnswersFail_data();
+  void oversizedAnswersFail();
   void droppedConnectionNeverSendsACreateTwice_data();
   void droppedConnectionNeverSendsACreateTwice();
   void redirects_data();
@@ -272,6 +285,47 @@ void TestHttpClient::longAnswersArriveWhole() {
   QCOMPARE(answer.status, 200);
   QCOMPARE(answer.body.size(), body.size());
   QVERIFY(answer.body == body);
+}
+
+// An answer beyond its kind's limit fails with its size in words, whether its
+// length is announced (then at once: nothing waits for the rest) or not (as
+// soon as what came passes the limit); no room is taken for what it only
+// announced.
+void TestHttpClient::oversizedAnswersFail_data() {
+  QTest::addColumn<int>("status");
+  QTest::addColumn<int>("sent");
+  QTest::addColumn<qint64>("announced");  // 0: not announced (compressed)
+  QTest::addColumn<QString>("message");
+  QTest::newRow("2 GB announced, 4 KB sent, then silence")
+      << 200 << 4096 << qint64(2147000000) << QStringLiteral("Exception: The answer is too large (2,048 MB)");
+  QTest::newRow("a refusal of 1.5 MiB, its length not announced")
+      << 400 << (3 << 19) << qint64(0) << QStringLiteral("Exception: The answer is too large (2 MB)");
+}
+
+void TestHttpClient::oversizedAnswersFail() {
+  QFETCH(int, status);
+  QFETCH(int, sent);
+  QFETCH(qint64, announced);
+  QFETCH(QString, message);
+  TestEnvironment env;
+  env.initStorage();
+  FakeGateway gateway;
+  const QByteArray body = QByteArray("[\"").append(QByteArray(sent - 4, 'x')).append("\"]\n");
+  gateway.on("GET", "/api/projects/",
+             announced > 0 ? FakeResponse::cut(status, body, announced, "application/json").stalledBy(std::make_shared<FakeGate>())
+                           : FakeResponse::text(status, body, "application/json"));
+  // A first request starts the threads (and their stacks and heaps) that any
+  // request needs: what the failing one takes is all that is measured.
+  gateway.on("GET", "/api/first/", FakeResponse::json(200, QJsonArray{}));
+  (void)awaitTask(HttpClient::get(QUrl(gateway.apiBaseUrl() + "/first/"), {}));
+  const qint64 peak = addressSpacePeak();
+  try {
+    awaitTask(HttpClient::get(QUrl(gateway.apiBaseUrl() + "/projects/"), {}, AnswerKind::List), 10000);
+    QFAIL("an answer beyond its limit must fail");
+  } catch (const AnswerTooLarge& error) {
+    QCOMPARE(error.toString(), message);
+  }
+  QVERIFY2(addressSpacePeak() - peak < (qint64(512) << 20), "room was taken for the announced length");
 }
 
 void TestHttpClient::droppedConnectionNeverSendsACreateTwice_data() {

@@ -152,11 +152,18 @@ struct FakeGateway::Impl {
     response.status = answer.status;
     for (const auto& [name, value] : answer.headers) response.set_header(name.toStdString(), value.toStdString());
     if (answer.announcedLength) {
-      // Writes the body, then fails the write: the server closes the connection.
+      // Writes the body, then fails the write: the server closes the
+      // connection (once the stall's gate opens, when there is one).
       const auto body = std::make_shared<std::string>(answer.body.toStdString());
+      if (answer.stall) {
+        std::lock_guard lock(mutex);
+        if (!gates.contains(answer.stall)) gates.append(answer.stall);
+        if (stopping) answer.stall->open();
+      }
       response.set_content_provider(static_cast<size_t>(*answer.announcedLength), answer.contentType.toStdString(),
-                                    [body](size_t offset, size_t, httplib::DataSink& sink) {
+                                    [body, stall = answer.stall](size_t offset, size_t, httplib::DataSink& sink) {
                                       if (offset < body->size()) sink.write(body->data() + offset, body->size() - offset);
+                                      if (stall) stall->pass();
                                       return false;
                                     });
     } else {
@@ -271,6 +278,12 @@ FakeResponse FakeResponse::cut(int status, const QByteArray& body, qint64 announ
 FakeResponse FakeResponse::heldBy(std::shared_ptr<FakeGate> gate) const {
   FakeResponse copy = *this;
   copy.gate = std::move(gate);
+  return copy;
+}
+
+FakeResponse FakeResponse::stalledBy(std::shared_ptr<FakeGate> gate) const {
+  FakeResponse copy = *this;
+  copy.stall = std::move(gate);
   return copy;
 }
 

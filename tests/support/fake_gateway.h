@@ -33,7 +33,8 @@
 //
 // FakeResponse::cut(200, half, fullLength) announces fullLength bytes, sends
 // `half` and closes the connection, as a gateway whose connection drops
-// mid-answer.
+// mid-answer; with .stalledBy(gate) the connection stays open and silent
+// after `half` until the gate opens.
 //
 // FakeGateway::jwt(secondsFromNow) issues a token whose "exp" lies that many
 // seconds ahead (negative: already expired).
@@ -119,6 +120,9 @@ struct FakeResponse {
   /// Set by cut(): the length announced in Content-Length; the connection
   /// closes after `body`, before the answer is whole.
   std::optional<qint64> announcedLength;
+  /// Set by stalledBy(): a cut answer's connection waits, silent, after
+  /// `body` until this gate opens.
+  std::shared_ptr<FakeGate> stall;
 
   [[nodiscard]] static FakeResponse json(int status, const QJsonValue& json);
   [[nodiscard]] static FakeResponse text(int status, const QByteArray& body, const QByteArray& contentType = "text/plain");
@@ -127,6 +131,8 @@ struct FakeResponse {
   [[nodiscard]] static FakeResponse cut(int status, const QByteArray& body, qint64 announcedLength,
                                         const QByteArray& contentType = "application/octet-stream");
   [[nodiscard]] FakeResponse heldBy(std::shared_ptr<FakeGate> gate) const;
+  /// A cut answer that stays silent after its body until the gate opens.
+  [[nodiscard]] FakeResponse stalledBy(std::shared_ptr<FakeGate> gate) const;
 };
 
 using FakeHandler = std::function<FakeResponse(const RecordedRequest&)>;

@@ -1,6 +1,8 @@
 #include "http_client.h"
 
 #include "helpers/services/auth_service.h"
+#include "helpers/services/localizations/language.h"
+#include "helpers/services/localizations/translator.h"
 
 #include <QCoreApplication>
 #include <QCoroNetworkReply>
@@ -8,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QLocale>
 #include <QLoggingCategory>
 #include <QMimeDatabase>
 #include <QNetworkAccessManager>
@@ -33,8 +36,33 @@ std::chrono::milliseconds& timeoutSetting() {
 }
 
 constexpr int kMaxRedirects = 10;
-/// The most of an answer's body read in one turn of the event loop.
+/// The most of an answer's body read in one turn of the event loop, and the
+/// most room taken at a time for it.
 constexpr qint64 kReadSlice = 1024 * 1024;
+constexpr qint64 kMiB = 1024 * 1024;
+
+/// The limit of an answer of this kind with this status: a status outside
+/// 2xx is a message, whatever the request asked for.
+qint64 limitOf(AnswerKind kind, int status) {
+  const bool success = status >= 200 && status < 300;
+  return HttpClient::answerLimit(success ? kind : AnswerKind::Message);
+}
+
+/// Whether an answer with this status to this method has a body (a HEAD's
+/// and a 204's announce a length they do not send).
+bool carriesAnswer(const QByteArray& method, int status) {
+  return method != "HEAD" && status >= 200 && status != 204 && status != 304;
+}
+
+/// "The answer is too large (2,048 MB)", in the current language and its
+/// way of writing numbers; the size in MiB, rounded up.
+AnswerTooLarge tooLarge(qint64 size) {
+  const qint64 megabytes = (size + kMiB - 1) / kMiB;
+  const QString number = QLocale(Language::getLanguage().code()).toString(megabytes);
+  return AnswerTooLarge(size, Translator::translateOr(QStringLiteral("answer_too_large"),
+                                                      QStringLiteral("The answer is too large (%1 MB)"))
+                                  .arg(number));
+}
 
 bool isMultipart(const HttpRequest& request) { return !request.formFields.isEmpty() || !request.files.isEmpty(); }
 
@@ -278,23 +306,47 @@ QCoro::Task<Answer> sendOnce(const HttpRequest& request) {
   }
   // The reply is ours: it goes once its answer has been read, on every path.
   std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> owner(reply, [](QNetworkReply* r) { r->deleteLater(); });
-  // The body is taken as it arrives, into room its announced length asks for:
-  // a long answer (tens of MB) copied out in one go at its end held the
-  // window up for a moment (the copy and the first touch of every page of it).
-  // A MiB at a time, then the event loop turns: the first touch of fresh
-  // memory is slow, and 40 MB read at once held the window 300 ms.
+  // The body is taken as it arrives, a MiB at a time, then the event loop
+  // turns: a long answer (tens of MB) copied out in one go at its end held the
+  // window up for a moment (the copy and the first touch of every page of
+  // it), and the first touch of 40 MB of fresh memory read at once held it
+  // 300 ms. Room is taken only for the bytes that have come (a length the
+  // answer announces is no promise: 2 GB announced and 4 KB sent took 2 GB),
+  // and an answer beyond its kind's limit is refused as soon as that is known.
   auto received = std::make_shared<QByteArray>();
-  auto takeSome = [reply, received] {
-    const qint64 available = std::min<qint64>(reply->bytesAvailable(), kReadSlice);
-    if (available <= 0) return false;
-    if (received->isEmpty()) {
-      bool known = false;
-      const qint64 announced = reply->rawHeader("Content-Length").trimmed().toLongLong(&known);
-      if (known && announced > 0 && announced < (qint64(1) << 31)) received->reserve(announced);
+  // The size of an answer refused for its size, once it is.
+  auto refused = std::make_shared<qint64>(-1);
+  const AnswerKind kind = request.answer;
+  // The reply ends on the next turn of the event loop, not inside its own
+  // signal: the request then fails with the refusal.
+  const auto refuse = [reply, received, refused](qint64 size) {
+    *refused = size;
+    *received = QByteArray();
+    QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
+  };
+  // Its head: an announced length beyond the limit ends it at once.
+  QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, method = request.method, kind, refuse, refused] {
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (*refused >= 0 || !status.isValid() || !carriesAnswer(method, status.toInt())) return;
+    bool known = false;
+    const qint64 announced = reply->rawHeader("Content-Length").trimmed().toLongLong(&known);
+    if (known && announced > limitOf(kind, status.toInt())) refuse(announced);
+  });
+  auto takeSome = [reply, received, refused, refuse, kind] {
+    if (*refused >= 0) return false;
+    const qint64 waiting = reply->bytesAvailable();
+    if (waiting <= 0) return false;
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (received->size() + waiting > limitOf(kind, status)) {
+      refuse(received->size() + waiting);
+      return false;
     }
-    // Read straight into the room taken (a copy in between would touch every
-    // page of the answer twice).
+    const qint64 available = std::min<qint64>(waiting, kReadSlice);
+    // Read straight into room taken for these bytes alone (a copy in
+    // between would touch every page of the answer twice; the room grows in
+    // place, as a large block is moved by the system rather than copied).
     const qsizetype at = received->size();
+    received->reserve(at + available);
     received->resize(at + available);
     const qint64 got = reply->read(received->data() + at, available);
     received->resize(at + std::max<qint64>(got, 0));
@@ -320,6 +372,10 @@ QCoro::Task<Answer> sendOnce(const HttpRequest& request) {
 
   const QNetworkReply::NetworkError error = reply->error();
   const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+  if (*refused >= 0) {
+    qCInfo(lcHttp).noquote() << request.method << request.url.path() << "answer too large:" << *refused << "bytes";
+    throw tooLarge(*refused);
+  }
   if (error == QNetworkReply::OperationCanceledError) {
     // Nothing here aborts a request: it ran past the transfer timeout.
     qCInfo(lcHttp).noquote() << request.method << request.url.path() << "timed out";
@@ -338,14 +394,17 @@ QCoro::Task<Answer> sendOnce(const HttpRequest& request) {
   answer.response.reasonPhrase = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
   answer.response.networkError = error;
   while (takeSome()) co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+  if (*refused >= 0) {
+    qCInfo(lcHttp).noquote() << request.method << request.url.path() << "answer too large:" << *refused << "bytes";
+    throw tooLarge(*refused);
+  }
   answer.response.body = std::move(*received);
   // Qt may take a connection that closed mid-body for the end of an answer
   // without a length; the announced length tells. (Qt drops the header of an
   // answer it decompresses, whose length would not be the body's.)
   bool lengthKnown = false;
   const qint64 announced = reply->rawHeader("Content-Length").trimmed().toLongLong(&lengthKnown);
-  const bool hasBody = request.method != "HEAD" && answer.response.status >= 200 && answer.response.status != 204 &&
-                       answer.response.status != 304;
+  const bool hasBody = carriesAnswer(request.method, answer.response.status);
   if (lengthKnown && hasBody && answer.response.body.size() < announced) {
     qCInfo(lcHttp).noquote() << request.method << request.url.path() << "answer cut short";
     throw NetworkException(QNetworkReply::RemoteHostClosedError, QStringLiteral("Connection closed"));
@@ -433,6 +492,16 @@ void watchSends(QObject* owner, std::function<void()> sent) { sendWatchers().app
 
 std::chrono::milliseconds transferTimeout() { return timeoutSetting(); }
 
+qint64 answerLimit(AnswerKind kind) {
+  switch (kind) {
+    case AnswerKind::List: return 256 * kMiB;
+    case AnswerKind::File: return 512 * kMiB;
+    case AnswerKind::Message: return kMiB;
+    case AnswerKind::Record: break;
+  }
+  return 16 * kMiB;
+}
+
 void setTransferTimeout(std::chrono::milliseconds timeout) { timeoutSetting() = timeout; }
 
 QByteArray encodeJson(const QJsonValue& json) {
@@ -478,6 +547,12 @@ QCoro::Task<HttpResponse> send(HttpRequest request) {
 // each request is built as a local first.
 QCoro::Task<HttpResponse> get(QUrl url, HttpHeaders headers) {
   HttpRequest request{"GET", std::move(url), std::move(headers), std::nullopt, {}, {}};
+  co_return co_await send(std::move(request));
+}
+
+QCoro::Task<HttpResponse> get(QUrl url, HttpHeaders headers, AnswerKind kind) {
+  HttpRequest request{"GET", std::move(url), std::move(headers), std::nullopt, {}, {}};
+  request.answer = kind;
   co_return co_await send(std::move(request));
 }
 

@@ -24,8 +24,18 @@
 //   transport error after the status (such an answer is never half-read as a
 //   success);
 // - no progress for transferTimeout() (30 s unless set): the same failure as a
-//   lost connection, with QNetworkReply::TimeoutError.
+//   lost connection, with QNetworkReply::TimeoutError;
+// - an answer larger than its kind's limit (AnswerTooLarge, "The answer is
+//   too large (2,048 MB)" in the current language): a list 256 MiB, one
+//   record (or a write's answer) 16 MiB, a file (a download, a picture)
+//   512 MiB, and any answer whose status is not 2xx (a refusal, an error
+//   page, a redirect) 1 MiB. A length announced beyond the limit fails as
+//   soon as the answer's head arrives; an answer without one fails as soon as
+//   what has come passes it. Nothing of it is kept.
 // A file part that cannot be read raises AppException before anything is sent.
+//
+// The body is taken as it arrives: room is taken for the bytes that have
+// come, a MiB at most at a time, never for a length the answer announces.
 //
 // What the client does on its own:
 // - Redirects are followed within the same origin (scheme, host and port),
@@ -93,6 +103,14 @@ struct HttpFilePart {
   QString contentType;  ///< guessed from the file when empty
 };
 
+/// What a successful answer holds, for its size limit (HttpClient::answerLimit).
+enum class AnswerKind {
+  Record,   ///< one record, a page's document, or a write's answer
+  List,     ///< a list of records (through ListReader)
+  File,     ///< a file's bytes: a download, a picture
+  Message,  ///< a refusal, an error page, a redirect: any status outside 2xx
+};
+
 struct HttpRequest {
   QByteArray method = "GET";
   QUrl url;
@@ -106,6 +124,8 @@ struct HttpRequest {
   /// The file parts go before the text fields (a form whose gateway reads the
   /// document first); after them otherwise.
   bool filesFirst = false;
+  /// What a 2xx answer holds (its size limit); any other status is a Message.
+  AnswerKind answer = AnswerKind::Record;
 };
 
 struct HttpResponse {
@@ -137,6 +157,21 @@ class NetworkException : public AppException {
   QNetworkReply::NetworkError m_error;
 };
 
+/// An answer larger than its kind allows (see HttpClient::answerLimit): the
+/// request fails and nothing of the answer is kept. Its message is "The
+/// answer is too large (<MB> MB)" in the current language, with the size the
+/// answer announced, or what had come when it passed the limit.
+class AnswerTooLarge : public NetworkException {
+ public:
+  AnswerTooLarge(qint64 size, QString message)
+      : NetworkException(QNetworkReply::UnknownContentError, std::move(message)), m_size(size) {}
+  /// In bytes.
+  [[nodiscard]] qint64 size() const { return m_size; }
+
+ private:
+  qint64 m_size;
+};
+
 namespace HttpClient {
 /// The one network access manager of the application (created on first use,
 /// owned by the application object).
@@ -152,9 +187,15 @@ void watchSends(QObject* owner, std::function<void()> sent);
 /// 30 s by default; tests shorten it.
 void setTransferTimeout(std::chrono::milliseconds timeout);
 
+/// The most bytes an answer of a kind may hold.
+[[nodiscard]] qint64 answerLimit(AnswerKind kind);
+
 [[nodiscard]] QCoro::Task<HttpResponse> send(HttpRequest request);
 
+/// A GET whose answer is one record (AnswerKind::Record).
 [[nodiscard]] QCoro::Task<HttpResponse> get(QUrl url, HttpHeaders headers);
+/// A GET whose answer is of the given kind (a list, a file).
+[[nodiscard]] QCoro::Task<HttpResponse> get(QUrl url, HttpHeaders headers, AnswerKind kind);
 [[nodiscard]] QCoro::Task<HttpResponse> deleteResource(QUrl url, HttpHeaders headers);
 /// POST with the value encoded as compact JSON.
 [[nodiscard]] QCoro::Task<HttpResponse> postJson(QUrl url, HttpHeaders headers, QJsonValue json);

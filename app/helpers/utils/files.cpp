@@ -217,7 +217,7 @@ QCoro::Task<QString> exportAsWord(QString text) {
 
 QCoro::Task<QString> downloadFile(QString url) {
   const QUrl target(url);
-  const HttpResponse response = co_await HttpClient::get(target, {});
+  const HttpResponse response = co_await HttpClient::get(target, {}, AnswerKind::File);
   if (response.status != 200) {
     throw AppException(
         Translator::translateOr(QStringLiteral("failed_to_download_model_status"), QStringLiteral("Failed to download model: %1"))

@@ -134,7 +134,7 @@ QCoro::Task<HttpResponse> GatewayImages::fetch(QUrl url) {
   if (!isWebAddress(url)) throw AppException(QStringLiteral("Not a web address"));
   HttpHeaders headers;
   if (isGatewayOrigin(url)) headers = co_await Utils::sessionHeaders(false);
-  co_return co_await HttpClient::get(std::move(url), std::move(headers));
+  co_return co_await HttpClient::get(std::move(url), std::move(headers), AnswerKind::File);
 }
 
 QImage GatewayImages::shape(const QImage& image, const QSize& size, qreal radius) {
