@@ -1,6 +1,7 @@
 #include "models.h"
 
 #include "helpers/services/json_decoder.h"
+#include "helpers/services/list_reader.h"
 #include "helpers/utils/formatters.h"
 
 #include <QJsonDocument>
@@ -64,6 +65,21 @@ Model Model::fromJson(const QJsonObject& json) {
   return model;
 }
 
+QJsonObject Model::toJson() const {
+  QJsonObject json{{QStringLiteral("id"), id},
+                   {QStringLiteral("name"), name},
+                   {QStringLiteral("description"), description},
+                   {QStringLiteral("project_name"), projectName},
+                   {QStringLiteral("scope"), scope},
+                   {QStringLiteral("training_type"), trainingType},
+                   {QStringLiteral("framework"), framework},
+                   {QStringLiteral("input_type"), inputType},
+                   {QStringLiteral("url"), url},
+                   {QStringLiteral("created_at"), createdAt}};
+  if (tasks) json.insert(QStringLiteral("tasks"), *tasks);
+  return json;
+}
+
 QVariantList Model::taskList() const { return tasks ? tasks->toVariantList() : QVariantList(); }
 
 QJsonArray Model::retrainableTasks() const {
@@ -118,45 +134,39 @@ Model ModelEntry::model() const {
   return model;
 }
 
-QList<ModelEntry> ModelEntry::readList(const QByteArray& text) {
+QByteArray ModelEntry::Reader::shared(QByteArrayView written) const {
+  const QMutexLocker locked(&m_shared->lock);
+  const QByteArray key = QByteArray::fromRawData(written.data(), written.size());
+  const auto found = m_shared->tasks.constFind(key);
+  if (found != m_shared->tasks.cend()) return *found;
+  return *m_shared->tasks.insert(QByteArray(written.data(), written.size()));
+}
+
+ModelEntry ModelEntry::Reader::of(const Model& model) const {
+  const QByteArray written = tasksTextOf(model);
+  return ModelEntry::of(model, written.isNull() ? written : shared(written));
+}
+
+ModelEntry ModelEntry::Reader::operator()(const ListReader::Element& element) const {
   // Models of one kind have the same tasks, and tasks are most of a model's
   // text: each distinct tasks text is decoded (checked) once, the rows that
   // have it share one copy, and the rest of each model is decoded without it.
-  QSet<QByteArray> tasksTexts;
-  QMutex tasksLock;
-  const auto shared = [&](const QByteArray& tasks) {
-    const QMutexLocker locked(&tasksLock);
-    return *tasksTexts.insert(tasks);
-  };
-  const QString what = QStringLiteral("item");
-  return Utils::decodeArrayElements<ModelEntry>(
-      text,
-      [&](qsizetype begin, qsizetype end) {
-        const std::optional<std::pair<qsizetype, qsizetype>> tasks = Utils::jsonMemberValue(text, begin, end, "tasks");
-        if (tasks && text.at(tasks->first) == '[') {
-          const QByteArray written = QByteArray::fromRawData(text.constData() + tasks->first, tasks->second - tasks->first);
-          QByteArray known;
-          {
-            const QMutexLocker locked(&tasksLock);
-            const auto found = tasksTexts.constFind(written);
-            if (found != tasksTexts.cend()) known = *found;
-          }
-          if (known.isNull() && QJsonDocument::fromJson(written).isArray()) known = shared(QByteArray(written.constData(), written.size()));
-          if (!known.isNull()) {
-            QByteArray rest;
-            rest.reserve(end - begin - written.size() + 2);
-            rest.append(text.constData() + begin, tasks->first - begin);
-            rest.append("[]");
-            rest.append(text.constData() + tasks->second, end - tasks->second);
-            return of(Model::fromJson(Utils::jsonObjectAt(rest, 0, rest.size(), what)), known);
-          }
-        }
-        // Anything else (no tasks, tasks that are no list) is read whole.
-        const Model model = Model::fromJson(Utils::jsonObjectAt(text, begin, end, what));
-        const QByteArray written = tasksTextOf(model);
-        return of(model, written.isNull() ? written : shared(written));
-      },
-      [] { throw JsonTypeError(QStringLiteral("The answer is not a list")); });
+  const std::optional<std::pair<qsizetype, qsizetype>> tasks = element.member("tasks");
+  if (tasks && element.text().at(tasks->first) == '[') {
+    const QByteArrayView written = element.text().sliced(tasks->first, tasks->second - tasks->first);
+    QByteArray known;
+    {
+      const QMutexLocker locked(&m_shared->lock);
+      const auto found = m_shared->tasks.constFind(QByteArray::fromRawData(written.data(), written.size()));
+      if (found != m_shared->tasks.cend()) known = *found;
+    }
+    if (known.isNull() && QJsonDocument::fromJson(QByteArray::fromRawData(written.data(), written.size())).isArray()) {
+      known = shared(written);
+    }
+    if (!known.isNull()) return ModelEntry::of(Model::fromJson(element.objectWithEmptyList(*tasks)), known);
+  }
+  // Anything else (no tasks, tasks that are no list) is read whole.
+  return of(Model::fromJson(element.object()));
 }
 
 ModelIdentifier ModelIdentifier::fromJson(const QJsonObject& json) {

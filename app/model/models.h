@@ -1,16 +1,23 @@
 #pragma once
 
-#include "helpers/utils/long_list.h"
+#include "helpers/utils/packed_texts.h"
 
 #include <QByteArray>
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMetaType>
+#include <QMutex>
+#include <QSet>
 #include <QString>
 #include <QVariantList>
 
+#include <memory>
 #include <optional>
+
+namespace ListReader {
+class Element;
+}
 
 /// One trained model as the gateway lists it (GET "/model-hub/models/"). The
 /// models page, a task application's model list and the prediction screens
@@ -60,6 +67,10 @@ struct Model {
   /// "uploaded_by", "business_id", "version" (integers), "business_name" (or
   /// "business"), "task_key", "project_id", "uuid" (texts), "input_shape" (a list).
   [[nodiscard]] static Model fromJson(const QJsonObject& json);
+  /// The record's own keys ("id", "name", "description", "project_name",
+  /// "scope", "training_type", "framework", "input_type", "url", "tasks"
+  /// when it has them, "created_at"): fromJson reads it back as it is.
+  [[nodiscard]] QJsonObject toJson() const;
 
   /// The tasks as QML reads them (an empty list when there are none).
   [[nodiscard]] QVariantList taskList() const;
@@ -111,12 +122,25 @@ struct ModelEntry {
   /// The whole model again, its tasks decoded.
   [[nodiscard]] Model model() const;
 
-  /// Reads a list answer's text (a JSON list of models) into rows: each model
-  /// is read and checked as Model::fromJson does, and one that cannot be read
-  /// fails the whole list (JsonTypeError), as does a text that is no list of
-  /// objects. A long list is read in runs side by side; safe to run on a
-  /// worker thread.
-  [[nodiscard]] static QList<ModelEntry> readList(const QByteArray& text);
+  /// Reads the rows of a list of models element by element (a
+  /// ListReader's row reader): each model is read and checked as
+  /// Model::fromJson does, and the rows whose tasks are written alike share
+  /// one copy of them. Copies share that copy; safe from several threads.
+  class Reader {
+   public:
+    ModelEntry operator()(const ListReader::Element& element) const;
+    /// The row of a model read whole, its tasks shared likewise.
+    [[nodiscard]] ModelEntry of(const Model& model) const;
+
+   private:
+    struct Shared {
+      QMutex lock;
+      QSet<QByteArray> tasks;
+    };
+    /// The tasks text kept for rows written so: one copy for them all.
+    [[nodiscard]] QByteArray shared(QByteArrayView written) const;
+    std::shared_ptr<Shared> m_shared = std::make_shared<Shared>();
+  };
 
   friend bool operator==(const ModelEntry&, const ModelEntry&) = default;
 

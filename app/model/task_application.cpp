@@ -64,38 +64,45 @@ QList<Model> TaskApplication::predictionModels() const {
   return taskAppModelsOfType(hfModels, QStringLiteral("retrained"));
 }
 
-TaskApplicationEntry TaskApplicationEntry::of(const TaskApplication& application, qsizetype begin, qsizetype end) {
+TaskApplicationEntry TaskApplicationEntry::of(const TaskApplication& application, const ModelEntry::Reader& models) {
   TaskApplicationEntry entry;
   entry.id = application.id;
+  entry.models.reserve(application.hfModels.size());
   for (const Model& model : application.hfModels) {
     if (model.trainingType == QLatin1String("pretrained")) ++entry.trainingModelCount;
     if (model.trainingType == QLatin1String("retrained")) ++entry.predictionModelCount;
+    entry.models.append(models.of(model));
   }
-  entry.begin = begin;
-  entry.end = end;
-  entry.m_texts = {application.name, application.taskName, application.description, application.key,
-                   application.dataLink};
+  entry.m_texts = {application.name,
+                   application.taskName,
+                   application.description,
+                   application.key,
+                   application.dataLink,
+                   application.taskKey,
+                   application.label,
+                   application.json.value(QStringLiteral("created_at")).toString(),
+                   application.json.value(QStringLiteral("updated_at")).toString()};
   return entry;
 }
 
-namespace {
-const QString kTaskAppWhat = QStringLiteral("task application");
-}  // namespace
-
-TaskApplicationCatalogue TaskApplicationCatalogue::read(const QByteArray& text) {
-  TaskApplicationCatalogue catalogue;
-  catalogue.entries = Utils::decodeArrayElements<TaskApplicationEntry>(
-      text,
-      [&text](qsizetype begin, qsizetype end) {
-        return TaskApplicationEntry::of(TaskApplication::fromJson(Utils::jsonObjectAt(text, begin, end, kTaskAppWhat)), begin, end);
-      },
-      [] { throw JsonTypeError(QStringLiteral("The answer is not a list")); });
-  catalogue.source = text;
-  return catalogue;
+TaskApplication TaskApplicationEntry::application() const {
+  QJsonArray models;
+  for (const ModelEntry& model : this->models) models.append(model.model().toJson());
+  return TaskApplication::fromJson(QJsonObject{{QStringLiteral("id"), id},
+                                               {QStringLiteral("task_name"), taskName()},
+                                               {QStringLiteral("task_key"), taskKey()},
+                                               {QStringLiteral("name"), name()},
+                                               {QStringLiteral("description"), description()},
+                                               {QStringLiteral("key"), key()},
+                                               {QStringLiteral("label"), label()},
+                                               {QStringLiteral("data_link"), dataLink()},
+                                               {QStringLiteral("hf_models"), models},
+                                               {QStringLiteral("created_at"), m_texts.at(7)},
+                                               {QStringLiteral("updated_at"), m_texts.at(8)}});
 }
 
-TaskApplication TaskApplicationCatalogue::application(const TaskApplicationEntry& entry) const {
-  return TaskApplication::fromJson(Utils::jsonObjectAt(source, entry.begin, entry.end, kTaskAppWhat));
+TaskApplicationEntry TaskApplicationCatalogue::Reader::operator()(const QJsonObject& application) const {
+  return TaskApplicationEntry::of(TaskApplication::fromJson(application), models);
 }
 
 AllowedCategory AllowedCategory::fromJson(const QJsonObject& json) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "helpers/utils/long_list.h"
+#include "helpers/utils/packed_texts.h"
 #include "model/models.h"
 
 #include <QByteArray>
@@ -61,10 +61,11 @@ struct TaskApplication {
 Q_DECLARE_METATYPE(TaskApplication)
 
 /// One card of the task-application catalogue, kept small: what the card
-/// shows and its actions decide on, and where the application stands in the
-/// answer it came in (TaskApplicationCatalogue::application reads it whole
-/// when an action needs it). A catalogue of 50,000 applications holds their
-/// answer once and these, rather than 50,000 full records.
+/// shows and its actions decide on, and the application's models as the
+/// models page keeps them (their tasks shared by every model written alike),
+/// from which the application is made again when an action needs it
+/// (application()). A catalogue of 50,000 applications holds these rather
+/// than 50,000 records, or their answer.
 struct TaskApplicationEntry {
   Q_GADGET
   Q_PROPERTY(qint64 id MEMBER id)
@@ -78,40 +79,48 @@ struct TaskApplicationEntry {
   /// how many predictions run on ("retrained").
   int trainingModelCount = 0;
   int predictionModelCount = 0;
-  /// Where its object lies in the answer: [begin, end) bytes.
-  qsizetype begin = 0;
-  qsizetype end = 0;
+  /// Its models, in the gateway's order.
+  QList<ModelEntry> models;
 
-  /// The card's texts from the record as read.
-  [[nodiscard]] static TaskApplicationEntry of(const TaskApplication& application, qsizetype begin, qsizetype end);
+  /// The card of an application read whole, its models made rows by `models`.
+  [[nodiscard]] static TaskApplicationEntry of(const TaskApplication& application, const ModelEntry::Reader& models);
 
   [[nodiscard]] QString name() const { return m_texts.at(0); }
   [[nodiscard]] QString taskName() const { return m_texts.at(1); }
   [[nodiscard]] QString description() const { return m_texts.at(2); }
   [[nodiscard]] QString key() const { return m_texts.at(3); }
   [[nodiscard]] QString dataLink() const { return m_texts.at(4); }
+  [[nodiscard]] QString taskKey() const { return m_texts.at(5); }
+  [[nodiscard]] QString label() const { return m_texts.at(6); }
+
+  /// The application again: its own keys and its models' (the keys the
+  /// records read; "created_at" and "updated_at" as sent).
+  [[nodiscard]] TaskApplication application() const;
 
  private:
-  /// name, task name, description, key and data link.
+  /// name, task name, description, key, data link, task key, label, and the
+  /// creation and update texts.
   Utils::PackedTexts m_texts;
 };
 
 Q_DECLARE_METATYPE(TaskApplicationEntry)
 
-/// The catalogue as the gateway answered it: a small entry per application,
-/// and the answer itself, from which an application is read whole on demand.
+/// The catalogue as the gateway answered it: a small entry per application.
 struct TaskApplicationCatalogue {
   QList<TaskApplicationEntry> entries;
-  /// The answer's text; the entries point into it.
-  QByteArray source;
 
-  /// Reads the catalogue out of an answer's text: every application is
-  /// decoded and checked as TaskApplication::fromJson does (one that cannot be
-  /// read fails the whole answer with JsonTypeError, as does a text that is
-  /// no list of objects). Safe to run on a worker thread.
-  [[nodiscard]] static TaskApplicationCatalogue read(const QByteArray& text);
-  /// The application of an entry, read whole again.
-  [[nodiscard]] TaskApplication application(const TaskApplicationEntry& entry) const;
+  /// Reads the catalogue's applications element by element (a ListReader's
+  /// row reader): each is decoded and checked as TaskApplication::fromJson
+  /// does (one that cannot be read fails the whole answer with
+  /// JsonTypeError). Copies share what the rows share; safe from several
+  /// threads.
+  struct Reader {
+    TaskApplicationEntry operator()(const QJsonObject& application) const;
+    ModelEntry::Reader models;
+  };
+
+  /// The application of an entry, made again.
+  [[nodiscard]] TaskApplication application(const TaskApplicationEntry& entry) const { return entry.application(); }
 };
 
 /// What the catalogue allows: the categories offered to some applications and

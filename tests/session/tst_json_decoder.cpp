@@ -3,7 +3,7 @@
 
 #include "helpers/services/json_decoder.h"
 #include "helpers/utils/json_utils.h"
-#include "helpers/utils/long_list.h"
+#include "helpers/services/list_reader.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -264,32 +264,44 @@ void TestJsonDecoder::arrayElements() {
 
 void TestJsonDecoder::listMember_data() {
   QTest::addColumn<QByteArray>("text");
-  QTest::addColumn<QByteArray>("rest");  // empty: not split (read whole)
-  QTest::addColumn<QByteArray>("list");
+  QTest::addColumn<QList<QByteArray>>("rows");  // the elements as written
+  QTest::addColumn<qint64>("count");
+  QTest::addColumn<bool>("read");  // false: the wrong shape
 
   QTest::newRow("a page") << QByteArray(R"({"count":2,"results":[{"a":"]"},{"b":1}],"next":null})")
-                          << QByteArray(R"({"count":2,"results":[],"next":null})") << QByteArray(R"([{"a":"]"},{"b":1}])");
-  QTest::newRow("spaced") << QByteArray("{ \"results\" :\n [ 1 ] }") << QByteArray("{ \"results\" :\n [] }")
-                          << QByteArray("[ 1 ]");
+                          << QList<QByteArray>{R"({"a":"]"})", R"({"b":1})"} << qint64(2) << true;
+  QTest::newRow("spaced") << QByteArray("{ \"results\" :\n [ 1 ] , \"count\" : 1 }") << QList<QByteArray>{"1"}
+                          << qint64(1) << true;
   // The key a decoder keeps is the last; a text that mentions it is no key.
   QTest::newRow("given twice") << QByteArray(R"({"results":[1],"note":"\"results\":[9]","results":[2]})")
-                               << QByteArray(R"({"results":[1],"note":"\"results\":[9]","results":[]})") << QByteArray("[2]");
-  QTest::newRow("nested only") << QByteArray(R"({"page":{"results":[1]}})") << QByteArray() << QByteArray();
-  QTest::newRow("escaped key") << QByteArray(R"({"re\u0073ults":[1]})") << QByteArray() << QByteArray();
-  QTest::newRow("no list") << QByteArray(R"({"results":null})") << QByteArray() << QByteArray();
-  QTest::newRow("a list") << QByteArray(R"([{"results":[1]}])") << QByteArray() << QByteArray();
-  QTest::newRow("cut short") << QByteArray(R"({"count":2,"results":[1,)") << QByteArray() << QByteArray();
+                               << QList<QByteArray>{"2"} << qint64(0) << true;
+  QTest::newRow("nested only") << QByteArray(R"({"page":{"results":[1]},"count":4})") << QList<QByteArray>{} << qint64(4)
+                               << true;
+  QTest::newRow("escaped key") << QByteArray(R"({"re\u0073ults":[1],"count":1})") << QList<QByteArray>{"1"} << qint64(1)
+                               << true;
+  QTest::newRow("no results") << QByteArray(R"({"count":3})") << QList<QByteArray>{} << qint64(3) << true;
+  QTest::newRow("null list") << QByteArray(R"({"count":null,"results":null})") << QList<QByteArray>{} << qint64(0)
+                             << false;
+  QTest::newRow("results an object") << QByteArray(R"({"results":{"a":1}})") << QList<QByteArray>{} << qint64(0) << false;
+  QTest::newRow("a list") << QByteArray(R"([{"results":[1]}])") << QList<QByteArray>{} << qint64(0) << false;
+  QTest::newRow("cut short") << QByteArray(R"({"count":2,"results":[1,)") << QList<QByteArray>{} << qint64(0) << false;
 }
 
-// A page's records are split from its count and links, to be decoded one by one.
+// A page's records are read one by one where the answer holds them, beside
+// its count; a list answered null, or none at all, is of the wrong shape.
 void TestJsonDecoder::listMember() {
   QFETCH(QByteArray, text);
-  QFETCH(QByteArray, rest);
-  const auto split = Utils::splitListMember(text, "results");
-  QCOMPARE(split.has_value(), !rest.isEmpty());
-  if (!split) return;
-  QCOMPARE(split->first, rest);
-  QTEST(split->second, "list");
+  QFETCH(bool, read);
+  const auto asWritten = [](const ListReader::Element& element) { return element.text().toByteArray(); };
+  try {
+    const ListReader::Page<QByteArray> page = ListReader::pageOf<QByteArray>(text, QStringLiteral("record"), asWritten);
+    QVERIFY2(read, "a page of the wrong shape was read");
+    QTEST(page.rows, "rows");
+    QTEST(page.count, "count");
+  } catch (const JsonTypeError& error) {
+    QVERIFY2(!read, qPrintable(error.message()));
+    QCOMPARE(error.message(), QStringLiteral("The record list is not a list"));
+  }
 }
 
 QTEST_MAIN(TestJsonDecoder)

@@ -5,6 +5,7 @@
 #include "helpers/services/localizations/language.h"
 #include "helpers/services/localizations/translator.h"
 #include "helpers/services/storage/local_storage.h"
+#include "helpers/services/list_reader.h"
 #include "helpers/utils/formatters.h"
 #include "helpers/utils/request_utils.h"
 #include "route/auth_state.h"
@@ -270,7 +271,7 @@ void TestRequestUtils::parseResponse() {
 // JSON of another shape as that; a failure that quotes the answer quotes
 // plain words only, never markup.
 void TestRequestUtils::readingAnswers_data() {
-  QTest::addColumn<QString>("how");  // read as a "list", "quote"d, or its "status" in words
+  QTest::addColumn<QString>("how");  // read as a "list" or a "page", "quote"d, or its "status" in words
   QTest::addColumn<int>("status");
   QTest::addColumn<QByteArray>("body");
   QTest::addColumn<QByteArray>("reason");
@@ -286,6 +287,12 @@ void TestRequestUtils::readingAnswers_data() {
   QTest::newRow("list: 200 object") << "list" << 200 << QByteArray(R"({"results":[]})") << QByteArray() << notList;
   QTest::newRow("list: 500 page") << "list" << 500 << page << QByteArray() << "status:500";
   QTest::newRow("list: 500 nothing") << "list" << 500 << QByteArray() << QByteArray() << "status:500";
+  QTest::newRow("list: 200 null") << "list" << 200 << QByteArray("null") << QByteArray() << notList;
+  QTest::newRow("page: 200 page") << "page" << 200 << QByteArray(R"({"count":9,"results":[1,2,3]})") << QByteArray() << "3";
+  QTest::newRow("page: 200 null lists") << "page" << 200 << QByteArray(R"({"count":null,"results":null})") << QByteArray()
+                                        << notList;
+  QTest::newRow("page: 200 list") << "page" << 200 << QByteArray("[1]") << QByteArray() << notList;
+  QTest::newRow("page: 200 broken") << "page" << 200 << QByteArray(R"({"results":[1,)") << QByteArray() << "not json";
 
   QTest::newRow("quote: page") << "quote" << 502 << page << QByteArray("Bad Gateway") << "status:502";
   QTest::newRow("quote: markup inside text") << "quote" << 503 << QByteArray("Down for <b>maintenance</b>") << QByteArray()
@@ -324,9 +331,15 @@ void TestRequestUtils::readingAnswers() {
   } else if (how == QLatin1String("status")) {
     QCOMPARE(Utils::statusWords(response), expected);
   } else {
+    // Through the one list reader, as every list is read.
+    const auto anyElement = [](const ListReader::Element&) { return 0; };
     QString read;
     try {
-      read = QString::number(Utils::listAnswer(response, QStringLiteral("The project list is not a list")).size());
+      if (how == QLatin1String("page")) {
+        read = QString::number(awaitTask(ListReader::readPage<int>(response, QStringLiteral("project"), anyElement)).rows.size());
+      } else {
+        read = QString::number(awaitTask(ListReader::readList<int>(response, QStringLiteral("project"), anyElement)).size());
+      }
     } catch (const AppException& error) {
       read = error.message();
     }

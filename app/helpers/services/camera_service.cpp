@@ -5,7 +5,7 @@
 #include "helpers/services/http_client.h"
 #include "helpers/services/json_decoder.h"
 #include "helpers/services/localizations/translator.h"
-#include "helpers/utils/long_list.h"
+#include "helpers/services/list_reader.h"
 
 #include <QJsonArray>
 #include <QUrl>
@@ -23,38 +23,15 @@ QCoro::Task<CameraPredictionPage> fetchCameraPredictions(int page) {
   query.addQueryItem(QStringLiteral("page"), QString::number(page));
   query.addQueryItem(QStringLiteral("page_size"), QStringLiteral("20"));
   url.setQuery(query);
-  const Utils::Headers headers = co_await Utils::sessionHeaders();
-  const HttpResponse response = co_await HttpClient::get(url, headers);
-  if (response.status != 200) Utils::failStatus(response, translated("failed_to_fetch_camera_predictions"));
-  // A long page is read on a worker thread: the window goes on meanwhile.
-  // A long page's records are decoded one at a time, side by side.
-  const QString unreadable = Utils::unreadableText(response);
-  co_return co_await Utils::readOnWorker<CameraPredictionPage>(response, [&unreadable](HttpResponse response) {
-    const std::optional<std::pair<QByteArray, QByteArray>> split = Utils::splitListMember(response.body, "results");
-    if (split) response.body = split->first;
-    const QJsonValue decoded = Utils::decodedAnswer(response, unreadable);
-    if (!decoded.isObject()) throw JsonTypeError(QStringLiteral("The camera predictions are not an object"));
-    const QJsonObject answer = decoded.toObject();
-    CameraPredictionPage result;
-    const QJsonArray items = JsonField::list(answer, QStringLiteral("results"));
-    result.images.reserve(items.size());
-    for (const QJsonValue& item : items) {
-      result.images.append(CameraPredictionModel::fromJson(JsonField::requiredObject(item, QStringLiteral("results"))));
-    }
-    result.count = JsonField::integer(answer, QStringLiteral("count"));
-    result.next = JsonField::textOrNone(answer, QStringLiteral("next"));
-    result.previous = JsonField::textOrNone(answer, QStringLiteral("previous"));
-    if (split) {
-      const QByteArray& list = split->second;
-      result.images = Utils::decodeArrayElements<CameraPredictionModel>(
-          list,
-          [&list](qsizetype begin, qsizetype end) {
-            return CameraPredictionModel::fromJson(Utils::jsonObjectAt(list, begin, end, QStringLiteral("results")));
-          },
-          [&unreadable] { throw AppException(unreadable); });
-    }
-    return result;
-  });
+  ListReader::Page<CameraPredictionModel> read = co_await ListReader::fetchPage<CameraPredictionModel>(
+      url, translated("failed_to_fetch_camera_predictions"), QStringLiteral("camera prediction"),
+      &CameraPredictionModel::fromJson);
+  CameraPredictionPage result;
+  result.images = std::move(read.rows);
+  result.count = read.count;
+  result.next = std::move(read.next);
+  result.previous = std::move(read.previous);
+  co_return result;
 }
 
 QCoro::Task<Utils::ResultMap> deleteCameraPrediction(QString id) {

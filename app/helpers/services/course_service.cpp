@@ -4,7 +4,7 @@
 #include "helpers/services/http_client.h"
 #include "helpers/services/json_decoder.h"
 #include "helpers/services/localizations/translator.h"
-#include "helpers/utils/long_list.h"
+#include "helpers/services/list_reader.h"
 #include "helpers/utils/ordered_json.h"
 
 #include <QJsonArray>
@@ -12,28 +12,6 @@
 
 namespace {
 
-
-/// GET of a list, each element an object read by `read`; any status but 200
-/// fails with the translated phrase.
-template <typename T, typename Read>
-QCoro::Task<QList<T>> readList(QString url, const char* failureKey, QString what, Read read) {
-  const Utils::Headers headers = co_await Utils::sessionHeaders();
-  const HttpResponse response = co_await HttpClient::get(QUrl(url), headers);
-  if (response.status != 200) Utils::failStatus(response, translated(failureKey));
-  // A long list is read on a worker thread: the window goes on meanwhile.
-  // (The reading captures references to this call's frame: GCC 12 destroys a
-  // temporary of the awaited call twice.)
-  const QString unreadable = Utils::unreadableText(response);
-  co_return co_await Utils::readOnWorker<QList<T>>(response, [&unreadable, &what, &read](const HttpResponse& answer) {
-    const QJsonValue decoded = Utils::decodedAnswer(answer, unreadable);
-    if (!decoded.isArray()) throw JsonTypeError(QStringLiteral("The ") + what + QStringLiteral(" list is not a list"));
-    const QJsonArray items = decoded.toArray();
-    QList<T> out;
-    out.reserve(items.size());
-    for (const QJsonValue& item : items) out.append(read(JsonField::requiredObject(item, what)));
-    return out;
-  });
-}
 
 QString topicUrl(qint64 topicId) {
   return Utils::resourceUrl(AppConstant::courseUrl() + QStringLiteral("topics/"), topicId);
@@ -44,8 +22,8 @@ QString topicUrl(qint64 topicId) {
 namespace CourseService {
 
 QCoro::Task<QList<Course>> fetchCourses() {
-  co_return co_await readList<Course>(AppConstant::courseUrl(), "failed_to_fetch_courses", QStringLiteral("course"),
-                                      &Course::fromJson);
+  co_return co_await ListReader::fetchList<Course>(QUrl(AppConstant::courseUrl()), translated("failed_to_fetch_courses"),
+                                                   QStringLiteral("course"), &Course::fromJson);
 }
 
 QCoro::Task<Utils::ResultMap> addCourse(CourseForm form) {
@@ -69,18 +47,21 @@ QCoro::Task<Utils::ResultMap> deleteCourse(qint64 courseId) {
 }
 
 QCoro::Task<QList<Topic>> fetchCourseTopics(qint64 courseId) {
-  co_return co_await readList<Topic>(Utils::resourceUrl(AppConstant::courseUrl(), courseId) + QStringLiteral("topics/"),
-                                     "failed_to_fetch_course_topics", QStringLiteral("topic"), &Topic::fromJson);
+  const QUrl url(Utils::resourceUrl(AppConstant::courseUrl(), courseId) + QStringLiteral("topics/"));
+  co_return co_await ListReader::fetchList<Topic>(url, translated("failed_to_fetch_course_topics"), QStringLiteral("topic"),
+                                                  &Topic::fromJson);
 }
 
 QCoro::Task<QList<TopicNote>> fetchTopicNotes(qint64 topicId) {
-  co_return co_await readList<TopicNote>(topicUrl(topicId) + QStringLiteral("notes/"), "failed_to_fetch_topic_notes",
-                                         QStringLiteral("note"), &TopicNote::fromJson);
+  const QUrl url(topicUrl(topicId) + QStringLiteral("notes/"));
+  co_return co_await ListReader::fetchList<TopicNote>(url, translated("failed_to_fetch_topic_notes"),
+                                                      QStringLiteral("note"), &TopicNote::fromJson);
 }
 
 QCoro::Task<QList<TopicExam>> fetchTopicExams(qint64 topicId) {
-  co_return co_await readList<TopicExam>(topicUrl(topicId) + QStringLiteral("exams/"), "failed_to_fetch_topic_exams",
-                                         QStringLiteral("topic exam"), &TopicExam::fromJson);
+  const QUrl url(topicUrl(topicId) + QStringLiteral("exams/"));
+  co_return co_await ListReader::fetchList<TopicExam>(url, translated("failed_to_fetch_topic_exams"),
+                                                      QStringLiteral("topic exam"), &TopicExam::fromJson);
 }
 
 QCoro::Task<Utils::ResultMap> markTopicNoteAsRead(qint64 topicId, qint64 noteId) {
@@ -102,15 +83,17 @@ QCoro::Task<Utils::ResultMap> markTopicNoteAsRead(qint64 topicId, qint64 noteId)
 QCoro::Task<TodayNotesExamResponse> fetchTodayNotesAndExam() {
   const Utils::Headers headers = co_await Utils::sessionHeaders();
   const HttpResponse response =
-      co_await HttpClient::get(QUrl(AppConstant::courseUrl() + QStringLiteral("notes-exams/today/")), headers);
+      co_await ListReader::get(QUrl(AppConstant::courseUrl() + QStringLiteral("notes-exams/today/")), headers);
   if (response.status != 200) Utils::failStatus(response, translated("failed_to_load_notes_exams"));
-  // A long day is read on a worker thread: the window goes on meanwhile.
-  const QString unreadable = Utils::unreadableText(response);
-  co_return co_await Utils::readOnWorker<TodayNotesExamResponse>(response, [&unreadable](const HttpResponse& read) {
-    const QJsonValue answer = Utils::decodedAnswer(read, unreadable);
-    if (!answer.isObject()) throw JsonTypeError(QStringLiteral("Today's notes and exams are not an object"));
-    return TodayNotesExamResponse::fromJson(answer.toObject());
-  });
+  // Its two lists read element by element, off the window thread.
+  co_return co_await ListReader::readObject<TodayNotesExamResponse>(
+      response, QStringLiteral("notes and exams"), [](ListReader::Document& today) {
+        TodayNotesExamResponse read;
+        read.notes = today.list<TopicNote>("notes", QStringLiteral("note"), &TopicNote::fromJson);
+        read.exam = today.list<TopicExam>("exam", QStringLiteral("exam"), &TopicExam::fromJson);
+        (void)today.rest();
+        return read;
+      });
 }
 
 }  // namespace CourseService

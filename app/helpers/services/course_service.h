@@ -41,7 +41,9 @@ using CourseForm = QList<std::pair<QString, QString>>;
 /// when the body is none) as the extra field "data"; anything else through
 /// Utils::parseErrors.
 [[nodiscard]] QCoro::Task<Utils::ResultMap> markTopicNoteAsRead(qint64 topicId, qint64 noteId);
-/// GET "courses/notes-exams/today/": an object.
+/// GET "courses/notes-exams/today/": an object whose "notes" and "exam"
+/// lists are read element by element (a list missing reads as empty; null,
+/// or anything but a list, as the wrong shape).
 [[nodiscard]] QCoro::Task<TodayNotesExamResponse> fetchTodayNotesAndExam();
 
 }  // namespace CourseService

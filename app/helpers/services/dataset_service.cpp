@@ -4,7 +4,7 @@
 #include "helpers/services/http_client.h"
 #include "helpers/services/json_decoder.h"
 #include "helpers/services/localizations/translator.h"
-#include "helpers/utils/long_list.h"
+#include "helpers/services/list_reader.h"
 
 #include <QJsonArray>
 #include <QUrl>
@@ -35,22 +35,9 @@ namespace DatasetService {
 
 QCoro::Task<QList<Dataset>> fetchDatasets() {
   const Utils::Headers headers = co_await Utils::sessionHeaders();
-  const HttpResponse response = co_await HttpClient::get(QUrl(AppConstant::datasetUrl()), headers);
+  const HttpResponse response = co_await ListReader::get(QUrl(AppConstant::datasetUrl()), headers);
   if (response.status != 200) failRead("failed_to_fetch_datasets", response);
-
-  // A long list is read on a worker thread: the window goes on meanwhile.
-  const QString unreadable = Utils::unreadableText(response);
-  co_return co_await Utils::readOnWorker<QList<Dataset>>(response, [&unreadable](const HttpResponse& answer) {
-    const QJsonValue decoded = Utils::decodedAnswer(answer, unreadable);
-    if (!decoded.isArray()) throw JsonTypeError(QStringLiteral("The dataset list is not a list"));
-    const QJsonArray items = decoded.toArray();
-    QList<Dataset> datasets;
-    datasets.reserve(items.size());
-    for (const QJsonValue& item : items) {
-      datasets.append(Dataset::fromJson(JsonField::requiredObject(item, QStringLiteral("dataset"))));
-    }
-    return datasets;
-  });
+  co_return co_await ListReader::readList<Dataset>(response, QStringLiteral("dataset"), &Dataset::fromJson);
 }
 
 QCoro::Task<DatasetDetails> fetchDatasetVersions(QString datasetId) {
@@ -58,16 +45,16 @@ QCoro::Task<DatasetDetails> fetchDatasetVersions(QString datasetId) {
   // sends nothing at all.
   const QUrl url(Utils::resourceUrl(AppConstant::datasetUrl(), datasetId) + QStringLiteral("versions/"));
   const Utils::Headers headers = co_await Utils::sessionHeaders();
-  const HttpResponse response = co_await HttpClient::get(url, headers);
+  const HttpResponse response = co_await ListReader::get(url, headers);
   if (response.status != 200) failRead("failed_to_fetch_dataset_versions", response);
-
-  const QJsonObject answer = answerObject(response, "versions");
-  DatasetDetails details;
-  details.dataset = Dataset::fromJson(JsonField::requiredObject(answer.value(QStringLiteral("dataset")), QStringLiteral("dataset")));
-  for (const QJsonValue& item : JsonField::list(answer, QStringLiteral("versions"))) {
-    details.versions.append(DatasetVersion::fromJson(JsonField::requiredObject(item, QStringLiteral("version"))));
-  }
-  co_return details;
+  co_return co_await ListReader::readObject<DatasetDetails>(
+      response, QStringLiteral("versions"), [](ListReader::Document& answer) {
+        DatasetDetails details;
+        details.versions = answer.list<DatasetVersion>("versions", QStringLiteral("version"), &DatasetVersion::fromJson);
+        details.dataset = Dataset::fromJson(
+            JsonField::requiredObject(answer.rest().value(QStringLiteral("dataset")), QStringLiteral("dataset")));
+        return details;
+      });
 }
 
 QCoro::Task<VersionDetails> fetchVersionDetails(QString versionId) {

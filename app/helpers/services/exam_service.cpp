@@ -4,7 +4,7 @@
 #include "helpers/services/http_client.h"
 #include "helpers/services/json_decoder.h"
 #include "helpers/services/localizations/translator.h"
-#include "helpers/utils/long_list.h"
+#include "helpers/services/list_reader.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -13,16 +13,6 @@
 
 namespace {
 
-
-/// The answer's JSON list, each element an object read by `read`.
-template <typename T, typename Read>
-QList<T> listOfInExamService(const HttpResponse& response, const QString& what, Read read) {
-  const QJsonArray items = Utils::listAnswer(response, QStringLiteral("The ") + what + QStringLiteral(" list is not a list"));
-  QList<T> out;
-  out.reserve(items.size());
-  for (const QJsonValue& item : items) out.append(read(JsonField::requiredObject(item, what)));
-  return out;
-}
 
 QJsonObject objectOf(const HttpResponse& response, const QString& what) {
   return Utils::objectAnswer(response, QStringLiteral("The ") + what + QStringLiteral(" is not an object"));
@@ -65,20 +55,8 @@ QCoro::Task<QList<Exam>> fetchExams(std::optional<qint64> examId) {
     query.addQueryItem(QStringLiteral("examId"), QString::number(*examId));
     url.setQuery(query);
   }
-  const Utils::Headers headers = co_await Utils::sessionHeaders();
-  const HttpResponse response = co_await HttpClient::get(url, headers);
-  if (response.status != 200) Utils::failStatus(response, translated("failed_to_fetch_exams"));
-  // A long list of exams is read on a worker thread: the window goes on meanwhile.
-  const QString unreadable = Utils::unreadableText(response);
-  co_return co_await Utils::readOnWorker<QList<Exam>>(response, [&unreadable](const HttpResponse& answer) {
-    const QJsonValue decoded = Utils::decodedAnswer(answer, unreadable);
-    if (!decoded.isArray()) throw JsonTypeError(QStringLiteral("The exam list is not a list"));
-    const QJsonArray items = decoded.toArray();
-    QList<Exam> exams;
-    exams.reserve(items.size());
-    for (const QJsonValue& item : items) exams.append(Exam::fromJson(JsonField::requiredObject(item, QStringLiteral("exam"))));
-    return exams;
-  });
+  co_return co_await ListReader::fetchList<Exam>(url, translated("failed_to_fetch_exams"), QStringLiteral("exam"),
+                                                 &Exam::fromJson);
 }
 
 QCoro::Task<ExamMetaData> fetchExamMetaData() {
@@ -100,10 +78,8 @@ QCoro::Task<GeneratedExam> generateExam(OrderedTexts fields) {
 
 QCoro::Task<QList<ExamQuestion>> fetchExamQuestions(qint64 examId) {
   const QUrl url(Utils::resourceUrl(AppConstant::examsUrl(), examId) + QStringLiteral("questions/"));
-  const Utils::Headers headers = co_await Utils::sessionHeaders();
-  const HttpResponse response = co_await HttpClient::get(url, headers);
-  if (response.status != 200) Utils::failStatus(response, translated("failed_to_fetch_exam_questions"));
-  co_return listOfInExamService<ExamQuestion>(response, QStringLiteral("question"), &ExamQuestion::fromJson);
+  co_return co_await ListReader::fetchList<ExamQuestion>(url, translated("failed_to_fetch_exam_questions"),
+                                                         QStringLiteral("question"), &ExamQuestion::fromJson);
 }
 
 QCoro::Task<SubmittedExam> submitExam(qint64 examId, QList<std::pair<qint64, QString>> answers) {
@@ -122,10 +98,8 @@ QCoro::Task<SubmittedExam> submitExam(qint64 examId, QList<std::pair<qint64, QSt
 
 QCoro::Task<QList<ExamAttempt>> fetchExamAttempts(qint64 examId) {
   const QUrl url(Utils::resourceUrl(AppConstant::examsUrl(), examId) + QStringLiteral("attempts/"));
-  const Utils::Headers headers = co_await Utils::sessionHeaders();
-  const HttpResponse response = co_await HttpClient::get(url, headers);
-  if (response.status != 200) Utils::failStatus(response, translated("failed_to_fetch_exam_attempts"));
-  co_return listOfInExamService<ExamAttempt>(response, QStringLiteral("attempt"), &ExamAttempt::fromJson);
+  co_return co_await ListReader::fetchList<ExamAttempt>(url, translated("failed_to_fetch_exam_attempts"),
+                                                        QStringLiteral("attempt"), &ExamAttempt::fromJson);
 }
 
 QCoro::Task<Utils::ResultMap> deleteExam(qint64 examId) {

@@ -3,6 +3,7 @@
 #include "app_constant.h"
 #include "helpers/services/http_client.h"
 #include "helpers/services/json_decoder.h"
+#include "helpers/services/list_reader.h"
 #include "helpers/services/localizations/translator.h"
 #include "helpers/utils/request_utils.h"
 
@@ -12,17 +13,9 @@
 namespace FaqService {
 
 QCoro::Task<QList<FaqModel>> fetchFaq() {
-  const Utils::Headers headers = co_await Utils::sessionHeaders();
-  const HttpResponse response = co_await HttpClient::get(QUrl(AppConstant::faqUrl()), headers);
-  if (response.status != 200) Utils::failStatus(response, Translator::translate(QStringLiteral("failed_to_load_faqs")));
-
-  const QJsonArray items = Utils::listAnswer(response, QStringLiteral("The FAQ list is not a list"));
-  QList<FaqModel> faqs;
-  faqs.reserve(items.size());
-  for (const QJsonValue& item : items) {
-    faqs.append(FaqModel::fromJson(JsonField::requiredObject(item, QStringLiteral("faq"))));
-  }
-  co_return faqs;
+  return ListReader::fetchList<FaqModel>(QUrl(AppConstant::faqUrl()), translated("failed_to_load_faqs"),
+                                         ListReader::Names(QStringLiteral("FAQ"), QStringLiteral("faq")),
+                                         &FaqModel::fromJson);
 }
 
 }  // namespace FaqService

@@ -3,7 +3,7 @@
 #include "helpers/services/http_client.h"
 #include "helpers/services/json_decoder.h"
 #include "helpers/services/localizations/translator.h"
-#include "helpers/utils/long_list.h"
+#include "helpers/services/list_reader.h"
 #include "helpers/utils/ordered_json.h"
 #include "helpers/utils/request_utils.h"
 
@@ -30,26 +30,9 @@ QCoro::Task<HttpResponse> sendValues(QByteArray method, QString url, GeneratedSe
 namespace GeneratedService {
 
 QCoro::Task<QList<GeneratedRecord>> fetch(GeneratedEndpoint endpoint) {
-  const Utils::Headers headers = co_await Utils::sessionHeaders();
-  const HttpResponse response = co_await HttpClient::get(QUrl(endpoint.url()), headers);
-  if (response.status != 200) Utils::failStatus(response, translated(endpoint.fetchFailed));
-  // A long list is read on a worker thread: the window goes on meanwhile.
-  // (What the reading holds lives in this call's frame: GCC 12 destroys a
-  // temporary of the awaited call twice, so the reading captures references.)
-  const QString unreadable = Utils::unreadableText(response);
-  const GeneratedKeys& keys = endpoint.keys;
-  co_return co_await Utils::readOnWorker<QList<GeneratedRecord>>(
-      response, [&unreadable, &keys](const HttpResponse& answer) {
-        const QJsonValue decoded = Utils::decodedAnswer(answer, unreadable);
-        if (!decoded.isArray()) throw JsonTypeError(QStringLiteral("The list is not a list"));
-        const QJsonArray items = decoded.toArray();
-        QList<GeneratedRecord> records;
-        records.reserve(items.size());
-        for (const QJsonValue& item : items) {
-          records.append(GeneratedRecord::fromJson(JsonField::requiredObject(item, QStringLiteral("record")), keys));
-        }
-        return records;
-      });
+  return ListReader::fetchList<GeneratedRecord>(
+      QUrl(endpoint.url()), translated(endpoint.fetchFailed), QStringLiteral("record"),
+      [keys = endpoint.keys](const QJsonObject& record) { return GeneratedRecord::fromJson(record, keys); });
 }
 
 QCoro::Task<Utils::ResultMap> generate(GeneratedEndpoint endpoint, Values values) {

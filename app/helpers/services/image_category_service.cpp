@@ -4,7 +4,7 @@
 #include "helpers/services/http_client.h"
 #include "helpers/services/json_decoder.h"
 #include "helpers/services/localizations/translator.h"
-#include "helpers/utils/long_list.h"
+#include "helpers/services/list_reader.h"
 
 #include <QJsonArray>
 #include <QUrl>
@@ -12,23 +12,9 @@
 namespace ImageCategoryService {
 
 QCoro::Task<QList<ImageCategoryModel>> fetchCategories() {
-  const Utils::Headers headers = co_await Utils::sessionHeaders();
-  const HttpResponse response = co_await HttpClient::get(QUrl(AppConstant::imageCategoryUrl()), headers);
-  if (response.status != 200) Utils::failStatus(response, translated("failed_to_load_image_categories"));
-
-  // A long list is read on a worker thread: the window goes on meanwhile.
-  const QString unreadable = Utils::unreadableText(response);
-  co_return co_await Utils::readOnWorker<QList<ImageCategoryModel>>(response, [&unreadable](const HttpResponse& answer) {
-    const QJsonValue decoded = Utils::decodedAnswer(answer, unreadable);
-    if (!decoded.isArray()) throw JsonTypeError(QStringLiteral("The category list is not a list"));
-    const QJsonArray items = decoded.toArray();
-    QList<ImageCategoryModel> categories;
-    categories.reserve(items.size());
-    for (const QJsonValue& item : items) {
-      categories.append(ImageCategoryModel::fromJson(JsonField::requiredObject(item, QStringLiteral("category"))));
-    }
-    return categories;
-  });
+  return ListReader::fetchList<ImageCategoryModel>(QUrl(AppConstant::imageCategoryUrl()),
+                                                   translated("failed_to_load_image_categories"),
+                                                   QStringLiteral("category"), &ImageCategoryModel::fromJson);
 }
 
 QCoro::Task<Utils::ResultMap> addCategory(QJsonObject body) {

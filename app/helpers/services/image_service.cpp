@@ -5,7 +5,7 @@
 #include "helpers/services/http_client.h"
 #include "helpers/services/json_decoder.h"
 #include "helpers/services/localizations/translator.h"
-#include "helpers/utils/long_list.h"
+#include "helpers/services/list_reader.h"
 
 #include <QJsonArray>
 #include <QUrl>
@@ -48,25 +48,14 @@ QCoro::Task<ImagePage> fetchImages(std::optional<QString> category, int page) {
   QUrl url(imageUrl());
   url.setQuery(query);
 
-  const Utils::Headers headers = co_await Utils::sessionHeaders();
-  const HttpResponse response = co_await HttpClient::get(url, headers);
-  if (response.status != 200) Utils::failStatus(response, translated("failed_to_fetch_images"));
-  // A long page is read on a worker thread: the window goes on meanwhile.
-  const QString unreadable = Utils::unreadableText(response);
-  co_return co_await Utils::readOnWorker<ImagePage>(response, [&unreadable](const HttpResponse& response) {
-    const QJsonObject answer =
-        JsonField::requiredObject(Utils::decodedAnswer(response, unreadable), QStringLiteral("image page"));
-    ImagePage result;
-    const QJsonArray items = JsonField::list(answer, QStringLiteral("results"));
-    result.images.reserve(items.size());
-    for (const QJsonValue& item : items) {
-      result.images.append(ImageModel::fromJson(JsonField::requiredObject(item, QStringLiteral("image"))));
-    }
-    result.count = static_cast<int>(JsonField::integer(answer, QStringLiteral("count")));
-    result.next = JsonField::textOrNone(answer, QStringLiteral("next"));
-    result.previous = JsonField::textOrNone(answer, QStringLiteral("previous"));
-    return result;
-  });
+  ListReader::Page<ImageModel> read = co_await ListReader::fetchPage<ImageModel>(
+      url, translated("failed_to_fetch_images"), QStringLiteral("image"), &ImageModel::fromJson);
+  ImagePage result;
+  result.images = std::move(read.rows);
+  result.count = static_cast<int>(read.count);
+  result.next = std::move(read.next);
+  result.previous = std::move(read.previous);
+  co_return result;
 }
 
 QCoro::Task<Utils::ResultMap> uploadImagesUniversal(QList<UploadFile> files, QString category) {
@@ -109,35 +98,16 @@ QCoro::Task<GeneratedImagesResult> fetchAiImages() {
   const Utils::Headers headers = co_await Utils::sessionHeaders(false);
   GeneratedImagesResult out;
   try {
-    const HttpResponse response = co_await HttpClient::get(QUrl(generatedUrl()), headers);
+    const HttpResponse response = co_await ListReader::get(QUrl(generatedUrl()), headers);
     if (response.status != 200) {
       (void)JsonField::requiredObject(Utils::decodedAnswer(response), QStringLiteral("answer"));
       out.result = Utils::parseErrors(response.orderedObject(), response.status, translated("failed_to_fetch_ai_images"));
       co_return out;
     }
-    // A long list is read on a worker thread: the window goes on meanwhile.
-    // A long list's records are decoded one at a time, side by side.
-    const QString unreadable = Utils::unreadableText(response);
-    out.images = co_await Utils::readOnWorker<QList<UserGeneratedImage>>(response, [&unreadable](HttpResponse response) {
-      const std::optional<std::pair<QByteArray, QByteArray>> split = Utils::splitListMember(response.body, "results");
-      if (split) response.body = split->first;
-      const QJsonObject answer =
-          JsonField::requiredObject(Utils::decodedAnswer(response, unreadable), QStringLiteral("answer"));
-      const QJsonArray items = JsonField::list(answer, QStringLiteral("results"));
-      QList<UserGeneratedImage> images;
-      images.reserve(items.size());
-      for (const QJsonValue& item : items) {
-        images.append(UserGeneratedImage::fromJson(JsonField::requiredObject(item, QStringLiteral("generated image"))));
-      }
-      if (!split) return images;
-      const QByteArray& list = split->second;
-      return Utils::decodeArrayElements<UserGeneratedImage>(
-          list,
-          [&list](qsizetype begin, qsizetype end) {
-            return UserGeneratedImage::fromJson(Utils::jsonObjectAt(list, begin, end, QStringLiteral("generated image")));
-          },
-          [&unreadable] { throw AppException(unreadable); });
-    });
+    // Its "results" read element by element, off the window thread.
+    ListReader::Page<UserGeneratedImage> read = co_await ListReader::readPage<UserGeneratedImage>(
+        response, QStringLiteral("generated image"), &UserGeneratedImage::fromJson);
+    out.images = std::move(read.rows);
     out.result.success = true;
   } catch (const std::exception& error) {
     out.images.clear();

@@ -4,7 +4,7 @@
 #include "helpers/services/http_client.h"
 #include "helpers/services/json_decoder.h"
 #include "helpers/services/localizations/translator.h"
-#include "helpers/utils/long_list.h"
+#include "helpers/services/list_reader.h"
 
 #include <QFileInfo>
 #include <functional>
@@ -17,14 +17,14 @@ namespace {
 
 const QString kOctetStream = QStringLiteral("application/octet-stream");
 
-/// A list answer: 200 with a JSON list, each item read by `read`, in order.
+/// A list of the model hub, each item read by `read`, in order: 200 with a
+/// JSON list, any other status failing with the call's text.
 template <typename T, typename Read>
-QList<T> readList(const HttpResponse& response, const char* failureKey, Read read) {
+QCoro::Task<QList<T>> readList(QUrl url, Utils::Headers headers, const char* failureKey, ListReader::Names names,
+                               Read read) {
+  const HttpResponse response = co_await ListReader::get(std::move(url), std::move(headers));
   if (response.status != 200) Utils::failStatus(response, translated(failureKey));
-  const QJsonArray answerList = Utils::listAnswer(response, QStringLiteral("The answer is not a list"));
-  QList<T> items;
-  for (const QJsonValue& item : answerList) items.append(read(JsonField::requiredObject(item, QStringLiteral("item"))));
-  return items;
+  co_return co_await ListReader::readList<T>(response, std::move(names), std::move(read));
 }
 
 /// A training's answer, decoded before its status is looked at: an answer
@@ -55,12 +55,11 @@ HttpFilePart filePart(const QString& field, const PickedFile& file) {
   return HttpFilePart{field, file.path, file.uploadName(), kOctetStream};
 }
 
-/// GET the models of a scope ("scope" in the query unless it is empty).
-QCoro::Task<HttpResponse> getModels(QString scope) {
+/// The models' address for a scope ("scope" in the query unless it is empty).
+QUrl modelsUrl(const QString& scope) {
   QUrl url(AppConstant::modelsUrl());
   if (!scope.isEmpty()) url.setQuery(QUrlQuery{{QStringLiteral("scope"), scope}});
-  const Utils::Headers headers = co_await Utils::getAuthHeaders(false);
-  co_return co_await HttpClient::get(url, headers);
+  return url;
 }
 
 }  // namespace
@@ -68,38 +67,36 @@ QCoro::Task<HttpResponse> getModels(QString scope) {
 namespace ModelsService {
 
 QCoro::Task<QList<Model>> fetchModels(QString scope) {
-  const HttpResponse response = co_await getModels(scope);
-  co_return readList<Model>(response, "failed_to_fetch_models", &Model::fromJson);
+  const Utils::Headers headers = co_await Utils::getAuthHeaders(false);
+  co_return co_await readList<Model>(modelsUrl(scope), headers, "failed_to_fetch_models", QStringLiteral("model"),
+                                     &Model::fromJson);
 }
 
 QCoro::Task<QList<ModelEntry>> fetchModelEntries(QString scope) {
-  const HttpResponse response = co_await getModels(scope);
-  if (response.status != 200) Utils::failStatus(response, translated("failed_to_fetch_models"));
-  // Tens of thousands of models take a while to read: the window goes on
-  // drawing and answering meanwhile.
-  const QString unreadable = Utils::unreadableText(response);
-  co_return co_await Utils::readOnWorker<QList<ModelEntry>>(response.body, [&unreadable](const QByteArray& body) {
-    return Utils::readJsonAnswer(body, unreadable, [&body] { return ModelEntry::readList(body); });
-  });
+  const Utils::Headers headers = co_await Utils::getAuthHeaders(false);
+  const ModelEntry::Reader reader;
+  co_return co_await readList<ModelEntry>(modelsUrl(scope), headers, "failed_to_fetch_models", QStringLiteral("model"),
+                                          reader);
 }
 
 QCoro::Task<QList<SckitModelAlgorithm>> fetchSckitModelAlgorithms() {
   const Utils::Headers headers = co_await Utils::sessionHeaders();
-  const HttpResponse response = co_await HttpClient::get(QUrl(AppConstant::sckitAlgorithUrl()), headers);
-  co_return readList<SckitModelAlgorithm>(response, "failed_to_fetch_sckit_model_algorithms",
-                                          &SckitModelAlgorithm::fromJson);
+  co_return co_await readList<SckitModelAlgorithm>(QUrl(AppConstant::sckitAlgorithUrl()), headers,
+                                                   "failed_to_fetch_sckit_model_algorithms", QStringLiteral("algorithm"),
+                                                   &SckitModelAlgorithm::fromJson);
 }
 
 QCoro::Task<QList<ModelIdentifier>> fetchModelIdentifiers() {
   const Utils::Headers headers = co_await Utils::sessionHeaders();
-  const HttpResponse response = co_await HttpClient::get(QUrl(AppConstant::modelIdentifierUrl()), headers);
-  co_return readList<ModelIdentifier>(response, "failed_to_fetch_model_identifiers", &ModelIdentifier::fromJson);
+  co_return co_await readList<ModelIdentifier>(QUrl(AppConstant::modelIdentifierUrl()), headers,
+                                               "failed_to_fetch_model_identifiers", QStringLiteral("model identifier"),
+                                               &ModelIdentifier::fromJson);
 }
 
 QCoro::Task<QList<QJsonObject>> fetchModelTasks() {
   const Utils::Headers headers = co_await Utils::sessionHeaders();
-  const HttpResponse response = co_await HttpClient::get(QUrl(AppConstant::tasksUrl()), headers);
-  co_return readList<QJsonObject>(response, "failed_to_load_tasks", [](const QJsonObject& task) { return task; });
+  co_return co_await readList<QJsonObject>(QUrl(AppConstant::tasksUrl()), headers, "failed_to_load_tasks",
+                                           QStringLiteral("task"), [](const QJsonObject& task) { return task; });
 }
 
 QCoro::Task<Utils::ResultMap> deleteModel(QString modelId) {

@@ -3,6 +3,7 @@
 #include "app_constant.h"
 #include "helpers/services/http_client.h"
 #include "helpers/services/json_decoder.h"
+#include "helpers/services/list_reader.h"
 #include "helpers/services/localizations/translator.h"
 #include "helpers/utils/request_utils.h"
 
@@ -32,20 +33,15 @@ QCoro::Task<PredictionPage> fetchModelPredictions(int page, std::optional<QStrin
   url.setQuery(query);
 
   const Utils::Headers headers = co_await Utils::getAuthHeaders(false);
-  const HttpResponse response = co_await HttpClient::get(url, headers);
+  const HttpResponse response = co_await ListReader::get(url, headers);
   if (!response.isSuccess()) Utils::failStatus(response, predictionServiceText("failed_to_fetch_prediction"));
-  if (!response.isJsonObject()) throw JsonTypeError(QStringLiteral("The prediction history is not an object"));
-
-  const QJsonObject answer = response.jsonObject();
+  ListReader::Page<QJsonObject> read = co_await ListReader::readPage<QJsonObject>(
+      response, QStringLiteral("prediction"), [](const QJsonObject& prediction) { return prediction; });
   PredictionPage result;
-  const QJsonArray items = JsonField::list(answer, QStringLiteral("results"));
-  result.predictions.reserve(items.size());
-  for (const QJsonValue& item : items) {
-    result.predictions.append(JsonField::requiredObject(item, QStringLiteral("prediction")));
-  }
-  result.count = JsonField::integer(answer, QStringLiteral("count"));
-  result.next = JsonField::textOrNone(answer, QStringLiteral("next"));
-  result.previous = JsonField::textOrNone(answer, QStringLiteral("previous"));
+  result.predictions = std::move(read.rows);
+  result.count = read.count;
+  result.next = std::move(read.next);
+  result.previous = std::move(read.previous);
   co_return result;
 }
 
@@ -65,12 +61,8 @@ QCoro::Task<QList<QJsonObject>> modelPrediction(QList<PickedFile> images, QStrin
   const HttpResponse response =
       co_await HttpClient::postMultipart(QUrl(modelsPredictionUrl()), headers, fields, files);
   if (!response.isSuccess()) Utils::failStatus(response, predictionServiceText("prediction_failed"));
-  const QJsonArray answerList = Utils::listAnswer(response, QStringLiteral("The predictions made are not a list"));
-  QList<QJsonObject> made;
-  for (const QJsonValue& item : answerList) {
-    made.append(JsonField::requiredObject(item, QStringLiteral("prediction")));
-  }
-  co_return made;
+  co_return co_await ListReader::readList<QJsonObject>(response, QStringLiteral("prediction"),
+                                                      [](const QJsonObject& prediction) { return prediction; });
 }
 
 QCoro::Task<Utils::ResultMap> deleteModelPrediction(QString id) {

@@ -3,6 +3,7 @@
 #include "app_constant.h"
 #include "helpers/services/http_client.h"
 #include "helpers/services/json_decoder.h"
+#include "helpers/services/list_reader.h"
 #include "helpers/services/localizations/translator.h"
 
 #include <QJsonArray>
@@ -17,16 +18,8 @@ QString processorText(const char* key) { return Translator::translate(QString::f
 namespace ProcessorService {
 
 QCoro::Task<QList<ProcessorModel>> fetchProcessors() {
-  const Utils::Headers headers = co_await Utils::sessionHeaders();
-  const HttpResponse response = co_await HttpClient::get(QUrl(AppConstant::processorsUrl()), headers);
-  if (response.status != 200) Utils::failStatus(response, processorText("failed_to_fetch_servers"));
-
-  const QJsonArray answerList = Utils::listAnswer(response, QStringLiteral("The server list is not a list"));
-  QList<ProcessorModel> processors;
-  for (const QJsonValue& item : answerList) {
-    processors.append(ProcessorModel::fromJson(JsonField::requiredObject(item, QStringLiteral("server"))));
-  }
-  co_return processors;
+  return ListReader::fetchList<ProcessorModel>(QUrl(AppConstant::processorsUrl()), processorText("failed_to_fetch_servers"),
+                                               QStringLiteral("server"), &ProcessorModel::fromJson);
 }
 
 QCoro::Task<Utils::ResultMap> addProcessor(QJsonObject body) {

@@ -4,7 +4,7 @@
 #include "helpers/services/http_client.h"
 #include "helpers/services/json_decoder.h"
 #include "helpers/services/localizations/translator.h"
-#include "helpers/utils/long_list.h"
+#include "helpers/services/list_reader.h"
 
 #include <QJsonArray>
 #include <QUrl>
@@ -12,23 +12,8 @@
 namespace ProjectService {
 
 QCoro::Task<QList<NewProjectModel>> fetchProjects() {
-  const Utils::Headers headers = co_await Utils::sessionHeaders();
-  const HttpResponse response = co_await HttpClient::get(QUrl(AppConstant::projectUrl()), headers);
-  if (response.status != 200) Utils::failStatus(response, translated("failed_to_fetch_projects"));
-
-  // A long list is read on a worker thread: the window goes on meanwhile.
-  const QString unreadable = Utils::unreadableText(response);
-  co_return co_await Utils::readOnWorker<QList<NewProjectModel>>(response, [&unreadable](const HttpResponse& answer) {
-    const QJsonValue decoded = Utils::decodedAnswer(answer, unreadable);
-    if (!decoded.isArray()) throw JsonTypeError(QStringLiteral("The project list is not a list"));
-    const QJsonArray items = decoded.toArray();
-    QList<NewProjectModel> projects;
-    projects.reserve(items.size());
-    for (const QJsonValue& item : items) {
-      projects.append(NewProjectModel::fromJson(JsonField::requiredObject(item, QStringLiteral("project"))));
-    }
-    return projects;
-  });
+  return ListReader::fetchList<NewProjectModel>(QUrl(AppConstant::projectUrl()), translated("failed_to_fetch_projects"),
+                                                QStringLiteral("project"), &NewProjectModel::fromJson);
 }
 
 QCoro::Task<Utils::ResultMap> addProject(QJsonObject body) {

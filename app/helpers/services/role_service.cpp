@@ -3,20 +3,21 @@
 #include "app_constant.h"
 #include "helpers/services/http_client.h"
 #include "helpers/services/localizations/translator.h"
-#include "helpers/services/record_list_request.h"
+#include "helpers/services/list_reader.h"
 
 #include <QUrl>
 
 namespace RoleService {
 
 QCoro::Task<QList<RoleModel>> fetchRoles() {
-  return fetchRecordList<RoleModel>(AppConstant::rolesUrl(), translated("failed_to_load_roles"),
-                                    QStringLiteral("role"), &RoleModel::fromJson);
+  return ListReader::fetchList<RoleModel>(QUrl(AppConstant::rolesUrl()), translated("failed_to_load_roles"),
+                                          QStringLiteral("role"), &RoleModel::fromJson);
 }
 
 QCoro::Task<QList<PermissionModel>> fetchPermissions() {
-  return fetchRecordList<PermissionModel>(AppConstant::permissionsUrl(), translated("failed_to_load_permissions"),
-                                          QStringLiteral("permission"), &PermissionModel::fromJson);
+  return ListReader::fetchList<PermissionModel>(QUrl(AppConstant::permissionsUrl()),
+                                                translated("failed_to_load_permissions"), QStringLiteral("permission"),
+                                                &PermissionModel::fromJson);
 }
 
 QCoro::Task<Utils::ResultMap> addRole(Utils::OrderedFields body) {

@@ -4,7 +4,7 @@
 #include "helpers/services/http_client.h"
 #include "helpers/services/json_decoder.h"
 #include "helpers/services/localizations/translator.h"
-#include "helpers/utils/long_list.h"
+#include "helpers/services/list_reader.h"
 #include "helpers/utils/request_utils.h"
 
 #include <QJsonArray>
@@ -23,22 +23,6 @@ QString requestsUrl() { return AppConstant::serviceUrl() + QStringLiteral("user-
 QByteArray jsonText(const QJsonValue& value) {
   const QByteArray list = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
   return list.mid(1, list.size() - 2);
-}
-
-/// Every item of a list through `read`.
-template <typename T, typename Read>
-QList<T> readItems(const QJsonArray& items, const QString& what, Read read) {
-  QList<T> out;
-  out.reserve(items.size());
-  for (const QJsonValue& item : items) out.append(read(JsonField::requiredObject(item, what)));
-  return out;
-}
-
-/// Every item of a 200 answer's list through `read`.
-template <typename T, typename Read>
-QList<T> readList(const HttpResponse& response, const QString& what, Read read) {
-  return readItems<T>(Utils::listAnswer(response, QStringLiteral("The ") + what + QStringLiteral(" are not a list")),
-                      what, read);
 }
 
 }  // namespace
@@ -67,30 +51,14 @@ QByteArray requestBody(qint64 miniServiceId, const RequestValues& values) {
 }
 
 QCoro::Task<QList<MajorService>> fetchMajorServices() {
-  const Utils::Headers headers = co_await Utils::sessionHeaders();
-  const HttpResponse response =
-      co_await HttpClient::get(QUrl(AppConstant::serviceUrl() + QStringLiteral("major-services/")), headers);
-  if (response.status != 200) Utils::failStatus(response, translated("failed_to_fetch_services"));
-  // A long catalogue is read on a worker thread: the window goes on meanwhile.
-  const QString unreadable = Utils::unreadableText(response);
-  co_return co_await Utils::readOnWorker<QList<MajorService>>(response, [&unreadable](const HttpResponse& answer) {
-    const QJsonValue decoded = Utils::decodedAnswer(answer, unreadable);
-    if (!decoded.isArray()) throw JsonTypeError(QStringLiteral("The services are not a list"));
-    return readItems<MajorService>(decoded.toArray(), QStringLiteral("services"), &MajorService::fromJson);
-  });
+  return ListReader::fetchList<MajorService>(QUrl(AppConstant::serviceUrl() + QStringLiteral("major-services/")),
+                                             translated("failed_to_fetch_services"), QStringLiteral("service"),
+                                             &MajorService::fromJson);
 }
 
 QCoro::Task<QList<UserMiniServiceRequest>> fetchUserRequests() {
-  const Utils::Headers headers = co_await Utils::sessionHeaders();
-  const HttpResponse response = co_await HttpClient::get(QUrl(requestsUrl()), headers);
-  if (response.status != 200) Utils::failStatus(response, translated("failed_to_fetch_user_requests"));
-  // A long list of requests is read on a worker thread: the window goes on meanwhile.
-  const QString unreadable = Utils::unreadableText(response);
-  co_return co_await Utils::readOnWorker<QList<UserMiniServiceRequest>>(response, [&unreadable](const HttpResponse& answer) {
-    const QJsonValue decoded = Utils::decodedAnswer(answer, unreadable);
-    if (!decoded.isArray()) throw JsonTypeError(QStringLiteral("The requests are not a list"));
-    return readItems<UserMiniServiceRequest>(decoded.toArray(), QStringLiteral("requests"), &UserMiniServiceRequest::fromJson);
-  });
+  return ListReader::fetchList<UserMiniServiceRequest>(QUrl(requestsUrl()), translated("failed_to_fetch_user_requests"),
+                                                       QStringLiteral("request"), &UserMiniServiceRequest::fromJson);
 }
 
 QCoro::Task<SubmittedRequest> submitMiniService(qint64 miniServiceId, RequestValues values) {

@@ -4,7 +4,7 @@
 #include "helpers/services/http_client.h"
 #include "helpers/services/json_decoder.h"
 #include "helpers/services/localizations/translator.h"
-#include "helpers/utils/long_list.h"
+#include "helpers/services/list_reader.h"
 #include "helpers/utils/request_utils.h"
 
 #include <QFileInfo>
@@ -64,15 +64,14 @@ QJsonObject taskAppObject(const HttpResponse& response, const char* failureKey) 
 namespace TaskApplicationService {
 
 QCoro::Task<TaskApplicationCatalogue> fetchTaskApplications() {
-  const Utils::Headers headers = co_await Utils::sessionHeaders();
-  const HttpResponse response = co_await HttpClient::get(QUrl(AppConstant::taskApplicationUrl()), headers);
-  if (response.status != 200) Utils::failStatus(response, taskAppText("failed_to_load_task_applications"));
-  // Tens of thousands of applications take a while to read: the window goes
-  // on drawing and answering meanwhile.
-  const QString unreadable = Utils::unreadableText(response);
-  co_return co_await Utils::readOnWorker<TaskApplicationCatalogue>(response.body, [&unreadable](const QByteArray& body) {
-    return Utils::readJsonAnswer(body, unreadable, [&body] { return TaskApplicationCatalogue::read(body); });
-  });
+  // Named, not made inside the awaited call (GCC 12 destroys an aggregate
+  // made there twice).
+  const TaskApplicationCatalogue::Reader reader;
+  TaskApplicationCatalogue catalogue;
+  catalogue.entries = co_await ListReader::fetchList<TaskApplicationEntry>(
+      QUrl(AppConstant::taskApplicationUrl()), taskAppText("failed_to_load_task_applications"),
+      QStringLiteral("task application"), reader);
+  co_return catalogue;
 }
 
 QCoro::Task<TaskApplication> fetchTaskApplication(qint64 id) {

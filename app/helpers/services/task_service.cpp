@@ -4,7 +4,7 @@
 #include "helpers/services/http_client.h"
 #include "helpers/services/json_decoder.h"
 #include "helpers/services/localizations/translator.h"
-#include "helpers/utils/long_list.h"
+#include "helpers/services/list_reader.h"
 
 #include <QJsonArray>
 #include <QUrl>
@@ -27,22 +27,8 @@ QCoro::Task<HttpResponse> sendBody(QByteArray method, QString url, Utils::Ordere
 namespace TaskService {
 
 QCoro::Task<QList<TaskModel>> fetchTasks() {
-  const Utils::Headers headers = co_await Utils::sessionHeaders();
-  const HttpResponse response = co_await HttpClient::get(QUrl(AppConstant::todoTasksUrl()), headers);
-  if (response.status != 200) Utils::failStatus(response, translated("failed_to_load_tasks"));
-  // A long list is read on a worker thread: the window goes on meanwhile.
-  const QString unreadable = Utils::unreadableText(response);
-  co_return co_await Utils::readOnWorker<QList<TaskModel>>(response, [&unreadable](const HttpResponse& answer) {
-    const QJsonValue decoded = Utils::decodedAnswer(answer, unreadable);
-    if (!decoded.isArray()) throw JsonTypeError(QStringLiteral("The task list is not a list"));
-    const QJsonArray items = decoded.toArray();
-    QList<TaskModel> tasks;
-    tasks.reserve(items.size());
-    for (const QJsonValue& item : items) {
-      tasks.append(TaskModel::fromJson(JsonField::requiredObject(item, QStringLiteral("task"))));
-    }
-    return tasks;
-  });
+  return ListReader::fetchList<TaskModel>(QUrl(AppConstant::todoTasksUrl()), translated("failed_to_load_tasks"),
+                                          QStringLiteral("task"), &TaskModel::fromJson);
 }
 
 QCoro::Task<Utils::ResultMap> addTask(Utils::OrderedFields body) {

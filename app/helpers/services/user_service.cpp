@@ -3,15 +3,15 @@
 #include "app_constant.h"
 #include "helpers/services/http_client.h"
 #include "helpers/services/localizations/translator.h"
-#include "helpers/services/record_list_request.h"
+#include "helpers/services/list_reader.h"
 
 #include <QUrl>
 
 namespace UserService {
 
 QCoro::Task<QList<UserModel>> fetchUsers() {
-  return fetchRecordList<UserModel>(AppConstant::usersUrl(), translated("failed_to_load_users"), QStringLiteral("user"),
-                                    &UserModel::fromJson);
+  return ListReader::fetchList<UserModel>(QUrl(AppConstant::usersUrl()), translated("failed_to_load_users"),
+                                          QStringLiteral("user"), &UserModel::fromJson);
 }
 
 QCoro::Task<Utils::ResultMap> addUser(Utils::OrderedFields body) {

@@ -2,6 +2,7 @@
 
 #include "helpers/exceptions/app_exception.h"
 #include "helpers/services/http_client.h"
+#include "helpers/services/list_reader.h"
 #include "helpers/services/localizations/translator.h"
 #include "helpers/utils/request_utils.h"
 
@@ -42,12 +43,26 @@ QCoro::Task<QJsonObject> WeatherService::submitWeather(QString placeName, double
   co_return answerObject(response);
 }
 
-QCoro::Task<QJsonObject> WeatherService::fetchLogs(int page) const {
+QCoro::Task<WeatherLogPage> WeatherService::fetchLogs(int page) const {
   const Utils::Headers headers = co_await Utils::sessionHeaders(false);
   QUrl url(m_baseUrl + QStringLiteral("logs/"));
   url.setQuery(QStringLiteral("page=") + QString::number(page));
-  const HttpResponse response = co_await HttpClient::get(url, headers);
-  co_return answerObject(response);
+  const HttpResponse response = co_await ListReader::get(url, headers);
+  if (response.status != 200) throw AppException(translated("failed_to_fetch_weather"));
+  try {
+    co_return co_await ListReader::readObject<WeatherLogPage>(
+        response, QStringLiteral("weather log"), [](ListReader::Document& answer) {
+          WeatherLogPage read;
+          read.logs = answer.list<QJsonObject>("results", QStringLiteral("weather log"),
+                                               [](const QJsonObject& log) { return log; });
+          const QJsonValue count = answer.rest().value(QStringLiteral("count"));
+          if (count.isDouble()) read.count = count.toInteger();
+          return read;
+        });
+  } catch (const AppException&) {
+    // Every fault of the answer reads the same: the log could not be had.
+  }
+  throw AppException(translated("failed_to_fetch_weather"));
 }
 
 QCoro::Task<Utils::ResultMap> WeatherService::deleteWeatherLog(qint64 id) const {

@@ -4,7 +4,17 @@
 
 #include <QCoroTask>
 #include <QJsonObject>
+#include <QList>
 #include <QString>
+
+#include <optional>
+
+/// A page of the weather log: its logs as the gateway wrote them, and its
+/// "count" (none when the answer gave none).
+struct WeatherLogPage {
+  QList<QJsonObject> logs;
+  std::optional<qint64> count;
+};
 
 /// The gateway's weather: the current weather at a point, the log of weather
 /// requests (with each request's hourly forecast) and the deletion of a log.
@@ -22,9 +32,11 @@ class WeatherService {
   /// value): the answer's object. Any answer but 200, or one that is not an
   /// object, fails with the translation of "failed_to_fetch_weather".
   [[nodiscard]] QCoro::Task<QJsonObject> submitWeather(QString placeName, double latitude, double longitude) const;
-  /// GET "logs/?page=<page>": the answer's object ("results", "count"). Fails
-  /// as submitWeather does.
-  [[nodiscard]] QCoro::Task<QJsonObject> fetchLogs(int page) const;
+  /// GET "logs/?page=<page>": the page's "results", read element by element
+  /// off the window thread (a missing list reads as none), and its "count".
+  /// Any answer but 200, or one that is no page of objects ("results" null
+  /// included), fails as submitWeather does.
+  [[nodiscard]] QCoro::Task<WeatherLogPage> fetchLogs(int page) const;
   /// DELETE "logs/<id>/". Any 2xx succeeds; anything else is refused with the
   /// translation of "error_occurred_while_deleting_weather_log".
   [[nodiscard]] QCoro::Task<Utils::ResultMap> deleteWeatherLog(qint64 id) const;

@@ -23,8 +23,14 @@ class OrderedJsonParser {
   /// ranges; none when the text is not an array whose elements are separated
   /// by commas, with nothing but blanks after it.
   std::optional<QList<std::pair<qsizetype, qsizetype>>> arrayElements() {
+    return arrayElements(m_text.startsWith("\xEF\xBB\xBF") ? 3 : 0, m_text.size());
+  }
+
+  /// The same for the array written at [begin, end) of the text, blanks
+  /// around it allowed.
+  std::optional<QList<std::pair<qsizetype, qsizetype>>> arrayElements(qsizetype begin, qsizetype end) {
     QList<std::pair<qsizetype, qsizetype>> elements;
-    if (m_text.startsWith("\xEF\xBB\xBF")) m_pos = 3;
+    m_pos = begin;
     skipSpace();
     if (peek() != '[') return std::nullopt;
     ++m_pos;
@@ -34,10 +40,10 @@ class OrderedJsonParser {
     } else {
       while (true) {
         skipSpace();
-        const qsizetype begin = m_pos;
+        const qsizetype from = m_pos;
         skipValue();
-        if (m_pos == begin || m_pos > m_text.size()) return std::nullopt;
-        elements.append({begin, m_pos});
+        if (m_pos == from || m_pos > end) return std::nullopt;
+        elements.append({from, m_pos});
         skipSpace();
         const char separator = peek();
         if (separator != ',' && separator != ']') return std::nullopt;
@@ -45,8 +51,8 @@ class OrderedJsonParser {
         if (separator == ']') break;
       }
     }
-    skipSpace();
-    if (m_pos != m_text.size()) return std::nullopt;
+    while (m_pos < end && isSpace(m_text.at(m_pos))) ++m_pos;
+    if (m_pos != end) return std::nullopt;
     return elements;
   }
 
@@ -136,12 +142,10 @@ class OrderedJsonParser {
 
   [[nodiscard]] char peek() const { return m_pos < m_text.size() ? m_text.at(m_pos) : '\0'; }
 
+  static bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
   void skipSpace() {
-    while (m_pos < m_text.size()) {
-      const char c = m_text.at(m_pos);
-      if (c != ' ' && c != '\t' && c != '\n' && c != '\r') break;
-      ++m_pos;
-    }
+    while (m_pos < m_text.size() && isSpace(m_text.at(m_pos))) ++m_pos;
   }
 
   QString readString() {
@@ -304,6 +308,12 @@ void OrderedJsonObject::insert(const QString& key, const QJsonValue& value) {
 namespace Utils {
 std::optional<QList<std::pair<qsizetype, qsizetype>>> jsonArrayElements(const QByteArray& text) {
   return OrderedJsonParser(text).arrayElements();
+}
+
+std::optional<QList<std::pair<qsizetype, qsizetype>>> jsonArrayElements(const QByteArray& text, qsizetype begin,
+                                                                       qsizetype end) {
+  if (begin < 0 || end > text.size() || begin > end) return std::nullopt;
+  return OrderedJsonParser(text).arrayElements(begin, end);
 }
 
 std::optional<std::pair<qsizetype, qsizetype>> jsonMemberValue(const QByteArray& text, qsizetype begin, qsizetype end,

@@ -77,6 +77,10 @@ namespace Utils {
 /// and blanks) is no array, its elements are not separated by commas, or
 /// anything but blanks follows it.
 [[nodiscard]] std::optional<QList<std::pair<qsizetype, qsizetype>>> jsonArrayElements(const QByteArray& text);
+/// The same for the array written at [begin, end) of the text (a member's
+/// value, see jsonMemberValue), blanks around it allowed.
+[[nodiscard]] std::optional<QList<std::pair<qsizetype, qsizetype>>> jsonArrayElements(const QByteArray& text,
+                                                                                     qsizetype begin, qsizetype end);
 
 /// Where the value of a member lies in the JSON object found at [begin, end)
 /// of the text (an element of jsonArrayElements), as a [begin, end) byte

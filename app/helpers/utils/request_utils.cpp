@@ -293,12 +293,6 @@ QJsonValue decodedAnswer(const HttpResponse& response, const QString& unreadable
   return *std::move(answer);
 }
 
-QJsonArray listAnswer(const HttpResponse& response, const QString& wrongShape) {
-  const QJsonValue answer = decodedAnswer(response);
-  if (!answer.isArray()) throw JsonTypeError(wrongShape);
-  return answer.toArray();
-}
-
 QJsonObject objectAnswer(const HttpResponse& response, const QString& wrongShape) {
   const QJsonValue answer = decodedAnswer(response);
   if (!answer.isObject()) throw JsonTypeError(wrongShape);

@@ -142,8 +142,9 @@ class InvalidPathSegment : public AppException {
 ///                                   body as empty, anything else as not JSON
 ///   JSON of another shape           the reader's own words ("The project list
 ///                                   is not a list")
-/// Reading helpers: decodedAnswer(), listAnswer(), objectAnswer(), and for a
-/// list read element by element on a worker, readJsonAnswer().
+/// Reading helpers: decodedAnswer(), objectAnswer(), and readJsonAnswer()
+/// for a reader on a worker thread. Every list is read by ListReader
+/// (helpers/services/list_reader.h).
 
 /// A read the gateway answered with a status it does not take. Its message is
 /// the call's failure text; the status is kept beside it in words.
@@ -188,10 +189,8 @@ class StatusFailure : public AppException {
 /// The same with the answer's unreadableText() made beforehand: on a worker
 /// thread, which reads no text table.
 [[nodiscard]] QJsonValue decodedAnswer(const HttpResponse& response, const QString& unreadable);
-/// The body as a list; not JSON fails as decodedAnswer(), JSON of another
+/// The body as an object; not JSON fails as decodedAnswer(), JSON of another
 /// shape with JsonTypeError(wrongShape).
-[[nodiscard]] QJsonArray listAnswer(const HttpResponse& response, const QString& wrongShape);
-/// The body as an object, likewise.
 [[nodiscard]] QJsonObject objectAnswer(const HttpResponse& response, const QString& wrongShape);
 /// Whether the text is JSON (any value, a bare scalar too).
 [[nodiscard]] bool isJson(const QByteArray& text);

@@ -227,7 +227,7 @@ QCoro::Task<> WeatherController::submitWeatherAsync() {
 QCoro::Task<> WeatherController::fetchLogsAsync() {
   QPointer<WeatherController> guard(this);
   // Every failure reads the same: the log could not be had.
-  auto request = [](WeatherService service) -> QCoro::Task<QJsonObject> {
+  auto request = [](WeatherService service) -> QCoro::Task<WeatherLogPage> {
     try {
       co_return co_await service.fetchLogs(1);
     } catch (const std::exception&) {
@@ -236,13 +236,9 @@ QCoro::Task<> WeatherController::fetchLogsAsync() {
   };
   const bool applied = co_await runLoad(
       request(m_weatherService),
-      [this](QJsonObject answer) {
-        QList<QJsonObject> logs;
-        const QJsonArray results = answer.value(QStringLiteral("results")).toArray();
-        logs.reserve(results.size());
-        for (const QJsonValue& log : results) logs.append(log.toObject());
-        m_totalLogs = answer.value(QStringLiteral("count")).toInt(m_totalLogs);
-        setLogs(std::move(logs));
+      [this](WeatherLogPage page) {
+        if (page.count) m_totalLogs = static_cast<int>(*page.count);
+        setLogs(std::move(page.logs));
       },
       QString());
   // The newest reload failed: nothing of an older list stays.
