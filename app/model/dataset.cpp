@@ -53,3 +53,9 @@ Dataset Dataset::fromJson(const QJsonObject& json) {
   dataset.createdAt = requiredDateTimeInDataset(json, QStringLiteral("created_at"));
   return dataset;
 }
+
+Dataset Dataset::listed(const QJsonObject& json) {
+  Dataset dataset = fromJson(json);
+  dataset.versions = {};
+  return dataset;
+}

@@ -59,6 +59,9 @@ struct Dataset {
   /// "id", "name", "source_type" and "created_at" are required; "versions"
   /// reads as empty when missing or null. Any fault fails the whole record.
   [[nodiscard]] static Dataset fromJson(const QJsonObject& json);
+  /// A row of the datasets list: read and checked as fromJson does, without
+  /// its versions (the list shows none; the dataset's page reads them).
+  [[nodiscard]] static Dataset listed(const QJsonObject& json);
 
   friend bool operator==(const Dataset&, const Dataset&) = default;
 };

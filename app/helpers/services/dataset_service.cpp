@@ -37,7 +37,7 @@ QCoro::Task<QList<Dataset>> fetchDatasets() {
   const Utils::Headers headers = co_await Utils::sessionHeaders();
   const HttpResponse response = co_await ListReader::get(QUrl(AppConstant::datasetUrl()), headers);
   if (response.status != 200) failRead("failed_to_fetch_datasets", response);
-  co_return co_await ListReader::readList<Dataset>(response, QStringLiteral("dataset"), &Dataset::fromJson);
+  co_return co_await ListReader::readList<Dataset>(response, QStringLiteral("dataset"), &Dataset::listed);
 }
 
 QCoro::Task<DatasetDetails> fetchDatasetVersions(QString datasetId) {

@@ -43,7 +43,8 @@ struct VersionDetails {
   QList<QVariantMap> rows;
 };
 
-/// GET "datasets/": the datasets in the gateway's order.
+/// GET "datasets/": the datasets in the gateway's order, as the list keeps
+/// them (Dataset::listed: without their versions).
 [[nodiscard]] QCoro::Task<QList<Dataset>> fetchDatasets();
 /// GET "datasets/<id>/versions/": {"dataset", "versions"}.
 [[nodiscard]] QCoro::Task<DatasetDetails> fetchDatasetVersions(QString datasetId);

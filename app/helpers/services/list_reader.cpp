@@ -1,5 +1,7 @@
 #include "list_reader.h"
 
+#include "heap_policy.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -40,6 +42,13 @@ namespace detail {
 
 std::optional<QList<std::pair<qsizetype, qsizetype>>> elementsAt(const QByteArray& text, qsizetype begin, qsizetype end) {
   return Utils::jsonArrayElements(text, begin, end);
+}
+
+void answerRead(qsizetype bytes) {
+  // A MiB of answer leaves some MiB freed behind it; less is not worth a walk
+  // of the heaps.
+  constexpr qsizetype kLongAnswer = 1024 * 1024;
+  if (bytes >= kLongAnswer) HeapPolicy::giveBackSoon(std::chrono::milliseconds(200));
 }
 
 }  // namespace detail

@@ -173,12 +173,18 @@ QList<Row> readElements(const QByteArray& text, const QList<std::pair<qsizetype,
   return rows;
 }
 
+/// A read of an answer of `bytes` ended: what a long one's reading freed (the
+/// decoded elements, on the worker threads' heaps) goes back to the system
+/// soon after, rather than staying with the process while the page shows.
+void answerRead(qsizetype bytes);
+
 /// Runs `read` over the answer's text on a worker thread and gives back its
 /// result, or throws what it threw, here. A text that is no JSON at all
 /// fails with `unreadable` instead of the reader's own words.
 template <typename T, typename Read>
 QCoro::Task<T> onWorker(QByteArray text, QString unreadable, Read read) {
   using Outcome = std::variant<T, std::exception_ptr>;
+  const qsizetype bytes = text.size();
   // Named, not made inside the awaited call: GCC 12 destroys a temporary made
   // in a co_await operand twice.
   QFuture<Outcome> reading =
@@ -190,6 +196,7 @@ QCoro::Task<T> onWorker(QByteArray text, QString unreadable, Read read) {
         }
       });
   Outcome outcome = co_await reading;
+  answerRead(bytes);
   if (const std::exception_ptr* failure = std::get_if<std::exception_ptr>(&outcome)) std::rethrow_exception(*failure);
   co_return std::get<T>(std::move(outcome));
 }
