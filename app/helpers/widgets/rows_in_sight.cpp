@@ -157,7 +157,10 @@ void RowsInSight::setModel(const QVariant& model) {
     m_modelWatch.append(connect(list, &QAbstractItemModel::dataChanged, this,
                                 [this](const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) {
                                   // A chip's text sizes it.
-                                  if (m_flow) layOut();
+                                  if (m_flow) {
+                                    forgetWidths(topLeft.row());
+                                    layOut();
+                                  }
                                   m_rows->forwardChanged(topLeft, bottomRight, roles);
                                 }));
     if (list != &m_plainRows) {
@@ -170,6 +173,7 @@ void RowsInSight::setModel(const QVariant& model) {
 }
 
 void RowsInSight::listChanged(int from) {
+  forgetWidths(from);
   const int count = m_model ? m_model->rowCount() : 0;
   // The records shown from `from` on are no longer those of the list: the
   // same places are shown afresh at once, and what is in sight is worked out
@@ -221,6 +225,7 @@ void RowsInSight::setFlow(bool flow) {
 void RowsInSight::setTextRole(const QString& role) {
   if (role == m_textRole) return;
   m_textRole = role;
+  forgetWidths(0);
   emit layoutChanged();
   layOut();
 }
@@ -228,6 +233,7 @@ void RowsInSight::setTextRole(const QString& role) {
 void RowsInSight::setFont(const QFont& font) {
   if (font == m_font) return;
   m_font = font;
+  forgetWidths(0);
   emit layoutChanged();
   layOut();
 }
@@ -260,30 +266,46 @@ void RowsInSight::setMargin(qreal margin) {
   polish();
 }
 
-QString RowsInSight::textOf(int row) const {
+QString RowsInSight::textOf(int row, int role) const {
   if (!m_model) return {};
   if (m_model == &m_plainRows) {
     const QVariant entry = m_plainRows.entries().value(row);
     return m_textRole.isEmpty() ? entry.toString() : entry.toMap().value(m_textRole).toString();
   }
-  const int role = m_model->roleNames().key(m_textRole.toUtf8(), Qt::DisplayRole);
   return m_model->data(m_model->index(row, 0), role).toString();
 }
 
+void RowsInSight::forgetWidths(int from) { m_measured = std::clamp(from, 0, m_measured); }
+
+void RowsInSight::componentComplete() {
+  QQuickItem::componentComplete();
+  layOut();
+}
+
 void RowsInSight::layOut() {
+  // Its settings come one by one while it is made: laid out once, when complete.
+  if (!isComponentComplete()) return;
   if (m_flow) {
     // Chips as wide as their text, in lines as wide as this item: one
-    // measurement per record, whatever the number.
+    // measurement per record, whatever the number, kept until its text (or
+    // the font) changes.
+    m_textWidth.resize(m_count);
+    if (m_measured < m_count) {
+      const QFontMetricsF metrics(m_font);
+      const int role = m_model ? m_model->roleNames().key(m_textRole.toUtf8(), Qt::DisplayRole) : Qt::DisplayRole;
+      for (int row = m_measured; row < m_count; ++row) {
+        m_textWidth[row] = std::ceil(metrics.horizontalAdvance(textOf(row, role)));
+      }
+    }
+    m_measured = m_count;
     m_chipX.resize(m_count);
     m_chipWidth.resize(m_count);
     m_lineOf.resize(m_count);
     m_lineStarts.clear();
-    const QFontMetricsF metrics(m_font);
     const qreal available = std::max<qreal>(1, width());
     qreal x = 0;
     for (int row = 0; row < m_count; ++row) {
-      const qreal wide = std::min(available, std::max(m_minimumChipWidth,
-                                                      std::ceil(metrics.horizontalAdvance(textOf(row))) + m_chipPadding));
+      const qreal wide = std::min(available, std::max(m_minimumChipWidth, m_textWidth.at(row) + m_chipPadding));
       if (m_lineStarts.isEmpty() || (x > 0 && x + wide > available)) {
         m_lineStarts.append(row);
         x = 0;
@@ -294,6 +316,8 @@ void RowsInSight::layOut() {
       x += wide + m_spacing;
     }
   } else {
+    m_textWidth.clear();
+    m_measured = 0;
     m_chipX.clear();
     m_chipWidth.clear();
     m_lineOf.clear();

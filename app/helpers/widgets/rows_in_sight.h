@@ -82,7 +82,10 @@ class VariantRows : public QAbstractListModel {
 ///
 /// What is in sight is worked out once per frame, before it is drawn, after
 /// anything above the area moved, changed size, or showed or hid; while the
-/// area is out of the window or hidden, the records last in sight stay.
+/// area is out of the window or hidden, the records last in sight stay. A
+/// flow measures each record's text once (again only for records that
+/// changed, or when the text's role or font does), and not before the item
+/// is complete: a change of width or spacing only wraps the lines anew.
 class RowsInSight : public QQuickItem {
   Q_OBJECT
   QML_ELEMENT
@@ -159,6 +162,7 @@ class RowsInSight : public QQuickItem {
   void updatePolish() override;
   void itemChange(ItemChange change, const ItemChangeData& value) override;
   void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+  void componentComplete() override;
 
  private:
   [[nodiscard]] QAbstractItemModel* source() const { return m_model; }
@@ -169,11 +173,15 @@ class RowsInSight : public QQuickItem {
   void listChanged(int from);
   /// The cells' places anew (the list, the width or the sizes changed).
   void layOut();
+  /// The texts of the records from `from` on are to be measured again.
+  void forgetWidths(int from);
   void setContentHeight(qreal height);
   [[nodiscard]] int lineCount() const;
   /// The records of the lines from `top` to `bottom` (this item's coordinates).
   [[nodiscard]] std::pair<int, int> recordsBetween(qreal top, qreal bottom) const;
-  [[nodiscard]] QString textOf(int row) const;
+  /// A record's text: its `textRole` (a plain list's entry's key), `role`
+  /// being that role's number in an item model.
+  [[nodiscard]] QString textOf(int row, int role) const;
 
   QVariant m_modelValue;
   QPointer<QAbstractItemModel> m_model;
@@ -193,6 +201,10 @@ class RowsInSight : public QQuickItem {
   qreal m_margin = 320;
   int m_count = 0;
   qreal m_contentHeight = 0;
+  /// Flow: each record's text's width, measured for the first m_measured
+  /// records.
+  QList<qreal> m_textWidth;
+  int m_measured = 0;
   /// Flow: each record's left and width, and the first record of each line.
   QList<qreal> m_chipX;
   QList<qreal> m_chipWidth;

@@ -23,14 +23,56 @@ qint64 wholePart(double value) { return static_cast<qint64>(std::floor(value)); 
 
 }  // namespace
 
+namespace {
+
+enum MiniServiceRole { kMiniServiceData = Qt::UserRole + 1, kMiniServiceId, kMiniServiceName };
+
+}  // namespace
+
+MiniServiceRows::MiniServiceRows(const MajorServiceListModel* majors, int major, QObject* parent)
+    : QAbstractListModel(parent), m_majors(majors), m_major(major) {}
+
+const QList<MiniService>* MiniServiceRows::services() const {
+  if (m_major < 0 || m_major >= m_majors->records().size()) return nullptr;
+  return &m_majors->records().at(m_major).miniServices;
+}
+
+int MiniServiceRows::rowCount(const QModelIndex& parent) const {
+  const QList<MiniService>* minis = services();
+  return parent.isValid() || minis == nullptr ? 0 : static_cast<int>(minis->size());
+}
+
+QVariant MiniServiceRows::data(const QModelIndex& index, int role) const {
+  const QList<MiniService>* minis = services();
+  if (minis == nullptr || !index.isValid() || index.row() >= minis->size()) return {};
+  const MiniService& mini = minis->at(index.row());
+  switch (role) {
+    case kMiniServiceData: return QVariantMap{{QStringLiteral("id"), mini.id}, {QStringLiteral("name"), mini.name}};
+    case kMiniServiceId: return mini.id;
+    case kMiniServiceName: return mini.name;
+    default: return {};
+  }
+}
+
+QHash<int, QByteArray> MiniServiceRows::roleNames() const {
+  return {{kMiniServiceData, QByteArrayLiteral("modelData")},
+          {kMiniServiceId, QByteArrayLiteral("id")},
+          {kMiniServiceName, QByteArrayLiteral("name")}};
+}
+
 MajorServiceListModel::MajorServiceListModel(QObject* parent) : RecordListModel<MajorService>(parent) {
-  addRole("miniServices", [](const MajorService& major) {
-    QVariantList out;
-    for (const MiniService& mini : major.miniServices) {
-      out.append(QVariantMap{{QStringLiteral("id"), mini.id}, {QStringLiteral("name"), mini.name}});
-    }
-    return out;
+  addComputedRole("miniServices", [this](int row) { return QVariant::fromValue<QObject*>(miniServicesOf(row)); });
+  // The rows' lists go with the records they show.
+  connect(this, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+    for (MiniServiceRows* rows : std::as_const(m_miniServices)) rows->deleteLater();
+    m_miniServices.clear();
   });
+}
+
+MiniServiceRows* MajorServiceListModel::miniServicesOf(int row) {
+  MiniServiceRows*& rows = m_miniServices[row];
+  if (rows == nullptr) rows = new MiniServiceRows(this, row, this);
+  return rows;
 }
 
 ServiceRequestListModel::ServiceRequestListModel(QObject* parent) : RecordListModel<UserMiniServiceRequest>(parent) {

@@ -9,19 +9,50 @@
 #include "helpers/services/services_api.h"
 #include "model/service_catalogue.h"
 
+#include <QAbstractListModel>
 #include <QColor>
 #include <QCoroTask>
+#include <QHash>
 #include <QPointer>
 #include <QString>
 #include <QVariantList>
 
 #include <optional>
 
-/// The catalogue's major services; each row also gives "miniServices", a list
-/// of {"id", "name"} maps in the catalogue's order.
+class MajorServiceListModel;
+
+/// One major service's mini services, as a list model over the catalogue's
+/// own records (nothing copied): "modelData" ({"id", "name"}, made for the
+/// rows asked for), "id" and "name". A group of 50,000 mini services is never
+/// turned into 50,000 maps, nor into a script array.
+class MiniServiceRows : public QAbstractListModel {
+  Q_OBJECT
+
+ public:
+  MiniServiceRows(const MajorServiceListModel* majors, int major, QObject* parent);
+
+  [[nodiscard]] int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
+  [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
+
+ private:
+  [[nodiscard]] const QList<MiniService>* services() const;
+
+  const MajorServiceListModel* m_majors;
+  int m_major;
+};
+
+/// The catalogue's major services; each row also gives "miniServices", its
+/// mini services as a list model (MiniServiceRows) in the catalogue's order,
+/// made the first time a row is shown and kept until the catalogue changes.
 class MajorServiceListModel : public RecordListModel<MajorService> {
  public:
   explicit MajorServiceListModel(QObject* parent = nullptr);
+
+ private:
+  [[nodiscard]] MiniServiceRows* miniServicesOf(int row);
+
+  QHash<int, MiniServiceRows*> m_miniServices;
 };
 
 /// The user's requests; each row also gives "statusText" (upper case),
