@@ -45,10 +45,3 @@ struct CameraPredictionModel {
   friend bool operator==(const CameraPredictionModel&, const CameraPredictionModel&) = default;
 };
 
-/// One page of camera predictions.
-struct CameraPredictionPage {
-  QList<CameraPredictionModel> images;
-  qint64 count = 0;
-  std::optional<QString> next;
-  std::optional<QString> previous;
-};

@@ -179,7 +179,7 @@ void TestCameras::recordDecodesStrictly() {
 void TestCameras::pageQueryAndBareAnswer() {
   m_gateway->on("GET", kCameraPredictions, FakeResponse::json(200, QJsonObject{}));
   const CameraPredictionPage bare = awaitTask(CameraService::fetchCameraPredictions(3));
-  QVERIFY(bare.images.isEmpty());
+  QVERIFY(bare.rows.isEmpty());
   QCOMPARE(bare.count, 0);
   QVERIFY(!bare.next && !bare.previous);
   const RecordedRequest sent = m_gateway->last();

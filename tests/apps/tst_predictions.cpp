@@ -207,8 +207,8 @@ void TestPredictions::historyQuery() {
   QCOMPARE(sent.query, query);
   QCOMPARE(sent.bearerToken(), *LocalStorage::getAccessToken());
   QCOMPARE(sent.header("Accept-Language"), QStringLiteral("en"));
-  QCOMPARE(page.predictions.size(), 20);
-  QCOMPARE(page.predictions.first(), record("21"));  // kept as sent
+  QCOMPARE(page.rows.size(), 20);
+  QCOMPARE(page.rows.first(), record("21"));  // kept as sent
   QCOMPARE(page.count, 45);
   QVERIFY(page.next);
 }
@@ -216,7 +216,7 @@ void TestPredictions::historyQuery() {
 void TestPredictions::bareAndFailedAnswers() {
   m_gateway->on("GET", kPredictions, FakeResponse::json(200, QJsonObject{{"next", QJsonValue()}}));
   const PredictionPage bare = awaitTask(PredictionService::fetchModelPredictions(1, std::nullopt));
-  QVERIFY(bare.predictions.isEmpty());
+  QVERIFY(bare.rows.isEmpty());
   QCOMPARE(bare.count, 0);
   QVERIFY(!bare.next && !bare.previous);
 

@@ -172,8 +172,8 @@ void TestImages::galleryAnswers() {
   try {
     const ImagePage read = awaitTask(ImageService::fetchImages(std::nullopt, 1));
     QVERIFY(failure.isEmpty());
-    QTEST(int(read.images.size()), "images");
-    QTEST(read.count, "count");
+    QTEST(int(read.rows.size()), "images");
+    QTEST(int(read.count), "count");
     QCOMPARE(read.next.has_value(), body.value("next").isString());
   } catch (const AppException& error) {
     QVERIFY2(!failure.isEmpty() && error.message().contains(failure), qPrintable(error.message()));

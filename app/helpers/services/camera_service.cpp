@@ -23,15 +23,9 @@ QCoro::Task<CameraPredictionPage> fetchCameraPredictions(int page) {
   query.addQueryItem(QStringLiteral("page"), QString::number(page));
   query.addQueryItem(QStringLiteral("page_size"), QStringLiteral("20"));
   url.setQuery(query);
-  ListReader::Page<CameraPredictionModel> read = co_await ListReader::fetchPage<CameraPredictionModel>(
-      url, translated("failed_to_fetch_camera_predictions"), QStringLiteral("camera prediction"),
-      &CameraPredictionModel::fromJson);
-  CameraPredictionPage result;
-  result.images = std::move(read.rows);
-  result.count = read.count;
-  result.next = std::move(read.next);
-  result.previous = std::move(read.previous);
-  co_return result;
+  co_return co_await ListReader::fetchPage<CameraPredictionModel>(url, translated("failed_to_fetch_camera_predictions"),
+                                                                  QStringLiteral("camera prediction"),
+                                                                  &CameraPredictionModel::fromJson);
 }
 
 QCoro::Task<Utils::ResultMap> deleteCameraPrediction(QString id) {

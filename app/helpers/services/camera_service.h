@@ -1,5 +1,6 @@
 #pragma once
 
+#include "helpers/services/list_reader.h"
 #include "helpers/utils/request_utils.h"
 #include "model/camera_prediction_model.h"
 
@@ -9,13 +10,17 @@
 /// The predictions made for the user's cameras and the camera agent's set-up
 /// text. Every call first obtains a valid access token and fails with the
 /// translation of "session_expired" (sending nothing) when there is none.
+/// One page of camera predictions.
+using CameraPredictionPage = ListReader::Page<CameraPredictionModel>;
+
 namespace CameraService {
 
 /// "cameras/predictions/" under the gateway's base.
 [[nodiscard]] QString cameraPredictionUrl();
 
 /// GET cameraPredictionUrl() with "page" and "page_size" 20. A 200 reads
-/// "results" (none when missing), "count" (0), "next" and "previous" (none);
+/// "results" (none when missing; null is the wrong shape), "count" (0),
+/// "next" and "previous" (none), as ListReader reads a page;
 /// any other answer fails with "failed_to_fetch_camera_predictions".
 [[nodiscard]] QCoro::Task<CameraPredictionPage> fetchCameraPredictions(int page);
 

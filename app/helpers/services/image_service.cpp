@@ -48,14 +48,8 @@ QCoro::Task<ImagePage> fetchImages(std::optional<QString> category, int page) {
   QUrl url(imageUrl());
   url.setQuery(query);
 
-  ListReader::Page<ImageModel> read = co_await ListReader::fetchPage<ImageModel>(
-      url, translated("failed_to_fetch_images"), QStringLiteral("image"), &ImageModel::fromJson);
-  ImagePage result;
-  result.images = std::move(read.rows);
-  result.count = static_cast<int>(read.count);
-  result.next = std::move(read.next);
-  result.previous = std::move(read.previous);
-  co_return result;
+  co_return co_await ListReader::fetchPage<ImageModel>(url, translated("failed_to_fetch_images"), QStringLiteral("image"),
+                                                       &ImageModel::fromJson);
 }
 
 QCoro::Task<Utils::ResultMap> uploadImagesUniversal(QList<UploadFile> files, QString category) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "helpers/services/list_reader.h"
 #include "helpers/utils/request_utils.h"
 #include "model/image_model.h"
 
@@ -11,14 +12,7 @@
 #include <optional>
 
 /// One page of the gallery as the gateway answered it.
-struct ImagePage {
-  QList<ImageModel> images;
-  /// Every image that matches the filter ("count"; 0 when missing).
-  int count = 0;
-  /// The next page's address; none on the last page.
-  std::optional<QString> next;
-  std::optional<QString> previous;
-};
+using ImagePage = ListReader::Page<ImageModel>;
 
 /// The generated images as the gateway answered them: "success", and the
 /// list on success or the failure's "error" (and field "errors").
@@ -46,7 +40,8 @@ namespace ImageService {
 [[nodiscard]] QString imageUrl();
 
 /// GET "/images/?category=…&page=…&page_size=20" (no "category" without
-/// one). Any answer but 200 fails with the translation of
+/// one), read as ListReader reads a page ("results" missing reads as none,
+/// null as the wrong shape). Any answer but 200 fails with the translation of
 /// "failed_to_fetch_images"; an answer that is not an object of complete
 /// images fails with that fault.
 [[nodiscard]] QCoro::Task<ImagePage> fetchImages(std::optional<QString> category, int page);

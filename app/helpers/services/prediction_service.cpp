@@ -35,14 +35,8 @@ QCoro::Task<PredictionPage> fetchModelPredictions(int page, std::optional<QStrin
   const Utils::Headers headers = co_await Utils::getAuthHeaders(false);
   const HttpResponse response = co_await ListReader::get(url, headers);
   if (!response.isSuccess()) Utils::failStatus(response, predictionServiceText("failed_to_fetch_prediction"));
-  ListReader::Page<QJsonObject> read = co_await ListReader::readPage<QJsonObject>(
-      response, QStringLiteral("prediction"), [](const QJsonObject& prediction) { return prediction; });
-  PredictionPage result;
-  result.predictions = std::move(read.rows);
-  result.count = read.count;
-  result.next = std::move(read.next);
-  result.previous = std::move(read.previous);
-  co_return result;
+  co_return co_await ListReader::readPage<QJsonObject>(response, QStringLiteral("prediction"),
+                                                      [](const QJsonObject& prediction) { return prediction; });
 }
 
 QCoro::Task<QList<QJsonObject>> modelPrediction(QList<PickedFile> images, QString inputText,

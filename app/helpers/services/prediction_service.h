@@ -1,5 +1,6 @@
 #pragma once
 
+#include "helpers/services/list_reader.h"
 #include "helpers/utils/request_utils.h"
 #include "model/picked_file.h"
 
@@ -12,15 +13,7 @@
 
 /// One page of the prediction history as the gateway pages it. The records
 /// stay the gateway's JSON objects, untouched.
-struct PredictionPage {
-  /// The answer's "results"; none when it sent no list.
-  QList<QJsonObject> predictions;
-  /// The answer's "count"; 0 when absent or null.
-  qint64 count = 0;
-  /// The link to the next page; none when absent or null (the last page).
-  std::optional<QString> next;
-  std::optional<QString> previous;
-};
+using PredictionPage = ListReader::Page<QJsonObject>;
 
 /// The user's predictions ("/model-hub/predictions/"): a page of the history
 /// (uploaded models, task applications and study tools all keep theirs there),
@@ -37,7 +30,8 @@ namespace PredictionService {
 /// GET the endpoint with "model" (only when a model is given), "page",
 /// "page_size" 20, "tai" (the task application's id, or empty) and
 /// "is_education" ("true"/"false"), in that order. Any 2xx answer is read as
-/// a page; another status fails with the translation of
+/// a page (ListReader's: "results" missing reads as none, null as the wrong
+/// shape); another status fails with the translation of
 /// "failed_to_fetch_prediction". A 2xx body that is not an object, or a
 /// result that is not an object, fails with JsonTypeError.
 [[nodiscard]] QCoro::Task<PredictionPage> fetchModelPredictions(int page, std::optional<QString> modelId,

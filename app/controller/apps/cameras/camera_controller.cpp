@@ -39,7 +39,7 @@ void CameraController::onInit() {
 
 void CameraController::applyPage(int generation, int page, CameraPredictionPage records) {
   if (generation != m_generation) return;
-  m_predictions->appendAll(std::move(records.images));
+  m_predictions->appendAll(std::move(records.rows));
   m_currentPage = page;
   m_totalCount = records.count;
   m_nextPage = records.next;

@@ -3,6 +3,7 @@
 #include "controller/kit/record_controller.h"
 #include "controller/kit/record_list_model.h"
 #include "controller/kit/side_load.h"
+#include "helpers/services/camera_service.h"
 #include "model/camera_prediction_model.h"
 
 #include <QCoroTask>

@@ -92,7 +92,7 @@ QCoro::Task<> ImageController::fetchImagesAsync(bool reset) {
     ImagePage page = co_await ImageService::fetchImages(m_selectedCategory, m_currentPage);
     if (!guard || ticket != m_pageTicket) co_return;
     m_imagesFailureText.clear();
-    applyPage(std::move(page.images), page.count, std::move(page.next));
+    applyPage(std::move(page.rows), static_cast<int>(page.count), std::move(page.next));
     co_return;
   } catch (const std::exception& error) {
     failure = failedTo("failed_to_fetch_images", error);
@@ -115,7 +115,7 @@ QCoro::Task<> ImageController::loadMoreImagesAsync() {
   try {
     ImagePage page = co_await ImageService::fetchImages(m_selectedCategory, m_currentPage);
     if (!guard || ticket != m_pageTicket) co_return;
-    applyPage(std::move(page.images), page.count, std::move(page.next));
+    applyPage(std::move(page.rows), static_cast<int>(page.count), std::move(page.next));
     co_return;
   } catch (const std::exception& error) {
     failure = failedTo("failed_to_load_more_images", error);

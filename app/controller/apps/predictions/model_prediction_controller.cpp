@@ -212,8 +212,8 @@ QCoro::Task<> ModelPredictionController::fetchPredictionsAsync(bool isEducation,
         co_await PredictionService::fetchModelPredictions(m_currentPage, modelId, taskApp, isEducation);
     if (!guard || generation != m_generation) co_return;
     m_predictionsFailureText.clear();
-    if (reset) replaceRecords(predictionRecordsOf(page.predictions));
-    else appendRecords(page.predictions);
+    if (reset) replaceRecords(predictionRecordsOf(page.rows));
+    else appendRecords(page.rows);
     applyCounters(page.count, page.next.has_value());
   } catch (const std::exception& error) {
     if (!guard || generation != m_generation) co_return;
@@ -238,7 +238,7 @@ QCoro::Task<> ModelPredictionController::loadMorePredictionsAsync() {
     const PredictionPage page =
         co_await PredictionService::fetchModelPredictions(m_currentPage, modelId, taskApp, m_isEducation);
     if (!guard || generation != m_generation) co_return;
-    appendRecords(page.predictions);
+    appendRecords(page.rows);
     applyCounters(page.count, page.next.has_value());
   } catch (const std::exception& error) {
     if (!guard || generation != m_generation) co_return;
