@@ -1,6 +1,7 @@
 #include "task_application.h"
 
 #include "helpers/services/json_decoder.h"
+#include "helpers/services/list_reader.h"
 #include "helpers/utils/json_utils.h"
 
 #include <QJsonArray>
@@ -65,14 +66,20 @@ QList<Model> TaskApplication::predictionModels() const {
 }
 
 TaskApplicationEntry TaskApplicationEntry::of(const TaskApplication& application, const ModelEntry::Reader& models) {
+  QList<ModelEntry> rows;
+  rows.reserve(application.hfModels.size());
+  for (const Model& model : application.hfModels) rows.append(models.of(model));
+  return of(application, std::move(rows));
+}
+
+TaskApplicationEntry TaskApplicationEntry::of(const TaskApplication& application, QList<ModelEntry> models) {
   TaskApplicationEntry entry;
   entry.id = application.id;
-  entry.models.reserve(application.hfModels.size());
-  for (const Model& model : application.hfModels) {
-    if (model.trainingType == QLatin1String("pretrained")) ++entry.trainingModelCount;
-    if (model.trainingType == QLatin1String("retrained")) ++entry.predictionModelCount;
-    entry.models.append(models.of(model));
+  for (const ModelEntry& model : models) {
+    if (model.trainingType() == QLatin1String("pretrained")) ++entry.trainingModelCount;
+    if (model.trainingType() == QLatin1String("retrained")) ++entry.predictionModelCount;
   }
+  entry.models = std::move(models);
   entry.m_texts = {application.name,
                    application.taskName,
                    application.description,
@@ -101,8 +108,18 @@ TaskApplication TaskApplicationEntry::application() const {
                                                {QStringLiteral("updated_at"), m_texts.at(8)}});
 }
 
-TaskApplicationEntry TaskApplicationCatalogue::Reader::operator()(const QJsonObject& application) const {
-  return TaskApplicationEntry::of(TaskApplication::fromJson(application), models);
+TaskApplicationEntry TaskApplicationCatalogue::Reader::operator()(const ListReader::Element& application) const {
+  // Its models are read as the models page reads them (each distinct tasks
+  // text decoded once), the rest of it without them.
+  if (const std::optional<std::pair<qsizetype, qsizetype>> list = application.member("hf_models")) {
+    if (const std::optional<QList<ListReader::Element>> elements = application.elementsOf(*list, QStringLiteral("model"))) {
+      QList<ModelEntry> rows;
+      rows.reserve(elements->size());
+      for (const ListReader::Element& model : *elements) rows.append(models(model));
+      return TaskApplicationEntry::of(TaskApplication::fromJson(application.objectWithEmptyList(*list)), std::move(rows));
+    }
+  }
+  return TaskApplicationEntry::of(TaskApplication::fromJson(application.object()), models);
 }
 
 AllowedCategory AllowedCategory::fromJson(const QJsonObject& json) {

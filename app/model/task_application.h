@@ -84,6 +84,8 @@ struct TaskApplicationEntry {
 
   /// The card of an application read whole, its models made rows by `models`.
   [[nodiscard]] static TaskApplicationEntry of(const TaskApplication& application, const ModelEntry::Reader& models);
+  /// The card of an application read without its models, and its models' rows.
+  [[nodiscard]] static TaskApplicationEntry of(const TaskApplication& application, QList<ModelEntry> models);
 
   [[nodiscard]] QString name() const { return m_texts.at(0); }
   [[nodiscard]] QString taskName() const { return m_texts.at(1); }
@@ -115,7 +117,7 @@ struct TaskApplicationCatalogue {
   /// JsonTypeError). Copies share what the rows share; safe from several
   /// threads.
   struct Reader {
-    TaskApplicationEntry operator()(const QJsonObject& application) const;
+    TaskApplicationEntry operator()(const ListReader::Element& application) const;
     ModelEntry::Reader models;
   };
 

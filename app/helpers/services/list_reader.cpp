@@ -38,6 +38,16 @@ std::optional<std::pair<qsizetype, qsizetype>> Element::member(const QByteArray&
   return std::pair{found->first - m_begin, found->second - m_begin};
 }
 
+std::optional<QList<Element>> Element::elementsOf(std::pair<qsizetype, qsizetype> member, const QString& what) const {
+  const std::optional<QList<std::pair<qsizetype, qsizetype>>> found =
+      Utils::jsonArrayElements(m_text, m_begin + member.first, m_begin + member.second);
+  if (!found) return std::nullopt;
+  QList<Element> elements;
+  elements.reserve(found->size());
+  for (const auto& [begin, end] : *found) elements.append(Element(m_text, begin, end, what));
+  return elements;
+}
+
 namespace detail {
 
 std::optional<QList<std::pair<qsizetype, qsizetype>>> elementsAt(const QByteArray& text, qsizetype begin, qsizetype end) {

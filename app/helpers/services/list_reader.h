@@ -95,6 +95,11 @@ class Element {
   /// Where the value of its member written `"key"` lies, in text(); none
   /// when there is none (or the key is written with escapes).
   [[nodiscard]] std::optional<std::pair<qsizetype, qsizetype>> member(const QByteArray& key) const;
+  /// The elements of a list that is its member, where the answer holds them
+  /// (`member` as member() found it, each element named `what`); none when
+  /// that value is no list. For a row that reads a list of its own element
+  /// by element.
+  [[nodiscard]] std::optional<QList<Element>> elementsOf(std::pair<qsizetype, qsizetype> member, const QString& what) const;
 
  private:
   const QByteArray& m_text;

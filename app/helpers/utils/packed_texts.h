@@ -16,19 +16,28 @@ class PackedTexts {
  public:
   PackedTexts() = default;
   PackedTexts(std::initializer_list<QString> texts) {
+    // Room for the longest each text can be (three bytes of UTF-8 for each
+    // of its UTF-16 units, and its length's bytes), taken once, then given
+    // back down to what was written.
+    qsizetype most = 0;
+    for (const QString& text : texts) most += text.size() * 3 + 10;
+    m_bytes.resize(most);
+    char* out = m_bytes.data();
     for (const QString& text : texts) {
       const QByteArray utf8 = text.toUtf8();
       // The length seven bits at a time, lowest first; the high bit says more follow.
       for (auto length = static_cast<quint64>(utf8.size()); ; length >>= 7) {
         const auto low = static_cast<char>(length & 0x7f);
         if (length < 0x80) {
-          m_bytes += low;
+          *out++ = low;
           break;
         }
-        m_bytes += static_cast<char>(low | 0x80);
+        *out++ = static_cast<char>(low | 0x80);
       }
-      m_bytes += utf8;
+      std::copy(utf8.cbegin(), utf8.cend(), out);
+      out += utf8.size();
     }
+    m_bytes.resize(out - m_bytes.constData());
     m_bytes.squeeze();
   }
 
