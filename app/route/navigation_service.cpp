@@ -7,6 +7,7 @@
 #include "heap_policy.h"
 #include "helpers/utils/message_area.h"
 #include "helpers/utils/message_hub.h"
+#include "helpers/widgets/popup_register.h"
 #include "routes_name.h"
 
 #include <QCoreApplication>
@@ -38,11 +39,9 @@ bool namesRecord(const RouteEntry& entry) {
   return entry.path.contains(QLatin1Char(':')) || byQuery.contains(entry.path);
 }
 
-/// Asks the dialogs open above the top page to close.
-void closeDialogs(NavigationService* navigator) {
-  const QList<NavigationService::ActiveRoute>& stack = navigator->stack();
-  for (auto it = stack.crbegin(); it != stack.crend() && it->dialog; ++it) emit navigator->dialogCloseRequested(it->id);
-}
+/// A page opens over nothing: what is open over the page shown (dialogs,
+/// pickers, menus, the panel) closes first.
+void closePopups() { PopupRegister::instance()->closeAll(); }
 
 /// Once the signed-in pages are gone (sign-out), what they held goes back to
 /// the system: the pages and their controllers are deleted when the event
@@ -143,10 +142,7 @@ int NavigationService::decodeRouteId(const QString& value) {
 }
 
 const NavigationService::ActiveRoute* NavigationService::topPage() const {
-  for (auto it = m_stack.crbegin(); it != m_stack.crend(); ++it) {
-    if (!it->dialog) return &*it;
-  }
-  return nullptr;
+  return m_stack.isEmpty() ? nullptr : &m_stack.constLast();
 }
 
 PageFrame::Kind NavigationService::currentFrame() const {
@@ -167,10 +163,10 @@ QString NavigationService::currentPath() const {
 void NavigationService::toNamed(const QString& name) {
   // The duplicate check looks at where the name leads, so a guarded route
   // that redirects to the page already shown does not stack it again; the
-  // dialogs open over that page still close, as they would for another page.
+  // pop-ups open over that page still close, as they would for another page.
   const ActiveRoute* top = topPage();
   if (top != nullptr && (top->name == name || top->name == resolve(name).name)) {
-    closeDialogs(this);
+    closePopups();
     return;
   }
   open(Push, name);
@@ -178,14 +174,14 @@ void NavigationService::toNamed(const QString& name) {
 
 void NavigationService::toTopLevel(const QString& name) {
   const Match target = resolve(name);
-  const bool signedInRoot = !m_stack.isEmpty() && !m_stack.first().dialog && m_stack.first().frame != PageFrame::SignIn;
+  const bool signedInRoot = !m_stack.isEmpty() && m_stack.first().frame != PageFrame::SignIn;
   if (!signedInRoot || target.entry->frame == PageFrame::SignIn) {
     toNamed(name);
     return;
   }
   const ActiveRoute* top = topPage();
   if (top != nullptr && (top->name == name || top->name == target.name)) {
-    closeDialogs(this);
+    closePopups();
     return;
   }
   if (!isDashboard(m_stack.first().path)) {
@@ -212,12 +208,8 @@ void NavigationService::open(int operation, const QString& name) {
   } else if (operation == ReplaceAboveRoot) {
     removed = m_stack.mid(1);
     m_stack.resize(std::min<qsizetype>(m_stack.size(), 1));
-  } else {
-    // A page opens over no dialog: the dialogs open above the top page close first.
-    while (!m_stack.isEmpty() && m_stack.last().dialog) removed.append(m_stack.takeLast());
-    if (operation == Replace) {
-      if (!m_stack.isEmpty()) removed.append(m_stack.takeLast());
-    }
+  } else if (operation == Replace) {
+    if (!m_stack.isEmpty()) removed.append(m_stack.takeLast());
   }
   ActiveRoute route;
   route.id = ++m_nextId;
@@ -229,9 +221,7 @@ void NavigationService::open(int operation, const QString& name) {
   route.query = target.query;
   m_stack.append(route);
 
-  for (const ActiveRoute& closed : removed) {
-    if (closed.dialog) emit dialogCloseRequested(closed.id);
-  }
+  closePopups();
   ControllerRegistry* registry = ControllerRegistry::instance();
   const int previousBuilding = registry->buildingRoute();
   registry->setBuildingRoute(route.id);
@@ -245,18 +235,14 @@ void NavigationService::open(int operation, const QString& name) {
   const bool leftSignedIn =
       operation == ReplaceAll && route.frame == PageFrame::SignIn &&
       std::any_of(removed.cbegin(), removed.cend(), [](const ActiveRoute& closed) {
-        return !closed.dialog && closed.frame != PageFrame::SignIn;
+        return closed.frame != PageFrame::SignIn;
       });
   if (leftSignedIn) releaseFreedMemory();
 }
 
 void NavigationService::back() {
-  if (m_stack.isEmpty()) return;
-  const ActiveRoute& top = m_stack.last();
-  if (top.dialog) {
-    emit dialogCloseRequested(top.id);
-    return;
-  }
+  // What opened last over the page closes first.
+  if (PopupRegister::instance()->closeTop()) return;
   if (m_stack.size() < 2) return;
   const ActiveRoute route = m_stack.takeLast();
   emit popRequested(route.id);
@@ -265,20 +251,12 @@ void NavigationService::back() {
 }
 
 void NavigationService::closeAbove(int depth) {
-  // Everything after the depth-th page goes: pages and the dialogs over them.
-  qsizetype keep = 0;
-  for (int pages = 0; keep < m_stack.size() && pages < depth; ++keep) {
-    if (!m_stack.at(keep).dialog) ++pages;
-  }
-  const QList<ActiveRoute> removed = m_stack.mid(keep);
+  // Every page after the depth-th goes, with what is open over the page shown.
+  const QList<ActiveRoute> removed = m_stack.mid(depth);
   if (removed.isEmpty()) return;
-  m_stack.resize(keep);
-  bool pagesRemoved = false;
-  for (const ActiveRoute& closed : removed) {
-    if (closed.dialog) emit dialogCloseRequested(closed.id);
-    else pagesRemoved = true;
-  }
-  if (pagesRemoved) emit popToRequested(depth);
+  m_stack.resize(depth);
+  closePopups();
+  emit popToRequested(depth);
   removeRoutes(removed);
   changed();
 }
@@ -287,7 +265,6 @@ void NavigationService::removeRoutes(const QList<ActiveRoute>& routes, int succe
   bool pageWent = false;
   for (const ActiveRoute& route : routes) {
     ControllerRegistry::instance()->removeRoute(route.id);
-    if (route.dialog) continue;
     pageWent = true;
     MessageHub::instance()->pageClosed(route.id, successor);
     MessageArea::instance()->pageClosed(route.id, successor);
@@ -305,31 +282,11 @@ void NavigationService::changed() {
 
 void NavigationService::setRouteFrame(int routeId, PageFrame::Kind frame) {
   for (ActiveRoute& route : m_stack) {
-    if (route.id != routeId || route.dialog) continue;
+    if (route.id != routeId) continue;
     if (route.frame == frame) return;
     route.frame = frame;
     changed();
     return;
-  }
-}
-
-int NavigationService::dialogOpened() {
-  ActiveRoute route;
-  route.id = ++m_nextId;
-  route.dialog = true;
-  m_stack.append(route);
-  changed();
-  return route.id;
-}
-
-void NavigationService::dialogClosed(int id) {
-  for (qsizetype i = 0; i < m_stack.size(); ++i) {
-    if (m_stack.at(i).id == id && m_stack.at(i).dialog) {
-      m_stack.removeAt(i);
-      ControllerRegistry::instance()->removeRoute(id);
-      changed();
-      return;
-    }
   }
 }
 
@@ -353,7 +310,6 @@ int NavigationService::routeId(const QString& key) const { return decodeRouteId(
 void NavigationService::handBack(const QString& key, const QVariant& value) {
   bool aboveFound = false;
   for (auto it = m_stack.rbegin(); it != m_stack.rend(); ++it) {
-    if (it->dialog) continue;
     if (aboveFound) {
       it->handedBack.insert(key, value);
       return;

@@ -10,17 +10,19 @@
 
 #include <optional>
 
-/// The navigator: one stack of routes, pages and open dialogs alike, so that
-/// closing the top route closes a dialog when one is open. Pages are shown by
-/// the root view's StackView, which follows the requests this object emits.
+/// The navigator: one stack of the routes of the pages shown. Pages are shown
+/// by the root view's StackView, which follows the requests this object
+/// emits. What opens over a page (dialogs, pickers, menus) is the pop-up
+/// register's (PopupRegister): Back closes the one opened last before it
+/// closes a page, and a page opens over none.
 ///
 /// Two ways to open a page. Top-level navigation (toTopLevel: the left menu,
 /// the top bar, the dashboard's cards, "Go to") starts a section afresh: the
 /// pages above the signed-in root (the dashboard) are closed with their
 /// controllers, and the route is opened over the root. In-page navigation
 /// (toNamed: a list to its detail, a success that opens the next page) pushes,
-/// so Back goes through a section and then to the dashboard. Either way an
-/// open dialog closes before the page opens.
+/// so Back goes through a section and then to the dashboard. Either way what
+/// is open over the page closes before the page opens.
 class NavigationService : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -30,7 +32,7 @@ class NavigationService : public QObject {
   Q_PROPERTY(QString currentRoute READ currentRoute NOTIFY currentRouteChanged)
   /// The same without its query.
   Q_PROPERTY(QString currentPath READ currentPath NOTIFY currentRouteChanged)
-  /// Routes on the stack, dialogs included.
+  /// Pages on the stack.
   Q_PROPERTY(int depth READ depth NOTIFY currentRouteChanged)
   /// The frame of the page being shown (PageFrame.Main until a page is shown).
   Q_PROPERTY(PageFrame::Kind currentFrame READ currentFrame NOTIFY currentRouteChanged)
@@ -55,7 +57,6 @@ class NavigationService : public QObject {
 
   struct ActiveRoute {
     int id = 0;
-    bool dialog = false;
     QString name;
     QString path;
     QString screen;
@@ -95,32 +96,28 @@ class NavigationService : public QObject {
   [[nodiscard]] const QList<ActiveRoute>& stack() const { return m_stack; }
 
   /// Pushes a route; the page shown stays beneath it. Pushing the route already
-  /// shown closes only the dialogs open over it.
+  /// shown closes only what is open over it.
   Q_INVOKABLE void toNamed(const QString& name);
   /// Opens a route as a new top-level page of the signed-in frame: the pages
   /// above the dashboard are closed and the route is opened over it (the
   /// dashboard itself is shown by closing the pages above it). Where the
   /// stack's first page is another signed-in page (a sign-in that led back to
   /// it), the dashboard takes its place first. Opening the route already shown
-  /// closes only the dialogs open over it. Without a signed-in page beneath, or for a route that
+  /// closes only what is open over it. Without a signed-in page beneath, or for a route that
   /// leads out of the signed-in frame, it pushes as toNamed does.
   Q_INVOKABLE void toTopLevel(const QString& name);
   /// Replaces the top page.
   Q_INVOKABLE void offNamed(const QString& name);
   /// Replaces every route.
   Q_INVOKABLE void offAllNamed(const QString& name);
-  /// Closes the top route: the open dialog, or the top page.
+  /// Back: closes what opened last over the page (PopupRegister::closeTop),
+  /// or else the top page.
   Q_INVOKABLE void back();
 
   /// Frames the page of a route anew (a page that first takes the whole
   /// window, then moves into the main layout). An id no longer on the stack
   /// changes nothing.
   void setRouteFrame(int routeId, PageFrame::Kind frame);
-
-  /// Records an opened dialog as a route; returns its id.
-  Q_INVOKABLE int dialogOpened();
-  /// Removes a dialog's route once it is closed (by any means).
-  Q_INVOKABLE void dialogClosed(int id);
 
   /// A parameter of the page route being built or shown (path first, then query).
   Q_INVOKABLE QString parameter(const QString& key) const;
@@ -160,8 +157,6 @@ class NavigationService : public QObject {
   void popRequested(int routeId);
   /// The view removes every page above the first `depth` ones.
   void popToRequested(int depth);
-  /// The view closes the dialog of this route.
-  void dialogCloseRequested(int routeId);
 
  private:
   explicit NavigationService(QObject* parent = nullptr);

@@ -61,8 +61,6 @@ FocusScope {
         width: root.wholeWindow ? root.width : root.signInFrame ? authFrame.contentWidth : root.width - mainFrame.contentX
         height: root.wholeWindow ? root.height : root.signInFrame ? authFrame.contentHeight : root.height - mainFrame.contentY
         focus: true
-        // A page shown takes the focus on its heading or first control.
-        onCurrentItemChanged: FocusReturn.pageShown()
     }
 
     MainFrame {
@@ -128,10 +126,7 @@ FocusScope {
         sequences: ["Alt+Left", "Back"]
         context: Qt.ApplicationShortcut
         enabled: root.Window.window !== null
-        onActivated: {
-            if (!PopupRegister.closeTop())
-                NavigationService.back()
-        }
+        onActivated: NavigationService.back()
     }
 
     // A desktop window has no address bar: Ctrl+L asks for a route by name.
@@ -152,9 +147,23 @@ FocusScope {
         value: stack
     }
 
-    // The second click of a double click reaches nothing the first one opened.
+    // A page shown takes the focus on its heading.
     Binding {
-        target: SecondClickGuard
+        target: FocusReturn
+        property: "page"
+        value: stack.currentItem
+    }
+
+    // What opens over the page is found in the window's overlay.
+    Binding {
+        target: PopupRegister
+        property: "overlay"
+        value: root.Overlay.overlay
+    }
+
+    // A press or key repeated by a hand reaches nothing the first one opened.
+    Binding {
+        target: PressGuard
         property: "window"
         value: root.Window.window
     }

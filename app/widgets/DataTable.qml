@@ -196,7 +196,8 @@ Item {
             flickableDirection: Flickable.VerticalFlick
             boundsBehavior: Flickable.StopAtBounds
 
-            ScrollBar.vertical: ScrollBar {
+            // In the rows' edge margin, there only while they scroll.
+            ScrollBar.vertical: KitScrollBar {
                 parent: rows.parent
                 x: sideways.contentX + sideways.width - width
                 y: rows.y
@@ -205,6 +206,9 @@ Item {
 
             RowsInSight {
                 id: inSight
+                // Its rows, for the focus to find the row that took a
+                // deleted row's place.
+                FocusPlace.rows: inSight.count
                 width: rows.width
                 height: inSight.contentHeight
                 model: table.model
@@ -218,6 +222,8 @@ Item {
                     required property var model
                     // The row's place in the whole list.
                     required property int sourceRow
+                    FocusPlace.list: inSight
+                    FocusPlace.row: row.sourceRow
                     y: row.sourceRow * table.rowHeight
                     width: rows.width
                     height: table.rowHeight
@@ -298,6 +304,10 @@ Item {
                                 id: action
                                 required property var modelData
                                 objectName: action.modelData.name + ":" + row.model.recordId
+                                // The same record's button once the list is read
+                                // again, the next row's once the row is gone.
+                                FocusPlace.action: action.modelData.name
+                                FocusPlace.record: row.model.recordId
                                 readonly property string label: action.modelData.label ?? ""
                                 glyph: action.modelData.glyph ?? ""
                                 glyphSet: action.modelData.set ?? "outline"

@@ -74,7 +74,6 @@ Popup {
                                           DatePicking.longDate(picker.languageCode, picker.cursor))
     onOpened: grid.forceActiveFocus()
     // Closed, it gives the focus back to its field (or the control that asked).
-    FocusReturner { popup: picker }
 
     background: Rectangle {
         radius: 12

@@ -71,7 +71,7 @@ Item {
         background: FieldOutline { implicitHeight: 0; focused: line.activeFocus }
     }
 
-    TextArea {
+    KitTextArea {
         id: area
         cursorDelegate: FieldCursor {}
         objectName: field.objectName.length > 0 && field.lines > 1 ? field.objectName + "Field" : ""

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Norvia.Core
 
@@ -33,26 +32,13 @@ ColumnLayout {
     Component.onCompleted: if (formArea.validator) formArea.validator.mountField(formArea.fieldName)
     Component.onDestruction: if (formArea.validator) formArea.validator.unmountField(formArea.fieldName)
 
-    ScrollView {
+    KitScrollView {
         id: scroller
         Layout.fillWidth: true
         Layout.preferredHeight: area.topPadding + area.bottomPadding + formArea.lines * metrics.height
         enabled: formArea.enabled
-        // It takes the wheel only while its text outgrows it; otherwise the
-        // wheel goes on to what holds it (a dialog's body). A scroll view
-        // keeps every wheel that reaches it, and its view takes one whenever
-        // its content's height differs from its own, taller or not: a wheel
-        // over a short text stopped the dialog from scrolling.
-        readonly property bool overflows: area.implicitHeight > scroller.height + 0.5
-        wheelEnabled: scroller.overflows
 
-        Binding {
-            target: scroller.contentItem
-            property: "interactive"
-            value: scroller.overflows
-        }
-
-        TextArea {
+        KitTextArea {
             id: area
             cursorDelegate: FieldCursor {}
             objectName: formArea.objectName.length > 0 ? formArea.objectName + "Field" : ""
@@ -64,16 +50,10 @@ ColumnLayout {
             font.pixelSize: 14
             Accessible.name: formArea.accessibleName
             Accessible.description: formArea.shownMessage.length > 0 ? formArea.shownMessage : area.placeholderText
-            selectByMouse: true
             leftPadding: 14
-            rightPadding: 14
+            rightPadding: Math.max(14, scroller.barRoom)
             topPadding: 12
             bottomPadding: 12
-            // Tab moves on instead of typing a tab.
-            Keys.onTabPressed: event => {
-                area.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
-                event.accepted = true
-            }
             background: FieldOutline {
                 focused: area.activeFocus
                 failed: formArea.shownMessage.length > 0

@@ -102,7 +102,6 @@ Item {
             radius: button.menuRadius
             color: Theme.theme.colorScheme.surface
         }
-        FocusReturner { popup: menu }
 
         Instantiator {
             model: button.entries

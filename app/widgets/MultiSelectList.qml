@@ -52,7 +52,7 @@ Rectangle {
         keyNavigationEnabled: true
         highlightMoveDuration: 0
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar { }
+        ScrollBar.vertical: KitScrollBar { id: rowsBar }
 
         // Coming in by the keyboard, there is always a row to act on.
         onActiveFocusChanged: if (rows.activeFocus && rows.currentIndex < 0 && rows.count > 0) rows.currentIndex = 0
@@ -75,7 +75,8 @@ Rectangle {
             readonly property bool current: rows.activeFocus && rows.currentIndex === choice.index
 
             objectName: multi.objectName + ":" + choice.value
-            width: rows.width
+            // Beside the bar while it shows, which takes its own strip.
+            width: rows.width - rowsBar.room
             height: multi.rowHeight
             Accessible.role: Accessible.CheckBox
             Accessible.name: label.text

@@ -65,6 +65,10 @@ MainLayout {
                                   : scaffold.failureText.length > 0 ? 2 : scaffold.empty ? 3 : 0
 
     interactive: !scaffold.fill || contentHeight > height
+    // The heading takes the focus when the page opens; a control the focus
+    // comes back to waits while the page reads its list.
+    FocusPlace.heading: pageTitle
+    FocusPlace.loading: scaffold.loading
 
     Component.onCompleted: if (scaffold.list) scaffold.list.pageOpened()
 

@@ -201,11 +201,11 @@ Rectangle {
                                     : editor.editorHeight
             color: Theme.contentTheme.background
 
-            ScrollView {
+            KitScrollView {
                 id: scroller
                 anchors.fill: parent
 
-                TextArea {
+                KitTextArea {
                     id: area
                     cursorDelegate: FieldCursor {}
                     objectName: editor.objectName + "Area"
@@ -215,7 +215,7 @@ Rectangle {
                     persistentSelection: true
                     leftPadding: 10
                     topPadding: 5
-                    rightPadding: 10
+                    rightPadding: Math.max(10, scroller.barRoom)
                     bottomPadding: 5
                     color: Theme.contentTheme.backgroundForeground
                     selectedTextColor: Theme.theme.colorScheme.primaryForeground
@@ -233,12 +233,6 @@ Rectangle {
                             event.accepted = true
                         }
                     }
-                    // Tab moves on instead of typing a tab.
-                    Keys.onTabPressed: event => {
-                        area.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
-                        event.accepted = true
-                    }
-
                     onTextChanged: if (editor.controller) editor.controller.reportTextChanged()
                     onActiveFocusChanged: if (editor.controller) editor.controller.reportFocus(area.activeFocus)
                     onSelectionStartChanged: area.reportSelection()

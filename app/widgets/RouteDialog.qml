@@ -5,10 +5,10 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Norvia.Core
 
-// A modal dialog opened as a route: while it is open it is the navigator's top
-// route (so "close the top route" closes it), in the current theme, centred,
-// with a title row and its close glyph, the content (the children), an error
-// line and the action row. It closes itself only while it is still open.
+// A modal dialog over the page (an OverlayDialog: Back and a page that opens
+// close it), centred, with a title row and its close glyph, the content (the
+// children), an error line and the action row. It closes itself only while
+// it is still open.
 //   heading           the title
 //   busy              a save runs: the action shows a spinner and sends nothing more
 //   lockWhileBusy     the content takes no input while busy (default false)
@@ -21,7 +21,7 @@ import Norvia.Core
 // The action is taken once: not while busy, nor once the dialog is closing
 // (a second click of a double click). When it has closed, the focus goes
 // back to the control that opened it (FocusReturn).
-Dialog {
+OverlayDialog {
     id: dialog
 
     property string heading
@@ -31,34 +31,18 @@ Dialog {
     property string actionText
     property bool actionEnabled: true
     property string closeText: qsTrId("close")
-    property int routeId: 0
-    // Set from the moment it starts to close until it opens again.
-    property bool closing: false
     default property alias body: content.data
 
     signal actionTriggered()
-
-    function finish(): void {
-        if (dialog.visible)
-            dialog.close()
-    }
 
     function trigger(): void {
         if (!dialog.busy && dialog.actionEnabled && dialog.visible && !dialog.closing)
             dialog.actionTriggered()
     }
 
-    // Shown in the window's overlay, which lies outside the root view and so
-    // does not inherit its theme.
-    Material.theme: Theme.dark ? Material.Dark : Material.Light
-    Material.primary: Theme.primaryColor
-    Material.accent: Theme.primaryColor
-    parent: Overlay.overlay
     anchors.centerIn: Overlay.overlay
     width: Math.max(250, Math.min(450, Overlay.overlay ? Overlay.overlay.width - 48 : 450))
     height: Math.min(implicitHeight, Overlay.overlay ? Overlay.overlay.height - 48 : implicitHeight)
-    modal: true
-    focus: true
     // A screen reader names the dialog by its title; the title row draws it.
     title: dialog.heading
     header: null
@@ -70,28 +54,8 @@ Dialog {
         radius: 8
         color: Theme.theme.colorScheme.surface
     }
-    Overlay.modal: Rectangle {
-        color: Qt.rgba(0, 0, 0, 0.45)
-    }
-
-    onAboutToShow: {
-        dialog.closing = false
-        dialog.routeId = NavigationService.dialogOpened()
-        // A reader hears the title, then the first text of the content.
-        FaceText.describePopup(dialog.contentItem, dialog.heading, FaceText.of(content))
-    }
-    onAboutToHide: dialog.closing = true
-    onClosed: NavigationService.dialogClosed(dialog.routeId)
-
-    FocusReturner { popup: dialog }
-
-    Connections {
-        target: NavigationService
-        function onDialogCloseRequested(routeId: int) {
-            if (routeId === dialog.routeId)
-                dialog.finish()
-        }
-    }
+    // A reader hears the title, then the first text of the content.
+    onAboutToShow: FaceText.describePopup(dialog.contentItem, dialog.heading, FaceText.of(content))
 
     contentData: ScrollView {
         id: scroller

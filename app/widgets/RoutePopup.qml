@@ -4,11 +4,10 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Norvia.Core
 
-// A modal dialog that draws everything itself: like RouteDialog it is a route
-// while it is open (the navigator's back step closes it), in the current
-// theme, over a shade; unlike it, it brings no title row, error line or
-// actions: the children are its whole content. When it has closed, the focus
-// goes back to the control that opened it (FocusReturn).
+// A modal dialog that draws everything itself: like RouteDialog it is an
+// OverlayDialog (Back and a page that opens close it, the focus goes back to
+// its opener), over a shade; unlike it, it brings no title row, error line or
+// actions: the children are its whole content.
 //   dismissible      a tap outside closes it (default true); Escape and the
 //                    back step always do
 //   fillColor        the background (default the theme's surface colour)
@@ -24,7 +23,7 @@ import Norvia.Core
 //                    demand); default false
 //   accessibleName   what a reader calls the dialog: its heading, or its
 //                    action when it has none
-Popup {
+OverlayDialog {
     id: popup
 
     property bool dismissible: true
@@ -33,29 +32,19 @@ Popup {
     property var insets: ({ left: 40, top: 24, right: 40, bottom: 24 })
     property real minWidth: 250
     property real maxWidth: 450
-    property bool destroyOnClose: false
     property string accessibleName
-    property int routeId: 0
 
     readonly property var _insets: MySpacing.insets(popup.insets, MySpacing.xy(40, 24))
     readonly property real areaWidth: Math.max(0, (popup.parent ? popup.parent.width : 0) - popup._insets.left - popup._insets.right)
     readonly property real areaHeight: Math.max(0, (popup.parent ? popup.parent.height : 0) - popup._insets.top - popup._insets.bottom)
 
-    function finish(): void {
-        if (popup.visible)
-            popup.close()
-    }
-
-    // Shown in the window's overlay, which lies outside the root view and so
-    // does not inherit its theme.
-    Material.theme: Theme.dark ? Material.Dark : Material.Light
-    Material.primary: Theme.primaryColor
-    Material.accent: Theme.primaryColor
-    parent: Overlay.overlay
-    modal: true
-    focus: true
+    // No title row or button box of a dialog's own.
+    header: null
+    footer: null
     closePolicy: popup.dismissible ? Popup.CloseOnEscape | Popup.CloseOnPressOutside : Popup.CloseOnEscape
     padding: 0
+    // A dialog's title row is 4 lower than its sides: here every side is alike.
+    topPadding: popup.padding
     width: Math.min(popup.areaWidth, Math.max(popup.minWidth, Math.min(popup.maxWidth, popup.areaWidth)))
     height: Math.min(popup.implicitHeight, popup.areaHeight)
     x: popup._insets.left + Math.round((popup.areaWidth - popup.width) / 2)
@@ -65,30 +54,8 @@ Popup {
         radius: popup.radius
         color: popup.fillColor
     }
-    Overlay.modal: Rectangle {
-        color: Qt.rgba(0, 0, 0, 0.45)
-    }
-
     onAboutToShow: {
-        popup.routeId = NavigationService.dialogOpened()
         if (popup.accessibleName.length > 0)
             FaceText.namePopup(popup.contentItem, popup.accessibleName)
-    }
-    onClosed: {
-        NavigationService.dialogClosed(popup.routeId)
-        popup.routeId = 0
-        if (popup.destroyOnClose)
-            popup.destroy()
-    }
-    Component.onDestruction: if (popup.routeId !== 0) NavigationService.dialogClosed(popup.routeId)
-
-    FocusReturner { popup: popup }
-
-    Connections {
-        target: NavigationService
-        function onDialogCloseRequested(routeId: int) {
-            if (routeId === popup.routeId)
-                popup.finish()
-        }
     }
 }

@@ -298,7 +298,6 @@ ColumnLayout {
                 enter: null
                 exit: null
                 onAboutToShow: FaceText.namePopup(popup.contentItem, dropDown.accessibleName)
-                FocusReturner { popup: popup }
                 onOpened: {
                     if (dropDown.searchable)
                         filter.forceActiveFocus()
@@ -358,7 +357,7 @@ ColumnLayout {
                         keyNavigationEnabled: false
                         boundsBehavior: Flickable.StopAtBounds
                         Keys.onPressed: event => dropDown.listKey(event)
-                        ScrollBar.vertical: ScrollBar {}
+                        ScrollBar.vertical: KitScrollBar { id: listBar }
                         // The popup's layout settles the list's height after it
                         // opens: the chosen entry stays in view meanwhile.
                         onHeightChanged: dropDown.showCurrentEntry()
@@ -370,7 +369,8 @@ ColumnLayout {
                             required property int index
                             readonly property bool chosen: entry.choiceValue === dropDown.value
                             objectName: dropDown._prefix.length > 0 ? dropDown._prefix + "Choice:" + entry.choiceText : ""
-                            width: list.width
+                            // Beside the bar while it shows, which takes its own strip.
+                            width: list.width - listBar.room
                             height: 40
                             // Drawn by the content below; a reader names the option by it.
                             text: entry.choiceText

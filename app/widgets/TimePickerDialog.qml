@@ -136,7 +136,6 @@ Popup {
     onAboutToShow: FaceText.describePopup(picker.contentItem, picker.accessibleName, "")
     onOpened: hours.forceActiveFocus()
     // Closed, it gives the focus back to its field (or the control that asked).
-    FocusReturner { popup: picker }
 
     background: Rectangle {
         radius: 12

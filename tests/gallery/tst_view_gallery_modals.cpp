@@ -1,9 +1,10 @@
 // The gallery's modals page: each of the 29 triggers opens its dialog, which
-// is a route while open, is named for a screen reader (its heading, or its
+// is the pop-up on top of the register while open (Back closes it), is named for a screen reader (its heading, or its
 // action) with its controls told apart, and closes by one of its own controls;
 // a tap outside
 // closes every dialog but the static one; the positioned dialogs keep to
 // their band; the form dialogs' check boxes start unticked.
+#include "helpers/widgets/popup_register.h"
 #include "route/navigation_service.h"
 #include "route/routes_name.h"
 #include "support/accessibility_check.h"
@@ -99,8 +100,9 @@ class TestViewGalleryModals : public QObject {
 
     const QStringList pageFaults = shownAccessibilityFaults(m_view->window());
     QVERIFY2(openByTrigger(builder), qPrintable(builder));
-    // The open dialog is the top route.
-    QCOMPARE(navigation->depth(), m_pageDepth + 1);
+    // The open dialog is what Back closes first, over the page.
+    QCOMPARE(PopupRegister::instance()->top(), popup(builder));
+    QCOMPARE(navigation->depth(), m_pageDepth);
     QStringList faults = shownAccessibilityFaults(m_view->window());
     faults.removeIf([&pageFaults](const QString& fault) { return pageFaults.contains(fault); });
     if (!faults.isEmpty()) m_view->pressKey(Qt::Key_Escape);
@@ -113,6 +115,7 @@ class TestViewGalleryModals : public QObject {
       QVERIFY2(m_view->click(closer), qPrintable(closer));
     }
     QTRY_VERIFY(m_view->popupGone(builder));
+    QCOMPARE(PopupRegister::instance()->count(), 0);
     QCOMPARE(navigation->depth(), m_pageDepth);
     QCOMPARE(navigation->currentPath(), RoutesName::baseUiModel());
 

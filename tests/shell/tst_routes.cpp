@@ -271,15 +271,7 @@ class TestRoutes : public QObject {
     nav->toNamed(QStringLiteral("/projects"));
     nav->toNamed(QStringLiteral("/projects"));  // already shown: nothing
     QCOMPARE(nav->depth(), 2);
-    const int dialog = nav->dialogOpened();
-    QCOMPARE(nav->depth(), 3);
     QCOMPARE(nav->currentRoute(), QStringLiteral("/projects"));
-    QSignalSpy closeDialog(nav, &NavigationService::dialogCloseRequested);
-    nav->back();  // closes the dialog, not the page
-    QCOMPARE(closeDialog.size(), 1);
-    QCOMPARE(closeDialog.first().first().toInt(), dialog);
-    nav->dialogClosed(dialog);
-    QCOMPARE(nav->depth(), 2);
     nav->back();
     QCOMPARE(nav->currentRoute(), QStringLiteral("/dashboard"));
     nav->toNamed(QStringLiteral("/course/topics?s=") + NavigationService::encodeRouteId(9) + "&course-name=Maths");
@@ -355,9 +347,8 @@ class TestRoutes : public QObject {
   }
 
   // A page's controllers are its own: a page pushed over another of the same
-  // kind gets new ones, a part built later or a dialog asks for the shown
-  // page's, and closing pages (by top-level navigation) closes their
-  // controllers and the dialogs over them.
+  // kind gets new ones, a part built later asks for the shown page's, and
+  // closing pages (by top-level navigation) closes their controllers.
   void pagesOwnTheirControllers() {
     TestEnvironment env;
     env.initStorage();
@@ -376,15 +367,9 @@ class TestRoutes : public QObject {
     QCOMPARE(registry->put<AccordionController>(), detail.data());
     QCOMPARE(registry->find<AccordionController>(), detail.data());
 
-    // A dialog over the page: the page's controller, still.
-    const int dialog = nav->dialogOpened();
-    QCOMPARE(registry->put<AccordionController>(), detail.data());
-    QSignalSpy closeDialog(nav, &NavigationService::dialogCloseRequested);
     QSignalSpy popTo(nav, &NavigationService::popToRequested);
 
     nav->toTopLevel(QStringLiteral("/weather"));
-    QCOMPARE(closeDialog.size(), 1);
-    QCOMPARE(closeDialog.first().first().toInt(), dialog);
     QCOMPARE(popTo.size(), 0);  // the pages above the root went in one replacement
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(list.isNull());
@@ -403,30 +388,6 @@ class TestRoutes : public QObject {
     nav->resetForTesting();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(root.isNull());
-  }
-
-  // An in-page push closes the dialog open over the page first: a dialog that
-  // opens another page never stays over it.
-  void pushClosesTheDialogAbove() {
-    TestEnvironment env;
-    env.initStorage();
-    AuthState::setLoggedIn(true);
-    NavigationService* nav = NavigationService::instance();
-    nav->offAllNamed(QStringLiteral("/dashboard"));
-    nav->toNamed(QStringLiteral("/task/applications"));
-    const int dialog = nav->dialogOpened();
-    QSignalSpy closeDialog(nav, &NavigationService::dialogCloseRequested);
-    nav->toNamed(QStringLiteral("/task/applications/predictions?s=") + NavigationService::encodeRouteId(5));
-    QCOMPARE(closeDialog.size(), 1);
-    QCOMPARE(closeDialog.first().first().toInt(), dialog);
-    QStringList paths;
-    for (const auto& route : nav->stack()) paths.append(route.dialog ? QStringLiteral("dialog") : route.path);
-    QCOMPARE(paths, (QStringList{"/dashboard", "/task/applications", "/task/applications/predictions"}));
-    nav->dialogClosed(dialog);  // the view's answer changes nothing more
-    QCOMPARE(nav->depth(), 3);
-    nav->back();
-    QCOMPARE(nav->currentPath(), QStringLiteral("/task/applications"));
-    nav->resetForTesting();
   }
 
   void endpoints_data() {

@@ -1,13 +1,15 @@
 // Every dialog of the application, as a user finishes it: opened by its page's
 // own button against the development gateway's sample data, filled in where it
 // asks for something (its date fields, drop-downs and menu buttons opened by
-// a double click, which opens them and chooses nothing), scrolled to its last
+// a double or triple click, or by a key pressed twice, which opens them and
+// chooses nothing), scrolled to its last
 // action by the wheel turned over it in the window (when it is taller than the
 // window) and by Tab (the body follows the focus), which must then lie whole
 // in sight; a click on the bottom row of its drawn pixels sends exactly one
-// request (a second click right behind it, making a double click, sends
-// nothing more, even once the answer is in, and reaches nothing the first one
-// opened: no dialog, page or exported file) or closes the dialog. At 1280x720
+// request (a second click right behind it, making a double click, or a third,
+// or the key pressed twice, sends nothing more, even once the answer is in,
+// and reaches nothing the first one opened: no dialog, page or exported file)
+// or closes the dialog. At 1280x720
 // and at 390 px wide, in one window (the business pages' rows signed in as a
 // business member). A new dialog joins the table with one row.
 //
@@ -20,6 +22,7 @@
 #include "helpers/services/auth_service.h"
 #include "helpers/services/storage/local_storage.h"
 #include "route/auth_state.h"
+#include "helpers/widgets/popup_register.h"
 #include "route/navigation_service.h"
 #include "support/await_task.h"
 #include "support/fake_gateway.h"
@@ -32,6 +35,7 @@
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QJsonObject>
 #include <QPointer>
@@ -45,6 +49,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -58,10 +63,14 @@ struct DialogTableCase {
   /// "choose:name=text" (a drop-down opened by a double click, then its
   /// choice; "*" the first one), "dclick:name=popup" (a double click on a
   /// control that opens that pop-up: it opens, stays open and chooses
-  /// nothing), "escape:popup" (closes it), "pick:file.ext" (the file the
-  /// next pick gives), "key:name=Return" (a key pressed on an item Tab
-  /// reaches); "{w}" stands for the window's width (a record named anew at
-  /// each size).
+  /// nothing), "tclick:name=popup" (the same by a triple click; without
+  /// "=popup", a triple click that does what one click does: one step),
+  /// "dkey:name=Return>popup" (the key pressed twice on the control Tab
+  /// reaches: the pop-up opens and stays open, nothing is chosen, sent or
+  /// complained of; without ">popup", the key twice does what once does),
+  /// "escape:popup" (closes it), "pick:file.ext" (the file the next pick
+  /// gives), "key:name=Return" (a key pressed on an item Tab reaches); "{w}"
+  /// stands for the window's width (a record named anew at each size).
   QStringList steps;
   /// The pop-up's objectName; empty for an action of the page itself.
   QString dialog;
@@ -85,13 +94,18 @@ struct DialogTableCase {
   /// A page's own action: what shows while its request is out (its spinner).
   /// The answer comes at once, and is in before the second click.
   QString busy = {};
+  /// How the last action is pressed again: "" a double click, "triple" a
+  /// triple click, "Return" or "Space" the key twice (the action reached by
+  /// Tab).
+  QString press = {};
 };
 
 QList<std::pair<QString, DialogTableCase>> dialogTableCases() {
   const QString modal = QStringLiteral("/base_ui/model");
   QList<std::pair<QString, DialogTableCase>> cases = {
       // Records: an edit dialog opens filled in from its row.
-      {"project", {"/projects", {"click:editProject:*"}, "projectDialog", "projectDialogSave", "PUT /api/projects/"}},
+      {"project",
+       {"/projects", {"dkey:editProject:*=Return>projectDialog"}, "projectDialog", "projectDialogSave", "PUT /api/projects/"}},
       {"processor",
        {"/processors", {"click:editServer:*", "type:serverUsernameField=gpu", "type:serverPasswordField=secret1"},
         "serverDialog", "serverDialogSave", "PUT /api/processors/"}},
@@ -99,11 +113,11 @@ QList<std::pair<QString, DialogTableCase>> dialogTableCases() {
        {"/image-categories", {"click:editCategory:*"}, "categoryDialog", "categoryDialogSave", "PUT /api/image-categories/"}},
       {"to-do task", {"/todolist", {"click:editTask:*"}, "taskDialog", "taskDialogSave", "* /api/"}},
       {"course",
-       {"/courses", {"click:createCourseButton", "type:courseNameField=Soil science {w}",
-                     "dclick:courseStartField=courseStartPicker", "click:courseStartPickerOk", "choose:courseDuration=*"},
+       {"/courses", {"dkey:createCourseButton=Return>courseDialog", "type:courseNameField=Soil science {w}",
+                     "tclick:courseStartField=courseStartPicker", "click:courseStartPickerOk", "choose:courseDuration=*"},
         "courseDialog", "courseDialogSave", "POST /api/"}},
       {"expense",
-       {"/expenses", {"click:addExpenseButton", "type:expenseAmountField=12", "choose:expenseCategory=*"},
+       {"/expenses", {"dkey:addExpenseButton=Return>addExpenseDialog", "type:expenseAmountField=12", "choose:expenseCategory=*"},
         "addExpenseDialog", "addExpenseDialogSave", "POST /api/"}},
       // Training, retraining, uploads, generation.
       {"supervised training",
@@ -149,7 +163,7 @@ QList<std::pair<QString, DialogTableCase>> dialogTableCases() {
       {"text prediction",
        {"/predictions/text", {"choose:predictionModel=Review sentiment (Swahili)", "choose:predictionTask=Sentiment of reviews",
                                "type:predictionTextField=Habari"}, "",
-        "predictButton", "POST /api/model-hub/predictions/", "", false, false, false, "predictSpinner"}},
+        "predictButton", "POST /api/model-hub/predictions/", "", false, false, false, "predictSpinner", "triple"}},
       {"image prediction",
        {"/predictions/image", {"choose:predictionModel=Leaf disease detector", "choose:predictionTask=Image classification",
                                 "pick:leaf.png", "click:pickImages"}, "",
@@ -157,11 +171,11 @@ QList<std::pair<QString, DialogTableCase>> dialogTableCases() {
       {"tabular prediction",
        {"/predictions/tabular", {"choose:predictionModel=Churn forecaster", "choose:predictionTask=Churn prediction",
                                   "type:column:tenure_months=4", "type:column:plan=family"}, "",
-        "predictButton", "POST /api/model-hub/predictions/", "", false, false, false, "predictSpinner"}},
+        "predictButton", "POST /api/model-hub/predictions/", "", false, false, false, "predictSpinner", "Return"}},
       {"taking an exam",
        {"/exam",
-        {"click:doExam:40", "click:choice:0:Condensation", "click:nextQuestion", "click:choice:1:True", "click:nextQuestion",
-         "type:answer:2=Runoff"},
+        {"click:doExam:40", "click:choice:0:Condensation", "tclick:nextQuestion", "click:choice:1:True",
+         "dkey:nextQuestion=Space", "type:answer:2=Runoff"},
         "examDialog", "examDialogSave", "POST /api/exam/40/submit/", "resultDialog"}},
       {"data-version plot",
        {"/data-analytics",
@@ -189,7 +203,7 @@ QList<std::pair<QString, DialogTableCase>> dialogTableCases() {
        {"/courses", {"click:createCourseButton", "click:courseStartField"}, "courseStartPicker", "courseStartPickerOk", "",
         "courseDialog"}},
       {"time picker",
-       {"/todolist", {"click:addTaskButton", "dclick:taskReminderField=taskReminderPicker", "click:taskReminderPickerOk"},
+       {"/todolist", {"click:addTaskButton", "tclick:taskReminderField=taskReminderPicker", "click:taskReminderPickerOk"},
         "taskReminderTime", "taskReminderTimeOk", "", "taskDialog"}},
       // The calendar and the clock a page's controller asks for.
       {"controller's calendar", {"/forms/basic_element", {"click:pickDate"}, "pickerDate", "pickerDateOk", ""}},
@@ -208,7 +222,7 @@ QList<std::pair<QString, DialogTableCase>> dialogTableCases() {
       // The sample apps.
       {"kanban task",
        {"/kanbanBoard", {"click:addKanbanTaskButton", "type:taskTitleField=Fence the plot {w}",
-                          "dclick:taskDateField=taskDatePicker", "click:taskDatePickerOk"}, "addKanbanTaskDialog",
+                          "dkey:taskDateField=Space>taskDatePicker", "click:taskDatePickerOk"}, "addKanbanTaskDialog",
         "addKanbanTaskDialogSave", ""}},
       {"compose e-mail",
        {"/email/inbox", {"dclick:folderMenu=folderMenuMenu", "escape:folderMenuMenu", "click:composeButton",
@@ -317,6 +331,52 @@ void dialogTableDoubleClick(QQuickWindow* window, QPoint at) {
   QTest::mouseClick(window, Qt::LeftButton, {}, at);
 }
 
+/// A triple click at a point: three clicks a tenth of a second apart by the
+/// events' clock.
+void dialogTableTripleClick(QQuickWindow* window, QPoint at) {
+  dialogTableDoubleClick(window, at);
+  QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval - 100;
+  QTest::mouseClick(window, Qt::LeftButton, {}, at);
+}
+
+/// A key pressed and let go on the control with the focus, at a time of the
+/// events' clock of its own (key events are stamped by a clock QTest does
+/// not let a test set).
+void dialogTableKey(QQuickWindow* window, Qt::Key key, ulong at) {
+  const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : key == Qt::Key_Return ? QStringLiteral("\r") : QString();
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  press.setTimestamp(at);
+  QCoreApplication::sendEvent(window, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  release.setTimestamp(at + 20);
+  QCoreApplication::sendEvent(window, &release);
+  QCoreApplication::processEvents();
+}
+
+/// The time of the first of two keys pressed as a hand presses them twice:
+/// long before any key QTest presses, so the two make a pair of their own.
+ulong dialogTableKeyTime() {
+  static ulong at = 1;
+  at += 2000;
+  return at;
+}
+
+/// Messages shown in an open pop-up: its error line and its fields' messages.
+QStringList dialogTableComplaints(const ViewHarness* view, const QString& popup) {
+  QStringList said;
+  for (QObject* each : view->popups(popup)) {
+    auto* content = each->property("contentItem").value<QQuickItem*>();
+    (void)ViewHarness::firstItem(content, [&said](QQuickItem* item) {
+      const QString name = item->objectName();
+      if ((name.endsWith(QLatin1String("Error")) || name.endsWith(QLatin1String("ErrorLine"))) && shown(item) &&
+          !textOf(item).isEmpty())
+        said << name + QStringLiteral(": ") + textOf(item);
+      return false;
+    });
+  }
+  return said;
+}
+
 /// The text a field of the kit shows ("xField" shows "xText"); empty for
 /// another control.
 QString dialogTableShownValue(const ViewHarness* view, const QString& control) {
@@ -370,11 +430,23 @@ class TestViewDialogs : public QObject {
   void failureAfterTheDialogWasDismissed();
   void refreshGlyphReadsTheList_data();
   void refreshGlyphReadsTheList();
+  void edgesOfScrollingPartsTakeClicks_data();
+  void edgesOfScrollingPartsTakeClicks();
+  void tabLeavesEveryTextArea_data();
+  void tabLeavesEveryTextArea();
+  void goToShowsTheHeadingAtTheTop_data();
+  void goToShowsTheHeadingAtTheTop();
 
  private:
   [[nodiscard]] QQuickItem* find(const QString& name) const;
   bool openWorld(int width, int height);
   bool run(const QString& step);
+  /// Opens a route as the demo user, by the navigator, and waits for it.
+  bool showRoute(const QString& route);
+  /// Opens "Go to" (Ctrl+L) and types into it.
+  bool typeInGoTo(const QString& text);
+  /// Closes whatever is open over the page, by Escape.
+  void closeEverything();
 
   std::unique_ptr<DialogTableWorld> m_world;
   QTemporaryDir m_files;
@@ -478,23 +550,63 @@ bool TestViewDialogs::run(const QString& step) {
     (void)view->waitForFrame();
   }
   if (verb == QLatin1String("click")) return view->click(item);
-  // A double click on a control that opens a pop-up: the first click opens
-  // it, the second reaches nothing it shows (a day, an entry), nor closes it.
-  const auto doubleClickOpens = [&](const QString& popup) {
+  // A double or triple click on a control that opens a pop-up, or a key
+  // pressed twice on it: the first opens it, the others reach nothing it
+  // shows (a day, an entry, its action), nor close it; nothing is sent.
+  const auto pressesOpen = [&](const QString& popup, const std::function<void()>& presses) {
     const QString before = dialogTableShownValue(view, target);
     if (!QTest::qWaitFor([item] { return item->isEnabled(); }, 5000) || !view->waitForFrame()) return false;
-    dialogTableDoubleClick(view->window(), item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    const qsizetype sentBefore = m_world->server.requests().size();
+    presses();
     if (!view->waitForPopup(popup) || !view->waitForFrame()) {
-      qWarning("a double click on %s leaves %s closed", qPrintable(target), qPrintable(popup));
+      qWarning("%s on %s leaves %s closed", qPrintable(verb), qPrintable(target), qPrintable(popup));
       return false;
     }
-    if (!view->popupOpen(popup) || dialogTableShownValue(view, target) != before) {
-      qWarning("the second click on %s chose in %s", qPrintable(target), qPrintable(popup));
+    const QStringList said = dialogTableComplaints(view, popup);
+    QStringList sent;
+    for (const RecordedRequest& request : m_world->server.requests().mid(sentBefore)) {
+      if (request.method != QLatin1String("GET")) sent << request.method + QLatin1Char(' ') + request.path;
+    }
+    if (!view->popupOpen(popup) || dialogTableShownValue(view, target) != before || !said.isEmpty() || !sent.isEmpty()) {
+      qWarning("%s on %s reached into %s: %s", qPrintable(verb), qPrintable(target), qPrintable(popup),
+               qPrintable((said + sent).join(QStringLiteral("; "))));
       return false;
     }
     return true;
   };
+  const QPoint middle = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+  const auto doubleClickOpens = [&](const QString& popup) {
+    return pressesOpen(popup, [&] { dialogTableDoubleClick(view->window(), middle); });
+  };
   if (verb == QLatin1String("dclick")) return doubleClickOpens(value);
+  if (verb == QLatin1String("tclick")) {
+    if (value.isEmpty()) {
+      if (!view->waitForFrame()) return false;
+      dialogTableTripleClick(view->window(), middle);
+      return true;
+    }
+    return pressesOpen(value, [&] { dialogTableTripleClick(view->window(), middle); });
+  }
+  if (verb == QLatin1String("dkey")) {
+    const Qt::Key key = static_cast<Qt::Key>(QKeySequence::fromString(value.section(QLatin1Char('>'), 0, 0))[0].key());
+    const QString popup = value.section(QLatin1Char('>'), 1);
+    if (!view->tabTo(item->objectName())) return false;
+    // The second key 80 ms after the first by the events' clock, handled
+    // once the window has shown what the first did (a slow machine works
+    // through its queue so): it meets what the first opened, open.
+    const auto twice = [&] {
+      const ulong at = dialogTableKeyTime();
+      dialogTableKey(view->window(), key, at);
+      if (!popup.isEmpty()) (void)view->waitForPopup(popup);
+      (void)view->waitForFrame();
+      dialogTableKey(view->window(), key, at + 80);
+    };
+    if (popup.isEmpty()) {
+      twice();
+      return true;
+    }
+    return pressesOpen(popup, twice);
+  }
   if (verb == QLatin1String("key")) {
     if (!view->tabTo(item->objectName())) return false;
     view->pressKey(static_cast<Qt::Key>(QKeySequence::fromString(value)[0].key()));
@@ -591,13 +703,10 @@ void TestViewDialogs::lastActionInSightAndTakenOnce() {
     for (const RecordedRequest& request : m_world->server.requests()) count += request.method != QLatin1String("GET");
     return count;
   };
-  // The routes on the stack: the pages, and the dialogs over them.
-  const auto routes = [](bool dialogs) {
-    int count = 0;
-    for (const NavigationService::ActiveRoute& route : NavigationService::instance()->stack()) count += route.dialog == dialogs;
-    return count;
-  };
-  const int pages = routes(false);
+  // The pages on the stack, and what is open over the page.
+  const auto pagesOpen = [] { return NavigationService::instance()->depth(); };
+  const auto popupsOpen = [] { return PopupRegister::instance()->count(); };
+  const int pages = pagesOpen();
   m_world->server.clearRequests();
   m_opened.clear();
   // On the bottom row of what it draws: no scroll bar of the dialog lies
@@ -605,7 +714,17 @@ void TestViewDialogs::lastActionInSightAndTakenOnce() {
   QTRY_VERIFY(last->isEnabled());
   QVERIFY(view->waitForFrame());
   const QPoint at = dialogTableFoot(last);
-  QTest::mouseClick(view->window(), Qt::LeftButton, {}, at);
+  // Pressed by a key: the action has the focus, reached by Tab.
+  const Qt::Key key = dialog.press == QLatin1String("Return") ? Qt::Key_Return
+                      : dialog.press == QLatin1String("Space") ? Qt::Key_Space
+                                                               : Qt::Key_unknown;
+  const ulong keyAt = dialogTableKeyTime();
+  if (key != Qt::Key_unknown) {
+    if (dialog.dialog.isEmpty()) QVERIFY2(view->tabTo(dialog.last), "the action cannot be reached by Tab");
+    dialogTableKey(view->window(), key, keyAt);
+  } else {
+    QTest::mouseClick(view->window(), Qt::LeftButton, {}, at);
+  }
   if (dialog.request == QLatin1String("stays")) {
     // A sample button that does nothing: the dialog stays; Escape closes it.
     QVERIFY(view->waitForFrame());
@@ -634,8 +753,8 @@ void TestViewDialogs::lastActionInSightAndTakenOnce() {
   if (dialog.request.isEmpty()) {
     if (!dialog.dialog.isEmpty()) QTRY_VERIFY(view->popupGone(dialog.dialog));
     QVERIFY2(closeAfter(), qPrintable(dialog.after));
-    QTRY_COMPARE(routes(true), 0);
-    QCOMPARE(routes(false), pages);
+    QTRY_COMPARE(popupsOpen(), 0);
+    QCOMPARE(pagesOpen(), pages);
     QCOMPARE(changes(), 0);
     QVERIFY(resizeAfter());
     return;
@@ -659,9 +778,18 @@ void TestViewDialogs::lastActionInSightAndTakenOnce() {
   const QString saidFirst = said();
   // The second click of a double click, where the first one landed, a tenth
   // of a second after it by the events' clock (QTest spaces its clicks so
-  // that they never make one).
-  QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval - 100;
-  QTest::mouseClick(view->window(), Qt::LeftButton, {}, at);
+  // that they never make one), and a third as far behind it; or the key
+  // again, 80 ms after the first.
+  if (key != Qt::Key_unknown) {
+    dialogTableKey(view->window(), key, keyAt + 80);
+  } else {
+    QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval - 100;
+    QTest::mouseClick(view->window(), Qt::LeftButton, {}, at);
+    if (dialog.press == QLatin1String("triple")) {
+      QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval - 100;
+      QTest::mouseClick(view->window(), Qt::LeftButton, {}, at);
+    }
+  }
   ViewHarness::settle(50);
   if (!dialog.dialog.isEmpty()) QTRY_VERIFY_WITH_TIMEOUT(view->popupGone(dialog.dialog), 10000);
   QVERIFY(view->waitForFrame());
@@ -671,8 +799,8 @@ void TestViewDialogs::lastActionInSightAndTakenOnce() {
   QCOMPARE(changes(), 1);
   // Nothing opened under the second click but what the action opens: no
   // other dialog or page, no file handed to the system.
-  QCOMPARE(routes(true), dialog.after.isEmpty() ? 0 : 1);
-  QTRY_COMPARE(routes(false), pages + (dialog.opensPage ? 1 : 0));
+  QTRY_COMPARE(popupsOpen(), dialog.after.isEmpty() ? 0 : 1);
+  QTRY_COMPARE(pagesOpen(), pages + (dialog.opensPage ? 1 : 0));
   for (const QUrl& url : m_opened) QVERIFY2(!url.isLocalFile(), qPrintable(url.toString()));
   QVERIFY2(closeAfter(), qPrintable(dialog.after));
   QVERIFY(resizeAfter());
@@ -707,7 +835,7 @@ void TestViewDialogs::backAndGoToOverADialog() {
   QTRY_VERIFY(view->popupGone(QStringLiteral("projectDialog")));
   QTRY_VERIFY(view->popupGone(QStringLiteral("goToRoute")));
   QCOMPARE(m_world->server.count("POST", "/api/projects/"), 0);
-  for (const NavigationService::ActiveRoute& route : NavigationService::instance()->stack()) QVERIFY(!route.dialog);
+  QTRY_COMPARE(PopupRegister::instance()->count(), 0);
 
   // Enter on the empty field from a page: still the same page. A sign-in
   // page typed while signed in opens nothing either.
@@ -1022,6 +1150,179 @@ void TestViewDialogs::refreshGlyphReadsTheList() {
     return paths;
   };
   QTRY_VERIFY2(!reads(read).isEmpty(), qPrintable(read + QStringLiteral(" not read; read: ") + reads(".*").join(' ')));
+}
+
+bool TestViewDialogs::showRoute(const QString& route) {
+  if (!openWorld(1280, 720)) return false;
+  if (m_world->business && !dialogTableSignIn(false)) return false;
+  m_world->business = false;
+  NavigationService::instance()->toTopLevel(route);
+  return QTest::qWaitFor([&route] { return NavigationService::instance()->currentPath() == route.section(QLatin1Char('?'), 0, 0); }) &&
+         m_world->view->waitForFrame();
+}
+
+void TestViewDialogs::closeEverything() {
+  for (int open = PopupRegister::instance()->count(); open > 0; open = PopupRegister::instance()->count()) {
+    m_world->view->pressKey(Qt::Key_Escape);
+    QTRY_VERIFY(PopupRegister::instance()->count() < open);
+  }
+}
+
+bool TestViewDialogs::typeInGoTo(const QString& text) {
+  ViewHarness* view = m_world->view.get();
+  view->pressKey(Qt::Key_L, Qt::ControlModifier);
+  if (!view->waitForPopup(QStringLiteral("goToRoute"))) return false;
+  view->typeText(text);
+  return view->waitForFrame();
+}
+
+void TestViewDialogs::edgesOfScrollingPartsTakeClicks_data() {
+  QTest::addColumn<QString>("route");
+  QTest::addColumn<QStringList>("steps");  // what shows the part: run()'s steps, or "goto:text"
+  QTest::addColumn<QString>("target");     // the field or row clicked
+  QTest::addColumn<QStringList>("edges");  // "right", "bottom": 8 px inside that edge
+  QTest::addColumn<QString>("reached");    // "focus", "shows:item=text" (a choice made), "route:path"
+  QTest::newRow("text area") << "/todolist" << QStringList{"click:addTaskButton"} << "taskDescriptionField"
+                             << QStringList{"right", "bottom"} << "focus";
+  QTest::newRow("drop-down list") << "/courses" << QStringList{"click:createCourseButton", "click:courseDurationField"}
+                                  << "courseDurationChoice:Two weeks" << QStringList{"right"}
+                                  << "shows:courseDurationText=Two weeks";
+  QTest::newRow("Go to's list") << "/projects" << QStringList{"goto:/proc"} << "goToMatch:/processors"
+                                << QStringList{"right"} << "route:/processors";
+}
+
+// The kit's scrolling parts that have nothing to scroll leave no bar on
+// their edge: a click on the right or the bottom 16 px of a text area, of a
+// drop-down's entry or of a "Go to" suggestion reaches it.
+void TestViewDialogs::edgesOfScrollingPartsTakeClicks() {
+  QFETCH(QString, route);
+  QFETCH(QStringList, steps);
+  QFETCH(QString, target);
+  QFETCH(QStringList, edges);
+  QFETCH(QString, reached);
+  QVERIFY(showRoute(route));
+  ViewHarness* view = m_world->view.get();
+  for (const QString& step : steps) {
+    if (step.startsWith(QLatin1String("goto:"))) {
+      QVERIFY(typeInGoTo(step.mid(5)));
+    } else {
+      QVERIFY2(run(step), qPrintable(step));
+    }
+  }
+  QQuickItem* item = nullptr;
+  QTRY_VERIFY(shown(item = find(target)));
+  QVERIFY(view->waitForFrame());
+  for (const QString& edge : edges) {
+    // The focus elsewhere first (the dialog's first field).
+    if (reached == QLatin1String("focus") && item->hasActiveFocus()) QVERIFY(view->tabTo(QStringLiteral("taskTitleField")));
+    const QPointF inside = edge == QLatin1String("right") ? QPointF(item->width() - 8, item->height() / 2)
+                                                          : QPointF(item->width() / 2, item->height() - 8);
+    QTest::mouseClick(view->window(), Qt::LeftButton, {}, item->mapToScene(inside).toPoint());
+    if (reached == QLatin1String("focus")) {
+      QTRY_VERIFY2(item->hasActiveFocus(), qPrintable(edge));
+    } else if (reached.startsWith(QLatin1String("shows:"))) {
+      const QString shows = reached.mid(6);
+      QTRY_COMPARE(textOf(find(shows.section(QLatin1Char('='), 0, 0))), shows.section(QLatin1Char('='), 1));
+    } else {
+      QTRY_COMPARE(NavigationService::instance()->currentPath(), reached.mid(6));
+    }
+  }
+  closeEverything();
+}
+
+void TestViewDialogs::tabLeavesEveryTextArea_data() {
+  QTest::addColumn<QString>("route");
+  QTest::addColumn<QStringList>("steps");
+  QTest::addColumn<QString>("area");
+  QTest::newRow("a form's text area") << "/todolist" << QStringList{"click:addTaskButton"} << "taskDescriptionField";
+  QTest::newRow("the sample text area") << "/forms/basic_element" << QStringList{} << "textArea";
+  QTest::newRow("a floating field of lines") << "/forms/basic_element" << QStringList{} << "floatingCommentsField";
+  QTest::newRow("the study question") << "/education" << QStringList{"choose:studyTask=General Question"}
+                                      << "studyQuestionField";
+  QTest::newRow("a task application's input") << "/task/applications" << QStringList{"click:predict:*"} << "*";
+  QTest::newRow("the rich-text editor") << "/forms/editor" << QStringList{} << "pageEditorArea";
+}
+
+// Tab and Shift+Tab leave every text area of the pages, forward and back,
+// and type nothing into it.
+void TestViewDialogs::tabLeavesEveryTextArea() {
+  QFETCH(QString, route);
+  QFETCH(QStringList, steps);
+  QFETCH(QString, area);
+  QVERIFY(showRoute(route));
+  ViewHarness* view = m_world->view.get();
+  for (const QString& step : steps) QVERIFY2(run(step), qPrintable(step));
+  QQuickItem* field = nullptr;
+  if (area == QLatin1String("*")) {
+    // The page's first area of several lines.
+    QTRY_VERIFY(shown(field = ViewHarness::firstItem(view->currentPage(), [](QQuickItem* each) {
+                        return each->inherits("QQuickTextEdit") && each->activeFocusOnTab() && shown(each);
+                      })));
+  } else {
+    QTRY_VERIFY(shown(field = find(area)));
+  }
+  QVERIFY(view->scrollIntoSight(field));
+  for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+    QVERIFY(view->click(field));
+    QTRY_VERIFY(field->hasActiveFocus());
+    view->typeText(QStringLiteral("ab"));
+    const QString typed = field->property("text").toString();
+    view->pressKey(key);
+    const auto leftIt = [view, field] {
+      const QQuickItem* focused = view->window()->activeFocusItem();
+      return focused != nullptr && focused != field && !field->isAncestorOf(focused);
+    };
+    QTRY_VERIFY2(leftIt(), qPrintable(QStringLiteral("%1 stays in %2").arg(QKeySequence(key).toString(), field->objectName())));
+    QCOMPARE(field->property("text").toString(), typed);
+  }
+  closeEverything();
+}
+
+void TestViewDialogs::goToShowsTheHeadingAtTheTop_data() {
+  QTest::addColumn<QString>("from");
+  QTest::addColumn<QString>("to");
+  QTest::newRow("weather to projects") << "/weather" << "/projects";
+  QTest::newRow("profile to links") << "/pages/profile" << "/links";
+  QTest::newRow("image categories to camera predictions") << "/image-categories" << "/cameras/predictions";
+}
+
+// "Go to" from a page scrolled down, its focus on a control, opens the page
+// at its top with the focus and its ring on the heading; the settings panel
+// opened over it and closed gives the heading the focus back.
+void TestViewDialogs::goToShowsTheHeadingAtTheTop() {
+  QFETCH(QString, from);
+  QFETCH(QString, to);
+  QVERIFY(showRoute(from));
+  ViewHarness* view = m_world->view.get();
+  // Down the page by the keys.
+  for (int press = 0; press < 6; ++press) view->pressKey(Qt::Key_Tab);
+  QVERIFY(typeInGoTo(to));
+  view->pressKey(Qt::Key_Return);
+  QTRY_COMPARE(NavigationService::instance()->currentPath(), to);
+  QTRY_VERIFY(view->popupGone(QStringLiteral("goToRoute")));
+  QVERIFY(view->waitForFrame());
+  QQuickItem* page = view->currentPage();
+  QQuickItem* heading = view->findInPage(QStringLiteral("pageTitle"));
+  QVERIFY(heading != nullptr);
+  const auto focusName = [view] {
+    const QQuickItem* focused = view->window()->activeFocusItem();
+    return focused != nullptr ? QString::fromLatin1(focused->metaObject()->className()) + QLatin1Char('/') + focused->objectName()
+                              : QStringLiteral("nothing");
+  };
+  QTRY_VERIFY2(view->window()->activeFocusItem() == heading, qPrintable(focusName()));
+  QVERIFY(ViewHarness::showsFocus(heading));
+  const auto atTop = [page] {
+    return page->property("contentY").toReal() <=
+           page->property("originY").toReal() - page->property("topMargin").toReal() + 0.5;
+  };
+  QVERIFY2(atTop(), qPrintable(QString::number(page->property("contentY").toReal())));
+
+  view->pressKey(Qt::Key_Comma, Qt::ControlModifier);
+  QVERIFY(view->waitForPopup(QStringLiteral("themePanel")));
+  view->pressKey(Qt::Key_Escape);
+  QTRY_VERIFY(view->popupGone(QStringLiteral("themePanel")));
+  QTRY_VERIFY2(view->window()->activeFocusItem() == heading, qPrintable(focusName()));
+  QVERIFY(atTop());
 }
 
 QTEST_MAIN(TestViewDialogs)

@@ -4,6 +4,7 @@
 #include "helpers/utils/message_area.h"
 #include "helpers/utils/message_hub.h"
 #include "route/auth_state.h"
+#include "helpers/widgets/popup_register.h"
 #include "route/navigation_service.h"
 #include "support/await_task.h"
 #include "support/test_environment.h"
@@ -182,8 +183,8 @@ class TestViewOverlays : public QObject {
              QStringLiteral("Are you sure you want to delete this project?"));
     QCOMPARE(labelOf(shownItem(QStringLiteral("confirmYes"))), QStringLiteral("Yes"));
     QCOMPARE(labelOf(shownItem(QStringLiteral("confirmCancel"))), QStringLiteral("Cancel"));
-    // The dialog is a route: the back key closes it rather than the page.
-    QCOMPARE(NavigationService::instance()->depth(), depth + 1);
+    // It is over the page: the back key closes it rather than the page.
+    QCOMPARE(PopupRegister::instance()->count(), 1);
 
     // A tap outside leaves it open.
     QTest::mouseClick(m_view->window(), Qt::LeftButton, {}, QPoint(5, 5));
@@ -206,7 +207,8 @@ class TestViewOverlays : public QObject {
     QTRY_VERIFY(pending.answer.has_value());
     QCOMPARE(*pending.answer, answer);
     QTRY_VERIFY(!openPopup(QStringLiteral("confirmDialog")));
-    QTRY_COMPARE(NavigationService::instance()->depth(), depth);
+    QTRY_COMPARE(PopupRegister::instance()->count(), 0);
+    QCOMPARE(NavigationService::instance()->depth(), depth);
     QCOMPARE(MessageHub::instance()->pendingConfirmations(), 0);
     QCOMPARE(overlayWarnings(), QStringList());
   }
@@ -224,7 +226,7 @@ class TestViewOverlays : public QObject {
       QVERIFY2(shownItem(QString::fromLatin1(name)), name);
     }
     QCOMPARE(shownItem(QStringLiteral("textDialogCopy"))->property("text").toString(), QStringLiteral("Copy"));
-    QCOMPARE(NavigationService::instance()->depth(), depth + 1);
+    QCOMPARE(PopupRegister::instance()->count(), 1);
 
     QVERIFY(m_view->click(shownItem(QStringLiteral("textDialogCopy"))));
     QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("A linen shirt,\nchinos and loafers."));
@@ -234,20 +236,23 @@ class TestViewOverlays : public QObject {
 
     NavigationService::instance()->back();
     QTRY_VERIFY(!openPopup(QStringLiteral("textDialog")));
-    QTRY_COMPARE(NavigationService::instance()->depth(), depth);
+    QTRY_COMPARE(PopupRegister::instance()->count(), 0);
+    QCOMPARE(NavigationService::instance()->depth(), depth);
 
     // Unlike the confirmation, a tap outside closes it.
     Utils::showTextDialog(QStringLiteral("Recipe"), QStringLiteral("Boil water."));
     QTRY_VERIFY(openPopup(QStringLiteral("textDialog")));
     QTest::mouseClick(m_view->window(), Qt::LeftButton, {}, QPoint(5, 5));
     QTRY_VERIFY(!openPopup(QStringLiteral("textDialog")));
-    QTRY_COMPARE(NavigationService::instance()->depth(), depth);
+    QTRY_COMPARE(PopupRegister::instance()->count(), 0);
+    QCOMPARE(NavigationService::instance()->depth(), depth);
 
     Utils::showTextDialog(QStringLiteral("Recipe"), QStringLiteral("Boil water."));
     QTRY_VERIFY(openPopup(QStringLiteral("textDialog")));
     QVERIFY(m_view->click(shownItem(QStringLiteral("textDialogClose"))));
     QTRY_VERIFY(!openPopup(QStringLiteral("textDialog")));
-    QTRY_COMPARE(NavigationService::instance()->depth(), depth);
+    QTRY_COMPARE(PopupRegister::instance()->count(), 0);
+    QCOMPARE(NavigationService::instance()->depth(), depth);
     QCOMPARE(overlayWarnings(), QStringList());
   }
 

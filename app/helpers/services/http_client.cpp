@@ -272,7 +272,11 @@ QList<SendWatcher>& sendWatchers() {
   return watchers;
 }
 
+/// How many BackgroundSends live on this thread.
+thread_local int backgroundSends = 0;
+
 void tellSent() {
+  if (backgroundSends > 0) return;
   QList<SendWatcher>& watchers = sendWatchers();
   watchers.removeIf([](const SendWatcher& watcher) { return watcher.owner == nullptr; });
   for (const SendWatcher& watcher : QList<SendWatcher>(watchers)) {
@@ -489,6 +493,10 @@ QNetworkAccessManager* manager() {
 }
 
 void watchSends(QObject* owner, std::function<void()> sent) { sendWatchers().append({owner, std::move(sent)}); }
+
+BackgroundSends::BackgroundSends() { ++backgroundSends; }
+
+BackgroundSends::~BackgroundSends() { --backgroundSends; }
 
 std::chrono::milliseconds transferTimeout() { return timeoutSetting(); }
 

@@ -177,10 +177,23 @@ namespace HttpClient {
 /// owned by the application object).
 [[nodiscard]] QNetworkAccessManager* manager();
 
-/// Calls `sent` each time a request goes out, while `owner` lives (the
-/// second-click guard: a press that set a request going is not repeated by
-/// the second click of a double click).
+/// Calls `sent` each time a request goes out, while `owner` lives (the press
+/// guard: a press that set its request going is not repeated by the second
+/// click of a double click). Requests made while a BackgroundSends lives are
+/// not told.
 void watchSends(QObject* owner, std::function<void()> sent);
+
+/// While one lives, the requests made on this thread are the window's own
+/// work in the background (a picture, a map tile), which no press sent: the
+/// send watchers are not told of them. Live only around the call that makes
+/// the request, never across a co_await.
+class BackgroundSends {
+ public:
+  BackgroundSends();
+  ~BackgroundSends();
+  BackgroundSends(const BackgroundSends&) = delete;
+  BackgroundSends& operator=(const BackgroundSends&) = delete;
+};
 
 /// How long a request may go without any data moving before it fails.
 [[nodiscard]] std::chrono::milliseconds transferTimeout();

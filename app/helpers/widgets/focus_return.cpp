@@ -1,5 +1,6 @@
 #include "focus_return.h"
 
+#include "focus_place_marks.h"
 #include "popup_register.h"
 
 #include <QFocusEvent>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 // Where the focus goes and why (off unless asked for with
 // QT_LOGGING_RULES="app.focus.debug=true"): an item's type and name, never a text.
@@ -28,12 +30,7 @@ bool reachable(const QQuickItem* item) {
 bool isControl(const QQuickItem* item) { return item != nullptr && item->activeFocusOnTab(); }
 
 /// The pop-up's item an item lies in, if it lies in one.
-QQuickItem* popupItemAround(QQuickItem* item) {
-  for (QQuickItem* at = item; at != nullptr; at = at->parentItem()) {
-    if (at->inherits("QQuickPopupItem")) return at;
-  }
-  return nullptr;
-}
+QQuickItem* popupItemAround(QQuickItem* item) { return PopupRegister::instance()->popupItemAround(item); }
 
 /// The first item at or under `item`, depth first, that `matches`.
 QQuickItem* firstUnder(QQuickItem* item, const std::function<bool(QQuickItem*)>& matches) {
@@ -59,49 +56,30 @@ QQuickItem* nextControlUnder(QQuickItem* from, QQuickItem* within, const std::fu
   return nullptr;
 }
 
-/// The RowsInSight whose records `row` (a delegate with a "sourceRow") shows:
-/// among the items beside it, or the one it lies in.
-QQuickItem* rowsInSightOf(QQuickItem* row) {
-  QQuickItem* above = row->parentItem();
-  if (above == nullptr || !row->property("sourceRow").isValid()) return nullptr;
-  if (above->inherits("RowsInSight")) return above;
-  for (QQuickItem* beside : above->childItems()) {
-    if (beside->inherits("RowsInSight")) return beside;
-  }
-  return nullptr;
-}
+/// The marks of an item (FocusPlaceAttached), if it has any.
+FocusPlaceAttached* marksOf(const QQuickItem* item) { return FocusPlaceAttached::of(item); }
 
-/// The item that shows record `row` of a list: a ListView's or GridView's,
-/// or a RowsInSight's (a delegate with that "sourceRow" beside it or in it).
+/// The item that shows record `row` of a list: the row whose marks name that
+/// list and row (beside the list, for a RowsInSight's, or in it).
 QQuickItem* rowItemAt(QQuickItem* view, int row) {
-  if (view->inherits("RowsInSight")) {
-    const auto shows = [row](QQuickItem* each) {
-      const QVariant source = each->property("sourceRow");
-      return source.isValid() && source.toInt() == row;
-    };
-    for (QQuickItem* each : view->childItems()) {
-      if (shows(each)) return each;
-    }
-    if (view->parentItem() == nullptr) return nullptr;
-    for (QQuickItem* each : view->parentItem()->childItems()) {
-      if (shows(each)) return each;
-    }
-    return nullptr;
-  }
-  QQuickItem* item = nullptr;
-  QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, row));
-  return item;
+  QQuickItem* around = view->parentItem() != nullptr ? view->parentItem() : view;
+  return firstUnder(around, [view, row](QQuickItem* each) {
+    const FocusPlaceAttached* marks = marksOf(each);
+    return marks != nullptr && marks->list() == view && marks->row() == row;
+  });
 }
 
-/// Whether an item lies whole inside the scrolling views around it (the
-/// page's body): giving it the focus moves nothing.
-bool inView(QQuickItem* item) {
-  for (QQuickItem* at = item->parentItem(); at != nullptr; at = at->parentItem()) {
-    if (!at->inherits("QQuickFlickable")) continue;
-    const QRectF box = item->mapRectToItem(at, QRectF(0, 0, item->width(), item->height()));
-    if (box.top() < 0 || box.bottom() > at->height()) return false;
-  }
-  return true;
+/// Whether an item lies whole inside the page's view (the page scrolls its
+/// content inside its own box): giving it the focus moves nothing.
+bool inView(QQuickItem* item, QQuickItem* page) {
+  const QRectF box = item->mapRectToItem(page, QRectF(0, 0, item->width(), item->height()));
+  return box.top() >= 0 && box.bottom() <= page->height();
+}
+
+/// The heading of a page, when its marks name one.
+QQuickItem* headingOf(const QQuickItem* page) {
+  const FocusPlaceAttached* marks = marksOf(page);
+  return marks != nullptr ? marks->heading() : nullptr;
 }
 }  // namespace
 
@@ -230,34 +208,45 @@ void FocusReturn::popupOpened() {
 
 void FocusReturn::followLostFocus(const FocusPlace& lost, int attempt, QPointer<QQuickItem> standIn, quint64 turn) {
   if (turn != m_turn) return;
-  if (attempt == 0) qCDebug(lcFocus) << "following" << lost.name << "row" << lost.row << (lost.view ? "of a list" : "");
+  if (attempt == 0) qCDebug(lcFocus) << "following" << lost.action << "row" << lost.row << (lost.view ? "of a list" : "");
   if (m_window == nullptr || lost.page == nullptr || lost.page != currentPage()) return;
   if (PopupRegister::instance()->count() > 0) return;
   // Something else took the focus meanwhile (a click, Tab, a page's own code).
   QQuickItem* focused = m_window->activeFocusItem();
   if (focused != standIn && isControl(focused) && reachable(focused)) return;
   if (QQuickItem* next = successor(lost)) {
-    give(next, lost.clicked);
+    give(next, lost.clicked ? Ring::Quiet : Ring::AsInput);
     return;
   }
   // While the page reads its list again (a deletion, a refresh), its rows are
   // hidden behind its spinner for as long as the gateway takes to answer: the
-  // wait lasts as long as the reading, and the turns counted for the new rows
-  // to be laid out start when it ends.
-  const bool reading = lost.page->property("loading").toBool();
-  const bool waiting = reading || attempt < 100;
-  const int nextAttempt = reading ? 1 : attempt + 1;
-  const auto again = [this, lost, nextAttempt, standIn, turn] {
-    QTimer::singleShot(30, this, [this, lost, nextAttempt, standIn, turn] { followLostFocus(lost, nextAttempt, standIn, turn); });
+  // end of the reading is waited for, and the frames counted for the new rows
+  // to be laid out start then.
+  if (FocusPlaceAttached* pageMarks = marksOf(lost.page); pageMarks != nullptr && pageMarks->loading()) {
+    auto done = std::make_shared<QMetaObject::Connection>();
+    *done = connect(pageMarks, &FocusPlaceAttached::loadingChanged, this,
+                    [this, pageMarks, done, lost, standIn, turn] {
+                      if (pageMarks->loading()) return;
+                      disconnect(*done);
+                      followLostFocus(lost, 1, standIn, turn);
+                    });
+    return;
+  }
+  // A few frames' time (a busy machine may take a while to draw one).
+  constexpr int kAttempts = 100;
+  const bool waiting = attempt < kAttempts;
+  const auto again = [this, lost, attempt, standIn, turn] {
+    QTimer::singleShot(30, this, [this, lost, attempt, standIn, turn] { followLostFocus(lost, attempt + 1, standIn, turn); });
   };
+  const Ring ring = lost.clicked ? Ring::Quiet : Ring::AsInput;
   if (lost.view != nullptr) {
     // A row of a list (rebuilt or deleted): the list lays out the rows that
-    // replace it at its next frame (a busy machine may take a while to draw
-    // one); the one it had stays a while, hidden, before it goes.
+    // replace it at its next frame; the one it had stays a while, hidden,
+    // before it goes.
     if (waiting) {
       again();
     } else if (QQuickItem* next = nextControlUnder(lost.view, lost.page, [](QQuickItem*) { return true; })) {
-      give(next, lost.clicked);
+      give(next, ring);
     }
     return;
   }
@@ -269,33 +258,28 @@ void FocusReturn::followLostFocus(const FocusPlace& lost, int attempt, QPointer<
     return;
   }
   // Hidden, or off for good: the control after it.
-  if (QQuickItem* next = nextControlUnder(lost.item, lost.page, [](QQuickItem*) { return true; })) give(next, lost.clicked);
+  if (QQuickItem* next = nextControlUnder(lost.item, lost.page, [](QQuickItem*) { return true; })) give(next, ring);
 }
 
 FocusPlace FocusReturn::placeOf(QQuickItem* item) {
   FocusPlace place;
   place.item = item;
   if (item == nullptr) return place;
-  place.name = item->objectName();
+  if (const FocusPlaceAttached* marks = marksOf(item)) {
+    place.action = marks->action();
+    place.record = marks->record();
+  }
   FocusReturn* self = instance();
   for (QQuickItem* at = item; at != nullptr; at = at->parentItem()) {
-    QQuickItem* above = at->parentItem();
-    QQuickItem* view = above != nullptr ? above->parentItem() : nullptr;
-    if (place.view == nullptr && view != nullptr && view->inherits("QQuickItemView") &&
-        view->property("contentItem").value<QQuickItem*>() == above) {
-      // `at` is a row of the innermost list: its index is found by where it lies.
-      int row = -1;
-      QMetaObject::invokeMethod(view, "indexAt", Q_RETURN_ARG(int, row), Q_ARG(qreal, at->x() + at->width() / 2),
-                                Q_ARG(qreal, at->y() + at->height() / 2));
-      place.view = view;
-      place.row = row;
+    // The innermost list whose row holds it.
+    const FocusPlaceAttached* marks = place.view == nullptr ? marksOf(at) : nullptr;
+    if (marks != nullptr && marks->list() != nullptr) {
+      place.view = marks->list();
+      place.row = marks->row();
     }
-    if (QQuickItem* inSight = place.view == nullptr ? rowsInSightOf(at) : nullptr) {
-      place.view = inSight;
-      place.row = at->property("sourceRow").toInt();
-    }
-    if (self->m_pageStack != nullptr && above == self->m_pageStack) {
+    if (self->m_pageStack != nullptr && at->parentItem() == self->m_pageStack) {
       place.page = at;
+      place.paged = true;
       break;
     }
   }
@@ -306,31 +290,38 @@ QQuickItem* FocusReturn::successor(const FocusPlace& place) const {
   if (reachable(place.item)) return place.item;
   QQuickItem* page = currentPage();
   if (page == nullptr || place.page != page) return nullptr;
-  // The same control, made anew (a row's action names its record): when
-  // its name is the page's only one of that name.
-  if (!place.name.isEmpty()) {
+  // The same control, made anew (the list read again): the page's only
+  // control of the same action on the same record.
+  if (!place.action.isEmpty() && place.record.isValid()) {
     QList<QQuickItem*> same;
-    firstUnder(page, [&place, &same](QQuickItem* each) {
-      if (each->objectName() == place.name && isControl(each) && reachable(each)) same.append(each);
+    (void)firstUnder(page, [&place, &same](QQuickItem* each) {
+      const FocusPlaceAttached* marks = marksOf(each);
+      if (marks != nullptr && marks->action() == place.action && marks->record() == place.record && isControl(each) &&
+          reachable(each))
+        same.append(each);
       return same.size() > 1;
     });
     if (same.size() == 1) return same.constFirst();
   }
   if (place.view == nullptr || !reachable(place.view)) return nullptr;
-  const int count = place.view->property("count").toInt();
+  const FocusPlaceAttached* listMarks = marksOf(place.view);
+  const int count = listMarks != nullptr ? listMarks->rows() : -1;
   if (count == 0) {
     // The list has emptied: the control after it.
     return nextControlUnder(place.view, page, [](QQuickItem*) { return true; });
   }
-  QQuickItem* row = rowItemAt(place.view, std::clamp(place.row, 0, count - 1));
+  // The row that took its place: the same row, or the one before when the
+  // last went.
+  const int wanted = count > 0 ? std::clamp(place.row, 0, count - 1) : std::max(place.row, 0);
+  QQuickItem* row = rowItemAt(place.view, wanted);
+  if (row == nullptr && count < 0 && wanted > 0) row = rowItemAt(place.view, wanted - 1);
   if (row == nullptr) return nullptr;
-  // The row that took its place: its control of the same kind ("deleteProject:…"),
-  // or its first.
-  const qsizetype colon = place.name.indexOf(QLatin1Char(':'));
-  const QString kind = colon > 0 ? place.name.left(colon + 1) : QString();
-  if (!kind.isEmpty()) {
-    QQuickItem* alike =
-        firstUnder(row, [&kind](QQuickItem* each) { return each->objectName().startsWith(kind) && isControl(each); });
+  // Its control of the same action ("delete"), or its first.
+  if (!place.action.isEmpty()) {
+    QQuickItem* alike = firstUnder(row, [&place](QQuickItem* each) {
+      const FocusPlaceAttached* marks = marksOf(each);
+      return marks != nullptr && marks->action() == place.action && isControl(each);
+    });
     // Not laid out yet: asked again at the next frame.
     if (alike != nullptr) return reachable(alike) ? alike : nullptr;
   }
@@ -344,36 +335,39 @@ QQuickItem* FocusReturn::opener(QQuickItem* inWindow) const {
   // a click on no control names none.
   if (m_pointerLast && window == m_window) return reachable(m_pressedControl) ? m_pressedControl.data() : nullptr;
   QQuickItem* focused = window->activeFocusItem();
-  return isControl(focused) ? focused : nullptr;
+  if (isControl(focused)) return focused;
+  // The page's heading, which has the focus once the page opens.
+  QQuickItem* page = currentPage();
+  return focused != nullptr && page != nullptr && focused == headingOf(page) ? focused : nullptr;
 }
 
 void FocusReturn::restore(QQuickItem* opener) { restore(placeOf(opener)); }
 
 void FocusReturn::restore(const FocusPlace& place) {
-  qCDebug(lcFocus) << "giving back to" << place.name << "row" << place.row << (place.view ? "of a list" : "")
+  qCDebug(lcFocus) << "giving back to" << place.action << "row" << place.row << (place.view ? "of a list" : "")
                    << (place.item ? "still there" : "gone") << (place.page == currentPage() ? "" : "from another page");
   QQuickWindow* window = m_window;
   if (window == nullptr) return;
   // What the page waited for before the pop-up opened no longer holds.
   ++m_turn;
+  const Ring ring = place.clicked ? Ring::Quiet : Ring::AsInput;
   PopupRegister* popups = PopupRegister::instance();
   if (popups->count() > 0) {
     // A pop-up is still open (one opened from a dialog has closed): the focus
     // goes back only to an opener inside it.
-    QQuickItem* top = popups->top() ? popups->top()->property("contentItem").value<QQuickItem*>() : nullptr;
-    QQuickItem* topItem = popupItemAround(top);
-    if (topItem != nullptr && reachable(place.item) && topItem->isAncestorOf(place.item)) give(place.item, place.clicked);
+    QQuickItem* topItem = popups->topItem();
+    if (topItem != nullptr && reachable(place.item) && topItem->isAncestorOf(place.item)) give(place.item, ring);
     return;
   }
   QQuickItem* page = currentPage();
   // Its page has gone meanwhile (it opened a route, or "Go to" did): the
   // page now shown takes the focus as it does when it opens.
-  if (place.page != nullptr && place.page != page) {
+  if (place.paged && place.page != page) {
     pageShown();
     return;
   }
   if (QQuickItem* next = successor(place)) {
-    give(next, place.clicked);
+    give(next, ring);
     return;
   }
   if (place.item != nullptr || place.view != nullptr) {
@@ -384,38 +378,31 @@ void FocusReturn::restore(const FocusPlace& place) {
   }
   // No control opened it (a click on a picture, say): the focus stays in the
   // page where the user is, on the first control in sight.
-  QQuickItem* focused = window->activeFocusItem();
-  if (isControl(focused) && reachable(focused) && page != nullptr && page->isAncestorOf(focused) && inView(focused))
-    return;
   if (page == nullptr) return;
-  QQuickItem* first = nextControlUnder(page, page, [](QQuickItem* each) { return inView(each); });
+  QQuickItem* focused = window->activeFocusItem();
+  if (isControl(focused) && reachable(focused) && page->isAncestorOf(focused) && inView(focused, page)) return;
+  QQuickItem* first = nextControlUnder(page, page, [page](QQuickItem* each) { return inView(each, page); });
   if (first == nullptr) first = firstControl();
   if (first != nullptr) give(first);
 }
 
 void FocusReturn::pageShown() {
-  // Once the page has been built and has put its focus where it wants it.
+  // Once the page has been built and laid out.
   QTimer::singleShot(0, this, [this] {
     QQuickItem* page = currentPage();
     if (m_window == nullptr || page == nullptr || PopupRegister::instance()->count() > 0) return;
-    const auto settled = [this, page] {
-      QQuickItem* focused = m_window->activeFocusItem();
-      return isControl(focused) && reachable(focused) && page->isAncestorOf(focused);
-    };
-    if (settled()) return;
-    // A page that puts the focus somewhere itself when it gets it (the
-    // sign-in page on its e-mail field), or one shown again with its focus
-    // kept inside it.
-    page->forceActiveFocus(Qt::OtherFocusReason);
-    if (settled()) return;
-    // The heading may not be laid out yet: it is there once it says something.
-    auto* heading = page->property("heading").value<QQuickItem*>();
-    if (heading != nullptr && heading->window() != nullptr && heading->isVisible() &&
-        !heading->property("text").toString().isEmpty()) {
-      give(heading);
-    } else if (QQuickItem* first = firstControl()) {
-      give(first);
+    // Whatever road led here, the page's heading: a reader hears where the
+    // user is, and the keys go on from the top.
+    if (QQuickItem* heading = headingOf(page); heading != nullptr && heading->window() != nullptr) {
+      give(heading, Ring::Shown);
+      return;
     }
+    // A page without a heading (a sign-in page) puts the focus somewhere
+    // itself when it gets it (the e-mail field), or its first control takes it.
+    page->forceActiveFocus(Qt::OtherFocusReason);
+    QQuickItem* focused = m_window->activeFocusItem();
+    if (isControl(focused) && reachable(focused) && page->isAncestorOf(focused)) return;
+    if (QQuickItem* first = firstControl()) give(first);
   });
 }
 
@@ -431,9 +418,15 @@ bool FocusReturn::hidesRing(QQuickItem* ring, QQuickItem* quiet) const {
   return ring != nullptr && quiet != nullptr && (quiet == ring || quiet->isAncestorOf(ring));
 }
 
-QQuickItem* FocusReturn::currentPage() const {
-  return m_pageStack != nullptr ? m_pageStack->property("currentItem").value<QQuickItem*>() : nullptr;
+void FocusReturn::setPage(QQuickItem* page) {
+  if (m_page == page) return;
+  m_page = page;
+  emit pageChanged();
+  // A page shown takes the focus on its heading.
+  if (m_page != nullptr) pageShown();
 }
+
+QQuickItem* FocusReturn::currentPage() const { return m_page; }
 
 QQuickItem* FocusReturn::firstControl() const {
   QQuickItem* page = currentPage();
@@ -441,13 +434,13 @@ QQuickItem* FocusReturn::firstControl() const {
   return nextControlUnder(page, page, [](QQuickItem*) { return true; });
 }
 
-void FocusReturn::give(QQuickItem* item, bool quiet) {
+void FocusReturn::give(QQuickItem* item, Ring ring) {
   if (item == nullptr) return;
-  qCDebug(lcFocus) << "focus given to" << item->metaObject()->className() << item->objectName()
-                   << (quiet || m_pointerLast ? "quietly" : "");
+  const bool quiet = ring == Ring::Quiet || (ring == Ring::AsInput && m_pointerLast);
+  qCDebug(lcFocus) << "focus given to" << item->metaObject()->className() << item->objectName() << (quiet ? "quietly" : "");
   // Set before the focus moves: the views that follow the focus (a page
   // scrolling to it, its ring) read it then.
-  setQuietItem(quiet || m_pointerLast ? item : nullptr);
+  setQuietItem(quiet ? item : nullptr);
   item->forceActiveFocus(Qt::OtherFocusReason);
 }
 

@@ -5,19 +5,23 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QString>
+#include <QVariant>
 
 /// Where a control stood: enough to find it again, or what took its place,
-/// once it is gone (its row rebuilt by a reload, or deleted).
+/// once it is gone (its row rebuilt by a reload, or deleted). Read from the
+/// marks its page, its list and its row carry (FocusPlaceAttached).
 struct FocusPlace {
   QPointer<QQuickItem> item;
-  /// Its objectName (a row's action names its record: "editProject:7").
-  QString name;
+  /// What it does to its row's record ("delete"), and that record.
+  QString action;
+  QVariant record;
   /// The list whose row held it (a ListView or GridView, or the RowsInSight
   /// of a DataTable or a grid of cards), and that row.
   QPointer<QQuickItem> view;
   int row = -1;
-  /// The page it was on.
+  /// The page it was on; `paged` stays when that page is gone.
   QPointer<QQuickItem> page;
+  bool paged = false;
   /// It was clicked (what it opened was opened by a click): the focus it
   /// gets back shows no ring.
   bool clicked = false;
@@ -33,8 +37,9 @@ struct FocusPlace {
 ///   first control;
 /// - when the control with the focus goes while the page stays (its row
 ///   rebuilt or deleted), to what took its place in the same way;
-/// - when a page opens, to its heading (or its first control), unless the
-///   page put the focus in itself.
+/// - when a page opens, by any road, to its heading, with its ring (a page
+///   without one, a sign-in page, puts the focus in itself, or else its
+///   first control takes it).
 /// Focus set in answer to a click is quiet: its ring stays hidden until a key
 /// is pressed (FocusRing). A tooltip shows for the focus only when the keys
 /// moved it there (keyFocusItem), never for focus set by code. The page never
@@ -44,8 +49,10 @@ class FocusReturn : public QObject {
   QML_ELEMENT
   QML_SINGLETON
 
-  /// The root view's page stack (a StackView): its current item is the page shown.
+  /// The root view's page stack (a StackView), whose items are the pages.
   Q_PROPERTY(QQuickItem* pageStack READ pageStack WRITE setPageStack NOTIFY pageStackChanged)
+  /// The page shown (the stack's current item): set, its heading takes the focus.
+  Q_PROPERTY(QQuickItem* page READ currentPage WRITE setPage NOTIFY pageChanged)
   /// The item given the focus in answer to a click: it shows no focus ring
   /// until a key is pressed. None otherwise.
   Q_PROPERTY(QQuickItem* quietItem READ quietItem NOTIFY quietItemChanged)
@@ -59,21 +66,24 @@ class FocusReturn : public QObject {
 
   [[nodiscard]] QQuickItem* pageStack() const { return m_pageStack; }
   void setPageStack(QQuickItem* stack);
+  void setPage(QQuickItem* page);
   [[nodiscard]] QQuickItem* quietItem() const { return m_quietItem; }
   [[nodiscard]] QQuickItem* keyFocusItem() const { return m_keyFocusItem; }
 
   /// The control that opens a pop-up now, in the window of `inWindow`: the
   /// control just clicked when the last input was a click, otherwise the
-  /// control with the focus; none when it is no control (the page itself).
+  /// control (or the page's heading) with the focus; none when it is no
+  /// control (the page itself).
   Q_INVOKABLE QQuickItem* opener(QQuickItem* inWindow) const;
   /// Gives the focus back to `opener`, or to what took its place (see the
   /// class), unless a pop-up holds the focus.
   Q_INVOKABLE void restore(QQuickItem* opener);
   /// The same for a place taken earlier (PopupRegister keeps its openers').
   void restore(const FocusPlace& place);
-  /// A page was shown: its heading or first control takes the focus, unless
-  /// the focus is already on a control of the page or in a pop-up.
-  Q_INVOKABLE void pageShown();
+  /// A page was shown: its heading takes the focus, with its ring; a page
+  /// without one puts the focus in itself, or its first control takes it.
+  /// Not while a pop-up is open.
+  void pageShown();
   /// Gives the focus to the first control inside `within` (a panel or the
   /// drawer that has just opened); false when it holds none.
   Q_INVOKABLE bool focusFirstIn(QQuickItem* within);
@@ -95,6 +105,7 @@ class FocusReturn : public QObject {
 
  signals:
   void pageStackChanged();
+  void pageChanged();
   void quietItemChanged();
   void keyFocusItemChanged();
 
@@ -105,16 +116,21 @@ class FocusReturn : public QObject {
   explicit FocusReturn(QObject* parent = nullptr);
 
   /// What stands at a place now: the item itself, the control of the same
-  /// name on its page, the row that took its row's place, the list's next
-  /// control; none when the place's page is no longer shown or nothing fits.
+  /// action on the same record on its page, the row that took its row's
+  /// place, the list's next control; none when the place's page is no longer
+  /// shown or nothing fits.
   [[nodiscard]] QQuickItem* successor(const FocusPlace& place) const;
-  /// Gives an item the focus, quietly (no ring) when the last input was a
-  /// click or `quiet` says so.
-  void give(QQuickItem* item, bool quiet = false);
+  /// How an item given the focus shows it: quietly (no ring) when the last
+  /// input was a click, quietly whatever it was, or with its ring.
+  enum class Ring { AsInput, Quiet, Shown };
+  /// Gives an item the focus.
+  void give(QQuickItem* item, Ring ring = Ring::AsInput);
   void watchWindow(QQuickWindow* window);
   void focusChanged();
   /// The control that had the focus went: the focus follows to its
-  /// successor, once the list has laid out the rows that replace it.
+  /// successor, once the list has laid out the rows that replace it (a few
+  /// frames), and once the page has read its list again when it is reading
+  /// it (however long that takes: it is waited for, not asked after).
   /// `standIn` holds the focus meanwhile; any other control taking it, or a
   /// newer turn of the focus (`turn`), ends the wait.
   void followLostFocus(const FocusPlace& lost, int attempt, QPointer<QQuickItem> standIn, quint64 turn);
@@ -122,6 +138,7 @@ class FocusReturn : public QObject {
   void setKeyFocusItem(QQuickItem* item);
 
   QPointer<QQuickItem> m_pageStack;
+  QPointer<QQuickItem> m_page;
   QPointer<QQuickWindow> m_window;
   /// The last input was a click (not a key), and the control it landed on.
   bool m_pointerLast = false;

@@ -134,7 +134,12 @@ QCoro::Task<HttpResponse> GatewayImages::fetch(QUrl url) {
   if (!isWebAddress(url)) throw AppException(QStringLiteral("Not a web address"));
   HttpHeaders headers;
   if (isGatewayOrigin(url)) headers = co_await Utils::sessionHeaders(false);
-  co_return co_await HttpClient::get(std::move(url), std::move(headers), AnswerKind::File);
+  // A picture the window shows: no press sent it.
+  QCoro::Task<HttpResponse> fetching = [&] {
+    const HttpClient::BackgroundSends background;
+    return HttpClient::get(std::move(url), std::move(headers), AnswerKind::File);
+  }();
+  co_return co_await std::move(fetching);
 }
 
 QImage GatewayImages::shape(const QImage& image, const QSize& size, qreal radius) {

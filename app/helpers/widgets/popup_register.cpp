@@ -1,12 +1,34 @@
 #include "popup_register.h"
 
 #include <QLoggingCategory>
+#include <QMetaMethod>
 
 #include <algorithm>
 
 // What opens and closes over the page (off unless asked for with
 // QT_LOGGING_RULES="app.popups.debug=true"): each pop-up's type and name.
 Q_LOGGING_CATEGORY(lcPopups, "app.popups", QtWarningMsg)
+
+namespace {
+/// The pop-up whose item stands in the overlay: the toolkit's pop-up item is
+/// its child, and holds the pop-up's content item. None for the other items
+/// there (a modal pop-up's shade).
+QObject* popupOf(QQuickItem* item) {
+  QObject* owner = item->parent();
+  if (owner == nullptr) return nullptr;
+  const QVariant content = owner->property("contentItem");
+  auto* contentItem = content.value<QQuickItem*>();
+  return contentItem != nullptr && contentItem->parentItem() == item ? owner : nullptr;
+}
+
+/// A tooltip shows by itself, on hover or with the focus: it is not opened
+/// over the page, and no press, key or Back is about it. Told by what only a
+/// tooltip has: the time before it shows and the time it stays.
+bool isToolTip(const QObject* popup) {
+  const QMetaObject* meta = popup->metaObject();
+  return meta->indexOfProperty("delay") >= 0 && meta->indexOfProperty("timeout") >= 0;
+}
+}  // namespace
 
 PopupRegister::PopupRegister(QObject* parent) : QObject(parent) {}
 
@@ -21,40 +43,96 @@ PopupRegister* PopupRegister::instance() {
 
 PopupRegister* PopupRegister::create(QQmlEngine*, QJSEngine*) { return instance(); }
 
-void PopupRegister::opened(QObject* popup, QQuickItem* opener) {
-  if (popup == nullptr) return;
-  prune();
-  if (isOpen(popup)) return;
-  FocusPlace place = FocusReturn::placeOf(opener);
+void PopupRegister::setOverlay(QQuickItem* overlay) {
+  if (m_overlay == overlay) return;
+  if (m_overlay) disconnect(m_overlay, nullptr, this, nullptr);
+  m_overlay = overlay;
+  m_open.clear();
+  if (m_overlay) {
+    connect(m_overlay, &QQuickItem::childrenChanged, this, &PopupRegister::followOverlay);
+    followOverlay();
+  }
+  emit overlayChanged();
+  emit changed();
+}
+
+void PopupRegister::followOverlay() {
+  const QList<QQuickItem*> shown = m_overlay ? m_overlay->childItems() : QList<QQuickItem*>();
+  // Those gone first: a pop-up that closes as another opens leaves before it comes.
+  for (qsizetype i = m_open.size() - 1; i >= 0; --i) {
+    const Entry entry = m_open.at(i);
+    if (entry.popup != nullptr && entry.item != nullptr && shown.contains(entry.item.data())) continue;
+    m_open.removeAt(i);
+    closed(entry);
+  }
+  for (QQuickItem* item : shown) {
+    QObject* popup = popupOf(item);
+    if (popup == nullptr || isToolTip(popup) || isOpen(popup)) continue;
+    opened(popup, item);
+  }
+}
+
+void PopupRegister::opened(QObject* popup, QQuickItem* item) {
+  // Entered as it is put in the overlay, before it takes the focus: the
+  // control with the focus, or the one clicked, opened it. (The item is in
+  // no window yet: the overlay's is the one.)
+  FocusPlace place = FocusReturn::placeOf(FocusReturn::instance()->opener(m_overlay));
   place.clicked = FocusReturn::instance()->pointerLast();
   // Opened over a page that has gone by the time it closes (it opened a
   // route): that page's focus is not given back.
-  if (place.page == nullptr) place.page = FocusReturn::instance()->currentPage();
-  m_open.append({popup, popup, place});
+  if (place.page == nullptr) {
+    place.page = FocusReturn::instance()->currentPage();
+    place.paged = place.page != nullptr;
+  }
+  m_open.append({popup, popup, item, place, false});
   FocusReturn::instance()->popupOpened();
   qCDebug(lcPopups) << "opened" << popup->metaObject()->className() << popup->objectName() << "open:" << m_open.size();
   // One destroyed while open (with its page) leaves at once.
   connect(popup, &QObject::destroyed, this, &PopupRegister::popupDestroyed, Qt::UniqueConnection);
+  const int closing = popup->metaObject()->indexOfSignal("aboutToHide()");
+  if (closing >= 0) {
+    connect(popup, popup->metaObject()->method(closing), this,
+            metaObject()->method(metaObject()->indexOfSlot("popupClosing()")), Qt::UniqueConnection);
+  }
   emit changed();
 }
 
-void PopupRegister::closed(QObject* popup) {
-  prune();
-  const auto it = std::find_if(m_open.begin(), m_open.end(), [popup](const Entry& entry) { return entry.popup == popup; });
-  if (it == m_open.end()) return;
-  const FocusPlace opener = it->opener;
-  m_open.erase(it);
-  qCDebug(lcPopups) << "closed" << popup->metaObject()->className() << popup->objectName() << "open:" << m_open.size();
-  disconnect(popup, &QObject::destroyed, this, &PopupRegister::popupDestroyed);
+void PopupRegister::popupClosing() {
+  QObject* popup = sender();
+  for (Entry& entry : m_open) {
+    if (entry.popup != popup || entry.closing) continue;
+    entry.closing = true;
+    emit changed();
+    return;
+  }
+}
+
+void PopupRegister::closed(const Entry& entry) {
+  qCDebug(lcPopups) << "closed" << (entry.popup ? entry.popup->metaObject()->className() : "(gone)")
+                    << (entry.popup ? entry.popup->objectName() : QString()) << "open:" << m_open.size();
+  if (entry.popup) disconnect(entry.popup, nullptr, this, nullptr);
   emit changed();
-  FocusReturn::instance()->restore(opener);
+  // The toolkit puts the focus somewhere of its own once the pop-up's item
+  // has left the overlay: the opener gets it back after that.
+  const FocusPlace opener = entry.opener;
+  QMetaObject::invokeMethod(
+      this, [opener] { FocusReturn::instance()->restore(opener); }, Qt::QueuedConnection);
 }
 
 bool PopupRegister::closeTop() {
-  prune();
-  if (m_open.isEmpty()) return false;
-  QMetaObject::invokeMethod(m_open.constLast().popup.data(), "close");
-  return true;
+  for (auto it = m_open.crbegin(); it != m_open.crend(); ++it) {
+    if (it->popup == nullptr || it->closing) continue;
+    QMetaObject::invokeMethod(it->popup.data(), "close");
+    return true;
+  }
+  return false;
+}
+
+void PopupRegister::closeAll() {
+  const QList<Entry> open = m_open;
+  for (auto it = open.crbegin(); it != open.crend(); ++it) {
+    if (it->popup != nullptr && !it->closing) QMetaObject::invokeMethod(it->popup.data(), "close");
+  }
 }
 
 bool PopupRegister::isOpen(const QObject* popup) const {
@@ -68,14 +146,27 @@ QObject* PopupRegister::top() const {
   return nullptr;
 }
 
-void PopupRegister::popupDestroyed(QObject* popup) {
-  m_open.removeIf([popup](const Entry& entry) { return entry.key == popup; });
-  prune();
-  emit changed();
+QQuickItem* PopupRegister::topItem() const {
+  for (auto it = m_open.crbegin(); it != m_open.crend(); ++it) {
+    if (it->popup != nullptr) return it->item;
+  }
+  return nullptr;
 }
 
-void PopupRegister::prune() {
-  m_open.removeIf([](const Entry& entry) { return entry.popup == nullptr; });
+QQuickItem* PopupRegister::popupItemAround(const QQuickItem* item) const {
+  if (m_overlay == nullptr) return nullptr;
+  for (const QQuickItem* at = item; at != nullptr; at = at->parentItem()) {
+    if (at->parentItem() == m_overlay) return const_cast<QQuickItem*>(at);
+  }
+  return nullptr;
+}
+
+void PopupRegister::popupDestroyed(QObject* popup) {
+  for (qsizetype i = m_open.size() - 1; i >= 0; --i) {
+    if (m_open.at(i).key != popup) continue;
+    const Entry entry = m_open.takeAt(i);
+    closed(entry);
+  }
 }
 
 void PopupRegister::resetForTesting() {

@@ -10,47 +10,65 @@
 
 /// Everything that is open over a page, in the order it opened: dialogs,
 /// confirmations, the date and time pickers, drop-down lists, menus, the
-/// "Go to" field, the settings panel and the drawer. Each enters it as it
-/// opens and leaves it once it has closed (FocusReturner, declared in every
-/// kind of pop-up). What a press, a key or Back does reads it:
-/// - the second click of a double click is dropped whenever a pop-up opened
-///   or closed since the first (SecondClickGuard);
+/// "Go to" field, the settings panel and the drawer. It finds them itself in
+/// the window's overlay, where the toolkit puts every pop-up's item while it
+/// is shown (tooltips, which show by themselves, stay out): nothing is
+/// declared by hand, so a new pop-up is in it the first time it opens. Each
+/// enters it as it opens (with the control that opened it) and leaves it once
+/// it has closed or is gone. What a press, a key, Back or a new page does
+/// reads it:
+/// - a press repeated by a hand is dropped whenever a pop-up opened or closed
+///   since the first (PressGuard);
 /// - the focus goes back to a pop-up's opener when it closes (FocusReturn);
 /// - Back closes the pop-up opened last, whatever its kind, before it closes
-///   a page.
+///   a page;
+/// - a page opens over no pop-up: the navigator has every one closed first
+///   (closeAll).
 class PopupRegister : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_SINGLETON
 
-  /// How many pop-ups are open.
+  /// How many pop-ups are open (closing ones included, until they are gone).
   Q_PROPERTY(int count READ count NOTIFY changed)
+  /// The window's overlay (Overlay.overlay), whose pop-ups it follows.
+  Q_PROPERTY(QQuickItem* overlay READ overlay WRITE setOverlay NOTIFY overlayChanged)
 
  public:
   [[nodiscard]] static PopupRegister* instance();
   static PopupRegister* create(QQmlEngine*, QJSEngine*);
 
-  /// Enters a pop-up that is opening; the control that opened it gets the
-  /// focus back when it closes. Entering one already open changes nothing.
-  Q_INVOKABLE void opened(QObject* popup, QQuickItem* opener);
-  /// Removes a pop-up that has closed (or is gone), and gives the focus back
-  /// to its opener (FocusReturn::restore).
-  Q_INVOKABLE void closed(QObject* popup);
-  /// Closes the pop-up opened last: true when one was open.
+  [[nodiscard]] QQuickItem* overlay() const { return m_overlay; }
+  void setOverlay(QQuickItem* overlay);
+
+  /// Closes the pop-up opened last that is not already closing: true when
+  /// there was one.
   Q_INVOKABLE bool closeTop();
+  /// Closes every open pop-up, the last opened first (a page opens).
+  void closeAll();
 
   [[nodiscard]] int count() const { return static_cast<int>(m_open.size()); }
   /// Whether this pop-up is open.
   [[nodiscard]] bool isOpen(const QObject* popup) const;
   /// The pop-up opened last; none when none is open.
   [[nodiscard]] QObject* top() const;
+  /// The item in the overlay of the pop-up opened last; none when none is open.
+  [[nodiscard]] QQuickItem* topItem() const;
+  /// The item in the overlay of the pop-up `item` lies in; none when it lies
+  /// in no pop-up.
+  [[nodiscard]] QQuickItem* popupItemAround(const QQuickItem* item) const;
 
   /// Forgets every pop-up (tests).
   void resetForTesting();
 
  signals:
-  /// A pop-up opened or closed.
+  /// A pop-up opened, began to close, or closed.
   void changed();
+  void overlayChanged();
+
+ private slots:
+  /// A pop-up begins to close (aboutToHide).
+  void popupClosing();
 
  private:
   explicit PopupRegister(QObject* parent = nullptr);
@@ -59,13 +77,21 @@ class PopupRegister : public QObject {
     QPointer<QObject> popup;
     /// The pop-up as entered: it still names the entry while it is destroyed.
     const QObject* key = nullptr;
+    /// Its item in the overlay.
+    QPointer<QQuickItem> item;
     /// The control that opened it (none when none did), and where it stood,
     /// to find what took its place when it is gone.
     FocusPlace opener;
+    /// It has begun to close.
+    bool closing = false;
   };
-  /// Drops the entries of pop-ups destroyed while open.
-  void prune();
+  /// Enters the pop-ups the overlay shows and not yet entered, and lets go
+  /// of those it no longer shows.
+  void followOverlay();
+  void opened(QObject* popup, QQuickItem* item);
+  void closed(const Entry& entry);
   void popupDestroyed(QObject* popup);
 
+  QPointer<QQuickItem> m_overlay;
   QList<Entry> m_open;
 };

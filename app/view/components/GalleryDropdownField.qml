@@ -145,7 +145,6 @@ FocusScope {
 
     Popup {
         id: menu
-        FocusReturner { popup: menu }
         objectName: field.objectName + "Menu"
         y: box.height + 2
         width: field.width

@@ -53,14 +53,20 @@ Item {
         function onVisibleChanged() { if (!tip.target.visible) tip.hide() }
     }
 
-    Popup {
+    // A tooltip of the toolkit's: it shows by itself, so it stays out of the
+    // register of what opens over the page (PopupRegister).
+    ToolTip {
         id: popup
         parent: Overlay.overlay
         padding: 0
+        horizontalPadding: 0
+        margins: -1
         modal: false
         focus: false
         closePolicy: Popup.CloseOnEscape
         background: null
+        // Not the tooltip's text: the bubble below.
+        contentItem: Item {}
         enter: null
         exit: null
 

@@ -117,7 +117,6 @@ GalleryPage {
         }
         Menu {
             id: menu
-            FocusReturner { popup: menu }
             MenuItem {
                 text: "Copy"
                 enabled: paragraph.selectedText.length > 0
@@ -509,7 +508,7 @@ GalleryPage {
                     clip: true
                     contentHeight: autoText.height
                     boundsBehavior: Flickable.StopAtBounds
-                    ScrollBar.vertical: ScrollBar {}
+                    ScrollBar.vertical: KitScrollBar {}
                     MyText {
                         id: autoText
                         width: autoScroll.width
@@ -563,7 +562,7 @@ GalleryPage {
                     clip: true
                     contentHeight: scrolledText.height
                     boundsBehavior: Flickable.StopAtBounds
-                    ScrollBar.vertical: ScrollBar {}
+                    ScrollBar.vertical: KitScrollBar {}
                     MyText {
                         id: scrolledText
                         width: scrolled.width

@@ -18,7 +18,7 @@ Flickable {
     contentWidth: width
     contentHeight: Math.max(height, contentHolder.childrenRect.height + 2 * authLayout.ringRoom)
     boundsBehavior: Flickable.StopAtBounds
-    ScrollBar.vertical: ScrollBar {}
+    ScrollBar.vertical: KitScrollBar {}
 
     readonly property real sideInset: (Window.width > 0 ? Window.width : authLayout.width) < 576 ? 20 : authLayout.ringRoom
     /// Room for a focus ring (2 px, 4 px outside its control) inside the clipped edge.

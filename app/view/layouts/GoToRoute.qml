@@ -62,7 +62,6 @@ Popup {
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     onOpened: field.forceActiveFocus()
-    FocusReturner { popup: goTo }
 
     // A reader names the pop-up as its field (on the pop-up's own item: a pop-up is no item).
     onAboutToShow: FaceText.namePopup(goTo.contentItem, qsTrId("go_to_route"))
@@ -117,7 +116,9 @@ Popup {
                 id: match
                 required property string modelData
                 required property int index
-                width: list.width
+                objectName: "goToMatch:" + match.modelData
+                // Beside the bar while it shows, which takes its own strip.
+                width: list.width - matchesBar.room
                 height: 34
                 highlighted: ListView.isCurrentItem
                 Accessible.selected: match.highlighted
@@ -134,7 +135,7 @@ Popup {
                     goTo.openRoute(match.modelData)
                 }
             }
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: KitScrollBar { id: matchesBar }
         }
     }
 }

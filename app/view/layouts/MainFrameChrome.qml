@@ -188,7 +188,6 @@ Item {
         onAboutToShow: FaceText.namePopup(leftDrawer.contentItem, qsTrId("main_menu"))
         // Open, its first entry has the focus.
         onOpened: FocusReturn.focusFirstIn(leftDrawer.contentItem)
-        FocusReturner { popup: leftDrawer }
         LazyLoader {
             anchors.fill: parent
             active: leftDrawer.visible
@@ -229,7 +228,6 @@ Item {
         // A reader names the panel by its heading.
         onAboutToShow: FaceText.namePopup(rightDrawer.contentItem, qsTrId("settings"))
         onOpened: FocusReturn.focusFirstIn(rightDrawer.contentItem)
-        FocusReturner { popup: rightDrawer }
         LazyLoader {
             anchors.fill: parent
             active: rightDrawer.visible

@@ -8,7 +8,7 @@ import Norvia.Core
 // The pop-up of a CustomPopupMenu, built the first time the menu opens: the
 // menu (from the owner's `menuBuilder`, built each time it opens) above a
 // faint barrier that closes it when tapped. It gives the focus back to the
-// owner's anchor when it closes (FocusReturner). Up and Down move the
+// owner's anchor when it closes (PopupRegister). Up and Down move the
 // focus through the menu's entries, round from the last to the first.
 Popup {
     id: popup
@@ -96,7 +96,6 @@ Popup {
             built.destroy()
         }
     }
-    FocusReturner { popup: popup }
 
     Item {
         id: holder

@@ -7,9 +7,9 @@ import Norvia.Core
 
 // The dialog that shows a long text (a prediction, a recipe, a topic note):
 // selectable and scrolling, with close, mark-as-read, copy and the exports to
-// a text, PDF or Word file. A tap outside or Escape closes it; it is a route
-// while it is open.
-Dialog {
+// a text, PDF or Word file. A tap outside or Escape closes it (an
+// OverlayDialog, made for one text: it deletes itself once closed).
+OverlayDialog {
     id: textDialog
     objectName: "textDialog"
 
@@ -20,35 +20,25 @@ Dialog {
     required property int noteId
     // The course controller's state when the dialog opened.
     required property bool markLoading
-    property int routeId: 0
 
-    // Popups take their style from the window, not from the root item: the
-    // theme is set here. The buttons' text reads on the dark theme too.
     anchors.centerIn: parent
-    Material.theme: Theme.dark ? Material.Dark : Material.Light
-    Material.primary: Theme.primaryColor
+    // The buttons' text reads on the dark theme too.
     Material.accent: Theme.primaryText
     width: Math.min(textDialog.parent ? textDialog.parent.width - 48 : 760, 760)
-    modal: true
-    focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    destroyOnClose: true
     title: textDialog.dialogTitle
-    // The page behind darkens, in either theme.
-    Overlay.modal: Rectangle {
-        color: Qt.rgba(0, 0, 0, 0.45)
-    }
 
-    ScrollView {
+    KitScrollView {
+        id: bodyScroller
         // The text scrolls once the dialog would outgrow the window.
         implicitWidth: textDialog.availableWidth
         implicitHeight: Math.min(bodyArea.implicitHeight,
                                  textDialog.parent.height - 48 - textDialog.topPadding - textDialog.bottomPadding
                                  - textDialog.implicitHeaderHeight - textDialog.implicitFooterHeight)
         clip: true
-        // The text wraps: no bar lies idle over its last line.
-        ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
 
-        TextArea {
+        KitTextArea {
             id: bodyArea
             cursorDelegate: FieldCursor {}
             objectName: "textDialogBody"
@@ -61,6 +51,7 @@ Dialog {
             wrapMode: TextEdit.Wrap
             background: null
             padding: 0
+            rightPadding: bodyScroller.barRoom
         }
     }
 
@@ -186,21 +177,6 @@ Dialog {
             rightInset: 2
             highlighted: true
             onClicked: MessageHub.exportText("word", textDialog.bodyText)
-        }
-    }
-
-    onAboutToShow: textDialog.routeId = NavigationService.dialogOpened()
-    onAboutToHide: NavigationService.dialogClosed(textDialog.routeId)
-    onClosed: textDialog.destroy()
-
-    FocusReturner { popup: textDialog }
-    Component.onDestruction: NavigationService.dialogClosed(textDialog.routeId)
-
-    Connections {
-        target: NavigationService
-        function onDialogCloseRequested(routeId: int) {
-            if (routeId === textDialog.routeId)
-                textDialog.close()
         }
     }
 }

@@ -58,7 +58,7 @@ PageScaffold {
                 activeFocusOnTab: true
                 keyNavigationEnabled: true
                 highlightMoveDuration: 0
-                ScrollBar.vertical: ScrollBar {}
+                ScrollBar.vertical: KitScrollBar {}
                 // A reloaded list has no current question: the focus starts at the first.
                 onActiveFocusChanged: if (questions.activeFocus && questions.currentIndex < 0 && questions.count > 0)
                                           questions.currentIndex = 0

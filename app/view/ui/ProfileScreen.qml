@@ -181,7 +181,6 @@ PageScaffold {
 
                                         Menu {
                                             id: copyMenu
-                                            FocusReturner { popup: copyMenu }
                                             objectName: "businessIdMenu"
                                             MenuItem {
                                                 objectName: "businessIdCopy"

@@ -9,6 +9,7 @@
 #include "helpers/utils/async.h"
 #include "helpers/utils/dialogs.h"
 #include "helpers/utils/formatters.h"
+#include "helpers/widgets/press_guard.h"
 #include "route/navigation_service.h"
 
 #include <QLocale>
@@ -328,12 +329,14 @@ void ExamController::setAnswer(int position, const QString& text) {
 void ExamController::nextQuestion() {
   if (m_currentQuestionIndex >= m_questions.size() - 1) return;
   ++m_currentQuestionIndex;
+  PressGuard::stepped();
   update();
 }
 
 void ExamController::previousQuestion() {
   if (m_currentQuestionIndex <= 0) return;
   --m_currentQuestionIndex;
+  PressGuard::stepped();
   update();
 }
 

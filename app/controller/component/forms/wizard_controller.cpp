@@ -4,6 +4,7 @@
 #include "helpers/extensions/date_time_extension.h"
 #include "helpers/utils/async.h"
 #include "helpers/widgets/date_time_picker.h"
+#include "helpers/widgets/press_guard.h"
 
 #include <QLocale>
 #include <QPointer>
@@ -43,6 +44,7 @@ QString WizardController::dateTimeText() const {
 }
 
 void WizardController::changePage(int page) {
+  PressGuard::stepped();
   m_pageController->animateToPage(page, pageMs, QEasingCurve(QEasingCurve::InOutQuad));
 }
 

@@ -227,7 +227,7 @@ ColumnLayout {
         contentWidth: width
         contentHeight: 24 * scheduler.hourHeight
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: KitScrollBar {}
         Component.onCompleted: flick.contentY = Math.max(0, Math.min(scheduler.openingHour * scheduler.hourHeight,
                                                                      flick.contentHeight - flick.height))
 
@@ -459,7 +459,7 @@ ColumnLayout {
         clip: true
         spacing: 12
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: KitScrollBar {}
         model: scheduler.dataSource && !scheduler.timeGrid
                ? (scheduler.dataSource.revision, scheduler.dataSource.agenda(scheduler.firstDate, scheduler.dayCount))
                : []

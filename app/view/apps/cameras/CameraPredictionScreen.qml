@@ -148,6 +148,7 @@ PageScaffold {
 
                 GridView {
                     id: grid
+                    FocusPlace.rows: grid.count
                     objectName: "predictionGrid"
                     anchors.fill: parent
                     visible: screen.controller.cameraPredictions.count > 0
@@ -157,10 +158,13 @@ PageScaffold {
                     cellHeight: 136
                     boundsBehavior: Flickable.StopAtBounds
                     model: screen.controller.cameraPredictions
-                    ScrollBar.vertical: ScrollBar {}
+                    ScrollBar.vertical: KitScrollBar {}
 
                     delegate: Item {
                         id: tile
+                        // Its row, for the focus to find the row that took its place.
+                        FocusPlace.list: grid
+                        FocusPlace.row: tile.index
                         required property string recordId
                         required property string snapshot
                         required property string label
@@ -212,6 +216,8 @@ PageScaffold {
                             SquareButton {
                                 id: deleteButton
                                 objectName: "deletePrediction:" + tile.recordId
+                                FocusPlace.action: "deletePrediction"
+                                FocusPlace.record: tile.recordId
                                 glyph: "trash2"
                                 accent: Theme.contentTheme.danger
                                 // Told apart by the snapshot's place, what was seen and when.

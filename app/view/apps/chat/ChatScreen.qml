@@ -193,7 +193,7 @@ PageScaffold {
                             spacing: 20
                             model: screen.controller.contacts
                             boundsBehavior: Flickable.StopAtBounds
-                            ScrollBar.vertical: ScrollBar {}
+                            ScrollBar.vertical: KitScrollBar {}
                             delegate: MyButton {
                                 id: contact
                                 required property int index
@@ -330,7 +330,7 @@ PageScaffold {
                         spacing: 12
                         model: screen.controller.messages
                         boundsBehavior: Flickable.StopAtBounds
-                        ScrollBar.vertical: ScrollBar {}
+                        ScrollBar.vertical: KitScrollBar {}
 
                         delegate: RowLayout {
                             id: bubbleRow

@@ -178,12 +178,13 @@ PageScaffold {
                         type: "labelLarge"
                         fontWeight: 600
                     }
-                    ScrollView {
+                    KitScrollView {
+                        id: questionScroller
                         Layout.fillWidth: true
                         // Two lines at first, up to four as the question grows.
                         Layout.preferredHeight: question.topPadding + question.bottomPadding
                                                 + Math.min(4, Math.max(2, question.lineCount)) * metrics.height
-                        TextArea {
+                        KitTextArea {
                             id: question
                             cursorDelegate: FieldCursor {}
                             objectName: "studyQuestionField"
@@ -191,7 +192,7 @@ PageScaffold {
                             selectByMouse: true
                             font.pixelSize: 14
                             leftPadding: 14
-                            rightPadding: 14
+                            rightPadding: Math.max(14, questionScroller.barRoom)
                             topPadding: 12
                             bottomPadding: 12
                             background: FieldOutline { focused: question.activeFocus }

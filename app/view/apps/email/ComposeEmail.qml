@@ -80,7 +80,7 @@ RoutePopup {
             contentHeight: form.implicitHeight + 40
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: KitScrollBar {}
 
             ColumnLayout {
                 id: form

@@ -60,7 +60,7 @@ PageScaffold {
                         model: screen.controller.emails
                         Accessible.role: Accessible.List
                         Accessible.name: qsTrId("inbox")
-                        ScrollBar.vertical: ScrollBar {}
+                        ScrollBar.vertical: KitScrollBar {}
 
                         delegate: Item {
                             id: row

@@ -135,6 +135,7 @@ PageScaffold {
 
             GridView {
                 id: grid
+                FocusPlace.rows: grid.count
                 objectName: "generatedGrid"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
@@ -145,10 +146,14 @@ PageScaffold {
                 cellWidth: 136
                 cellHeight: 232
                 boundsBehavior: Flickable.StopAtBounds
-                ScrollBar.vertical: ScrollBar {}
+                ScrollBar.vertical: KitScrollBar {}
 
                 delegate: Item {
                     id: tile
+                    required property int index
+                    // Its row, for the focus to find the row that took its place.
+                    FocusPlace.list: grid
+                    FocusPlace.row: tile.index
                     required property string recordId
                     required property string image
                     required property string prompt
@@ -173,6 +178,8 @@ PageScaffold {
                             }
                             ImageTileDelete {
                                 objectName: "deleteGenerated:" + tile.recordId
+                                FocusPlace.action: "deleteGenerated"
+                                FocusPlace.record: tile.recordId
                                 itemName: tile.spoken
                                 x: 120 - width - 4
                                 y: 4
@@ -181,6 +188,8 @@ PageScaffold {
                         }
                         MyButton {
                             objectName: "download:" + tile.recordId
+                            FocusPlace.action: "download"
+                            FocusPlace.record: tile.recordId
                             Layout.preferredWidth: 120
                             form: "rounded"
                             borderRadiusAll: 8
@@ -200,6 +209,8 @@ PageScaffold {
                         }
                         MyButton {
                             objectName: "flag:" + tile.recordId
+                            FocusPlace.action: "flag"
+                            FocusPlace.record: tile.recordId
                             Layout.preferredWidth: 120
                             form: "rounded"
                             borderRadiusAll: 8

@@ -297,6 +297,7 @@ PageScaffold {
 
             GridView {
                 id: grid
+                FocusPlace.rows: grid.count
                 objectName: "galleryGrid"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
@@ -307,10 +308,13 @@ PageScaffold {
                 cellWidth: 136
                 cellHeight: 136
                 boundsBehavior: Flickable.StopAtBounds
-                ScrollBar.vertical: ScrollBar {}
+                ScrollBar.vertical: KitScrollBar {}
 
                 delegate: Item {
                     id: tile
+                    // Its row, for the focus to find the row that took its place.
+                    FocusPlace.list: grid
+                    FocusPlace.row: tile.index
                     required property string recordId
                     required property string thumbnail
                     required property string categoryName
@@ -352,6 +356,8 @@ PageScaffold {
                     }
                     ImageTileDelete {
                         objectName: "deleteImage:" + tile.recordId
+                        FocusPlace.action: "deleteImage"
+                        FocusPlace.record: tile.recordId
                         // Told apart by its place, its category and its time (pictures
                         // uploaded together share the last two).
                         itemName: FaceText.spoken([qsTrId("picture_number").arg(tile.index + 1), tile.categoryName,

@@ -91,7 +91,7 @@ Item {
         interactive: shared.dragKind === 0
         clip: true
         ScrollBar.horizontal: ScrollBar {
-            policy: flick.contentWidth > flick.width ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+            policy: flick.contentWidth > flick.width ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
         }
 
         Row {

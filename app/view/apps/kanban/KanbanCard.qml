@@ -162,7 +162,6 @@ Rectangle {
 
                 Menu {
                     id: menu
-                    FocusReturner { popup: menu }
                     objectName: "cardMenu:" + card.title
                     x: -140
                     y: 30

@@ -40,7 +40,7 @@ RouteDialog {
         spacing: 8
         boundsBehavior: Flickable.StopAtBounds
         model: dialog.controller.attempts
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: KitScrollBar {}
 
         delegate: ItemDelegate {
             id: row

@@ -73,7 +73,7 @@ RouteDialog {
             contentHeight: body.implicitHeight
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: KitScrollBar {}
 
             ColumnLayout {
                 id: body

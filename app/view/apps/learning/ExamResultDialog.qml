@@ -34,7 +34,7 @@ RouteDialog {
         spacing: 8
         boundsBehavior: Flickable.StopAtBounds
         model: dialog.shown.answers ?? []
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: KitScrollBar {}
 
         delegate: MyCard {
             id: card

@@ -109,6 +109,7 @@ PageScaffold {
 
             ListView {
                 id: examList
+                FocusPlace.rows: examList.count
                 objectName: "examList"
                 anchors.fill: parent
                 visible: !screen.controller.loading && screen.controller.exams.count > 0
@@ -116,10 +117,14 @@ PageScaffold {
                 spacing: 12
                 model: screen.controller.exams
                 boundsBehavior: Flickable.StopAtBounds
-                ScrollBar.vertical: ScrollBar {}
+                ScrollBar.vertical: KitScrollBar {}
 
                 delegate: MyCard {
                     id: card
+                    required property int index
+                    // Its row, for the focus to find the row that took its place.
+                    FocusPlace.list: examList
+                    FocusPlace.row: card.index
                     required property int recordId
                     required property string title
                     required property string stageText
@@ -158,6 +163,8 @@ PageScaffold {
 
                         MyButton {
                             objectName: "doExam:" + card.recordId
+                            FocusPlace.action: "doExam"
+                            FocusPlace.record: card.recordId
                             form: "rounded"
                             borderRadiusAll: 8
                             backgroundColor: Theme.contentTheme.success
@@ -173,6 +180,8 @@ PageScaffold {
                         }
                         MyButton {
                             objectName: "attempts:" + card.recordId
+                            FocusPlace.action: "attempts"
+                            FocusPlace.record: card.recordId
                             form: "rounded"
                             borderRadiusAll: 8
                             backgroundColor: Theme.contentTheme.warning
@@ -187,6 +196,8 @@ PageScaffold {
                         }
                         MyButton {
                             objectName: "deleteExam:" + card.recordId
+                            FocusPlace.action: "deleteExam"
+                            FocusPlace.record: card.recordId
                             form: "text"
                             elevation: 0
                             backgroundColor: Theme.contentTheme.danger

@@ -48,6 +48,7 @@ PageScaffold {
 
     ListView {
         id: cards
+        FocusPlace.rows: cards.count
         objectName: "notificationList"
         anchors.fill: parent
         anchors.leftMargin: Theme.flexSpacing
@@ -59,12 +60,15 @@ PageScaffold {
         activeFocusOnTab: true
         keyNavigationEnabled: true
         highlightMoveDuration: 0
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: KitScrollBar {}
         // A reloaded list has no current card: the focus starts at the first.
         onActiveFocusChanged: if (cards.activeFocus && cards.currentIndex < 0 && cards.count > 0) cards.currentIndex = 0
 
         delegate: Rectangle {
             id: card
+            // Its row, for the focus to find the row that took its place.
+            FocusPlace.list: cards
+            FocusPlace.row: card.index
             objectName: "notification:" + card.recordId
 
             required property int index

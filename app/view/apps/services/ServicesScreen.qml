@@ -39,7 +39,7 @@ PageScaffold {
         spacing: 12
         boundsBehavior: Flickable.StopAtBounds
         model: screen.controller.majorServices
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: KitScrollBar {}
 
         delegate: MyCard {
             id: card

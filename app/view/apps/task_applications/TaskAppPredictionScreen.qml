@@ -422,12 +422,13 @@ PageScaffold {
             background: FieldOutline { focused: line.activeFocus }
             onTextEdited: textRow.edited(line.text)
         }
-        ScrollView {
+        KitScrollView {
+            id: areaScroller
             visible: textRow.lines > 1
             Layout.fillWidth: true
             Layout.preferredHeight: area.topPadding + area.bottomPadding + textRow.lines * metrics.height
 
-            TextArea {
+            KitTextArea {
                 id: area
                 cursorDelegate: FieldCursor {}
                 objectName: textRow.lines > 1 ? textRow.objectName + "Field" : ""
@@ -438,7 +439,7 @@ PageScaffold {
                 selectByMouse: true
                 font.pixelSize: 14
                 leftPadding: 14
-                rightPadding: 14
+                rightPadding: Math.max(14, areaScroller.barRoom)
                 topPadding: 12
                 bottomPadding: 12
                 background: FieldOutline { focused: area.activeFocus }

@@ -102,6 +102,7 @@ PageScaffold {
 
         GridView {
             id: cards
+            FocusPlace.rows: cards.count
             objectName: "applicationCards"
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -139,10 +140,14 @@ PageScaffold {
                 onTriggered: cards.remeasure()
             }
             model: screen.controller.applications
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: KitScrollBar {}
 
             delegate: MyCard {
                 id: card
+                required property int index
+                // Its row, for the focus to find the row that took its place.
+                FocusPlace.list: cards
+                FocusPlace.row: card.index
                 objectName: "applicationCard:" + card.recordId
                 required property int recordId
                 required property string name
@@ -202,6 +207,8 @@ PageScaffold {
 
                         MyButton {
                             objectName: "predict:" + card.recordId
+                            FocusPlace.action: "predict"
+                            FocusPlace.record: card.recordId
                             form: "rounded"
                             borderRadiusAll: 8
                             backgroundColor: Theme.primaryColor
@@ -218,6 +225,8 @@ PageScaffold {
                         }
                         MyButton {
                             objectName: "train:" + card.recordId
+                            FocusPlace.action: "train"
+                            FocusPlace.record: card.recordId
                             form: "outlined"
                             borderRadiusAll: 8
                             borderColor: Theme.primaryText
@@ -233,6 +242,8 @@ PageScaffold {
                         }
                         MyButton {
                             objectName: "trainingData:" + card.recordId
+                            FocusPlace.action: "trainingData"
+                            FocusPlace.record: card.recordId
                             form: "text"
                             backgroundColor: Theme.primaryText
                             tapTargetSize: "shrinkWrap"

@@ -92,7 +92,7 @@ RouteDialog {
             clip: true
             model: dialog.forecast.hours
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: KitScrollBar {}
 
             // A row holds the time on two lines: the day, then the hour.
             MyText {

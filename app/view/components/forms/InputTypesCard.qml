@@ -85,7 +85,7 @@ GallerySection {
                 SampleField { Layout.fillWidth: true; placeholderText: "Placeholder"; textSize: 12 }
 
                 EntryLabel { text: "TextArea"; Layout.topMargin: 20 }
-                TextArea {
+                KitTextArea {
                     id: textArea
                     cursorDelegate: FieldCursor {}
                     objectName: "textArea"

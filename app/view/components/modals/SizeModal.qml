@@ -67,7 +67,7 @@ GalleryModal {
             bottomMargin: 20
             model: modal.body === "scroll" ? modal.texts.slice(0, 8) : []
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: KitScrollBar {}
             delegate: MyText {
                 required property string modelData
                 x: 20

@@ -37,7 +37,6 @@ ColumnLayout {
     }
     ComboBox {
         id: box
-        FocusReturner { popup: box.popup }
         objectName: "choice:" + field.label
         Layout.preferredWidth: 150
         implicitHeight: 44

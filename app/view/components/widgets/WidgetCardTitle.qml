@@ -69,7 +69,6 @@ ColumnLayout {
 
             Menu {
                 id: menu
-                FocusReturner { popup: menu }
                 objectName: heading.title + "MenuPopup"
                 x: heading.menuShift
                 y: 30

@@ -30,7 +30,7 @@ GallerySection {
         rightMargin: 16
         model: card.controller.messages
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: KitScrollBar {}
 
         delegate: Item {
             id: row

@@ -25,7 +25,7 @@ GallerySection {
         rightMargin: 8
         model: card.controller.chats
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: KitScrollBar {}
         delegate: Column {
             id: contact
             required property int index

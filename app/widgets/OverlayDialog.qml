@@ -1,0 +1,43 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Norvia.Core
+
+// The base of every dialog that opens over a page (RouteDialog, RoutePopup,
+// the questions, the text dialog): in the window's overlay, in the current
+// theme (the overlay lies outside the root view and does not inherit it),
+// modal over a shade, with the focus. Being in the overlay, it is in the
+// register of what is open over the page (PopupRegister): Back and a page
+// that opens close it, and when it has closed the focus goes back to the
+// control that opened it (FocusReturn). Nothing is declared for that.
+//   finish()          closes it if it is still open (after a save, say)
+//   closing           set from the moment it starts to close until it opens again
+//   destroyOnClose    it deletes itself once closed (a dialog made on demand);
+//                     default false
+Dialog {
+    id: base
+
+    property bool closing: false
+    property bool destroyOnClose: false
+
+    function finish(): void {
+        if (base.visible)
+            base.close()
+    }
+
+    Material.theme: Theme.dark ? Material.Dark : Material.Light
+    Material.primary: Theme.primaryColor
+    Material.accent: Theme.primaryColor
+    parent: Overlay.overlay
+    modal: true
+    focus: true
+
+    // The page behind darkens, in either theme.
+    Overlay.modal: Rectangle {
+        color: Qt.rgba(0, 0, 0, 0.45)
+    }
+
+    onAboutToShow: base.closing = false
+    onAboutToHide: base.closing = true
+    onClosed: if (base.destroyOnClose) base.destroy()
+}
