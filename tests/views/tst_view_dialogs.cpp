@@ -175,8 +175,13 @@ QList<std::pair<QString, DialogTableCase>> dialogTableCases() {
       {"taking an exam",
        {"/exam",
         {"click:doExam:40", "click:choice:0:Condensation", "tclick:nextQuestion", "click:choice:1:True",
-         "dkey:nextQuestion=Space", "type:answer:2=Runoff"},
+         "click:nextQuestion", "type:answer:2=Runoff"},
         "examDialog", "examDialogSave", "POST /api/exam/40/submit/", "resultDialog"}},
+      {"taking an exam by the keys",
+       {"/exam",
+        {"click:doExam:40", "click:choice:0:Condensation", "dkey:nextQuestion=Space", "click:choice:1:True",
+         "dkey:nextQuestion=Return", "type:answer:2=Runoff"},
+        "examDialog", "examDialogSave", "POST /api/exam/40/submit/", "resultDialog", false, false, false, "", "Space"}},
       {"data-version plot",
        {"/data-analytics",
         {"click:viewVersions:*", "click:openVersion:*", "click:generatePlot", "choose:plotGroupBy=*", "choose:plotField=*",
@@ -818,6 +823,15 @@ void TestViewDialogs::backAndGoToOverADialog() {
   view->pressKey(Qt::Key_Left, Qt::AltModifier);
   QTRY_VERIFY(view->popupGone(QStringLiteral("projectDialog")));
   QCOMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/projects"));
+  // Back twice: the second, while the dialog still fades out, finds nothing
+  // open over the page any more, and the page goes.
+  QVERIFY(run(QStringLiteral("click:createProjectButton")));
+  QVERIFY(view->waitForPopup(QStringLiteral("projectDialog")));
+  view->pressKey(Qt::Key_Left, Qt::AltModifier);
+  view->pressKey(Qt::Key_Left, Qt::AltModifier);
+  QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/dashboard"));
+  QTRY_VERIFY(view->popupGone(QStringLiteral("projectDialog")));
+  NavigationService::instance()->toTopLevel(QStringLiteral("/projects"));
 
   QVERIFY(run(QStringLiteral("click:createProjectButton")));
   QVERIFY(view->waitForPopup(QStringLiteral("projectDialog")));
