@@ -71,9 +71,9 @@ void watch(QQuickItem* item) {
 /// Whether a signal of the object has a receiver (a QML handler counts).
 /// QObject answers that only to itself: asked through a pointer to its
 /// member, taken in a type that adds nothing to it.
-struct Receivers : QObject {
+struct SignalReceivers : QObject {
   static bool of(const QObject* object, const char* signal) {
-    constexpr bool (QObject::*connected)(const QMetaMethod&) const = &Receivers::isSignalConnected;
+    constexpr bool (QObject::*connected)(const QMetaMethod&) const = &SignalReceivers::isSignalConnected;
     const int index = object->metaObject()->indexOfSignal(signal);
     return index >= 0 && (object->*connected)(object->metaObject()->method(index));
   }
@@ -188,7 +188,7 @@ class ReaderItemAccessible : public QAccessibleInterface, public QAccessibleActi
     const QByteArray name = action.toLatin1();
     if (m_item->metaObject()->indexOfMethod("accessible" + name + "Action()") >= 0) return true;
     const QObject* attached = attachedOf(m_item);
-    return attached != nullptr && Receivers::of(attached, (name.left(1).toLower() + name.mid(1) + "Action()").constData());
+    return attached != nullptr && SignalReceivers::of(attached, (name.left(1).toLower() + name.mid(1) + "Action()").constData());
   }
 
   /// What Space on the button does: a click (a check box toggles, a menu's
