@@ -442,7 +442,7 @@ bool measure(ViewHarness& view, FakeGateway& gateway, const SampleWorld& world, 
       QObject::connect(HttpClient::manager(), &QNetworkAccessManager::finished, [&](QNetworkReply* reply) {
         if (!clock.isValid() && reply->url().path().endsWith(page.listPath)) clock.start();
       });
-  if (tracing()) std::fprintf(stderr, "answer let through at %.3f\n", monotonicSeconds());
+  if (tracing()) std::fprintf(stderr, "answer of %.1f MB let through at %.3f\n", full.size() / 1048576.0, monotonicSeconds());
   gate->open();
   // (A drop-down's list lies in the window's overlay, outside the page.)
   if (!waitUntil([&] { return ViewHarness::shown(view.find(firstName)); }, 120000)) {
