@@ -10,12 +10,15 @@ import QtQuick.Layouts
 //   spacing       between the children (default 0: they set their gaps)
 //   paddingAll, padding, elevation, borderRadiusAll, color, clipBehavior
 //                 as MyCard's (padding 24, elevation 0.7 by default)
+//   groupName     what a reader calls the section (default the heading; a
+//                 section that draws its title itself gives it here)
 //   body          the column of the children
 // Children take the card's inner width with `Layout.fillWidth: true`.
 MyCard {
     id: card
 
     property string heading
+    property string groupName: card.heading
     property string headingType: "titleMedium"
     property real headingGap: 20
     property alias spacing: body.spacing
@@ -28,7 +31,7 @@ MyCard {
     // A reader meets the section's samples together under its heading (two
     // sections may show the same sample: a "Password" field each).
     Accessible.role: Accessible.Grouping
-    Accessible.name: card.heading
+    Accessible.name: card.groupName
 
     // A column, not a layout: the body is a layout of its own at the top, so
     // it lays itself out again whenever a sample's size changes. (Nested in

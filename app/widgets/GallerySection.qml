@@ -11,6 +11,7 @@ MyFlexItem {
     id: section
 
     property alias heading: card.heading
+    property alias groupName: card.groupName
     property alias headingType: card.headingType
     property alias headingGap: card.headingGap
     property alias spacing: card.spacing

@@ -85,7 +85,9 @@ Item {
                     name: "gripVertical"
                     size: 20
                     activeFocusOnTab: true
-                    // The move, and the row it moves; moved by Up and Down, not pressed.
+                    // The move, and the row it moves; moved by Up and Down, not
+                    // pressed. (A glyph is no part of a reader's tree; this one is.)
+                    Accessible.ignored: false
                     Accessible.role: Accessible.ListItem
                     Accessible.name: (list.moveLabel + " " + FaceText.of(tile)).trim()
                     Keys.onUpPressed: list.moveByKey(slot.index, -1)

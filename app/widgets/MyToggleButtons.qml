@@ -50,14 +50,20 @@ Item {
                 implicitWidth: Math.max(48, group.buttons[button.index].implicitWidth + 2)
                 implicitHeight: Math.max(48, group.buttons[button.index].implicitHeight + 2)
                 focusPolicy: Qt.StrongFocus
-                checkable: false
+                // On or off for a reader (a check box: Qt 6.4's bridge has no
+                // toggle button); the owner keeps the selection, which the
+                // button shows again after each click.
+                checkable: true
                 checked: button.isSelected
                 readonly property string toolTip: group.toolTips[button.index] ?? ""
                 Accessible.name: FaceText.of(group.buttons[button.index]) || button.toolTip
                 ToolTip.text: button.toolTip
                 ToolTip.visible: button.toolTip.length > 0 && (button.hovered || button.visualFocus)
                 ToolTip.delay: 400
-                onClicked: group.toggled(button.index)
+                onClicked: {
+                    group.toggled(button.index)
+                    button.checked = Qt.binding(() => button.isSelected)
+                }
                 Keys.onReturnPressed: group.toggled(button.index)
 
                 contentItem: Item {

@@ -155,10 +155,12 @@ QString actionFault(QQuickItem* item, QAccessibleInterface* accessible) {
       // for these roles and answers it by the item's own
       // accessiblePressAction() (accessibleToggleAction()), or the view's
       // Accessible.onPressAction (which lists it a second time). The
-      // toolkit's own buttons list them and do nothing.
+      // toolkit's own buttons do nothing at them in Qt 6.4: ReaderAccessible
+      // answers them as a click.
       const QObject* attached = attachedOf(item);
+      const bool toolkit = item->inherits("QQuickAbstractButton") || item->inherits("QQuickComboBox");
       const auto answered = [&](const char* action, const char* signal) {
-        return item->metaObject()->indexOfMethod(action) >= 0 ||
+        return toolkit || item->metaObject()->indexOfMethod(action) >= 0 ||
                (attached != nullptr && SignalReceivers::connected(attached, signal));
       };
       if (!answered("accessiblePressAction()", "pressAction")) return QStringLiteral("a \"Press\" that does nothing");

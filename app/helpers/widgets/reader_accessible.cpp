@@ -125,7 +125,12 @@ class ReaderItemAccessible : public QAccessibleInterface, public QAccessibleActi
   [[nodiscard]] int childCount() const override { return m_qt->childCount(); }
   [[nodiscard]] int indexOfChild(const QAccessibleInterface* child) const override { return m_qt->indexOfChild(child); }
   [[nodiscard]] QString text(QAccessible::Text kind) const override {
-    const QString given = m_qt->text(kind);
+    QString given = m_qt->text(kind);
+    // A pop-up without a name of the view's is named by its title (a menu's,
+    // which Qt 6.4 does not give its pop-up).
+    if (kind == QAccessible::Name && given.isEmpty() && m_item && m_item->inherits("QQuickPopupItem") &&
+        m_item->parent() != nullptr)
+      given = m_item->parent()->property("title").toString();
     if (kind == QAccessible::Name) return ReaderAccessible::spoken(given);
     return QString(given).replace(QChar(0), QChar::ReplacementCharacter);
   }
@@ -143,6 +148,11 @@ class ReaderItemAccessible : public QAccessibleInterface, public QAccessibleActi
     if (m_item->inherits("QQuickPopupItem") && m_item->parent() != nullptr)
       state.modal = m_item->parent()->property("modal").toBool();
     if (state.readOnly) state.editable = false;
+    // A tab bar's tab is selected while it is the current one.
+    if (m_item->inherits("QQuickTabButton")) {
+      state.selectable = true;
+      state.selected = m_item->property("checked").toBool();
+    }
     if (!state.invisible && outOfSight(m_item)) state.offscreen = true;
     if (const ReaderState* reader = ReaderState::of(m_item)) {
       state.expandable = true;

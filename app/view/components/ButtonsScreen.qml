@@ -70,6 +70,7 @@ GalleryPage {
         sizes: "lg-6 md-12"
         paddingAll: 0
         elevation: 0.5
+        groupName: buttonCard.title
         MyText {
             Layout.fillWidth: true
             Layout.leftMargin: 23
@@ -206,17 +207,19 @@ GalleryPage {
         dividerHeight: 44
         MyToggleButtons {
             objectName: "iconToggles"
+            Accessible.name: "Icon toggle buttons"
             Layout.leftMargin: 23
             Layout.bottomMargin: 20
             selected: screen.controller.selectedToggles
             onToggled: index => screen.controller.onSelect(index)
-            toolTips: ["light", "dark", "system"]
+            toolTips: ["Light", "Dark", "System"]
             ThemeGlyph { kind: "light" }
             ThemeGlyph { kind: "dark" }
             ThemeGlyph { kind: "system" }
         }
         MyToggleButtons {
             objectName: "labelToggles"
+            Accessible.name: "Labelled toggle buttons"
             Layout.leftMargin: 23
             Layout.bottomMargin: 20
             selected: screen.controller.selectedToggles

@@ -197,6 +197,8 @@ GalleryPage {
         MyFlexItem {
             sizes: "lg-3 md-6 sm-6"
             PictureCard {
+                // Told apart from the alike sample cards by its place.
+                Accessible.name: "Card Title, card 2"
                 ColumnLayout {
                     width: parent.width
                     spacing: 0
@@ -241,6 +243,7 @@ GalleryPage {
         MyFlexItem {
             sizes: "lg-3 md-6 sm-6"
             PictureCard {
+                Accessible.name: "Card Title, card 4"
                 ColumnLayout {
                     width: parent.width
                     spacing: 0
@@ -272,10 +275,13 @@ GalleryPage {
         Repeater {
             model: 2
             delegate: MyFlexItem {
+                id: titledCell
+                required property int index
                 sizes: "lg-6 md-6 sm-6"
                 PictureCard {
                     id: titled
                     paddingAll: 20
+                    Accessible.name: "Special title treatment, card " + (titledCell.index + 1)
                     ColumnLayout {
                         width: titled.width - 40
                         spacing: 0
@@ -571,8 +577,10 @@ GalleryPage {
         Repeater {
             model: 3
             delegate: MyFlexItem {
+                id: portletCell
+                required property int index
                 sizes: "lg-4"
-                CustomCardPortlets { objectName: "portlet" }
+                CustomCardPortlets { objectName: "portlet"; place: portletCell.index + 1 }
             }
         }
     }

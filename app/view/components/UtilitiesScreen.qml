@@ -117,6 +117,7 @@ GalleryPage {
         }
         Menu {
             id: menu
+            title: "Edit"
             MenuItem {
                 text: "Copy"
                 enabled: paragraph.selectedText.length > 0

@@ -38,6 +38,7 @@ MyFlex {
         }
         SalesExportButton {
             objectName: "export:" + exportTitle.title
+            target: exportTitle.title
             color: exportTitle.buttonColor
         }
     }
@@ -185,6 +186,7 @@ MyFlex {
             }
             SalesCardMenu {
                 objectName: "totalSalesMenu"
+                card: "Total Sales"
                 menuOffset: Qt.point(-5, 30)
             }
         }
@@ -262,6 +264,7 @@ MyFlex {
             }
             SalesCardMenu {
                 objectName: "revenueMenu"
+                card: "Revenue"
             }
         }
         MyDivider {

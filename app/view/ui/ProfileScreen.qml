@@ -182,6 +182,7 @@ PageScaffold {
                                         Menu {
                                             id: copyMenu
                                             objectName: "businessIdMenu"
+                                            title: qsTrId("business_id")
                                             MenuItem {
                                                 objectName: "businessIdCopy"
                                                 text: qsTrId("copy")

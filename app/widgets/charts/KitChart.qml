@@ -362,6 +362,10 @@ Item {
         ChartLegend {
             objectName: "chartLegend"
             Layout.fillWidth: true
+            // A reader meets each chart's legend under its title (two charts
+            // of a page may name one series alike).
+            Accessible.role: Accessible.Grouping
+            Accessible.name: root.title
             visible: root.legendVisible && root.legendEntries.length > 0
             entries: root.legendEntries
             hidden: root.hiddenEntries

@@ -63,6 +63,7 @@ Flow {
     }
     MenuButton {
         objectName: "moreMenu"
+        toolTip: qsTrId("more")
         color: Theme.contentTheme.secondary
         implicitHeight: 42
         entries: [{ "text": qsTrId("mark_as_unread") }, { "text": qsTrId("add_to_task") },

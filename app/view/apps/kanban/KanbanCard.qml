@@ -147,9 +147,12 @@ Rectangle {
                 name: "ellipsisVertical"
                 size: 16
                 activeFocusOnTab: true
-                Accessible.role: Accessible.Button
+                // A glyph is no part of a reader's tree; this one is a button.
+                Accessible.ignored: false
+                Accessible.role: Accessible.ButtonMenu
                 function accessiblePressAction(): void { menu.open() }
-                Accessible.name: qsTrId("more")
+                Accessible.name: qsTrId("more") + " " + card.title
+                ReaderState.expanded: menu.visible
                 Keys.onReturnPressed: menu.open()
                 Keys.onSpacePressed: menu.open()
                 FocusRing {}
@@ -163,6 +166,7 @@ Rectangle {
                 Menu {
                     id: menu
                     objectName: "cardMenu:" + card.title
+                    title: menuButton.Accessible.name
                     x: -140
                     y: 30
                     width: 160

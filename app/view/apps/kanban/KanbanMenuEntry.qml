@@ -11,6 +11,8 @@ MenuItem {
     property string glyph
 
     objectName: "cardMenuEntry:" + entry.label
+    // Drawn by the content below; a reader names the entry by its words.
+    text: entry.label
     contentItem: RowLayout {
         spacing: 10
         MyIcon {

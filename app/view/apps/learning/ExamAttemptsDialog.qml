@@ -40,6 +40,8 @@ RouteDialog {
         spacing: 8
         boundsBehavior: Flickable.StopAtBounds
         model: dialog.controller.attempts
+        Accessible.role: Accessible.List
+        Accessible.name: qsTrId("exam_attempts")
         ScrollBar.vertical: KitScrollBar {}
 
         delegate: ItemDelegate {

@@ -11,6 +11,8 @@ import Norvia.Core
 //   title      the dialog's title, and the eye's tooltip and name
 //   eyeName    the eye's objectName, followed by ":" and the row's id
 //   spokenRole the role a reader hears in the eye's name (the shown one by default)
+//   rowRoles   what else of the row a reader hears in the eye's name, to tell
+//              it from the eyes of rows that show the same text
 RowLayout {
     id: cell
 
@@ -21,8 +23,16 @@ RowLayout {
     property string title
     property string eyeName
     property string spokenRole: cell.role
+    property var rowRoles: []
 
     spacing: 8
+
+    function spokenName(): string {
+        const parts = [cell.title + " " + String(cell.rowData[cell.spokenRole] ?? "")]
+        for (const role of cell.rowRoles)
+            parts.push(cell.rowData[role])
+        return FaceText.spoken(parts)
+    }
 
     MyText {
         Layout.fillWidth: true
@@ -37,8 +47,8 @@ RowLayout {
         glyph: "eye"
         accent: Theme.contentTheme.primary
         toolTip: cell.title
-        // The row's text tells the eyes of the rows apart.
-        Accessible.name: cell.title + " " + String(cell.rowData[cell.spokenRole] ?? "")
+        // The row's text, and what else it shows, tell the eyes of the rows apart.
+        Accessible.name: cell.spokenName()
         onTap: Utils.showTextDialog(cell.title, String(cell.rowData[cell.wholeRole] ?? ""))
     }
 }

@@ -530,6 +530,7 @@ PageScaffold {
             spokenRole: "inputSpoken"
             title: qsTrId("input_text")
             eyeName: "viewInput"
+            rowRoles: ["outputText", "predictedAtText"]
         }
     }
     Component {
@@ -538,6 +539,7 @@ PageScaffold {
             role: "outputText"
             title: qsTrId("output_text")
             eyeName: "viewOutput"
+            rowRoles: ["inputSpoken", "predictedAtText"]
         }
     }
 }

@@ -154,6 +154,7 @@ ColumnLayout {
             wholeRole: "outputText"
             title: qsTrId("prediction")
             eyeName: "viewOutput"
+            rowRoles: ["inputSpoken", "predictedAtText"]
         }
     }
     Component {
@@ -164,6 +165,7 @@ ColumnLayout {
             spokenRole: "inputSpoken"
             title: qsTrId("input_prompt")
             eyeName: "viewInput"
+            rowRoles: ["outputText", "predictedAtText"]
         }
     }
 }

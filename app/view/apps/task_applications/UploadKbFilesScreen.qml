@@ -122,6 +122,7 @@ RouteDialog {
                             size: 14
                             activeFocusOnTab: true
                             Accessible.role: Accessible.Button
+                            Accessible.name: qsTrId("remove_file") + " " + chip.modelData
                             function accessiblePressAction(): void { dialog.controller.removeFile(chip.index) }
                             Accessible.ignored: false
                             Keys.onSpacePressed: dialog.controller.removeFile(chip.index)

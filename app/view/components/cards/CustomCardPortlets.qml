@@ -12,18 +12,26 @@ Item {
     id: portlet
 
     readonly property CustomCardPortletsState state: CustomCardPortletsState {}
+    /// Its place among cards alike (from 1), which a reader hears with its
+    /// controls; 0 for a card that stands alone.
+    property int place: 0
+    readonly property string title: "Card title"
+    readonly property string spokenTitle: portlet.place > 0 ? portlet.title + " " + portlet.place : portlet.title
 
     implicitHeight: portlet.state.isClosed ? 0 : card.implicitHeight
 
-    // One icon control of the title row: a line-set glyph in its own tap area.
-    component PortletIcon: ItemDelegate {
+    // One icon control of the title row: a line-set glyph in its own tap area,
+    // a button named by what it does to which card.
+    component PortletIcon: AbstractButton {
         id: control
         property int code
         implicitWidth: 30
         implicitHeight: 30
         padding: 0
         focusPolicy: Qt.StrongFocus
-        // The text is not drawn: it names the glyph, in its tooltip and for a screen reader.
+        // The text is not drawn: it names the glyph, in its tooltip and (with
+        // the card's title) for a screen reader.
+        Accessible.name: control.text + " " + portlet.spokenTitle
         ToolTip.text: control.text
         ToolTip.visible: control.hovered || control.visualFocus
         ToolTip.delay: 400
@@ -59,7 +67,7 @@ Item {
                 spacing: 0
                 MyText {
                     Layout.fillWidth: true
-                    text: "Card title"
+                    text: portlet.title
                     type: "bodyMedium"
                     fontWeight: 600
                     maxLines: 1

@@ -62,6 +62,9 @@ ColumnLayout {
             target: box.popup
             function onAboutToShow() {
                 FaceText.namePopup(box.popup.contentItem, field.label)
+                // A reader meets the options as a list's.
+                box.popup.contentItem.Accessible.role = Accessible.List
+                box.popup.contentItem.Accessible.name = field.label
             }
         }
         onActivated: index => {

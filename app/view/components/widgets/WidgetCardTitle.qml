@@ -50,9 +50,10 @@ ColumnLayout {
             implicitWidth: 28
             implicitHeight: 28
             activeFocusOnTab: true
-            Accessible.role: Accessible.Button
+            Accessible.role: Accessible.ButtonMenu
             function accessiblePressAction(): void { menu.open() }
-            Accessible.name: "Menu"
+            Accessible.name: heading.title + " menu"
+            ReaderState.expanded: menu.visible
             Keys.onSpacePressed: menu.open()
             Keys.onReturnPressed: menu.open()
             Keys.onEnterPressed: menu.open()
@@ -70,6 +71,7 @@ ColumnLayout {
             Menu {
                 id: menu
                 objectName: heading.title + "MenuPopup"
+                title: menuButton.Accessible.name
                 x: heading.menuShift
                 y: 30
                 background: Rectangle {
