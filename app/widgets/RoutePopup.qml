@@ -23,6 +23,7 @@ import Norvia.Core
 //                    demand); default false
 //   accessibleName   what a reader calls the dialog: its heading, or its
 //                    action when it has none
+//   accessibleDescription  what a reader hears after the name (none by default)
 OverlayDialog {
     id: popup
 
@@ -33,6 +34,7 @@ OverlayDialog {
     property real minWidth: 250
     property real maxWidth: 450
     property string accessibleName
+    property string accessibleDescription
 
     readonly property var _insets: MySpacing.insets(popup.insets, MySpacing.xy(40, 24))
     readonly property real areaWidth: Math.max(0, (popup.parent ? popup.parent.width : 0) - popup._insets.left - popup._insets.right)
@@ -56,6 +58,6 @@ OverlayDialog {
     }
     onAboutToShow: {
         if (popup.accessibleName.length > 0)
-            FaceText.namePopup(popup.contentItem, popup.accessibleName)
+            FaceText.describePopup(popup.contentItem, popup.accessibleName, popup.accessibleDescription)
     }
 }

@@ -128,9 +128,9 @@ Item {
             anchors.margins: 8
             spacing: 6
             Repeater {
-                model: [{ "name": "shapeMapZoomIn", "glyph": "addLine" },
-                        { "name": "shapeMapZoomOut", "glyph": "subtractLine" },
-                        { "name": "shapeMapZoomReset", "glyph": "refreshLine" }]
+                model: [{ "name": "shapeMapZoomIn", "glyph": "addLine", "words": qsTrId("map_zoom_in") },
+                        { "name": "shapeMapZoomOut", "glyph": "subtractLine", "words": qsTrId("map_zoom_out") },
+                        { "name": "shapeMapZoomReset", "glyph": "refreshLine", "words": qsTrId("map_reset_view") }]
                 delegate: SquareButton {
                     id: zoomButton
                     required property var modelData
@@ -142,7 +142,8 @@ Item {
                     bordered: true
                     paddingAll: 6
                     borderRadiusAll: 4
-                    Accessible.name: zoomButton.modelData.name
+                    // What it does, in words: shown on hover and Tab, and its name.
+                    toolTip: zoomButton.modelData.words
                     onTap: {
                         if (zoomButton.modelData.name === "shapeMapZoomIn")
                             canvas.zoomIn()

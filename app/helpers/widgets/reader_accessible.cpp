@@ -148,6 +148,10 @@ class ReaderItemAccessible : public QAccessibleInterface, public QAccessibleActi
     if (m_item->inherits("QQuickPopupItem") && m_item->parent() != nullptr)
       state.modal = m_item->parent()->property("modal").toBool();
     if (state.readOnly) state.editable = false;
+    // A box or radio the view checks itself (the toolkit's, made not
+    // checkable so that the view keeps its state) is checked all the same.
+    const QAccessible::Role shownAs = m_qt->role();
+    if (shownAs == QAccessible::CheckBox || shownAs == QAccessible::RadioButton) state.checkable = true;
     // A tab bar's tab is selected while it is the current one.
     if (m_item->inherits("QQuickTabButton")) {
       state.selectable = true;

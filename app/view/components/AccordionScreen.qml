@@ -69,6 +69,7 @@ GalleryPage {
                         Accessible.role: Accessible.Button
                         function accessiblePressAction(): void { screen.toggle(accordion.modelData.section, panel.index) }
                         Accessible.name: headerText.text
+                        ReaderState.expanded: panel.open
                         Keys.onReturnPressed: screen.toggle(accordion.modelData.section, panel.index)
                         Keys.onSpacePressed: screen.toggle(accordion.modelData.section, panel.index)
 

@@ -44,11 +44,13 @@ GalleryPage {
             spacing: 20
             GalleryChip {
                 objectName: "collapseLink"
+                ReaderState.expanded: screen.controller.collapseOpen
                 text: "Link with href"
                 onTapped: screen.controller.onCollapse()
             }
             GalleryChip {
                 objectName: "collapseButton"
+                ReaderState.expanded: screen.controller.collapseOpen
                 text: "Button with data-bs-target"
                 onTapped: screen.controller.onCollapse()
             }
@@ -69,6 +71,7 @@ GalleryPage {
 
         GalleryChip {
             objectName: "horizontalButton"
+            ReaderState.expanded: !screen.controller.horizontalCollapsed
             text: "Button with data-bs-target"
             onTapped: screen.controller.onCollapseHorizontal()
         }
@@ -111,16 +114,19 @@ GalleryPage {
             spacing: 20
             GalleryChip {
                 objectName: "toggleFirst"
+                ReaderState.expanded: screen.controller.panel1Open
                 text: "Toggle first element"
                 onTapped: screen.controller.togglePanel1()
             }
             GalleryChip {
                 objectName: "toggleSecond"
+                ReaderState.expanded: screen.controller.panel2Open
                 text: "Toggle second element"
                 onTapped: screen.controller.togglePanel2()
             }
             GalleryChip {
                 objectName: "toggleBoth"
+                ReaderState.expanded: screen.controller.panel1Open && screen.controller.panel2Open
                 text: "Toggle both element"
                 onTapped: screen.controller.toggleAllPanels()
             }

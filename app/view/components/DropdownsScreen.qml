@@ -22,10 +22,10 @@ GalleryPage {
         { "label": "Danger", "color": "danger", "field": DropdownsController.Danger }
     ]
     readonly property var sizes: [
-        { "name": "largeButton1", "type": "bodyLarge", "entry": 70, "max": 0, "field": DropdownsController.Large1 },
-        { "name": "largeButton2", "type": "bodyMedium", "entry": 60, "max": 0, "field": DropdownsController.Large2 },
-        { "name": "smallButton1", "type": "bodySmall", "entry": 48, "max": 160, "field": DropdownsController.Small1 },
-        { "name": "smallButton2", "type": "labelSmall", "entry": 48, "max": 0, "field": DropdownsController.Small2 }
+        { "name": "largeButton1", "type": "bodyLarge", "entry": 70, "max": 0, "field": DropdownsController.Large1, "place": 1 },
+        { "name": "largeButton2", "type": "bodyMedium", "entry": 60, "max": 0, "field": DropdownsController.Large2, "place": 2 },
+        { "name": "smallButton1", "type": "bodySmall", "entry": 48, "max": 160, "field": DropdownsController.Small1, "place": 1 },
+        { "name": "smallButton2", "type": "labelSmall", "entry": 48, "max": 0, "field": DropdownsController.Small2, "place": 2 }
     ]
 
     title: "Dropdowns"
@@ -137,8 +137,9 @@ GalleryPage {
                     width: Math.min(sized.implicitWidth, sizingSection.card.width - 48)
                     label: sized.modelData.field === DropdownsController.Small1 || sized.modelData.field === DropdownsController.Small2
                            ? "Small Button" : "Large Button"
-                    // The two of a size differ by their text's size.
-                    Accessible.name: sized.label + " (" + sized.modelData.type + ")"
+                    // The two of a size differ by their text's size: a reader
+                    // tells them apart by their places.
+                    Accessible.name: sized.label + " " + sized.modelData.place
                     choices: screen.choices
                     value: screen.valueOf(sized.modelData.field)
                     textType: sized.modelData.type

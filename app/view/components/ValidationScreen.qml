@@ -22,6 +22,7 @@ GalleryPage {
         MyText { text: "Full Name"; type: "labelMedium"; Layout.fillWidth: true; Layout.bottomMargin: 8 }
         CommonValidationForm {
             objectName: "fullName"
+            label: "Full Name"
             validator: screen.controller.validator
             fieldName: "full_name"
             placeholderText: "Amani Mwangi"
@@ -31,6 +32,7 @@ GalleryPage {
         MyText { text: "Email Address"; type: "labelMedium"; Layout.fillWidth: true; Layout.topMargin: 16; Layout.bottomMargin: 8 }
         CommonValidationForm {
             objectName: "email"
+            label: "Email Address"
             validator: screen.controller.validator
             fieldName: "email"
             placeholderText: "amani@example.com"
@@ -41,6 +43,7 @@ GalleryPage {
         MyText { text: "Password"; type: "labelMedium"; Layout.fillWidth: true; Layout.topMargin: 16; Layout.bottomMargin: 8 }
         CommonValidationForm {
             objectName: "password"
+            label: "Password"
             validator: screen.controller.validator
             fieldName: "password"
             placeholderText: "******"
@@ -65,6 +68,7 @@ GalleryPage {
         MyText { text: "City"; type: "labelMedium"; Layout.fillWidth: true; Layout.topMargin: 16; Layout.bottomMargin: 8 }
         CommonValidationForm {
             objectName: "city"
+            label: "City"
             validator: screen.controller.validator
             fieldName: "city"
             placeholderText: "City"
@@ -75,6 +79,7 @@ GalleryPage {
         MyText { text: "State"; type: "labelMedium"; Layout.fillWidth: true; Layout.topMargin: 16; Layout.bottomMargin: 8 }
         CommonValidationForm {
             objectName: "state"
+            label: "State"
             validator: screen.controller.validator
             fieldName: "state"
             placeholderText: "State"

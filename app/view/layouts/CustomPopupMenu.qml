@@ -16,6 +16,9 @@ import Norvia.Core
 //   placement: "bottom"|"right"
 //   horizontalOffset, verticalOffset: added to the menu's left and top edges
 //   signal toggled(bool open): a tap on the anchor opened (true) or closed (false) it
+//   anchorControl: the anchor is a control of its own, reached by Tab and met
+//                  by a reader (default true); false inside a control that
+//                  opens the menu itself (a condensed left-menu group)
 Item {
     id: popupMenu
 
@@ -28,6 +31,7 @@ Item {
     /// The anchor's box: the focus goes back to it when the menu closes.
     readonly property Item anchorItem: anchorBox
     property string accessibleName: FaceText.of(anchorBox)
+    property bool anchorControl: true
 
     signal toggled(bool open)
 
@@ -75,7 +79,8 @@ Item {
         height: popupMenu.height
         // Tab passes a hidden or disabled one by itself; a binding here would
         // turn it off under the focus when its frame goes.
-        activeFocusOnTab: true
+        activeFocusOnTab: popupMenu.anchorControl
+        Accessible.ignored: !popupMenu.anchorControl
         Accessible.role: Accessible.ButtonMenu
         Accessible.name: popupMenu.accessibleName
         Accessible.onPressAction: popupMenu.toggle(true)

@@ -251,6 +251,8 @@ Rectangle {
                                 width: group.width
                                 height: 42
                                 Accessible.name: qsTrId(row.labelKey)
+                                // A group opens in place, or (condensed) as a pop-up.
+                                ReaderState.expanded: leftBar.condensed ? groupPopup.open : group.expanded
                                 onActivated: {
                                     if (leftBar.condensed)
                                         groupPopup.show()
@@ -304,6 +306,8 @@ Rectangle {
                                     visible: leftBar.condensed
                                     anchors.fill: parent
                                     placement: "right"
+                                    // The header is the control: no second one over it.
+                                    anchorControl: false
                                     MyIcon {
                                         width: header.width
                                         height: header.height

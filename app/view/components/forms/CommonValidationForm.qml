@@ -12,6 +12,8 @@ import Norvia.Core
 //   validator, fieldName   the form and the field
 //   glyph, glyphSet, glyphSize   the prefix glyph (outline set, 20 by default)
 //   placeholderText, password (obscured), inputMethodHints
+//   label                  the words of the label drawn over it, its name for a
+//                          reader (by default the hint)
 //   trailingGlyph          the glyph of a show/hide button at the end (none
 //                          when empty); signal trailingTapped()
 //   focusOutline           the outline turns primary with the focus
@@ -25,6 +27,7 @@ ColumnLayout {
     property string glyphSet: "outline"
     property real glyphSize: 20
     property alias placeholderText: input.placeholderText
+    property string label: input.placeholderText
     property bool password: false
     property alias inputMethodHints: input.inputMethodHints
     property string trailingGlyph
@@ -52,7 +55,7 @@ ColumnLayout {
         echoMode: field.password ? TextInput.Password : TextInput.Normal
         font.pixelSize: 13
         placeholderTextColor: Theme.withAlpha(Theme.theme.colorScheme.surfaceForeground, 160)
-        Accessible.name: input.placeholderText
+        Accessible.name: field.label
         // Published with its name though a password field (see FloatingField).
         Accessible.onPasswordEditChanged: if (input.Accessible.passwordEdit) input.Accessible.passwordEdit = false
         selectByMouse: true

@@ -20,7 +20,9 @@ GalleryModal {
     property string filler
     readonly property color ink: Theme.onColor(modal.tintName)
 
-    accessibleName: modal.heading
+    // Named by the heading drawn at its top, the variant's title after it.
+    accessibleName: "Color Heading"
+    accessibleDescription: modal.heading
     fillColor: modal.filled ? Theme.color(modal.tintName) : Theme.theme.colorScheme.surface
 
     ColumnLayout {
