@@ -95,6 +95,7 @@ void PopupRegister::opened(QObject* popup, QQuickItem* item) {
             metaObject()->method(metaObject()->indexOfSlot("popupClosing()")), Qt::UniqueConnection);
   }
   emit changed();
+  emit shownOrHidden();
 }
 
 void PopupRegister::popupClosing() {
@@ -103,6 +104,7 @@ void PopupRegister::popupClosing() {
     if (entry.popup != popup || entry.closing) continue;
     entry.closing = true;
     emit changed();
+    emit shownOrHidden();
     return;
   }
 }

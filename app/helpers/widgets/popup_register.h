@@ -17,8 +17,8 @@
 /// enters it as it opens (with the control that opened it) and leaves it once
 /// it has closed or is gone. What a press, a key, Back or a new page does
 /// reads it:
-/// - a press repeated by a hand is dropped whenever a pop-up opened or closed
-///   since the first (PressGuard);
+/// - a press repeated by a hand is dropped whenever a pop-up opened or began
+///   to close since the first (PressGuard);
 /// - the focus goes back to a pop-up's opener when it closes (FocusReturn);
 /// - Back closes the pop-up opened last, whatever its kind, before it closes
 ///   a page;
@@ -64,6 +64,9 @@ class PopupRegister : public QObject {
  signals:
   /// A pop-up opened, began to close, or closed.
   void changed();
+  /// A pop-up opened or began to close: what a press or a key does (its
+  /// closing transition ending a moment later is nobody's press).
+  void shownOrHidden();
   void overlayChanged();
 
  private slots:

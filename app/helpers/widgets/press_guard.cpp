@@ -27,7 +27,7 @@ PressGuard::PressGuard(QObject* parent) : QObject(parent) {
   // A page opened or closed, a pop-up (dialog, picker, drop-down list, menu,
   // panel) opened or closed.
   connect(NavigationService::instance(), &NavigationService::currentRouteChanged, this, [this] { m_changed = true; });
-  connect(PopupRegister::instance(), &PopupRegister::changed, this, [this] { m_changed = true; });
+  connect(PopupRegister::instance(), &PopupRegister::shownOrHidden, this, [this] { m_changed = true; });
   // A request went out while a press was handled.
   HttpClient::watchSends(this, [this] {
     if (m_handlingTurns > 0) m_changed = true;
