@@ -15,6 +15,7 @@ import Norvia.Core
 //   selected     the chosen values (an array, in any order)
 //   visibleRows  rows shown before the list scrolls (default 6)
 //   signal toggled(var value)   a row was chosen or let go
+//   accessibleName  what a reader calls the list (its label)
 //   rewind()     back to the first row (a form opened anew)
 Rectangle {
     id: multi
@@ -25,6 +26,7 @@ Rectangle {
     property var selected: []
     property int visibleRows: 6
     property real rowHeight: 40
+    property string accessibleName
     readonly property alias list: rows
     readonly property var _border: rows.activeFocus ? UIMixin.focusedInputBorder : UIMixin.outlineInputBorder
 
@@ -52,6 +54,9 @@ Rectangle {
         keyNavigationEnabled: true
         highlightMoveDuration: 0
         boundsBehavior: Flickable.StopAtBounds
+        // A reader meets the rows as a list's (told of the current one as it moves).
+        Accessible.role: Accessible.List
+        Accessible.name: multi.accessibleName
         ScrollBar.vertical: KitScrollBar { id: rowsBar }
 
         // Coming in by the keyboard, there is always a row to act on.

@@ -36,6 +36,26 @@ RangeSlider {
         required property Item handle
         required property real value
         required property bool shown
+        /// Which end the thumb holds, as a reader hears it with the slider's name.
+        required property string end
+        readonly property string valueText: labelText.text
+        readonly property string sliderName: slider.Accessible.name
+
+        // The toolkit's thumb takes the focus by Tab: a reader meets it as a
+        // slider named by its end, with its value as drawn.
+        function tell(): void {
+            const named = valueLabel.sliderName
+            valueLabel.handle.Accessible.role = Accessible.Slider
+            valueLabel.handle.Accessible.name = named.length > 0 ? named + ", " + valueLabel.end : valueLabel.end
+            valueLabel.handle.Accessible.description = valueLabel.valueText
+        }
+        Component.onCompleted: valueLabel.tell()
+        onEndChanged: valueLabel.tell()
+        onSliderNameChanged: valueLabel.tell()
+        onValueTextChanged: {
+            valueLabel.tell()
+            valueLabel.handle.Accessible.valueChanged()
+        }
         x: valueLabel.handle.x + (valueLabel.handle.width - valueLabel.width) / 2
         y: valueLabel.handle.y - valueLabel.height - 6
         width: labelText.implicitWidth + 16
@@ -57,12 +77,14 @@ RangeSlider {
 
     ValueLabel {
         objectName: slider.objectName + "FirstLabel"
+        end: qsTrId("range_lowest")
         handle: slider.first.handle
         value: slider.first.value
         shown: slider.first.pressed || slider.first.hovered || slider.first.handle.activeFocus
     }
     ValueLabel {
         objectName: slider.objectName + "SecondLabel"
+        end: qsTrId("range_highest")
         handle: slider.second.handle
         value: slider.second.value
         shown: slider.second.pressed || slider.second.hovered || slider.second.handle.activeFocus

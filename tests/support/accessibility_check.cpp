@@ -283,9 +283,23 @@ QString stateFaultOf(const QQuickItem* item, QAccessibleInterface* accessible) {
   return {};
 }
 
+/// Whether the view leaves the item out of a reader's tree (`Accessible.ignored`).
+bool ignoredByReaders(const QQuickItem* item) {
+  for (const QObject* child : item->children()) {
+    if (child->inherits("QQuickAccessibleAttached")) return child->property("ignored").toBool();
+  }
+  return false;
+}
+
 void collect(QQuickItem* item, QList<Named>& found, QStringList& faults, bool& heading) {
   if (item == nullptr || !item->isVisible() || item->opacity() <= 0.01) return;
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item);
+  // A Tab stop a reader never meets: the focus goes where a reader hears
+  // nothing (a glyph made a button but left out of the tree).
+  if (item->activeFocusOnTab() && item->isEnabled() && item->width() > 0 && item->height() > 0 &&
+      (accessible == nullptr || accessible->state().invisible || accessible->role() == QAccessible::NoRole ||
+       accessible->role() == QAccessible::Client || ignoredByReaders(item)))
+    faults << QStringLiteral("a Tab stop a reader never meets: %1").arg(describe(item));
   // Ignored by the accessibility bridge, with everything inside it.
   if (accessible != nullptr && accessible->state().invisible) return;
   if (item->width() > 0 && item->height() > 0) {

@@ -28,6 +28,8 @@ class QQuickWindow;
 ///   words;
 /// - a control inside a control, or a menu entry, drop-down or tab a reader
 ///   cannot press by its action;
+/// - an item Tab reaches that a reader never meets (out of the tree, or
+///   without a role);
 /// - an item that answers a click (a mouse area or tap handler with a click
 ///   handler) that neither it nor an item around it takes the focus by Tab:
 ///   the keyboard cannot reach what it does;

@@ -7,6 +7,7 @@
 // buttons pressed by their action.
 #include "helpers/utils/message_hub.h"
 #include "helpers/widgets/reader_accessible.h"
+#include "support/accessibility_check.h"
 #include "support/await_task.h"
 #include "support/test_environment.h"
 #include "support/view_harness.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -434,6 +436,83 @@ class TestViewReaderNames : public QObject {
     tell(bar, QAccessible::ObjectShow);
     QTRY_COMPARE(heard.announced(), QStringList{u"No active account found with the given credentials"_s});
     MessageHub::instance()->resetForTesting();
+  }
+
+  // A list that keeps the keyboard (its rows move under the arrows: the
+  // FAQ's questions, the notifications' cards, Multiple Select) tells a
+  // reader of the row under its highlight when it takes the focus and as it
+  // moves; a list out of the focus tells nothing.
+  void keyboardListsTellTheRowUnderTheHighlight() {
+    QVERIFY(make(uR"(ListView {
+      objectName: "rows"; Layout.preferredWidth: 200; Layout.preferredHeight: 200
+      activeFocusOnTab: true; keyNavigationEnabled: true; highlightMoveDuration: 0
+      Accessible.role: Accessible.List; Accessible.name: "Questions"
+      model: ["Pricing", "Refunds", "Accounts"]
+      delegate: Item {
+        required property string modelData
+        objectName: "row:" + modelData; width: 200; height: 40
+        Accessible.role: Accessible.ListItem; Accessible.name: modelData
+      }
+    })"_s));
+    auto* rows = m_view->find(u"rows"_s);
+    QVERIFY(accessibleOf(rows) != nullptr);  // a reader has met it
+    Heard heard;
+    const auto focused = [&heard] {
+      QStringList rowNames;
+      for (const Heard::Event& event : heard.events) {
+        if (event.type == QAccessible::Focus && event.role == QAccessible::ListItem) rowNames << event.name;
+      }
+      return rowNames;
+    };
+    rows->setProperty("currentIndex", 1);
+    QTest::qWait(0);
+    QVERIFY(focused().isEmpty());
+    rows->forceActiveFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(focused(), QStringList{u"Refunds"_s});
+    m_view->pressKey(Qt::Key_Down);
+    QTRY_COMPARE(focused(), (QStringList{u"Refunds"_s, u"Accounts"_s}));
+    m_view->pressKey(Qt::Key_Up);
+    QTRY_COMPARE(focused(), (QStringList{u"Refunds"_s, u"Accounts"_s, u"Refunds"_s}));
+  }
+
+  // Every Tab stop is in a reader's tree with a role: a glyph that takes the
+  // focus but was never given a role, or was left out of the tree, is a fault
+  // of the check; a named button is not.
+  void tabStopsAReaderNeverMeetsAreFaults_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("fault");
+    QTest::newRow("glyph without a role") << u"Item { objectName: \"more\"; width: 24; height: 24; activeFocusOnTab: true }"_s
+                                          << true;
+    QTest::newRow("button left out of the tree")
+        << u"Button { objectName: \"more\"; text: \"More\"; activeFocusOnTab: true; Accessible.ignored: true }"_s << true;
+    QTest::newRow("named button") << u"Button { objectName: \"more\"; text: \"More\"; activeFocusOnTab: true }"_s << false;
+  }
+  void tabStopsAReaderNeverMeetsAreFaults() {
+    QFETCH(QString, control);
+    QFETCH(bool, fault);
+    QVERIFY(make(control));
+    const QStringList faults = shownAccessibilityFaults(m_view->window());
+    const bool found = std::any_of(faults.cbegin(), faults.cend(), [](const QString& line) {
+      return line.startsWith(u"a Tab stop a reader never meets"_s) && line.contains(u"more"_s);
+    });
+    QVERIFY2(found == fault, qPrintable(faults.join(u'\n')));
+  }
+
+  // A range slider's two thumbs are sliders a reader tells apart by their
+  // ends, each with the value it shows.
+  void rangeThumbsAreSlidersByTheirEnds() {
+    QVERIFY(make(uR"(MyRangeSlider { objectName: "price"; Accessible.name: "Price"; from: 0; to: 100
+                                     first.value: 20; second.value: 80 })"_s));
+    auto* slider = m_view->find(u"price"_s);
+    QVERIFY(slider != nullptr);
+    for (const auto& [end, handle, value] : {std::tuple{u"Lowest"_s, "first", u"20"_s}, std::tuple{u"Highest"_s, "second", u"80"_s}}) {
+      auto* thumb = slider->property(handle).value<QObject*>()->property("handle").value<QQuickItem*>();
+      QAccessibleInterface* accessible = accessibleOf(thumb);
+      QVERIFY(accessible != nullptr);
+      QCOMPARE(accessible->role(), QAccessible::Slider);
+      QCOMPARE(accessible->text(QAccessible::Name), u"Price, "_s + end);
+      QVERIFY2(accessible->text(QAccessible::Description).contains(value), qPrintable(accessible->text(QAccessible::Description)));
+    }
   }
 
   // A time picker's wheels are spin buttons named by what they turn, with

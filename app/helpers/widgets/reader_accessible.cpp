@@ -57,6 +57,11 @@ void watch(QQuickItem* item) {
     if (auto* reader = qobject_cast<ReaderState*>(qmlAttachedPropertiesObject<ReaderState>(item, true)))
       reader->follow(item->property("popup").value<QObject*>());
   }
+  // A list that takes the focus by Tab tells the row under its highlight.
+  if (item->inherits("QQuickItemView") && item->activeFocusOnTab()) {
+    if (auto* reader = qobject_cast<ReaderState*>(qmlAttachedPropertiesObject<ReaderState>(item, true)))
+      reader->followList(item);
+  }
   watchedItems().insert(item);
   QObject::connect(item, &QObject::destroyed, [item] { watchedItems().remove(item); });
   QObject::connect(item, &QQuickItem::enabledChanged, item, [item] {
@@ -158,7 +163,7 @@ class ReaderItemAccessible : public QAccessibleInterface, public QAccessibleActi
       state.selected = m_item->property("checked").toBool();
     }
     if (!state.invisible && outOfSight(m_item)) state.offscreen = true;
-    if (const ReaderState* reader = ReaderState::of(m_item)) {
+    if (const ReaderState* reader = ReaderState::of(m_item); reader != nullptr && reader->expands()) {
       state.expandable = true;
       state.expanded = reader->expanded();
     }
@@ -354,6 +359,7 @@ QString spoken(const QString& name) {
 ReaderState::ReaderState(QObject* parent) : QObject(parent) {}
 
 void ReaderState::setExpanded(bool expanded) {
+  m_expands = true;
   if (m_expanded == expanded) return;
   m_expanded = expanded;
   emit expandedChanged();
@@ -364,6 +370,7 @@ ReaderState* ReaderState::qmlAttachedProperties(QObject* object) { return new Re
 void ReaderState::follow(QObject* popup) {
   if (popup == nullptr || m_popup == popup) return;
   m_popup = popup;
+  m_expands = true;
   const int signal = popup->metaObject()->indexOfSignal("visibleChanged()");
   if (signal >= 0)
     QMetaObject::connect(popup, signal, this, staticMetaObject.indexOfSlot("popupShownChanged()"));
@@ -371,6 +378,26 @@ void ReaderState::follow(QObject* popup) {
 }
 
 void ReaderState::popupShownChanged() { setExpanded(m_popup && m_popup->property("visible").toBool()); }
+
+void ReaderState::followList(QQuickItem* view) {
+  if (view == nullptr || m_list == view) return;
+  m_list = view;
+  const int slot = staticMetaObject.indexOfSlot("listCurrentChanged()");
+  for (const char* signal : {"currentItemChanged()", "activeFocusChanged(bool)"}) {
+    const int index = view->metaObject()->indexOfSignal(signal);
+    if (index >= 0) QMetaObject::connect(view, index, this, slot);
+  }
+}
+
+void ReaderState::listCurrentChanged() {
+  if (!m_list || !m_list->hasActiveFocus()) return;
+  auto* current = m_list->property("currentItem").value<QQuickItem*>();
+  if (current == nullptr) return;
+  // As the focus moving onto the row (Qt 6.4's bridge passes on no change of
+  // a row's selected state).
+  QAccessibleEvent event(current, QAccessible::Focus);
+  ReaderAccessible::handle(&event);
+}
 
 ReaderState* ReaderState::of(const QObject* item) {
   return item != nullptr ? item->findChild<ReaderState*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;

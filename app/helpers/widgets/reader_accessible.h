@@ -2,13 +2,13 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QQuickItem>
 #include <QQmlEngine>
 #include <QString>
 
 #include <functional>
 
 class QAccessibleEvent;
-class QQuickItem;
 
 /// What a screen reader is told of every item beyond what Qt Quick 6.4 tells
 /// it. Qt's own accessible object of each item stays and answers everything
@@ -74,6 +74,9 @@ class ReaderState : public QObject {
 
   [[nodiscard]] bool expanded() const { return m_expanded; }
   void setExpanded(bool expanded);
+  /// Whether the control opens something (its `expanded` was given, or it
+  /// follows a pop-up).
+  [[nodiscard]] bool expands() const { return m_expands; }
 
   static ReaderState* qmlAttachedProperties(QObject* object);
 
@@ -84,13 +87,21 @@ class ReaderState : public QObject {
   /// list).
   void follow(QObject* popup);
 
+  /// Follows a list that keeps the keyboard itself (its rows move under the
+  /// arrow keys): a reader is told of the row under its highlight as it moves,
+  /// and when the list takes the focus.
+  void followList(QQuickItem* view);
+
  signals:
   void expandedChanged();
 
  private slots:
   void popupShownChanged();
+  void listCurrentChanged();
 
  private:
   bool m_expanded = false;
+  bool m_expands = false;
   QPointer<QObject> m_popup;
+  QPointer<QQuickItem> m_list;
 };

@@ -102,6 +102,10 @@ GalleryPage {
         font.family: MyTextStyle.family(400)
         font.pixelSize: 14
         activeFocusOnTab: true
+        // A reader meets it as a text to read and select, not to edit.
+        Accessible.role: Accessible.EditableText
+        Accessible.name: paragraph.text
+        Accessible.readOnly: true
         Keys.onPressed: event => {
             if (event.matches(StandardKey.Copy)) {
                 paragraph.copy()

@@ -65,10 +65,16 @@ PageScaffold {
                 Keys.onReturnPressed: screen.controller.toggleExpand(questions.currentIndex)
                 Keys.onEnterPressed: screen.controller.toggleExpand(questions.currentIndex)
                 Keys.onSpacePressed: screen.controller.toggleExpand(questions.currentIndex)
+                // A reader meets the questions as a list's (told of the current one as it moves).
+                Accessible.role: Accessible.List
+                Accessible.name: qsTrId("faqs")
 
                 delegate: Rectangle {
                     id: panel
                     objectName: "faq:" + panel.index
+                    Accessible.role: Accessible.ListItem
+                    Accessible.name: panel.question
+                    ReaderState.expanded: panel.expanded
 
                     required property int index
                     required property string question
@@ -91,6 +97,7 @@ PageScaffold {
                         height: Math.max(48, questionText.height + 24)
                         Accessible.role: Accessible.Button
                         Accessible.name: panel.question
+                        ReaderState.expanded: panel.expanded
                         function accessiblePressAction(): void {
                             questions.currentIndex = panel.index
                             screen.controller.toggleExpand(panel.index)

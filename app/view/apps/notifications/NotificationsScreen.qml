@@ -60,6 +60,9 @@ PageScaffold {
         activeFocusOnTab: true
         keyNavigationEnabled: true
         highlightMoveDuration: 0
+        // A reader meets the cards as a list's (told of the current one as it moves).
+        Accessible.role: Accessible.List
+        Accessible.name: qsTrId("notifications")
         ScrollBar.vertical: KitScrollBar {}
         // A reloaded list has no current card: the focus starts at the first.
         onActiveFocusChanged: if (cards.activeFocus && cards.currentIndex < 0 && cards.count > 0) cards.currentIndex = 0
@@ -79,6 +82,8 @@ PageScaffold {
             required property bool isBroadcast
             required property string sentAtText
             readonly property bool focused: cards.activeFocus && card.ListView.isCurrentItem
+            Accessible.role: Accessible.ListItem
+            Accessible.name: FaceText.spoken([card.title, card.message, card.sentAtText])
 
             width: ListView.view.width
             height: content.implicitHeight + 32

@@ -22,6 +22,10 @@ RouteDialog {
         selectByMouse: true
         selectByKeyboard: true
         activeFocusOnTab: true
+        // A reader meets it as a text to read and copy, not to edit.
+        Accessible.role: Accessible.EditableText
+        Accessible.name: qsTrId("processor_agent_setup")
+        Accessible.readOnly: true
         wrapMode: TextEdit.Wrap
         textFormat: TextEdit.PlainText
         font.family: "monospace"

@@ -140,6 +140,7 @@ GallerySection {
                 EntryLabel { text: "Multiple Select"; Layout.topMargin: 20; muted: false }
                 MultiSelectList {
                     objectName: "multipleSelect"
+                    accessibleName: "Multiple Select"
                     Layout.fillWidth: true
                     model: card.controller.multipleOptionsModel
                     textRole: "text"
