@@ -1,4 +1,5 @@
 #include "picked_file.h"
+#include "helpers/services/localizations/translator.h"
 
 #include "helpers/exceptions/app_exception.h"
 
@@ -29,7 +30,9 @@ QString PickedFile::uploadName() const { return lastSegment(name.isEmpty() ? pat
 QByteArray PickedFile::readAll() const {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    throw AppException(QStringLiteral("The file %1 cannot be read").arg(uploadName()));
+    throw AppException(Translator::translateOnAnyThread(QStringLiteral("file_cannot_be_read"),
+                                                        QStringLiteral("The file %1 cannot be read"))
+                           .arg(uploadName()));
   }
   return file.readAll();
 }

@@ -191,7 +191,7 @@ void TestCameras::pageQueryAndBareAnswer() {
     (void)awaitTask(CameraService::fetchCameraPredictions(1));
     QFAIL("the read succeeded");
   } catch (const AppException& error) {
-    QCOMPARE(error.message(), translated("failed_to_fetch_camera_predictions"));
+    QCOMPARE(failureWords(error), translated("failed_to_fetch_camera_predictions"));
   }
 }
 
@@ -247,7 +247,7 @@ void TestCameras::configurationMessage() {
     QVERIFY(!fails);
   } catch (const AppException& error) {
     QVERIFY(fails);
-    QCOMPARE(error.message(), text);
+    QCOMPARE(failureWords(error), text);
   }
 }
 
@@ -283,9 +283,9 @@ void TestCameras::failedNextPageAsksAgain() {
   m_gateway->on("GET", kCameraPredictions, FakeResponse::json(502, QJsonObject{}));
   SnackBarSpy messages;
   awaitTask(controller->loadMoreCameraPredictionsAsync());
+  // The phrase says what failed, the status why.
   QCOMPARE(messages.messages,
-           QStringList{translated("failed_to_load_more_camera_predictions") + ": Exception: " +
-                       translated("failed_to_fetch_camera_predictions")});
+           QStringList{translated("failed_to_load_more_camera_predictions") + ": Exception: " + Utils::statusWords(502)});
   QCOMPARE(controller->currentPage(), 1);
   QCOMPARE(controller->cameraPredictions()->count(), 20);
   QVERIFY(!controller->moreLoading());

@@ -261,7 +261,7 @@ void TestDataStudio::readFailures() {
     awaitTask(DatasetService::fetchDatasets());
     QFAIL("no failure");
   } catch (const AppException& error) {
-    QCOMPARE(error.message(), message);
+    QCOMPARE(failureWords(error), message);
     QCOMPARE(dynamic_cast<const DatasetService::NotFound*>(&error) != nullptr, notFound);
   }
 }
@@ -340,7 +340,7 @@ void TestDataStudio::listLoad_data() {
   QTest::newRow("empty") << 200 << QByteArray("[]") << 0 << QString();
   QTest::newRow("server error") << 500 << QByteArray("down") << 0
                                 << "Exception: " + translated("failed_to_fetch_datasets") + ": down";
-  QTest::newRow("unreadable") << 200 << QByteArray("[{\"id\":1}]") << 0 << R"(Exception: Unexpected value for "id")";
+  QTest::newRow("unreadable") << 200 << QByteArray("[{\"id\":1}]") << 0 << "Exception: " + translated("answer_wrong_shape");
 }
 
 void TestDataStudio::listLoad() {
@@ -432,7 +432,7 @@ void TestDataStudio::uploadOutcomes_data() {
   QTest::newRow("stored") << 200 << QByteArray("{}") << translated("dataset_uploaded") << 1;
   QTest::newRow("field errors") << 400 << QByteArray(R"({"file":["Empty file."]})") << translated("upload_failed") << 0;
   QTest::newRow("refused with a detail") << 413 << QByteArray(R"({"detail":"Too large."})") << "Too large." << 0;
-  QTest::newRow("no words") << 500 << QByteArray() << "Error occured, try again latter" << 0;
+  QTest::newRow("no words") << 500 << QByteArray() << Utils::statusWords(500) << 0;
   QTest::newRow("no session") << -1 << QByteArray() << "Upload error: Exception: " + translated("session_expired") << 0;
 }
 

@@ -223,7 +223,7 @@ void TestModels::scopeGoesInTheQuery() {
     awaitTask(ModelsService::fetchModels(scope));
     QFAIL("no failure");
   } catch (const AppException& error) {
-    QCOMPARE(error.message(), translated("failed_to_fetch_models"));
+    QCOMPARE(failureWords(error), translated("failed_to_fetch_models"));
   }
 }
 
@@ -308,7 +308,7 @@ void TestModels::pageRowsFailAsTheList() {
   } catch (const JsonTypeError&) {
     QCOMPARE(reading, QStringLiteral("type"));
   } catch (const AppException& error) {
-    QCOMPARE(error.message(), reading == QLatin1String("not json") ? Utils::answerNotJson() : translated("failed_to_fetch_models"));
+    QCOMPARE(failureWords(error), reading == QLatin1String("not json") ? Utils::answerNotJson() : translated("failed_to_fetch_models"));
   }
 }
 
@@ -340,7 +340,7 @@ void TestModels::cnnTrainingRequest() {
     awaitTask(ModelsService::trainModel("huggingface", "[3]", "Cats", "p1"));
     QFAIL("no failure");
   } catch (const AppException& error) {
-    QCOMPARE(error.message(), QStringLiteral("Session expired. Please log in again."));
+    QCOMPARE(failureWords(error), QStringLiteral("Session expired. Please log in again."));
   }
   QVERIFY(m_gateway->requests().isEmpty());
 }
@@ -453,13 +453,13 @@ void TestModels::aVanishedFileStopsTheUpload() {
     awaitTask(ModelsService::retrainModel({}, {{"train", picked}}, "m1", "n", "", std::nullopt, "k"));
     QFAIL("no failure");
   } catch (const AppException& error) {
-    QCOMPARE(error.message(), message);
+    QCOMPARE(failureWords(error), message);
   }
   try {
     awaitTask(ModelsService::trainSckitModel(1, picked, "n", "p", ""));
     QFAIL("no failure");
   } catch (const AppException& error) {
-    QCOMPARE(error.message(), message);
+    QCOMPARE(failureWords(error), message);
   }
   QCOMPARE(m_gateway->count("POST", "/api/model-hub/retrain/m1/") + m_gateway->count("POST", kTrainSckit), 0);
 }

@@ -332,7 +332,7 @@ void TestPredictions::failedNextPageAsksAgain() {
   QCOMPARE(controller.currentPage(), 1);
   QCOMPARE(controller.predictionList()->count(), 20);
   QCOMPARE(spy.shown, QStringList{"Error|" + translated("failed_to_load_more_predictions") + ": Exception: " +
-                                  translated("failed_to_fetch_prediction")});
+                                  Utils::statusWords(502)});
 
   m_gateway->on("GET", kPredictions, history(45));
   awaitTask(controller.loadMorePredictionsAsync());
@@ -445,7 +445,7 @@ void TestPredictions::imagePrediction() {
   spy.shown.clear();
   awaitTask(controller.makePredictionAsync("m-img"));
   QCOMPARE(controller.selectedImages().size(), 1);
-  QCOMPARE(spy.shown, QStringList{"Error : |Exception: " + translated("prediction_failed")});
+  QCOMPARE(spy.shown, QStringList{"Error : |Exception: " + translated("prediction_failed") + ": " + Utils::statusWords(500)});
   QCOMPARE(controller.totalPredictions(), 48);
 }
 

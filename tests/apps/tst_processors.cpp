@@ -160,8 +160,8 @@ void TestProcessors::listReadAndItsFailures() {
     QVERIFY(sent.header("Authorization").startsWith("Bearer "));
     QCOMPARE(sent.header("Accept-Language"), QStringLiteral("en"));
   } catch (const AppException& error) {
-    QVERIFY2(!failure.isEmpty(), qPrintable(error.message()));
-    if (failure != "*") QCOMPARE(error.message(), failure);
+    QVERIFY2(!failure.isEmpty(), qPrintable(failureWords(error)));
+    if (failure != "*") QCOMPARE(failureWords(error), failure);
   }
 }
 
@@ -189,7 +189,7 @@ void TestProcessors::configurationMessage() {
       (void)awaitTask(ProcessorService::fetchConfigurationMessage());
       QFAIL("the read should have failed");
     } catch (const AppException& error) {
-      QCOMPARE(error.message(), message);
+      QCOMPARE(failureWords(error), message);
     }
     // The page keeps the message it had and says why in red.
     m_gateway->on("GET", kConfiguration, FakeResponse::json(200, QJsonObject{{"message", "Kept"}}));
@@ -198,7 +198,8 @@ void TestProcessors::configurationMessage() {
     m_gateway->on("GET", kConfiguration, FakeResponse::text(status, body, "application/json"));
     SnackBarSpy snacks;
     controller->fetchConfigurationMessage();
-    QTRY_COMPARE(snacks.messages, QStringList{"Exception: " + message});
+    // The status the gateway answered is named after the call's own words.
+    QTRY_COMPARE(snacks.messages, QStringList{"Exception: " + message + ": " + Utils::statusWords(status)});
     QCOMPARE(controller->configurationMessage(), QStringLiteral("Kept"));
   } else {
     QCOMPARE(awaitTask(ProcessorService::fetchConfigurationMessage()), message);

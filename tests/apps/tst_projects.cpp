@@ -190,7 +190,7 @@ void TestProjects::fetchFailures() {
     awaitTask(ProjectService::fetchProjects());
     QFAIL("no failure");
   } catch (const AppException& error) {
-    QCOMPARE(error.message(), message);
+    QCOMPARE(failureWords(error), message);
   }
 }
 

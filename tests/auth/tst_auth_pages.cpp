@@ -11,6 +11,7 @@
 #include "helpers/services/localizations/translator.h"
 #include "helpers/services/storage/local_storage.h"
 #include "helpers/utils/message_hub.h"
+#include "helpers/utils/request_utils.h"
 #include "model/login_response.h"
 #include "route/auth_state.h"
 #include "route/navigation_service.h"
@@ -255,7 +256,7 @@ class TestAuthPages : public QObject {
     QTest::newRow("detail") << 403 << QJsonObject{{"detail", "Registrations are closed."}}
                             << "Registrations are closed.";
     QTest::newRow("a field not shown") << 400 << QJsonObject{{"business_name", QJsonArray{"Taken."}}} << "Taken.";
-    QTest::newRow("nothing readable") << 500 << QJsonObject{} << "Error occured, try again latter";
+    QTest::newRow("nothing readable") << 500 << QJsonObject{} << Utils::statusWords(500);
   }
   void refusalsWithoutAFieldOnScreenAreShownToo() {
     QFETCH(int, status);

@@ -210,7 +210,7 @@ void TestBusinessRoles::fetchFailures() {
     }
     QFAIL("no failure");
   } catch (const AppException& error) {
-    QCOMPARE(error.message(), message);
+    QCOMPARE(failureWords(error), message);
   }
 }
 
@@ -279,7 +279,7 @@ void TestBusinessRoles::failedLoadsKeepWhatWasThere() {
   m_gateway->on("GET", kRoles, FakeResponse::json(500, QJsonObject{{"detail", "Down"}}));
   awaitTask(controller->fetchDataAsync());
   QCOMPARE(names(controller->roles()), QStringList{"Admin"});
-  QCOMPARE(snacks.messages, QStringList{"Exception: " + translated("failed_to_load_roles")});
+  QCOMPARE(snacks.messages, QStringList{"Exception: " + translated("failed_to_load_roles") + ": " + Utils::statusWords(500)});
   QCOMPARE(snacks.colors.first(), Utils::kErrorColor);
 
   snacks.messages.clear();
@@ -287,7 +287,8 @@ void TestBusinessRoles::failedLoadsKeepWhatWasThere() {
   m_gateway->on("GET", kPermissions, FakeResponse::json(403, QJsonObject{{"detail", "No"}}));
   awaitTask(controller->fetchPermissionsAsync());
   QCOMPARE(controller->permissions()->count(), 3);
-  QCOMPARE(snacks.messages, QStringList{"Exception: " + translated("failed_to_load_permissions")});
+  QCOMPARE(snacks.messages,
+           QStringList{"Exception: " + translated("failed_to_load_permissions") + ": " + Utils::statusWords(403)});
   QVERIFY(!controller->loading());
 }
 
@@ -295,7 +296,7 @@ void TestBusinessRoles::retryAlsoMendsTheCatalogue() {
   m_gateway->on("GET", kPermissions, FakeResponse::json(500, QJsonObject{}));
   m_gateway->on("GET", kRoles, FakeResponse::json(500, QJsonObject{}));
   RoleController* controller = openPage();
-  QCOMPARE(controller->failureText(), "Exception: " + translated("failed_to_load_roles"));
+  QCOMPARE(controller->failureText(), "Exception: " + translated("failed_to_load_roles") + ": " + Utils::statusWords(500));
   QCOMPARE(controller->permissions()->count(), 0);
 
   m_gateway->on("GET", kPermissions, FakeResponse::json(200, kCatalogue));

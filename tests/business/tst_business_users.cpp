@@ -215,7 +215,7 @@ void TestBusinessUsers::fetchFailures() {
     awaitTask(UserService::fetchUsers());
     QFAIL("no failure");
   } catch (const AppException& error) {
-    QCOMPARE(error.message(), message);
+    QCOMPARE(failureWords(error), message);
   }
 }
 
@@ -242,14 +242,14 @@ void TestBusinessUsers::failedLoadKeepsRows() {
   m_gateway->on("GET", kUsers, FakeResponse::json(500, QJsonObject{}));
   awaitTask(controller->fetchDataAsync());
   QCOMPARE(userNames(controller->users()), QStringList{"Baraka"});
-  QCOMPARE(snacks.messages, QStringList{"Exception: " + translated("failed_to_load_users")});
+  QCOMPARE(snacks.messages, QStringList{"Exception: " + translated("failed_to_load_users") + ": " + Utils::statusWords(500)});
 
   snacks.messages.clear();
   MessageHub::instance()->resetForTesting();
   m_gateway->on("GET", kUserRoles, FakeResponse::json(500, QJsonObject{}));
   awaitTask(controller->fetchRolesAsync());
   QCOMPARE(controller->roles()->count(), 3);
-  QCOMPARE(snacks.messages, QStringList{"Exception: " + translated("failed_to_load_roles")});
+  QCOMPARE(snacks.messages, QStringList{"Exception: " + translated("failed_to_load_roles") + ": " + Utils::statusWords(500)});
   QVERIFY(!controller->loading());
 }
 

@@ -240,7 +240,7 @@ void TestCourses::readsFailAsAWhole() {
     read();
     QFAIL("the read succeeded");
   } catch (const AppException& error) {
-    QCOMPARE(error.message(), message);
+    QCOMPARE(failureWords(error), message);
   }
 }
 
@@ -455,8 +455,8 @@ void TestCourses::readMarkAnswers_data() {
   QTest::newRow("200 with a null exam") << 200 << QByteArray(R"({"exam":null})") << translated("note_marked_as_read")
                                         << false;
   QTest::newRow("200 with a text exam") << 200 << QByteArray(R"({"exam":"3"})")
-                                        << "Failed to mark note as read: Exception: Unexpected value for \"exam\"" << false;
-  QTest::newRow("400 without error") << 400 << QByteArray("{}") << "Error occured, try again latter" << false;
+                                        << "Failed to mark note as read: Exception: " + translated("answer_wrong_shape") << false;
+  QTest::newRow("400 without error") << 400 << QByteArray("{}") << Utils::statusWords(400) << false;
   QTest::newRow("400 with detail") << 400 << QByteArray(R"({"detail":"Not yet."})") << "Not yet." << false;
 }
 

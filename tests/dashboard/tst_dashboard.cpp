@@ -11,6 +11,7 @@
 #include "helpers/theme/app_notifier.h"
 #include "helpers/utils/dialogs.h"
 #include "helpers/utils/message_hub.h"
+#include "helpers/utils/request_utils.h"
 #include "route/auth_state.h"
 #include "route/navigation_service.h"
 #include "support/await_task.h"
@@ -182,14 +183,16 @@ void TestDashboard::refusedOrBrokenRecordKeepsTheFigures_data() {
   QTest::addColumn<QByteArray>("body");
   QTest::addColumn<QString>("message");
 
-  const QString failed = QStringLiteral("Exception: ") + Translator::translate("failed_to_fetch_stats");
-  QTest::newRow("server error") << 500 << QByteArray(R"({"detail":"Down"})") << failed;
+  // The call's words, then the status the gateway answered.
+  const QString failed = QStringLiteral("Exception: ") + Translator::translate("failed_to_fetch_stats") + QStringLiteral(": ");
+  const QString wrongShape = QStringLiteral("Exception: ") + Translator::translate("answer_wrong_shape");
+  QTest::newRow("server error") << 500 << QByteArray(R"({"detail":"Down"})") << failed + Utils::statusWords(500);
   // (A 401 ends the session instead: the session tests cover it.)
-  QTest::newRow("forbidden") << 403 << QByteArray() << failed;
+  QTest::newRow("forbidden") << 403 << QByteArray() << failed + Utils::statusWords(403);
   QTest::newRow("missing count") << 200 << QByteArray(R"({"image_categories":1,"task_applications":1,"images":1,"models":1,"predictions":1})")
-                                 << R"(Exception: Unexpected value for "projects")";
+                                 << wrongShape;
   QTest::newRow("fractional count") << 200 << QByteArray(R"({"projects":3.5,"image_categories":1,"task_applications":1,"images":1,"models":1,"predictions":1})")
-                                    << R"(Exception: Unexpected value for "projects")";
+                                    << wrongShape;
 }
 
 void TestDashboard::refusedOrBrokenRecordKeepsTheFigures() {

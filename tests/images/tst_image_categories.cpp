@@ -163,8 +163,8 @@ void TestImageCategories::listReadsStrictly() {
     QVERIFY(!list.first().projectName.has_value());
     QCOMPARE(list.last().projectName, std::optional<QString>("Crops"));
   } catch (const AppException& error) {
-    QVERIFY2(!failure.isEmpty(), qPrintable(error.message()));
-    QVERIFY2(error.message().contains(failure), qPrintable(error.message()));
+    QVERIFY2(!failure.isEmpty(), qPrintable(failureWords(error)));
+    QVERIFY2(failureWords(error).contains(failure), qPrintable(failureWords(error)));
   }
   const RecordedRequest sent = m_gateway->last();
   QCOMPARE(sent.header("Content-Type"), QStringLiteral("application/json"));

@@ -176,7 +176,7 @@ void TestImages::galleryAnswers() {
     QTEST(int(read.count), "count");
     QCOMPARE(read.next.has_value(), body.value("next").isString());
   } catch (const AppException& error) {
-    QVERIFY2(!failure.isEmpty() && error.message().contains(failure), qPrintable(error.message()));
+    QVERIFY2(!failure.isEmpty() && failureWords(error).contains(failure), qPrintable(failureWords(error)));
   }
 }
 
@@ -263,7 +263,7 @@ void TestImages::generatedListIsStrict() {
   read = awaitTask(ImageService::fetchAiImages());
   QVERIFY(!read.result.success);
   QVERIFY(read.images.isEmpty());
-  QVERIFY(read.result.error.contains("generated_at"));
+  QCOMPARE(read.result.error, "Exception: " + translated("answer_wrong_shape"));
   m_gateway->on("GET", kGenerated, FakeResponse::json(403, QJsonObject{{"detail", "No access"}}));
   read = awaitTask(ImageService::fetchAiImages());
   QCOMPARE(read.result.error, QStringLiteral("No access"));
@@ -281,7 +281,7 @@ void TestImages::pagesAndAFailedNextPage() {
   SnackBarSpy snacks;
   m_gateway->on("GET", kImages, FakeResponse::json(502, QJsonObject{}));
   awaitTask(controller->loadMoreImagesAsync());
-  QCOMPARE(snacks.messages, QStringList{translated("failed_to_load_more_images") + " Exception: " + translated("failed_to_fetch_images")});
+  QCOMPARE(snacks.messages, QStringList{translated("failed_to_load_more_images") + " Exception: " + Utils::statusWords(502)});
   QCOMPARE(controller->currentPage(), 1);
 
   m_gateway->on("GET", kImages, FakeResponse::json(200, page(20, 20, 45, QJsonValue::Null)));

@@ -511,7 +511,11 @@ class TestRecordKit : public QObject {
     QTest::newRow("failed in the phrase") << true << "Delete it?" << 6 << false << 1
                                           << QStringList{"Could not delete"} << "";
     QTest::newRow("failed in the phrase, the cause alone") << true << "Delete it?" << 5 << false << 1
-                                                           << QStringList{"Exception: Could not delete"} << "cause";
+                                                           << QStringList{"Exception: Could not delete: " + status502}
+                                                           << "cause";
+    // After the page's phrase, a status is the cause, whatever the call's own words.
+    QTest::newRow("failed in other words on a status") << true << "Delete it?" << 7 << false << 1
+                                                       << QStringList{"Could not delete: Exception: " + status502} << "";
   }
   void deleteOutcomes() {
     QFETCH(bool, answer);
@@ -530,6 +534,7 @@ class TestRecordKit : public QObject {
       ++sent;
       if (how == 3) return recordKitFailure(nullptr, QStringLiteral("Down"));
       if (how == 5 || how == 6) return recordKitFailure(nullptr, QStringLiteral("Could not delete"), how == 5 ? 502 : 0);
+      if (how == 7) return recordKitFailure(nullptr, QStringLiteral("Could not reach the list"), 502);
       if (how == 0) return recordKitAnswer(nullptr, Utils::ResultMap::deleted(QString()));
       if (how == 4) return recordKitAnswer(nullptr, Utils::ResultMap::refused(QStringLiteral("Could not delete"), 500));
       return recordKitAnswer(nullptr, Utils::ResultMap::refused(how == 1 ? QStringLiteral("In use") : QString(), 400));

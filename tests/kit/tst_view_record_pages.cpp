@@ -45,7 +45,6 @@
 
 namespace {
 
-const QString kRecordPagesFallback = QStringLiteral("Error occured, try again latter");
 /// Stands for the platform's own words for a transfer that failed: a text
 /// that holds it is compared up to it.
 const QString kRecordPagesCause = QStringLiteral("Exception: \u0001");
@@ -71,8 +70,8 @@ bool recordPageFailed(const QString& how) {
 /// failed operation. `how` names the case ("detail", "error", "fields",
 /// "empty 500", "not json", "unreachable", "no session"); `words` are what
 /// the shared reading of a write's answer makes of it (its "detail", else its
-/// "error", else nothing but field messages, else "Error occured, try again
-/// latter"), or for a failed call the failure's own text ("Exception: …").
+/// "error", else nothing but field messages, else the status in words), or
+/// for a failed call the failure's own text ("Exception: …").
 using RecordPageWords = std::function<QString(const QString& how, const QString& words)>;
 
 /// A deletion refused with the gateway's words, or else the phrase; a failed
@@ -748,9 +747,9 @@ RecordPage recordPage(const QString& name) {
     };
   } else if (name == QLatin1String("expenses")) {
     // Expenses are added, never deleted; a refused or failed save says
-    // "failed_to_submit_expense", " : " and the answer's "error" (or "Unknown
-    // error", or "Invalid response format" for an answer that is no JSON
-    // object), or the failure's text, in the titled "Error" snack bar.
+    // "failed_to_submit_expense", " : " and the answer's "error" (or the
+    // answer's status in words when it brings none), or the failure's text,
+    // in the titled "Error" snack bar.
     page.collection = QStringLiteral("/api/personal/expenses/");
     for (int id : {1, 2}) {
       page.rows.append(QJsonObject{{"id", id}, {"amount", 12.5}, {"category", "food"}, {"date", "2026-12-01"},
@@ -765,8 +764,8 @@ RecordPage recordPage(const QString& name) {
       QString said = words;
       if (how == QLatin1String("error")) said = QStringLiteral("Not allowed");
       if (how == QLatin1String("unreadable")) said = Utils::answerNotJson();
-      if (how == QLatin1String("detail") || how == QLatin1String("fields")) said = QStringLiteral("Unknown error");
-      if (how == QLatin1String("not json")) said = QStringLiteral("Invalid response format");
+      if (how == QLatin1String("detail") || how == QLatin1String("fields")) said = Utils::statusWords(400);
+      if (how == QLatin1String("not json")) said = Utils::statusWords(500);
       if (how == QLatin1String("no session")) said = QStringLiteral("Exception: Session expired");
       return tr("failed_to_submit_expense") + " : " + said;
     };
@@ -868,7 +867,8 @@ QString recordPageWords(const QString& how, const QString& detail, const QString
   if (how == QLatin1String("no session")) return "Exception: " + tr("session_expired");
   if (how == QLatin1String("unreachable")) return kRecordPagesCause;
   if (how == QLatin1String("unreadable")) return Utils::answerNotJson();
-  return kRecordPagesFallback;
+  // An answer of 500 with no words of its own names the status.
+  return Utils::statusWords(500);
 }
 
 }  // namespace

@@ -252,7 +252,7 @@ void TestExams::readFailuresSayWhich() {
     else awaitTask(ExamService::fetchExamAttempts(7));
     QFAIL("no failure");
   } catch (const AppException& error) {
-    QCOMPARE(error.message(), message);
+    QCOMPARE(failureWords(error), message);
   }
 }
 
@@ -397,7 +397,7 @@ void TestExams::failedQuestionLoadOpensNothing() {
   m_gateway->on("GET", kExams + "2/questions/", FakeResponse::json(404, QJsonObject{{"detail", "Not found."}}));
   QVERIFY(!awaitTask(controller->fetchExamQuestionsAsync(2)));
   QCOMPARE(loaded.size(), 0);
-  QCOMPARE(snacks.titled, QStringList{"Error: " + failure("failed_to_fetch_exam_questions")});
+  QCOMPARE(snacks.titled, QStringList{"Error: " + failure("failed_to_fetch_exam_questions") + ": " + Utils::statusWords(404)});
   // Nothing of exam 1 is left to be submitted under exam 2's id.
   QVERIFY(controller->questions().isEmpty());
   QVERIFY(controller->answers().isEmpty());
@@ -454,7 +454,7 @@ void TestExams::failedSubmissionKeepsTheExam_data() {
   QTest::newRow("created is not graded") << 201 << QJsonValue(attempt(5, "2026-12-14T09:05:00Z")) << true
                                          << translated("failed_to_submit_exam");
   QTest::newRow("attempt unreadable") << 200 << QJsonValue(QJsonArray{}) << true
-                                      << QStringLiteral("The attempt is not an object");
+                                      << translated("answer_wrong_shape");
   QTest::newRow("no session") << 200 << QJsonValue(attempt(5, "2026-12-14T09:05:00Z")) << false
                               << translated("an_error_occurred") + ": " + failure("session_expired");
 }
@@ -528,7 +528,7 @@ void TestExams::failedAttemptsLoadGivesNone() {
   controller->fetchExamAttempts(2);
   QTRY_COMPARE(finished.size(), 2);
   QVERIFY(controller->attemptList().isEmpty());  // the dialog says "No attempts yet"
-  QCOMPARE(snacks.titled, QStringList{"Error: " + failure("failed_to_fetch_exam_attempts")});
+  QCOMPARE(snacks.titled, QStringList{"Error: " + failure("failed_to_fetch_exam_attempts") + ": " + Utils::statusWords(403)});
 }
 
 void TestExams::deleteConfirmed_data() {
@@ -539,8 +539,7 @@ void TestExams::deleteConfirmed_data() {
   QTest::newRow("204") << 204 << QByteArray() << true << translated("exam_deleted_successfully");
   QTest::newRow("404 with detail") << 404 << QByteArray(R"({"detail":"Exam not found."})") << false
                                    << QStringLiteral("Exam not found.");
-  QTest::newRow("500 without words") << 500 << QByteArray("oops") << false
-                                     << QStringLiteral("Error occured, try again latter");
+  QTest::newRow("500 without words") << 500 << QByteArray("oops") << false << Utils::statusWords(500);
 }
 
 void TestExams::deleteConfirmed() {

@@ -146,9 +146,8 @@ void TestTasks::listFailures() {
   SnackBarSpy snacks;
   awaitTask(controller->fetchDataAsync());
   QCOMPARE(controller->tasks()->count(), 1);
-  // A blank, the phrase, " : " and why.
-  QCOMPARE(snacks.messages, QStringList{" " + translated("failed_to_fetch_tasks") + " : Exception: " +
-                                       translated("failed_to_load_tasks")});
+  // A blank, the phrase, " : " and why: the status the gateway answered.
+  QCOMPARE(snacks.messages, QStringList{" " + translated("failed_to_fetch_tasks") + " : Exception: " + Utils::statusWords(500)});
 }
 
 void TestTasks::titleChecks_data() {

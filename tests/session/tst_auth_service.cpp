@@ -875,7 +875,8 @@ void TestAuthService::dashboardStats() {
     (void)awaitTask(AuthService::dashboardStats());
     QFAIL("a refusal must fail");
   } catch (const AppException& error) {
-    QCOMPARE(error.toString(), "Exception: " + Translator::translate("failed_to_fetch_stats"));
+    QCOMPARE(error.message(), Translator::translate("failed_to_fetch_stats"));
+    QCOMPARE(error.toString(), "Exception: " + Translator::translate("failed_to_fetch_stats") + ": " + Utils::statusWords(403));
   }
 
   // Without a session the request still goes, and its refusal is the failure.

@@ -4,9 +4,11 @@
 #include "helpers/services/json_decoder.h"
 #include "helpers/utils/json_utils.h"
 #include "helpers/services/list_reader.h"
+#include "support/test_environment.h"
 
 #include <QJsonArray>
 #include <QTest>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -38,6 +40,7 @@ class TestJsonDecoder : public QObject {
   void arrayElements();
   void listMember_data();
   void listMember();
+  void wrongShapeReadsInTheUsersLanguage();
 };
 
 void TestJsonDecoder::scalarGetters_data() {
@@ -302,6 +305,28 @@ void TestJsonDecoder::listMember() {
     QVERIFY2(!read, qPrintable(error.message()));
     QCOMPARE(error.message(), QStringLiteral("The record list is not a list"));
   }
+}
+
+// A reader's failure says its cause in the current language, also when the
+// answer is read on a worker thread, and keeps what did not read for the
+// developer.
+void TestJsonDecoder::wrongShapeReadsInTheUsersLanguage() {
+  TestEnvironment env;
+  env.initStorage();
+  TestEnvironment::useLanguage(QStringLiteral("fr"));
+  const auto read = [] {
+    try {
+      JsonField::unexpected(QStringLiteral("name"));
+    } catch (const JsonTypeError& error) {
+      return std::make_pair(error.message(), error.detail());
+    }
+    return std::make_pair(QString(), QString());
+  };
+  const auto [message, detail] = QtConcurrent::run(read).result();
+  QCOMPARE(message, QStringLiteral("La réponse de la passerelle n'a pas la forme attendue"));
+  QCOMPARE(detail, QStringLiteral("Unexpected value for \"name\""));
+  TestEnvironment::useLanguage(QStringLiteral("en"));
+  QCOMPARE(read().first, QStringLiteral("The gateway's answer has the wrong shape"));
 }
 
 QTEST_MAIN(TestJsonDecoder)

@@ -42,6 +42,7 @@ QString reading(const QString& written) {
   if (written.startsWith(QLatin1String("status:"))) return Utils::statusWords(written.mid(7).toInt());
   if (written == QLatin1String("not json")) return Utils::answerNotJson();
   if (written == QLatin1String("empty")) return Utils::answerEmpty();
+  if (written == QLatin1String("wrong shape")) return translated("answer_wrong_shape");
   return written;
 }
 
@@ -164,7 +165,11 @@ void TestRequestUtils::writeAndDeleteResults_data() {
   QTest::newRow("201 blank") << false << 201 << QByteArray(" \n") << true << "Saved";
   // JSON that is not an object reads as an empty one.
   QTest::newRow("201 list") << false << 201 << QByteArray("[1,2]") << true << "Saved";
-  QTest::newRow("500 html page") << false << 500 << QByteArray("<html>oops</html>") << false << kFallback;
+  // A failure status whose answer says nothing names the status.
+  QTest::newRow("500 html page") << false << 500 << QByteArray("<html>oops</html>") << false << "status:500";
+  QTest::newRow("413 nothing") << false << 413 << QByteArray() << false << "status:413";
+  QTest::newRow("502 wordless json") << false << 502 << QByteArray(R"({"code":7})") << false << "status:502";
+  QTest::newRow("202 nothing") << false << 202 << QByteArray() << false << kFallback;
   QTest::newRow("delete 204") << true << 204 << QByteArray() << true << "Gone";
   QTest::newRow("delete 200 html page") << true << 200 << QByteArray("<html/>") << false << notJson;
   QTest::newRow("delete 403 detail") << true << 403 << QByteArray(R"({"detail":"Forbidden"})") << false << "Forbidden";
@@ -229,7 +234,9 @@ void TestRequestUtils::parseResponse_data() {
 
   QTest::newRow("created with id") << 201 << QByteArray(R"({"id":5})") << QVariantMap{{"success", true}, {"id", 5}};
   QTest::newRow("null error is no error text") << 400 << QByteArray(R"({"error":null})")
-                                               << QVariantMap{{"success", false}, {"error", "Unknown error"}};
+                                               << QVariantMap{{"success", false}, {"error", "status:400"}};
+  QTest::newRow("below 400 without error") << 302 << QByteArray(R"({"to":"x"})")
+                                           << QVariantMap{{"success", false}, {"error", "Unknown error"}, {"to", "x"}};
   QTest::newRow("failure body cannot claim success")
       << 400 << QByteArray(R"({"success":true,"error":"Bad amount","amount":["must be positive"]})")
       << QVariantMap{{"success", false}, {"error", "Bad amount"}, {"amount", QVariantList{"must be positive"}}};
@@ -239,10 +246,10 @@ void TestRequestUtils::parseResponse_data() {
       << 200 << QByteArray("<html/>")
       << QVariantMap{{"success", false}, {"error", "not json"}};
   QTest::newRow("empty success") << 201 << QByteArray() << QVariantMap{{"success", true}};
-  QTest::newRow("html failure") << 502 << QByteArray("<html/>")
-                                << QVariantMap{{"success", false}, {"error", "Invalid response format"}};
-  QTest::newRow("list failure") << 400 << QByteArray("[]")
-                                << QVariantMap{{"success", false}, {"error", "Invalid response format"}};
+  QTest::newRow("html failure") << 502 << QByteArray("<html/>") << QVariantMap{{"success", false}, {"error", "status:502"}};
+  QTest::newRow("list failure") << 400 << QByteArray("[]") << QVariantMap{{"success", false}, {"error", "status:400"}};
+  QTest::newRow("html below 400") << 302 << QByteArray("<html/>")
+                                  << QVariantMap{{"success", false}, {"error", "Invalid response format"}};
 }
 
 void TestRequestUtils::parseResponse() {
@@ -279,12 +286,11 @@ void TestRequestUtils::readingAnswers_data() {
 
   const QByteArray page = R"(<!DOCTYPE html><html><body><h1>Gateway down</h1><a href="https://elsewhere.example/">)"
                           R"(status</a><img src="https://elsewhere.example/pixel.png"></body></html>)";
-  const QString notList = QStringLiteral("The project list is not a list");
   QTest::newRow("list: 200 list") << "list" << 200 << QByteArray("[1,2]") << QByteArray() << "2";
   QTest::newRow("list: 200 page") << "list" << 200 << page << QByteArray() << "not json";
   QTest::newRow("list: 200 broken") << "list" << 200 << QByteArray(R"([{"id":)") << QByteArray() << "not json";
   QTest::newRow("list: 200 nothing") << "list" << 200 << QByteArray(" ") << QByteArray() << "empty";
-  QTest::newRow("list: 200 object") << "list" << 200 << QByteArray(R"({"results":[]})") << QByteArray() << notList;
+  QTest::newRow("list: 200 object") << "list" << 200 << QByteArray(R"({"results":[]})") << QByteArray() << "wrong shape";
   QTest::newRow("list: 500 page") << "list" << 500 << page << QByteArray() << "status:500";
   QTest::newRow("list: 500 nothing") << "list" << 500 << QByteArray() << QByteArray() << "status:500";
   QTest::newRow("list: 200 null") << "list" << 200 << QByteArray("null") << QByteArray() << notList;
@@ -342,6 +348,9 @@ void TestRequestUtils::readingAnswers() {
       }
     } catch (const AppException& error) {
       read = error.message();
+      // What did not read stays beside it, in the reader's own words.
+      if (const auto* shape = dynamic_cast<const JsonTypeError*>(&error))
+        QCOMPARE(shape->detail(), QStringLiteral("The project list is not a list"));
     }
     QCOMPARE(read, expected);
   }
@@ -461,7 +470,7 @@ void TestRequestUtils::postSendsNoLanguageAndReadsTheStatus() {
 
   QCOMPARE(result.success, false);
   QCOMPARE(result.status, 400);
-  QCOMPARE(result.error, Translator::translate("unknown_error"));
+  QCOMPARE(result.error, Utils::statusWords(400));
   const RecordedRequest sent = gateway.last();
   QCOMPARE(sent.header("Content-Type"), QStringLiteral("application/json"));
   QCOMPARE(sent.bearerToken(), *LocalStorage::getAccessToken());

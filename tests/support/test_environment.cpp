@@ -1,5 +1,7 @@
 #include "test_environment.h"
 
+#include "helpers/services/json_decoder.h"
+
 #include "await_task.h"
 #include "controller/controller_registry.h"
 #include "helpers/assets/asset_bundle.h"
@@ -103,4 +105,9 @@ void TestEnvironment::writeRaw(const QString& key, const QVariant& value) {
   QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("norvia"), QStringLiteral("norvia"));
   settings.setValue(key, value);
   settings.sync();
+}
+
+QString failureWords(const AppException& error) {
+  if (const auto* shape = dynamic_cast<const JsonTypeError*>(&error)) return shape->detail();
+  return error.message();
 }

@@ -130,7 +130,7 @@ void TestContact::answersRead_data() {
                                << "" << "" << "Enter a valid email address.";
   QTest::newRow("detail wins") << 400 << QByteArray(R"({"detail":"Slow down","email":["Bad"]})") << false << ""
                                << "Slow down" << "";
-  QTest::newRow("server error") << 500 << QByteArray("<html>") << false << "" << "Error occured, try again latter" << "";
+  QTest::newRow("server error") << 500 << QByteArray("<html>") << false << "" << Utils::statusWords(500) << "";
 }
 
 void TestContact::answersRead() {

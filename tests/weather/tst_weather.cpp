@@ -226,7 +226,7 @@ void TestWeather::logRequestsAndStatuses() {
       error = result.error;
     }
   } catch (const AppException& e) {
-    error = e.message();
+    error = failureWords(e);
   }
   QCOMPARE(error, failure);
 

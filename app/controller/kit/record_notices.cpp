@@ -23,13 +23,12 @@ QString FailureWords::text(const QString& cause) const {
 QString FailureWords::text(const std::exception& error) const {
   const auto* appError = dynamic_cast<const AppException*>(&error);
   if (appError != nullptr && !phrase.isEmpty() && shows == Shows::PhraseAndCause) {
-    const QString& message = appError->message();
-    if (message == phrase) {
-      if (const auto* statusFailure = dynamic_cast<const Utils::StatusFailure*>(&error)) {
-        return text(refusalText(statusFailure->statusWords()));
-      }
-      return phrase;
+    // The phrase says what failed; a status the gateway answered says why.
+    if (const auto* statusFailure = dynamic_cast<const Utils::StatusFailure*>(&error)) {
+      return text(refusalText(statusFailure->statusWords()));
     }
+    const QString& message = appError->message();
+    if (message == phrase) return phrase;
     const QString own = ownWords(message);
     if (own.size() != message.size()) return text(refusalText(own));
   }

@@ -56,10 +56,11 @@ struct FailureWords {
   /// The text of a failure whose own text is `cause`.
   [[nodiscard]] QString text(const QString& cause) const;
   /// The text of a failure: its own text is "Exception: " and its message.
-  /// The phrase is never said twice: a message that is the phrase itself
-  /// reads as the answer's status when the failure has one
-  /// (Utils::StatusFailure), else the phrase stands alone; one that begins
-  /// with the phrase and the joiner keeps only what follows them.
+  /// After a phrase, a status the gateway answered (Utils::StatusFailure) is
+  /// the cause ("phrase: Exception: 500 Internal Server Error"), whatever the
+  /// call's own failure text; the phrase is never said twice: a message that
+  /// is the phrase itself leaves the phrase alone, one that begins with the
+  /// phrase and the joiner keeps only what follows them.
   [[nodiscard]] QString text(const std::exception& error) const;
   /// The words of a failure's message after the phrase and the joiner it may
   /// begin with; the message itself otherwise.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "helpers/exceptions/app_exception.h"
+#include "helpers/services/localizations/translator.h"
 #include "helpers/utils/request_utils.h"
 #include "model/dashboard_stat_model.h"
 #include "model/login_response.h"
@@ -14,7 +15,9 @@
 /// A stored token that is not a readable JSON Web Token with an "exp" claim.
 class InvalidTokenException : public AppException {
  public:
-  InvalidTokenException() : AppException(QStringLiteral("The stored session token cannot be read")) {}
+  InvalidTokenException()
+      : AppException(Translator::translateOnAnyThread(QStringLiteral("session_token_unreadable"),
+                                                      QStringLiteral("The stored session token cannot be read"))) {}
 };
 
 /// The session: valid access tokens, their renewal, sign-out, and the calls of

@@ -1,4 +1,5 @@
 #include "http_client.h"
+#include "helpers/services/localizations/translator.h"
 
 #include "helpers/services/auth_service.h"
 #include "helpers/services/localizations/language.h"
@@ -213,7 +214,9 @@ Body multipartBody(const HttpRequest& request, bool rewindable) {
     for (const HttpFilePart& filePart : request.files) {
       auto file = std::make_unique<QFile>(filePart.filePath);
       if (!file->open(QIODevice::ReadOnly)) {
-        throw AppException(QStringLiteral("Cannot read the file ") + QFileInfo(filePart.filePath).fileName());
+        throw AppException(Translator::translateOnAnyThread(QStringLiteral("file_cannot_be_read"),
+                                                            QStringLiteral("The file %1 cannot be read"))
+                               .arg(QFileInfo(filePart.filePath).fileName()));
       }
       const QString fileName =
           filePart.fileName.isEmpty() ? QFileInfo(filePart.filePath).fileName() : filePart.fileName;

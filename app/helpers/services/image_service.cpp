@@ -120,7 +120,7 @@ QCoro::Task<GenerationResult> generateAiImage(QString prompt) {
     out.result.status = response.status;
     if (response.status == 201) {
       if (!answer.isArray() || answer.toArray().isEmpty()) {
-        throw AppException(QStringLiteral("The generated image is missing from the answer"));
+        throw JsonTypeError(QStringLiteral("The generated image is missing from the answer"));
       }
       out.data = JsonField::requiredObject(answer.toArray().first(), QStringLiteral("generated image"));
       out.result.success = true;

@@ -1,5 +1,6 @@
 #include "json_decoder.h"
 
+#include "helpers/services/localizations/translator.h"
 #include "helpers/utils/json_utils.h"
 
 #include <QRegularExpression>
@@ -7,6 +8,11 @@
 
 #include <climits>
 #include <cmath>
+
+JsonTypeError::JsonTypeError(QString detail)
+    : AppException(Translator::translateOnAnyThread(QStringLiteral("answer_wrong_shape"),
+                                                   QStringLiteral("The gateway's answer has the wrong shape"))),
+      m_detail(std::move(detail)) {}
 
 JSONDecoder::JSONDecoder(const QJsonObject& object) : m_object(object) {}
 

@@ -15,10 +15,18 @@
 #include <utility>
 
 /// A value that is not of the type its reader needs (a list item of the wrong
-/// type, a date that is no date, a required record field missing).
+/// type, a date that is no date, a required record field missing). What a
+/// user reads is the cause, in the current language: the gateway's answer has
+/// the wrong shape. What did not read is kept beside it in the developer's
+/// words (`detail`: "The project list is not a list", "Unexpected value for
+/// "name""). Made on any thread.
 class JsonTypeError : public AppException {
  public:
-  using AppException::AppException;
+  explicit JsonTypeError(QString detail);
+  [[nodiscard]] const QString& detail() const { return m_detail; }
+
+ private:
+  QString m_detail;
 };
 
 /// Tolerant reader of one JSON object (sample data, stored records): missing

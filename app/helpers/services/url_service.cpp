@@ -1,4 +1,5 @@
 #include "url_service.h"
+#include "helpers/services/localizations/translator.h"
 
 #include "app_constant.h"
 #include "helpers/exceptions/app_exception.h"
@@ -9,7 +10,7 @@
 
 QCoro::Task<> UrlService::goToUrl(QString address) {
   const QUrl url(address, QUrl::StrictMode);
-  if (!url.isValid() || url.scheme().isEmpty()) throw AppException(QStringLiteral("Invalid address: ") + address);
+  if (!url.isValid() || url.scheme().isEmpty()) throw AppException(translated("invalid_address").arg(address));
   QDesktopServices::openUrl(url);
   co_return;
 }

@@ -1,16 +1,20 @@
 #include "docx_template.h"
 
 #include "helpers/exceptions/app_exception.h"
+#include "helpers/services/localizations/translator.h"
 
 #include <zip.h>
 
 #include <QLibrary>
+#include <QLoggingCategory>
 #include <QStringList>
 
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 
+
+Q_LOGGING_CATEGORY(lcDocx, "app.docx")
 namespace {
 
 // libzip is loaded the first time a Word document is read or filled: only
@@ -83,7 +87,12 @@ struct SourceFreer {
 };
 using Source = std::unique_ptr<zip_source_t, SourceFreer>;
 
-[[noreturn]] void fail(const QString& why) { throw AppException(QStringLiteral("Word document: ") + why); }
+// The user reads that the document cannot be made, in the current language;
+// why is for the log.
+[[noreturn]] void fail(const QString& why) {
+  qCWarning(lcDocx).noquote() << "Word document:" << why;
+  throw AppException(translated("word_document_failed"));
+}
 
 std::optional<QByteArray> readFrom(zip_t* archive, const char* entryName) {
   zip_stat_t stat;

@@ -41,7 +41,7 @@ QString writeNewFile(const QString& fileName, const QByteArray& bytes) {
   if (!written || file->error() != QFileDevice::NoError) {
     const QString why = file->errorString();
     file->remove();
-    throw AppException(QStringLiteral("Cannot write ") + file->fileName() + QStringLiteral(": ") + why);
+    throw AppException(translated("file_cannot_be_written").arg(file->fileName(), why));
   }
   return file->fileName();
 }
@@ -104,7 +104,7 @@ std::unique_ptr<QFile> createUniqueFile(const QString& folder, const QString& fi
   // Only a plain name keeps the file inside the folder.
   if (fileName.isEmpty() || fileName == QLatin1String(".") || fileName == QLatin1String("..") ||
       fileName.contains(QLatin1Char('/')) || fileName.contains(QLatin1Char('\\'))) {
-    throw AppException(QStringLiteral("Not a plain file name: ") + fileName);
+    throw AppException(translated("file_name_not_plain").arg(fileName));
   }
   // "content.pdf" gives "content (1).pdf"; a name too long for the file
   // system loses the end of its stem, never its extension or its number.
@@ -116,11 +116,10 @@ std::unique_ptr<QFile> createUniqueFile(const QString& folder, const QString& fi
     // written meanwhile by someone else is replaced.
     if (file->open(QIODevice::WriteOnly | QIODevice::NewOnly)) return file;
     if (!file->exists()) {
-      throw AppException(QStringLiteral("Cannot create ") + file->fileName() + QStringLiteral(": ") +
-                         file->errorString());
+      throw AppException(translated("file_cannot_be_created").arg(file->fileName(), file->errorString()));
     }
   }
-  throw AppException(QStringLiteral("No free name for ") + fileName + QStringLiteral(" in ") + folder);
+  throw AppException(translated("file_no_free_name").arg(fileName, folder));
 }
 
 QString downloadFileName(const QUrl& url) {
@@ -199,7 +198,7 @@ QCoro::Task<QString> exportAsPdf(QString text) {
   if (file->error() != QFileDevice::NoError || file->size() == 0) {
     const QString why = file->errorString();
     file->remove();
-    throw AppException(QStringLiteral("Cannot write ") + file->fileName() + QStringLiteral(": ") + why);
+    throw AppException(translated("file_cannot_be_written").arg(file->fileName(), why));
   }
   const QString path = file->fileName();
   openWithSystem(path);
@@ -208,7 +207,7 @@ QCoro::Task<QString> exportAsPdf(QString text) {
 
 QCoro::Task<QString> exportAsWord(QString text) {
   const std::optional<QByteArray> templateBytes = AssetBundle::load(QStringLiteral("assets/template.docx"));
-  if (!templateBytes) throw AppException(QStringLiteral("The Word template cannot be read"));
+  if (!templateBytes) throw AppException(translated("word_document_failed"));
   const QByteArray document = DocxTemplate::fill(*templateBytes, QStringLiteral("body"), text);
   const QString path = writeNewFile(QStringLiteral("content.docx"), document);
   openWithSystem(path);

@@ -105,6 +105,10 @@ void addFieldEntries(FieldMessages& fields, const OrderedJsonObject& object, con
 
 namespace Utils {
 
+InvalidPathSegment::InvalidPathSegment()
+    : AppException(Translator::translateOnAnyThread(QStringLiteral("item_without_valid_id"),
+                                                    QStringLiteral("The item has no valid id"))) {}
+
 QVariantMap ResultMap::errorsMap() const {
   QVariantMap map;
   for (const auto& [field, messages] : errors) map.insert(field, messages.value(0));
@@ -331,7 +335,12 @@ ResultMap writeResult(const HttpResponse& response, const QString& successMessag
   if (response.status == 200 || response.status == 201) {
     if (std::optional<ResultMap> refusal = unreadableAnswer(response)) return *refusal;
   }
-  return parseErrors(response.orderedObject(), response.status, successMessage);
+  ResultMap result = parseErrors(response.orderedObject(), response.status, successMessage);
+  // A failure status whose answer says nothing (a proxy's page, an empty or
+  // wordless body) names that status rather than "try again".
+  if (!result.success && result.errors.isEmpty() && result.error == fallbackError() && response.status >= 400)
+    result.error = statusWords(response);
+  return result;
 }
 
 ResultMap deleteResult(const HttpResponse& response, const QString& successMessage) {
@@ -403,14 +412,23 @@ ResultMap parseResponse(const HttpResponse& response) {
   ResultMap result;
   result.success = response.isSuccess();
   result.status = response.status;
+  // A failure status (from 400) whose answer brings no "error" of its own
+  // names that status; below 400 the answer's form is what went wrong.
+  const bool statusSays = response.status >= 400;
   if (!response.isJsonObject()) {
-    if (!result.success) result.error = Translator::translateOr(QStringLiteral("invalid_response_format"), QStringLiteral("Invalid response format"));
+    if (!result.success) {
+      result.error = statusSays ? statusWords(response)
+                                : Translator::translateOr(QStringLiteral("invalid_response_format"),
+                                                         QStringLiteral("Invalid response format"));
+    }
     return result;
   }
   const QJsonObject answer = response.jsonObject();
   if (!result.success) {
     const QString error = messageText(answer.value(QStringLiteral("error")));
-    result.error = error.isEmpty() ? Translator::translateOr(QStringLiteral("unknown_error"), QStringLiteral("Unknown error")) : error;
+    result.error = !error.isEmpty() ? error
+                   : statusSays     ? statusWords(response)
+                                    : Translator::translateOr(QStringLiteral("unknown_error"), QStringLiteral("Unknown error"));
   }
   // The status alone decides the outcome: the answer may not rewrite it.
   for (auto it = answer.constBegin(); it != answer.constEnd(); ++it) {

@@ -102,7 +102,7 @@ struct ResultMap {
 /// An id that cannot stand as a URL path segment (empty, "." or "..").
 class InvalidPathSegment : public AppException {
  public:
-  InvalidPathSegment() : AppException(QStringLiteral("The item has no valid id")) {}
+  InvalidPathSegment();
 };
 
 /// The current language code ("en", "sw", "es" or "fr"): the language in
@@ -147,11 +147,18 @@ class InvalidPathSegment : public AppException {
 /// (helpers/services/list_reader.h).
 
 /// A read the gateway answered with a status it does not take. Its message is
-/// the call's failure text; the status is kept beside it in words.
+/// the call's failure text; the status is kept beside it in words, and its
+/// text form names it after the message ("Exception: Failed to load roles:
+/// 500 Internal Server Error"): the cause is said wherever it shows. A page
+/// that says what failed in a phrase of its own shows the status alone after
+/// it (FailureWords).
 class StatusFailure : public AppException {
  public:
   StatusFailure(QString message, int status, QString statusWords)
       : AppException(std::move(message)), m_status(status), m_statusWords(std::move(statusWords)) {}
+  [[nodiscard]] QString toString() const override {
+    return AppException::toString() + QStringLiteral(": ") + m_statusWords;
+  }
   [[nodiscard]] int status() const { return m_status; }
   /// "502 Bad Gateway".
   [[nodiscard]] const QString& statusWords() const { return m_statusWords; }
@@ -223,7 +230,9 @@ auto readJsonAnswer(const QByteArray& text, const QString& unreadable, Read read
 
 /// A creating or updating call's answer: its body as an object (an empty one
 /// when it is JSON but not an object, or empty), through parseErrors; a
-/// success whose body is not JSON is refused (unreadableAnswer).
+/// success whose body is not JSON is refused (unreadableAnswer), and a failure
+/// status from 400 whose answer gives no words reads as that status
+/// ("502 Bad Gateway", "413 Content Too Large").
 [[nodiscard]] ResultMap writeResult(const HttpResponse& response, const QString& successMessage);
 /// A deleting call's answer: 204 is ResultMap::deleted, anything else as writeResult.
 [[nodiscard]] ResultMap deleteResult(const HttpResponse& response, const QString& successMessage);
@@ -260,10 +269,10 @@ template <typename T, typename Read>
 /// The same with the body's keys sent in the order given.
 [[nodiscard]] QCoro::Task<ResultMap> post(QString url, OrderedFields body);
 /// The result of an answer decided by its status (2xx succeeds): on
-/// failure "error" is the answer's "error", else "Unknown error" ("Invalid
-/// response format" for an answer that is not a JSON object); the answer's
-/// other keys are the extra fields. A 2xx whose body is not JSON is refused
-/// (unreadableAnswer).
+/// failure "error" is the answer's "error", else, from 400, the status in
+/// words, and below it "Unknown error" ("Invalid response format" for an
+/// answer that is not a JSON object); the answer's other keys are the extra
+/// fields. A 2xx whose body is not JSON is refused (unreadableAnswer).
 [[nodiscard]] ResultMap parseResponse(const HttpResponse& response);
 
 /// The id percent-encoded as one URL path segment; refuses an empty id.

@@ -10,6 +10,8 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <QLoggingCategory>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QSettings>
 
 #include <cmath>
@@ -22,6 +24,13 @@ std::optional<QHash<QString, QString>>& table() {
   return t;
 }
 
+// Held while the window thread replaces the table and while another thread
+// reads it (the window thread reads it without: it is the only one to write).
+QMutex& tableLock() {
+  static QMutex lock;
+  return lock;
+}
+
 QString& loadedCode() {
   static QString code = QStringLiteral("en");
   return code;
@@ -31,6 +40,7 @@ QString& loadedCode() {
 const std::optional<QHash<QString, QString>>& Translator::translations() { return table(); }
 
 void Translator::resetForTesting() {
+  const QMutexLocker locker(&tableLock());
   table().reset();
   loadedCode() = QStringLiteral("en");
 }
@@ -59,6 +69,11 @@ QString Translator::translateOr(const QString& key, const QString& fallback) {
     if (it != current->constEnd()) return *it;
   }
   return fallback;
+}
+
+QString Translator::translateOnAnyThread(const QString& key, const QString& fallback) {
+  const QMutexLocker locker(&tableLock());
+  return translateOr(key, fallback);
 }
 
 QString Translator::autoTranslate(const QString& key) {
@@ -118,8 +133,11 @@ QCoro::Task<bool> Translator::changeLanguage(Language language, bool updateStora
     }
     texts.insert(it.key(), text);
   }
-  table() = std::move(texts);
-  loadedCode() = language.code();
+  {
+    const QMutexLocker locker(&tableLock());
+    table() = std::move(texts);
+    loadedCode() = language.code();
+  }
 
   if (updateStorageApi) {
     try {

@@ -20,6 +20,9 @@ class Translator {
   /// ("image", "multiple_choice") that the table may not know, shown as it
   /// came, or a kit message whose English text is written beside its key.
   [[nodiscard]] static QString translateOr(const QString& key, const QString& fallback);
+  /// translateOr on any thread (a reader's words on a worker): the table is
+  /// read while no language change replaces it.
+  [[nodiscard]] static QString translateOnAnyThread(const QString& key, const QString& fallback);
   /// The fallback words: the key split on "_", each part capitalised, joined by
   /// blanks; a key with an empty part stays as it is. Records the key.
   [[nodiscard]] static QString autoTranslate(const QString& key);
