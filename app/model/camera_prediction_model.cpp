@@ -1,6 +1,7 @@
 #include "camera_prediction_model.h"
 
 #include "helpers/services/json_decoder.h"
+#include "helpers/utils/formatters.h"
 #include "helpers/utils/json_utils.h"
 
 #include <QJsonDocument>
@@ -34,6 +35,9 @@ void collectValues(const QJsonValue& value, QStringList& values) {
     for (const QJsonValue& inner : value.toObject()) collectValues(inner, values);
   } else if (value.isArray()) {
     for (const QJsonValue& inner : value.toArray()) collectValues(inner, values);
+  } else if (value.isDouble()) {
+    // Spoken in the language's form ("0,99").
+    values << Utils::localDecimal(Utils::jsonPlainText(value));
   } else if (!value.isNull() && !value.isUndefined()) {
     values << Utils::jsonPlainText(value);
   }

@@ -202,7 +202,7 @@ void TestServices::readFailuresSayWhich() {
     }
     QFAIL("the read succeeded");
   } catch (const AppException& error) {
-    QCOMPARE(error.message(), message);
+    QCOMPARE(failureWords(error), message);
   }
   const RecordedRequest sent = m_gateway->last();
   QCOMPARE(sent.header("Content-Type"), QStringLiteral("application/json"));
@@ -373,12 +373,14 @@ void TestServices::budgetSnapsToTheSlidersSteps() {
 void TestServices::statusColours_data() {
   QTest::addColumn<QString>("status");
   QTest::addColumn<QColor>("colour");
-  QTest::newRow("approved") << "approved" << QColor(0x17, 0xA4, 0x97);
-  QTest::newRow("Approved") << "APPROVED" << QColor(0x17, 0xA4, 0x97);
-  QTest::newRow("rejected") << "Rejected" << QColor(0xD4, 0x52, 0x6E);
-  QTest::newRow("pending") << "pending" << QColor(0xFE, 0xC2, 0x0D);
-  QTest::newRow("empty") << "" << QColor(0xFE, 0xC2, 0x0D);
-  QTest::newRow("other") << "in_review" << QColor(0xFE, 0xC2, 0x0D);
+  QTest::addColumn<QString>("shown");
+  QTest::newRow("approved") << "approved" << QColor(0x17, 0xA4, 0x97) << "APPROVED";
+  QTest::newRow("Approved") << "APPROVED" << QColor(0x17, 0xA4, 0x97) << "APPROVED";
+  QTest::newRow("rejected") << "Rejected" << QColor(0xD4, 0x52, 0x6E) << "REJECTED";
+  QTest::newRow("pending") << "pending" << QColor(0xFE, 0xC2, 0x0D) << "PENDING";
+  QTest::newRow("empty") << "" << QColor(0xFE, 0xC2, 0x0D) << "";
+  QTest::newRow("in review") << "in_review" << QColor(0xFE, 0xC2, 0x0D) << "IN REVIEW";
+  QTest::newRow("unknown to the table") << "on_hold" << QColor(0xFE, 0xC2, 0x0D) << "ON_HOLD";
 }
 
 void TestServices::statusColours() {
@@ -386,11 +388,11 @@ void TestServices::statusColours() {
   QFETCH(QColor, colour);
   QCOMPARE(ServicesController::statusColor(status), colour);
 
-  // The table's chip: the status upper case in its colour.
+  // The table's chip: the status in words, upper case, in its colour.
   ServiceRequestListModel model;
   UserMiniServiceRequest r = UserMiniServiceRequest::fromJson(request(1, status));
   model.setRecords({r});
-  QCOMPARE(model.data(model.index(0), model.roleOf("statusText")).toString(), status.toUpper());
+  QTEST(model.data(model.index(0), model.roleOf("statusText")).toString(), "shown");
   QCOMPARE(model.data(model.index(0), model.roleOf("statusColor")).value<QColor>(), colour);
 }
 

@@ -7,6 +7,7 @@
 #include "helpers/utils/async.h"
 #include "support/await_task.h"
 #include "support/scripted_file_picker.h"
+#include "support/test_environment.h"
 
 #include <QApplication>
 #include <QDir>
@@ -87,17 +88,23 @@ void TestFilePicker::acceptsByExtension() {
 }
 
 void TestFilePicker::nameFilter_data() {
+  QTest::addColumn<QString>("language");
   QTest::addColumn<QStringList>("extensions");
   QTest::addColumn<QString>("filter");
 
-  QTest::newRow("one") << QStringList{"csv"} << "Files (*.csv *.CSV)";
-  QTest::newRow("dot and case given") << QStringList{".JSON", "json"} << "Files (*.json *.JSON)";
-  QTest::newRow("several") << QStringList{"xls", "xlsx"} << "Files (*.xls *.XLS *.xlsx *.XLSX)";
-  QTest::newRow("any type") << QStringList{} << "";
+  QTest::newRow("one") << "en" << QStringList{"csv"} << "Files (*.csv *.CSV)";
+  QTest::newRow("dot and case given") << "en" << QStringList{".JSON", "json"} << "Files (*.json *.JSON)";
+  QTest::newRow("several") << "en" << QStringList{"xls", "xlsx"} << "Files (*.xls *.XLS *.xlsx *.XLSX)";
+  QTest::newRow("any type") << "en" << QStringList{} << "";
+  QTest::newRow("in French") << "fr" << QStringList{"csv"} << "Fichiers (*.csv *.CSV)";
 }
 
 void TestFilePicker::nameFilter() {
+  QFETCH(QString, language);
   QFETCH(QStringList, extensions);
+  TestEnvironment env;
+  env.initStorage();
+  TestEnvironment::useLanguage(language);
   QTEST(NativeFilePicker::nameFilter(extensions), "filter");
 }
 

@@ -4,6 +4,8 @@
 #include "helpers/widgets/reader_accessible.h"
 #include "startup.h"
 
+#include <QAccessible>
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -16,6 +18,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTextDocumentFragment>
 #include <QTextLayout>
 #include <QTextOption>
 #include <QTest>
@@ -642,6 +645,38 @@ QStringList ViewHarness::shownTexts() const {
   return shownTexts;
 }
 
+namespace {
+
+void collectHeard(QQuickItem* item, QStringList& heard) {
+  if (item == nullptr || !item->isVisible() || item->opacity() <= 0.01) return;
+  const auto add = [&heard](const QString& text) {
+    const QString trimmed = text.trimmed();
+    if (!trimmed.isEmpty() && !heard.contains(trimmed)) heard << trimmed;
+  };
+  // A password field's text is bullets, and nobody's words; a rich text
+  // area's text is read as its words, not its markup.
+  if (item->inherits("QQuickTextInput") && item->property("echoMode").toInt() == 0) add(item->property("text").toString());
+  if (item->inherits("QQuickTextEdit")) {
+    const QString text = item->property("text").toString();
+    add(item->property("textFormat").toInt() == Qt::RichText ? QTextDocumentFragment::fromHtml(text).toPlainText() : text);
+  }
+  if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item)) {
+    add(accessible->text(QAccessible::Name));
+    add(accessible->text(QAccessible::Description));
+  }
+  for (QQuickItem* child : item->childItems()) collectHeard(child, heard);
+}
+
+}  // namespace
+
+QStringList ViewHarness::heardTexts() const {
+  QStringList heard;
+  if (!m_window) return heard;
+  waitForFrame();
+  collectHeard(m_window->contentItem(), heard);
+  return heard;
+}
+
 QStringList ViewHarness::textFitFaults() const {
   QStringList faults;
   if (!m_window) return faults;
@@ -769,8 +804,11 @@ QStringList ViewHarness::contrastFaults(const QList<ColourPair>& allowed) const 
     if (!isText(text)) continue;
     const bool glyph = kitType(text, "MyIcon");
     const bool kitText = text->parentItem() != nullptr && kitType(text->parentItem(), "MyText");
-    if (!glyph && !kitText) continue;
+    // A text field's placeholder, shown while the field is empty.
+    const bool placeholder = text->inherits("QQuickPlaceholderText");
+    if (!glyph && !kitText && !placeholder) continue;
     if (text->property("text").toString().trimmed().isEmpty() || !effectivelyEnabled(text)) continue;
+    if (placeholder && !shown(text)) continue;
     const QColor colour = text->property("color").value<QColor>();
     const qreal textAlpha = colour.alphaF() * effectiveOpacity(text);
     if (textAlpha <= 0.01) continue;
@@ -803,14 +841,14 @@ QStringList ViewHarness::contrastFaults(const QList<ColourPair>& allowed) const 
     const QRgb foreground = over(colour.rgb(), textAlpha, background);
     const QFont font = text->property("font").value<QFont>();
     const bool large = font.pixelSize() >= 24 || (font.pixelSize() >= 18.5 && font.weight() >= QFont::DemiBold);
-    const double needed = glyph || large ? 3.0 : 4.5;
+    const double needed = placeholder ? 4.5 : glyph || large ? 3.0 : 4.5;
     const double ratio = contrast(foreground, background);
     if (ratio + 1e-6 >= needed) continue;
     if (allowed.contains(ColourPair{colour.rgb() | 0xFF000000u, background}) ||
         allowed.contains(ColourPair{foreground, background}))
       continue;
     faults << QStringLiteral("%1 %2 on %3: %4:1 (needs %5): \"%6\" (%7)")
-                  .arg(glyph ? QStringLiteral("glyph") : QStringLiteral("text"),
+                  .arg(glyph ? QStringLiteral("glyph") : placeholder ? QStringLiteral("placeholder") : QStringLiteral("text"),
                        QColor(foreground).name().toUpper(), QColor(background).name().toUpper())
                   .arg(ratio, 0, 'f', 2)
                   .arg(needed, 0, 'f', 1)

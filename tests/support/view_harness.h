@@ -114,6 +114,10 @@ class ViewHarness {
   /// pop-ups), each once, in the order the items are met: every text item's
   /// text (a field's placeholder included), glyphs left out.
   [[nodiscard]] QStringList shownTexts() const;
+  /// The texts a user meets there without their being drawn as text items:
+  /// what the shown fields hold, and the names and descriptions a screen
+  /// reader gives the shown items, each once.
+  [[nodiscard]] QStringList heardTexts() const;
 
   /// A colour pair drawn by the kit: a text or glyph on what lies under it.
   struct ColourPair {
@@ -128,9 +132,10 @@ class ViewHarness {
   /// menu and its selected entry on its highlight (light); white on the gallery's
   /// dismissible alerts' colours; the gallery's links at fixed opacities.
   [[nodiscard]] static QList<ColourPair> paletteFixedPairs();
-  /// The kit's texts (MyText) and glyphs (MyIcon) shown in the window whose
-  /// contrast with what is painted under them is below 4.5:1 for text (3:1
-  /// for large text) and 3:1 for glyphs, apart from the `allowed` pairs.
+  /// The kit's texts (MyText), glyphs (MyIcon) and the text fields'
+  /// placeholders shown in the window whose contrast with what is painted
+  /// under them is below 4.5:1 for text and placeholders (3:1 for large text)
+  /// and 3:1 for glyphs, apart from the `allowed` pairs.
   /// Texts of disabled items are not counted; texts that are fading are
   /// measured once their fade has ended.
   [[nodiscard]] QStringList contrastFaults(const QList<ColourPair>& allowed = paletteFixedPairs()) const;

@@ -30,7 +30,9 @@
 #include "helpers/services/storage/local_storage.h"
 #include "helpers/theme/app_notifier.h"
 #include "helpers/theme/theme_customizer.h"
+#include "helpers/utils/json_utils.h"
 #include "helpers/utils/message_hub.h"
+#include "helpers/widgets/date_picking.h"
 #include "route/auth_state.h"
 #include "route/navigation_service.h"
 #include "route/routes_name.h"
@@ -45,13 +47,16 @@
 #include <QMetaProperty>
 #include <QJsonDocument>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QSet>
+#include <QTextDocumentFragment>
 #include <QTest>
 
 #include <algorithm>
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 namespace {
@@ -105,31 +110,11 @@ QString smokeAddress(const RouteEntry& entry) {
   return path;
 }
 
-/// Whether the page's loads are in: no controller of a page has its
-/// "loading" or a "<thing>Loading" flag set.
-/// Faults the sample world shows that are still to be mended in their own
-/// areas: a fault that holds one of these is logged as known, not counted.
-/// A line goes once its fault is mended.
-const char* const kKnownFaults[] = {
-    // Faint glyphs: the success- and warning-tinted row actions (light), the
-    // account cards' glyphs of the account choice (dark).
-    "glyph #17A497 on #DEF2F0",
-    "glyph #FEC20D on #FFF6DD",
-    "glyph #275AC5 on #1D273C",
-};
-
-/// Fails the running test with its faults other than the known ones, each
-/// on a line of its own (the test's message keeps only the first lines of a
-/// long list).
+/// Fails the running test with its faults, each on a line of its own (the
+/// test's message keeps only the first lines of a long list).
 void smokeReport(const QStringList& faults) {
-  int counted = 0;
-  for (const QString& fault : faults) {
-    const bool known = std::any_of(std::begin(kKnownFaults), std::end(kKnownFaults),
-                                   [&fault](const char* known) { return fault.contains(QLatin1String(known)); });
-    qInfo().noquote() << (known ? "known fault:" : "fault:") << fault;
-    counted += known ? 0 : 1;
-  }
-  QVERIFY2(counted == 0, qPrintable(QString::number(counted) + QStringLiteral(" faults, listed above")));
+  for (const QString& fault : faults) qInfo().noquote() << "fault:" << fault;
+  QVERIFY2(faults.isEmpty(), qPrintable(QString::number(faults.size()) + QStringLiteral(" faults, listed above")));
 }
 
 /// The application's own pages: the sign-in pages and the left menu's. (The
@@ -139,40 +124,157 @@ bool smokeOwnPage(const RouteEntry& entry) {
          entry.path == RoutesName::selectAccount();
 }
 
-/// The English table's texts (trimmed) whose key has another text in the
-/// current language: none of them may show on an own page in that language.
-QSet<QString> smokeEnglishReplaced() {
-  const auto table = [](const QString& code) {
-    return QJsonDocument::fromJson(
-               AssetBundle::load(QStringLiteral("assets/lang/") + code + QStringLiteral(".json")).value_or(QByteArray()))
-        .object();
-  };
-  const QJsonObject english = table(QStringLiteral("en"));
-  const QJsonObject other = table(AppNotifier::instance()->languageCode());
-  QSet<QString> texts;
-  for (auto it = english.constBegin(); it != english.constEnd(); ++it) {
-    const QString text = it.value().toString().trimmed();
-    if (!text.isEmpty() && other.value(it.key()).toString().trimmed() != text) texts.insert(text);
+/// The texts the gateways of a pass sent (every text and key of their JSON
+/// answers, the plain text forms of their records' inner objects, and their
+/// plain-text answers), in lower case: on a page they are the user's data,
+/// not norvia's words.
+class GatewayTexts {
+ public:
+  /// Gathers what the gateway answers from now on (on its threads).
+  void watch(FakeGateway& gateway) {
+    gateway.setObserver([this](const RecordedRequest&, const FakeResponse& answer) {
+      QSet<QString> found;
+      QJsonParseError error{};
+      const QJsonDocument document = QJsonDocument::fromJson(answer.body, &error);
+      if (error.error == QJsonParseError::NoError) {
+        gather(document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object()), found);
+      } else if (!answer.body.contains('<')) {
+        found.insert(QString::fromUtf8(answer.body).simplified().toLower());
+      }
+      const std::lock_guard lock(m_mutex);
+      m_texts.unite(found);
+    });
   }
-  return texts;
+  /// What was gathered, the longest first; texts under three characters left out.
+  [[nodiscard]] QStringList texts() const {
+    QStringList texts;
+    {
+      const std::lock_guard lock(m_mutex);
+      for (const QString& text : m_texts)
+        if (text.size() >= 3) texts << text;
+    }
+    std::sort(texts.begin(), texts.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    return texts;
+  }
+
+ private:
+  static void gather(const QJsonValue& value, QSet<QString>& found) {
+    if (value.isString()) {
+      found.insert(value.toString().simplified().toLower());
+      // A record sent as a JSON text, shown in its plain text form.
+      const QJsonDocument inner = QJsonDocument::fromJson(value.toString().toUtf8());
+      if (inner.isObject()) found.insert(Utils::jsonPlainText(inner.object()).simplified().toLower());
+    } else if (value.isArray()) {
+      for (const QJsonValue& item : value.toArray()) gather(item, found);
+    } else if (value.isObject()) {
+      const QJsonObject object = value.toObject();
+      for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+        found.insert(it.key().toLower());
+        gather(it.value(), found);
+        // A record a page shows in its plain text form ("{label: car, score: 0.95}").
+        if (it.value().isObject()) found.insert(Utils::jsonPlainText(it.value()).simplified().toLower());
+      }
+    }
+  }
+
+  mutable std::mutex m_mutex;
+  QSet<QString> m_texts;
+};
+
+/// The words (in lower case, two letters or more) of a text table's values.
+QSet<QString> smokeTableWords(const QString& code) {
+  static const QRegularExpression word(QStringLiteral("\\p{L}(?:[\\p{L}']|/\\p{L})*"));
+  const QJsonObject table =
+      QJsonDocument::fromJson(
+          AssetBundle::load(QStringLiteral("assets/lang/") + code + QStringLiteral(".json")).value_or(QByteArray()))
+          .object();
+  QSet<QString> words;
+  for (auto it = table.constBegin(); it != table.constEnd(); ++it) {
+    auto matches = word.globalMatch(it.value().toString());
+    while (matches.hasNext()) {
+      const QString found = matches.next().captured().toLower();
+      if (found.size() >= 2) words.insert(found);
+    }
+  }
+  return words;
 }
 
-/// The texts of the English table a page shows where its language has words
-/// of its own.
-QStringList smokeEnglishLeft(const ViewHarness& view) {
+/// The text with what the gateway sent taken out: a text the page cut short
+/// ("Bake a cake…") where the gateway sent it whole, then every text it sent
+/// where it stands as whole words (its case aside); markup is read as its
+/// words, and addresses (e-mail, web) go whole.
+QString smokeOwnWords(const QString& shown, const QStringList& gateway) {
+  QString text = (shown.contains(QLatin1Char('<')) && Qt::mightBeRichText(shown)
+                      ? QTextDocumentFragment::fromHtml(shown).toPlainText()
+                      : shown)
+                     .simplified()
+                     .toLower();
+  static const QRegularExpression address(QStringLiteral("\\S+@\\S+|\\b\\w+://\\S+"));
+  text.replace(address, QStringLiteral(" "));
+  static const QRegularExpression cut(QStringLiteral("\\.\\.\\.|…"));
+  for (qsizetype end = text.indexOf(cut); end >= 0; end = text.indexOf(cut, end + 1)) {
+    // The longest run of whole words just before the ellipsis that the
+    // gateway sent as the start of a text.
+    for (qsizetype from = 0; from + 3 <= end; ++from) {
+      if (from > 0 && text.at(from - 1).isLetterOrNumber()) continue;
+      const QString start = text.mid(from, end - from).trimmed();
+      if (start.size() < 3 ||
+          std::none_of(gateway.cbegin(), gateway.cend(), [&start](const QString& sent) { return sent.startsWith(start); }))
+        continue;
+      text.replace(from, end - from, QString(end - from, QLatin1Char(' ')));
+      break;
+    }
+  }
+  const auto letter = [&text](qsizetype at) { return at >= 0 && at < text.size() && text.at(at).isLetter(); };
+  for (const QString& sent : gateway) {
+    for (qsizetype at = text.indexOf(sent); at >= 0; at = text.indexOf(sent, at + 1)) {
+      if (letter(at - 1) || letter(at + sent.size())) continue;
+      text.replace(at, sent.size(), QStringLiteral(" "));
+    }
+  }
+  return text;
+}
+
+/// What of norvia's own words a page shows or says in English where its
+/// language is another: every text drawn, held by a field or given to a
+/// screen reader, less what the gateway sent, is read word by word against
+/// the words of the English table that the current language's table does
+/// not have; and a number written with the English decimal point where the
+/// language's is another.
+QStringList smokeEnglishLeft(const ViewHarness& view, const GatewayTexts& gateway) {
   static QString language;
   static QSet<QString> english;
-  if (language != AppNotifier::instance()->languageCode()) {
-    language = AppNotifier::instance()->languageCode();
-    english = smokeEnglishReplaced();
+  const QString code = AppNotifier::instance()->languageCode();
+  if (language != code) {
+    language = code;
+    english = smokeTableWords(QStringLiteral("en")).subtract(smokeTableWords(code));
   }
+  static const QRegularExpression word(QStringLiteral("\\p{L}(?:[\\p{L}']|/\\p{L})*"));
+  static const QRegularExpression englishNumber(QStringLiteral("\\d\\.\\d"));
+  const bool pointIsEnglish = DatePicking::localeOf(code).decimalPoint() == QLatin1String(".");
+  const QStringList sent = gateway.texts();
   QStringList left;
-  for (const QString& text : view.shownTexts()) {
-    if (english.contains(text)) left << QLatin1Char('"') + text + QLatin1String("\" is the English table's");
+  QStringList texts = view.shownTexts();
+  for (const QString& heard : view.heardTexts())
+    if (!texts.contains(heard)) texts << heard;
+  for (const QString& text : std::as_const(texts)) {
+    const QString own = smokeOwnWords(text, sent);
+    QStringList words;
+    auto matches = word.globalMatch(own);
+    while (matches.hasNext()) {
+      const QString found = matches.next().captured();
+      if (english.contains(found) && !words.contains(found)) words << found;
+    }
+    if (!words.isEmpty())
+      left << QStringLiteral("English (%1) in \"%2\"").arg(words.join(QStringLiteral(", ")), text.left(80));
+    if (!pointIsEnglish && own.contains(englishNumber))
+      left << QStringLiteral("a number in the English form in \"%1\"").arg(text.left(80));
   }
   return left;
 }
 
+/// Whether the page's loads are in: no controller of a page has its
+/// "loading" or a "<thing>Loading" flag set.
 bool smokePageLoaded() {
   for (QObject* controller : ControllerRegistry::instance()->routeControllers()) {
     const QMetaObject* type = controller->metaObject();
@@ -201,6 +303,8 @@ class TestRouteSmoke : public QObject {
   /// signed in.
   struct Pass {
     TestEnvironment env;
+    /// What the gateways sent (they answer until they are gone, so it outlives them).
+    GatewayTexts gatewayTexts;
     FakeGateway server;
     DevGateway gateway{server, 3600};
     /// A gateway that fails every call, for the failed pages.
@@ -212,21 +316,28 @@ class TestRouteSmoke : public QObject {
 
   /// A window of this width in the sample world, nobody signed in yet; with
   /// `failing`, the demo user signed in and every later call answered "500
-  /// Server error" instead.
+  /// Server error" instead (or as failAll() says).
   static std::unique_ptr<Pass> startPass(int width, bool failing = false) {
     auto pass = std::make_unique<Pass>();
     pass->env.initStorage();
+    pass->gatewayTexts.watch(pass->server);
     startDevGateway(pass->gateway);
     AppConstant::setApiBaseUrl(pass->server.apiBaseUrl());
     if (failing) {
       if (!signIn(*pass, false)) return nullptr;
       pass->failing = std::make_unique<FakeGateway>();
-      for (const char* method : {"GET", "POST"})
-        pass->failing->on(method, "/*", FakeResponse::json(500, QJsonObject{{"detail", "Server error."}}));
+      pass->gatewayTexts.watch(*pass->failing);
+      failAll(*pass, FakeResponse::json(500, QJsonObject{{"detail", "Server error."}}));
       AppConstant::setApiBaseUrl(pass->failing->apiBaseUrl());
     }
     if (!pass->view.start(width, 800)) return nullptr;
     return pass;
+  }
+
+  /// The failing gateway answers every call so from now on.
+  static void failAll(Pass& pass, const FakeResponse& answer) {
+    pass.failing->clearRoutes();
+    for (const char* method : {"GET", "POST"}) pass.failing->on(method, "/*", answer);
   }
 
   /// Signs in as the demo user, or as the owner acting for the first
@@ -273,7 +384,7 @@ class TestRouteSmoke : public QObject {
     if (checks & TextFit) faults << pass.view.textFitFaults();
     if (checks & Contrast) faults << pass.view.contrastFaults();
     if (checks & Names) faults << accessibilityFaults(pass.view.window(), pass.view.currentPage());
-    if ((checks & EnglishLeft) && smokeOwnPage(entry)) faults << smokeEnglishLeft(pass.view);
+    if ((checks & EnglishLeft) && smokeOwnPage(entry)) faults << smokeEnglishLeft(pass.view, pass.gatewayTexts);
     const QStringList messages = ViewHarness::messages();
     if (!messages.isEmpty()) faults << messages.join(QLatin1Char('\n'));
     ViewHarness::clearMessages();
@@ -412,8 +523,10 @@ class TestRouteSmoke : public QObject {
   // A failed load shows the same way on every page of a kind: the scaffold's
   // failure in place of the page's body (a list page, a record's page), or
   // the failure in place of a list on a page that shows more (a prediction
-  // page's history, the gallery of images). One page of each kind, at the
-  // small and the default width: its texts fit in every language, a screen
+  // page's history, the gallery of images). One page of each kind, each
+  // answered badly in its own way (a proxy's page, a text that is not JSON,
+  // JSON of the wrong shape, nothing), at the small and the default width:
+  // its texts fit in every language and say what went wrong in it, a screen
   // reader can name it, and it reads in both themes.
   void failedPagesAsAUserSeesThem_data() {
     QTest::addColumn<int>("width");
@@ -428,7 +541,7 @@ class TestRouteSmoke : public QObject {
         const bool english = language == QLatin1String("en");
         const bool dark = language == QLatin1String("sw");
         QTest::addRow("%d %s", width, code) << width << language << int(dark ? AppNotifier::Dark : AppNotifier::Light)
-                                            << (TextFit | (english ? Names | Contrast : 0) | (dark ? Contrast : 0));
+                                            << (TextFit | (english ? Names | Contrast : EnglishLeft) | (dark ? Contrast : 0));
         any = true;
       }
     }
@@ -444,9 +557,16 @@ class TestRouteSmoke : public QObject {
     AppNotifier::instance()->setThemeMode(AppNotifier::Mode(mode));
     awaitTask(AppNotifier::instance()->changeLanguage(Language::getLanguageFromCode(language)));
     ViewHarness::clearMessages();
+    const QList<std::pair<QString, FakeResponse>> kinds{
+        {RoutesName::projects(),
+         FakeResponse::text(502, "<html><body><h1>502 Bad Gateway</h1></body></html>", "text/html")},
+        {RoutesName::dataAnalyticsDataset(), FakeResponse::text(200, "Service unavailable")},
+        {RoutesName::predictionsText(), FakeResponse::text(200, "\"ready\"", "application/json")},
+        {RoutesName::images(), FakeResponse::empty(200)},
+    };
     QStringList faults;
-    for (const QString& route : {RoutesName::projects(), RoutesName::dataAnalyticsDataset(), RoutesName::predictionsText(),
-                                 RoutesName::images()}) {
+    for (const auto& [route, answer] : kinds) {
+      failAll(*pass, answer);
       const RouteEntry entry = *std::find_if(NavigationService::table().cbegin(), NavigationService::table().cend(),
                                              [&route](const RouteEntry& e) { return e.path == route; });
       QStringList seen = openAndCheck(*pass, entry, checks);

@@ -1,5 +1,7 @@
 #include "file_picker.h"
 
+#include "helpers/services/localizations/translator.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -52,7 +54,7 @@ QString NativeFilePicker::nameFilter(const QStringList& extensions) {
     }
   }
   if (patterns.isEmpty()) return {};
-  return QStringLiteral("Files (%1)").arg(patterns.join(QLatin1Char(' ')));
+  return Translator::translate(QStringLiteral("files_of_types")).arg(patterns.join(QLatin1Char(' ')));
 }
 
 QString NativeFilePicker::startFolder() const {

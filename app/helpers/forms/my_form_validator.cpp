@@ -1,6 +1,7 @@
 #include "my_form_validator.h"
 
 #include "helpers/services/localizations/translator.h"
+#include "helpers/theme/app_notifier.h"
 #include "helpers/utils/json_utils.h"
 
 #include <QJsonValue>
@@ -18,7 +19,21 @@ QString labelFromName(const QString& name) {
 
 }  // namespace
 
-MyFormValidator::MyFormValidator(QObject* parent) : QObject(parent) {}
+MyFormValidator::MyFormValidator(QObject* parent) : QObject(parent) {
+  connect(AppNotifier::instance(), &AppNotifier::languageChanged, this, &MyFormValidator::sayAgain);
+}
+
+void MyFormValidator::sayAgain() {
+  QVariantMap shown = m_fieldErrors;
+  for (auto it = shown.begin(); it != shown.end(); ++it) {
+    if (m_gatewayShown.contains(it.key())) continue;
+    if (std::optional<QString> message = runValidation(it.key(), m_shownValues.value(it.key()))) *it = *message;
+  }
+  if (shown != m_fieldErrors) {
+    m_fieldErrors = shown;
+    emit fieldErrorsChanged();
+  }
+}
 
 void MyFormValidator::addField(const QString& name, FieldOptions options) {
   if (!m_fields.contains(name)) m_order.append(name);
@@ -121,11 +136,18 @@ QVariant MyFormValidator::currentValue(const QString& name) const {
 bool MyFormValidator::validateForm() {
   if (!anythingMounted()) return false;
   QVariantMap shown;
+  m_shownValues.clear();
+  m_gatewayShown.clear();
   // Copied: registering a field from a rule must not disturb the walk.
   const QStringList names = m_order;
   for (const QString& name : names) {
     if (!m_formKey && !m_mounted.contains(name)) continue;
-    if (std::optional<QString> message = runValidation(name, currentValue(name))) shown.insert(name, *message);
+    const QVariant value = currentValue(name);
+    if (std::optional<QString> message = runValidation(name, value)) {
+      shown.insert(name, *message);
+      m_shownValues.insert(name, value);
+      if (!getError(name).isNull()) m_gatewayShown.insert(name);
+    }
   }
   if (shown != m_fieldErrors) {
     m_fieldErrors = shown;
@@ -139,6 +161,8 @@ void MyFormValidator::resetForm() {
   for (const QPointer<TextFieldController>& controller : std::as_const(m_controllers)) {
     if (controller) controller->clear();
   }
+  m_shownValues.clear();
+  m_gatewayShown.clear();
   if (!m_fieldErrors.isEmpty()) {
     m_fieldErrors.clear();
     emit fieldErrorsChanged();

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QQmlEngine>
 #include <QString>
 #include <QStringList>
@@ -40,7 +41,10 @@ struct MyFormFieldOptions {
 /// reports its value with `setValue`), mounts itself by name while it is shown
 /// (the kit's FormField does), and shows `fieldErrors[name]` under it after
 /// `validateForm()`. Only mounted fields are validated, as only they are on
-/// screen; no view item ever reaches the controller.
+/// screen; no view item ever reaches the controller. The messages shown
+/// follow a change of language: those of the form's own rules are said again
+/// in the new language, for the values they were given (the gateway's keep
+/// its words).
 class MyFormValidator : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -125,6 +129,8 @@ class MyFormValidator : public QObject {
   };
 
   std::optional<QString> runValidation(const QString& name, const QVariant& value);
+  /// The shown messages of the form's own rules again, in the current language.
+  void sayAgain();
   [[nodiscard]] QVariant currentValue(const QString& name) const;
   [[nodiscard]] bool anythingMounted() const { return m_formKey || !m_mounted.isEmpty(); }
 
@@ -136,4 +142,8 @@ class MyFormValidator : public QObject {
   QPointer<QObject> m_formKey;
   QHash<QString, int> m_mounted;
   QVariantMap m_fieldErrors;
+  /// The value each shown message was given for, and the fields whose shown
+  /// message is the gateway's.
+  QVariantMap m_shownValues;
+  QSet<QString> m_gatewayShown;
 };

@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QTimeZone>
 
+#include <cmath>
+
 namespace {
 
 // English texts keep the forms the lists have always had, in US English
@@ -148,6 +150,39 @@ QString getDateStringFromDateTime(const QDateTime& dateTime, bool showMonthShort
          QLatin1Char('/') + QString::number(date.year());
 }
 
+QString numberText(double value, int decimals) { return numberText(value, decimals, currentCode()); }
+
+QString numberText(double value, int decimals, const QString& languageCode) {
+  QLocale locale = localeOf(languageCode);
+  locale.setNumberOptions(QLocale::OmitGroupSeparator);
+  return locale.toString(value, 'f', decimals);
+}
+
+QString localDecimal(const QString& number) {
+  static const QRegularExpression decimal(QStringLiteral(R"(^-?\d+\.\d+$)"));
+  if (!decimal.match(number).hasMatch()) return number;
+  QString text = number;
+  return text.replace(QLatin1Char('.'), localeOf(currentCode()).decimalPoint());
+}
+
+std::optional<double> readDecimal(const QString& text) {
+  QString plain = text.trimmed();
+  plain.replace(localeOf(currentCode()).decimalPoint(), QStringLiteral("."));
+  bool ok = false;
+  const double value = QLocale::c().toDouble(plain, &ok);
+  if (!ok || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+QString percentText(double value, int decimals) { return percentText(value, decimals, currentCode()); }
+
+QString percentText(double value, int decimals, const QString& languageCode) {
+  const QString number = numberText(value, decimals, languageCode);
+  // French and Spanish set the sign apart, on the number's line.
+  const bool apart = languageCode == QLatin1String("fr") || languageCode == QLatin1String("es");
+  return apart ? number + QChar(0x00A0) + QLatin1Char('%') : number + QLatin1Char('%');
+}
+
 QString getStorageStringFromByte(qint64 bytes) {
   static const char* const units[] = {" KB", " MB", " GB", " TB"};
   double values[5];
@@ -161,7 +196,7 @@ QString getStorageStringFromByte(qint64 bytes) {
 
 QString toUtcIsoString(const QString& text) {
   const std::optional<QDateTime> parsed = parseIsoDateTime(text);
-  if (!parsed) throw AppException(QStringLiteral("Invalid date format: ") + text);
+  if (!parsed) throw AppException(translated("invalid_date_format").arg(text));
   return parsed->toUTC().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'"));
 }
 

@@ -42,6 +42,23 @@ namespace Utils {
 [[nodiscard]] QString getDateStringFromDateTime(const QDateTime& dateTime, bool showMonthShort = false);
 [[nodiscard]] QString getDateStringFromDateTime(const QDateTime& dateTime, bool showMonthShort,
                                                 const QString& languageCode);
+/// A number with `decimals` digits after the current language's decimal sign
+/// and no grouping: "5173.14" in English and Kiswahili, "5173,14" in French
+/// and Spanish.
+[[nodiscard]] QString numberText(double value, int decimals);
+[[nodiscard]] QString numberText(double value, int decimals, const QString& languageCode);
+/// A number written in the C form ("23.7", "-1.2921", "8.0") with the current
+/// language's decimal sign ("23,7" in French); other texts as they are.
+[[nodiscard]] QString localDecimal(const QString& number);
+/// A number a user typed, with "." or the current language's decimal sign;
+/// none when it is no finite number.
+[[nodiscard]] std::optional<double> readDecimal(const QString& text);
+/// A share in percent (`value` 69.6 for 69.6 %) in the current language's
+/// form: "69.6%" in English and Kiswahili, "69,6 %" in French and Spanish
+/// (the number and its sign kept together on a line).
+[[nodiscard]] QString percentText(double value, int decimals);
+[[nodiscard]] QString percentText(double value, int decimals, const QString& languageCode);
+
 /// "512.00 Bytes", "1.50 KB", "1.00 GB" (powers of 1024, two decimals).
 [[nodiscard]] QString getStorageStringFromByte(qint64 bytes);
 /// The moment of a date-time text (local when it names no zone) in UTC:

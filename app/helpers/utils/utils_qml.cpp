@@ -53,6 +53,8 @@ QString UtilsQml::getDateStringFromDateTime(const QDateTime& dateTime, bool show
   return Utils::getDateStringFromDateTime(dateTime, showMonthShort);
 }
 
+QString UtilsQml::numberText(double value, int decimals) { return Utils::numberText(value, decimals); }
+
 QString UtilsQml::getStorageStringFromByte(double bytes) {
   return Utils::getStorageStringFromByte(static_cast<qint64>(bytes));
 }

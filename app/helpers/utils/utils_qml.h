@@ -37,6 +37,8 @@ class UtilsQml : public QObject {
   Q_INVOKABLE static QString getTimeStringFromDateTime(const QDateTime& dateTime);
   Q_INVOKABLE static QString getDateStringFromDateTime(const QDateTime& dateTime, bool showMonthShort = false);
   Q_INVOKABLE static QString getStorageStringFromByte(double bytes);
+  /// A number in the current language's form (Utils::numberText).
+  Q_INVOKABLE static QString numberText(double value, int decimals);
   Q_INVOKABLE static QString getTextFromSeconds(int seconds);
   Q_INVOKABLE static QString getDummyText();
 

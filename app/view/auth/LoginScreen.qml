@@ -97,7 +97,7 @@ AuthLayout {
             TextLink {
                 id: forgotLink
                 objectName: "forgotButton"
-                text: qsTrId("forgot_password") + "?"
+                text: qsTrId("forgot_password")
                 type: "labelMedium"
                 textAlign: "end"
                 Layout.maximumWidth: screen.pageWidth * 0.6
@@ -163,7 +163,7 @@ AuthLayout {
                 id: noAccount
                 Layout.alignment: Qt.AlignHCenter
                 Layout.maximumWidth: screen.pageWidth
-                text: qsTrId("dont_have_account") + "?"
+                text: qsTrId("dont_have_account")
                 type: "bodySmall"
                 textAlign: "center"
                 muted: true

@@ -78,7 +78,7 @@ Rectangle {
 
         MyText {
             visible: menu.greeting
-            text: qsTrId("welc") + "!"
+            text: qsTrId("welc")
             type: "labelMedium"
             fontWeight: 600
             color: LayoutColors.contentOnBackground

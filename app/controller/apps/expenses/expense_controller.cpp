@@ -7,6 +7,7 @@
 #include "helpers/utils/async.h"
 #include "helpers/utils/clock.h"
 #include "helpers/utils/dialogs.h"
+#include "helpers/utils/formatters.h"
 #include "helpers/utils/request_utils.h"
 #include "helpers/widgets/date_picking.h"
 #include "helpers/widgets/date_time_picker.h"
@@ -27,6 +28,13 @@ namespace {
 const QString kExpenseAmountField = QStringLiteral("amount");
 const QString kExpenseCategoryField = QStringLiteral("category");
 const QString kExpenseNoAnswer = QStringLiteral("N/A");
+
+/// A category's name in the current language. Its key is the gateway's
+/// value, and the text of the table under it; "food" names a dish there (a
+/// recipe's), so the category reads the table's "food_expense".
+QString expenseCategoryText(const QString& key) {
+  return Translator::translate(key == QLatin1String("food") ? QStringLiteral("food_expense") : key);
+}
 const QString kExpenseAddNew = QStringLiteral("add_new");
 constexpr qint64 kExpenseDaySeconds = 86400;
 
@@ -54,7 +62,8 @@ QLocale expenseLocale() { return DatePicking::localeOf(Utils::getLanguageCode())
 
 bool expenseEnglish() { return Utils::getLanguageCode() == QLatin1String("en"); }
 
-QString expenseMoney(double amount) { return QString::number(amount, 'f', 2); }
+// Two decimals after the language's decimal sign, without grouping.
+QString expenseMoney(double amount) { return Utils::numberText(amount, 2); }
 
 QDateTime expenseMidnight(const QDate& day) { return QDateTime(day, QTime(0, 0)); }
 
@@ -64,7 +73,7 @@ QDateTime expenseMidnight(const QDate& day) { return QDateTime(day, QTime(0, 0))
 
 ExpenseRowsModel::ExpenseRowsModel(QObject* parent) : RecordListModel<ExpenseModel>(parent) {
   addRole("amountText", [](const ExpenseModel& e) { return expenseMoney(e.amount); });
-  addRole("categoryText", [](const ExpenseModel& e) { return Translator::translate(e.category); });
+  addRole("categoryText", [](const ExpenseModel& e) { return expenseCategoryText(e.category); });
   addRole("subCategoryText", [](const ExpenseModel& e) { return e.subCategory.value_or(QString()); });
   addRole("dateText", [](const ExpenseModel& e) { return ExpenseController::mediumDateText(e.date.date()); });
   addRole("noteText", [](const ExpenseModel& e) { return e.note.value_or(QString()); });
@@ -143,7 +152,7 @@ const QStringList& ExpenseController::categories() {
 }
 
 QString ExpenseController::displayText(const QString& key) {
-  const QString text = Translator::translate(key);
+  const QString text = expenseCategoryText(key);
   if (text.isEmpty()) return text;
   return text.left(1).toUpper() + text.mid(1).toLower();
 }
@@ -244,7 +253,7 @@ QString ExpenseController::topCategory() const {
 }
 
 QString ExpenseController::highestSpendingDay() const {
-  if (m_expenses.isEmpty()) return kExpenseNoAnswer;
+  if (m_expenses.isEmpty()) return translated("not_available");
   QList<QDate> order;
   QHash<QDate, double> sums;
   for (const ExpenseModel& expense : filteredExpenses()) {
@@ -252,7 +261,7 @@ QString ExpenseController::highestSpendingDay() const {
     if (!sums.contains(day)) order.append(day);
     sums[day] += expense.amount;
   }
-  if (order.isEmpty()) return kExpenseNoAnswer;
+  if (order.isEmpty()) return translated("not_available");
   // The first day met wins a tie.
   QDate best = order.first();
   for (const QDate& day : order) {
@@ -271,12 +280,15 @@ QString ExpenseController::totalText() const { return expenseMoney(filteredTotal
 
 QString ExpenseController::topCategoryCard() const {
   const QString top = topCategory();
-  return top == kExpenseNoAnswer ? QStringLiteral("N/a") : displayText(top);
+  if (top != kExpenseNoAnswer) return displayText(top);
+  // The Part's "N/A" with its first letter alone in upper case, in the current language.
+  const QString none = translated("not_available");
+  return none.left(1).toUpper() + none.mid(1).toLower();
 }
 
 QString ExpenseController::topCategoryText() const {
   const QString top = topCategory();
-  return top == kExpenseNoAnswer ? top : Translator::translate(top);
+  return top == kExpenseNoAnswer ? translated("not_available") : expenseCategoryText(top);
 }
 
 QVariantList ExpenseController::categorySlices() const {
@@ -287,8 +299,8 @@ QVariantList ExpenseController::categorySlices() const {
   for (const auto& [key, total] : totals) {
     // With nothing spent every share reads 0.0%.
     const double share = sum > 0 ? total / sum * 100.0 : 0.0;
-    const QString name = Translator::translate(key);
-    const QString percent = QString::number(share, 'f', 1) + QLatin1Char('%');
+    const QString name = expenseCategoryText(key);
+    const QString percent = Utils::percentText(share, 1);
     out.append(QVariantMap{{QStringLiteral("key"), key},
                            {QStringLiteral("name"), name},
                            {QStringLiteral("total"), total},
@@ -398,7 +410,7 @@ void ExpenseController::showCategoryExpenses(const QString& key) {
   for (const ExpenseModel& expense : filteredExpenses()) {
     if (expense.category == key) list.append(expense);
   }
-  m_categoryTitle = Translator::translate(key);
+  m_categoryTitle = expenseCategoryText(key);
   m_categoryTable->start(std::move(list));
   update();
 }

@@ -123,12 +123,13 @@ bool TaskApplicationController::isKnowledgeBase(const QString& key) const {
 QString TaskApplicationController::countsText(const TaskApplicationEntry& entry) const {
   const int extra = isKnowledgeBase(entry.key()) ? 1 : 0;
   const int training = entry.trainingModelCount + extra;
+  const int prediction = entry.predictionModelCount + extra;
   return QStringLiteral(" %1 %2,  %3 %4")
       .arg(training)
       .arg(Translator::translateCounted(training, QStringLiteral("model_for_training"),
                                         QStringLiteral("models_for_training")))
-      .arg(entry.predictionModelCount + extra)
-      .arg(taskAppPhrase("for_prediction"));
+      .arg(prediction)
+      .arg(Translator::translateCounted(prediction, QStringLiteral("one_for_prediction"), QStringLiteral("for_prediction")));
 }
 
 QString TaskApplicationController::countText(int found, int held, bool searching) const {

@@ -5,6 +5,7 @@
 #include "helpers/exceptions/app_exception.h"
 #include "helpers/location/position_source.h"
 #include "helpers/map/map_handle.h"
+#include "helpers/services/json_decoder.h"
 #include "helpers/services/localizations/language.h"
 #include "helpers/services/localizations/translator.h"
 #include "helpers/utils/async.h"
@@ -36,7 +37,7 @@ const QColor kWarningColor{0xFF, 0x98, 0x00};
 std::optional<double> weatherNumber(const QJsonObject& answer, const QString& key) {
   const QJsonValue value = answer.value(key);
   if (value.isUndefined() || value.isNull()) return std::nullopt;
-  if (!value.isDouble()) throw AppException(QStringLiteral("\"%1\" is not a number").arg(key));
+  if (!value.isDouble()) throw JsonTypeError(QStringLiteral("\"%1\" is not a number").arg(key));
   return value.toDouble();
 }
 
@@ -48,7 +49,7 @@ QString cellText(const QJsonValue& value) {
   if (value.isDouble()) {
     const QVariant number = value.toVariant();
     if (number.typeId() == QMetaType::LongLong) return QString::number(number.toLongLong());
-    return WeatherService::realText(value.toDouble());
+    return Utils::localDecimal(WeatherService::realText(value.toDouble()));
   }
   return Utils::jsonPlainText(value);
 }
@@ -101,7 +102,7 @@ QVariant WeatherController::currentHumidity() const {
 
 QString WeatherController::temperatureText() const {
   if (!m_currentTemperature) return {};
-  return QStringLiteral("🌡 ") + WeatherService::realText(*m_currentTemperature) + QStringLiteral(" °C");
+  return QStringLiteral("🌡 ") + Utils::localDecimal(WeatherService::realText(*m_currentTemperature)) + QStringLiteral(" °C");
 }
 
 QString WeatherController::humidityText() const {

@@ -3,18 +3,15 @@
 #include "controller/apps/weather/weather_controller.h"
 #include "helpers/services/localizations/translator.h"
 #include "helpers/services/weather_service.h"
+#include "helpers/utils/formatters.h"
 
 #include <cmath>
 #include <optional>
 
 namespace {
 
-std::optional<double> numberOf(const QString& text) {
-  bool ok = false;
-  const double value = text.trimmed().toDouble(&ok);
-  if (!ok || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
+// Typed with "." or the language's decimal sign.
+std::optional<double> numberOf(const QString& text) { return Utils::readDecimal(text); }
 
 }  // namespace
 
@@ -28,8 +25,8 @@ void WeatherCoordinateFields::setController(WeatherController* controller) {
   if (controller == m_controller) return;
   m_controller = controller;
   if (controller != nullptr && controller->hasSelection()) {
-    m_latitudeText = WeatherService::realText(controller->selectedLatitude());
-    m_longitudeText = WeatherService::realText(controller->selectedLongitude());
+    m_latitudeText = Utils::localDecimal(WeatherService::realText(controller->selectedLatitude()));
+    m_longitudeText = Utils::localDecimal(WeatherService::realText(controller->selectedLongitude()));
   } else {
     m_latitudeText.clear();
     m_longitudeText.clear();

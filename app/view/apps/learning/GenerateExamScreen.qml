@@ -102,14 +102,14 @@ RouteDialog {
         }
         MyText {
             Layout.fillWidth: true
-            text: qsTrId("subject")
+            text: qsTrId("school_subject")
             type: "labelLarge"
             fontWeight: 600
         }
         FormArea {
             objectName: "examSubject"
             textController: dialog.controller.subjectController
-            placeholderText: qsTrId("subject")
+            placeholderText: qsTrId("school_subject")
             lines: 2
         }
         MyText {

@@ -215,7 +215,7 @@ ColumnLayout {
             width: barScroller.contentWidth
             plotHeight: 260
             legendVisible: false
-            tipText: (name, point) => point.x + " : " + Number(point.y).toFixed(2)
+            tipText: (name, point) => point.x + " : " + Utils.numberText(point.y, 2)
 
             KitBarCategoryAxis {
                 id: months
@@ -236,7 +236,7 @@ ColumnLayout {
         plotBorder: true
         legendVisible: false
         onWidthChanged: if (charts.controller.dailyPoints.length > 0) lineLayout.restart()
-        tipText: (name, point) => point.day + " : " + Number(point.y).toFixed(2)
+        tipText: (name, point) => point.day + " : " + Utils.numberText(point.y, 2)
 
         KitCategoryAxis {
             id: days
