@@ -62,7 +62,7 @@ Item {
         // The hint is always the field's (Qt publishes it as the description); it
         // is drawn only while the label stands on the border.
         placeholderText: field.placeholderText
-        placeholderTextColor: field.floated ? Theme.withAlpha(Theme.theme.colorScheme.surfaceForeground, 160) : "transparent"
+        placeholderTextColor: field.floated ? Theme.placeholderText : "transparent"
         selectByMouse: true
         leftPadding: field._lead
         rightPadding: field.inset
@@ -85,7 +85,7 @@ Item {
         font.pixelSize: field.fontSize
         Accessible.name: field.label.length > 0 ? field.label : field.placeholderText
         placeholderText: field.floated ? field.placeholderText : ""
-        placeholderTextColor: Theme.withAlpha(Theme.theme.colorScheme.surfaceForeground, 160)
+        placeholderTextColor: Theme.placeholderText
         selectByMouse: true
         leftPadding: field._lead
         rightPadding: field.inset

@@ -41,6 +41,7 @@ ColumnLayout {
         KitTextArea {
             id: area
             cursorDelegate: FieldCursor {}
+            placeholderTextColor: Theme.placeholderText
             objectName: formArea.objectName.length > 0 ? formArea.objectName + "Field" : ""
             text: formArea.textController ? formArea.textController.text : ""
             onTextChanged: if (formArea.textController && area.text !== formArea.textController.text)

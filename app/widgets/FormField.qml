@@ -59,6 +59,7 @@ ColumnLayout {
     TextField {
         id: input
         cursorDelegate: FieldCursor {}
+        placeholderTextColor: Theme.placeholderText
         objectName: formField.objectName.length > 0 ? formField.objectName + "Field" : ""
         Layout.fillWidth: true
         text: formField.textController ? formField.textController.text : ""

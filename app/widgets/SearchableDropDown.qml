@@ -323,6 +323,7 @@ ColumnLayout {
                         Layout.fillWidth: true
                         visible: dropDown.searchable
                         placeholderText: dropDown.searchPlaceholderText
+                        placeholderTextColor: Theme.placeholderText
                         Accessible.name: dropDown.accessibleName
                         Accessible.searchEdit: true
                         font.pixelSize: 14

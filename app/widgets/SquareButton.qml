@@ -13,7 +13,10 @@ import Norvia.Core
 //            row: set Accessible.name)
 //   accent   the glyph's colour (the tint is the same at low alpha); on a
 //            dark surface the glyph is drawn a lighter shade of it, so a
-//            deep accent still reads
+//            deep accent still reads, and a shade of it that reads on the
+//            tint in any case (3:1 for a glyph, 4.5:1 for words): a pale
+//            accent (the warning's yellow, the success green) is darkened
+//   backdrop what the button stands on (default the card's colour)
 MyContainer {
     id: square
 
@@ -22,12 +25,16 @@ MyContainer {
     property string text: ""
     property color accent: Theme.contentTheme.primary
     property string toolTip: ""
-    readonly property color ink: Theme.dark ? Qt.lighter(square.accent, 1.5) : square.accent
+    property color backdrop: Theme.theme.cardColor
+    readonly property int tintAlpha: square.activeFocus ? 72 : 36
+    readonly property color ink: Theme.readableOn(Theme.dark ? Qt.lighter(square.accent, 1.5) : square.accent,
+                                                  Theme.tintOver(square.accent, square.tintAlpha, square.backdrop),
+                                                  square.text.length > 0 ? 4.5 : 3)
 
     paddingAll: 8
     padding: square.text.length > 0 ? MySpacing.xy(10, 7) : undefined
     borderRadiusAll: 8
-    color: Theme.withAlpha(square.accent, square.activeFocus ? 72 : 36)
+    color: Theme.withAlpha(square.accent, square.tintAlpha)
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
     Accessible.name: square.toolTip.length > 0 ? square.toolTip : square.text

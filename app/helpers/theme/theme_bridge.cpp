@@ -1,5 +1,7 @@
 #include "theme_bridge.h"
 
+#include "helpers/utils/ink.h"
+
 #include "app_style.h"
 #include "helpers/widgets/my_constant.h"
 
@@ -35,6 +37,22 @@ QColor ThemeBridge::withAlpha(const QColor& color, int alpha) const {
   QColor result = color;
   result.setAlpha(std::clamp(alpha, 0, 255));
   return result;
+}
+
+QColor ThemeBridge::placeholderText() const {
+  const ThemeData& theme = AppTheme::theme();
+  // Read against the lighter and the darker of the two, with a little room.
+  constexpr double kRatio = 4.6;
+  const QColor onCard = Utils::readableShade(contentTheme().secondary, theme.cardColor, kRatio);
+  return Utils::readableShade(onCard, theme.scaffoldBackgroundColor, kRatio);
+}
+
+QColor ThemeBridge::readableOn(const QColor& color, const QColor& background, double ratio) const {
+  return Utils::readableShade(color, background, ratio);
+}
+
+QColor ThemeBridge::tintOver(const QColor& color, int alpha, const QColor& background) const {
+  return Utils::tintOver(color, alpha, background);
 }
 
 void ThemeBridge::notifyChanged() { emit changed(); }

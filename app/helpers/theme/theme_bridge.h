@@ -42,6 +42,9 @@ class ThemeBridge : public QObject {
   Q_PROPERTY(QColor palettePrimaryText READ palettePrimaryText NOTIFY changed)
   /// The keyboard focus ring.
   Q_PROPERTY(QColor focusColor READ focusColor NOTIFY changed)
+  /// A text field's placeholder: a grey lighter than typed text that still
+  /// reads at 4.5:1 on the cards and the page.
+  Q_PROPERTY(QColor placeholderText READ placeholderText NOTIFY changed)
   /// Default corner radii of MyContainer, MyCard and MyButton (4).
   Q_PROPERTY(qreal containerRadius READ containerRadius CONSTANT)
   Q_PROPERTY(qreal cardRadius READ cardRadius CONSTANT)
@@ -70,6 +73,7 @@ class ThemeBridge : public QObject {
     return QColor::fromRgba(darkPalettes() ? darkPrimaryText : AppTheme::primaryColor);
   }
   [[nodiscard]] QColor focusColor() const { return primaryText(); }
+  [[nodiscard]] QColor placeholderText() const;
   [[nodiscard]] qreal containerRadius() const;
   [[nodiscard]] qreal cardRadius() const;
   [[nodiscard]] qreal buttonRadius() const;
@@ -81,6 +85,12 @@ class ThemeBridge : public QObject {
   Q_INVOKABLE QColor onColor(const QString& name) const;
   /// The colour with another alpha (0 to 255).
   Q_INVOKABLE QColor withAlpha(const QColor& color, int alpha) const;
+  /// A glyph's or text's colour that reads on its background: the colour, or
+  /// the nearest darker (light background) or lighter (dark one) shade of its
+  /// hue with at least `ratio` contrast (3 for a glyph, 4.5 for a text).
+  Q_INVOKABLE QColor readableOn(const QColor& color, const QColor& background, double ratio) const;
+  /// The colour a tint shows: `color` at `alpha` over the opaque `background`.
+  Q_INVOKABLE QColor tintOver(const QColor& color, int alpha, const QColor& background) const;
 
   /// Tells the views that the theme or the palettes in use changed.
   void notifyChanged();

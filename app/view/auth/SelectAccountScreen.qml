@@ -70,7 +70,11 @@ AuthLayout {
                     set: "line"
                     name: card.glyph
                     size: 22
-                    color: card.enabledCard ? screen.accent : Theme.contentTheme.secondary
+                    // The accent's hue, lightened on the dark panel just far enough to read.
+                    color: card.enabledCard
+                           ? Theme.readableOn(screen.accent, Theme.tintOver(screen.accent, 31,
+                                                                          Theme.tintOver(screen.accent, 20, LayoutColors.card)), 3)
+                           : Theme.contentTheme.secondary
                 }
             }
             MyText {

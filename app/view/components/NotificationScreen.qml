@@ -131,7 +131,7 @@ GalleryPage {
                 font.family: "Poppins"
                 font.pixelSize: 14
                 color: Theme.theme.colorScheme.surfaceForeground
-                placeholderTextColor: Theme.withAlpha(Theme.theme.colorScheme.surfaceForeground, 140)
+                placeholderTextColor: Theme.placeholderText
                 Accessible.name: "Title Text"
                 background: Rectangle {
                     radius: screen.outline.radius

@@ -82,6 +82,7 @@ Popup {
             objectName: "goToField"
             Layout.fillWidth: true
             placeholderText: qsTrId("go_to_route")
+            placeholderTextColor: Theme.placeholderText
             Accessible.name: field.placeholderText
             selectByMouse: true
             onTextEdited: {

@@ -91,6 +91,7 @@ PageScaffold {
                         text: screen.controller.searchController.text
                         onTextEdited: screen.controller.searchController.text = searchField.text
                         placeholderText: qsTrId("people_groups_messages")
+                        placeholderTextColor: Theme.placeholderText
                         Accessible.name: searchField.placeholderText
                         font.pixelSize: 13
                         selectByMouse: true
@@ -446,6 +447,7 @@ PageScaffold {
                             text: screen.controller.messageController.text
                             onTextEdited: screen.controller.messageController.text = composer.text
                             placeholderText: qsTrId("send_message_hint")
+                            placeholderTextColor: Theme.placeholderText
                             Accessible.name: composer.placeholderText
                             font.pixelSize: 14
                             selectByMouse: true

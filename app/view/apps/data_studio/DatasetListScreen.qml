@@ -84,6 +84,7 @@ PageScaffold {
                             readOnly: true
                             text: screen.controller.pickedFileName
                             placeholderText: qsTrId("no_file_selected")
+                            placeholderTextColor: Theme.placeholderText
                             Accessible.name: fileField.placeholderText
                             font.pixelSize: 14
                             leftPadding: 14

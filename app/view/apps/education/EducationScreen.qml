@@ -96,7 +96,7 @@ PageScaffold {
                     objectName: "studyAnswers"
                     visible: screen.inputs.includes("answersProvided")
                     Layout.fillWidth: true
-                    label: qsTrId("provide_answers") + "?"
+                    label: qsTrId("provide_answers")
                     searchable: false
                     choices: screen.controller.answersProvidedChoices
                     value: screen.controller.answersProvided
@@ -187,6 +187,7 @@ PageScaffold {
                         KitTextArea {
                             id: question
                             cursorDelegate: FieldCursor {}
+                            placeholderTextColor: Theme.placeholderText
                             objectName: "studyQuestionField"
                             wrapMode: TextEdit.Wrap
                             selectByMouse: true
@@ -277,6 +278,7 @@ PageScaffold {
         TextField {
             id: field
             cursorDelegate: FieldCursor {}
+            placeholderTextColor: Theme.placeholderText
             objectName: row.objectName + "Field"
             Layout.fillWidth: true
             inputMethodHints: row.numbers ? Qt.ImhDigitsOnly : Qt.ImhNone

@@ -177,6 +177,7 @@ RoutePopup {
         id: field
         // (Wrapped by hand: Qt 6.4 makes no component of it inside an inline component.)
         cursorDelegate: Component { FieldCursor {} }
+        placeholderTextColor: Theme.placeholderText
         selectByMouse: true
         font.family: "Poppins"
         font.pixelSize: 14

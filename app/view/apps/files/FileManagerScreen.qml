@@ -182,7 +182,7 @@ PageScaffold {
                             selectByMouse: true
                             placeholderText: qsTrId("search_file")
                             Accessible.name: search.placeholderText
-                            placeholderTextColor: Theme.withAlpha(Theme.theme.colorScheme.surfaceForeground, 200)
+                            placeholderTextColor: Theme.placeholderText
                             font.family: "Poppins"
                             font.pixelSize: 14
                             font.weight: Font.DemiBold

@@ -129,6 +129,7 @@ RouteDialog {
                     visible: page.modelData.type === "short_answer" || page.modelData.type === "open_ended"
                     Layout.fillWidth: true
                     placeholderText: qsTrId("your_answer")
+                    placeholderTextColor: Theme.placeholderText
                     Accessible.name: answerField.placeholderText
                     font.pixelSize: 14
                     selectByMouse: true

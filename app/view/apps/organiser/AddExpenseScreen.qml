@@ -39,6 +39,7 @@ RecordDialog {
         id: plain
         // (Wrapped by hand: Qt 6.4 makes no component of it inside an inline component.)
         cursorDelegate: Component { FieldCursor {} }
+        placeholderTextColor: Theme.placeholderText
         width: parent ? parent.width : implicitWidth
         font.pixelSize: 14
         selectByMouse: true

@@ -131,6 +131,7 @@ PageScaffold {
                 text: screen.controller.searchQuery
                 onTextEdited: screen.controller.searchExpenses(searchField.text)
                 placeholderText: qsTrId("search_expenses")
+                placeholderTextColor: Theme.placeholderText
                 Accessible.name: searchField.placeholderText
                 font.pixelSize: 14
                 selectByMouse: true

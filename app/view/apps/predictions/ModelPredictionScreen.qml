@@ -184,6 +184,7 @@ PageScaffold {
                                 height: 48
                                 text: screen.controller.predictionInputValues[column.columnName] ?? ""
                                 placeholderText: column.columnName
+                                placeholderTextColor: Theme.placeholderText
                                 Accessible.name: column.placeholderText
                                 font.pixelSize: 14
                                 selectByMouse: true

@@ -149,6 +149,7 @@ Item {
                         objectName: "zipUrlField"
                         Layout.fillWidth: true
                         placeholderText: qsTrId("zip_url")
+                        placeholderTextColor: Theme.placeholderText
                         Accessible.name: urlField.placeholderText
                         text: screen.controller.zipUrlController.text
                         onTextEdited: screen.controller.zipUrlController.text = urlField.text

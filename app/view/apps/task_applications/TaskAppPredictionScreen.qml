@@ -413,6 +413,7 @@ PageScaffold {
             Layout.fillWidth: true
             text: textRow.value
             placeholderText: textRow.hint
+            placeholderTextColor: Theme.placeholderText
             Accessible.name: line.placeholderText
             inputMethodHints: textRow.numbers ? Qt.ImhDigitsOnly : Qt.ImhNone
             font.pixelSize: 14
@@ -434,6 +435,7 @@ PageScaffold {
                 objectName: textRow.lines > 1 ? textRow.objectName + "Field" : ""
                 text: textRow.value
                 placeholderText: textRow.hint
+                placeholderTextColor: Theme.placeholderText
                 Accessible.name: area.placeholderText
                 wrapMode: TextEdit.Wrap
                 selectByMouse: true

@@ -45,6 +45,7 @@ PageScaffold {
                 text: screen.controller.searchText
                 onTextEdited: screen.controller.setSearch(searchField.text)
                 placeholderText: qsTrId("search_applications") + "... "
+                placeholderTextColor: Theme.placeholderText
                 Accessible.name: searchField.placeholderText
                 font.pixelSize: 14
                 selectByMouse: true

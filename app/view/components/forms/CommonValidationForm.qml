@@ -54,7 +54,7 @@ ColumnLayout {
         onTextEdited: if (field.textController) field.textController.text = input.text
         echoMode: field.password ? TextInput.Password : TextInput.Normal
         font.pixelSize: 13
-        placeholderTextColor: Theme.withAlpha(Theme.theme.colorScheme.surfaceForeground, 160)
+        placeholderTextColor: Theme.placeholderText
         Accessible.name: field.label
         // Published with its name though a password field (see FloatingField).
         Accessible.onPasswordEditChanged: if (input.Accessible.passwordEdit) input.Accessible.passwordEdit = false

@@ -94,7 +94,7 @@ GallerySection {
                     Layout.preferredHeight: Math.ceil(areaMetrics.lineSpacing * 4) + textArea.topPadding + textArea.bottomPadding
                     placeholderText: "Text Area"
                     Accessible.name: textArea.placeholderText
-                    placeholderTextColor: Theme.withAlpha(Theme.theme.colorScheme.surfaceForeground, 160)
+                    placeholderTextColor: Theme.placeholderText
                     font.pixelSize: 12
                     wrapMode: TextEdit.Wrap
                     padding: 12

@@ -33,7 +33,7 @@ TextField {
     echoMode: sample.password ? TextInput.Password : TextInput.Normal
     passwordCharacter: "\u2022"
     font.pixelSize: sample.textSize
-    placeholderTextColor: Theme.withAlpha(Theme.theme.colorScheme.surfaceForeground, 160)
+    placeholderTextColor: Theme.placeholderText
     selectByMouse: true
     Accessible.name: sample.placeholderText
     // Published with its name though a password field (see FloatingField).

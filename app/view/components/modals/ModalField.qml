@@ -38,7 +38,7 @@ ColumnLayout {
         font.family: "Poppins"
         font.pixelSize: 14
         color: Theme.theme.colorScheme.surfaceForeground
-        placeholderTextColor: Theme.withAlpha(Theme.theme.colorScheme.surfaceForeground, 140)
+        placeholderTextColor: Theme.placeholderText
         Accessible.name: field.label
         // Published with its name though a password field (see FloatingField).
         Accessible.onPasswordEditChanged: if (input.Accessible.passwordEdit) input.Accessible.passwordEdit = false

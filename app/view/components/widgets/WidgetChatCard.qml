@@ -152,6 +152,7 @@ GallerySection {
             text: card.controller.messageController.text
             onTextEdited: card.controller.messageController.text = input.text
             placeholderText: "Send message..."
+            placeholderTextColor: Theme.placeholderText
             Accessible.name: input.placeholderText
             font.family: ChartKit.font(14, 600).family
             font.pixelSize: 14

@@ -89,6 +89,7 @@ GallerySection {
             text: card.controller.todoController.text
             onTextEdited: card.controller.todoController.text = input.text
             placeholderText: "Add new todo"
+            placeholderTextColor: Theme.placeholderText
             Accessible.name: input.placeholderText
             font.family: ChartKit.font(12, 500).family
             font.pixelSize: 12
