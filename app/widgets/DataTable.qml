@@ -10,7 +10,7 @@ import Norvia.Core
 // down by itself and sideways (also with Shift and the wheel) when its columns
 // are wider than it. Texts longer than their column end in an ellipsis.
 //   model     the rows (a RecordListModelBase: roles by field name)
-//   columns   [{ role, title, width, muted, chipColorRole, delegate, spokenRole }]: a fixed
+//   columns   [{ role, title, width, muted, chipColorRole, delegate, spokenRole, sorted }]: a fixed
 //             width, or none for the column that takes what is left (at least
 //             `minimumFill`); `muted` greys the texts; `chipColorRole` names a
 //             role holding a colour: the text then stands in a rounded chip of
@@ -18,7 +18,9 @@ import Norvia.Core
 //             a Component built in the cell in place of the text, given the
 //             required properties `rowData` (the row's roles, kept current)
 //             and `rowIndex`; `spokenRole` the role a reader hears for the
-//             column in the row's name (by default `role`)
+//             column in the row's name (by default `role`); `sorted`
+//             ("descending" or "ascending") marks the column the rows are
+//             ordered by with an arrow after its heading
 //             When every column has a width, the columns keep them whatever
 //             the table's width: a narrow table scrolls sideways, a wide one
 //             leaves the space after the last column empty.
@@ -150,18 +152,38 @@ Item {
                 spacing: table.columnSpacing
                 Repeater {
                     model: table.columns
-                    MyText {
+                    Item {
                         id: headingCell
                         required property var modelData
+                        readonly property string sorted: headingCell.modelData.sorted ?? ""
                         width: table.widthOf(headingCell.modelData)
-                        y: (table.headingHeight - headingCell.height) / 2
-                        text: headingCell.modelData.title
-                        type: "labelLarge"
-                        color: table.headingTextColor
-                        fontWeight: 600
-                        // A heading wider than its column takes a second line.
-                        maxLines: 2
-                        overflow: "ellipsis"
+                        height: parent.height
+
+                        MyText {
+                            id: headingText
+                            width: headingCell.width - (sortMark.visible ? sortMark.width + 4 : 0)
+                            y: (table.headingHeight - headingText.height) / 2
+                            text: headingCell.modelData.title
+                            type: "labelLarge"
+                            color: table.headingTextColor
+                            fontWeight: 600
+                            // A heading wider than its column takes a second line.
+                            maxLines: 2
+                            overflow: "ellipsis"
+                            Accessible.description: headingCell.sorted === "descending" ? qsTrId("sorted_descending")
+                                                    : headingCell.sorted === "ascending" ? qsTrId("sorted_ascending") : ""
+                        }
+                        // The column the rows are ordered by, and which way.
+                        MyIcon {
+                            id: sortMark
+                            objectName: "tableSortMark:" + (headingCell.modelData.role ?? "")
+                            visible: headingCell.sorted.length > 0
+                            x: Math.min(headingText.x + headingText.label.contentWidth + 4, headingCell.width - sortMark.width)
+                            y: (table.headingHeight - sortMark.height) / 2
+                            name: headingCell.sorted === "ascending" ? "arrowUp" : "arrowDown"
+                            size: 16
+                            color: table.headingTextColor !== undefined ? table.headingTextColor : Theme.theme.colorScheme.surfaceForeground
+                        }
                     }
                 }
             }

@@ -16,6 +16,11 @@ import Norvia.Core
 //   actionText        the main action's label (none: no action button)
 //   actionEnabled     false: the main action cannot be used yet (default true)
 //   closeText         the other button's label (default "close")
+//   closeOutlined     that button outlined in the muted colour (default: on
+//                     the muted colour's tint)
+//   actionGlyph       a glyph of the line set before the action's label
+//   busyText          while busy, the spinner's words: "busyText..." beside it
+//                     (default: the spinner alone)
 //   signal actionTriggered()   the main action (button, or Enter in a field that asks for it)
 //   finish()          closes it if it is still open (after a save, say)
 // The action is taken once: not while busy, nor once the dialog is closing
@@ -31,6 +36,9 @@ OverlayDialog {
     property string actionText
     property bool actionEnabled: true
     property string closeText: qsTrId("close")
+    property bool closeOutlined: false
+    property string actionGlyph
+    property string busyText
     default property alias body: content.data
 
     signal actionTriggered()
@@ -149,9 +157,10 @@ OverlayDialog {
                 Item { Layout.fillWidth: true }
                 MyButton {
                     objectName: dialog.objectName + "Cancel"
-                    form: "rounded"
+                    form: dialog.closeOutlined ? "outlined" : "rounded"
                     borderRadiusAll: 12
-                    backgroundColor: Theme.withAlpha(Theme.contentTheme.muted, 36)
+                    backgroundColor: dialog.closeOutlined ? "transparent" : Theme.withAlpha(Theme.contentTheme.muted, 36)
+                    borderColor: dialog.closeOutlined ? Theme.contentTheme.muted : "transparent"
                     onClicked: dialog.close()
 
                     MyText {
@@ -173,29 +182,58 @@ OverlayDialog {
                     onClicked: dialog.trigger()
 
                     Item {
-                        implicitWidth: Math.max(actionLabel.implicitWidth, 16)
-                        implicitHeight: Math.max(actionLabel.implicitHeight, 16)
+                        // As wide as the widest of its faces, so it keeps its size while busy.
+                        implicitWidth: Math.max(actionFace.implicitWidth, busyFace.implicitWidth, 16)
+                        implicitHeight: Math.max(actionFace.implicitHeight, busyFace.implicitHeight, 16)
                         width: implicitWidth
                         height: implicitHeight
 
-                        BusyIndicator {
-                            objectName: dialog.objectName + "Spinner"
+                        Row {
+                            id: busyFace
                             anchors.centerIn: parent
-                            width: 16
-                            height: 16
-                            padding: 0
+                            spacing: 8
                             visible: dialog.busy
-                            running: visible
-                            Material.accent: Theme.contentTheme.primaryForeground
+                            BusyIndicator {
+                                objectName: dialog.objectName + "Spinner"
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 16
+                                height: 16
+                                padding: 0
+                                running: busyFace.visible
+                                Material.accent: Theme.contentTheme.primaryForeground
+                            }
+                            MyText {
+                                objectName: dialog.objectName + "BusyText"
+                                anchors.verticalCenter: parent.verticalCenter
+                                visible: dialog.busyText.length > 0
+                                text: dialog.busyText + "..."
+                                fontWeight: 600
+                                color: Theme.contentTheme.primaryForeground
+                                softWrap: false
+                            }
                         }
-                        MyText {
-                            id: actionLabel
+                        Row {
+                            id: actionFace
                             anchors.centerIn: parent
+                            spacing: 8
                             visible: !dialog.busy
-                            text: dialog.actionText
-                            fontWeight: 600
-                            color: Theme.contentTheme.primaryForeground
-                            softWrap: false
+                            MyIcon {
+                                objectName: dialog.objectName + "ActionGlyph"
+                                anchors.verticalCenter: parent.verticalCenter
+                                visible: dialog.actionGlyph.length > 0
+                                name: dialog.actionGlyph
+                                set: "line"
+                                size: 16
+                                color: Theme.contentTheme.primaryForeground
+                            }
+                            MyText {
+                                id: actionLabel
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: dialog.actionText
+                                fontWeight: 600
+                                color: Theme.contentTheme.primaryForeground
+                                softWrap: false
+                            }
                         }
                     }
                 }

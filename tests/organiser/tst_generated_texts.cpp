@@ -261,11 +261,7 @@ void TestGeneratedTexts::rowsShowTheTextCutAndTheDay() {
   QCOMPARE(offset.value("createdOn").toString(), QStringLiteral("2024-05-02"));
   QCOMPARE(local.value("createdOn").toString(), QStringLiteral("2024-05-01"));
   QCOMPARE(offset.value(kind.inputs.first()).toString(), kind.inputs.first() + "1");
-
-  // The eye opens the whole text.
-  QSignalSpy dialogs(MessageHub::instance(), &MessageHub::textDialogRequested);
-  controller->viewText(1);
-  QCOMPARE(dialogs.value(0).value(1).toString(), thirty + "b");
+  QCOMPARE(local.value("text").toString(), thirty + "b");
 }
 
 QTEST_MAIN(TestGeneratedTexts)

@@ -73,7 +73,7 @@ class TestKanban : public QObject {
     const TextItem& dashboard = board.itemsAt(3)->items().first();
     QCOMPARE(dashboard.title, QStringLiteral("DashBoard Design"));
     QCOMPARE(dashboard.dateText(), QStringLiteral("30/04/2024"));
-    QCOMPARE(dashboard.commentsText(), QStringLiteral("200 comments"));
+    QCOMPARE(dashboard.commentsText(), QStringLiteral("200.0 comments"));
     QCOMPARE(dashboard.priority, QStringLiteral("Low"));
     QCOMPARE(dashboard.priorityColor, QColor(0xFF66BB6A));
     QCOMPARE(dashboard.avatars, (QStringList{"assets/images/users/avatar-1.jpg", "assets/images/users/avatar-3.jpg",
@@ -141,7 +141,7 @@ class TestKanban : public QObject {
     QCOMPARE(card.priorityColor, QColor(0xFFEF5350));
     QCOMPARE(card.dateText(), QStringLiteral("05/03/2025"));
     QCOMPARE(card.projectTag, QString::fromLatin1(AddKanbanTaskController::newTaskTag));
-    QCOMPARE(card.commentsText(), QStringLiteral("8 comments"));
+    QCOMPARE(card.commentsText(), QStringLiteral("8.0 comments"));
     QCOMPARE(card.avatars, (QStringList{"assets/images/users/avatar-1.jpg", "assets/images/users/avatar-3.jpg",
                                         "assets/images/users/avatar-4.jpg"}));
     // The texts and the date go.

@@ -47,7 +47,7 @@ QString failureOf(QCoro::Task<T>&& task) {
   try {
     awaitTask(std::move(task));
   } catch (const AppException& error) {
-    return error.message();
+    return failureWords(error);
   }
   return QStringLiteral("no failure");
 }
@@ -264,7 +264,8 @@ void TestFaqsNotifications::faqFailureSaysWhy() {
   m_gateway->on("GET", kFaq, FakeResponse::json(500, QJsonObject{{"detail", "Down"}}));
   auto* controller = openPage<FaqsController>();
 
-  const QString expected = QStringLiteral("Failed to fetch faqs: Exception: ") + translated("failed_to_load_faqs");
+  // The phrase says what failed, the status why.
+  const QString expected = QStringLiteral("Failed to fetch faqs: Exception: ") + Utils::statusWords(500);
   QCOMPARE(snacks.messages, QStringList{expected});
   QCOMPARE(controller->failureText(), expected);
   QCOMPARE(controller->faqs()->count(), 0);
@@ -337,26 +338,22 @@ void TestFaqsNotifications::failedRefreshKeepsTheList() {
   auto* controller = openPage<NotificationsController>();
   SnackBarSpy snacks;
 
-  const QString prefix = translated("error_occurred_while_fetching_notifications") + QStringLiteral(": Exception: ");
-  struct Case {
-    FakeResponse answer;
-    QString cause;
+  // The page names no cause: its phrase alone, whatever failed.
+  const QString phrase = translated("error_occurred_while_fetching_notifications");
+  const QList<FakeResponse> answers{
+      FakeResponse::json(500, QJsonObject{}),
+      FakeResponse::json(200, QJsonArray{notification(3, "C"), QJsonObject{{"id", 4}, {"sent_at", "yesterday"}}}),
   };
-  const QList<Case> cases{
-      {FakeResponse::json(500, QJsonObject{}), translated("failed_to_load_notifications")},
-      {FakeResponse::json(200, QJsonArray{notification(3, "C"), QJsonObject{{"id", 4}, {"sent_at", "yesterday"}}}),
-       R"(Unexpected value for "sent_at")"},
-  };
-  for (const Case& failing : cases) {
-    m_gateway->on("GET", kNotifications, failing.answer);
+  for (const FakeResponse& answer : answers) {
+    m_gateway->on("GET", kNotifications, answer);
     controller->loadNotifications();
     QTRY_VERIFY(!controller->loading());
-    QCOMPARE(controller->failureText(), prefix + failing.cause);
+    QCOMPARE(controller->failureText(), phrase);
     QCOMPARE(controller->notifications()->count(), 2);
     QCOMPARE(controller->notifications()->at(0).title, QStringLiteral("A"));
   }
   // The first said so in a red snack bar at once; the second waits behind it.
-  QCOMPARE(snacks.messages.value(0), prefix + cases.first().cause);
+  QCOMPARE(snacks.messages.value(0), phrase);
 }
 
 QTEST_MAIN(TestFaqsNotifications)

@@ -146,8 +146,7 @@ void TestViewSupport::notificationCardsWithTheirPictures() {
   QTRY_COMPARE(m_gateway->count("GET", kSupportNotifications), 2);
   QTRY_VERIFY(shown(anywhere("notification:1")));
   QCOMPARE(MessageHub::instance()->snackBar().value("message").toString(),
-           Translator::translate("error_occurred_while_fetching_notifications") + ": Exception: " +
-               Translator::translate("failed_to_load_notifications"));
+           Translator::translate("error_occurred_while_fetching_notifications"));
 }
 
 void TestViewSupport::noNotifications() {

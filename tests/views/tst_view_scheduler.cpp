@@ -175,7 +175,7 @@ class TestViewScheduler : public QObject {
     QVERIFY(m_view->waitForPopupGone("addKanbanTaskDialog"));
     QCOMPARE(groupTitles(board, "To Do").last(), QStringLiteral("Ship the release"));
     QTRY_VERIFY(shown(m_view->find("kanbanCard:Ship the release")));
-    QCOMPARE(textOf(m_view->find("cardComments:Ship the release")), QStringLiteral("8 comments"));
+    QCOMPARE(textOf(m_view->find("cardComments:Ship the release")), QStringLiteral("8.0 comments"));
 
     // The same title again: the dialog stays, with its message and the typed title.
     addTask("Ship the release");

@@ -162,10 +162,12 @@ MyTextStyleData MyTextStyle::getStyle(const MyTextStyleOptions& options) {
   MyTextStyleData style;
   style.fontSize = options.fontSize ? *options.fontSize : options.textStyle ? options.textStyle->fontSize : 40;
   QColor color = options.color ? *options.color : AppTheme::theme().colorScheme.onSurface;
+  // Dimming lightens a text: it never makes a translucent colour (a text
+  // fading out, say) more opaque than it was.
   if (options.xMuted) {
-    color.setAlpha(160);
+    color.setAlpha(std::min(color.alpha(), 160));
   } else if (options.muted) {
-    color.setAlpha(200);
+    color.setAlpha(std::min(color.alpha(), 200));
   }
   style.color = color;
   if (options.fontWeight) {

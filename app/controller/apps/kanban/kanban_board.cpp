@@ -4,14 +4,17 @@
 #include "helpers/utils/ink.h"
 
 #include <algorithm>
+#include <cmath>
 
 Q_LOGGING_CATEGORY(lcKanban, "app.kanban")
 
 QString TextItem::dateText() const { return Utils::getDateStringFromDateTime(date); }
 
 QString TextItem::commentsText() const {
-  // A count of comments reads as a whole number ("12 comments"), not as the real number it is stored as.
-  return QString::number(comments, 'g', 15) + QStringLiteral(" comments");
+  // The count in its default decimal form, the real number it is stored as:
+  // always with a fraction ("12.0 comments").
+  const bool whole = comments == std::floor(comments) && std::abs(comments) < 1e15;
+  return (whole ? QString::number(comments, 'f', 1) : QString::number(comments, 'g', 15)) + QStringLiteral(" comments");
 }
 
 int KanbanGroupItems::rowCount(const QModelIndex& parent) const {

@@ -42,7 +42,7 @@ struct TextItem {
   [[nodiscard]] const QString& id() const { return title; }
   /// The date as the card shows it: "30/04/2024", from the date's own fields.
   [[nodiscard]] QString dateText() const;
-  /// "8 comments": the count as a whole number (a fraction only when it has one).
+  /// "8.0 comments": the count in its default decimal form, with a fraction.
   [[nodiscard]] QString commentsText() const;
 };
 
@@ -66,7 +66,7 @@ class KanbanGroupItems : public QAbstractListModel {
     DateTextRole,
     /// text: the project tag.
     ProjectTagRole,
-    /// text: "12 comments".
+    /// text: "12.0 comments".
     CommentsTextRole,
     /// list of texts: the avatars' asset paths.
     AvatarsRole,

@@ -17,5 +17,6 @@ QCoro::Task<> NotificationsController::loadList() {
   co_await runLoad(
       NotificationService::fetchNotifications(),
       [this](QList<NotificationModel> notifications) { m_notifications->setRecords(std::move(notifications)); },
-      Translator::translate(QStringLiteral("error_occurred_while_fetching_notifications")));
+      // The page names no cause: its phrase alone, whatever failed.
+      FailureWords::phraseAlone(Translator::translate(QStringLiteral("error_occurred_while_fetching_notifications"))));
 }

@@ -104,11 +104,6 @@ QCoro::Task<bool> GeneratedListController::submitAsync() {
   return m_form->save(std::move(save));
 }
 
-void GeneratedListController::viewText(int row) {
-  if (row < 0 || row >= m_records->count()) return;
-  Utils::showTextDialog(translated(m_kind.textTitle), m_records->at(row).text);
-}
-
 QCoro::Task<bool> GeneratedListController::deleteRecordAsync(QString recordId) {
   const qint64 id = recordId.toLongLong();
   RecordDelete deletion;

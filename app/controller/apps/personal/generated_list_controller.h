@@ -73,9 +73,6 @@ class GeneratedListController : public RecordController {
   /// the list reloaded.
   [[nodiscard]] QCoro::Task<bool> submitAsync() override;
 
-  /// A row's eye: the whole text in the text dialog.
-  Q_INVOKABLE void viewText(int row);
-
   /// Asks through the "Cancel"/"Ok" dialog, then deletes and reloads.
   [[nodiscard]] QCoro::Task<bool> deleteRecordAsync(QString id) override;
 

@@ -4,8 +4,8 @@ import Norvia
 import Norvia.Core
 
 // The page of a kind of generated text (outfit suggestions, recipes): the
-// stored ones in a table (the text cut short, its eye opening it whole), the
-// get button that opens the dialog, edit and delete on each row.
+// stored ones in a table (the text cut short, the eye beside it opening it
+// whole), the get button that opens the dialog, edit and delete on each row.
 //   controller      the page's GeneratedListController
 //   inputs          [{key, label}]: what the user names, in order (the
 //                   table's first columns and the dialog's fields)
@@ -44,17 +44,26 @@ PageScaffold {
         emptyText: page.emptyText
         columns: {
             const list = page.inputs.map(input => ({ "role": input.key, "title": input.label, "width": 160 }))
-            list.push({ "role": "textShort", "title": page.textTitle })
+            // The text cut short, its eye beside it.
+            list.push({ "role": "textShort", "title": page.textTitle, "delegate": textCell })
             list.push({ "role": "createdOn", "title": qsTrId("created_on"), "width": 120 })
             return list
         }
-        actions: [{ "name": "view" + page._capitalised, "label": qsTrId("view"), "glyph": "eye", "color": Theme.primaryColor }]
         editAction: "edit" + page._capitalised
         deleteAction: "delete" + page._capitalised
         onCreateRequested: textDialog.dialog().openCreate()
-        onActionTriggered: (name, row, recordId) => page.controller.viewText(row)
         onEditRequested: recordId => textDialog.dialog().openEdit(recordId)
         onDeleteRequested: recordId => page.controller.deleteRecord(recordId)
+    }
+
+    Component {
+        id: textCell
+        CutTextCell {
+            role: "textShort"
+            wholeRole: "text"
+            title: page.textTitle
+            eyeName: "view" + page._capitalised
+        }
     }
 
     LazyObject {

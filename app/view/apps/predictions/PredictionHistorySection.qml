@@ -107,7 +107,9 @@ ColumnLayout {
             ]
             if (task)
                 all.push({ "role": "taskKey", "title": qsTrId("task"), "width": 100 })
-            all.push({ "role": "predictedAtText", "title": qsTrId("created_at"), "width": task ? 130 : 140, "muted": true })
+            // Newest first, whatever a tap on the heading does.
+            all.push({ "role": "predictedAtText", "title": qsTrId("created_at"), "width": task ? 130 : 140, "muted": true,
+                       "sorted": "descending" })
             return all
         }
         // Told apart by what came out, went in and when (one answer is often given many times).

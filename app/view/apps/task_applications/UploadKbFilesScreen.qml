@@ -26,6 +26,9 @@ RouteDialog {
     busy: dialog.controller.submitting
     errorText: dialog.controller.failureText
     actionText: qsTrId("retrain")
+    actionGlyph: "refreshLine"
+    busyText: qsTrId("retraining")
+    closeOutlined: true
     onActionTriggered: dialog.controller.submitFor(dialog.application.id ?? 0)
     onClosed: dialog.controller.closed()
 
