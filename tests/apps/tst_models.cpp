@@ -368,7 +368,7 @@ void TestModels::trainingAnswers_data() {
                                         << "502 " + translated("http_status_502");
   QTest::newRow("retraining, 500") << "retrain" << 500 << QByteArray("{}")
                                    << translated("retraining_failed") + ": 500 " + translated("http_status_500");
-  QTest::newRow("retraining, 2xx list") << "retrain" << 200 << QByteArray("[]") << "The answer is not an object";
+  QTest::newRow("retraining, 2xx list") << "retrain" << 200 << QByteArray("[]") << Utils::answerWrongShape();
 }
 
 void TestModels::trainingAnswers() {

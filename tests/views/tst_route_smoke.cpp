@@ -247,7 +247,15 @@ QStringList smokeEnglishLeft(const ViewHarness& view, const GatewayTexts& gatewa
   const QString code = AppNotifier::instance()->languageCode();
   if (language != code) {
     language = code;
-    english = smokeTableWords(QStringLiteral("en")).subtract(smokeTableWords(code));
+    // The language's own words: its table's, and its month and day names
+    // (the Spanish "may" is May too).
+    QSet<QString> own = smokeTableWords(code);
+    const QLocale locale = DatePicking::localeOf(code);
+    for (const QLocale::FormatType form : {QLocale::LongFormat, QLocale::ShortFormat}) {
+      for (int month = 1; month <= 12; ++month) own.insert(locale.monthName(month, form).remove(QLatin1Char('.')).toLower());
+      for (int day = 1; day <= 7; ++day) own.insert(locale.dayName(day, form).remove(QLatin1Char('.')).toLower());
+    }
+    english = smokeTableWords(QStringLiteral("en")).subtract(own);
   }
   static const QRegularExpression word(QStringLiteral("\\p{L}(?:[\\p{L}']|/\\p{L})*"));
   static const QRegularExpression englishNumber(QStringLiteral("\\d\\.\\d"));

@@ -70,7 +70,7 @@ QCoro::Task<Utils::ResultMap> submitEducationData(EducationRequest request) {
   const QJsonValue& answer = *decoded;
   if (response.status == 200) {
     if (!answer.isObject()) {
-      co_return Utils::ResultMap::refused(QStringLiteral("The answer is not an object"), response.status);
+      co_return Utils::ResultMap::refused(Utils::answerWrongShape(), response.status);
     }
     Utils::ResultMap result;
     result.success = true;

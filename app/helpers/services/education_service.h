@@ -42,7 +42,7 @@ struct EducationRequest {
 /// fields; 403 is refused with the answer's "detail", any other status with
 /// its "error", either with "failed_to_submit_data" when the answer has none;
 /// an answer that is not JSON is refused as Utils::unreadableText() reads it,
-/// a 200 that is not an object with "The answer is not an object".
+/// a 200 that is not an object as having the wrong shape.
 [[nodiscard]] QCoro::Task<Utils::ResultMap> submitEducationData(EducationRequest request);
 
 }  // namespace EducationService

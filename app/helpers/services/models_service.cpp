@@ -33,7 +33,7 @@ Utils::ResultMap trainingResult(const HttpResponse& response, const std::functio
   const std::optional<QJsonValue> answer = response.json();
   if (!answer) return Utils::ResultMap::refused(Utils::unreadableText(response), response.status);
   if (response.isSuccess()) {
-    if (!answer->isObject()) return Utils::ResultMap::refused(QStringLiteral("The answer is not an object"), response.status);
+    if (!answer->isObject()) return Utils::ResultMap::refused(Utils::answerWrongShape(), response.status);
     Utils::ResultMap result;
     result.success = true;
     result.status = response.status;

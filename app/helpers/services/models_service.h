@@ -56,7 +56,7 @@ using FileInputs = QList<std::pair<QString, std::optional<PickedFile>>>;
 /// refused field by field (ResultMap::fieldRefusal, no "error"); anything else
 /// is refused with the translation of "training_failed". An answer that is not
 /// JSON is refused as Utils::unreadableText() reads it whatever its status, a
-/// 2xx answer that is not an object with "The answer is not an object".
+/// 2xx answer that is not an object as having the wrong shape.
 [[nodiscard]] QCoro::Task<Utils::ResultMap> trainModel(QString framework, QString inputShape, QString name,
                                                   QString projectId);
 

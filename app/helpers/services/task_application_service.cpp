@@ -40,7 +40,7 @@ Utils::ResultMap taskAppResult(const HttpResponse& response, const QList<int>& f
   if (!decoded) return Utils::ResultMap::refused(Utils::unreadableText(response), response.status);
   const QJsonValue& answer = *decoded;
   if (response.isSuccess()) {
-    if (!answer.isObject()) return Utils::ResultMap::refused(QStringLiteral("The answer is not an object"), response.status);
+    if (!answer.isObject()) return Utils::ResultMap::refused(Utils::answerWrongShape(), response.status);
     Utils::ResultMap result;
     result.success = true;
     result.status = response.status;

@@ -62,7 +62,7 @@ struct PredictInput {
 /// and "size_category" (when given), "size", "context", "task_app_key",
 /// "model". The answer is decoded before its status is looked at (not JSON:
 /// refused as Utils::unreadableText() reads it); 2xx with an object succeeds with its
-/// keys as extra fields (else refused with "The answer is not an object"),
+/// keys as extra fields (else refused as having the wrong shape),
 /// 400 with an object is refused field by field (ResultMap::fieldRefusal, no
 /// "error"), 400 otherwise with "Error occured, try again latter", anything
 /// else with the translation of "an_error_occurred".

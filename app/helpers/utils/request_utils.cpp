@@ -273,6 +273,8 @@ QString answerNotJson() { return translated("answer_not_json"); }
 
 QString answerEmpty() { return translated("answer_empty"); }
 
+QString answerWrongShape() { return translated("answer_wrong_shape"); }
+
 QString unreadableText(const HttpResponse& response) {
   if (!response.isSuccess()) return statusWords(response);
   // Made before a long answer is read: looks no further than its first character.

@@ -182,6 +182,9 @@ class StatusFailure : public AppException {
 [[nodiscard]] QString answerNotJson();
 /// "The gateway's answer is empty", in the current language.
 [[nodiscard]] QString answerEmpty();
+/// "The gateway's answer has the wrong shape", in the current language (what
+/// a JsonTypeError says).
+[[nodiscard]] QString answerWrongShape();
 
 /// What an answer whose body is not JSON reads as: a status outside 2xx as
 /// its words, an empty body as empty, anything else as not JSON. (Only the
