@@ -302,8 +302,8 @@ void TestJsonDecoder::listMember() {
     QTEST(page.rows, "rows");
     QTEST(page.count, "count");
   } catch (const JsonTypeError& error) {
-    QVERIFY2(!read, qPrintable(error.message()));
-    QCOMPARE(error.message(), QStringLiteral("The record list is not a list"));
+    QVERIFY2(!read, qPrintable(error.detail()));
+    QCOMPARE(error.detail(), QStringLiteral("The record list is not a list"));
   }
 }
 

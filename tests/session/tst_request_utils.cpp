@@ -293,11 +293,11 @@ void TestRequestUtils::readingAnswers_data() {
   QTest::newRow("list: 200 object") << "list" << 200 << QByteArray(R"({"results":[]})") << QByteArray() << "wrong shape";
   QTest::newRow("list: 500 page") << "list" << 500 << page << QByteArray() << "status:500";
   QTest::newRow("list: 500 nothing") << "list" << 500 << QByteArray() << QByteArray() << "status:500";
-  QTest::newRow("list: 200 null") << "list" << 200 << QByteArray("null") << QByteArray() << notList;
+  QTest::newRow("list: 200 null") << "list" << 200 << QByteArray("null") << QByteArray() << "wrong shape";
   QTest::newRow("page: 200 page") << "page" << 200 << QByteArray(R"({"count":9,"results":[1,2,3]})") << QByteArray() << "3";
   QTest::newRow("page: 200 null lists") << "page" << 200 << QByteArray(R"({"count":null,"results":null})") << QByteArray()
-                                        << notList;
-  QTest::newRow("page: 200 list") << "page" << 200 << QByteArray("[1]") << QByteArray() << notList;
+                                        << "wrong shape";
+  QTest::newRow("page: 200 list") << "page" << 200 << QByteArray("[1]") << QByteArray() << "wrong shape";
   QTest::newRow("page: 200 broken") << "page" << 200 << QByteArray(R"({"results":[1,)") << QByteArray() << "not json";
 
   QTest::newRow("quote: page") << "quote" << 502 << page << QByteArray("Bad Gateway") << "status:502";
