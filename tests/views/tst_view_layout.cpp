@@ -321,6 +321,39 @@ class TestViewLayout : public QObject {
     QCOMPARE(NavigationService::instance()->currentRoute(), QStringLiteral("/auth/login"));
   }
 
+  // The account menu widens for its longest label: each entry keeps its label
+  // on one line and its glyph whole, in the window, in the large and the
+  // small layout ("Se déconnecter" wrapped, and the long Kiswahili FAQs label
+  // squeezed its glyph).
+  void accountMenuFitsItsLabels_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("width");
+    for (const char* code : {"fr", "sw", "es"})
+      for (const int width : {1280, 390}) QTest::addRow("%s %d", code, width) << QString::fromLatin1(code) << width;
+  }
+  void accountMenuFitsItsLabels() {
+    QFETCH(QString, language);
+    QFETCH(int, width);
+    startSignedIn(width, 800);
+    awaitTask(AppNotifier::instance()->changeLanguage(Language::getLanguageFromCode(language)));
+    ViewHarness::settle(50);
+    QVERIFY(m_view->click(width >= 769 ? "accountMenu" : "smallAccountMenu"));
+    for (const char* name : {"accountMenu:profile", "accountMenu:faqs", "accountMenu:logout"}) {
+      QQuickItem* entry = nullptr;
+      QTRY_VERIFY((entry = m_view->find(name)) && shown(entry));
+      QVERIFY2(ViewHarness::inSight(entry), name);
+      std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (item->property("lineCount").isValid())
+          QVERIFY2(item->property("lineCount").toInt() == 1, qPrintable(QString::fromLatin1(name) + ": " + textOf(item)));
+        else if (item->property("size").isValid() && item->property("name").isValid())
+          QVERIFY2(qFuzzyCompare(item->width(), 14.0), name);
+        for (QQuickItem* child : item->childItems()) walk(child);
+      };
+      walk(entry);
+    }
+    awaitTask(AppNotifier::instance()->changeLanguage(Language::getLanguageFromCode("en")));
+  }
+
   // The small window's account menu signs out from a real page, not only
   // from a placeholder.
   void smallWindowSignsOutFromTheDashboard() {

@@ -4,9 +4,10 @@ import QtQuick.Layouts
 import Norvia
 import Norvia.Core
 
-// The account menu's content: profile, FAQs and sign-out. Its rows grow with
-// their labels (a long translation wraps instead of running into the next
-// row); each takes the keyboard focus and opens with Enter or Space.
+// The account menu's content: profile, FAQs and sign-out. It widens from 150
+// to fit its longest label on one line, up to 240 (beyond, a label wraps
+// instead of running into the next row; a glyph keeps its size); each row
+// takes the keyboard focus and opens with Enter or Space.
 //   greeting: show the "welc!" line on top (the top bar's form)
 //   signal routeChosen(string route): an entry that opens a page
 //   signal signOutChosen()
@@ -17,7 +18,7 @@ Rectangle {
     signal routeChosen(string route)
     signal signOutChosen()
 
-    implicitWidth: 150
+    implicitWidth: Math.min(240, Math.max(150, column.implicitWidth + 16))
     implicitHeight: column.implicitHeight + 16
     color: LayoutColors.card
     border.color: LayoutColors.border
@@ -31,6 +32,7 @@ Rectangle {
         property string label
         signal clicked()
 
+        implicitWidth: row.implicitWidth + 16
         implicitHeight: Math.max(32, row.implicitHeight + 12)
         radius: Theme.buttonRadius
         color: area.containsMouse || button.activeFocus ? Theme.withAlpha(button.tint, area.pressed ? 40 : 20) : "transparent"
@@ -50,7 +52,13 @@ Rectangle {
             anchors.leftMargin: 8
             anchors.rightMargin: 8
             spacing: 8
-            MyIcon { name: button.glyph; size: 14; color: button.tint; Layout.alignment: Qt.AlignVCenter }
+            MyIcon {
+                name: button.glyph
+                size: 14
+                color: button.tint
+                Layout.alignment: Qt.AlignVCenter
+                Layout.minimumWidth: 14
+            }
             MyText {
                 text: button.label
                 type: "labelMedium"
