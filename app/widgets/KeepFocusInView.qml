@@ -3,7 +3,8 @@ import Norvia.Core
 
 // Scrolls `flickable` whenever the keyboard focus moves to an item inside it
 // that lies outside the visible part, so that the item and `margin` around it
-// come into view (a field reached by Tab below the fold). Focus given back in
+// come into view (a field reached by Tab below the fold, a board's card in a
+// column beyond the right edge). Focus given back in
 // answer to a click (FocusReturn.quietItem) moves nothing: it lands where the
 // user clicked.
 Item {
@@ -25,6 +26,7 @@ Item {
             inside = at === view.contentItem
         if (!inside)
             return
+        keeper.revealAcross(item)
         const box = item.mapToItem(view.contentItem, 0, 0, item.width, item.height)
         const top = box.y - keeper.margin
         const bottom = box.y + box.height + keeper.margin
@@ -40,5 +42,25 @@ Item {
         const lowest = view.originY - view.topMargin
         const highest = view.originY + view.contentHeight + view.bottomMargin - view.height
         view.contentY = Math.max(lowest, Math.min(y, Math.max(lowest, highest)))
+    }
+
+    // Across as well, in a view wider than it is shown (a board's columns).
+    function revealAcross(item: Item): void {
+        const view = keeper.flickable
+        if (view.contentWidth <= view.width)
+            return
+        const box = item.mapToItem(view.contentItem, 0, 0, item.width, item.height)
+        const left = box.x - keeper.margin
+        const right = box.x + box.width + keeper.margin
+        let x = view.contentX
+        if (right > x + view.width)
+            x = right - view.width
+        if (left < x)
+            x = left
+        if (x === view.contentX)
+            return
+        const least = view.originX - view.leftMargin
+        const most = view.originX + view.contentWidth + view.rightMargin - view.width
+        view.contentX = Math.max(least, Math.min(x, Math.max(least, most)))
     }
 }

@@ -373,7 +373,8 @@ class TestViewReaderNames : public QObject {
 
   // The toolkit's buttons, a menu's entries and a list's delegates are
   // pressed by a reader's action as by a click (Qt 6.4's own Press does
-  // nothing), listed once.
+  // nothing), listed once; a glyph made a menu button lists the Press it
+  // answers (Qt 6.4 lists none for its role).
   void toolkitButtonsArePressedByTheirAction() {
     QVERIFY(make(uR"(
       Item {
@@ -381,6 +382,11 @@ class TestViewReaderNames : public QObject {
         Button { objectName: "button"; text: "Send"; onClicked: parent.presses++ }
         ItemDelegate { objectName: "delegate"; y: 50; text: "Invoice"; onClicked: parent.presses++ }
         Menu { id: menu; objectName: "menu"; MenuItem { objectName: "entry"; text: "Log out"; onTriggered: menu.parent.presses++ } }
+        Rectangle {
+          objectName: "glyph"; y: 100; width: 24; height: 24
+          Accessible.role: Accessible.ButtonMenu; Accessible.name: "Chat menu"
+          function accessiblePressAction(): void { parent.presses++ }
+        }
       })"_s));
     QAccessible::setActive(true);
     QQuickItem* scene = m_view->find(u"button"_s)->parentItem();
@@ -389,7 +395,7 @@ class TestViewReaderNames : public QObject {
     QMetaObject::invokeMethod(menu, "open");
     QVERIFY(m_view->waitForPopup(u"menu"_s));
     int presses = 0;
-    for (const QString& part : {u"button"_s, u"delegate"_s, u"entry"_s}) {
+    for (const QString& part : {u"button"_s, u"delegate"_s, u"entry"_s, u"glyph"_s}) {
       QAccessibleInterface* accessible = accessibleOf(m_view->find(part));
       QVERIFY2(accessible != nullptr && accessible->actionInterface() != nullptr, qPrintable(part));
       QCOMPARE(accessible->actionInterface()->actionNames().count(QAccessibleActionInterface::pressAction()), 1);

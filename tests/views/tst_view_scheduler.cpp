@@ -227,6 +227,24 @@ class TestViewScheduler : public QObject {
     QCOMPARE(groupTitles(*controller->boardData(), "Wait"), QStringList({"ios App home page", "DashBoard Design"}));
   }
 
+  // A card's menu button in a group beyond the board's right edge, reached
+  // by the keyboard, comes into view (and the one back at the start again).
+  void aCardReachedByTheKeyboardComesIntoView() {
+    start();
+    open("/kanbanBoard", "kanbanCard:DashBoard Design");
+    QQuickItem* boardView = m_view->find("kanbanBoard");
+    const qreal left = boardView->mapToScene(QPointF(0, 0)).x();
+    const qreal right = left + boardView->width();
+    for (const char* title : {"DashBoard Design", "ios App home page"}) {
+      QQuickItem* button = m_view->find(QStringLiteral("cardMenuButton:") + QLatin1String(title));
+      QVERIFY(button);
+      button->forceActiveFocus(Qt::TabFocusReason);
+      QTRY_VERIFY2(button->mapToScene(QPointF(0, 0)).x() >= left &&
+                       button->mapToScene(QPointF(button->width(), 0)).x() <= right,
+                   title);
+    }
+  }
+
   void addAnEventAndDragItToAnotherDay() {
     // Wednesday 10 June 2026, 09:20: the week from Monday the 8th, the grid from 08:00.
     Clock::setNow(QDateTime(QDate(2026, 6, 10), QTime(9, 20)));

@@ -95,6 +95,10 @@ const QObject* attachedOf(const QObject* item) {
 /// Whether the item is one of the toolkit's buttons (a menu's entry, a
 /// delegate, a tab) or drop-downs, which Qt 6.4 lets a reader press without
 /// doing anything.
+bool opensAMenu(QAccessible::Role role) {
+  return role == QAccessible::ButtonMenu || role == QAccessible::ButtonDropDown;
+}
+
 bool toolkitPressable(const QObject* item) {
   return item->inherits("QQuickAbstractButton") || item->inherits("QQuickComboBox");
 }
@@ -172,13 +176,17 @@ class ReaderItemAccessible : public QAccessibleInterface, public QAccessibleActi
   [[nodiscard]] QColor foregroundColor() const override { return m_qt->foregroundColor(); }
   [[nodiscard]] QColor backgroundColor() const override { return m_qt->backgroundColor(); }
   void* interface_cast(QAccessible::InterfaceType type) override {
-    if (type == QAccessible::ActionInterface && m_item && toolkitPressable(m_item))
+    // (A glyph of the view's own made a menu button that answers Press
+    // lists it too: Qt 6.4 lists Press for a few roles only, not that one.)
+    if (type == QAccessible::ActionInterface && m_item &&
+        (toolkitPressable(m_item) || (opensAMenu(m_qt->role()) && answeredByView(pressAction()))))
       return static_cast<QAccessibleActionInterface*>(this);
     return m_qt->interface_cast(type);
   }
 
-  // A toolkit button's actions: Qt's, with "Press" once (a menu's entry
-  // lists none), each done as a click does unless the view answers it.
+  // A toolkit button's actions (or a control's that answers Press itself):
+  // Qt's, with "Press" once (a menu's entry lists none), each done as a
+  // click does unless the view answers it.
   [[nodiscard]] QStringList actionNames() const override {
     QStringList names = qtActions() != nullptr ? qtActions()->actionNames() : QStringList();
     if (!names.contains(pressAction())) names.prepend(pressAction());
