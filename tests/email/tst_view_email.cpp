@@ -251,6 +251,17 @@ class TestViewEmail : public QObject {
     QVERIFY(table->property("contentWidth").toReal() > columns);
     QCOMPARE(m_view->find("modifiedDate:0")->width(), 150.0);
     QVERIFY(shown(m_view->find("tableFrame")));
+    // A row's action, beyond the box's side, comes into view as the keyboard reaches it.
+    QQuickItem* action = m_view->find("fileAction:0");
+    QVERIFY(action);
+    const auto inBox = [&] {
+      const qreal left = table->mapToScene(QPointF(0, 0)).x();
+      return action->mapToScene(QPointF(0, 0)).x() >= left &&
+             action->mapToScene(QPointF(action->width(), 0)).x() <= left + table->width();
+    };
+    QVERIFY(!inBox());
+    action->forceActiveFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(inBox());
     m_view->resize(1600, 1000);
     (void)m_view->scrollIntoSight(table);
     QTRY_VERIFY(m_view->find("modifiedDate:0") != nullptr);
