@@ -2,48 +2,74 @@
 (run by tools/a11y-tree, which starts norvia under Xvfb against the
 development gateway).
 
-Signed out it reads the sign-in pages; then it signs in as a member of a
-business account (owner@norvia.ai, "Duka la Norvia", which may see every
-page) and goes, by "Go to", to every route of the route table that takes no
-parameter: the left menu's pages, the component gallery and the sample pages.
-On each page it opens every pop-up the page offers (drop-down lists, date and
-time pickers and menus by the keyboard, and the dialogs and questions its
-buttons open, one button per action), then the small layout's drawer.
+Signed out it reads the sign-in pages (and signs in once with a wrong
+password); then it signs in as a member of a business account
+(owner@norvia.ai, "Duka la Norvia", which may see every page) and goes, by
+"Go to", to every route of the route table that takes no parameter: the left
+menu's pages, the component gallery and the sample pages. On each page it
+opens every pop-up the page offers (drop-down lists, date and time pickers and
+menus by the keyboard, and the dialogs, questions and menus its buttons open,
+one button per action), submits an empty form once, then walks ten pages by
+Tab, the theme panel, the small layout's drawer, and signs out by the account
+menu's "Log out" pressed by its action.
 
-On every screen it counts the interactive elements shown and flags:
-  unnamed       an interactive element or a dialog with no name
-  repeated      two interactive elements with the same role and name side by
-                side (one parent): a reader cannot tell them apart
-  identifier    a name that reads as an identifier: a UUID, a JSON text, a
-                machine-made file name or number
-  press twice   an element that lists "Press" more than once among its
-                actions, or a text (not a control) that offers "Press"
-  text question a text field that does not answer the word and the line at
-                its start within a second (a reader moving by word)
-  silent list   a choice list whose highlight moves (Down) without telling a
-                reader the option under it
-  not found     a route that shows the not-found page
+On every screen it counts the interactive elements shown and flags, by column:
+  unnamed     an interactive element, a dialog or an alert with no name
+  repeated    two interactive elements of one screen (a page, or what a
+              pop-up adds) with the same role and name: a reader cannot tell
+              them apart (a row's or a card's action names its row or card)
+  identifier  a name that reads as an identifier: a UUID, a JSON text, a
+              machine-made file name or number, a code name (camelCase,
+              snake_case), a path, a key (a lone lower-case word)
+  states      a state drawn that is not published: a control drawn faded (as
+              a turned-off one is) published enabled, a pop-up that dims the
+              page not modal, a drop-down or menu button whose list is open
+              not expanded (or closed and still expanded), a text both
+              editable and read-only, a tab list with no tab selected
+  roles       an on/off button published as a push button, a button
+              published as a list item outside a list, a control inside a
+              control, a control without the action it is pressed or toggled
+              by, "Press" listed twice or offered by a text
+  menus       a menu without a name, a menu entry without a name or without
+              "Press" (a group's entries are read with their group opened)
+  choices     a choice list whose highlight moves (Down) without telling a
+              reader the option under it: drop-downs and menus, Go to's
+              suggestions, a calendar's days; a time picker's wheel that is
+              not a spin button with a value, or turns unheard
+  tab stops   (the Tab walk) a Tab that puts the focus on nothing a reader
+              finds, or on an element without a name or a control's role
+  messages    a message shown (a text that appears after a press, not with a
+              page or a dialog) that no alert announced, an alert announced
+              twice, the wrong password's message not announced
+  not found   a route that shows the not-found page
+  other       a text field that does not answer the word and the line at its
+              start within a second, a typed password read back
 A table of the screens, the same summed by part of the walk, the total and
 the time taken close the report; the exit status is 1 when any fault was
 found or norvia stopped answering.
 
 Each screen is read over the bus once (every element shown: role, name,
-states) and checked from that read; after a key or a press the walk waits,
-by short polls, for the tree to change and then to settle (QUIET), never for
-a fixed time.
+states) and checked from that read; how a control is drawn is read from the
+screen's pixels (XGetImage on the Xvfb display); after a key or a press the
+walk waits, by short polls, for the tree to change and then to settle
+(QUIET), never for a fixed time.
 
-  tools/a11y-tree [--list] [--quick] [--only ROUTE ...] [--shards N]
+  tools/a11y-tree [--list] [--quick] [--only ROUTE ...] [--tab ROUTE ...] [--shards N]
     --list    print every interactive element, not only the faulty ones
     --quick   open no dialog by the pages' buttons (the rest as above)
-    --only    walk only these signed-in routes (after the sign-in pages)
+    --only    walk only these signed-in routes (after the sign-in pages), and
+              no Tab walk unless --tab names its pages
+    --tab     the pages walked by Tab (ten by default)
     --shards  N walks side by side, each with a norvia of its own, sharing
-              the signed-in routes (the first also walks the sign-in pages,
-              the theme panel and the small layout); one report of them all
+              the signed-in routes and the Tab walk's pages (the first also
+              walks the sign-in pages, Go to's suggestions, the theme panel,
+              the small layout and the sign-out); one report of them all
   (run by tools/a11y-tree as a11y_tree.py [those] [--shard K/N --rows FILE],
   and a11y_tree.py --merge FILE ... for the one report)
 """
 
 import argparse
+import ctypes
 import json
 import os
 import re
@@ -60,6 +86,7 @@ parser = argparse.ArgumentParser(add_help=True)
 parser.add_argument("--list", action="store_true")
 parser.add_argument("--quick", action="store_true")
 parser.add_argument("--only", nargs="*", default=None)
+parser.add_argument("--tab", nargs="*", default=None)
 parser.add_argument("--shard", default="1/1")
 parser.add_argument("--rows", default=None)
 parser.add_argument("--merge", nargs="*", default=None)
@@ -79,17 +106,47 @@ INTERACTIVE = {
 TEXTS = {pyatspi.ROLE_LABEL, pyatspi.ROLE_STATIC, pyatspi.ROLE_HEADING, pyatspi.ROLE_PARAGRAPH}
 # What opens over a page (closed again by Escape).
 POPUPS = {pyatspi.ROLE_DIALOG, pyatspi.ROLE_MENU, pyatspi.ROLE_POPUP_MENU, pyatspi.ROLE_WINDOW, pyatspi.ROLE_ALERT}
+# Pop-ups that stand over the page as a whole (a dialog, a panel), as
+# against a menu or a list beside its opener.
+OVER_PAGE = {pyatspi.ROLE_DIALOG, pyatspi.ROLE_WINDOW}
+MENUS = {pyatspi.ROLE_MENU, pyatspi.ROLE_POPUP_MENU}
+MENU_ITEMS = {pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM, pyatspi.ROLE_RADIO_MENU_ITEM}
 FIELDS = {pyatspi.ROLE_ENTRY, pyatspi.ROLE_PASSWORD_TEXT, pyatspi.ROLE_TEXT}
 OPTIONS = {pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM,
-           pyatspi.ROLE_RADIO_MENU_ITEM, pyatspi.ROLE_TABLE_CELL, pyatspi.ROLE_TABLE_ROW}
+           pyatspi.ROLE_RADIO_MENU_ITEM, pyatspi.ROLE_TABLE_CELL, pyatspi.ROLE_TABLE_ROW,
+           pyatspi.ROLE_PUSH_BUTTON}
+# Controls a reader presses (or toggles), and how.
+PRESSED = {pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_LINK, pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_COMBO_BOX,
+           pyatspi.ROLE_PAGE_TAB, pyatspi.ROLE_TOGGLE_BUTTON}
+TOGGLED = {pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_CHECK_MENU_ITEM,
+           pyatspi.ROLE_RADIO_MENU_ITEM}
+# Controls that hold no other control (one accessible per control).
+SINGLE = {pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_CHECK_BOX,
+          pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_LINK, pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_PAGE_TAB}
+# What holds list items: a list item elsewhere is a control in disguise.
+LISTS = {pyatspi.ROLE_LIST, pyatspi.ROLE_LIST_BOX, pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE,
+         pyatspi.ROLE_TREE_TABLE, pyatspi.ROLE_MENU, pyatspi.ROLE_POPUP_MENU, pyatspi.ROLE_COMBO_BOX}
+# A reader's roles for a Tab stop: what a reader operates.
+TAB_STOPS = INTERACTIVE | {pyatspi.ROLE_TABLE, pyatspi.ROLE_LIST, pyatspi.ROLE_LIST_BOX, pyatspi.ROLE_TREE,
+                           pyatspi.ROLE_TEXT, pyatspi.ROLE_SCROLL_BAR, pyatspi.ROLE_PAGE_TAB_LIST,
+                           pyatspi.ROLE_HEADING, pyatspi.ROLE_CANVAS, pyatspi.ROLE_CHART, pyatspi.ROLE_IMAGE,
+                           pyatspi.ROLE_TOOL_BAR, pyatspi.ROLE_SPLIT_PANE, pyatspi.ROLE_TABLE_COLUMN_HEADER,
+                           pyatspi.ROLE_TABLE_CELL}
 
 # Pages that show a record named in their query: "Go to" does not offer them
 # (NavigationService::routeCompletions); they open from their lists.
 BY_RECORD = {"/course/topics", "/course/topics/exams", "/course/topics/notes", "/task/applications/predictions"}
 
+# The ten pages walked by Tab (--tab): the sign-in's frame, lists, forms, a
+# calendar, a board, mail, files, the editor and a gallery page.
+TAB_PAGES = ["/dashboard", "/projects", "/expenses", "/todolist", "/kanbanBoard", "/email/inbox",
+             "/file_manager", "/forms/validation", "/forms/wizard", "/forms/editor"]
+
 # The frame's settings button and, in the small layout, its menu button.
 SETTINGS = "Settings"
 MAIN_MENU = "Menu"
+# The top bar's account menu and its sign-out entry.
+LOG_OUT = "Log out"
 
 # The Go to box's name (Ctrl+L).
 GO_TO = "Go to a page, e.g. /projects"
@@ -97,11 +154,20 @@ GO_TO = "Go to a page, e.g. /projects"
 # What the not-found page shows.
 NOT_FOUND = "PAGE NOT FOUND"
 
+# The sign-in's answer to a wrong password (the development gateway's words).
+WRONG_PASSWORD = "No active account found with the given credentials"
+
 # Names that read as identifiers rather than as what a person calls a thing.
 UUID = re.compile(r"[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}")
 JSON = re.compile(r"[{\[]\s*\"?[\w ]+\"?\s*:")
 MADE_FILE = re.compile(r"(^|[\s/])[\w.-]*[0-9a-fA-F]{8,}[\w.-]*\.[A-Za-z0-9]{2,5}\b")
 LONG_ID = re.compile(r"\b[0-9a-fA-F]{16,}\b")
+CAMEL = re.compile(r"\b[a-z]{2,}[a-z0-9]*[A-Z][a-z]+\w*\b")
+SNAKE = re.compile(r"\b[A-Za-z0-9]+_[A-Za-z0-9_]+\b")
+PATH = re.compile(r"(^|[\s(\"'])(~|[A-Za-z]:)?([\\/][\w.-]+){2,}|(^|[\s(\"'])[\w.-]+[\\/][\w.-]+\.[A-Za-z0-9]{2,5}\b")
+KEY = re.compile(r"^[a-z][a-z0-9]*$")
+# The product's own name, written in lower case.
+PRODUCT = "norvia"
 
 # The window's size (tools/a11y-tree makes the screen 1400 × 7000).
 WIDTH, HEIGHT = 1400, 6000
@@ -112,18 +178,47 @@ WIDTH, HEIGHT = 1400, 6000
 POLL = 0.05
 QUIET = 0.25
 
+# A control drawn with nothing in it standing out from its face by this
+# contrast (WCAG's ratio) is drawn faded, as a turned-off one is (the
+# toolkit's 38 % ink reads at 2.5:1 on white; a live one's words or glyph at
+# 3:1 and more).
+FADED = 2.0
+# A page is dimmed when what lies around a pop-up is this much darker.
+DIMMED = 0.75
+
 XK_Return = 0xFF0D
 XK_Escape = 0xFF1B
 XK_Down = 0xFF54
 XK_Up = 0xFF52
+XK_Right = 0xFF53
+XK_Tab = 0xFF09
 XK_space = 0x0020
 XK_l = 0x006C
 XK_a = 0x0061
 XK_comma = 0x002C
 KEYCODE_CONTROL_L = 37
 
+COLUMNS = ("unnamed", "repeated", "identifier", "states", "roles", "menus", "choices", "tab stops", "messages",
+           "not found", "other")
+# Which column each kind of fault counts in.
+KIND_COLUMN = {
+    "unnamed": "unnamed", "repeated": "repeated", "identifier": "identifier",
+    "faded but enabled": "states", "dims but not modal": "states", "expanded": "states",
+    "editable and read-only": "states", "no tab selected": "states",
+    "on/off as push button": "roles", "button as list item": "roles", "control in a control": "roles",
+    "no action": "roles", "press twice": "roles", "press on a text": "roles",
+    "unnamed menu": "menus", "unnamed menu entry": "menus", "menu entry without press": "menus",
+    "log out": "menus",
+    "silent list": "choices", "silent go to": "choices", "silent calendar": "choices",
+    "time wheel": "choices",
+    "tab stop": "tab stops",
+    "unannounced": "messages", "announced twice": "messages", "wrong password": "messages",
+    "not found": "not found",
+    "text question": "other", "password": "other",
+}
+
 STARTED = time.time()
-rows = []
+rows = []            # per screen: [screen, interactive, *COLUMNS counts, dialogs, headings]
 kinds = []           # per row: which part of the walk it belongs to (SUMMARY)
 PART = "signed out"  # the part walked now: "signed out", "signed in" or "small"
 faults = []          # (screen, kind, text), every one found
@@ -131,8 +226,19 @@ seen_faults = set()  # (kind, text): the same fault on the frame is told once
 events = []
 
 
-def identifier_like(text):
-    return bool(UUID.search(text) or JSON.search(text) or MADE_FILE.search(text) or LONG_ID.search(text))
+def identifier_like(text, drawn=""):
+    """Whether a name reads as an identifier. A code name, path or key the
+    screen draws as text (`drawn`: its texts, joined) is what the eye sees
+    there (a dataset's column, a model's kind as the gateway writes it)."""
+    if text == PRODUCT:
+        return False
+    if UUID.search(text) or JSON.search(text) or MADE_FILE.search(text) or LONG_ID.search(text):
+        return True
+    for pattern in (CAMEL, SNAKE, PATH, KEY):
+        for found in pattern.finditer(text):
+            if found.group(0).strip() not in drawn:
+                return True
+    return False
 
 
 # ---------------------------------------------------------------- the routes
@@ -356,9 +462,156 @@ def path_of(seen):
     return " < ".join(parts)
 
 
+# ------------------------------------------------------------------ pixels
+
+class _XImage(ctypes.Structure):
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.POINTER(ctypes.c_ubyte)), ("byte_order", ctypes.c_int),
+                ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
+                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int),
+                ("red_mask", ctypes.c_ulong), ("green_mask", ctypes.c_ulong), ("blue_mask", ctypes.c_ulong),
+                ("obdata", ctypes.c_void_p), ("funcs", ctypes.c_void_p * 6)]
+
+
+class Screen:
+    """The display's pixels, read a rectangle at a time (XGetImage on the
+    root window: the Xvfb display the walk runs on)."""
+
+    def __init__(self):
+        self.x11 = ctypes.CDLL("libX11.so.6")
+        self.x11.XOpenDisplay.restype = ctypes.c_void_p
+        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x11.XDefaultRootWindow.restype = ctypes.c_ulong
+        self.x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        self.x11.XGetImage.restype = ctypes.POINTER(_XImage)
+        self.x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                                       ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        self.x11.XDisplayWidth.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        self.x11.XDisplayHeight.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        self.display = self.x11.XOpenDisplay(None)
+        self.root = self.x11.XDefaultRootWindow(self.display) if self.display else 0
+        self.size = ((self.x11.XDisplayWidth(self.display, 0), self.x11.XDisplayHeight(self.display, 0))
+                     if self.display else (0, 0))
+
+    def pixels(self, x, y, w, h):
+        """The colours (r, g, b) of the rectangle, row by row; [] when it lies
+        outside the display."""
+        x, y = max(0, int(x)), max(0, int(y))
+        w, h = min(int(w), self.size[0] - x), min(int(h), self.size[1] - y)
+        if not self.display or w <= 0 or h <= 0:
+            return []
+        image = self.x11.XGetImage(self.display, self.root, x, y, w, h, 0xFFFFFFFF, 2)
+        if not image:
+            return []
+        got = image.contents
+        raw = ctypes.string_at(got.data, got.bytes_per_line * h)
+        line = got.bytes_per_line
+        ctypes.CFUNCTYPE(ctypes.c_int, ctypes.POINTER(_XImage))(got.funcs[1])(image)
+        return [(raw[r * line + c * 4 + 2], raw[r * line + c * 4 + 1], raw[r * line + c * 4])
+                for r in range(h) for c in range(w)]
+
+
+SCREEN = []
+
+
+def screen_pixels(x, y, w, h):
+    if not SCREEN:
+        SCREEN.append(Screen())
+    return SCREEN[0].pixels(x, y, w, h)
+
+
+def luminance(colour):
+    def channel(c):
+        c = c / 255
+        return c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = colour
+    return 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b)
+
+
+def contrast(a, b):
+    la, lb = luminance(a), luminance(b)
+    return (max(la, lb) + 0.05) / (min(la, lb) + 0.05)
+
+
+def extents(seen):
+    try:
+        box = seen.node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return box.x, box.y, box.width, box.height
+    except Exception:
+        return None
+
+
+def saturation(colour):
+    high, low = max(colour), min(colour)
+    return (high - low) / high if high else 0.0
+
+
+def faded_ink(seen):
+    """How far the most standing-out ink of the element stands from its face
+    (the colour most of it is drawn in), when it is drawn as the toolkit draws
+    a control turned off: washed-out ink on a washed-out face (a colour of
+    its own, a warning's yellow, is a contrast of its own, not a state); None
+    when it is not, or not on screen, or drawn over a picture."""
+    box = extents(seen)
+    if box is None or box[2] < 4 or box[3] < 4 or box[0] < 0 or box[1] < 0:
+        return None
+    x, y, w, h = box
+    # Not its edge, where a focus ring or a neighbour may stand.
+    inset = 2 if min(w, h) > 8 else 0
+    colours = screen_pixels(x + inset, y + inset, w - 2 * inset, h - 2 * inset)
+    if not colours:
+        return None
+    counts = {}
+    for c in colours:
+        counts[c] = counts.get(c, 0) + 1
+    if len(counts) > 300:
+        return None  # a picture behind it
+    face = max(counts, key=counts.get)
+    ink = max(counts, key=lambda c: contrast(face, c))
+    if saturation(face) >= 0.5 or saturation(ink) >= 0.5:
+        return None
+    return contrast(face, ink)
+
+
+def mean_light(box):
+    colours = screen_pixels(*box)[::5]
+    return sum(luminance(c) for c in colours) / len(colours) if colours else None
+
+
+def light_grid():
+    """How light the window is in small boxes spread over what shows first
+    (read before a pop-up opens, to see whether it dims the page)."""
+    grid = {}
+    for y in range(40, 1400, 160):
+        for x in range(20, WIDTH - 40, 170):
+            box = (x, y, 24, 24)
+            light = mean_light(box)
+            if light is not None:
+                grid[box] = light
+    return grid
+
+
+def overlaps(a, b):
+    return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
+
+
 # ------------------------------------------------------------------ faults
 
+def row_of(screen):
+    """The row of this screen (the last one of that name); a new one when
+    the screen has none yet."""
+    for row in reversed(rows):
+        if row[0] == screen:
+            return row
+    row = [screen, 0] + [0] * len(COLUMNS) + [0, 0]
+    rows.append(row)
+    kinds.append(PART if PART == "small" else f"{PART} checks")
+    return row
+
+
 def fault(screen, kind, text):
+    column = KIND_COLUMN.get(kind, "other")
+    row_of(screen)[2 + COLUMNS.index(column)] += 1
     faults.append((screen, kind, text))
     if (kind, text) not in seen_faults:
         seen_faults.add((kind, text))
@@ -379,57 +632,144 @@ def ask_text(seen):
     return f"answered after {took:.1f} s" if took > 1.0 else None
 
 
+def ancestors(seen):
+    at = parent(seen)
+    while at is not None:
+        yield at
+        at = parent(at)
+
+
+def check_roles(screen, n, listed):
+    """An element's role against what it is and does."""
+    if role(n) == pyatspi.ROLE_PUSH_BUTTON and (state(n, pyatspi.STATE_CHECKED) or state(n, pyatspi.STATE_CHECKABLE)):
+        fault(screen, "on/off as push button", f"{name(n)!r} in {path_of(n)}")
+    if role(n) == pyatspi.ROLE_LIST_ITEM and "Press" in listed and not any(role(a) in LISTS for a in ancestors(n)):
+        fault(screen, "button as list item", f"{name(n)!r} in {path_of(n)}")
+    if role(n) in SINGLE | TOGGLED and any(role(a) in SINGLE for a in ancestors(n)):
+        fault(screen, "control in a control", f"{role_name(n)} {name(n)!r} in {path_of(n)}")
+    if state(n, pyatspi.STATE_SENSITIVE):
+        if role(n) in PRESSED - {pyatspi.ROLE_MENU_ITEM} and "Press" not in listed:
+            fault(screen, "no action", f"{role_name(n)} {name(n)!r} lists {listed}")
+        elif role(n) in TOGGLED - MENU_ITEMS and "Toggle" not in listed and "Press" not in listed:
+            fault(screen, "no action", f"{role_name(n)} {name(n)!r} lists {listed}")
+    if listed.count("Press") > 1:
+        fault(screen, "press twice", f"{role_name(n)} {name(n)!r} lists {listed}")
+    elif role(n) in TEXTS and "Press" in listed:
+        fault(screen, "press on a text", f"{role_name(n)} {name(n)!r} in {path_of(n)}")
+
+
+def check_states(screen, n):
+    """An element's published states against how it is drawn."""
+    if state(n, pyatspi.STATE_EDITABLE) and state(n, pyatspi.STATE_READ_ONLY):
+        fault(screen, "editable and read-only", f"{role_name(n)} {name(n)!r}")
+    # (A check box's or a switch's box alone is drawn light when off, and a
+    # link in words may be drawn faint on purpose: their words, or the view's
+    # own state, tell they are turned off.)
+    if role(n) in PRESSED - {pyatspi.ROLE_LINK} and state(n, pyatspi.STATE_SENSITIVE):
+        ink = faded_ink(n)
+        if ink is not None and ink < FADED:
+            fault(screen, "faded but enabled", f"{role_name(n)} {name(n)!r} is drawn faded ({ink:.2f}:1) in {path_of(n)}")
+
+
+def check_menu(screen, found):
+    """Menus and their entries: named, and pressed by their action."""
+    for n in found:
+        if role(n) in MENUS and not name(n):
+            fault(screen, "unnamed menu", f"{role_name(n)} in {path_of(n)}")
+        if role(n) in MENU_ITEMS:
+            if not name(n):
+                fault(screen, "unnamed menu entry", f"{role_name(n)} in {path_of(n)}")
+            elif state(n, pyatspi.STATE_SENSITIVE) and "Press" not in actions(n) and "Toggle" not in actions(n):
+                fault(screen, "menu entry without press", f"{name(n)!r} lists {actions(n)}")
+
+
 def report(screen, leave=(), now=None, kind="page"):
     """Counts and checks what is shown now (or in the snapshot `now`), but the
     elements in `leave` (the page under a pop-up)."""
     found = [n for n in (now if now is not None else nodes()) if key_of(n) not in leave]
     elements = [n for n in found if interactive(n)]
-    counts = {"unnamed": 0, "repeated": 0, "identifier": 0, "not found": 0, "other": 0}
-
-    def flag(kind, text, column="other"):
-        counts[column] += 1
-        fault(screen, kind, text)
+    row = row_of(screen)
+    kinds[rows.index(row)] = PART if PART == "small" else f"{PART} {kind}"
+    row[1] += len(elements)
 
     for n in elements:
-        if not name(n):
-            flag("unnamed", f"{role_name(n)} in {path_of(n)}", "unnamed")
-    # Side by side: the same role and name under one parent.
+        if not name(n) and role(n) not in MENU_ITEMS:
+            fault(screen, "unnamed", f"{role_name(n)} in {path_of(n)}")
+    for n in found:
+        if role(n) == pyatspi.ROLE_ALERT and state(n, pyatspi.STATE_SHOWING) and not name(n):
+            fault(screen, "unnamed", f"alert in {path_of(n)}")
+    # Within one list or card: the same role and name twice (two rows of the
+    # same texts are the same record twice: a reader reads both).
     groups = {}
     for n in elements:
-        if name(n):
-            groups.setdefault((key_of(parent(n)) if parent(n) is not None else None, role(n), name(n)), []).append(n)
-    for (_, _, text), same in groups.items():
+        if name(n) and role(n) != pyatspi.ROLE_TABLE_ROW:
+            groups.setdefault((role(n), name(n), key_of(container(n))), []).append(n)
+    for (_, text, _), same in groups.items():
         if len(same) > 1:
-            flag("repeated", f"{len(same)} × {role_name(same[0])} {text!r} in {path_of(same[0])}", "repeated")
+            fault(screen, "repeated", f"{len(same)} × {role_name(same[0])} {text!r} in {path_of(same[0])}")
+    drawn = "\n".join(name(n) for n in (now if now is not None else found) if role(n) in TEXTS)
     for n in found:
-        if (interactive(n) or role(n) == pyatspi.ROLE_DIALOG) and identifier_like(name(n)):
-            flag("identifier", f"{role_name(n)} {name(n)!r}", "identifier")
+        if ((interactive(n) or role(n) in POPUPS | MENUS) and identifier_like(name(n), drawn) and not within_go_to(n)
+                and not within_file_chooser(n, found)):
+            fault(screen, "identifier", f"{role_name(n)} {name(n)!r}")
     for n in found:
-        listed = actions(n)
-        if listed.count("Press") > 1:
-            flag("press twice", f"{role_name(n)} {name(n)!r} lists {listed}")
-        elif role(n) in TEXTS and "Press" in listed:
-            flag("press on a text", f"{role_name(n)} {name(n)!r} in {path_of(n)}")
+        check_roles(screen, n, actions(n))
+        check_states(screen, n)
+    tab_lists = [n for n in found if role(n) == pyatspi.ROLE_PAGE_TAB_LIST]
+    for tabs in tab_lists:
+        inside = [n for n in found if role(n) == pyatspi.ROLE_PAGE_TAB and parent(n) is tabs]
+        if inside and not any(state(n, pyatspi.STATE_SELECTED) for n in inside):
+            fault(screen, "no tab selected", f"{name(tabs) or 'tab list'!r}: {[name(n) for n in inside]}")
+    check_menu(screen, found)
     if NOT_FOUND in {name(n) for n in found} and not screen.startswith("/error404"):
-        flag("not found", f"{screen} shows the not-found page", "not found")
+        fault(screen, "not found", f"{screen} shows the not-found page")
     for n in elements:
         if field(n):
             wrong = ask_text(n)
             if wrong:
-                flag("text question", f"{role_name(n)} {name(n)!r}: {wrong}")
+                fault(screen, "text question", f"{role_name(n)} {name(n)!r}: {wrong}")
                 if not answering():
                     finish("norvia stopped answering")
-    dialogs = [n for n in found if role(n) == pyatspi.ROLE_DIALOG]
-    headings = [n for n in found if role(n) == pyatspi.ROLE_HEADING and name(n)]
-    kinds.append(PART if PART == "small" else f"{PART} {kind}")
-    rows.append((screen, len(elements), counts["unnamed"], counts["repeated"], counts["identifier"],
-                 counts["not found"], counts["other"], len(dialogs), len(headings)))
-    print(f"{screen}: {len(elements)} interactive elements, {len(dialogs)} dialogs, {len(headings)} headings"
-          f" [{time.time() - STARTED:.0f} s]", flush=True)
+    row[-2] += len([n for n in found if role(n) == pyatspi.ROLE_DIALOG])
+    row[-1] += len([n for n in found if role(n) == pyatspi.ROLE_HEADING and name(n)])
+    print(f"{screen}: {len(elements)} interactive elements [{time.time() - STARTED:.0f} s]", flush=True)
     if ARGS.list:
         for n in elements:
-            print(f"  {role_name(n):16} {name(n)!r} {description(n)!r} {actions(n)}")
+            print(f"  {role_name(n):16} {name(n)!r} {description(n)!r} {actions(n)} in {path_of(n)}")
     return found
+
+
+# What holds controls a reader tells apart by where they stand: a list or a
+# table (its rows are no bounds: a row's action names its row), a dialog, a
+# menu, a bar, and a card or group named by its own words.
+CONTAINERS = {pyatspi.ROLE_LIST, pyatspi.ROLE_LIST_BOX, pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE,
+              pyatspi.ROLE_TREE_TABLE, pyatspi.ROLE_DIALOG, pyatspi.ROLE_MENU, pyatspi.ROLE_POPUP_MENU,
+              pyatspi.ROLE_TOOL_BAR, pyatspi.ROLE_PAGE_TAB_LIST, pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW}
+NAMED_CONTAINERS = {pyatspi.ROLE_PANEL, pyatspi.ROLE_GROUPING, pyatspi.ROLE_SECTION, pyatspi.ROLE_FORM}
+
+
+def container(seen):
+    for at in ancestors(seen):
+        if role(at) in CONTAINERS or (role(at) in NAMED_CONTAINERS and name(at)):
+            return at
+    return None
+
+
+def within_go_to(seen):
+    """Go to's own suggestions are routes: what the user types there."""
+    return any(role(a) == pyatspi.ROLE_DIALOG and name(a) == GO_TO for a in ancestors(seen))
+
+
+def within_file_chooser(seen, found):
+    """The toolkit's file chooser (the system's folders, as a file is picked
+    to upload) shows a folder by its path and its entries by their file
+    names: what the eye sees there. It is known by its folder box, which
+    names a folder of this machine by its path."""
+    for at in ancestors(seen):
+        if role(at) in OVER_PAGE | {pyatspi.ROLE_FRAME} and any(role(n) == pyatspi.ROLE_COMBO_BOX and os.path.isabs(name(n))
+                                         and os.path.isdir(name(n)) and within(n, at) for n in found):
+            return True
+    return False
 
 
 # ---------------------------------------------------------------- the user
@@ -504,9 +844,14 @@ def go_to(route):
         box = wait_for(lambda: go_to_field(nodes()), 5)
         if box is not None:
             break
-        # Something left open over the page keeps the keys: closed first.
+        # Something left open over the page keeps the keys: closed first,
+        # and the keyboard given to the page again.
         press_keys(XK_Escape)
-        settled()
+        now = settled()
+        anchor = find(lambda n: role(n) == pyatspi.ROLE_PUSH_BUTTON and state(n, pyatspi.STATE_FOCUSABLE)
+                      and state(n, pyatspi.STATE_SENSITIVE), now)
+        if anchor is not None:
+            focus(anchor)
     if box is None:
         finish(f"the Go to box did not open (for {route})")
     press_keys(XK_a, (KEYCODE_CONTROL_L,))
@@ -555,38 +900,163 @@ def close_popups(before, tries=3):
     return now
 
 
+# ------------------------------------------------------------- listening
+
+class Listening:
+    """The events a screen reader listens to, heard while the block runs
+    (Qt's bridge sends a state's changes only to a listener of them all, and
+    sends them all while one listens)."""
+
+    TYPES = ("object:state-changed", "object:active-descendant-changed", "focus:",
+             "object:property-change:accessible-value", "object:property-change:accessible-name")
+
+    def __enter__(self):
+        events.clear()
+        pyatspi.Registry.registerEventListener(on_event, *self.TYPES)
+        pump(0.2)  # the bridge learns of the listener
+        events.clear()
+        return self
+
+    def __exit__(self, *_):
+        pyatspi.Registry.deregisterEventListener(on_event, *self.TYPES)
+        pump(0.05)
+
+    @staticmethod
+    def heard(test):
+        for event in list(events):
+            try:
+                if test(event):
+                    return event
+            except Exception:
+                continue
+        return None
+
+
+def source_of(event):
+    try:
+        return event.source.getRole(), (event.source.name or "").strip()
+    except Exception:
+        return None, ""
+
+
+def moved_to(event):
+    """The option a highlight event tells of: (role, name), or None."""
+    if event.type.startswith("object:active-descendant-changed"):
+        try:
+            return event.any_data.getRole(), (event.any_data.name or "").strip()
+        except Exception:
+            return (None, "?")
+    if (event.type in ("object:state-changed:selected", "object:state-changed:focused") and event.detail1 == 1
+            or event.type.startswith("focus")):
+        found = source_of(event)
+        if found[0] is not None and found[1]:
+            return found
+    return None
+
+
+class Said(str):
+    """An alert's words as heard, with the element that said them."""
+    source = None
+
+
+def alerts_heard():
+    """The alerts announced meanwhile: their words, in order."""
+    said = []
+    for event in list(events):
+        if event.type == "object:state-changed:showing" and event.detail1 == 1:
+            found_role, words = source_of(event)
+            if found_role in (pyatspi.ROLE_ALERT, pyatspi.ROLE_NOTIFICATION) and words:
+                heard = Said(words)
+                try:
+                    heard.source = event.source.path
+                except Exception:
+                    heard.source = None
+                said.append(heard)
+    return said
+
+
 # ------------------------------------------------------------- the pop-ups
 
-def announces(screen, opener):
+def announces(screen, opener, moves=(XK_Down,), want=OPTIONS, what="silent list"):
     """After Down (Up at the last option) in an open choice list, a reader hears the option under the
     highlight: an option's selection or focus changes."""
-    def heard():
-        for event in events:
-            if (event.type in ("object:state-changed:selected", "object:state-changed:focused") and event.detail1 == 1
-                    or event.type.startswith("focus")):
-                try:
-                    if event.source.getRole() in OPTIONS and (event.source.name or "").strip():
-                        return True
-                except Exception:
-                    continue
-            if event.type.startswith("object:active-descendant-changed"):
-                return True
-        return False
-
-    pyatspi.Registry.registerEventListener(on_event, *HIGHLIGHT_EVENTS)
-    pump(0.2)  # the bridge learns of the listener
-    events.clear()
-    press_keys(XK_Down)
-    if not wait_for(lambda: heard(), 1.0):
-        press_keys(XK_Up)  # the highlight was on the last option
-
-    told = wait_for(heard, 1.5)
-    pyatspi.Registry.deregisterEventListener(on_event, *HIGHLIGHT_EVENTS)
-    events.clear()
+    with Listening():
+        press_keys(moves[0])
+        told = wait_for(lambda: Listening.heard(lambda e: (moved_to(e) or (None,))[0] in want), 1.0)
+        if not told and len(moves) > 1:
+            press_keys(moves[1])  # the highlight was on the last option
+            told = wait_for(lambda: Listening.heard(lambda e: (moved_to(e) or (None,))[0] in want), 1.5)
     if told:
         return True
-    fault(screen, "silent list", f"{role_name(opener)} {name(opener)!r}: Down and Up move the highlight unheard")
+    fault(screen, what, f"{role_name(opener)} {name(opener)!r}: the highlight moves unheard")
     return False
+
+
+def check_modal(screen, opened, grid):
+    """A pop-up that dims the page says it is modal: the boxes of the light
+    grid read before it opened that nothing new covers are darker."""
+    if not grid:
+        return
+    covered = [box for box in (extents(n) for n in opened) if box is not None]
+    ratios = []
+    for box, light in grid.items():
+        if light > 0.02 and not any(overlaps(box, c) for c in covered):
+            now = mean_light(box)
+            if now is not None:
+                ratios.append(now / light)
+    if len(ratios) < 4:
+        return
+    ratios.sort()
+    if ratios[len(ratios) // 2] >= DIMMED:
+        return
+    for n in opened:
+        if role(n) in OVER_PAGE and not any(role(a) in OVER_PAGE for a in ancestors(n)) \
+                and not state(n, pyatspi.STATE_MODAL):
+            fault(screen, "dims but not modal", f"{role_name(n)} {name(n)!r} dims the page and is not modal")
+
+
+def expanded_check(screen, opener, opening):
+    """A drop-down or menu button says whether its list is open."""
+    try:
+        states = opener.node.getState()
+    except Exception:
+        return
+    if not states.contains(pyatspi.STATE_EXPANDABLE):
+        fault(screen, "expanded", f"{role_name(opener)} {name(opener)!r} opens a list and is not expandable")
+    elif states.contains(pyatspi.STATE_EXPANDED) != opening:
+        fault(screen, "expanded", f"{role_name(opener)} {name(opener)!r} is {'not ' if opening else ''}expanded "
+                                  f"while its list is {'open' if opening else 'closed'}")
+
+
+def check_choices(screen, opened):
+    """A calendar's grid and a time picker's wheels among what opened: Down
+    is heard (a day by its date, a wheel's new value)."""
+    grid = find(lambda n: role(n) == pyatspi.ROLE_TABLE
+                and len([d for d in opened if role(d) == pyatspi.ROLE_PUSH_BUTTON and parent(d) is n]) >= 28, opened)
+    if grid is not None and focus(grid):
+        announces(screen, grid, moves=(XK_Down,), want={pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TABLE_CELL},
+                  what="silent calendar")
+    fillers = [n for n in opened if role(n) == pyatspi.ROLE_FILLER and state(n, pyatspi.STATE_FOCUSABLE) and name(n)]
+    for n in fillers:
+        fault(screen, "time wheel", f"{name(n)!r} is a filler, not a spin button")
+    for wheel in [n for n in opened if role(n) == pyatspi.ROLE_SPIN_BUTTON][:2]:
+        try:
+            before = wheel.node.queryValue().currentValue
+        except Exception:
+            fault(screen, "time wheel", f"{name(wheel)!r} has no value")
+            continue
+        if not focus(wheel):
+            continue
+        with Listening():
+            press_keys(XK_Down)
+            told = wait_for(lambda: Listening.heard(
+                lambda e: e.type == "object:property-change:accessible-value" and source_of(e)[1] == name(wheel)), 1.5)
+        try:
+            after = wheel.node.queryValue().currentValue
+        except Exception:
+            after = before
+        if not told or after == before:
+            fault(screen, "time wheel", f"{name(wheel)!r}: Down turns it unheard ({before} to {after})")
 
 
 def open_popups(screen, among, shown=None, limit=12):
@@ -597,18 +1067,24 @@ def open_popups(screen, among, shown=None, limit=12):
     openers = [n for n in among if role(n) in (pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_PUSH_BUTTON_MENU)]
     for opener in openers[:limit]:
         label = name(opener) or role_name(opener)
-        if not focus(opener):
+        if not state(opener, pyatspi.STATE_SENSITIVE) or not focus(opener):
             continue
         shape = signature(nodes())
+        page_light = light_grid()
         press_keys(XK_space if role(opener) == pyatspi.ROLE_COMBO_BOX else XK_Return)
         now = changed(shape)
         opened = [n for n in now if key_of(n) not in before]
         if not [n for n in opened if interactive(n)]:
             continue
-        report(f"{screen} > {label} (pop-up)", before, now, kind="pop-up")
+        popup = f"{screen} > {label} (pop-up)"
+        report(popup, before, now, kind="pop-up")
+        expanded_check(popup, opener, True)
+        check_modal(popup, opened, page_light)
         if len([n for n in opened if role(n) in OPTIONS]) >= 2:
-            announces(screen, opener)
+            announces(popup, opener, moves=(XK_Down, XK_Up))
+        check_choices(popup, opened)
         close_popups(before)
+        expanded_check(popup, opener, False)
 
 
 def presses(page, frame):
@@ -617,7 +1093,7 @@ def presses(page, frame):
     their role and name."""
     chosen = {}
     for n in page:
-        if role(n) != pyatspi.ROLE_PUSH_BUTTON or key_of(n) in frame or not name(n):
+        if role(n) not in (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON) or key_of(n) in frame or not name(n):
             continue
         if not state(n, pyatspi.STATE_SENSITIVE):
             continue
@@ -626,10 +1102,84 @@ def presses(page, frame):
     return list(chosen.values())
 
 
+def texts_of(found):
+    return {(key_of(n), name(n)) for n in found if role(n) in TEXTS | {pyatspi.ROLE_ALERT} and name(n)}
+
+
+def check_messages(screen, before_found, now, opened_popup, pressed=None):
+    """What a press showed as words alone is a message, heard in an alert,
+    once: an alert that appeared, or one or two texts that appeared with no
+    page, no pop-up, no control and no other text coming or going (a
+    control that opens or turns something says so by its own state). Called
+    while Listening: the announcements are waited for (a second at most)."""
+    if heading(now) != heading(before_found):
+        return  # another page
+    before_keys = {key_of(b) for b in before_found}
+    now_keys = {key_of(n) for n in now}
+    old_words = {name(n) for n in before_found if role(n) in TEXTS | {pyatspi.ROLE_ALERT} and name(n)}
+    fresh = [n for n in now if key_of(n) not in before_keys and name(n) and role(n) in TEXTS | {pyatspi.ROLE_ALERT}
+             and name(n) not in old_words]
+    alerts = [n for n in fresh if role(n) == pyatspi.ROLE_ALERT
+              or any(role(a) == pyatspi.ROLE_ALERT for a in ancestors(n))]
+
+    def told(words):
+        return any(words in heard or heard in words for heard in alerts_heard())
+
+    wait_for(lambda: all(told(name(n)) for n in alerts), 1.5)
+    pump(0.2)  # a second telling, if one comes
+    said = alerts_heard()
+    for n in alerts:
+        if not told(name(n)):
+            fault(screen, "unannounced", f"{role_name(n)} {name(n)!r} shows unheard")
+    plain = [n for n in fresh if n not in alerts
+             and not (opened_popup is not None and within(n, opened_popup))
+             and not any(role(a) in OVER_PAGE for a in ancestors(n))]
+    gone = [b for b in before_found if key_of(b) not in now_keys and role(b) in TEXTS and name(b)]
+    new_controls = [n for n in now if key_of(n) not in before_keys and interactive(n)
+                    and not any(role(a) == pyatspi.ROLE_ALERT for a in ancestors(n))]
+    turned = pressed is not None and (state(pressed, pyatspi.STATE_EXPANDABLE) or role(pressed) in TOGGLED)
+    if 0 < len(plain) <= 2 and not gone and not new_controls and opened_popup is None and not turned:
+        for n in plain:
+            if not told(name(n)):
+                fault(screen, "unannounced", f"{role_name(n)} {name(n)!r} shows unheard")
+    # One alert saying its words twice (two fields' "Required" are two).
+    told_by = {}
+    for heard in said:
+        told_by.setdefault((getattr(heard, "source", None), str(heard)), []).append(heard)
+    for (_, words), times in told_by.items():
+        if len(times) > 1:
+            fault(screen, "announced twice", f"{words!r} heard {len(times)} times")
+
+
+def submit_empty(screen, found, before):
+    """A dialog whose fields are all empty, sent by its action: the errors it
+    shows are heard."""
+    dialog = find(lambda n: role(n) == pyatspi.ROLE_DIALOG and key_of(n) not in before, found)
+    if dialog is None:
+        return
+    inside = [n for n in found if within(n, dialog)]
+    fields = [n for n in inside if field(n)]
+    if not fields or any(text_of(n) for n in fields):
+        return
+    buttons = [n for n in inside if role(n) == pyatspi.ROLE_PUSH_BUTTON and state(n, pyatspi.STATE_SENSITIVE)]
+    if not buttons:
+        return
+    action = buttons[-1]  # the dialog's action stands last
+    if name(action).lower() in ("close", "cancel", "dismiss", "no"):
+        return
+    with Listening():
+        shape = signature(found)
+        press(action)
+        now = changed(shape, timeout=2.0)
+        check_messages(f"{screen} > {name(action)} (empty)", found, now, None)
+    row_of(f"{screen} > {name(action)} (empty)")
+
+
 def open_dialogs(route, page, frame, limit=12):
     """Presses the page's buttons one by one and reports what each opens (a
     dialog, a question, a menu, a picker), closing it again; a button that
-    leaves the page is followed by the page again."""
+    leaves the page is followed by the page again. What appears as words
+    alone is a message, heard as an alert."""
     shown_heading = heading(page)
     current = page
     for button_role, label in presses(page, frame)[:limit]:
@@ -637,17 +1187,26 @@ def open_dialogs(route, page, frame, limit=12):
         if button is None:
             continue
         before = {key_of(n) for n in current}
-        press(button)
-        now = changed(signature(current))
-        opened = [n for n in now if key_of(n) not in before]
-        if find(lambda n: role(n) in POPUPS, opened) is not None:
-            found = report(f"{route} > {label}", before, now, kind="pressed")
-            open_popups(f"{route} > {label}", found, shown=now, limit=4)
+        page_light = light_grid()
+        screen = f"{route} > {label}"
+        with Listening():
+            press(button)
+            now = changed(signature(current))
+            opened = [n for n in now if key_of(n) not in before]
+            popup = find(lambda n: role(n) in POPUPS, opened)
+            check_messages(screen, current, now, popup, button)
+        if popup is not None:
+            found = report(screen, before, now, kind="pressed")
+            check_modal(screen, opened, page_light)
+            check_choices(screen, opened)
+            open_popups(screen, found, shown=now, limit=4)
+            if not ARGS.quick:
+                submit_empty(screen, nodes(), before)
             now = close_popups(before)
         elif any(interactive(n) for n in opened):
             # The page shown again (filtered, reloaded, another step): read,
             # with nothing over it to close.
-            report(f"{route} > {label}", before, now, kind="pressed")
+            report(screen, before, now, kind="pressed")
         if heading(now) != shown_heading:
             go_to(route)
             now = close_popups(before)
@@ -656,13 +1215,61 @@ def open_dialogs(route, page, frame, limit=12):
 
 def visit(route, popups=True, dialogs=False, frame=()):
     page = report(route, now=go_to(route))
-    if rows[-1][5] > 0:  # the not-found page: nothing of the route's to open
+    if rows[-1][2 + COLUMNS.index("not found")] > 0:  # nothing of the route's to open
         return page
     if popups:
         open_popups(route, page)
     if dialogs and not ARGS.quick:
         open_dialogs(route, page, frame)
     return page
+
+
+# ------------------------------------------------------------- the keyboard
+
+def focused_now():
+    """The element a reader is told has the focus (the last focus event)."""
+    for event in reversed(events):
+        if event.type.startswith("focus") or (event.type == "object:state-changed:focused" and event.detail1 == 1):
+            return event.source
+    return None
+
+
+def tab_walk(route, limit=250):
+    """Tab from the page's start until the focus comes round again: each stop
+    is an element a reader is told of, with a name and a control's role."""
+    screen = f"tab: {route}"
+    now = go_to(route)
+    report(screen, now=now, kind="tab")
+    stops = []
+    with Listening():
+        for _ in range(limit):
+            events.clear()
+            press_keys(XK_Tab)
+            told = wait_for(lambda: focused_now(), 1.0)
+            if told is None:
+                # Nothing a reader finds took the focus.
+                fault(screen, "tab stop", f"a Tab after {stops[-1] if stops else 'the start'!r} lands on nothing "
+                                          "a reader is told of")
+                continue
+            try:
+                stop_role, stop_name, path = told.getRole(), (told.name or "").strip(), told.path
+                role_text = told.getRoleName()
+                # The view brings what takes the focus into sight.
+                shows = wait_for(lambda: told.getState().contains(pyatspi.STATE_SHOWING), 1.0) is not None
+            except Exception:
+                continue
+            if stops and path == stops[0][0]:
+                break
+            stops.append((path, f"{role_text} {stop_name!r}"))
+            if stop_role not in TAB_STOPS:
+                fault(screen, "tab stop", f"{role_text} {stop_name!r} takes the focus without a control's role")
+            elif not stop_name and stop_role not in (pyatspi.ROLE_TABLE, pyatspi.ROLE_LIST):
+                fault(screen, "tab stop", f"an unnamed {role_text} takes the focus after "
+                                          f"{stops[-2][1] if len(stops) > 1 else 'the start'}")
+            elif not shows:
+                fault(screen, "tab stop", f"{role_text} {stop_name!r} takes the focus while not shown")
+    print(f"{screen}: {len(stops)} Tab stops", flush=True)
+    close_popups({key_of(n) for n in now})
 
 
 def resize(width, height):
@@ -681,34 +1288,38 @@ def resize(width, height):
 # The summary's rows: the parts of the walk, as `kinds` names them.
 SUMMARY = (
     ("signed out: pages", ("signed out page",)),
-    ("signed out: their drop-downs", ("signed out pop-up",)),
+    ("signed out: their drop-downs, a wrong password", ("signed out pop-up", "signed out pressed",
+                                                         "signed out checks")),
     ("signed in: pages (every route)", ("signed in page",)),
     ("signed in: drop-downs and menus (by the keyboard)", ("signed in pop-up",)),
-    ("signed in: what the pages' buttons open (dialogs, pickers, menus, questions, pages)",
-     ("signed in pressed",)),
-    ("390 px: pages, drawer", ("small",)),
+    ("signed in: what the pages' buttons open (dialogs, pickers, menus, questions, pages, messages)",
+     ("signed in pressed", "signed in checks")),
+    ("signed in: ten pages by Tab", ("signed in tab",)),
+    ("390 px: pages, drawer; sign-out", ("small",)),
 )
 
 
 def finish(stopped=None):
     print()
-    print("| part of the walk | screens | interactive | unnamed | repeated | identifier | not found | other |")
-    print("|---|---|---|---|---|---|---|---|")
+    print("| part of the walk | screens | interactive | " + " | ".join(COLUMNS) + " |")
+    print("|---|---|---|" + "---|" * len(COLUMNS))
+    total = [0] * (1 + len(COLUMNS))
     for title, parts in SUMMARY:
         chosen = [row for row, kind in zip(rows, kinds) if kind in parts]
-        sums = [sum(row[i] for row in chosen) for i in range(1, 7)]
+        sums = [sum(row[i] for row in chosen) for i in range(1, 2 + len(COLUMNS))]
+        total = [a + b for a, b in zip(total, sums)]
         print(f"| {title} | {len(chosen)} | " + " | ".join(str(v) for v in sums) + " |")
+    print(f"| all | {len(rows)} | " + " | ".join(str(v) for v in total) + " |")
     print()
-    print("| screen | interactive | unnamed | repeated | identifier | not found | other | dialogs | headings |")
-    print("|---|---|---|---|---|---|---|---|---|")
+    print("| screen | interactive | " + " | ".join(COLUMNS) + " | dialogs | headings |")
+    print("|---|---|" + "---|" * (len(COLUMNS) + 2))
     for row in rows:
         print("| " + " | ".join(str(v) for v in row) + " |")
     by_kind = {}
     for kind, _ in seen_faults:
         by_kind[kind] = by_kind.get(kind, 0) + 1
-    total = sum(r[1] for r in rows)
     told = ", ".join(f"{count} {kind}" for kind, count in sorted(by_kind.items())) or "no fault"
-    print(f"all {len(rows)} screens, {total} interactive elements: {told}")
+    print(f"all {len(rows)} screens, {total[0]} interactive elements: {told}")
     print(f"walked in {(time.time() - STARTED) / 60:.1f} min")
     if stopped:
         print(f"a11y-tree: {stopped}")
@@ -732,7 +1343,7 @@ def merge(files):
         except (OSError, ValueError):
             stopped.append(f"{file}: a shard left no report")
             continue
-        rows.extend(tuple(row) for row in shard["rows"])
+        rows.extend(list(row) for row in shard["rows"])
         kinds.extend(shard["kinds"])
         for screen, kind, text in shard["faults"]:
             faults.append((screen, kind, text))
@@ -744,9 +1355,94 @@ def merge(files):
     finish("; ".join(stopped) or None)
 
 
+def sign_in_fields():
+    email = wait_for(lambda: find(lambda n: field(n) and role(n) != pyatspi.ROLE_PASSWORD_TEXT))
+    password = find(lambda n: role(n) == pyatspi.ROLE_PASSWORD_TEXT)
+    return email, password
+
+
+def type_into(seen, text):
+    focus(seen)
+    press_keys(XK_a, (KEYCODE_CONTROL_L,))
+    type_text(text)
+    wait_for(lambda: len(text_of(seen) or "") == len(text), 5)
+
+
+def wrong_password():
+    """Signs in with a wrong password: the gateway's answer is heard as an
+    alert, once, in the page's language."""
+    screen = "/auth/login (a wrong password)"
+    email, password = sign_in_fields()
+    type_into(email, "owner@norvia.ai")
+    type_into(password, "wrong-password")
+    before = nodes()
+    with Listening():
+        press_keys(XK_Return)
+        wait_for(lambda: WRONG_PASSWORD in alerts_heard() or find(lambda n: name(n) == WRONG_PASSWORD), 10)
+        now = settled()
+        check_messages(screen, before, now, None)
+        said = alerts_heard()
+    report(screen, {key_of(n) for n in before}, now=now, kind="pressed")
+    if said.count(WRONG_PASSWORD) == 0:
+        shown = "shown" if find(lambda n: name(n) == WRONG_PASSWORD, now) else "not shown"
+        fault(screen, "wrong password", f"{WRONG_PASSWORD!r} ({shown}) is not heard; heard: {said}")
+    wait_for(lambda: find(lambda n: name(n) == WRONG_PASSWORD) is None, 10)
+
+
+def go_to_suggestions():
+    """Go to's suggestions, arrowed: a reader hears each one under the
+    highlight."""
+    screen = "Go to: suggestions"
+    press_keys(XK_l, (KEYCODE_CONTROL_L,))
+    box = wait_for(lambda: go_to_field(nodes()), 5)
+    if box is None:
+        return
+    type_text("/pro")
+    wait_for(lambda: text_of(box) == "/pro", 5)
+    now = settled()
+    report(screen, now=now, kind="pop-up")
+    announces(screen, box, moves=(XK_Down, XK_Down), what="silent go to")
+    press_keys(XK_Escape)
+    wait_for(lambda: go_to_field(nodes()) is None, 5)
+    settled()
+
+
+def log_out():
+    """The account menu's "Log out", pressed by its action (as a reader does)
+    with its menu open: the sign-in page comes."""
+    screen = "sign-out by the account menu"
+    now = go_to("/dashboard")
+    before = {key_of(n) for n in now}
+    opener = None
+    for candidate in [n for n in now if role(n) == pyatspi.ROLE_PUSH_BUTTON and state(n, pyatspi.STATE_EXPANDABLE)]:
+        press(candidate)
+        opened = changed(signature(now))
+        entry = find(lambda n: role(n) in MENU_ITEMS | {pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_LIST_ITEM}
+                     and name(n) == LOG_OUT and key_of(n) not in before, opened)
+        if entry is not None:
+            opener = candidate
+            report(screen, before, opened, kind="pressed")
+            try:
+                action = entry.node.queryAction()
+                names = [action.getName(i) for i in range(action.nActions)]
+                action.doAction(names.index("Press"))
+            except Exception as failure:
+                fault(screen, "log out", f"{role_name(entry)} {LOG_OUT!r} cannot be pressed by its action ({failure})")
+                return
+            if wait_for(lambda: find(lambda n: role(n) == pyatspi.ROLE_PASSWORD_TEXT), 15) is None:
+                fault(screen, "log out", f"{LOG_OUT!r} pressed by its action does not sign out")
+            return
+        close_popups(before)
+    if opener is None:
+        fault(screen, "log out", f"no menu of the top bar offers {LOG_OUT!r}")
+
+
 def main():
     global PART
     table = routes()
+    unknown = [r for r in (ARGS.only or []) + (ARGS.tab or []) if r not in {row[0] for row in table}]
+    if unknown:
+        sys.exit(f"a11y-tree: no such route: {' '.join(unknown)}")
     app()
     wait_for(lambda: find(lambda n: role(n) == pyatspi.ROLE_FRAME), 30)
     # A window as tall as the longest page: Qt tells a reader only of what is
@@ -758,6 +1454,7 @@ def main():
     if SHARD == 1:
         page = report("/auth/login", now=settled())
         open_popups("/auth/login", page)
+        wrong_password()
         for path, _, frame, _ in table:
             if frame == "SignIn" and ":" not in path and path not in ("/auth/login", "/select-account"):
                 visit(path, popups=path == "/auth/register_account")
@@ -766,14 +1463,9 @@ def main():
     # Sign in as a business member: the e-mail address, the password (read
     # back as bullets, and asked for a word as a reader moving by word does),
     # Enter, and the business account.
-    email = wait_for(lambda: find(lambda n: field(n) and role(n) != pyatspi.ROLE_PASSWORD_TEXT))
-    password = find(lambda n: role(n) == pyatspi.ROLE_PASSWORD_TEXT)
-    focus(email)
-    type_text("owner@norvia.ai")
-    wait_for(lambda: text_of(email) == "owner@norvia.ai", 5)
-    focus(password)
-    type_text("demo1234")
-    wait_for(lambda: len(text_of(password) or "") == 8, 5)
+    email, password = sign_in_fields()
+    type_into(email, "owner@norvia.ai")
+    type_into(password, "demo1234")
     try:
         typed = password.node.queryText().getText(0, -1)
     except Exception as failure:
@@ -799,6 +1491,8 @@ def main():
 
     # Every signed-in route without parameters: the menu's pages first.
     PART = "signed in"
+    if SHARD == 1:
+        go_to_suggestions()
     signed_in = [r for r in table if r[2] != "SignIn" and ":" not in r[0] and r[0] != "/" and r[0] not in BY_RECORD]
     signed_in.sort(key=lambda r: (not r[1], r[0]))
     if ARGS.only is not None:
@@ -808,6 +1502,11 @@ def main():
     for path, _, _, _ in signed_in:
         visit(path, dialogs=True, frame=frame)
 
+    # Ten pages by Tab.
+    tab_pages = ARGS.tab if ARGS.tab is not None else ([] if ARGS.only is not None else TAB_PAGES)
+    for path in tab_pages[SHARD - 1::SHARDS]:
+        tab_walk(path)
+
     if SHARD != 1:
         finish()
 
@@ -816,8 +1515,11 @@ def main():
     settings = find(lambda n: role(n) == pyatspi.ROLE_PUSH_BUTTON and name(n).startswith(SETTINGS), now)
     if settings is not None:
         before = {key_of(n) for n in now}
+        page_light = light_grid()
         press(settings)
-        report("theme panel", before, changed(signature(now)), kind="pressed")
+        opened = changed(signature(now))
+        report("theme panel", before, opened, kind="pressed")
+        check_modal("theme panel", [n for n in opened if key_of(n) not in before], page_light)
         close_popups(before)
 
     # The small layout: the compact bar, its drawer and account menu.
@@ -828,9 +1530,14 @@ def main():
     drawer = find(lambda n: role(n) == pyatspi.ROLE_PUSH_BUTTON and name(n) == MAIN_MENU, now)
     if drawer is not None:
         before = {key_of(n) for n in now}
+        page_light = light_grid()
         press(drawer)
-        report("390: drawer", before, changed(signature(now)))
+        opened = changed(signature(now))
+        report("390: drawer", before, opened)
+        check_modal("390: drawer", [n for n in opened if key_of(n) not in before], page_light)
         close_popups(before)
+    resize(WIDTH, HEIGHT)
+    log_out()
 
     finish()
 
