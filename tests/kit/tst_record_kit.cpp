@@ -425,9 +425,10 @@ class TestRecordKit : public QObject {
     RecordKitSubject subject;
     RecordKitAnswer reloadAnswer;
     ConfirmAnswerer yes(true);
-    SnackBarSpy snacks;
+    // Outlive the spy: its end clears the snack bar, which the watch below hears.
     QStringList rowsWhenSaid;
     int reloadsWhenSaid = -1;
+    SnackBarSpy snacks;
     connect(MessageHub::instance(), &MessageHub::snackBarChanged, &subject, [&] {
       rowsWhenSaid = subject.rows;
       reloadsWhenSaid = subject.reloads;
