@@ -115,7 +115,8 @@ class TestViewAuthPages : public QObject {
 
   // A business's registration with every field's message showing, in each
   // language at the smallest and the default width: every text fits and
-  // reads, and the messages and labels are whole phrases of the language.
+  // reads (the hints whole too), and the messages and labels are whole
+  // phrases of the language.
   void businessRegistrationFitsInEveryLanguage_data() {
     QTest::addColumn<int>("width");
     QTest::addColumn<QString>("code");
@@ -140,7 +141,12 @@ class TestViewAuthPages : public QObject {
     QVERIFY(m_view->clickInSight("signUpBtn"));
     QTRY_COMPARE(textOf(anywhere("business_nameError")), businessNameMessage);
     QVERIFY(m_view->scrollIntoSight(anywhere("business_nameField")));
-    const QStringList faults = m_view->textFitFaults() + m_view->contrastFaults();
+    QStringList faults = m_view->textFitFaults() + m_view->contrastFaults();
+    // A hint has no tooltip to finish it: each shows whole.
+    for (const char* name : {"business_nameField", "business_emailField", "nameField", "emailField", "passwordField"})
+      for (QQuickItem* child : anywhere(name)->childItems())
+        if (child->inherits("QQuickText") && child->property("truncated").toBool())
+          faults << QStringLiteral("hint cut: ") + child->property("text").toString();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     awaitTask(AppNotifier::instance()->changeLanguage(Language::getLanguageFromCode("en")));
   }
