@@ -6,10 +6,15 @@
 // knowledge-base upload's button shows its refresh glyph, then its words and
 // "..." beside the spinner, its Close outlined; the prediction history marks
 // its date column as sorted newest first; an outfit's eye stands in the
-// suggestion's cell.
+// suggestion's cell. Long phrases show whole where a page once cut them: the
+// zip upload's file prompt and the account choice's individual card in
+// French, the expenses' top category and the update suggestion's hint in
+// Spanish at 390.
 #include "helpers/services/localizations/translator.h"
+#include "helpers/theme/app_notifier.h"
 #include "helpers/utils/message_hub.h"
 #include "route/navigation_service.h"
+#include "support/await_task.h"
 #include "support/fake_gateway.h"
 #include "support/scripted_file_picker.h"
 #include "support/signed_in_view.h"
@@ -41,12 +46,29 @@ QJsonObject particularApplication(int id, const QString& name, const QString& ke
           {"updated_at", "2026-01-01T00:00:00Z"}};
 }
 
+/// The texts under `item` cut short (an ellipsis or lines dropped), with their words.
+QStringList particularCutTexts(const QQuickItem* item) {
+  QStringList cut;
+  if (item == nullptr) return {QStringLiteral("nothing to read")};
+  for (QQuickItem* child : item->childItems()) {
+    if (child->isVisible() && child->property("truncated").toBool()) cut << child->property("text").toString();
+    cut << particularCutTexts(child);
+  }
+  return cut;
+}
+
 /// The answers a row's page needs, given before the window opens.
 void particularAnswers(FakeGateway& gateway, const QString& page) {
   const QJsonArray catalogue{particularApplication(1, "Swahili translator", "translation"),
                              particularApplication(2, "Handbook assistant", "kb_handbook")};
   if (page == QLatin1String("notifications")) {
     gateway.on("GET", "/api/notifications/", FakeResponse::json(500, QJsonObject{{"detail", "Down"}}));
+  } else if (page == QLatin1String("expenses")) {
+    gateway.on("GET", "/api/personal/expenses/",
+               FakeResponse::json(200, QJsonArray{QJsonObject{{"id", 1}, {"amount", 40.0}, {"category", "food"},
+                                                              {"sub_category", QJsonValue()}, {"note", "Lunch"},
+                                                              {"date", "2026-12-01"},
+                                                              {"created_at", "2026-12-01T08:00:00Z"}}}));
   } else if (page == QLatin1String("upload") || page == QLatin1String("history")) {
     gateway.on("GET", "/api/model-hub/task-applications/", FakeResponse::json(200, catalogue));
     gateway.on("GET", "/api/model-hub/task-applications/allowed-content-data/",
@@ -98,13 +120,18 @@ void TestViewPageParticulars::pagesSayAndDrawTheirOwnWay_data() {
   QTest::newRow("knowledge-base upload: the button's faces and an outlined Close") << "upload";
   QTest::newRow("prediction history: the date column sorted newest first") << "history";
   QTest::newRow("outfits: the eye beside the suggestion") << "outfits";
+  QTest::newRow("zip upload: the file prompt whole in French") << "zip";
+  QTest::newRow("expenses: the top category's name whole in Spanish at 390") << "expenses";
+  QTest::newRow("update suggestion: the message's hint whole in Spanish at 390") << "suggestion";
+  QTest::newRow("account choice: the individual card whole in French") << "account";
 }
 
 void TestViewPageParticulars::pagesSayAndDrawTheirOwnWay() {
   QFETCH(QString, page);
   SignedInView app;
   particularAnswers(app.gateway(), page);
-  QVERIFY(app.start(1280, 800));
+  const bool small = page == QLatin1String("expenses") || page == QLatin1String("suggestion");
+  QVERIFY(app.start(small ? 390 : 1280, 800));
   ViewHarness& view = *app.view();
   const auto shown = [&view](const QString& name) { return ViewHarness::shown(view.find(name)); };
 
@@ -185,6 +212,26 @@ void TestViewPageParticulars::pagesSayAndDrawTheirOwnWay() {
     QVERIFY2(eyeLeft >= particularSpan(heading).first && eyeRight <= particularSpan(dated).first,
              qPrintable(QStringLiteral("eye at %1..%2").arg(eyeLeft).arg(eyeRight)));
     QVERIFY(eyeRight < particularSpan(view.find(QStringLiteral("editOutfit:3"))).first);
+  } else {
+    // The page in its language, and the texts of one place on it whole.
+    struct Place {
+      const char* language;
+      const char* route;
+      const char* item;
+    };
+    const Place place = page == QLatin1String("zip")        ? Place{"fr", "/projects/zip", "pickZipButton"}
+                        : page == QLatin1String("expenses") ? Place{"es", "/expenses", "expenseTopCategory"}
+                        : page == QLatin1String("suggestion") ? Place{"es", "/suggest-update", "contact:message"}
+                                                              : Place{"fr", "/select-account", "individualCard"};
+    awaitTask(AppNotifier::instance()->changeLanguage(Language::getLanguageFromCode(place.language)));
+    NavigationService::instance()->offAllNamed(QString::fromLatin1(place.route));
+    QTRY_VERIFY(shown(QString::fromLatin1(place.item)));
+    ViewHarness::settle(50);
+    // (The top category's card: its name above its value.)
+    const QQuickItem* item = view.find(QString::fromLatin1(place.item));
+    const QStringList cut = particularCutTexts(page == QLatin1String("expenses") ? item->parentItem() : item);
+    awaitTask(AppNotifier::instance()->changeLanguage(Language::getLanguageFromCode("en")));
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
   }
 
   const QStringList messages = app.finish();

@@ -67,7 +67,8 @@ PageScaffold {
                 Layout.fillWidth: true
                 text: stat.label
                 muted: true
-                maxLines: 1
+                // Two lines where the narrow card needs them ("Categoría principal").
+                maxLines: 2
                 overflow: "ellipsis"
             }
             MyText {
@@ -199,6 +200,7 @@ PageScaffold {
                 spacing: 12
                 StatCard {
                     Layout.fillWidth: true
+                    Layout.fillHeight: true
                     Layout.preferredWidth: 1
                     label: qsTrId("total")
                     value: screen.controller.totalText
@@ -206,6 +208,7 @@ PageScaffold {
                 }
                 StatCard {
                     Layout.fillWidth: true
+                    Layout.fillHeight: true
                     Layout.preferredWidth: 1
                     label: qsTrId("top_category")
                     value: screen.controller.topCategoryCard

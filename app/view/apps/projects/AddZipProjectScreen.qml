@@ -138,7 +138,8 @@ Item {
                                                                                  : qsTrId("pick_zip_file")
                                 fontWeight: 600
                                 color: Theme.primaryText
-                                maxLines: 1
+                                // The prompt wraps, whole; a picked file's name ends in an ellipsis.
+                                maxLines: screen.controller.pickedZipName.length > 0 ? 1 : 0
                                 overflow: "ellipsis"
                             }
                         }
