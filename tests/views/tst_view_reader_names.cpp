@@ -442,6 +442,18 @@ class TestViewReaderNames : public QObject {
     tell(bar, QAccessible::ObjectShow);
     QTRY_COMPARE(heard.announced(), QStringList{u"No active account found with the given credentials"_s});
     MessageHub::instance()->resetForTesting();
+
+    // The same words twice in a row (the second next in the queue): the bar
+    // stays and its words do not change, yet the second is heard too.
+    heard.events.clear();
+    MessageHub::instance()->showSnackBar(u"Request submitted successfully"_s, Qt::darkGreen, 100);
+    MessageHub::instance()->showSnackBar(u"Request submitted successfully"_s, Qt::darkGreen);
+    QTRY_VERIFY(bar->isVisible());
+    tell(bar, QAccessible::ObjectShow);
+    QTRY_COMPARE(heard.announced(), QStringList(2, u"Request submitted successfully"_s));
+    QTest::qWait(50);
+    QCOMPARE(heard.announced().size(), 2);
+    MessageHub::instance()->resetForTesting();
   }
 
   // A list that keeps the keyboard (its rows move under the arrows: the

@@ -8,6 +8,7 @@
 #include <QMetaMethod>
 #include <QQuickItem>
 
+#include "reader_accessible.h"
 #include "shadow_image_provider.h"
 
 #include <QJSEngine>
@@ -133,6 +134,8 @@ QVariantMap MyKit::starRating(double rating, int count) const {
 int MyKit::shadowMargin(double blur) const { return ShadowImageProvider::margin(blur); }
 
 int MyKit::shadowBorder(double radius, double blur) const { return ShadowImageProvider::border(radius, blur); }
+
+void MyKit::announce(QQuickItem* alert) const { ReaderAccessible::announce(alert); }
 
 namespace {
 

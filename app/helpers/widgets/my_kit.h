@@ -64,6 +64,10 @@ class MyKit : public QObject {
   Q_INVOKABLE int shadowMargin(double blur) const;
   /// The unstretched frame of the shadow image for this radius and blur.
   Q_INVOKABLE int shadowBorder(double radius, double blur) const;
+
+  /// Has a reader told of an alert again (a message shown again in the same
+  /// words changes nothing a reader hears by itself).
+  Q_INVOKABLE void announce(QQuickItem* alert) const;
   /// Whether the object's signal of this name has a handler (a box whose
   /// `tap` a page handles is a control).
   Q_INVOKABLE bool handled(QObject* object, const QString& signal) const;

@@ -352,6 +352,8 @@ void install() {
 
 void setEventWatch(std::function<void(QAccessibleEvent*)> watch) { eventWatch() = std::move(watch); }
 
+void announce(QObject* alert) { announceLater(alert); }
+
 QString spoken(const QString& name) {
   QString said = name;
   said.replace(QChar(0), QChar::ReplacementCharacter);

@@ -53,6 +53,11 @@ void handle(QAccessibleEvent* event);
 /// (tests read what a reader would hear); none by default.
 void setEventWatch(std::function<void(QAccessibleEvent*)> watch);
 
+/// Tells a reader of an alert (an item with the AlertMessage role) once the
+/// event loop has turned, as its showing is told: for a message shown again
+/// in the same words, which changes no name and shows nothing new.
+void announce(QObject* alert);
+
 }  // namespace ReaderAccessible
 
 /// States of a control that Qt Quick's Accessible cannot say (QML attached

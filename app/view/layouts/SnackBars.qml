@@ -16,6 +16,31 @@ Item {
     readonly property real bottomLift: bottomTitled.visible ? snackBars.height - bottomTitled.y
                                                             : snackBar.visible ? snackBar.height + 10 : 0
 
+    // A message shown again in the same words (the next in the queue) changes
+    // no name and shows nothing new, so a reader would not hear it: it is
+    // told again. Returns the words now shown.
+    function toldAgain(alert: Item, state: var, shown: string): string {
+        const words = state.visible ? (state.title ?? "") + "\n" + state.message : ""
+        if (words !== "" && words === shown && alert.visible)
+            MyKit.announce(alert)
+        return words
+    }
+
+    Connections {
+        target: MessageHub
+        function onSnackBarChanged() {
+            snackBar.shownWords = snackBars.toldAgain(snackBarText, MessageHub.snackBar, snackBar.shownWords)
+        }
+        function onTitledSnackBarChanged() {
+            titledSnackBar.shownWords = snackBars.toldAgain(titledSnackBar, MessageHub.titledSnackBar,
+                                                            titledSnackBar.shownWords)
+        }
+        function onBottomTitledSnackBarChanged() {
+            bottomTitled.shownWords = snackBars.toldAgain(bottomTitled, MessageHub.bottomTitledSnackBar,
+                                                          bottomTitled.shownWords)
+        }
+    }
+
     Binding {
         target: snackBars.overlays
         property: "snackBarsLift"
@@ -28,6 +53,7 @@ Item {
         objectName: "snackBar"
 
         readonly property var state: MessageHub.snackBar
+        property string shownWords: ""
 
         anchors {
             left: parent.left
@@ -67,6 +93,7 @@ Item {
         objectName: "titledSnackBar"
 
         readonly property var state: MessageHub.titledSnackBar
+        property string shownWords: ""
         // A reader hears the title and the message as one alert.
         Accessible.role: Accessible.AlertMessage
         Accessible.name: titledSnackBar.state.visible ? titledSnackBar.state.title + ": " + titledSnackBar.state.message : ""
@@ -121,6 +148,7 @@ Item {
         objectName: "bottomTitledSnackBar"
 
         readonly property var state: MessageHub.bottomTitledSnackBar
+        property string shownWords: ""
         // A reader hears the title and the message as one alert.
         Accessible.role: Accessible.AlertMessage
         Accessible.name: bottomTitled.state.visible ? bottomTitled.state.title + ": " + bottomTitled.state.message : ""
