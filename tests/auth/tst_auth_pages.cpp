@@ -223,10 +223,11 @@ class TestAuthPages : public QObject {
     fill(controller->validator(), {{"password", "123"}});
     awaitTask(controller->onRegsiterTask());
     QCOMPARE(m_gateway->requests().size(), 0);
+    QVERIFY(controller->termsAccepted());
+    // (Registered, the page gives way to the sign-in page, with its controller.)
     fill(controller->validator(), {{"password", "longenough"}});
     awaitTask(controller->onRegsiterTask());
     QCOMPARE(m_gateway->count("POST", kRegister), 1);
-    QVERIFY(controller->termsAccepted());
   }
 
   void registrationRefusalShowsUnderTheFields() {

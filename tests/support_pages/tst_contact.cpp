@@ -288,8 +288,10 @@ void TestContact::sendIgnoredWhileSending() {
   QVERIFY(controller->submitting());
   QTRY_COMPARE(gate->waiting(), 1);
   controller->submitContact();
+  // Sent, the page gives way to the dashboard, with its controller.
+  const QPointer<ContactController> page(controller);
   gate->open();
-  QTRY_VERIFY(!controller->submitting());
+  QTRY_VERIFY(!page || !page->submitting());
   QCOMPARE(m_gateway->count("POST", kContact), 1);
 }
 
