@@ -223,24 +223,27 @@ void collectUnreachable(const QQuickItem* item, QStringList& faults) {
   }
 }
 
+/// The roles of a control a reader presses or toggles.
+bool pressedControl(QAccessible::Role role) {
+  switch (role) {
+    case QAccessible::Button:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::Link:
+    case QAccessible::MenuItem:
+    case QAccessible::PageTab:
+      return true;
+    default:
+      return false;
+  }
+}
+
 /// Whether a control the accessible object stands for holds another control:
 /// a reader meets one control twice.
 bool insideControl(const QAccessibleInterface* accessible) {
   for (const QAccessibleInterface* at = accessible->parent(); at != nullptr; at = at->parent()) {
-    switch (at->role()) {
-      case QAccessible::Button:
-      case QAccessible::CheckBox:
-      case QAccessible::RadioButton:
-      case QAccessible::Link:
-      case QAccessible::MenuItem:
-      case QAccessible::PageTab:
-        return true;
-      case QAccessible::Window:
-      case QAccessible::Dialog:
-        return false;
-      default:
-        break;
-    }
+    if (pressedControl(at->role())) return true;
+    if (at->role() == QAccessible::Window || at->role() == QAccessible::Dialog) return false;
   }
   return false;
 }
@@ -262,18 +265,7 @@ QString stateFaultOf(const QQuickItem* item, QAccessibleInterface* accessible) {
     return QStringLiteral("a drop-down that does not say whether its list is open");
   if (role == QAccessible::AlertMessage && accessible->text(QAccessible::Name).trimmed().isEmpty())
     return QStringLiteral("an alert without words");
-  switch (role) {
-    case QAccessible::Button:
-    case QAccessible::CheckBox:
-    case QAccessible::RadioButton:
-    case QAccessible::Link:
-    case QAccessible::MenuItem:
-    case QAccessible::PageTab:
-      if (insideControl(accessible)) return QStringLiteral("a control inside a control");
-      break;
-    default:
-      break;
-  }
+  if (pressedControl(role) && insideControl(accessible)) return QStringLiteral("a control inside a control");
   if ((role == QAccessible::MenuItem || role == QAccessible::ComboBox || role == QAccessible::PageTab) &&
       item->isEnabled()) {
     const QAccessibleActionInterface* actions = accessible->actionInterface();

@@ -302,23 +302,27 @@ QCoro::Task<Result> readObject(const HttpResponse& response, Names names, Read r
                                   });
 }
 
-/// The usual list call: the session's headers, a GET of the list, any
-/// status but 200 failing with `failureText` (Utils::failStatus), and the
-/// rows read as readList() does.
+/// The session's headers and a GET of a list, any status but 200 failing
+/// with `failureText` (Utils::failStatus).
+inline QCoro::Task<HttpResponse> fetchAnswer(QUrl url, QString failureText) {
+  const Utils::Headers headers = co_await Utils::sessionHeaders();
+  HttpResponse response = co_await get(std::move(url), headers);
+  if (response.status != 200) Utils::failStatus(response, failureText);
+  co_return response;
+}
+
+/// The usual list call: the answer of fetchAnswer(), its rows read as
+/// readList() does.
 template <typename Row, typename Read>
 QCoro::Task<QList<Row>> fetchList(QUrl url, QString failureText, Names names, Read read) {
-  const Utils::Headers headers = co_await Utils::sessionHeaders();
-  const HttpResponse response = co_await get(std::move(url), headers);
-  if (response.status != 200) Utils::failStatus(response, failureText);
+  const HttpResponse response = co_await fetchAnswer(std::move(url), std::move(failureText));
   co_return co_await readList<Row>(response, std::move(names), std::move(read));
 }
 
 /// The same for a page of a paged list (readPage()).
 template <typename Row, typename Read>
 QCoro::Task<Page<Row>> fetchPage(QUrl url, QString failureText, Names names, Read read) {
-  const Utils::Headers headers = co_await Utils::sessionHeaders();
-  const HttpResponse response = co_await get(std::move(url), headers);
-  if (response.status != 200) Utils::failStatus(response, failureText);
+  const HttpResponse response = co_await fetchAnswer(std::move(url), std::move(failureText));
   co_return co_await readPage<Row>(response, std::move(names), std::move(read));
 }
 
