@@ -208,6 +208,45 @@ class TestChartLayer : public QObject {
     QFETCH(bool, fits);
     QCOMPARE(ChartMath::pieTitleFits(QSizeF(width, 30), {start, span}, 60), fits);
   }
+
+  // Each title's place on a pie of radius 60: a long one-line title (93 by
+  // 32, a Swahili category and its share) stands on a section of more than
+  // half the pie wherever the section starts, inside the circle and clear of
+  // the other titles, which keep their places; a section smaller than its
+  // title, or empty, has none.
+  void pieTitlePlaces() {
+    const QSizeF longTitle(93, 32);
+    const QSizeF shortTitle(44, 30);
+    for (double start = 0; start < 360; start += 15) {
+      const QList<ChartMath::PieSection> sections = ChartMath::pieSections({62, 20, 13, 5, 0});
+      QList<ChartMath::PieSection> turned;
+      for (const ChartMath::PieSection& section : sections) turned.append({section.start + start, section.span});
+      const QList<QSizeF> sizes{longTitle, shortTitle, shortTitle, longTitle, shortTitle};
+      const QList<std::optional<QPointF>> places = ChartMath::pieTitlePlaces(sizes, turned, 60);
+      QCOMPARE(places.size(), 5);
+      QVERIFY2(places.at(0).has_value(), qPrintable(QString::number(start)));
+      // What stands on its section untouched stays there.
+      for (int i = 1; i < 3; ++i) {
+        if (const auto alone = ChartMath::pieTitlePlace(sizes.at(i), turned.at(i), 60))
+          QCOMPARE(places.at(i), alone);
+      }
+      QVERIFY2(!places.at(3).has_value(), "a section of 5% holds no 93 by 32 title");
+      QVERIFY2(!places.at(4).has_value(), "an empty section holds no title");
+      QList<QRectF> boxes;
+      for (int i = 0; i < 5; ++i) {
+        if (!places.at(i)) continue;
+        const QRectF box(places.at(i)->x() - sizes.at(i).width() / 2, places.at(i)->y() - sizes.at(i).height() / 2,
+                         sizes.at(i).width(), sizes.at(i).height());
+        for (const QPointF corner : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()})
+          QVERIFY(std::hypot(corner.x(), corner.y()) <= 60 + 1e-9);
+        for (const QRectF& other : boxes) QVERIFY2(!other.intersects(box), qPrintable(QString::number(start)));
+        boxes.append(box);
+      }
+    }
+    // A title that fits half way out stays there.
+    const QList<std::optional<QPointF>> half = ChartMath::pieTitlePlaces({shortTitle}, {{0, 180}}, 60);
+    QCOMPARE(*half.at(0), ChartMath::pieTitleCentre({0, 180}, 60));
+  }
 };
 
 QTEST_GUILESS_MAIN(TestChartLayer)

@@ -14,10 +14,12 @@
 #include <QJsonArray>
 #include <QMutex>
 #include <QQuickItem>
+#include <QMap>
 #include <QSettings>
 #include <QQuickWindow>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -752,6 +754,7 @@ class TestViewLayout : public QObject {
     ViewHarness::settle(50);
     QStringList entries;
     QStringList cut;
+    QMap<double, QStringList> sizes;
     const std::function<void(QQuickItem*, QString)> walk = [&](QQuickItem* item, QString entry) {
       const QString name = item->objectName();
       if (name.startsWith(QLatin1String("menu:")) || name.startsWith(QLatin1String("menuGroupHeader:"))) {
@@ -760,6 +763,12 @@ class TestViewLayout : public QObject {
       }
       if (!entry.isEmpty() && item->inherits("QQuickText") && item->property("truncated").toBool())
         cut << entry + ": " + item->property("text").toString();
+      const QString text = item->property("text").toString();
+      if (!entry.isEmpty() && item->inherits("QQuickText") &&
+          std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); })) {
+        const QFont font = item->property("font").value<QFont>();
+        sizes[font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF()] << text;
+      }
       for (QQuickItem* child : item->childItems())
         if (child->isVisible()) walk(child, entry);
     };
@@ -768,6 +777,12 @@ class TestViewLayout : public QObject {
     QVERIFY(entries.contains(QStringLiteral("menuGroupHeader:data_studio")));
     QVERIFY(entries.contains(QStringLiteral("menu:/courses")));
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+    // A long title keeps its neighbours' size (a second line, not a smaller
+    // font): one size for the items and groups, one for a group's links.
+    QStringList drawn;
+    for (auto size = sizes.cbegin(); size != sizes.cend(); ++size)
+      drawn << QString::number(size.key()) + ": " + size.value().join(", ");
+    QVERIFY2(sizes.size() <= 2, qPrintable(drawn.join('\n')));
   }
 
   void smallSignInLayoutShowsThePageAlone() {

@@ -257,8 +257,99 @@ QPointF pieTitleCentre(const PieSection& section, double radius, double at) {
 }
 
 bool pieTitleFits(const QSizeF& title, const PieSection& section, double radius, double at) {
+  return pieTitleFitsAt(title, section, radius, pieTitleCentre(section, radius, at));
+}
+
+std::optional<QPointF> pieTitlePlace(const QSizeF& title, const PieSection& section, double radius) {
+  const QPointF preferred = pieTitleCentre(section, radius, 0.5);
+  if (pieTitleFitsAt(title, section, radius, preferred)) return preferred;
+  // A section smaller than the title, or a title wider or taller than the
+  // pie, has no place: no search.
+  const double area = M_PI * radius * radius * std::min(section.span, 360.0) / 360.0;
+  if (section.span <= 0 || title.isEmpty() || title.width() * title.height() > area ||
+      title.width() >= 2 * radius || title.height() >= 2 * radius)
+    return std::nullopt;
+  // Every centre the circle allows, a pixel apart, the nearest first kept.
+  const double halfWidth = radius - title.width() / 2;
+  const double halfHeight = radius - title.height() / 2;
+  std::optional<QPointF> best;
+  double bestDistance = 0;
+  for (double y = -std::floor(halfHeight); y <= halfHeight; y += 1) {
+    for (double x = -std::floor(halfWidth); x <= halfWidth; x += 1) {
+      const QPointF centre(x, y);
+      const double distance = std::hypot(x - preferred.x(), y - preferred.y());
+      if (best && distance >= bestDistance) continue;
+      if (!pieTitleFitsAt(title, section, radius, centre)) continue;
+      best = centre;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
+QList<std::optional<QPointF>> pieTitlePlaces(const QList<QSizeF>& titles, const QList<PieSection>& sections,
+                                            double radius) {
+  QList<std::optional<QPointF>> places(sections.size());
+  QList<QRectF> taken;
+  const auto box = [](QPointF centre, QSizeF size) {
+    return QRectF(centre.x() - size.width() / 2, centre.y() - size.height() / 2, size.width(), size.height());
+  };
+  const auto sizeAt = [&titles](qsizetype i) { return i < titles.size() ? titles.at(i) : QSizeF(); };
+  for (qsizetype i = 0; i < sections.size(); ++i) {
+    places[i] = pieTitlePlace(sizeAt(i), sections.at(i), radius);
+    if (places[i]) taken.append(box(*places[i], sizeAt(i)));
+  }
+  // The rest, the smallest section first (the larger have more room to
+  // find a place among the titles already drawn): the place nearest half way
+  // out along the middle line with the title inside the circle, its centre on
+  // its section, clear of every other title.
+  QList<qsizetype> rest;
+  for (qsizetype i = 0; i < sections.size(); ++i) {
+    const QSizeF size = sizeAt(i);
+    const double area = M_PI * radius * radius * std::min(sections.at(i).span, 360.0) / 360.0;
+    if (!places[i] && !size.isEmpty() && sections.at(i).span > 0 && size.width() * size.height() <= area &&
+        size.width() < 2 * radius && size.height() < 2 * radius)
+      rest.append(i);
+  }
+  std::stable_sort(rest.begin(), rest.end(),
+                   [&sections](qsizetype a, qsizetype b) { return sections.at(a).span > sections.at(b).span; });
+  const auto degrees = [](QPointF p) {
+    const double angle = std::atan2(p.x(), -p.y()) * 180.0 / M_PI;
+    return angle < 0 ? angle + 360.0 : angle;
+  };
+  for (const qsizetype i : rest) {
+    const QSizeF size = sizeAt(i);
+    const PieSection& section = sections.at(i);
+    const QPointF preferred = pieTitleCentre(section, radius, 0.5);
+    const double halfWidth = radius - size.width() / 2;
+    const double halfHeight = radius - size.height() / 2;
+    double bestDistance = 0;
+    for (double y = -std::floor(halfHeight); y <= halfHeight; y += 1) {
+      for (double x = -std::floor(halfWidth); x <= halfWidth; x += 1) {
+        const double distance = std::hypot(x - preferred.x(), y - preferred.y());
+        if (places[i] && distance >= bestDistance) continue;
+        if (std::hypot(x, y) < 1) continue;
+        double offset = degrees(QPointF(x, y)) - std::fmod(section.start, 360.0);
+        if (offset < 0) offset += 360.0;
+        if (offset > section.span) continue;
+        const QRectF rect = box(QPointF(x, y), size);
+        const QList<QPointF> corners{rect.topLeft(), rect.topRight(), rect.bottomRight(), rect.bottomLeft()};
+        if (std::any_of(corners.cbegin(), corners.cend(),
+                        [radius](QPointF p) { return std::hypot(p.x(), p.y()) > radius; }))
+          continue;
+        if (std::any_of(taken.cbegin(), taken.cend(), [&rect](const QRectF& other) { return other.intersects(rect); }))
+          continue;
+        places[i] = QPointF(x, y);
+        bestDistance = distance;
+      }
+    }
+    if (places[i]) taken.append(box(*places[i], size));
+  }
+  return places;
+}
+
+bool pieTitleFitsAt(const QSizeF& title, const PieSection& section, double radius, QPointF centre) {
   if (section.span <= 0 || radius <= 0 || title.isEmpty()) return false;
-  const QPointF centre = pieTitleCentre(section, radius, at);
   const QRectF box(centre.x() - title.width() / 2, centre.y() - title.height() / 2, title.width(), title.height());
   const QList<QPointF> corners{box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()};
   // Inside the circle: the box is, when its corners are.

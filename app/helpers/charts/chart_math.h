@@ -104,4 +104,22 @@ struct PieSection {
 /// inside its circle.
 [[nodiscard]] bool pieTitleFits(const QSizeF& title, const PieSection& section, double radius, double at = 0.5);
 
+/// The same for a title centred at `centre` (the pie's centre is 0,0).
+[[nodiscard]] bool pieTitleFitsAt(const QSizeF& title, const PieSection& section, double radius, QPointF centre);
+
+/// Where a title of this size stands on its section: half way out along the
+/// middle line where it fits there; otherwise the place on the section
+/// nearest to that point where it fits (a section wider than half the pie
+/// holds a long title near the pie's centre); nothing where it fits nowhere.
+[[nodiscard]] std::optional<QPointF> pieTitlePlace(const QSizeF& title, const PieSection& section, double radius);
+
+/// Where each section's title (of the size at the same index; an empty size
+/// is no title) stands: on its section by pieTitlePlace; else, for a section
+/// at least as large as its title, on the pie over the section's middle line
+/// (half way out, or the nearest point of that line where it stays inside
+/// the circle), crossing an edge but no other title; the larger sections are
+/// placed first. Nothing for a title that has no such place.
+[[nodiscard]] QList<std::optional<QPointF>> pieTitlePlaces(const QList<QSizeF>& titles, const QList<PieSection>& sections,
+                                                         double radius);
+
 }  // namespace ChartMath

@@ -214,6 +214,7 @@ PiePlot::PiePlot(QQuickItem* parent) : QQuickPaintedItem(parent) {
 }
 
 void PiePlot::changedAndRepaint() {
+  placeTitles();
   emit changed();
   update();
 }
@@ -272,25 +273,28 @@ QColor PiePlot::colorAt(int index) const {
   return m_colors.at(std::max(0, index) % m_colors.size()).value<QColor>();
 }
 
-QList<bool> PiePlot::titleShown() const {
+QList<QSizeF> PiePlot::titleSizes() const {
+  const QFontMetricsF metrics(titleFont());
+  QList<QSizeF> sizes;
+  sizes.reserve(m_values.size());
+  for (qsizetype i = 0; i < m_values.size(); ++i) {
+    const QString title = i < m_titles.size() ? m_titles.at(i) : QString();
+    sizes.append(title.isEmpty() ? QSizeF()
+                                 : metrics.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignCenter, title).size());
+  }
+  return sizes;
+}
+
+void PiePlot::placeTitles() {
   QList<double> values;
   for (const QVariant& value : m_values) values.append(value.toDouble());
-  const QList<ChartMath::PieSection> sections = ChartMath::pieSections(values);
-  const QFontMetricsF metrics(titleFont());
-  QList<bool> shown;
-  for (int i = 0; i < sections.size(); ++i) {
-    const QString title = i < m_titles.size() ? m_titles.at(i) : QString();
-    const QSizeF size = title.isEmpty() ? QSizeF() : metrics.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignCenter, title).size();
-    shown.append(!title.isEmpty() && ChartMath::pieTitleFits(size, sections.at(i), m_radius));
-  }
-  return shown;
+  m_titlePlaces = ChartMath::pieTitlePlaces(titleSizes(), ChartMath::pieSections(values), m_radius);
 }
 
 QStringList PiePlot::shownTitles() const {
-  const QList<bool> shown = titleShown();
   QStringList titles;
-  for (int i = 0; i < shown.size(); ++i)
-    if (shown.at(i)) titles.append(m_titles.at(i));
+  for (qsizetype i = 0; i < m_titlePlaces.size(); ++i)
+    if (m_titlePlaces.at(i)) titles.append(m_titles.at(i));
   return titles;
 }
 
@@ -322,13 +326,12 @@ void PiePlot::paint(QPainter* painter) {
     else
       painter->drawPie(circle, start, span);
   }
-  const QList<bool> shown = titleShown();
   painter->setFont(titleFont());
-  const QFontMetricsF metrics(titleFont());
-  for (int i = 0; i < sections.size(); ++i) {
-    if (!shown.at(i)) continue;
-    const QPointF at = centre + ChartMath::pieTitleCentre(sections.at(i), m_radius);
-    const QSizeF size = metrics.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignCenter, m_titles.at(i)).size();
+  const QList<QSizeF> sizes = titleSizes();
+  for (qsizetype i = 0; i < m_titlePlaces.size() && i < sizes.size(); ++i) {
+    if (!m_titlePlaces.at(i)) continue;
+    const QPointF at = centre + *m_titlePlaces.at(i);
+    const QSizeF size = sizes.at(i);
     painter->setPen(ChartMath::labelColorOn(colorAt(i)));
     painter->drawText(QRectF(at.x() - size.width() / 2, at.y() - size.height() / 2, size.width(), size.height()),
                       Qt::AlignCenter, m_titles.at(i));

@@ -181,8 +181,10 @@ class PiePlot : public QQuickPaintedItem {
  private:
   [[nodiscard]] QFont titleFont() const;
   [[nodiscard]] QColor colorAt(int index) const;
-  /// For each section, whether its title is drawn.
-  [[nodiscard]] QList<bool> titleShown() const;
+  /// Each title's size as drawn (an empty size where there is no title).
+  [[nodiscard]] QList<QSizeF> titleSizes() const;
+  /// Places the titles anew (on the window's thread, before painting).
+  void placeTitles();
   void changedAndRepaint();
 
   QVariantList m_values;
@@ -195,4 +197,6 @@ class PiePlot : public QQuickPaintedItem {
   double m_titlePixelSize = 11;
   QString m_titleFamily;
   int m_titleWeight = 600;
+  /// Where each section's title stands (the pie's centre is 0,0), if drawn.
+  QList<std::optional<QPointF>> m_titlePlaces;
 };

@@ -75,31 +75,17 @@ Rectangle {
         }
     }
 
-    // A title stands whole on its one line: one wider than its place (a long
-    // translation) is drawn smaller, down to 11 px, before it ends in an ellipsis.
+    // A title keeps its neighbours' size: one wider than its place (a long
+    // translation) goes on to a second line, and its entry grows to hold it.
     component FittedTitle: MyText {
-        id: fitted
-        required property real naturalSize
-        maxLines: 1
-        softWrap: false
+        maxLines: 2
         overflow: "ellipsis"
-        fontSize: fitted.width > 0 && metrics.advanceWidth > fitted.width
-                  ? Math.max(11, Math.floor(fitted.naturalSize * fitted.width / metrics.advanceWidth))
-                  : fitted.naturalSize
-        TextMetrics {
-            id: metrics
-            text: fitted.text
-            font.family: fitted.label.font.family
-            font.weight: fitted.label.font.weight
-            font.letterSpacing: fitted.label.font.letterSpacing
-            font.pixelSize: fitted.naturalSize
-        }
     }
 
     component EntryText: FittedTitle {
         required property bool highlighted
         type: "titleSmall"
-        naturalSize: 14
+        fontSize: 14
         fontWeight: 600
         color: highlighted ? LayoutColors.leftBarActive : LayoutColors.leftBarOnBackground
     }
@@ -110,7 +96,7 @@ Rectangle {
         readonly property bool highlighted: link.entry.active || link.hovered
 
         objectName: "menu:" + link.entry.route
-        implicitHeight: 36
+        implicitHeight: Math.max(36, linkTitle.implicitHeight + 10)
         Accessible.name: qsTrId(link.entry.labelKey)
 
         EntryBackground {
@@ -121,6 +107,7 @@ Rectangle {
             focused: link.activeFocus
         }
         FittedTitle {
+            id: linkTitle
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.leftMargin: 14
@@ -128,7 +115,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             text: (leftBar.condensed ? "  " : "-  ") + qsTrId(link.entry.labelKey)
             type: "bodySmall"
-            naturalSize: 12.5
+            fontSize: 12.5
             fontWeight: 600
             color: link.highlighted ? LayoutColors.leftBarActive : LayoutColors.leftBarOnBackground
         }
@@ -191,7 +178,7 @@ Rectangle {
                             readonly property bool highlighted: row.active || item.hovered
 
                             objectName: "menu:" + row.route
-                            implicitHeight: 42
+                            implicitHeight: leftBar.condensed ? 42 : Math.max(42, itemTitle.implicitHeight + 14)
                             Accessible.name: qsTrId(row.labelKey)
                             onActivated: leftBar.open(row.route)
 
@@ -217,6 +204,7 @@ Rectangle {
                                     Layout.fillWidth: leftBar.condensed
                                 }
                                 EntryText {
+                                    id: itemTitle
                                     visible: !leftBar.condensed
                                     text: qsTrId(row.labelKey)
                                     highlighted: item.highlighted
@@ -249,7 +237,7 @@ Rectangle {
                                 id: header
                                 objectName: "menuGroupHeader:" + row.labelKey
                                 width: group.width
-                                height: 42
+                                height: leftBar.condensed ? 42 : Math.max(42, groupTitle.implicitHeight + 14)
                                 Accessible.name: qsTrId(row.labelKey)
                                 // A group opens in place, or (condensed) as a pop-up.
                                 ReaderState.expanded: leftBar.condensed ? groupPopup.open : group.expanded
@@ -285,6 +273,7 @@ Rectangle {
                                         Layout.rightMargin: 18
                                     }
                                     EntryText {
+                                        id: groupTitle
                                         text: qsTrId(row.labelKey)
                                         highlighted: group.highlighted
                                         Layout.fillWidth: true

@@ -6,7 +6,8 @@ import Norvia.Core
 
 // The expenses page's charts, for the expenses that pass its window and
 // search: the category pie (each section titled with its name and share
-// where the title fits on it) with a legend of the 24 categories (a chip
+// where the pie has room for it: a long title of a large section stands near the
+// centre, crossing an edge but no other title) with a legend of the 24 categories (a chip
 // opens that category's expenses), the last twelve months' bars, and the daily
 // totals' line (one point per day with expenses, evenly spaced, its values
 // also above and to the right of the plot).
