@@ -103,10 +103,14 @@ RouteDialog {
                         function accessiblePressAction(): void { MyKit.click(choice) }
                         function accessibleToggleAction(): void { MyKit.click(choice) }
                         required property string modelData
-                        objectName: "choice:" + page.index + ":" + choice.modelData
+                        // The question's number, held here: the answers
+                        // change while a closing dialog takes its pages
+                        // down, when the page may already be gone.
+                        readonly property int question: page ? page.index : -1
+                        objectName: "choice:" + choice.question + ":" + choice.modelData
                         Layout.fillWidth: true
-                        checked: dialog.controller.answers[page.index] === choice.modelData
-                        onClicked: dialog.controller.setAnswer(page.index, choice.modelData)
+                        checked: choice.question >= 0 && dialog.controller.answers[choice.question] === choice.modelData
+                        onClicked: dialog.controller.setAnswer(choice.question, choice.modelData)
                         // The gateway's choice as written, never as markup.
                         Component.onCompleted: MyKit.plainText(choice)
                         text: choice.modelData
@@ -135,7 +139,7 @@ RouteDialog {
                     selectByMouse: true
                     leftPadding: 14
                     rightPadding: 14
-                    text: dialog.controller.answers[page.index] ?? ""
+                    text: page ? dialog.controller.answers[page.index] ?? "" : ""
                     onTextEdited: dialog.controller.setAnswer(page.index, answerField.text)
                     background: FieldOutline {
                         focused: answerField.activeFocus
