@@ -835,6 +835,26 @@ def within(seen, ancestor):
     return False
 
 
+def norvia_window():
+    """The X window of norvia's main window (its title is "norvia")."""
+    found = subprocess.run(["xdotool", "search", "--name", "^norvia$"], capture_output=True, text=True).stdout.split()
+    return found[0] if found else ""
+
+
+def x_focus_window():
+    """The X window that holds the keyboard ("" when none does)."""
+    return subprocess.run(["xdotool", "getwindowfocus", "-f"], capture_output=True, text=True).stdout.strip()
+
+
+def x_windows():
+    """The display's shown windows, by id and title."""
+    ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", ""], capture_output=True,
+                         text=True).stdout.split()
+    titles = [subprocess.run(["xdotool", "getwindowname", w], capture_output=True, text=True).stdout.strip()
+              for w in ids[:20]]
+    return list(zip(ids, titles))
+
+
 def go_to(route):
     """The route by the Go to box (Ctrl+L), as a user types it; returns the
     page once it has settled."""
@@ -845,7 +865,16 @@ def go_to(route):
         if box is not None:
             break
         # Something left open over the page keeps the keys: closed first,
-        # and the keyboard given to the page again.
+        # and the keyboard given to the page again. With no window manager on
+        # the walk's display, a window that closes while it holds the keyboard
+        # leaves it to nobody: given back to norvia's window, as a window
+        # manager (or a click) would.
+        x_focus = x_focus_window()
+        if x_focus != norvia_window():
+            print(f"a11y-tree: the keyboard was not norvia's (the X focus: {x_focus!r}; windows: "
+                  f"{x_windows()}); given back to its window", flush=True)
+            subprocess.run(["xdotool", "windowfocus", "--sync", norvia_window()], check=False,
+                           capture_output=True, timeout=10)
         press_keys(XK_Escape)
         now = settled()
         anchor = find(lambda n: role(n) == pyatspi.ROLE_PUSH_BUTTON and state(n, pyatspi.STATE_FOCUSABLE)
@@ -853,7 +882,12 @@ def go_to(route):
         if anchor is not None:
             focus(anchor)
     if box is None:
-        finish(f"the Go to box did not open (for {route})")
+        now = nodes()
+        focused = [f"{role(n)} {name(n)!r}" for n in now if state(n, pyatspi.STATE_FOCUSED)]
+        shown = [f"{role(n)} {name(n)!r}" for n in now if role(n) in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_WINDOW,
+                                                                         pyatspi.ROLE_FRAME, pyatspi.ROLE_POPUP_MENU)]
+        finish(f"the Go to box did not open (for {route}; focused: {focused}; windows: {shown}; "
+               f"the X focus: {x_focus_window()!r}; X windows: {x_windows()})")
     press_keys(XK_a, (KEYCODE_CONTROL_L,))
     type_text(route)
     if wait_for(lambda: text_of(box) == route, 5) is None:

@@ -251,6 +251,40 @@ QList<PieSection> pieSections(const QList<double>& values) {
   return sections;
 }
 
+namespace {
+
+// A point's angle, clockwise from twelve, in degrees from 0 to 360.
+double clockwiseDegrees(QPointF p) {
+  const double angle = std::atan2(p.x(), -p.y()) * 180.0 / M_PI;
+  return angle < 0 ? angle + 360.0 : angle;
+}
+
+// Whether a point's angle lies within the section.
+bool withinSection(QPointF p, const PieSection& section) {
+  double offset = clockwiseDegrees(p) - std::fmod(section.start, 360.0);
+  if (offset < 0) offset += 360.0;
+  return offset <= section.span;
+}
+
+QRectF titleBox(QPointF centre, QSizeF size) {
+  return {centre.x() - size.width() / 2, centre.y() - size.height() / 2, size.width(), size.height()};
+}
+
+QList<QPointF> corners(const QRectF& box) {
+  return {box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()};
+}
+
+bool insideCircle(const QRectF& box, double radius) {
+  const QList<QPointF> all = corners(box);
+  return std::all_of(all.cbegin(), all.cend(), [radius](QPointF p) { return std::hypot(p.x(), p.y()) <= radius; });
+}
+
+double sectionArea(const PieSection& section, double radius) {
+  return M_PI * radius * radius * std::min(section.span, 360.0) / 360.0;
+}
+
+}  // namespace
+
 QPointF pieTitleCentre(const PieSection& section, double radius, double at) {
   const double middle = (section.start + section.span / 2) * M_PI / 180.0;
   return {std::sin(middle) * radius * at, -std::cos(middle) * radius * at};
@@ -260,121 +294,93 @@ bool pieTitleFits(const QSizeF& title, const PieSection& section, double radius,
   return pieTitleFitsAt(title, section, radius, pieTitleCentre(section, radius, at));
 }
 
-std::optional<QPointF> pieTitlePlace(const QSizeF& title, const PieSection& section, double radius) {
+namespace {
+
+// Whether a title can have a place on a section at all: a section at least
+// as large as the title, and a title narrower and lower than the pie.
+bool roomFor(const QSizeF& title, const PieSection& section, double radius) {
+  return section.span > 0 && !title.isEmpty() && title.width() * title.height() <= sectionArea(section, radius) &&
+         title.width() < 2 * radius && title.height() < 2 * radius;
+}
+
+// Of every centre a pixel apart that keeps the title inside the circle, the
+// one nearest half way out along the section's middle line that `takes`.
+template <typename Takes>
+std::optional<QPointF> nearestCentre(const QSizeF& title, const PieSection& section, double radius, Takes takes) {
   const QPointF preferred = pieTitleCentre(section, radius, 0.5);
-  if (pieTitleFitsAt(title, section, radius, preferred)) return preferred;
-  // A section smaller than the title, or a title wider or taller than the
-  // pie, has no place: no search.
-  const double area = M_PI * radius * radius * std::min(section.span, 360.0) / 360.0;
-  if (section.span <= 0 || title.isEmpty() || title.width() * title.height() > area ||
-      title.width() >= 2 * radius || title.height() >= 2 * radius)
-    return std::nullopt;
-  // Every centre the circle allows, a pixel apart, the nearest first kept.
   const double halfWidth = radius - title.width() / 2;
   const double halfHeight = radius - title.height() / 2;
   std::optional<QPointF> best;
   double bestDistance = 0;
   for (double y = -std::floor(halfHeight); y <= halfHeight; y += 1) {
     for (double x = -std::floor(halfWidth); x <= halfWidth; x += 1) {
-      const QPointF centre(x, y);
       const double distance = std::hypot(x - preferred.x(), y - preferred.y());
       if (best && distance >= bestDistance) continue;
-      if (!pieTitleFitsAt(title, section, radius, centre)) continue;
-      best = centre;
+      if (!takes(QPointF(x, y))) continue;
+      best = QPointF(x, y);
       bestDistance = distance;
     }
   }
   return best;
 }
 
+}  // namespace
+
+std::optional<QPointF> pieTitlePlace(const QSizeF& title, const PieSection& section, double radius) {
+  const QPointF preferred = pieTitleCentre(section, radius, 0.5);
+  if (pieTitleFitsAt(title, section, radius, preferred)) return preferred;
+  if (!roomFor(title, section, radius)) return std::nullopt;
+  return nearestCentre(title, section, radius,
+                       [&](QPointF centre) { return pieTitleFitsAt(title, section, radius, centre); });
+}
+
 QList<std::optional<QPointF>> pieTitlePlaces(const QList<QSizeF>& titles, const QList<PieSection>& sections,
                                             double radius) {
   QList<std::optional<QPointF>> places(sections.size());
   QList<QRectF> taken;
-  const auto box = [](QPointF centre, QSizeF size) {
-    return QRectF(centre.x() - size.width() / 2, centre.y() - size.height() / 2, size.width(), size.height());
-  };
   const auto sizeAt = [&titles](qsizetype i) { return i < titles.size() ? titles.at(i) : QSizeF(); };
   for (qsizetype i = 0; i < sections.size(); ++i) {
     places[i] = pieTitlePlace(sizeAt(i), sections.at(i), radius);
-    if (places[i]) taken.append(box(*places[i], sizeAt(i)));
+    if (places[i]) taken.append(titleBox(*places[i], sizeAt(i)));
   }
-  // The rest, the smallest section first (the larger have more room to
-  // find a place among the titles already drawn): the place nearest half way
-  // out along the middle line with the title inside the circle, its centre on
-  // its section, clear of every other title.
+  // The rest, the largest section first: the place nearest half way out
+  // along the middle line with the title inside the circle and its centre on
+  // its section, clear of every title placed before.
   QList<qsizetype> rest;
-  for (qsizetype i = 0; i < sections.size(); ++i) {
-    const QSizeF size = sizeAt(i);
-    const double area = M_PI * radius * radius * std::min(sections.at(i).span, 360.0) / 360.0;
-    if (!places[i] && !size.isEmpty() && sections.at(i).span > 0 && size.width() * size.height() <= area &&
-        size.width() < 2 * radius && size.height() < 2 * radius)
-      rest.append(i);
-  }
+  for (qsizetype i = 0; i < sections.size(); ++i)
+    if (!places[i] && roomFor(sizeAt(i), sections.at(i), radius)) rest.append(i);
   std::stable_sort(rest.begin(), rest.end(),
                    [&sections](qsizetype a, qsizetype b) { return sections.at(a).span > sections.at(b).span; });
-  const auto degrees = [](QPointF p) {
-    const double angle = std::atan2(p.x(), -p.y()) * 180.0 / M_PI;
-    return angle < 0 ? angle + 360.0 : angle;
-  };
   for (const qsizetype i : rest) {
     const QSizeF size = sizeAt(i);
-    const PieSection& section = sections.at(i);
-    const QPointF preferred = pieTitleCentre(section, radius, 0.5);
-    const double halfWidth = radius - size.width() / 2;
-    const double halfHeight = radius - size.height() / 2;
-    double bestDistance = 0;
-    for (double y = -std::floor(halfHeight); y <= halfHeight; y += 1) {
-      for (double x = -std::floor(halfWidth); x <= halfWidth; x += 1) {
-        const double distance = std::hypot(x - preferred.x(), y - preferred.y());
-        if (places[i] && distance >= bestDistance) continue;
-        if (std::hypot(x, y) < 1) continue;
-        double offset = degrees(QPointF(x, y)) - std::fmod(section.start, 360.0);
-        if (offset < 0) offset += 360.0;
-        if (offset > section.span) continue;
-        const QRectF rect = box(QPointF(x, y), size);
-        const QList<QPointF> corners{rect.topLeft(), rect.topRight(), rect.bottomRight(), rect.bottomLeft()};
-        if (std::any_of(corners.cbegin(), corners.cend(),
-                        [radius](QPointF p) { return std::hypot(p.x(), p.y()) > radius; }))
-          continue;
-        if (std::any_of(taken.cbegin(), taken.cend(), [&rect](const QRectF& other) { return other.intersects(rect); }))
-          continue;
-        places[i] = QPointF(x, y);
-        bestDistance = distance;
-      }
-    }
-    if (places[i]) taken.append(box(*places[i], size));
+    places[i] = nearestCentre(size, sections.at(i), radius, [&](QPointF centre) {
+      const QRectF box = titleBox(centre, size);
+      return std::hypot(centre.x(), centre.y()) >= 1 && withinSection(centre, sections.at(i)) &&
+             insideCircle(box, radius) &&
+             std::none_of(taken.cbegin(), taken.cend(), [&box](const QRectF& other) { return other.intersects(box); });
+    });
+    if (places[i]) taken.append(titleBox(*places[i], size));
   }
   return places;
 }
 
 bool pieTitleFitsAt(const QSizeF& title, const PieSection& section, double radius, QPointF centre) {
   if (section.span <= 0 || radius <= 0 || title.isEmpty()) return false;
-  const QRectF box(centre.x() - title.width() / 2, centre.y() - title.height() / 2, title.width(), title.height());
-  const QList<QPointF> corners{box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()};
-  // Inside the circle: the box is, when its corners are.
-  for (const QPointF& corner : corners)
-    if (std::hypot(corner.x(), corner.y()) > radius) return false;
+  const QRectF box = titleBox(centre, title);
+  if (!insideCircle(box, radius)) return false;
   if (section.span >= 360.0 - 1e-9) return true;
   // Between the edges: every corner at an angle (clockwise from twelve) within
   // the section, and neither edge running through the box (a section wider
   // than half the pie is not convex).
-  const auto degrees = [](QPointF p) {
-    const double angle = std::atan2(p.x(), -p.y()) * 180.0 / M_PI;
-    return angle < 0 ? angle + 360.0 : angle;
-  };
-  const double from = std::fmod(section.start, 360.0);
-  for (const QPointF& corner : corners) {
-    double offset = degrees(corner) - from;
-    if (offset < 0) offset += 360.0;
-    if (offset > section.span) return false;
-  }
+  const QList<QPointF> all = corners(box);
+  if (!std::all_of(all.cbegin(), all.cend(), [&section](QPointF p) { return withinSection(p, section); }))
+    return false;
   if (box.contains(QPointF(0, 0))) return false;
   for (const double edge : {section.start, section.start + section.span}) {
     const double angle = edge * M_PI / 180.0;
     const QLineF ray(QPointF(0, 0), QPointF(std::sin(angle) * radius, -std::cos(angle) * radius));
     for (int i = 0; i < 4; ++i) {
-      if (ray.intersects(QLineF(corners.at(i), corners.at((i + 1) % 4)), nullptr) == QLineF::BoundedIntersection)
+      if (ray.intersects(QLineF(all.at(i), all.at((i + 1) % 4)), nullptr) == QLineF::BoundedIntersection)
         return false;
     }
   }
