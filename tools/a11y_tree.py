@@ -867,14 +867,16 @@ def go_to(route):
         # Something left open over the page keeps the keys: closed first,
         # and the keyboard given to the page again. With no window manager on
         # the walk's display, a window that closes while it holds the keyboard
-        # leaves it to nobody: given back to norvia's window, as a window
-        # manager (or a click) would.
+        # leaves it to the window under the pointer (none, when the window
+        # has been narrowed away from it): given back to norvia's window, as
+        # a window manager (or a click) would.
         x_focus = x_focus_window()
         if x_focus != norvia_window():
             print(f"a11y-tree: the keyboard was not norvia's (the X focus: {x_focus!r}; windows: "
                   f"{x_windows()}); given back to its window", flush=True)
-            subprocess.run(["xdotool", "windowfocus", "--sync", norvia_window()], check=False,
+            subprocess.run(["xdotool", "mousemove", "--window", norvia_window(), "1", "1"], check=False,
                            capture_output=True, timeout=10)
+            subprocess.run(["xdotool", "windowfocus", norvia_window()], check=False, capture_output=True, timeout=10)
         press_keys(XK_Escape)
         now = settled()
         anchor = find(lambda n: role(n) == pyatspi.ROLE_PUSH_BUTTON and state(n, pyatspi.STATE_FOCUSABLE)
@@ -1311,6 +1313,10 @@ def resize(width, height):
         wid = subprocess.run(["xdotool", "search", "--name", "^norvia$"], capture_output=True, text=True).stdout.split()
         for w in wid:
             subprocess.run(["xdotool", "windowsize", w, str(width), str(height)], check=False)
+            # The pointer into the window: with no window manager the keys go
+            # to the window under the pointer, which a narrower window may
+            # have left.
+            subprocess.run(["xdotool", "mousemove", "--window", w, "1", "1"], check=False)
         # Laid out again: the frame's extents are the window's new width.
         frame = find(lambda n: role(n) == pyatspi.ROLE_FRAME)
         wait_for(lambda: frame is None or frame.node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).width == width, 5)
