@@ -7,6 +7,9 @@
 #include "route/navigation_service.h"
 
 #include <QLoggingCategory>
+#include <QCoroTimer>
+
+#include <chrono>
 
 Q_LOGGING_CATEGORY(lcLayout, "app.layout")
 
@@ -28,6 +31,9 @@ void LayoutController::logout() {
 }
 
 QCoro::Task<> LayoutController::signOut() {
+  // The press that asked returns first: the sign-in page replaces the frame
+  // (the pressed entry with it) on the next turn, so a screen reader that
+  // pressed by its action has its answer at once.
+  co_await QCoro::sleepFor(std::chrono::milliseconds(0));
   AuthService::signOut();
-  co_return;
 }

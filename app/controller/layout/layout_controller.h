@@ -18,9 +18,10 @@ class LayoutController : public ReactiveController {
   /// Signs out (see signOut); the view is replaced by the sign-in page.
   Q_INVOKABLE void logout();
 
-  /// Sign-out, each step awaited: empty the preference and credential
-  /// stores, recompute the sign-in flag, then make the sign-in page the only
-  /// route. Shared by the top bar's account menu.
+  /// Sign-out, each step awaited: on the event loop's next turn (the press
+  /// that asked has returned), empty the preference and credential stores,
+  /// recompute the sign-in flag, then make the sign-in page the only route.
+  /// Shared by the top bar's account menu.
   static QCoro::Task<> signOut();
 
  signals:
