@@ -111,6 +111,8 @@ class TestTaskApplications : public QObject {
   void allowedCategoryFromJson();
 
   void catalogueReads();
+  void catalogueElementsThatAreNoObjects_data();
+  void catalogueElementsThatAreNoObjects();
   void oneApplicationHasNoTrailingSlash();
   void predictSendsItsFieldsInOrder();
   void predictAnswers_data();
@@ -327,6 +329,41 @@ void TestTaskApplications::catalogueReads() {
     QFAIL("the read should have failed");
   } catch (const AppException& error) {
     QCOMPARE(error.message(), phrase("failed_to_load_task_applications"));
+  }
+}
+
+// An element that is no object fails the whole catalogue, named as the list
+// names it: an application's model is read on a worker thread after the
+// call that named it has returned, and must still say "model" (run under
+// the sanitizers, a name held by reference to that call's temporary reads
+// freed memory there).
+void TestTaskApplications::catalogueElementsThatAreNoObjects_data() {
+  QTest::addColumn<QJsonArray>("answer");
+  QTest::addColumn<QString>("detail");
+  QJsonArray numberModel = catalogue();
+  QJsonObject first = numberModel.at(0).toObject();
+  first.insert("hf_models", QJsonArray{model("m1", "pretrained"), 7});
+  numberModel.replace(0, first);
+  QJsonArray nullModel = catalogue();
+  QJsonObject last = nullModel.at(nullModel.size() - 1).toObject();
+  last.insert("hf_models", QJsonArray{QJsonValue::Null});
+  nullModel.replace(nullModel.size() - 1, last);
+  QJsonArray textApplication = catalogue();
+  textApplication.append(QStringLiteral("an application"));
+  QTest::newRow("a model that is a number") << numberModel << R"(Unexpected value for "model")";
+  QTest::newRow("a model that is null") << nullModel << R"(Unexpected value for "model")";
+  QTest::newRow("an application that is a text") << textApplication << R"(Unexpected value for "task application")";
+}
+
+void TestTaskApplications::catalogueElementsThatAreNoObjects() {
+  QFETCH(QJsonArray, answer);
+  QFETCH(QString, detail);
+  m_gateway->on("GET", kCatalogue, FakeResponse::json(200, answer));
+  try {
+    (void)awaitTask(TaskApplicationService::fetchTaskApplications());
+    QFAIL("a catalogue with an element that is no object was read");
+  } catch (const JsonTypeError& error) {
+    QCOMPARE(error.detail(), detail);
   }
 }
 

@@ -17,7 +17,7 @@ namespace ListReader {
 QString wrongShape(const Names& names) { return QStringLiteral("The %1 list is not a list").arg(names.list); }
 
 QJsonObject Element::object() const {
-  const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromRawData(m_text.constData() + m_begin, m_end - m_begin));
+  const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromRawData(m_text->constData() + m_begin, m_end - m_begin));
   return JsonField::requiredObject(document.isObject() ? QJsonValue(document.object()) : QJsonValue(), m_what);
 }
 
@@ -33,18 +33,18 @@ QJsonObject Element::objectWithEmptyList(std::pair<qsizetype, qsizetype> member)
 }
 
 std::optional<std::pair<qsizetype, qsizetype>> Element::member(const QByteArray& key) const {
-  const std::optional<std::pair<qsizetype, qsizetype>> found = Utils::jsonMemberValue(m_text, m_begin, m_end, key);
+  const std::optional<std::pair<qsizetype, qsizetype>> found = Utils::jsonMemberValue(*m_text, m_begin, m_end, key);
   if (!found) return std::nullopt;
   return std::pair{found->first - m_begin, found->second - m_begin};
 }
 
 std::optional<QList<Element>> Element::elementsOf(std::pair<qsizetype, qsizetype> member, const QString& what) const {
   const std::optional<QList<std::pair<qsizetype, qsizetype>>> found =
-      Utils::jsonArrayElements(m_text, m_begin + member.first, m_begin + member.second);
+      Utils::jsonArrayElements(*m_text, m_begin + member.first, m_begin + member.second);
   if (!found) return std::nullopt;
   QList<Element> elements;
   elements.reserve(found->size());
-  for (const auto& [begin, end] : *found) elements.append(Element(m_text, begin, end, what));
+  for (const auto& [begin, end] : *found) elements.append(Element(*m_text, begin, end, what));
   return elements;
 }
 

@@ -80,8 +80,8 @@ struct Names {
 /// One element of a list, where the answer holds it.
 class Element {
  public:
-  Element(const QByteArray& text, qsizetype begin, qsizetype end, const QString& what)
-      : m_text(text), m_begin(begin), m_end(end), m_what(what) {}
+  Element(const QByteArray& text, qsizetype begin, qsizetype end, QString what)
+      : m_text(&text), m_begin(begin), m_end(end), m_what(std::move(what)) {}
 
   /// The element as an object; anything else fails as
   /// JsonField::requiredObject(element, what) does.
@@ -91,7 +91,7 @@ class Element {
   /// member as written.
   [[nodiscard]] QJsonObject objectWithEmptyList(std::pair<qsizetype, qsizetype> member) const;
   /// Its text as written.
-  [[nodiscard]] QByteArrayView text() const { return {m_text.constData() + m_begin, m_end - m_begin}; }
+  [[nodiscard]] QByteArrayView text() const { return {m_text->constData() + m_begin, m_end - m_begin}; }
   /// Where the value of its member written `"key"` lies, in text(); none
   /// when there is none (or the key is written with escapes).
   [[nodiscard]] std::optional<std::pair<qsizetype, qsizetype>> member(const QByteArray& key) const;
@@ -102,10 +102,12 @@ class Element {
   [[nodiscard]] std::optional<QList<Element>> elementsOf(std::pair<qsizetype, qsizetype> member, const QString& what) const;
 
  private:
-  const QByteArray& m_text;
+  /// The answer's text, which outlives every element read from it.
+  const QByteArray* m_text;
   qsizetype m_begin;
   qsizetype m_end;
-  const QString& m_what;
+  /// Its name, held here: a caller may name it with a temporary.
+  QString m_what;
 };
 
 /// A page of a paged list.
@@ -155,9 +157,12 @@ QList<Row> readElements(const QByteArray& text, const QList<std::pair<qsizetype,
   }
   const auto readRun = [&](Run& run) {
     run.rows.reserve(run.to - run.from);
+    // A run's own copy of the name: its elements' copies then count on it
+    // alone, not on one counter shared by the runs side by side.
+    const QString name(what.constData(), what.size());
     try {
       for (qsizetype i = run.from; i < run.to; ++i) {
-        const Element element(text, elements.at(i).first, elements.at(i).second, what);
+        const Element element(text, elements.at(i).first, elements.at(i).second, name);
         run.rows.append(readElement(read, element));
       }
     } catch (...) {
