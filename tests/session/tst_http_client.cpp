@@ -289,31 +289,38 @@ void TestHttpClient::longAnswersArriveWhole() {
 
 // An answer beyond its kind's limit fails with its size in words, whether its
 // length is announced (then at once: nothing waits for the rest) or not (as
-// soon as what came passes the limit); no room is taken for what it only
-// announced.
+// soon as what came passes the limit). Room is taken for what came, never for
+// what an answer only announced: a list announced just under its limit that
+// sends a little and ends takes next to nothing on its way to failing.
 void TestHttpClient::oversizedAnswersFail_data() {
   QTest::addColumn<int>("status");
   QTest::addColumn<int>("sent");
   QTest::addColumn<qint64>("announced");  // 0: not announced (compressed)
+  QTest::addColumn<bool>("stalled");      // silent after what it sent, rather than closed
   QTest::addColumn<QString>("message");
   QTest::newRow("2 GB announced, 4 KB sent, then silence")
-      << 200 << 4096 << qint64(2147000000) << QStringLiteral("Exception: The answer is too large (2,048 MB)");
+      << 200 << 4096 << qint64(2147000000) << true << QStringLiteral("Exception: The answer is too large (2,048 MB)");
   QTest::newRow("a refusal of 1.5 MiB, its length not announced")
-      << 400 << (3 << 19) << qint64(0) << QStringLiteral("Exception: The answer is too large (2 MB)");
+      << 400 << (3 << 19) << qint64(0) << false << QStringLiteral("Exception: The answer is too large (2 MB)");
+  QTest::newRow("a list announced 1 MiB under its limit, 4 KB sent, then closed")
+      << 200 << 4096 << HttpClient::answerLimit(AnswerKind::List) - (qint64(1) << 20) << false
+      << QStringLiteral("Exception: Connection closed");
 }
 
 void TestHttpClient::oversizedAnswersFail() {
   QFETCH(int, status);
   QFETCH(int, sent);
   QFETCH(qint64, announced);
+  QFETCH(bool, stalled);
   QFETCH(QString, message);
   TestEnvironment env;
   env.initStorage();
   FakeGateway gateway;
   const QByteArray body = QByteArray("[\"").append(QByteArray(sent - 4, 'x')).append("\"]\n");
-  gateway.on("GET", "/api/projects/",
-             announced > 0 ? FakeResponse::cut(status, body, announced, "application/json").stalledBy(std::make_shared<FakeGate>())
-                           : FakeResponse::text(status, body, "application/json"));
+  FakeResponse answer = announced > 0 ? FakeResponse::cut(status, body, announced, "application/json")
+                                      : FakeResponse::text(status, body, "application/json");
+  if (stalled) answer = answer.stalledBy(std::make_shared<FakeGate>());
+  gateway.on("GET", "/api/projects/", answer);
   // A first request starts the threads (and their stacks and heaps) that any
   // request needs: what the failing one takes is all that is measured.
   gateway.on("GET", "/api/first/", FakeResponse::json(200, QJsonArray{}));
@@ -321,11 +328,13 @@ void TestHttpClient::oversizedAnswersFail() {
   const qint64 peak = addressSpacePeak();
   try {
     awaitTask(HttpClient::get(QUrl(gateway.apiBaseUrl() + "/projects/"), {}, AnswerKind::List), 10000);
-    QFAIL("an answer beyond its limit must fail");
-  } catch (const AnswerTooLarge& error) {
+    QFAIL("the answer must fail");
+  } catch (const NetworkException& error) {
     QCOMPARE(error.toString(), message);
   }
-  QVERIFY2(addressSpacePeak() - peak < (qint64(512) << 20), "room was taken for the announced length");
+  // Near what came (a few KB), far under any announced length (256 MiB at
+  // the least): the threads' stacks and heaps are already there.
+  QVERIFY2(addressSpacePeak() - peak < (qint64(64) << 20), "room was taken for the announced length");
 }
 
 void TestHttpClient::droppedConnectionNeverSendsACreateTwice_data() {
