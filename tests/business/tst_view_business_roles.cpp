@@ -1,6 +1,7 @@
 // The roles page in the real root view, as a business administrator, against
 // the fake gateway: a role created with permissions chosen by mouse and
-// keyboard in the dialog.
+// keyboard in the dialog; a catalogue of permissions that failed to load,
+// said on the page and in the dialog, and loaded by Retry.
 #include "helpers/services/localizations/translator.h"
 #include "helpers/utils/message_hub.h"
 #include "support/signed_in_view.h"
@@ -26,9 +27,7 @@ QJsonObject rolesPagePermission(int id, const QString& name) {
 class RoleStore {
  public:
   void install(FakeGateway& gateway) {
-    gateway.on("GET", kRolesPagePermissions,
-               FakeResponse::json(200, QJsonArray{rolesPagePermission(2, "View projects"), rolesPagePermission(5, "View images"),
-                                                  rolesPagePermission(9, "View models")}));
+    gateway.on("GET", kRolesPagePermissions, catalogue());
     gateway.on("GET", kRolesPageRoles, [this](const RecordedRequest&) {
       QMutexLocker lock(&m_mutex);
       return FakeResponse::json(200, m_roles);
@@ -47,6 +46,11 @@ class RoleStore {
       m_roles.append(created);
       return FakeResponse::json(201, created);
     });
+  }
+  /// The gateway's catalogue of permissions.
+  static FakeResponse catalogue() {
+    return FakeResponse::json(200, QJsonArray{rolesPagePermission(2, "View projects"), rolesPagePermission(5, "View images"),
+                                              rolesPagePermission(9, "View models")});
   }
   void add(int id, const QString& name) {
     QMutexLocker lock(&m_mutex);
@@ -77,6 +81,8 @@ class TestViewBusinessRoles : public QObject {
   void init();
   void cleanup();
   void createARoleWithPermissions();
+  void permissionsThatFailedToLoad_data();
+  void permissionsThatFailedToLoad();
 
  private:
   QQuickItem* anywhere(const QString& name) const { return m_view->find(name); }
@@ -162,6 +168,63 @@ void TestViewBusinessRoles::createARoleWithPermissions() {
   QVERIFY(m_view->waitForPopup("roleDialog"));
   QCOMPARE(textOf(anywhere("roleDialogTitle")), QStringLiteral("Edit Role"));
   QVERIFY(rolesPageTexts(anywhere("roleDialogSave")).contains(QStringLiteral("Update Role")));
+  m_view->pressKey(Qt::Key_Escape);
+  QTRY_VERIFY(m_view->popupGone("roleDialog"));
+}
+
+void TestViewBusinessRoles::permissionsThatFailedToLoad_data() {
+  QTest::addColumn<int>("status");
+  QTest::addColumn<QByteArray>("answer");
+  QTest::addColumn<bool>("retryOnPage");
+  QTest::newRow("refused, retried on the page") << 500 << QByteArray(R"({"detail":"Down"})") << true;
+  QTest::newRow("the wrong shape, retried in the dialog") << 200 << QByteArray("null") << false;
+}
+
+// Any failure of the catalogue says so where the page stands and where the
+// dialog would offer the permissions (never "none to choose from"), with
+// Retry; once the gateway answers again, Retry offers them.
+void TestViewBusinessRoles::permissionsThatFailedToLoad() {
+  QFETCH(int, status);
+  QFETCH(QByteArray, answer);
+  QFETCH(bool, retryOnPage);
+  m_gateway->on("GET", kRolesPagePermissions, FakeResponse::text(status, answer, "application/json"));
+  m_store->add(3, "Administrator");
+  openRolesPage();
+  QTRY_VERIFY(shown(anywhere("editRole:3")));
+
+  QTRY_VERIFY(shown(anywhere("permissionsFailure")));
+  const QString failure = textOf(anywhere("permissionsFailure")->findChild<QQuickItem*>("pageFailureText"));
+  QVERIFY2(!failure.isEmpty(), "the failure names no cause");
+  if (status != 200) QVERIFY2(failure.contains(Translator::translate("failed_to_load_permissions")), qPrintable(failure));
+
+  QVERIFY(m_view->click("createRoleButton"));
+  QVERIFY(m_view->waitForPopup("roleDialog"));
+  QTRY_VERIFY(shown(anywhere("rolePermissionsFailure")));
+  QCOMPARE(textOf(anywhere("rolePermissionsFailure")->findChild<QQuickItem*>("pageFailureText")), failure);
+  QVERIFY(!shown(anywhere("noPermissions")));
+  QVERIFY(!shown(anywhere("rolePermissions")));
+
+  // Retry while the gateway still fails: it asks again and says so again.
+  const int asked = m_gateway->count("GET", kRolesPagePermissions);
+  QVERIFY(m_view->click(anywhere("rolePermissionsFailure")->findChild<QQuickItem*>("pageRetry")));
+  QTRY_COMPARE(m_gateway->count("GET", kRolesPagePermissions), asked + 1);
+  QTRY_VERIFY(shown(anywhere("rolePermissionsFailure")));
+
+  m_gateway->on("GET", kRolesPagePermissions, RoleStore::catalogue());
+  if (retryOnPage) {
+    m_view->pressKey(Qt::Key_Escape);
+    QTRY_VERIFY(m_view->popupGone("roleDialog"));
+    QVERIFY(m_view->click(anywhere("permissionsFailure")->findChild<QQuickItem*>("pageRetry")));
+    QTRY_VERIFY(!shown(anywhere("permissionsFailure")));
+    QVERIFY(m_view->click("createRoleButton"));
+    QVERIFY(m_view->waitForPopup("roleDialog"));
+  } else {
+    QVERIFY(m_view->click(anywhere("rolePermissionsFailure")->findChild<QQuickItem*>("pageRetry")));
+  }
+  QTRY_VERIFY(shown(anywhere("rolePermissions:9")));
+  QVERIFY(!shown(anywhere("rolePermissionsFailure")));
+  QVERIFY(!shown(anywhere("noPermissions")));
+  QVERIFY(!shown(anywhere("permissionsFailure")));
   m_view->pressKey(Qt::Key_Escape);
   QTRY_VERIFY(m_view->popupGone("roleDialog"));
 }

@@ -49,10 +49,25 @@ RecordDialog {
         fontWeight: 600
     }
 
+    BusyIndicator {
+        objectName: "rolePermissionsSpinner"
+        Layout.alignment: Qt.AlignHCenter
+        visible: dialog.controller.permissionsLoading && dialog.controller.permissions.count === 0
+        running: visible
+    }
+    // The catalogue that did not load: why, with Retry, never "none to choose from".
+    PageFailure {
+        objectName: "rolePermissionsFailure"
+        Layout.fillWidth: true
+        visible: !dialog.controller.permissionsLoading && dialog.controller.permissionsFailureText.length > 0
+        text: dialog.controller.permissionsFailureText
+        onRetried: dialog.controller.fetchPermissions()
+    }
     MyText {
         objectName: "noPermissions"
         Layout.fillWidth: true
-        visible: dialog.controller.permissions.count === 0
+        visible: dialog.controller.permissions.count === 0 && !dialog.controller.permissionsLoading
+                 && dialog.controller.permissionsFailureText.length === 0
         text: qsTrId("no_permissions_found")
         type: "bodySmall"
         muted: true
