@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <initializer_list>
@@ -16,13 +17,16 @@ class PackedTexts {
  public:
   PackedTexts() = default;
   PackedTexts(std::initializer_list<QString> texts) {
-    // Room for the longest each text can be (three bytes of UTF-8 for each
-    // of its UTF-16 units, and its length's bytes), taken once, then given
-    // back down to what was written.
+    // Written first where the longest each text can be fits (three bytes of
+    // UTF-8 for each of its UTF-16 units, and its length's bytes), then kept
+    // in a block of the size written, taken once. A block taken larger and
+    // given back down would leave the rest freed beside each row's texts: a
+    // hole per row that the rows around it keep from going back (40 MB of
+    // them among 50,000 models).
     qsizetype most = 0;
     for (const QString& text : texts) most += text.size() * 3 + 10;
-    m_bytes.resize(most);
-    char* out = m_bytes.data();
+    QVarLengthArray<char, 1024> written(most);
+    char* out = written.data();
     for (const QString& text : texts) {
       const QByteArray utf8 = text.toUtf8();
       // The length seven bits at a time, lowest first; the high bit says more follow.
@@ -37,8 +41,7 @@ class PackedTexts {
       std::copy(utf8.cbegin(), utf8.cend(), out);
       out += utf8.size();
     }
-    m_bytes.resize(out - m_bytes.constData());
-    m_bytes.squeeze();
+    m_bytes = QByteArray(written.constData(), out - written.constData());
   }
 
   /// The text at `index` (from 0); empty past the last.
