@@ -386,6 +386,15 @@ ColumnLayout {
                                     MyKit.tellHighlight(entry)
                             }
                             onClicked: dropDown.choose(entry.index)
+                            // The style's entry carries a ripple whose wave is a circle as wide
+                            // as the entry's diagonal: drawn without a graphics card, each built
+                            // entry kept it as a picture of its own (3.3 MB for an entry 900 px
+                            // wide, 50 MB for a list in sight). A plain strip shows the same states.
+                            background: Rectangle {
+                                implicitHeight: 40
+                                color: entry.highlighted ? entry.Material.listHighlightColor
+                                     : entry.down || entry.hovered ? entry.Material.rippleColor : "transparent"
+                            }
 
                             contentItem: RowLayout {
                                 spacing: 8
