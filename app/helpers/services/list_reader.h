@@ -50,6 +50,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QThreadPool>
 #include <QUrl>
 #include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
@@ -170,6 +171,16 @@ QList<Row> readElements(const QByteArray& text, const QList<std::pair<qsizetype,
     }
   };
   if (runs.size() > 1) {
+    // The reading runs on a thread of the pool and waits here while the runs
+    // are read: it lends its place in the pool meanwhile. Holding it, it left
+    // the runs one thread fewer than there are cores: on two cores, one, and
+    // 50,000 roles were read by a single thread while the other stayed idle.
+    struct Lent {
+      Lent() { QThreadPool::globalInstance()->releaseThread(); }
+      ~Lent() { QThreadPool::globalInstance()->reserveThread(); }
+      Lent(const Lent&) = delete;
+      Lent& operator=(const Lent&) = delete;
+    } lent;
     QtConcurrent::blockingMap(runs, readRun);
   } else {
     for (Run& run : runs) readRun(run);
