@@ -41,8 +41,19 @@
 //                          in a window drawn by OpenGL, as norvia's is (the
 //                          growth while a field holds the focus shows only there)
 //   LIST_BENCH_TRACE=1 perf record -k CLOCK_MONOTONIC list_bench
-//                          each stall over 80 ms told with its time, to find
-//                          it among perf's samples
+//                          each stall over 80 ms, the answer's arrival and the
+//                          first record shown told with their times, to find
+//                          them among perf's samples
+//   valgrind --tool=callgrind --instr-atstart=no --separate-threads=yes list_bench 20000
+//                          the instructions each thread ran from the answer's
+//                          arrival to the first record drawn (load-independent)
+//   LIST_BENCH_STOP=1 heaptrack list_bench
+//                          ends the process as soon as the first page's memory
+//                          is read, saying how much of the heap is in use and
+//                          how much is free (and what trimming it gives back):
+//                          what heaptrack reports as never freed is what the
+//                          page holds; LIST_BENCH_MALLOC_INFO=1 adds glibc's
+//                          account of each heap (free blocks by size: holes)
 #include "app_constant.h"
 #include "dev_gateway.h"
 #include "host_window.h"
@@ -78,6 +89,13 @@
 #include <functional>
 #include <malloc.h>
 #include <memory>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
 
 namespace {
 
@@ -440,7 +458,11 @@ bool measure(ViewHarness& view, FakeGateway& gateway, const SampleWorld& world, 
   QElapsedTimer clock;
   const QMetaObject::Connection arrived =
       QObject::connect(HttpClient::manager(), &QNetworkAccessManager::finished, [&](QNetworkReply* reply) {
-        if (!clock.isValid() && reply->url().path().endsWith(page.listPath)) clock.start();
+        if (!clock.isValid() && reply->url().path().endsWith(page.listPath)) {
+          clock.start();
+          CALLGRIND_START_INSTRUMENTATION;
+          if (tracing()) std::fprintf(stderr, "answer arrived at %.3f\n", monotonicSeconds());
+        }
       });
   if (tracing()) std::fprintf(stderr, "answer of %.1f MB let through at %.3f\n", full.size() / 1048576.0, monotonicSeconds());
   gate->open();
@@ -456,12 +478,29 @@ bool measure(ViewHarness& view, FakeGateway& gateway, const SampleWorld& world, 
   view.window()->update();
   if (!waitUntil([&] { return framed; }, 5000)) return false;
   const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+  CALLGRIND_STOP_INSTRUMENTATION;
   QObject::disconnect(arrived);
   QObject::disconnect(drawn);
   settle(500);
   stalls.pause();
   const double after = residentMegabytes();
   const double shownStall = stalls.longestMs();
+  if (qEnvironmentVariableIsSet("LIST_BENCH_STOP")) {
+    // What the heap holds now is what a heap profiler reports as never freed.
+    std::printf("%d %s: %.0f MB above empty; stopped there\n", rows, qPrintable(page.name), after - before);
+#if defined(__GLIBC__)
+    const struct mallinfo2 heap = mallinfo2();
+    std::printf("  heap: %.0f MB in use, %.0f MB free, %.0f MB mapped; trimmed now: %.0f MB above empty\n",
+                static_cast<double>(heap.uordblks) / 1048576.0, static_cast<double>(heap.fordblks) / 1048576.0,
+                static_cast<double>(heap.hblkhd) / 1048576.0, heldMegabytes() - before);
+    if (qEnvironmentVariableIsSet("LIST_BENCH_MALLOC_INFO")) {
+      std::fflush(stdout);
+      malloc_info(0, stdout);
+    }
+#endif
+    std::fflush(stdout);
+    std::_Exit(0);
+  }
 
   // Left: what the page held goes back.
   stalls.start();
