@@ -6,12 +6,18 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QDir>
+#include <QScopeGuard>
 #include <QFileInfo>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
+
+#include <linux/capability.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -30,6 +36,32 @@ EngineProperties properties(const std::string& library, const std::string& asset
   props.entrypoint_argc = static_cast<int>(arguments.size());
   props.entrypoint_argv = arguments.empty() ? nullptr : const_cast<const char**>(arguments.data());
   return props;
+}
+
+/// In the launcher's process before it starts: run as root, it gives up
+/// root's power over file modes (reading and writing whatever a file's or a
+/// folder's mode forbids), so that a read-only folder or an unreadable file
+/// stops it as it stops any user. Nothing for another user.
+void withoutPowerOverModes() {
+  if (::geteuid() != 0) return;
+  ::prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0);
+  ::prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0);
+}
+
+/// Whether a process started as the launcher is may still do what the
+/// modes given forbid (root that could not give up its power): write in a
+/// folder, read a file without a read mode, write one without a write mode.
+bool launcherOverridesModes(const QList<std::pair<QString, int>>& restricted) {
+  for (const auto& [path, mode] : restricted) {
+    const QString test = QFileInfo(path).isDir() ? QStringLiteral(": > \"$1/.probe\" && rm -f \"$1/.probe\"")
+                         : (mode & 0444) == 0  ? QStringLiteral("cat \"$1\" > /dev/null")
+                                               : QStringLiteral(": >> \"$1\"");
+    QProcess probe;
+    probe.setChildProcessModifier(&withoutPowerOverModes);
+    probe.start(QStringLiteral("sh"), {QStringLiteral("-c"), test + QStringLiteral(" 2>/dev/null"), QStringLiteral("sh"), path});
+    if (probe.waitForFinished(10000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -99,21 +131,74 @@ class TestEngine : public QObject {
     QVERIFY(launcher.readAllStandardError().contains("not an absolute http or https URL"));
   }
 
-  // A start-up that fails (a preference store that cannot be opened: here a
-  // folder where its file should be) says why and ends the launcher with 1,
-  // where it went on running with nothing usable.
+  // A start-up whose preference store cannot be kept says why on standard
+  // error and ends the launcher with 1 before any window, where it went on to
+  // the sign-in page with nothing that could be stored. The config folder is
+  // laid out by steps: "dir P", "file P", "mode OCTAL P" (P under it).
+  void launcherEndsAFailedStartUp_data() {
+    QTest::addColumn<QStringList>("layout");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("why");
+    const QStringList gateway{"--gateway", "http://127.0.0.1:9/api"};
+    QTest::newRow("a folder where the file should be")
+        << QStringList{"dir norvia/norvia.ini"} << QStringList() << "a folder stands where the file";
+    QTest::newRow("a file where the folder should be")
+        << QStringList{"file norvia"} << QStringList() << "/norvia cannot be made";
+    QTest::newRow("a file where the gateways' folder should be")
+        << QStringList{"dir norvia", "file norvia/gateways"} << gateway << "cannot be made";
+    QTest::newRow("a read-only folder") << QStringList{"dir norvia", "mode 555 norvia"} << QStringList()
+                                        << "nothing can be written in the folder";
+    QTest::newRow("a read-only folder holding the file")
+        << QStringList{"file norvia/norvia.ini", "mode 555 norvia"} << QStringList()
+        << "nothing can be written in the folder";
+    QTest::newRow("a read-only config folder") << QStringList{"mode 555 ."} << QStringList() << "cannot be made";
+    QTest::newRow("an unreadable file") << QStringList{"file norvia/norvia.ini", "mode 0 norvia/norvia.ini"}
+                                        << QStringList() << "norvia.ini cannot be read";
+    QTest::newRow("a read-only file") << QStringList{"file norvia/norvia.ini", "mode 444 norvia/norvia.ini"}
+                                      << QStringList() << "norvia.ini cannot be written";
+  }
   void launcherEndsAFailedStartUp() {
-    QTemporaryDir config;
-    QVERIFY(QDir(config.path()).mkpath(QStringLiteral("norvia/norvia.ini")));
+    QFETCH(QStringList, layout);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, why);
+    QTemporaryDir home;
+    const QString config = home.path() + "/config";
+    QVERIFY(QDir().mkpath(config));
+    QList<std::pair<QString, int>> restricted;
+    for (const QString& step : layout) {
+      const QStringList parts = step.split(' ');
+      const QString path = config + '/' + parts.last();
+      if (parts.first() == "dir") {
+        QVERIFY(QDir().mkpath(path));
+      } else if (parts.first() == "file") {
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[General]\nlang_code=en\n");
+      } else {
+        const int mode = parts.at(1).toInt(nullptr, 8);
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), mode_t(mode)) == 0);
+        restricted.append({path, mode});
+      }
+    }
+    // The folder can be removed again, whatever the steps made of it.
+    const auto unrestrict = qScopeGuard([&restricted] {
+      for (const auto& [path, mode] : restricted) ::chmod(QFile::encodeName(path).constData(), 0700);
+    });
+    if (launcherOverridesModes(restricted)) QSKIP("the launcher may still do what the modes forbid (root keeping its power)");
     QProcess launcher;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_CONFIG_HOME", config.path());
+    env.insert("XDG_CONFIG_HOME", config);
+    env.insert("HOME", home.path());
     launcher.setProcessEnvironment(env);
-    launcher.start(QFileInfo(kDataDir).absolutePath() + "/norvia", {});
+    launcher.setChildProcessModifier(&withoutPowerOverModes);
+    launcher.start(QFileInfo(kDataDir).absolutePath() + "/norvia", arguments);
     QVERIFY(launcher.waitForFinished(20000));
+    const QByteArray said = launcher.readAllStandardError();
     QCOMPARE(launcher.exitStatus(), QProcess::NormalExit);
     QCOMPARE(launcher.exitCode(), 1);
-    QVERIFY(launcher.readAllStandardError().contains("start-up failed: The preference store cannot be opened"));
+    QVERIFY2(said.contains("start-up failed: The preference store cannot be opened: "), said.constData());
+    QVERIFY2(said.contains(why.toUtf8()), said.constData());
   }
 
   void showsTheApplication() {

@@ -12,7 +12,10 @@
 #include <QJsonDocument>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryFile>
 
 namespace {
 
@@ -139,6 +142,31 @@ void queueSecretWrite(const QString& key, const std::optional<QString>& value) {
   if (!s.writing) fireAndForget(writeSecrets(s.epoch));
 }
 
+/// Why the preference file cannot be kept, in words for standard error;
+/// empty when it can. Each is tried as the store will need it, rather than
+/// read from the store's status, which tells of a file that could not be
+/// read and of nothing else: its folder is made (a file standing where a
+/// folder should be stops that), a file is made in it (the store writes
+/// its file anew beside the old one, and its lock there), and the file, when
+/// there is one, is opened for reading and writing. A read-only folder stops
+/// only a user it applies to: a check by the folder's mode would refuse what
+/// root may do.
+QString whyNotKept(const QSettings& store) {
+  const QString path = store.fileName();
+  const QFileInfo file(path);
+  const QString folder = file.absolutePath();
+  if (file.isDir()) return QStringLiteral("a folder stands where the file %1 should be").arg(path);
+  if (store.status() == QSettings::AccessError) return QStringLiteral("the file %1 cannot be read").arg(path);
+  if (!QDir().mkpath(folder)) return QStringLiteral("the folder %1 cannot be made").arg(folder);
+  QTemporaryFile probe(folder + QStringLiteral("/.norvia-XXXXXX"));
+  if (!probe.open()) return QStringLiteral("nothing can be written in the folder %1").arg(folder);
+  if (file.exists()) {
+    QFile existing(path);
+    if (!existing.open(QIODevice::ReadWrite)) return QStringLiteral("the file %1 cannot be written").arg(path);
+  }
+  return {};
+}
+
 }  // namespace
 
 QSettings& LocalStorage::platformStore() {
@@ -181,8 +209,8 @@ QSettings& LocalStorage::requireStore() {
 
 QCoro::Task<> LocalStorage::init() {
   QSettings& store = platformStore();
-  if (store.status() == QSettings::AccessError) {
-    throw AppException(QStringLiteral("The preference store cannot be opened"));
+  if (const QString why = whyNotKept(store); !why.isEmpty()) {
+    throw AppException(QStringLiteral("The preference store cannot be opened: ") + why);
   }
   // The credential store is not asked here: its first answer can take a while
   // (a keyring may ask for its password), and nothing before the first frame

@@ -56,7 +56,10 @@ class LocalStorage {
   static inline const QString untranslatedKey = QStringLiteral("test_tr");
 
   /// Opens the store, then initData(). The credential store is read later,
-  /// on first need.
+  /// on first need. A store that cannot be kept fails (AppException, "The
+  /// preference store cannot be opened: " and why): its file cannot be read,
+  /// its folder cannot be made or written in (a file where a folder should
+  /// be, a read-only folder), or its file cannot be written.
   static QCoro::Task<> init();
   /// Completes once the tokens are known: read from the credential store
   /// (started by the first call), or both set or cleared since start.
