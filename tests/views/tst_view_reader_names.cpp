@@ -17,6 +17,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <algorithm>
@@ -59,6 +60,16 @@ struct Heard {
     return said;
   }
 };
+
+/// What Qt 6.4 does with an event (QAccessible::updateAccessibility, which
+/// does nothing while no reader is active, as offscreen): the update handler
+/// installed gets it (the platform's bridge does when none is, and offscreen
+/// there is none).
+void tellAsQtDoes(QAccessibleEvent* event) {
+  const QAccessible::UpdateHandler installed = QAccessible::installUpdateHandler(nullptr);
+  QAccessible::installUpdateHandler(installed);
+  if (installed != nullptr) installed(event);
+}
 
 QAccessibleInterface* accessibleOf(QQuickItem* item) {
   return item != nullptr ? QAccessible::queryAccessibleInterface(item) : nullptr;
@@ -454,6 +465,61 @@ class TestViewReaderNames : public QObject {
     QTest::qWait(50);
     QCOMPARE(heard.announced().size(), 2);
     MessageHub::instance()->resetForTesting();
+  }
+
+  // The update handler is installed once and stays: an event raised while the
+  // bridge handles another (the bridge asking the tree may make an item tell
+  // a change) comes through it, a password's text masked; and a handler
+  // another layer installs after it is never put aside by an event of ours
+  // going out (it was, when ours stepped aside around each event).
+  void theUpdateHandlerStaysInstalled() {
+    QVERIFY(make(uR"(FormField { objectName: "secret"; label: "Password"; password: true })"_s));
+    QQuickItem* input = ViewHarness::firstItem(m_view->find(u"secret"_s),
+                                               [](QQuickItem* each) { return each->inherits("QQuickTextInput"); });
+    QVERIFY(input != nullptr);
+    // The bridge (offscreen, Qt has none): what it gets; while it handles the
+    // first event, the password field tells of typed text.
+    QList<std::pair<QAccessible::Event, QString>> bridged;
+    bool nested = false;
+    ReaderAccessible::setBridge([&](QAccessibleEvent* event) {
+      bridged.append({event->type(), event->type() == QAccessible::TextInserted
+                                         ? static_cast<QAccessibleTextInsertEvent*>(event)->textInserted()
+                                         : QString()});
+      if (nested) return;
+      nested = true;
+      QAccessibleTextInsertEvent typed(input, 0, u"hunter2"_s);
+      tellAsQtDoes(&typed);
+    });
+    const auto noBridge = qScopeGuard([] { ReaderAccessible::setBridge(nullptr); });
+    QAccessibleEvent focused(input, QAccessible::Focus);
+    tellAsQtDoes(&focused);
+    QCOMPARE(bridged.size(), 2);
+    QCOMPARE(bridged.at(0).first, QAccessible::Focus);
+    QCOMPARE(bridged.at(1).first, QAccessible::TextInserted);
+    QCOMPARE(bridged.at(1).second.size(), 7);
+    QVERIFY2(!bridged.at(1).second.contains(u"hunter2"_s), "a nested event went out unmasked");
+
+    // A later layer, handing every event on to ours.
+    static QAccessible::UpdateHandler ours = nullptr;
+    static int laterHeard = 0;
+    static const QAccessible::UpdateHandler later = [](QAccessibleEvent* event) {
+      ++laterHeard;
+      ours(event);
+    };
+    laterHeard = 0;
+    ours = QAccessible::installUpdateHandler(later);
+    QVERIFY(ours != nullptr);
+    const auto oursAgain = qScopeGuard([] { QAccessible::installUpdateHandler(ours); });
+    bridged.clear();
+    // Our own telling (a control turned off), then Qt's through the layer.
+    QAccessible::State off;
+    off.disabled = true;
+    QAccessibleStateChangeEvent turnedOff(input, off);
+    ReaderAccessible::handle(&turnedOff);
+    tellAsQtDoes(&focused);
+    QCOMPARE(laterHeard, 1);
+    QCOMPARE(bridged.size(), 2);
+    QVERIFY2(QAccessible::installUpdateHandler(ours) == later, "the later layer's handler was put aside");
   }
 
   // A list that keeps the keyboard (its rows move under the arrows: the

@@ -13,6 +13,12 @@
 
 #include <memory>
 
+// The platform's accessibility bridge, reached as Qt reaches it when no
+// update handler is installed.
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
 #include "masked_password_accessible.h"
 
 namespace {
@@ -289,27 +295,40 @@ bool isAlert(QAccessibleEvent* event) {
   return accessible != nullptr && accessible->role() == QAccessible::AlertMessage;
 }
 
-void readerUpdateHandler(QAccessibleEvent* event);
-
 std::function<void(QAccessibleEvent*)>& eventWatch() {
   static std::function<void(QAccessibleEvent*)> watch;
   return watch;
 }
 
+std::function<void(QAccessibleEvent*)>& bridgeStandIn() {
+  static std::function<void(QAccessibleEvent*)> bridge;
+  return bridge;
+}
+
 /// The update handler installed before ours (another layer's): every event
-/// goes on to it. None: Qt's own way, to the platform's bridge.
+/// goes on to it. None: the platform's bridge.
 QAccessible::UpdateHandler previousHandler = nullptr;
+
+/// What Qt does with an event while no update handler is installed: the
+/// platform's bridge gets it. Ours stays installed meanwhile, so an event the
+/// bridge raises while it handles this one (asking the tree, it may make an
+/// item tell a change) comes through ours too, masked like any other; and a
+/// handler another layer installs is never put aside.
+void toPlatformBridge(QAccessibleEvent* event) {
+  if (bridgeStandIn()) {
+    bridgeStandIn()(event);
+    return;
+  }
+  QPlatformIntegration* platform = QGuiApplicationPrivate::platformIntegration();
+  if (QPlatformAccessibility* bridge = platform != nullptr ? platform->accessibility() : nullptr)
+    bridge->notifyAccessibilityUpdate(event);
+}
 
 void forward(QAccessibleEvent* event) {
   if (previousHandler != nullptr) {
     previousHandler(event);
   } else {
-    // Qt hands an event to the platform's bridge only while no update
-    // handler is installed (and offers no other way to it): ours steps aside
-    // for that one call.
-    QAccessible::installUpdateHandler(nullptr);
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(&readerUpdateHandler);
+    toPlatformBridge(event);
   }
   if (eventWatch()) eventWatch()(event);
 }
@@ -351,6 +370,8 @@ void install() {
 }
 
 void setEventWatch(std::function<void(QAccessibleEvent*)> watch) { eventWatch() = std::move(watch); }
+
+void setBridge(std::function<void(QAccessibleEvent*)> bridge) { bridgeStandIn() = std::move(bridge); }
 
 void announce(QObject* alert) { announceLater(alert); }
 

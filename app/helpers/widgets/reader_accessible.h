@@ -33,7 +33,11 @@ class QAccessibleEvent;
 namespace ReaderAccessible {
 
 /// Installs the accessible objects and the event handler (once; later calls
-/// do nothing). Call before the first window is shown.
+/// do nothing). Call before the first window is shown. The handler stays
+/// installed from then on, in front of the one installed before it (another
+/// layer's), to which every event goes on; without one, events go to the
+/// platform's bridge, and an event raised while the bridge handles one comes
+/// through the handler too (a password field's text masked).
 void install();
 
 /// A name as a reader gets it: at most 200 characters (the last an
@@ -52,6 +56,11 @@ void handle(QAccessibleEvent* event);
 /// Where the events that go out to the platform's bridge are also handed
 /// (tests read what a reader would hear); none by default.
 void setEventWatch(std::function<void(QAccessibleEvent*)> watch);
+
+/// Where the events go in place of the platform's bridge, when no handler was
+/// installed before ours (tests stand one in: offscreen, Qt has no bridge);
+/// none: the platform's.
+void setBridge(std::function<void(QAccessibleEvent*)> bridge);
 
 /// Tells a reader of an alert (an item with the AlertMessage role) once the
 /// event loop has turned, as its showing is told: for a message shown again
