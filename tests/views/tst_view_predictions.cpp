@@ -48,6 +48,8 @@ class TestViewPredictions : public QObject {
   void longTextsOpenWhole();
   void loadMoreReadsTheListShown();
   void fieldsOfAWideTaskInSight();
+  void historyOfTheWrongShapeSaysSo_data();
+  void historyOfTheWrongShapeSaysSo();
 
  private:
   QQuickItem* anywhere(const QString& name) const { return m_view->find(name); }
@@ -378,6 +380,40 @@ void TestViewPredictions::fieldsOfAWideTaskInSight() {
   const QJsonObject sent =
       QJsonDocument::fromJson(m_gateway->requestsTo("POST", kPredictions).value(0).part("input_text")->content).object();
   QCOMPARE(sent, (QJsonObject{{"f1", "a"}, {"f1502", "b"}}));
+}
+
+// A history answered in the wrong shape says so where the history would
+// stand, with Retry, as every page does: records that name nothing (every
+// field null) read as a page that is no page does (the card was blank: no
+// rows, no count, no message).
+void TestViewPredictions::historyOfTheWrongShapeSaysSo_data() {
+  QTest::addColumn<QByteArray>("answer");
+  const QJsonObject nothing{{"id", QJsonValue()},          {"model_name", QJsonValue()}, {"input_type", QJsonValue()},
+                            {"input_text", QJsonValue()},  {"output_text", QJsonValue()}, {"task_key", QJsonValue()},
+                            {"predicted_at", QJsonValue()}};
+  QTest::newRow("records whose every field is null")
+      << QJsonDocument(QJsonObject{{"count", QJsonValue()}, {"next", QJsonValue()},
+                                   {"results", QJsonArray{nothing, nothing}}})
+             .toJson(QJsonDocument::Compact);
+  QTest::newRow("a page that is a text") << QByteArray(R"("ready")");
+}
+
+void TestViewPredictions::historyOfTheWrongShapeSaysSo() {
+  QFETCH(QByteArray, answer);
+  m_gateway->on("GET", kPredictions, FakeResponse::text(200, answer, "application/json"));
+  openFromMenu("/predictions/text");
+  QTRY_VERIFY(shown(anywhere("pageFailure")));
+  QVERIFY(textOf(anywhere("pageFailureText")).contains(Translator::translate("answer_wrong_shape")));
+  QVERIFY(!shown(anywhere("noPredictions")));
+  QVERIFY(!shown(anywhere("predictionTable")));
+
+  m_gateway->on("GET", kPredictions,
+                FakeResponse::json(200, QJsonObject{{"count", 1}, {"next", QJsonValue()},
+                                                    {"results", QJsonArray{row("1", "Habari", "Hello")}}}));
+  QVERIFY(m_view->clickInSight("pageRetry"));
+  QTRY_VERIFY(shown(anywhere("predictionTable")));
+  QVERIFY(!shown(anywhere("pageFailure")));
+  QCOMPARE(textOf(anywhere("predictionCount")), QStringLiteral("1 of 1"));
 }
 
 QTEST_MAIN(TestViewPredictions)

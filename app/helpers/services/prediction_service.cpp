@@ -17,6 +17,17 @@ namespace {
 
 QString predictionServiceText(const char* key) { return Translator::translate(QString::fromLatin1(key)); }
 
+/// A prediction of the history as the gateway keeps it. It must name itself:
+/// its "id" (a text or a number) is what its deletion sends, and a record
+/// without one (missing, null or anything else) is of the wrong shape, which
+/// fails the page it stands in, as any other list's record does. On a worker
+/// thread.
+QJsonObject historyRecord(const QJsonObject& prediction) {
+  const QJsonValue id = prediction.value(QStringLiteral("id"));
+  if (!id.isString() && !id.isDouble()) throw JsonTypeError(QStringLiteral("Unexpected value for \"id\""));
+  return prediction;
+}
+
 }  // namespace
 
 QString modelsPredictionUrl() { return AppConstant::modelsPredictionUrl(); }
@@ -35,8 +46,7 @@ QCoro::Task<PredictionPage> fetchModelPredictions(int page, std::optional<QStrin
   const Utils::Headers headers = co_await Utils::getAuthHeaders(false);
   const HttpResponse response = co_await ListReader::get(url, headers);
   if (!response.isSuccess()) Utils::failStatus(response, predictionServiceText("failed_to_fetch_prediction"));
-  co_return co_await ListReader::readPage<QJsonObject>(response, QStringLiteral("prediction"),
-                                                      [](const QJsonObject& prediction) { return prediction; });
+  co_return co_await ListReader::readPage<QJsonObject>(response, QStringLiteral("prediction"), &historyRecord);
 }
 
 QCoro::Task<QList<QJsonObject>> modelPrediction(QList<PickedFile> images, QString inputText,

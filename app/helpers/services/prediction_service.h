@@ -33,7 +33,8 @@ namespace PredictionService {
 /// a page (ListReader's: "results" missing reads as none, null as the wrong
 /// shape); another status fails with the translation of
 /// "failed_to_fetch_prediction". A 2xx body that is not an object, or a
-/// result that is not an object, fails with JsonTypeError.
+/// result that is not an object or has no "id" (a text or a number), fails
+/// with JsonTypeError.
 [[nodiscard]] QCoro::Task<PredictionPage> fetchModelPredictions(int page, std::optional<QString> modelId,
                                                                 std::optional<QString> taskAppId = std::nullopt,
                                                                 bool isEducation = false);
