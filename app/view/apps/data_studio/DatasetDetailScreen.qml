@@ -14,7 +14,9 @@ PageScaffold {
     readonly property DatasetController controller: ControllerRegistry.put("DatasetController", "") as DatasetController
     readonly property string datasetId: NavigationService.parameter("datasetId")
 
-    title: screen.controller.datasetName
+    // The dataset's name once it is there; the page's kind until then, and for
+    // a dataset the gateway does not have.
+    title: screen.controller.hasDataset ? screen.controller.datasetName : qsTrId("versions")
     breadcrumb: [{ "name": qsTrId("datasets") }, { "name": qsTrId("versions") }]
     loading: screen.controller.datasetLoading
     failureText: screen.controller.datasetFailureText

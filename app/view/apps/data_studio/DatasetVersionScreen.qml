@@ -13,7 +13,10 @@ PageScaffold {
 
     readonly property DatasetController controller: ControllerRegistry.put("DatasetController", "") as DatasetController
     readonly property string versionId: NavigationService.parameter("id")
-    readonly property string versionTitle: qsTrId("version") + " " + screen.controller.versionNumber
+    // "Version 3" once the version is there; the page's kind until then, and
+    // for a version the gateway does not have (no number made up for it).
+    readonly property string versionTitle: screen.controller.hasVersion
+                                           ? qsTrId("version") + " " + screen.controller.versionNumber : qsTrId("version")
     // The preview's columns at most.
     readonly property int shownColumns: 50
 
