@@ -133,6 +133,14 @@ void TestGatewayImages::shapeCoversAndRounds() {
   QCOMPARE(sharp.size(), QSize(40, 10));
   QCOMPARE(qAlpha(sharp.pixel(0, 0)), 255);
   QCOMPARE(GatewayImages::shape(wide, QSize(), 10).size(), wide.size());
+
+  // Fitted (a plot): whole, its shape kept, never wider than asked, never enlarged.
+  QCOMPARE(GatewayImages::fitted(wide, QSize(100, 0)).size(), QSize(100, 50));
+  QCOMPARE(GatewayImages::fitted(wide, QSize(100, 20)).size(), QSize(40, 20));
+  QCOMPARE(GatewayImages::fitted(wide, QSize(400, 0)).size(), wide.size());
+  QCOMPARE(GatewayImages::fitted(wide, QSize()).size(), wide.size());
+  QVERIFY(GatewayImages::fittedSource(QStringLiteral("https://cdn.example/p.png")).startsWith("image://gateway/fit/"));
+  QVERIFY(GatewayImages::fittedSource(QStringLiteral("file:///etc/passwd")).isEmpty());
 }
 
 QTEST_MAIN(TestGatewayImages)

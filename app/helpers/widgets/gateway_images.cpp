@@ -2,10 +2,13 @@
 
 #include "app_constant.h"
 #include "helpers/exceptions/exception_text.h"
+#include "helpers/services/localizations/translator.h"
 #include "helpers/utils/async.h"
 #include "helpers/utils/request_utils.h"
 
 #include <QCoreApplication>
+#include <QHash>
+#include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -17,6 +20,22 @@
 namespace {
 
 const QString kProvider = QStringLiteral("gateway");
+/// The first segment of a fitted picture's id, in place of a radius.
+const QString kFitted = QStringLiteral("fit");
+
+/// Why pictures could not be had, by address (a few hundred at most: a page
+/// asks for its own again when it opens).
+struct Failures {
+  QMutex lock;
+  QHash<QString, QString> byAddress;
+};
+
+Failures& failures() {
+  static Failures kept;
+  return kept;
+}
+
+QString addressKey(const QUrl& url) { return url.toString(QUrl::FullyEncoded); }
 
 /// One fetch, run on the main thread (where the HTTP client lives); it says
 /// what came back and goes.
@@ -35,15 +54,19 @@ class GatewayImageFetch : public QObject {
     QByteArray body;
     QString error;
     try {
-      const HttpResponse response = co_await GatewayImages::fetch(std::move(url));
+      const HttpResponse response = co_await GatewayImages::fetch(url);
       if (response.status == 200) {
         body = response.body;
       } else {
-        error = QStringLiteral("HTTP %1").arg(response.status);
+        error = Utils::statusWords(response);
       }
+    } catch (const AppException& failure) {
+      error = failure.message();
     } catch (const std::exception& failure) {
       error = exceptionText(failure);
     }
+    // Said before the view hears of it (the response is told after this).
+    GatewayImages::setFailure(url, error);
     if (!guard) co_return;
     emit done(body, error);
     deleteLater();
@@ -55,7 +78,8 @@ class GatewayImageResponse : public QQuickImageResponse {
   Q_OBJECT
 
  public:
-  GatewayImageResponse(QSize size, qreal radius) : m_size(size), m_radius(radius) {}
+  GatewayImageResponse(QUrl url, QSize size, qreal radius, bool fit)
+      : m_url(std::move(url)), m_size(size), m_radius(radius), m_fit(fit) {}
 
   [[nodiscard]] QQuickTextureFactory* textureFactory() const override {
     return QQuickTextureFactory::textureFactoryForImage(m_image);
@@ -66,9 +90,11 @@ class GatewayImageResponse : public QQuickImageResponse {
     if (error.isEmpty()) {
       const QImage decoded = QImage::fromData(body);
       if (decoded.isNull()) {
-        m_error = QStringLiteral("The picture cannot be read");
+        m_error = Translator::translateOnAnyThread(QStringLiteral("picture_unreadable"),
+                                                   QStringLiteral("The picture cannot be read"));
+        GatewayImages::setFailure(m_url, m_error);
       } else {
-        m_image = GatewayImages::shape(decoded, m_size, m_radius);
+        m_image = m_fit ? GatewayImages::fitted(decoded, m_size) : GatewayImages::shape(decoded, m_size, m_radius);
       }
     } else {
       m_error = error;
@@ -77,8 +103,10 @@ class GatewayImageResponse : public QQuickImageResponse {
   }
 
  private:
+  QUrl m_url;
   QSize m_size;
   qreal m_radius;
+  bool m_fit;
   QImage m_image;
   QString m_error;
 };
@@ -86,12 +114,13 @@ class GatewayImageResponse : public QQuickImageResponse {
 class GatewayImageProvider : public QQuickAsyncImageProvider {
  public:
   QQuickImageResponse* requestImageResponse(const QString& id, const QSize& requestedSize) override {
-    // id: "<radius>/<percent-encoded address>"
+    // id: "<radius>/<percent-encoded address>", or "fit/<percent-encoded address>"
     const qsizetype slash = id.indexOf(QLatin1Char('/'));
-    const qreal radius = std::max(0.0, id.left(slash).toDouble());
+    const bool fit = id.left(slash) == kFitted;
+    const qreal radius = fit ? 0.0 : std::max(0.0, id.left(slash).toDouble());
     const QUrl url(QUrl::fromPercentEncoding(id.mid(slash + 1).toUtf8()), QUrl::StrictMode);
 
-    auto* response = new GatewayImageResponse(requestedSize, radius);
+    auto* response = new GatewayImageResponse(url, requestedSize, radius, fit);
     auto* fetch = new GatewayImageFetch;
     fetch->moveToThread(QCoreApplication::instance()->thread());
     // The answer is queued to the response's thread; a response dropped
@@ -124,6 +153,32 @@ QString GatewayImages::source(const QString& url, qreal radius) {
            QString::fromLatin1(QUrl::toPercentEncoding(address.toString(QUrl::FullyEncoded))));
 }
 
+QString GatewayImages::fittedSource(const QString& url) {
+  const QUrl address(url, QUrl::StrictMode);
+  if (!isWebAddress(address)) return {};
+  return QStringLiteral("image://gateway/%1/%2")
+      .arg(kFitted, QString::fromLatin1(QUrl::toPercentEncoding(address.toString(QUrl::FullyEncoded))));
+}
+
+QString GatewayImages::failureOf(const QString& url) {
+  const QString key = addressKey(QUrl(url, QUrl::StrictMode));
+  Failures& kept = failures();
+  const QMutexLocker locked(&kept.lock);
+  return kept.byAddress.value(key);
+}
+
+void GatewayImages::setFailure(const QUrl& url, const QString& why) {
+  constexpr qsizetype kKept = 256;
+  Failures& kept = failures();
+  const QMutexLocker locked(&kept.lock);
+  if (why.isEmpty()) {
+    kept.byAddress.remove(addressKey(url));
+    return;
+  }
+  if (kept.byAddress.size() >= kKept) kept.byAddress.clear();
+  kept.byAddress.insert(addressKey(url), why);
+}
+
 bool GatewayImages::isGatewayOrigin(const QUrl& url) {
   const QUrl gateway(AppConstant::apiBaseUrl());
   return isWebAddress(url) && url.scheme() == gateway.scheme() &&
@@ -140,6 +195,14 @@ QCoro::Task<HttpResponse> GatewayImages::fetch(QUrl url) {
     return HttpClient::get(std::move(url), std::move(headers), AnswerKind::File);
   }();
   co_return co_await std::move(fetching);
+}
+
+QImage GatewayImages::fitted(const QImage& image, const QSize& size) {
+  if (image.isNull()) return image;
+  const int width = size.width() > 0 ? std::min(size.width(), image.width()) : image.width();
+  const int height = size.height() > 0 ? std::min(size.height(), image.height()) : image.height();
+  if (width == image.width() && height == image.height()) return image;
+  return image.scaled(width, height, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 QImage GatewayImages::shape(const QImage& image, const QSize& size, qreal radius) {

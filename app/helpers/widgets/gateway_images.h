@@ -17,12 +17,15 @@
 ///           sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio) }
 ///
 /// (the kit's GatewayImage does this). Only absolute http and https addresses
-/// are loaded, through the application's HTTP client (its time-out and
-/// redirect rules). The session's "Authorization" header goes only to the
-/// gateway's own origin (scheme, host and port of the API base URL); any other
-/// host gets the request without a header. With a source size the picture
-/// comes back covering exactly that size (scaled, centred, the rest cut off)
-/// with its corners rounded to the radius.
+/// are loaded, through the application's HTTP client (its time-out, its size
+/// limit for a file and its redirect rules): no picture a gateway names is
+/// ever loaded by the toolkit's own network access. The session's
+/// "Authorization" header goes only to the gateway's own origin (scheme, host
+/// and port of the API base URL); any other host gets the request without a
+/// header. With a source size the picture comes back covering exactly that
+/// size (scaled, centred, the rest cut off) with its corners rounded to the
+/// radius; a fitted source (fittedSource) comes back whole, no wider than the
+/// source size's width. A picture that cannot be had says why (failureOf).
 class GatewayImages : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -35,6 +38,14 @@ class GatewayImages : public QObject {
   /// The provider's source for an address and a corner radius in device
   /// pixels; empty when the address is not absolute http or https.
   Q_INVOKABLE static QString source(const QString& url, qreal radius = 0);
+  /// The provider's source for the picture whole, scaled down to the source
+  /// size's width when wider (a plot); empty as above.
+  Q_INVOKABLE static QString fittedSource(const QString& url);
+  /// Why the picture at this address could not be had the last time it was
+  /// asked for, in the user's language: the status in words ("404 Not
+  /// Found"), the client's failure ("The answer is too large (600 MB)"), or a
+  /// picture that cannot be read; empty when it came.
+  Q_INVOKABLE static QString failureOf(const QString& url);
 
   /// Whether the address shares the API base URL's scheme, host and port.
   [[nodiscard]] static bool isGatewayOrigin(const QUrl& url);
@@ -45,6 +56,13 @@ class GatewayImages : public QObject {
   /// The picture scaled to cover `size` (centred, the rest cut off) with
   /// transparent rounded corners; as it is when the size is empty.
   [[nodiscard]] static QImage shape(const QImage& image, const QSize& size, qreal radius);
+  /// The picture scaled down, its shape kept, to the size's width when it is
+  /// wider (and to its height, when one is given and the picture is taller);
+  /// as it is otherwise.
+  [[nodiscard]] static QImage fitted(const QImage& image, const QSize& size);
+  /// Keeps (or, empty, forgets) why the picture at an address could not be
+  /// had. Any thread.
+  static void setFailure(const QUrl& url, const QString& why);
 
  private:
   explicit GatewayImages(QObject* parent = nullptr) : QObject(parent) {}

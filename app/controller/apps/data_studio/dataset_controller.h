@@ -79,7 +79,7 @@ class DatasetController : public RecordController {
   /// The last plot's image as the gateway named it; empty when none.
   Q_PROPERTY(QString imagePath READ imagePath NOTIFY updated)
   /// The same image when it is an absolute http or https URL (what pages
-  /// load); empty otherwise.
+  /// show, through GatewayImages); empty otherwise.
   Q_PROPERTY(QUrl plotImage READ plotImage NOTIFY updated)
   /// The plot operations, in order.
   Q_PROPERTY(QStringList plotOperations READ plotOperations CONSTANT)

@@ -84,15 +84,16 @@ PageScaffold {
                 text: qsTrId("generated_plot")
                 fontWeight: 600
             }
-            Image {
+            GatewayImage {
+                id: plot
                 objectName: "datasetPlot"
                 Layout.fillWidth: true
-                Layout.preferredHeight: status === Image.Ready ? Math.min(implicitHeight, width * implicitHeight / Math.max(1, implicitWidth)) : 0
+                Layout.preferredHeight: plot.implicitHeight
                 visible: String(screen.controller.plotImage).length > 0
-                source: screen.controller.plotImage
-                fillMode: Image.PreserveAspectFit
-                horizontalAlignment: Image.AlignLeft
-                asynchronous: true
+                url: String(screen.controller.plotImage)
+                fit: true
+                radius: 0
+                failureShown: true
             }
         }
     }

@@ -134,16 +134,15 @@ PageScaffold {
                     text: qsTrId("generate_plot")
                     fontWeight: 600
                 }
-                Image {
+                GatewayImage {
                     id: plot
                     objectName: "versionPlot"
                     Layout.fillWidth: true
-                    Layout.preferredHeight: plot.status === Image.Ready
-                                            ? Math.min(plot.implicitHeight, plot.width * plot.implicitHeight / Math.max(1, plot.implicitWidth)) : 0
-                    source: screen.controller.plotImage
-                    fillMode: Image.PreserveAspectFit
-                    horizontalAlignment: Image.AlignLeft
-                    asynchronous: true
+                    Layout.preferredHeight: plot.implicitHeight
+                    url: String(screen.controller.plotImage)
+                    fit: true
+                    radius: 0
+                    failureShown: true
                 }
             }
         }
