@@ -6,6 +6,7 @@
 #include "controller/apps/business/role_controller.h"
 #include "controller/controller_registry.h"
 #include "helpers/services/json_decoder.h"
+#include "helpers/services/list_reader.h"
 #include "helpers/services/localizations/language.h"
 #include "helpers/services/localizations/translator.h"
 #include "helpers/services/role_service.h"
@@ -146,14 +147,31 @@ void TestBusinessRoles::recordsFromJson() {
   QFETCH(QByteArray, json);
   QFETCH(bool, valid);
   const QJsonObject object = QJsonDocument::fromJson(json).object();
+  // A list's reader says what fromJson says, for the role and for the same
+  // role again (whose permissions the first reading kept).
+  const QByteArray list = "[" + json + "," + json + "]";
   if (!valid) {
-    QVERIFY_THROWS_EXCEPTION(JsonTypeError, RoleModel::fromJson(object));
+    QString said;
+    try {
+      (void)RoleModel::fromJson(object);
+      QFAIL("read");
+    } catch (const JsonTypeError& error) {
+      said = error.detail();
+    }
+    try {
+      (void)ListReader::listOf<RoleModel>(list, QStringLiteral("role"), RoleModel::Reader());
+      QFAIL("read as a list");
+    } catch (const JsonTypeError& error) {
+      QCOMPARE(error.detail(), said);
+    }
     return;
   }
   const RoleModel parsed = RoleModel::fromJson(object);
   QCOMPARE(parsed.id, 3);
   QTEST(parsed.description, "description");
   QTEST(parsed.permissionIds(), "permissionIds");
+  const QList<RoleModel> listed = ListReader::listOf<RoleModel>(list, QStringLiteral("role"), RoleModel::Reader());
+  QCOMPARE(listed, (QList<RoleModel>{parsed, parsed}));
 }
 
 // ---- the service -------------------------------------------------------------
@@ -190,6 +208,10 @@ void TestBusinessRoles::fetchFailures_data() {
   QTest::newRow("a role's permission incomplete")
       << kRoles << 200 << QByteArray(R"([{"id":1,"name":"A","permissions":[{"id":2,"name":"P","code":"c"}]}])")
       << R"(Unexpected value for "created_at")";
+  const QByteArray granted = R"("permissions":[{"id":2,"name":"P","code":"c","created_at":"t"}])";
+  QTest::newRow("a role granting what the one before grants, its id a text")
+      << kRoles << 200 << QByteArray(R"([{"id":1,"name":"A",)" + granted + R"(},{"id":"2","name":"B",)" + granted + "}]")
+      << R"(Unexpected value for "id")";
   QTest::newRow("permissions down") << kPermissions << 500 << QByteArray("<html/>")
                                     << translated("failed_to_load_permissions");
   QTest::newRow("permission without id") << kPermissions << 200 << QByteArray(R"([{"name":"P","code":"c","created_at":"t"}])")

@@ -11,7 +11,7 @@ namespace RoleService {
 
 QCoro::Task<QList<RoleModel>> fetchRoles() {
   return ListReader::fetchList<RoleModel>(QUrl(AppConstant::rolesUrl()), translated("failed_to_load_roles"),
-                                          QStringLiteral("role"), &RoleModel::fromJson);
+                                          QStringLiteral("role"), RoleModel::Reader());
 }
 
 QCoro::Task<QList<PermissionModel>> fetchPermissions() {
