@@ -243,6 +243,10 @@ void TestJsonDecoder::arrayElements_data() {
   // Brackets and quotes inside texts are text.
   QTest::newRow("texts with brackets") << QByteArray(R"([{"a":"}],[\"{"},["]"]])") << true
                                        << QList<QByteArray>{R"({"a":"}],[\"{"})", R"(["]"])"};
+  // A quote after an even run of backslashes ends the text; after an odd one it is text.
+  QTest::newRow("backslashes before quotes") << QByteArray(R"(["a\\",{"b":"c\\\"]\\"},"\\\\\"d"])") << true
+                                             << QList<QByteArray>{R"("a\\")", R"({"b":"c\\\"]\\"})", R"("\\\\\"d")"};
+  QTest::newRow("a text cut short after a backslash") << QByteArray(R"(["a\)") << false << QList<QByteArray>{};
   QTest::newRow("byte-order mark and lines") << QByteArray("\xEF\xBB\xBF[\n  {\"b\": [1, {\"c\": 2}]}\r\n]\n") << true
                                              << QList<QByteArray>{R"({"b": [1, {"c": 2}]})"};
   QTest::newRow("object") << QByteArray(R"({"a":[1]})") << false << QList<QByteArray>{};

@@ -9,6 +9,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 // Reads the order of the keys out of a text that QJsonDocument has already
 // accepted, so it only has to find where keys and values start and end; the
@@ -145,7 +146,9 @@ class OrderedJsonParser {
   static bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
   void skipSpace() {
-    while (m_pos < m_text.size() && isSpace(m_text.at(m_pos))) ++m_pos;
+    const char* const data = m_text.constData();
+    const qsizetype size = m_text.size();
+    while (m_pos < size && isSpace(data[m_pos])) ++m_pos;
   }
 
   QString readString() {
@@ -186,17 +189,29 @@ class OrderedJsonParser {
     return out;
   }
 
+  /// Past the string that starts at the current position. Most of a list's
+  /// text lies in strings: each closing quote is found by memchr, and it
+  /// ends the string unless an odd run of backslashes stands before it.
   void skipString() {
-    ++m_pos;
-    while (m_pos < m_text.size()) {
-      const char c = m_text.at(m_pos);
-      if (c == '\\') {
-        m_pos += 2;
-        continue;
+    const char* const data = m_text.constData();
+    const qsizetype size = m_text.size();
+    const qsizetype open = m_pos;
+    qsizetype from = m_pos + 1;
+    while (from < size) {
+      const auto* quote = static_cast<const char*>(std::memchr(data + from, '"', static_cast<size_t>(size - from)));
+      if (quote == nullptr) break;
+      const qsizetype at = quote - data;
+      qsizetype slashes = 0;
+      while (at - slashes - 1 > open && data[at - slashes - 1] == '\\') ++slashes;
+      if (slashes % 2 == 0) {
+        m_pos = at + 1;
+        return;
       }
-      ++m_pos;
-      if (c == '"') return;
+      from = at + 1;
     }
+    // Cut short: where a byte by byte walk ends.
+    m_pos = open + 1;
+    while (m_pos < size) m_pos += data[m_pos] == '\\' ? 2 : 1;
   }
 
   void skipValue() {
@@ -205,10 +220,12 @@ class OrderedJsonParser {
       skipString();
       return;
     }
+    const char* const data = m_text.constData();
+    const qsizetype size = m_text.size();
     if (first == '[' || first == '{') {
       int depth = 0;
-      while (m_pos < m_text.size()) {
-        const char c = m_text.at(m_pos);
+      while (m_pos < size) {
+        const char c = data[m_pos];
         if (c == '"') {
           skipString();
           continue;
@@ -220,8 +237,8 @@ class OrderedJsonParser {
       }
       return;
     }
-    while (m_pos < m_text.size()) {
-      const char c = m_text.at(m_pos);
+    while (m_pos < size) {
+      const char c = data[m_pos];
       if (c == ',' || c == '}' || c == ']' || c == ' ' || c == '\t' || c == '\n' || c == '\r') return;
       ++m_pos;
     }
