@@ -84,7 +84,7 @@ void PopupRegister::opened(QObject* popup, QQuickItem* item) {
     place.page = FocusReturn::instance()->currentPage();
     place.paged = place.page != nullptr;
   }
-  m_open.append({popup, popup, item, place, false});
+  m_open.append({popup, popup, item, place});
   FocusReturn::instance()->popupOpened();
   qCDebug(lcPopups) << "opened" << popup->metaObject()->className() << popup->objectName() << "open:" << m_open.size();
   // One destroyed while open (with its page) leaves at once.
@@ -94,8 +94,55 @@ void PopupRegister::opened(QObject* popup, QQuickItem* item) {
     connect(popup, popup->metaObject()->method(closing), this,
             metaObject()->method(metaObject()->indexOfSlot("popupClosing()")), Qt::UniqueConnection);
   }
+  const int showing = popup->metaObject()->indexOfSignal("aboutToShow()");
+  if (showing >= 0) {
+    connect(popup, popup->metaObject()->method(showing), this,
+            metaObject()->method(metaObject()->indexOfSlot("popupShowing()")), Qt::UniqueConnection);
+  }
   emit changed();
   emit shownOrHidden();
+}
+
+void PopupRegister::popupShowing() {
+  for (Entry& entry : m_open) {
+    if (entry.popup != sender()) continue;
+    entry.closing = false;
+    blockAgain(entry);
+  }
+}
+
+void PopupRegister::blockAgain(Entry& entry) {
+  if (!entry.passedOver) return;
+  entry.passedOver = false;
+  // Once the toolkit is done with what it is doing to the pop-up (taking its
+  // item out of the overlay, showing it): its shade is made anew.
+  QMetaObject::invokeMethod(
+      instance(), [popup = entry.popup, item = entry.item, enabled = entry.wasEnabled, modal = entry.wasModal] {
+        if (item != nullptr && item->containmentMask() == instance()->m_noRoom) item->setContainmentMask(nullptr);
+        if (popup == nullptr) return;
+        if (enabled) popup->setProperty("enabled", true);
+        if (modal) popup->setProperty("modal", true);
+      },
+      Qt::QueuedConnection);
+}
+
+void PopupRegister::passOverClosing() {
+  for (Entry& entry : m_open) {
+    if (!entry.closing || entry.passedOver || entry.popup == nullptr) continue;
+    entry.passedOver = true;
+    // What it shows takes no press, and its shade (which follows its being
+    // modal) goes, with its hold on the rest of the window.
+    entry.wasEnabled = entry.popup->property("enabled").toBool();
+    entry.wasModal = entry.popup->property("modal").toBool();
+    if (entry.wasEnabled) entry.popup->setProperty("enabled", false);
+    if (entry.wasModal) entry.popup->setProperty("modal", false);
+    // Nor does the box it still draws: the overlay keeps every press that
+    // lands in a pop-up's box from what lies under it.
+    if (entry.item != nullptr && entry.item->containmentMask() == nullptr) {
+      if (m_noRoom == nullptr) m_noRoom = new QQuickItem;
+      entry.item->setContainmentMask(m_noRoom);
+    }
+  }
 }
 
 void PopupRegister::popupClosing() {
@@ -110,12 +157,18 @@ void PopupRegister::popupClosing() {
 }
 
 void PopupRegister::closed(const Entry& entry) {
+  Entry gone = entry;
+  blockAgain(gone);
+  // A press went through it while it closed: the focus is where that press
+  // put it, not back on the opener.
+  const bool pressedThrough = entry.passedOver;
   qCDebug(lcPopups) << "closed" << (entry.popup ? entry.popup->metaObject()->className() : "(gone)")
                     << (entry.popup ? entry.popup->objectName() : QString()) << "open:" << m_open.size();
   if (entry.popup) disconnect(entry.popup, nullptr, this, nullptr);
   emit changed();
   // The toolkit puts the focus somewhere of its own once the pop-up's item
   // has left the overlay: the opener gets it back after that.
+  if (pressedThrough) return;
   const FocusPlace opener = entry.opener;
   QMetaObject::invokeMethod(
       this, [opener] { FocusReturn::instance()->restore(opener); }, Qt::QueuedConnection);

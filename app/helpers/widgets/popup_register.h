@@ -18,7 +18,8 @@
 /// it has closed or is gone. What a press, a key, Back or a new page does
 /// reads it:
 /// - a press repeated by a hand is dropped whenever a pop-up opened or began
-///   to close since the first (PressGuard);
+///   to close since the first (PressGuard), and any other press goes through
+///   a pop-up that is closing (passOverClosing);
 /// - the focus goes back to a pop-up's opener when it closes (FocusReturn);
 /// - Back closes the pop-up opened last, whatever its kind, before it closes
 ///   a page;
@@ -46,6 +47,13 @@ class PopupRegister : public QObject {
   Q_INVOKABLE bool closeTop();
   /// Closes every open pop-up, the last opened first (a page opens).
   void closeAll();
+  /// A press comes: the pop-ups that are closing (their closing transition,
+  /// a fade or a slide, still shown) take it no more, nor hold what lies
+  /// under them. A modal one would take every press around it until it is
+  /// gone, and its own controls what lands on it, so a click on the page a
+  /// moment after Escape or a dialog's Close did nothing; it goes to the
+  /// page.
+  void passOverClosing();
 
   [[nodiscard]] int count() const { return static_cast<int>(m_open.size()); }
   /// Whether this pop-up is open.
@@ -72,6 +80,8 @@ class PopupRegister : public QObject {
  private slots:
   /// A pop-up begins to close (aboutToHide).
   void popupClosing();
+  /// A pop-up begins to open (aboutToShow): again before it was gone.
+  void popupShowing();
 
  private:
   explicit PopupRegister(QObject* parent = nullptr);
@@ -87,14 +97,25 @@ class PopupRegister : public QObject {
     FocusPlace opener;
     /// It has begun to close.
     bool closing = false;
+    /// It lets the presses through while it closes (passOverClosing), and
+    /// what it was before (the pop-ups' own `enabled` and `modal` are never
+    /// bound: these two are set back once it is gone).
+    bool passedOver = false;
+    bool wasEnabled = false;
+    bool wasModal = false;
   };
   /// Enters the pop-ups the overlay shows and not yet entered, and lets go
   /// of those it no longer shows.
   void followOverlay();
   void opened(QObject* popup, QQuickItem* item);
   void closed(const Entry& entry);
+  /// Makes a pop-up modal again once it no longer lets presses through.
+  static void blockAgain(Entry& entry);
   void popupDestroyed(QObject* popup);
 
   QPointer<QQuickItem> m_overlay;
   QList<Entry> m_open;
+  /// An item of no size: the shape of a closing pop-up's box, which a press
+  /// passes over (passOverClosing).
+  QPointer<QQuickItem> m_noRoom;
 };

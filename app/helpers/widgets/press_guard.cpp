@@ -8,12 +8,29 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QQuickItem>
 #include <QStyleHints>
 
 namespace {
 /// The keys that press the control with the focus.
 bool pressesControl(int key) {
   return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space || key == Qt::Key_Select;
+}
+
+/// Whether the focused item takes this key as text typed, not as a press:
+/// a space in a text field, a new line in a text area.
+bool typesKey(const QObject* item, int key) {
+  if (item == nullptr || item->property("readOnly").toBool()) return false;
+  if (item->inherits("QQuickTextEdit")) return key != Qt::Key_Select;
+  return item->inherits("QQuickTextInput") && key == Qt::Key_Space;
+}
+
+/// Whether the item lies in a toolkit menu (Menu) that is open.
+bool inMenu(const QQuickItem* item) {
+  for (const QQuickItem* at = item; at != nullptr; at = at->parentItem()) {
+    if (at->inherits("QQuickPopupItem")) return at->parent() != nullptr && at->parent()->inherits("QQuickMenu");
+  }
+  return false;
 }
 
 /// The turns of the event loop a press's handling lasts: the turn that runs
@@ -60,7 +77,7 @@ void PressGuard::setWindow(QQuickWindow* window) {
   }
   m_kind = Kind::None;
   m_dropping = Qt::NoButton;
-  m_droppingKey = 0;
+  forgetKeys();
   emit windowChanged();
 }
 
@@ -86,6 +103,8 @@ bool PressGuard::mousePressed(const QMouseEvent* press) {
     m_dropping = press->button();
     return true;
   }
+  // A press of its own goes where it lands, through a pop-up that is closing.
+  PopupRegister::instance()->passOverClosing();
   m_kind = Kind::Mouse;
   m_button = press->button();
   m_where = press->globalPosition();
@@ -95,6 +114,11 @@ bool PressGuard::mousePressed(const QMouseEvent* press) {
 }
 
 bool PressGuard::keyPressed(const QKeyEvent* key) {
+  // Alt alone closes a toolkit menu, as a desktop's menus do; but it is also
+  // the first half of Back (Alt+Left), which then found the menu closing and
+  // closed the page as well. A menu closes by Back, Escape or a press
+  // outside it: one Back, one thing.
+  if (key->key() == Qt::Key_Alt && m_window != nullptr && inMenu(m_window->activeFocusItem())) return true;
   if (!pressesControl(key->key())) {
     // Typing, moving, a shortcut: the presses before it are done with.
     m_kind = Kind::None;
@@ -102,14 +126,28 @@ bool PressGuard::keyPressed(const QKeyEvent* key) {
     return false;
   }
   const quint64 at = key->timestamp() != 0 ? key->timestamp() : quint64(m_clock.elapsed());
+  KeyState& state = m_keys[key->key()];
+  QObject* focus = m_window != nullptr ? m_window->activeFocusItem() : nullptr;
+  const bool held = key->isAutoRepeat() || state.down || (key->timestamp() != 0 && key->timestamp() == state.releasedAt);
+  state.down = true;
+  if (held) {
+    // The text field the key went down in types it again.
+    if (state.focus != nullptr && state.focus == focus && typesKey(focus, key->key())) {
+      handling();
+      return false;
+    }
+    m_lastAt = at;
+    m_droppingKey = key->key();
+    return true;
+  }
   const bool again = m_kind == Kind::Key && m_changed && key->key() == m_key && key->modifiers() == m_modifiers &&
-                     (key->isAutoRepeat() ||
-                      (at >= m_lastAt && at - m_lastAt < quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval())));
+                     at >= m_lastAt && at - m_lastAt < quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
   m_lastAt = at;
   if (again) {
     m_droppingKey = key->key();
     return true;
   }
+  state.focus = focus;
   m_kind = Kind::Key;
   m_key = key->key();
   m_modifiers = key->modifiers();
@@ -121,6 +159,13 @@ bool PressGuard::keyPressed(const QKeyEvent* key) {
 
 bool PressGuard::keyReleased(const QKeyEvent* key) {
   if (!pressesControl(key->key())) return false;
+  // A release the toolkit knows to be followed by the key's repeat leaves
+  // the key down.
+  if (!key->isAutoRepeat()) {
+    KeyState& state = m_keys[key->key()];
+    state.down = false;
+    state.releasedAt = key->timestamp();
+  }
   // The release of a key dropped, or of the key whose press changed
   // something: what it opened does not get it.
   const bool drop = key->key() == m_droppingKey || (m_kind == Kind::Key && key->key() == m_key && m_changed);
@@ -128,6 +173,11 @@ bool PressGuard::keyReleased(const QKeyEvent* key) {
   if (drop) return true;
   handling();
   return false;
+}
+
+void PressGuard::forgetKeys() {
+  m_keys.clear();
+  m_droppingKey = 0;
 }
 
 bool PressGuard::eventFilter(QObject* watched, QEvent* event) {
@@ -148,6 +198,10 @@ bool PressGuard::eventFilter(QObject* watched, QEvent* event) {
       return keyPressed(static_cast<QKeyEvent*>(event));
     case QEvent::KeyRelease:
       return keyReleased(static_cast<QKeyEvent*>(event));
+    case QEvent::FocusOut:
+    case QEvent::Hide:
+      forgetKeys();
+      return QObject::eventFilter(watched, event);
     default:
       return QObject::eventFilter(watched, event);
   }

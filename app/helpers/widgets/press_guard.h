@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
@@ -19,15 +20,31 @@
 /// the calendar that has just opened, the dialog's Save), or press the control
 /// again (a second prediction, a question passed over).
 ///
-/// So once a press has changed something, every further press of the same
+/// A key that presses a control (Return, Enter, Space) held down presses once:
+/// every press of it until it is let go is its repeat, and is dropped with its
+/// release, whatever the first press did and however late that one's request
+/// leaves. A repeat is known by the key's own state, not only by the toolkit's
+/// auto-repeat flag (which it sets only when it happens to see the next press
+/// already queued): a second press with no release between, or a press that
+/// comes at the very time of the key's last release (the pair a held key
+/// repeats with where the system sends one). Only the text field that had the
+/// focus when the key went down, and still has it, takes the repeats of a key
+/// it types (spaces, and new lines in a text area).
+///
+/// Once a press has changed something, every further press of the same
 /// button at that spot within the platform's double-click interval (and
 /// distance) of the last one dropped is dropped too, with its double-click
 /// event and its release: a triple or quadruple click does what one click
-/// did. The same holds for the keys that press a control (Return, Enter,
-/// Space): a repeat of the key within the interval, or the key held down
-/// (auto-repeat), after one that changed something is dropped, and so is the
-/// release of the key that changed it: a key that opens a dialog is not
-/// delivered to the dialog too. Any other press or key starts afresh.
+/// did. The same holds for a key pressed again within the interval after one
+/// that changed something, and the release of the key that changed it is
+/// dropped: a key that opens a dialog is not delivered to the dialog too. Any
+/// other press or key starts afresh: a press elsewhere, another key, or the
+/// first press after the interval is always delivered.
+///
+/// A press delivered goes through a pop-up that is closing to what lies under
+/// it (PopupRegister::passOverClosing). Alt pressed alone, the first half of
+/// Back, does not reach a toolkit menu, which would close on it and leave
+/// Back to close the page as well.
 ///
 /// What a press changed is its own: the requests sent while its events are
 /// handled (not a picture or a map tile the window loads meanwhile, see
@@ -69,6 +86,9 @@ class PressGuard : public QObject {
   bool mousePressed(const QMouseEvent* press);
   bool keyPressed(const QKeyEvent* key);
   bool keyReleased(const QKeyEvent* key);
+  /// Every key is let go: the window lost the keyboard, so the releases of
+  /// the keys held may go elsewhere.
+  void forgetKeys();
 
   QPointer<QQuickWindow> m_window;
   /// The same window as an object, which is what the filter compares with:
@@ -94,6 +114,16 @@ class PressGuard : public QObject {
   /// is dropped.
   Qt::MouseButton m_dropping = Qt::NoButton;
   int m_droppingKey = 0;
+  /// A key that presses a control, as its presses and releases came.
+  struct KeyState {
+    /// Pressed and not let go.
+    bool down = false;
+    /// The time of its last release (0: none, or one that carried no time).
+    quint64 releasedAt = 0;
+    /// What had the focus when its press was delivered.
+    QPointer<QObject> focus;
+  };
+  QHash<int, KeyState> m_keys;
   /// The handling of a press: how many turns of the event loop are left.
   int m_handlingTurns = 0;
   /// The clock of key events that carry no time.
