@@ -15,6 +15,10 @@
 
 using OptionalText = std::optional<QString>;
 Q_DECLARE_METATYPE(OptionalText)
+using OptionalDecimal = std::optional<double>;
+Q_DECLARE_METATYPE(OptionalDecimal)
+using OptionalWhole = std::optional<qint64>;
+Q_DECLARE_METATYPE(OptionalWhole)
 
 namespace {
 // Local time in these tests is East Africa Time: UTC+3 the whole year.
@@ -281,6 +285,65 @@ class TestFormatters : public QObject {
     QFETCH(qint64, bytes);
     QFETCH(QString, expected);
     QCOMPARE(Utils::getStorageStringFromByte(bytes), expected);
+  }
+
+  // A number typed in the user's language: its decimal sign and "." both
+  // mark the decimals, its own group separator parts the thousands; anything
+  // else is no number. -1 for "none" in the whole-number column.
+  void typedNumbers_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<OptionalDecimal>("decimal");
+    QTest::addColumn<OptionalWhole>("whole");
+    const OptionalDecimal no;
+    const OptionalWhole none;
+    const QString nbsp(QChar(0x00A0));
+    const QString narrow(QChar(0x202F));
+    QTest::newRow("fr decimal comma") << "fr" << "12,5" << OptionalDecimal(12.5) << none;
+    QTest::newRow("fr point") << "fr" << "12.5" << OptionalDecimal(12.5) << none;
+    QTest::newRow("fr blanks around") << "fr" << " 12,5 " << OptionalDecimal(12.5) << none;
+    QTest::newRow("fr grouped by a blank") << "fr" << "1 234,5" << OptionalDecimal(1234.5) << none;
+    QTest::newRow("fr grouped by no-break spaces") << "fr" << "1" + nbsp + "234" + narrow + "567"
+                                                   << OptionalDecimal(1234567) << OptionalWhole(1234567);
+    QTest::newRow("fr grouped, point") << "fr" << "1 234.5" << OptionalDecimal(1234.5) << none;
+    QTest::newRow("fr negative") << "fr" << "-3,25" << OptionalDecimal(-3.25) << none;
+    QTest::newRow("fr minus sign") << "fr" << QString(QChar(0x2212)) + "7" << OptionalDecimal(-7) << OptionalWhole(-7);
+    QTest::newRow("fr whole") << "fr" << "42" << OptionalDecimal(42) << OptionalWhole(42);
+    QTest::newRow("fr no leading digit") << "fr" << ",5" << OptionalDecimal(0.5) << none;
+    QTest::newRow("fr two decimal signs") << "fr" << "12,5,0" << no << none;
+    QTest::newRow("fr point and comma") << "fr" << "1.234,5" << no << none;
+    QTest::newRow("fr short group") << "fr" << "1 23,5" << no << none;
+    QTest::newRow("fr letters") << "fr" << "douze" << no << none;
+    QTest::newRow("fr exponent") << "fr" << "1e3" << no << none;
+    QTest::newRow("fr sign alone") << "fr" << "-" << no << none;
+    QTest::newRow("fr empty") << "fr" << "" << no << none;
+    QTest::newRow("es decimal comma, point groups") << "es" << "1.234,5" << OptionalDecimal(1234.5) << none;
+    QTest::newRow("es point alone marks decimals") << "es" << "12.5" << OptionalDecimal(12.5) << none;
+    QTest::newRow("es points that can only group") << "es" << "1.234.567" << OptionalDecimal(1234567)
+                                                   << OptionalWhole(1234567);
+    QTest::newRow("es whole grouped by a point") << "es" << "1.234" << OptionalDecimal(1.234) << OptionalWhole(1234);
+    QTest::newRow("es blank does not group") << "es" << "1 234" << no << none;
+    QTest::newRow("es negative") << "es" << "-0,75" << OptionalDecimal(-0.75) << none;
+    QTest::newRow("en point") << "en" << "12.5" << OptionalDecimal(12.5) << none;
+    QTest::newRow("en grouped") << "en" << "1,234.5" << OptionalDecimal(1234.5) << none;
+    QTest::newRow("en whole grouped") << "en" << "1,234" << OptionalDecimal(1234) << OptionalWhole(1234);
+    QTest::newRow("en comma is no decimal sign") << "en" << "12,5" << no << none;
+    QTest::newRow("en negative") << "en" << "-1,000.25" << OptionalDecimal(-1000.25) << none;
+    QTest::newRow("en trailing point") << "en" << "5." << OptionalDecimal(5) << none;
+    QTest::newRow("en infinity") << "en" << "inf" << no << none;
+    QTest::newRow("en too large to be finite") << "en" << QString(400, '9') << no << none;
+    QTest::newRow("sw point") << "sw" << "12.5" << OptionalDecimal(12.5) << none;
+    QTest::newRow("sw grouped") << "sw" << "10,000" << OptionalDecimal(10000) << OptionalWhole(10000);
+    QTest::newRow("sw blank inside") << "sw" << "1 000" << no << none;
+    QTest::newRow("sw whole beyond 64 bits") << "sw" << "99999999999999999999" << OptionalDecimal(1e20) << none;
+  }
+  void typedNumbers() {
+    QFETCH(QString, language);
+    QFETCH(QString, typed);
+    QFETCH(OptionalDecimal, decimal);
+    QFETCH(OptionalWhole, whole);
+    QCOMPARE(Utils::readDecimal(typed, language), decimal);
+    QCOMPARE(Utils::readWholeNumber(typed, language), whole);
   }
 
   void utcIsoString_data() {

@@ -4,8 +4,9 @@
 // by a search that follows the typing a second late, a new sub-category with
 // blanks around it), a refusal that keeps the dialog, and the charts' labels
 // (the daily line's on all four sides, the pie's titles on the sections they
-// fit).
+// fit); the amount read in the user's language.
 #include "app_constant.h"
+#include "helpers/theme/app_notifier.h"
 #include "helpers/services/localizations/translator.h"
 #include "helpers/services/storage/local_storage.h"
 #include "route/auth_state.h"
@@ -52,6 +53,8 @@ class TestViewExpenses : public QObject {
   void pagerAndEmptyState();
   void addExpenseThroughTheDialog();
   void refusalKeepsTheDialog();
+  void amountTypedInTheUsersLanguage_data();
+  void amountTypedInTheUsersLanguage();
   void chartsLabelEverything();
 
  private:
@@ -176,6 +179,55 @@ void TestViewExpenses::refusalKeepsTheDialog() {
   // Rent has no sub-category used before: it is typed.
   QVERIFY(shownItem(anywhere("expenseSubCategoryTyped")));
   QVERIFY(!shownItem(anywhere("expenseSubCategoryField")));
+}
+
+// The amount is read the way the user's language writes numbers; what does
+// not read as one is refused and stays as it was typed.
+void TestViewExpenses::amountTypedInTheUsersLanguage_data() {
+  QTest::addColumn<QString>("language");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<double>("sent");  // NaN: refused
+  QTest::newRow("fr decimal comma") << "fr" << "12,5" << 12.5;
+  QTest::newRow("fr point") << "fr" << "12.5" << 12.5;
+  QTest::newRow("fr grouped, negative") << "fr" << "-1 234,5" << -1234.5;
+  QTest::newRow("es grouped") << "es" << "1.234,5" << 1234.5;
+  QTest::newRow("sw grouped") << "sw" << "1,234.5" << 1234.5;
+  QTest::newRow("fr two decimal signs") << "fr" << "12,5,0" << qQNaN();
+}
+
+void TestViewExpenses::amountTypedInTheUsersLanguage() {
+  QFETCH(QString, language);
+  QFETCH(QString, typed);
+  QFETCH(double, sent);
+  m_gateway->on("POST", kExpenseListPath, FakeResponse::json(201, QJsonObject{{"id", 99}}));
+  awaitTask(AppNotifier::instance()->changeLanguage(Language::getLanguageFromCode(language)));
+  openPage();
+  QVERIFY(m_view->click("addExpenseButton"));
+  QVERIFY(m_view->waitForPopup("addExpenseDialog"));
+  QVERIFY(m_view->typeInto("expenseAmountField", typed));
+  const QString rent = translated("rent");
+  QVERIFY(m_view->click("expenseCategoryField"));
+  QVERIFY(m_view->waitForPopup("expenseCategoryPopup"));
+  m_view->typeText(rent);
+  QTRY_VERIFY_WITH_TIMEOUT(!shownItem(anywhere("expenseCategoryChoice:" + translated("food_expense"))), 3000);
+  QVERIFY(m_view->click("expenseCategoryChoice:" + rent));
+  QTRY_VERIFY(m_view->popupGone("expenseCategoryPopup"));
+  QVERIFY(m_view->click("addExpenseDialogSave"));
+  if (qIsNaN(sent)) {
+    QTRY_COMPARE(textIn(anywhere("expenseAmountError")), translated("invalid_amount"));
+    QCOMPARE(textIn(anywhere("expenseAmountField")), typed);
+    QVERIFY(m_view->popupOpen("addExpenseDialog"));
+    QCOMPARE(m_gateway->count("POST", kExpenseListPath), 0);
+  } else {
+    QVERIFY(m_view->waitForPopupGone("addExpenseDialog"));
+    QCOMPARE(m_gateway->count("POST", kExpenseListPath), 1);
+    const QList<RecordedRequest> requests = m_gateway->requests();
+    const auto post = std::find_if(requests.cbegin(), requests.cend(), [](const RecordedRequest& r) {
+      return r.method == "POST" && r.path == kExpenseListPath;
+    });
+    QCOMPARE(post->json().value("amount").toDouble(), sent);
+  }
+  awaitTask(AppNotifier::instance()->changeLanguage(Language::getLanguageFromCode("en")));
 }
 
 void TestViewExpenses::chartsLabelEverything() {

@@ -1,6 +1,7 @@
 #include "rating_bar_controller.h"
 
 #include "helpers/utils/async.h"
+#include "helpers/utils/formatters.h"
 #include "helpers/utils/message_area.h"
 #include "helpers/widgets/text_prompt.h"
 
@@ -14,21 +15,12 @@ Q_LOGGING_CATEGORY(lcRatingBar, "app.gallery.ratings")
 
 namespace {
 
-/// A whole number written alone (blanks around it allowed); none otherwise.
-std::optional<qlonglong> ratingWholeNumber(const QString& text) {
-  bool ok = false;
-  const qlonglong value = text.trimmed().toLongLong(&ok);
-  if (!ok) return std::nullopt;
-  return value;
-}
+/// A whole number written alone (blanks around it allowed), in the user's
+/// language; none otherwise.
+std::optional<qlonglong> ratingWholeNumber(const QString& text) { return Utils::readWholeNumber(text); }
 
-/// A finite decimal number written alone; none otherwise.
-std::optional<double> ratingDecimalNumber(const QString& text) {
-  bool ok = false;
-  const double value = text.trimmed().toDouble(&ok);
-  if (!ok || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
+/// A finite decimal number written alone, in the user's language; none otherwise.
+std::optional<double> ratingDecimalNumber(const QString& text) { return Utils::readDecimal(text); }
 
 void ratingRun(QCoro::Task<>&& task) {
   fireAndForget(std::move(task),

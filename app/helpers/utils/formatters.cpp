@@ -8,7 +8,9 @@
 #include <QRegularExpression>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -42,6 +44,68 @@ QString shortTime(const QDateTime& dateTime, const QString& languageCode) {
   if (isEnglish(languageCode)) return english().toString(dateTime, QStringLiteral("h:mm AP"));
   const QLocale locale = localeOf(languageCode);
   return locale.toString(dateTime.time(), locale.timeFormat(QLocale::ShortFormat));
+}
+
+bool isAsciiDigits(QStringView text) {
+  return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// The whole part of a typed number without its group separators: digits
+// alone, or groups of three after a first of one to three.
+std::optional<QString> ungrouped(const QString& whole, const std::function<bool(QChar)>& groups) {
+  QStringList parts;
+  qsizetype start = 0;
+  for (qsizetype i = 0; i < whole.size(); ++i) {
+    if (!groups(whole.at(i))) continue;
+    parts.append(whole.mid(start, i - start));
+    start = i + 1;
+  }
+  parts.append(whole.mid(start));
+  for (qsizetype i = 0; i < parts.size(); ++i) {
+    const QString& part = parts.at(i);
+    if (!isAsciiDigits(part)) return std::nullopt;
+    if (parts.size() > 1 && (i == 0 ? part.isEmpty() || part.size() > 3 : part.size() != 3)) return std::nullopt;
+  }
+  return parts.join(QString());
+}
+
+// A number typed in the language's way, in the C form ("-1234.5"; "-1234"
+// without decimals); none when it is no number (see Utils::readDecimal).
+std::optional<QString> typedNumber(const QString& text, const QString& languageCode, bool decimals) {
+  const QLocale locale = localeOf(languageCode);
+  const QString decimalSign = locale.decimalPoint();
+  const QString groupSign = locale.groupSeparator();
+  QString plain = text.trimmed();
+  QString sign;
+  if (plain.startsWith(u'-') || plain.startsWith(QChar(0x2212)) ||
+      (!locale.negativeSign().isEmpty() && plain.startsWith(locale.negativeSign()))) {
+    sign = QStringLiteral("-");
+    plain.remove(0, plain.startsWith(locale.negativeSign()) ? locale.negativeSign().size() : 1);
+  }
+  // The sign that marks the decimals: the language's when the text holds it,
+  // else ".", which groups only where it cannot be one ("1.234.567").
+  QString point;
+  if (decimals) {
+    if (decimalSign != QLatin1String(".") && plain.contains(decimalSign)) point = decimalSign;
+    else if (plain.count(u'.') == 1 || groupSign != QLatin1String(".")) point = QStringLiteral(".");
+  }
+  QString whole = plain;
+  QString fraction;
+  if (!point.isEmpty()) {
+    const qsizetype at = plain.indexOf(point);
+    if (at >= 0) {
+      whole = plain.left(at);
+      fraction = plain.mid(at + point.size());
+      if (!isAsciiDigits(fraction)) return std::nullopt;
+    }
+  }
+  // A language that groups with a blank takes any blank a keyboard gives.
+  const bool blankGroups = groupSign.size() == 1 && groupSign.at(0).isSpace();
+  const std::optional<QString> digits =
+      ungrouped(whole, [&](QChar c) { return blankGroups ? c.isSpace() : QString(c) == groupSign; });
+  if (!digits || (digits->isEmpty() && fraction.isEmpty())) return std::nullopt;
+  if (fraction.isEmpty()) return sign + *digits;
+  return sign + (digits->isEmpty() ? QStringLiteral("0") : *digits) + u'.' + fraction;
 }
 
 // A weekday's name opens the text, so it starts with a capital ("Mar., 14:07").
@@ -165,12 +229,25 @@ QString localDecimal(const QString& number) {
   return text.replace(QLatin1Char('.'), localeOf(currentCode()).decimalPoint());
 }
 
-std::optional<double> readDecimal(const QString& text) {
-  QString plain = text.trimmed();
-  plain.replace(localeOf(currentCode()).decimalPoint(), QStringLiteral("."));
+std::optional<double> readDecimal(const QString& text) { return readDecimal(text, currentCode()); }
+
+std::optional<double> readDecimal(const QString& text, const QString& languageCode) {
+  const std::optional<QString> plain = typedNumber(text, languageCode, true);
+  if (!plain) return std::nullopt;
   bool ok = false;
-  const double value = QLocale::c().toDouble(plain, &ok);
+  const double value = QLocale::c().toDouble(*plain, &ok);
   if (!ok || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+std::optional<qint64> readWholeNumber(const QString& text) { return readWholeNumber(text, currentCode()); }
+
+std::optional<qint64> readWholeNumber(const QString& text, const QString& languageCode) {
+  const std::optional<QString> plain = typedNumber(text, languageCode, false);
+  if (!plain) return std::nullopt;
+  bool ok = false;
+  const qint64 value = plain->toLongLong(&ok);
+  if (!ok) return std::nullopt;
   return value;
 }
 

@@ -50,9 +50,25 @@ namespace Utils {
 /// A number written in the C form ("23.7", "-1.2921", "8.0") with the current
 /// language's decimal sign ("23,7" in French); other texts as they are.
 [[nodiscard]] QString localDecimal(const QString& number);
-/// A number a user typed, with "." or the current language's decimal sign;
-/// none when it is no finite number.
+/// A number a user typed, read the way the current language (or the one
+/// named) writes numbers. Its decimal sign and "." both mark the decimals
+/// ("12,5" and "12.5" are 12.5 in French); its group separator may part the
+/// thousands ("1 234,5" in French, where any blank or no-break space groups,
+/// "1.234,5" in Spanish, "1,234.5" in English and Kiswahili); a leading "-"
+/// (or "−") makes it negative; blanks around it are dropped. A "." marks the
+/// decimals wherever the text holds no other decimal sign, so in Spanish,
+/// which groups with ".", it groups only beside a decimal comma or where
+/// more than one part the digits ("1.234.567"). None for anything else:
+/// letters, a second decimal sign, a group of other than three digits after
+/// the first, an exponent, no digit at all, a number too large to be finite.
 [[nodiscard]] std::optional<double> readDecimal(const QString& text);
+[[nodiscard]] std::optional<double> readDecimal(const QString& text, const QString& languageCode);
+/// A whole number a user typed, read as readDecimal reads one but with no
+/// decimals: any "." or "," is then a group separator where the language
+/// groups with it ("1.234" is 1234 in Spanish, "1,234" in English) and
+/// refused elsewhere. None as well for one beyond the 64-bit range.
+[[nodiscard]] std::optional<qint64> readWholeNumber(const QString& text);
+[[nodiscard]] std::optional<qint64> readWholeNumber(const QString& text, const QString& languageCode);
 /// A share in percent (`value` 69.6 for 69.6 %) in the current language's
 /// form: "69.6%" in English and Kiswahili, "69,6 %" in French and Spanish
 /// (the number and its sign kept together on a line).

@@ -8,12 +8,14 @@
 #include "helpers/services/localizations/translator.h"
 #include "helpers/utils/async.h"
 #include "helpers/utils/dialogs.h"
+#include "helpers/utils/formatters.h"
 
 #include <QHash>
 #include <QJsonObject>
 #include <QVariantMap>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -26,11 +28,12 @@ QVariantList educationChoicesOf(const EducationController::OptionTable& table) {
   return choices;
 }
 
-/// A typed whole number, or the fallback when the text is none.
+/// A typed whole number (in the user's language), or the fallback when the
+/// text is none.
 int educationWholeNumber(const QString& text, int fallback) {
-  bool ok = false;
-  const int value = text.trimmed().toInt(&ok);
-  return ok ? value : fallback;
+  const std::optional<qint64> value = Utils::readWholeNumber(text);
+  return value && *value >= std::numeric_limits<int>::min() && *value <= std::numeric_limits<int>::max() ? int(*value)
+                                                                                                         : fallback;
 }
 
 bool educationIsOneOf(const QString& value, std::initializer_list<const char*> keys) {

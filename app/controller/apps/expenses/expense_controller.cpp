@@ -38,14 +38,9 @@ QString expenseCategoryText(const QString& key) {
 const QString kExpenseAddNew = QStringLiteral("add_new");
 constexpr qint64 kExpenseDaySeconds = 86400;
 
-/// The amount as the form reads it: a decimal number, surrounding blanks
-/// allowed; none for anything else (letters, "12,5", infinities).
-std::optional<double> expenseAmountOf(const QString& text) {
-  bool ok = false;
-  const double amount = QLocale::c().toDouble(text.trimmed(), &ok);
-  if (!ok || !std::isfinite(amount)) return std::nullopt;
-  return amount;
-}
+/// The amount as the form reads it: a decimal number in the user's language
+/// ("12,5" or "12.5" in French); none for anything else.
+std::optional<double> expenseAmountOf(const QString& text) { return Utils::readDecimal(text); }
 
 /// "required" for an empty amount, "invalid_amount" for one that is no number.
 class ExpenseAmountRule final : public MyFieldValidatorRule {

@@ -235,17 +235,15 @@ QCoro::Task<> ExamController::fetchExamsAsync(qint64 examId) {
 // ---- generation ------------------------------------------------------------
 
 void ExamController::boundStageValue() {
-  bool ok = false;
-  const int value = m_stageValueController->text().toInt(&ok);
-  const int read = ok ? value : 1;
+  const qint64 read = Utils::readWholeNumber(m_stageValueController->text()).value_or(1);
   if (read < 1) m_stageValueController->setText(QStringLiteral("1"));
   else if (read > 12) m_stageValueController->setText(QStringLiteral("12"));
 }
 
 void ExamController::boundQuestionCount() {
-  bool ok = false;
-  const int value = m_questionCountController->text().toInt(&ok);
-  if ((ok ? value : 10) > 60) m_questionCountController->setText(QStringLiteral("60"));
+  if (Utils::readWholeNumber(m_questionCountController->text()).value_or(10) > 60) {
+    m_questionCountController->setText(QStringLiteral("60"));
+  }
 }
 
 void ExamController::generateExam() { fireAndForget(generateExamAsync()); }

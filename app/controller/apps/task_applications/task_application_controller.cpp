@@ -10,6 +10,7 @@
 #include "helpers/utils/async.h"
 #include "helpers/utils/dialogs.h"
 #include "helpers/utils/files.h"
+#include "helpers/utils/formatters.h"
 #include "route/navigation_service.h"
 #include "route/routes_name.h"
 
@@ -360,7 +361,9 @@ QCoro::Task<> TaskApplicationController::makePredictionAsync() {
     input.prompt = m_prompt;
     input.sentence1 = m_sentence1;
     input.sentence2 = m_sentence2;
-    input.size = m_size;
+    // A count typed in the user's language ("1 000") goes as its digits.
+    const std::optional<qint64> size = Utils::readWholeNumber(m_size);
+    input.size = size ? QString::number(*size) : m_size;
     input.sizeCategory = m_sizeCategory;
     input.sourceLanguage = m_sourceLanguage;
     input.targetLanguage = m_targetLanguage;
