@@ -448,7 +448,7 @@ void TestModels::aVanishedFileStopsTheUpload() {
   QFile::remove(path);
   m_gateway->on("POST", kRetrain, FakeResponse::json(200, QJsonObject{}));
   m_gateway->on("POST", kTrainSckit, FakeResponse::json(200, QJsonObject{}));
-  const QString message = translated("file_no_longer_exists") + ": gone.csv";
+  const QString message = translated("file_no_longer_there_named").arg("gone.csv");
   try {
     awaitTask(ModelsService::retrainModel({}, {{"train", picked}}, "m1", "n", "", std::nullopt, "k"));
     QFAIL("no failure");

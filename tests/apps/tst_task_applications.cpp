@@ -502,7 +502,7 @@ void TestTaskApplications::vanishedFileStopsTheUpload() {
     (void)awaitTask(TaskApplicationService::uploadKbFiles({picked}, "p1"));
     QFAIL("the upload should have stopped");
   } catch (const AppException& error) {
-    QCOMPARE(error.message(), phrase("file_no_longer_exists") + ": gone.pdf");
+    QCOMPARE(error.message(), phrase("file_no_longer_there_named").arg("gone.pdf"));
   }
   QCOMPARE(m_gateway->count("POST", kUpload), 0);
 }
@@ -538,7 +538,7 @@ void TestTaskApplications::countSaysWhatTheCatalogueHolds_data() {
   QTest::addColumn<bool>("searching");
   QTest::addColumn<QString>("text");
   QTest::newRow("one") << 0 << 1 << false << "1 application";
-  QTest::newRow("many") << 0 << 50000 << false << "50000 applications";
+  QTest::newRow("many, grouped") << 0 << 50000 << false << "50,000 applications";
   QTest::newRow("found") << 1 << 3 << true << "1 of 3 applications";
   QTest::newRow("none found") << 0 << 3 << true << "0 of 3 applications";
 }

@@ -346,6 +346,58 @@ class TestFormatters : public QObject {
     QCOMPARE(Utils::readWholeNumber(typed, language), whole);
   }
 
+  // Counts and grouped numbers as each language groups them.
+  void groupingFollowsTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("grouped");
+    QTest::addColumn<QString>("count");  // countText of the number, when it is whole
+    const QString narrow(QChar(0x202F));
+    QTest::newRow("en") << "en" << "1234567" << "1,234,567" << "1,234,567";
+    QTest::newRow("en fraction") << "en" << "-1234.5" << "-1,234.5" << "";
+    QTest::newRow("sw") << "sw" << "4980" << "4,980" << "4,980";
+    QTest::newRow("fr") << "fr" << "4980" << "4" + narrow + "980" << "4" + narrow + "980";
+    QTest::newRow("fr fraction") << "fr" << "1234.5678" << "1" + narrow + "234,5678" << "";
+    QTest::newRow("es four digits stay together") << "es" << "4980" << "4980" << "4980";
+    QTest::newRow("es five digits") << "es" << "54214" << "54.214" << "54.214";
+    QTest::newRow("es fraction") << "es" << "12345.6" << "12.345,6" << "";
+    QTest::newRow("fr three digits") << "fr" << "999" << "999" << "999";
+  }
+  void groupingFollowsTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, number);
+    QFETCH(QString, grouped);
+    QFETCH(QString, count);
+    QCOMPARE(Utils::groupedNumber(number, language), grouped);
+    if (!count.isEmpty()) QCOMPARE(Utils::countText(number.toLongLong(), language), count);
+  }
+
+  // Sizes in the language's words and decimal sign.
+  void storageStringInEveryLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<QString>("expected");
+    constexpr qint64 k = 1024;
+    QTest::newRow("en gigabytes") << "en" << k * k * k * 3 / 2 << "1.50 GB";
+    QTest::newRow("en bytes") << "en" << qint64(512) << "512.00 Bytes";
+    QTest::newRow("fr gigabytes") << "fr" << k * k * k * 3 / 2 << "1,50 Go";
+    QTest::newRow("fr bytes") << "fr" << qint64(512) << "512,00 octets";
+    QTest::newRow("fr beyond terabytes, not grouped") << "fr" << k * k * k * k * k << "1024,00 To";
+    QTest::newRow("es kilobytes") << "es" << k + k / 2 << "1,50 KB";
+    QTest::newRow("es bytes") << "es" << qint64(0) << "0,00 bytes";
+    QTest::newRow("sw megabytes") << "sw" << k * k * 9 / 4 << "2.25 MB";
+    QTest::newRow("sw bytes") << "sw" << qint64(512) << "Baiti 512.00";
+  }
+  void storageStringInEveryLanguage() {
+    QFETCH(QString, language);
+    QFETCH(qint64, bytes);
+    QFETCH(QString, expected);
+    TestEnvironment env;
+    env.initStorage();
+    TestEnvironment::useLanguage(language);
+    QCOMPARE(Utils::getStorageStringFromByte(bytes), expected);
+  }
+
   void utcIsoString_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");

@@ -1,8 +1,11 @@
 // A load that fails, seen on the page as the user opens it: the failure and a
 // Retry stand where the list would, never the page's "nothing yet" text, and
 // Retry once the gateway answers again shows the rows. A page's messages leave
-// with it: what a failing page said never shows on the next one.
+// with it: what a failing page said never shows on the next one. With the
+// gateway down a page says what failed and why, in the user's language.
+#include "helpers/services/localizations/language.h"
 #include "helpers/services/localizations/translator.h"
+#include "helpers/theme/app_notifier.h"
 #include "helpers/utils/message_hub.h"
 #include "helpers/utils/request_utils.h"
 #include "route/navigation_service.h"
@@ -394,6 +397,39 @@ class TestViewLoadFailures : public QObject {
     QCOMPARE(drawn->property("textFormat").toInt(), int(Qt::PlainText));
     QVERIFY(view.waitForFrame());
     QCOMPARE(gateway.requestsTo("GET", "/elsewhere/pixel.png").size(), 0);
+  }
+
+  // With the gateway down, a page says what failed as its own words put it
+  // (a phrase and its joiner before the failure, or the read's own text
+  // inside it) and why in the user's language, never the toolkit's English.
+  void gatewayDownSaysWhatAndWhy_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("phraseKey");
+    QTest::addColumn<QString>("failure");  // %1 the phrase
+    QTest::newRow("sw projects") << "sw" << "/projects" << "failed_to_fetch_projects"
+                                 << "%1: Exception: Muunganisho umekataliwa";
+    QTest::newRow("sw datasets") << "sw" << "/data-analytics" << "failed_to_fetch_datasets"
+                                 << "Exception: %1: Muunganisho umekataliwa";
+    QTest::newRow("fr expenses") << "fr" << "/expenses" << "failed_to_fetch_expenses"
+                                 << QString::fromUtf8("%1 : Exception: Connexion refusée");
+    QTest::newRow("fr datasets") << "fr" << "/data-analytics" << "failed_to_fetch_datasets"
+                                 << QString::fromUtf8("Exception: %1: Connexion refusée");
+    QTest::newRow("es courses") << "es" << "/courses" << "failed_to_fetch_courses"
+                                << QString::fromUtf8("%1: Exception: Conexión rechazada");
+  }
+  void gatewayDownSaysWhatAndWhy() {
+    QFETCH(QString, language);
+    QFETCH(QString, route);
+    QFETCH(QString, phraseKey);
+    QFETCH(QString, failure);
+    QVERIFY(m_app->start());
+    ViewHarness& view = *m_app->view();
+    awaitTask(AppNotifier::instance()->changeLanguage(Language::getLanguageFromCode(language)));
+    m_app->gateway().stop();
+    goTo(route);
+    QTRY_VERIFY(failuresShown(view.findInPage("pageFailureText")));
+    QCOMPARE(textOf(view.findInPage("pageFailureText")), failure.arg(Translator::translate(phraseKey)));
   }
 
   // Every load fails. What the courses page said goes with it when the menu

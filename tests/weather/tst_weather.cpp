@@ -105,6 +105,8 @@ class TestWeather : public QObject {
 
   void submitWithoutPointSendsNothing();
   void submitShowsTheWeatherAndCachesIt();
+  void readingsInTheLanguagesForm_data();
+  void readingsInTheLanguagesForm();
   void malformedAnswerKeepsTheShownValues_data();
   void malformedAnswerKeepsTheShownValues();
   void logsHeaderAndCells();
@@ -459,6 +461,31 @@ void TestWeather::submitShowsTheWeatherAndCachesIt() {
   QCOMPARE(controller->temperatureText(), QStringLiteral("🌡 30.0 °C"));
   QVERIFY(!controller->currentHumidity().isValid());
   QCOMPARE(controller->humidityText(), QString());
+}
+
+// The temperature and the humidity side by side, both with the language's
+// decimal sign.
+void TestWeather::readingsInTheLanguagesForm_data() {
+  QTest::addColumn<QString>("language");
+  QTest::addColumn<QString>("temperature");
+  QTest::addColumn<QString>("humidity");
+  QTest::newRow("en") << "en" << "🌡 30.4 °C" << "💧 54.0 %";
+  QTest::newRow("sw") << "sw" << "🌡 30.4 °C" << "💧 54.0 %";
+  QTest::newRow("fr") << "fr" << "🌡 30,4 °C" << "💧 54,0 %";
+  QTest::newRow("es") << "es" << "🌡 30,4 °C" << "💧 54,0 %";
+}
+
+void TestWeather::readingsInTheLanguagesForm() {
+  QFETCH(QString, language);
+  QFETCH(QString, temperature);
+  QFETCH(QString, humidity);
+  TestEnvironment::useLanguage(language);
+  m_gateway->on("GET", kCurrentWeather, FakeResponse::json(200, QJsonObject{{"temperature", 30.4}, {"humidity", 54}}));
+  WeatherController* controller = openPage();
+  controller->onMapTap(45.0, 36.8);
+  awaitTask(controller->submitWeatherAsync());
+  QCOMPARE(controller->temperatureText(), temperature);
+  QCOMPARE(controller->humidityText(), humidity);
 }
 
 void TestWeather::malformedAnswerKeepsTheShownValues_data() {

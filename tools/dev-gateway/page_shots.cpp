@@ -5,7 +5,7 @@
 //   page_shots [--out DIR] [--routes /dashboard,/projects] [--widths 1280,390]
 //              [--langs en,fr] [--themes light,dark] [--height 800]
 //              [--account demo|owner] [--wait MS] [--click name,name] [--tiles]
-//              [--texts]
+//              [--texts] [--down]
 //
 // --click clicks the items of these objectNames in order once the page is up
 // (scrolled into view first; pop-ups too), to shoot an open dialog, say.
@@ -13,6 +13,8 @@
 // they show their empty grid, as with no network).
 // --texts also prints, under each picture's name, the texts the window shows
 // (one a line, indented): what a translator reads through.
+// --down stops the gateway once signed in, before the pages open: each page
+// as it shows when the gateway cannot be reached.
 // A route "login" (or any sign-in page) is shot signed out. Pictures are named
 // <route>-<width>-<lang>-<theme>.png with the route's slashes as "_" (and
 // "+<last click>" after the route).
@@ -97,6 +99,7 @@ int main(int argc, char** argv) {
           ViewHarness view;
           if (!view.start(width, height)) return 1;
           awaitTask(AppNotifier::switchLanguage(lang));
+          if (args.contains(QStringLiteral("--down"))) server.stop();
           ThemeCustomizer::setTheme(theme == QStringLiteral("dark") ? ThemeMode::dark : ThemeMode::light);
           const QString target = route == QStringLiteral("login") ? QStringLiteral("/auth/login") : route;
           // The root view opens on the sign-in page; every other page is opened.

@@ -2,7 +2,7 @@
 
 #include "controller/controller_registry.h"
 #include "helpers/theme/app_icons.h"
-#include "helpers/widgets/uimixin.h"
+#include "helpers/utils/formatters.h"
 #include "route/navigation_service.h"
 
 namespace {
@@ -49,13 +49,16 @@ SecondDashboardController::SecondDashboardController(QObject* parent)
       m_engagement(new RecordListModel<EngagementRow>(this)) {
   const QString outline = QStringLiteral("outline");
   const QString line = QStringLiteral("line");
-  // The first three values are grouped by thousands; the others stand as written.
+  // The first three values are grouped by thousands; the others stand as
+  // written. Like the page's other sample figures ("$168.5k", " 1.08%"),
+  // they keep the English form in every language.
+  const QString english = QStringLiteral("en");
   m_stats->setRecords({
-      {QStringLiteral("CUSTOMERS"), UIMixin::numberFormatter(QStringLiteral("54214")), OutlineIcons::arrowUp,
+      {QStringLiteral("CUSTOMERS"), Utils::groupedNumber(QStringLiteral("54214"), english), OutlineIcons::arrowUp,
        QStringLiteral("2541"), OutlineIcons::users, outline, QStringLiteral("success")},
-      {QStringLiteral("ORDERS"), UIMixin::numberFormatter(QStringLiteral("7543")), OutlineIcons::arrowDown,
+      {QStringLiteral("ORDERS"), Utils::groupedNumber(QStringLiteral("7543"), english), OutlineIcons::arrowDown,
        QStringLiteral(" 1.08%"), OutlineIcons::shoppingBasket, outline, QStringLiteral("info")},
-      {QStringLiteral("REVENUE"), QStringLiteral("$") + UIMixin::numberFormatter(QStringLiteral("9254")),
+      {QStringLiteral("REVENUE"), QStringLiteral("$") + Utils::groupedNumber(QStringLiteral("9254"), english),
        OutlineIcons::arrowDown, QStringLiteral(" 7.00%"), LineIcons::moneyDollarCircleLine, line,
        QStringLiteral("danger")},
       {QStringLiteral("GROWTH"), QStringLiteral("+ 20.6%"), OutlineIcons::arrowUp, QStringLiteral("4.87%"),

@@ -27,6 +27,10 @@ QString FailureWords::text(const std::exception& error) const {
     if (const auto* statusFailure = dynamic_cast<const Utils::StatusFailure*>(&error)) {
       return text(refusalText(statusFailure->statusWords()));
     }
+    // A read that got no answer: the network's cause says why.
+    if (const auto* transportFailure = dynamic_cast<const Utils::TransportFailure*>(&error)) {
+      return text(refusalText(transportFailure->cause()));
+    }
     const QString& message = appError->message();
     if (message == phrase) return phrase;
     const QString own = ownWords(message);

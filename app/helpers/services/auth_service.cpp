@@ -332,8 +332,10 @@ QCoro::Task<> AuthService::changeLanguage(QString code) {
 QCoro::Task<DashboardStatModel> AuthService::dashboardStats() {
   const QString code = Utils::getLanguageCode();
   const std::optional<QString> token = co_await getValidAccessToken();
-  const HttpResponse response = co_await HttpClient::postEmpty(withLanguageQuery(AppConstant::dashboardStatsUrl(), code),
-                                                               Utils::buildHeaders(token, true));
-  if (response.status != 200) Utils::failStatus(response, Translator::translate(QStringLiteral("failed_to_fetch_stats")));
+  const QString failureText = Translator::translate(QStringLiteral("failed_to_fetch_stats"));
+  const HttpResponse response = co_await Utils::failingAs(
+      HttpClient::postEmpty(withLanguageQuery(AppConstant::dashboardStatsUrl(), code), Utils::buildHeaders(token, true)),
+      failureText);
+  if (response.status != 200) Utils::failStatus(response, failureText);
   co_return DashboardStatModel::fromJson(response.jsonObject());
 }

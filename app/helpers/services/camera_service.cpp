@@ -45,9 +45,10 @@ QCoro::Task<Utils::ResultMap> deleteCameraPrediction(QString id) {
 
 QCoro::Task<QString> fetchConfigurationMessage() {
   const Utils::Headers headers = co_await Utils::sessionHeaders();
-  const HttpResponse response =
-      co_await HttpClient::get(QUrl(cameraPredictionUrl() + QStringLiteral("configuration-message/")), headers);
-  if (response.status != 200) Utils::failStatus(response, translated("failed_to_load_processor_configuration_message"));
+  const QString failureText = translated("failed_to_load_processor_configuration_message");
+  const HttpResponse response = co_await Utils::failingAs(
+      HttpClient::get(QUrl(cameraPredictionUrl() + QStringLiteral("configuration-message/")), headers), failureText);
+  if (response.status != 200) Utils::failStatus(response, failureText);
   const QJsonValue message = response.jsonObject().value(QStringLiteral("message"));
   if (JsonField::absent(message)) co_return translated("no_conf_mes");
   co_return Utils::jsonPlainText(message);

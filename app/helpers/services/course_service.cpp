@@ -82,9 +82,10 @@ QCoro::Task<Utils::ResultMap> markTopicNoteAsRead(qint64 topicId, qint64 noteId)
 
 QCoro::Task<TodayNotesExamResponse> fetchTodayNotesAndExam() {
   const Utils::Headers headers = co_await Utils::sessionHeaders();
-  const HttpResponse response =
-      co_await ListReader::get(QUrl(AppConstant::courseUrl() + QStringLiteral("notes-exams/today/")), headers);
-  if (response.status != 200) Utils::failStatus(response, translated("failed_to_load_notes_exams"));
+  const QString failureText = translated("failed_to_load_notes_exams");
+  const HttpResponse response = co_await Utils::failingAs(
+      ListReader::get(QUrl(AppConstant::courseUrl() + QStringLiteral("notes-exams/today/")), headers), failureText);
+  if (response.status != 200) Utils::failStatus(response, failureText);
   // Its two lists read element by element, off the window thread.
   co_return co_await ListReader::readObject<TodayNotesExamResponse>(
       response, QStringLiteral("notes and exams"), [](ListReader::Document& today) {

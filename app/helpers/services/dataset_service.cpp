@@ -35,7 +35,8 @@ namespace DatasetService {
 
 QCoro::Task<QList<Dataset>> fetchDatasets() {
   const Utils::Headers headers = co_await Utils::sessionHeaders();
-  const HttpResponse response = co_await ListReader::get(QUrl(AppConstant::datasetUrl()), headers);
+  const HttpResponse response =
+      co_await Utils::failingAs(ListReader::get(QUrl(AppConstant::datasetUrl()), headers), translated("failed_to_fetch_datasets"));
   if (response.status != 200) failRead("failed_to_fetch_datasets", response);
   co_return co_await ListReader::readList<Dataset>(response, QStringLiteral("dataset"), &Dataset::listed);
 }
@@ -45,7 +46,7 @@ QCoro::Task<DatasetDetails> fetchDatasetVersions(QString datasetId) {
   // sends nothing at all.
   const QUrl url(Utils::resourceUrl(AppConstant::datasetUrl(), datasetId) + QStringLiteral("versions/"));
   const Utils::Headers headers = co_await Utils::sessionHeaders();
-  const HttpResponse response = co_await ListReader::get(url, headers);
+  const HttpResponse response = co_await Utils::failingAs(ListReader::get(url, headers), translated("failed_to_fetch_dataset_versions"));
   if (response.status != 200) failRead("failed_to_fetch_dataset_versions", response);
   co_return co_await ListReader::readObject<DatasetDetails>(
       response, QStringLiteral("versions"), [](ListReader::Document& answer) {
@@ -60,7 +61,7 @@ QCoro::Task<DatasetDetails> fetchDatasetVersions(QString datasetId) {
 QCoro::Task<VersionDetails> fetchVersionDetails(QString versionId) {
   const QUrl url(versionUrl(versionId));
   const Utils::Headers headers = co_await Utils::sessionHeaders();
-  const HttpResponse response = co_await HttpClient::get(url, headers);
+  const HttpResponse response = co_await Utils::failingAs(HttpClient::get(url, headers), translated("failed_to_fetch_version_details"));
   if (response.status != 200) failRead("failed_to_fetch_version_details", response);
 
   const QJsonObject answer = answerObject(response, "version");
@@ -98,7 +99,7 @@ QCoro::Task<Utils::ResultMap> uploadDataset(PickedFile file, QString sourceType)
 QCoro::Task<QString> downloadVersion(QString versionId) {
   const QUrl url(versionUrl(versionId) + QStringLiteral("download-link/"));
   const Utils::Headers headers = co_await Utils::sessionHeaders(false);
-  const HttpResponse response = co_await HttpClient::get(url, headers);
+  const HttpResponse response = co_await Utils::failingAs(HttpClient::get(url, headers), translated("failed_to_download_version"));
   if (response.status != 200) failRead("failed_to_download_version", response);
   const QJsonValue link = answerObject(response, "download link").value(QStringLiteral("url"));
   if (!link.isString()) throw JsonTypeError(QStringLiteral("The download link has no \"url\""));
@@ -108,7 +109,7 @@ QCoro::Task<QString> downloadVersion(QString versionId) {
 QCoro::Task<QJsonObject> fetchAnalytics(QString versionId) {
   const QUrl url(Utils::resourceUrl(AppConstant::analyticsUrl(), versionId));
   const Utils::Headers headers = co_await Utils::sessionHeaders(false);
-  const HttpResponse response = co_await HttpClient::get(url, headers);
+  const HttpResponse response = co_await Utils::failingAs(HttpClient::get(url, headers), translated("failed_to_fetch_analytics"));
   if (response.status != 200) failRead("failed_to_fetch_analytics", response);
   co_return answerObject(response, "analytics");
 }

@@ -54,7 +54,7 @@ QCoro::Task<Utils::ResultMap> submitEducationData(EducationRequest request) {
   if (request.file) {
     // A file removed since it was picked stops the request instead of going out empty.
     if (!QFileInfo(request.file->path).isFile()) {
-      throw AppException(translated("file_no_longer_exists") + QStringLiteral(": ") + request.file->uploadName());
+      throw AppException(translated("file_no_longer_there_named").arg(request.file->uploadName()));
     }
     files.append(HttpFilePart{QStringLiteral("document"), request.file->path, request.file->uploadName(),
                               QStringLiteral("application/octet-stream")});

@@ -62,8 +62,9 @@ QCoro::Task<QList<Exam>> fetchExams(std::optional<qint64> examId) {
 QCoro::Task<ExamMetaData> fetchExamMetaData() {
   const QUrl url(AppConstant::examsUrl() + QStringLiteral("metadata/"));
   const Utils::Headers headers = co_await Utils::sessionHeaders();
-  const HttpResponse response = co_await HttpClient::get(url, headers);
-  if (response.status != 200) Utils::failStatus(response, translated("failed_to_load_countries_and_exam_levels"));
+  const QString failureText = translated("failed_to_load_countries_and_exam_levels");
+  const HttpResponse response = co_await Utils::failingAs(HttpClient::get(url, headers), failureText);
+  if (response.status != 200) Utils::failStatus(response, failureText);
   co_return ExamMetaData::fromJson(objectOf(response, QStringLiteral("exam metadata")));
 }
 

@@ -386,15 +386,15 @@ QCoro::Task<Answer> sendOnce(const HttpRequest& request) {
   if (error == QNetworkReply::OperationCanceledError) {
     // Nothing here aborts a request: it ran past the transfer timeout.
     qCInfo(lcHttp).noquote() << request.method << request.url.path() << "timed out";
-    throw NetworkException(QNetworkReply::TimeoutError, QStringLiteral("Connection timed out"));
+    throw NetworkException(QNetworkReply::TimeoutError);
   }
   if (error == QNetworkReply::ContentReSendError) {
     qCInfo(lcHttp).noquote() << request.method << request.url.path() << "connection lost, not sent again";
-    throw NetworkException(QNetworkReply::RemoteHostClosedError, QStringLiteral("Connection closed"));
+    throw NetworkException(QNetworkReply::RemoteHostClosedError);
   }
   if (!status.isValid() || isTransportError(error)) {
     qCInfo(lcHttp).noquote() << request.method << request.url.path() << "failed:" << error;
-    throw NetworkException(error, reply->errorString());
+    throw NetworkException(error);
   }
   Answer answer;
   answer.response.status = status.toInt();
@@ -414,7 +414,7 @@ QCoro::Task<Answer> sendOnce(const HttpRequest& request) {
   const bool hasBody = carriesAnswer(request.method, answer.response.status);
   if (lengthKnown && hasBody && answer.response.body.size() < announced) {
     qCInfo(lcHttp).noquote() << request.method << request.url.path() << "answer cut short";
-    throw NetworkException(QNetworkReply::RemoteHostClosedError, QStringLiteral("Connection closed"));
+    throw NetworkException(QNetworkReply::RemoteHostClosedError);
   }
   answer.location = reply->rawHeader("Location");
   qCDebug(lcHttp).noquote() << request.method << request.url.path() << answer.response.status;
@@ -535,7 +535,7 @@ QCoro::Task<HttpResponse> send(HttpRequest request) {
       std::optional<HttpRequest> next = redirected(request, status, answer.location);
       if (!next) co_return answer.response;
       if (++redirects > kMaxRedirects) {
-        throw NetworkException(QNetworkReply::TooManyRedirectsError, QStringLiteral("Too many redirects"));
+        throw NetworkException(QNetworkReply::TooManyRedirectsError);
       }
       request = std::move(*next);
       continue;

@@ -67,6 +67,7 @@
 // query, headers or bodies, which may carry tokens and passwords.
 
 #include "helpers/exceptions/app_exception.h"
+#include "helpers/services/network_causes.h"
 #include "helpers/utils/json_utils.h"
 #include "helpers/utils/ordered_json.h"
 
@@ -145,10 +146,11 @@ struct HttpResponse {
   [[nodiscard]] OrderedJsonObject orderedObject() const { return OrderedJsonObject::parseOrEmpty(body); }
 };
 
-/// A request that got no HTTP answer. The message is the platform's description
-/// (such as "Connection refused").
+/// A request that got no HTTP answer. The message is its cause in the user's
+/// language (NetworkCauses: "Connection refused", "Connexion refusée").
 class NetworkException : public AppException {
  public:
+  explicit NetworkException(QNetworkReply::NetworkError error) : NetworkException(error, NetworkCauses::text(error)) {}
   NetworkException(QNetworkReply::NetworkError error, QString message)
       : AppException(std::move(message)), m_error(error) {}
   [[nodiscard]] QNetworkReply::NetworkError error() const { return m_error; }

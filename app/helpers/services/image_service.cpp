@@ -92,7 +92,8 @@ QCoro::Task<GeneratedImagesResult> fetchAiImages() {
   const Utils::Headers headers = co_await Utils::sessionHeaders(false);
   GeneratedImagesResult out;
   try {
-    const HttpResponse response = co_await ListReader::get(QUrl(generatedUrl()), headers);
+    const HttpResponse response =
+        co_await Utils::failingAs(ListReader::get(QUrl(generatedUrl()), headers), translated("failed_to_fetch_ai_images"));
     if (response.status != 200) {
       (void)JsonField::requiredObject(Utils::decodedAnswer(response), QStringLiteral("answer"));
       out.result = Utils::parseErrors(response.orderedObject(), response.status, translated("failed_to_fetch_ai_images"));

@@ -319,10 +319,11 @@ QCoro::Task<Result> readObject(const HttpResponse& response, Names names, Read r
 }
 
 /// The session's headers and a GET of a list, any status but 200 failing
-/// with `failureText` (Utils::failStatus).
+/// with `failureText` (Utils::failStatus), no answer too
+/// (Utils::failingAs).
 inline QCoro::Task<HttpResponse> fetchAnswer(QUrl url, QString failureText) {
   const Utils::Headers headers = co_await Utils::sessionHeaders();
-  HttpResponse response = co_await get(std::move(url), headers);
+  HttpResponse response = co_await Utils::failingAs(get(std::move(url), headers), failureText);
   if (response.status != 200) Utils::failStatus(response, failureText);
   co_return response;
 }

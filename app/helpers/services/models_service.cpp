@@ -22,8 +22,10 @@ const QString kOctetStream = QStringLiteral("application/octet-stream");
 template <typename T, typename Read>
 QCoro::Task<QList<T>> readList(QUrl url, Utils::Headers headers, const char* failureKey, ListReader::Names names,
                                Read read) {
-  const HttpResponse response = co_await ListReader::get(std::move(url), std::move(headers));
-  if (response.status != 200) Utils::failStatus(response, translated(failureKey));
+  const QString failureText = translated(failureKey);
+  const HttpResponse response =
+      co_await Utils::failingAs(ListReader::get(std::move(url), std::move(headers)), failureText);
+  if (response.status != 200) Utils::failStatus(response, failureText);
   co_return co_await ListReader::readList<T>(response, std::move(names), std::move(read));
 }
 
@@ -50,7 +52,7 @@ Utils::ResultMap trainingResult(const HttpResponse& response, const std::functio
 /// removed since stops the request instead of going out without it.
 HttpFilePart filePart(const QString& field, const PickedFile& file) {
   if (!QFileInfo(file.path).isFile()) {
-    throw AppException(translated("file_no_longer_exists") + QStringLiteral(": ") + file.uploadName());
+    throw AppException(translated("file_no_longer_there_named").arg(file.uploadName()));
   }
   return HttpFilePart{field, file.path, file.uploadName(), kOctetStream};
 }

@@ -44,8 +44,9 @@ QCoro::Task<PredictionPage> fetchModelPredictions(int page, std::optional<QStrin
   url.setQuery(query);
 
   const Utils::Headers headers = co_await Utils::getAuthHeaders(false);
-  const HttpResponse response = co_await ListReader::get(url, headers);
-  if (!response.isSuccess()) Utils::failStatus(response, predictionServiceText("failed_to_fetch_prediction"));
+  const QString failureText = predictionServiceText("failed_to_fetch_prediction");
+  const HttpResponse response = co_await Utils::failingAs(ListReader::get(url, headers), failureText);
+  if (!response.isSuccess()) Utils::failStatus(response, failureText);
   co_return co_await ListReader::readPage<QJsonObject>(response, QStringLiteral("prediction"), &historyRecord);
 }
 

@@ -45,9 +45,11 @@ QCoro::Task<Utils::ResultMap> deleteProcessor(QString processorId) {
 
 QCoro::Task<QString> fetchConfigurationMessage() {
   const Utils::Headers headers = co_await Utils::sessionHeaders();
-  const HttpResponse response =
-      co_await HttpClient::get(QUrl(AppConstant::processorsUrl() + QStringLiteral("configuration-message/")), headers);
-  if (response.status != 200) Utils::failStatus(response, processorText("failed_to_load_processor_configuration_message"));
+  const QString failureText = processorText("failed_to_load_processor_configuration_message");
+  const HttpResponse response = co_await Utils::failingAs(
+      HttpClient::get(QUrl(AppConstant::processorsUrl() + QStringLiteral("configuration-message/")), headers),
+      failureText);
+  if (response.status != 200) Utils::failStatus(response, failureText);
   const QJsonValue message = response.jsonObject().value(QStringLiteral("message"));
   if (message.isNull() || message.isUndefined()) co_return processorText("no_conf_mes");
   co_return message.isString() ? message.toString() : Utils::jsonPlainText(message);

@@ -24,7 +24,7 @@ const QString kTaskAppOctetStream = QStringLiteral("application/octet-stream");
 /// removed since stops the request instead of going out without it.
 HttpFilePart taskAppFilePart(const QString& field, const PickedFile& file) {
   if (!QFileInfo(file.path).isFile()) {
-    throw AppException(taskAppText("file_no_longer_exists") + QStringLiteral(": ") + file.uploadName());
+    throw AppException(taskAppText("file_no_longer_there_named").arg(file.uploadName()));
   }
   return HttpFilePart{field, file.path, file.uploadName(), kTaskAppOctetStream};
 }
@@ -77,14 +77,16 @@ QCoro::Task<TaskApplicationCatalogue> fetchTaskApplications() {
 QCoro::Task<TaskApplication> fetchTaskApplication(qint64 id) {
   const QUrl url(AppConstant::taskApplicationUrl() + Utils::pathSegment(id));
   const Utils::Headers headers = co_await Utils::sessionHeaders();
-  const HttpResponse response = co_await HttpClient::get(url, headers);
+  const HttpResponse response =
+      co_await Utils::failingAs(HttpClient::get(url, headers), taskAppText("failed_to_load_task_application"));
   co_return TaskApplication::fromJson(taskAppObject(response, "failed_to_load_task_application"));
 }
 
 QCoro::Task<AllowedCategory> fetchCategories() {
   const QUrl url(AppConstant::taskApplicationUrl() + QStringLiteral("allowed-content-data/"));
   const Utils::Headers headers = co_await Utils::sessionHeaders();
-  const HttpResponse response = co_await HttpClient::get(url, headers);
+  const HttpResponse response =
+      co_await Utils::failingAs(HttpClient::get(url, headers), taskAppText("failed_to_fetch_categories"));
   co_return AllowedCategory::fromJson(taskAppObject(response, "failed_to_fetch_categories"));
 }
 
@@ -133,7 +135,7 @@ QCoro::Task<Utils::ResultMap> uploadKbFiles(PickedFiles files, QString projectId
   const HttpResponse response = co_await HttpClient::postMultipart(
       QUrl(AppConstant::kbFilesUrl() + QStringLiteral("upload/")), headers, fields, parts);
   co_return taskAppResult(response, {400, 403}, [](const QJsonValue& answer) {
-    return QStringLiteral("Bad request: ") + Utils::jsonPlainText(answer);
+    return taskAppText("bad_request_with_answer").arg(Utils::jsonPlainText(answer));
   });
 }
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -222,6 +223,36 @@ QString numberText(double value, int decimals, const QString& languageCode) {
   return locale.toString(value, 'f', decimals);
 }
 
+QString countText(qint64 count) { return countText(count, currentCode()); }
+
+QString countText(qint64 count, const QString& languageCode) {
+  QLocale locale = localeOf(languageCode);
+  locale.setNumberOptions(QLocale::DefaultNumberOptions);
+  return locale.toString(count);
+}
+
+QString groupedNumber(const QString& text, const QString& languageCode) {
+  const QLocale locale = localeOf(languageCode);
+  qsizetype start = 0;
+  if (!text.isEmpty() && (text.front() == u'-' || text.front() == u'+')) start = 1;
+  qsizetype end = start;
+  while (end < text.size() && text.at(end) >= u'0' && text.at(end) <= u'9') ++end;
+  const QString digits = text.mid(start, end - start);
+  // A language that leaves four digits together (Spanish) groups from five.
+  const QString group = locale.groupSeparator();
+  const qsizetype fewest = locale.toString(1000).contains(group) ? 4 : 5;
+  QString grouped;
+  grouped.reserve(digits.size() + digits.size() / 3 * group.size());
+  for (qsizetype i = 0; i < digits.size(); ++i) {
+    if (digits.size() >= fewest && i > 0 && (digits.size() - i) % 3 == 0) grouped.append(group);
+    grouped.append(digits.at(i));
+  }
+  QString rest = text.mid(end);
+  static const QRegularExpression fraction(QStringLiteral(R"(^\.\d)"));
+  if (fraction.match(rest).hasMatch()) rest.replace(0, 1, locale.decimalPoint());
+  return text.left(start) + grouped + rest;
+}
+
 QString localDecimal(const QString& number) {
   static const QRegularExpression decimal(QStringLiteral(R"(^-?\d+\.\d+$)"));
   if (!decimal.match(number).hasMatch()) return number;
@@ -261,14 +292,19 @@ QString percentText(double value, int decimals, const QString& languageCode) {
 }
 
 QString getStorageStringFromByte(qint64 bytes) {
-  static const char* const units[] = {" KB", " MB", " GB", " TB"};
+  // The units' texts hold their number ("%1 KB", "%1 Ko").
+  static const std::pair<const char*, const char*> units[] = {{"size_in_bytes", "%1 Bytes"}, {"size_in_kb", "%1 KB"},
+                                                              {"size_in_mb", "%1 MB"},       {"size_in_gb", "%1 GB"},
+                                                              {"size_in_tb", "%1 TB"}};
   double values[5];
   values[0] = static_cast<double>(bytes);
   for (int i = 1; i < 5; ++i) values[i] = values[i - 1] / 1024.0;
-  for (int i = 4; i >= 1; --i) {
-    if (values[i] >= 1) return QString::number(values[i], 'f', 2) + QLatin1String(units[i - 1]);
+  int unit = 0;
+  for (int i = 4; i >= 1 && unit == 0; --i) {
+    if (values[i] >= 1) unit = i;
   }
-  return QString::number(values[0], 'f', 2) + QStringLiteral(" Bytes");
+  return Translator::translateOr(QString::fromLatin1(units[unit].first), QString::fromLatin1(units[unit].second))
+      .arg(numberText(values[unit], 2));
 }
 
 QString toUtcIsoString(const QString& text) {

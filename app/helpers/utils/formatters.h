@@ -47,6 +47,16 @@ namespace Utils {
 /// and Spanish.
 [[nodiscard]] QString numberText(double value, int decimals);
 [[nodiscard]] QString numberText(double value, int decimals, const QString& languageCode);
+/// A count in the current language's form, its thousands grouped the
+/// language's way: "4,980" in English and Kiswahili, "4 980" in French,
+/// "4980" and "54.214" in Spanish (which groups from five digits on).
+[[nodiscard]] QString countText(qint64 count);
+[[nodiscard]] QString countText(qint64 count, const QString& languageCode);
+/// A number written in the C form ("1234567", "-1234.5") with its whole
+/// digits grouped and its decimal sign as the language writes them
+/// ("1,234,567", "-1 234,5"); a leading sign and whatever follows the whole
+/// digits are kept ("1234.5678" keeps its four decimals).
+[[nodiscard]] QString groupedNumber(const QString& text, const QString& languageCode);
 /// A number written in the C form ("23.7", "-1.2921", "8.0") with the current
 /// language's decimal sign ("23,7" in French); other texts as they are.
 [[nodiscard]] QString localDecimal(const QString& number);
@@ -75,7 +85,8 @@ namespace Utils {
 [[nodiscard]] QString percentText(double value, int decimals);
 [[nodiscard]] QString percentText(double value, int decimals, const QString& languageCode);
 
-/// "512.00 Bytes", "1.50 KB", "1.00 GB" (powers of 1024, two decimals).
+/// "512.00 Bytes", "1.50 KB", "1.00 GB" (powers of 1024, two decimals), in
+/// the current language's words and decimal sign ("1,50 Go" in French).
 [[nodiscard]] QString getStorageStringFromByte(qint64 bytes);
 /// The moment of a date-time text (local when it names no zone) in UTC:
 /// "2024-03-05T14:07:00.000Z". Throws AppException when the text is not a

@@ -168,6 +168,38 @@ class StatusFailure : public AppException {
   QString m_statusWords;
 };
 
+/// A read that got no answer (NetworkException: no connection, a time-out,
+/// an answer too large). Its message is the call's failure text, its cause
+/// the network's in the user's language, named after the message as a
+/// status is ("Exception: Failed to load roles: Connection refused"); a page
+/// that says what failed in a phrase of its own shows the cause alone after
+/// it (FailureWords).
+class TransportFailure : public NetworkException {
+ public:
+  TransportFailure(QString message, const NetworkException& cause)
+      : NetworkException(cause.error(), std::move(message)), m_cause(cause.message()) {}
+  [[nodiscard]] QString toString() const override { return AppException::toString() + QStringLiteral(": ") + m_cause; }
+  /// "Connection refused".
+  [[nodiscard]] const QString& cause() const { return m_cause; }
+
+ private:
+  QString m_cause;
+};
+
+/// Awaits a read's request: one that gets no answer fails as a
+/// TransportFailure with the read's failure text, as a status it does not
+/// take fails with it (failStatus).
+template <typename T>
+QCoro::Task<T> failingAs(QCoro::Task<T> request, QString failureText) {
+  try {
+    co_return co_await std::move(request);
+  } catch (const TransportFailure&) {
+    throw;
+  } catch (const NetworkException& error) {
+    throw TransportFailure(failureText, error);
+  }
+}
+
 /// A status in words, as a user reads it: the number and its standard phrase
 /// in the current language ("502 Bad Gateway"); a number without one of ours
 /// takes the answer's own reason phrase when it is plain, else reads "HTTP 599".

@@ -1,7 +1,9 @@
 #include "uimixin.h"
 
+#include "helpers/services/localizations/language.h"
 #include "helpers/theme/app_theme.h"
 #include "helpers/theme/theme_bridge.h"
+#include "helpers/utils/formatters.h"
 
 #include <QJSEngine>
 
@@ -45,17 +47,5 @@ QVariantMap UIMixin::compactDensityMap() const {
 }
 
 QString UIMixin::numberFormatter(const QString& text) {
-  qsizetype start = 0;
-  if (!text.isEmpty() && (text.front() == QLatin1Char('-') || text.front() == QLatin1Char('+'))) start = 1;
-  qsizetype end = start;
-  while (end < text.size() && text.at(end).isDigit()) ++end;
-
-  const QString digits = text.mid(start, end - start);
-  QString grouped;
-  grouped.reserve(digits.size() + digits.size() / 3);
-  for (qsizetype i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) grouped.append(QLatin1Char(','));
-    grouped.append(digits.at(i));
-  }
-  return text.left(start) + grouped + text.mid(end);
+  return Utils::groupedNumber(text, Language::getLanguage().code());
 }

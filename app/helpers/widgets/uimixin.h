@@ -40,9 +40,11 @@ class UIMixin : public QObject {
   [[nodiscard]] static InputBorder focusedInputBorder();
   /// The compact visual density: −4 horizontally and vertically.
   [[nodiscard]] static std::pair<int, int> getCompactDensity();
-  /// "1234567" → "1,234,567". Only the integer digits are grouped: a leading
-  /// sign and everything from the first character that is not a digit (a
-  /// fraction) are kept as they are.
+  /// "1234567" → "1,234,567", grouped as the current language groups
+  /// (Utils::groupedNumber: "1 234 567" in French). Only the integer digits
+  /// are grouped: a leading sign and everything from the first character
+  /// that is not a digit (a fraction, its decimal sign the language's) are
+  /// kept as they are.
   Q_INVOKABLE static QString numberFormatter(const QString& text);
 
   [[nodiscard]] QVariantMap outlineInputBorderMap() const { return outlineInputBorder().toVariant(); }

@@ -27,7 +27,7 @@ CameraController::CameraController(QObject* parent)
 QString CameraController::countText() const {
   if (m_totalCount <= 0) return {};
   return translated("showing") + QLatin1Char(' ') +
-         translated("count_of_total").arg(m_predictions->count()).arg(m_totalCount) + QLatin1Char(' ') +
+         translated("count_of_total").arg(Utils::countText(m_predictions->count()), Utils::countText(m_totalCount)) + QLatin1Char(' ') +
          translated("camera_predictions");
 }
 

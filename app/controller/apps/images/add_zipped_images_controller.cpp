@@ -111,6 +111,6 @@ QCoro::Task<> AddZippedImagesController::submitProjectZipAsync() {
     }
   } catch (const std::exception& error) {
     if (!guard) co_return;
-    Utils::showSnackBar(translated("error_title") + QStringLiteral(": ") + exceptionText(error));
+    Utils::showSnackBar(translated("error_colon") + exceptionText(error));
   }
 }

@@ -81,7 +81,7 @@ ModelsController::ModelsController(QObject* parent)
   m_customModelIdentifier.framework = QStringLiteral("Custom");
   m_customModelIdentifier.category = QStringLiteral("Custom");
   m_customModelIdentifier.isActive = true;
-  m_customModelIdentifier.description = QStringLiteral("Default or user-defined model");
+  m_customModelIdentifier.description = translated("default_or_user_defined_model");
   m_customModelIdentifier.createdAt = now;
   m_customModelIdentifier.updatedAt = now;
 }

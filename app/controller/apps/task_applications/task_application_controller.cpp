@@ -126,20 +126,20 @@ QString TaskApplicationController::countsText(const TaskApplicationEntry& entry)
   const int training = entry.trainingModelCount + extra;
   const int prediction = entry.predictionModelCount + extra;
   return QStringLiteral(" %1 %2,  %3 %4")
-      .arg(training)
+      .arg(Utils::countText(training))
       .arg(Translator::translateCounted(training, QStringLiteral("model_for_training"),
                                         QStringLiteral("models_for_training")))
-      .arg(prediction)
+      .arg(Utils::countText(prediction))
       .arg(Translator::translateCounted(prediction, QStringLiteral("one_for_prediction"), QStringLiteral("for_prediction")));
 }
 
 QString TaskApplicationController::countText(int found, int held, bool searching) const {
   if (!searching) {
-    return Translator::translateCounted(held, QStringLiteral("application_held"), QStringLiteral("applications_held")).arg(held);
+    return Translator::translateCounted(held, QStringLiteral("application_held"), QStringLiteral("applications_held"))
+        .arg(Utils::countText(held));
   }
   return Translator::translateCounted(held, QStringLiteral("application_found"), QStringLiteral("applications_found"))
-      .arg(found)
-      .arg(held);
+      .arg(Utils::countText(found), Utils::countText(held));
 }
 
 // ---- the side loads ----------------------------------------------------------

@@ -108,11 +108,11 @@ QString WeatherController::temperatureText() const {
 QString WeatherController::humidityText() const {
   // Shown beside a temperature only; an answer without humidity shows none.
   if (!m_currentTemperature || !m_currentHumidity) return {};
-  return QStringLiteral("💧 ") + WeatherService::realText(*m_currentHumidity) + QStringLiteral(" %");
+  return QStringLiteral("💧 ") + Utils::localDecimal(WeatherService::realText(*m_currentHumidity)) + QStringLiteral(" %");
 }
 
 QString WeatherController::logsCountText() const {
-  return translated("count_of_total").arg(m_weatherLogs.size()).arg(m_totalLogs);
+  return translated("count_of_total").arg(Utils::countText(m_weatherLogs.size()), Utils::countText(m_totalLogs));
 }
 
 GeoPoint WeatherController::startPointFor(const QString& languageCode) {

@@ -188,7 +188,7 @@ PageScaffold {
                     objectName: "morePreviewColumns"
                     Layout.fillWidth: true
                     visible: previewTable.visible && screen.controller.columns.length > screen.shownColumns
-                    text: qsTrId("more_columns_not_shown").arg(screen.controller.columns.length - screen.shownColumns)
+                    text: qsTrId("more_columns_not_shown").arg(Utils.countText(screen.controller.columns.length - screen.shownColumns))
                     muted: true
                 }
             }

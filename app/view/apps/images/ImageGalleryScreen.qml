@@ -253,7 +253,8 @@ PageScaffold {
                     objectName: "showingText"
                     Layout.fillWidth: true
                     visible: screen.controller.totalCount > 0
-                    text: qsTrId("showing_images").arg(screen.controller.images.count).arg(screen.controller.totalCount)
+                    text: qsTrId("showing_images").arg(Utils.countText(screen.controller.images.count))
+                                                            .arg(Utils.countText(screen.controller.totalCount))
                     type: "bodySmall"
                     muted: true
                     maxLines: 1

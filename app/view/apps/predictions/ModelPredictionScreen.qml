@@ -324,7 +324,8 @@ PageScaffold {
                     MyText {
                         objectName: "predictionCount"
                         visible: screen.controller.totalPredictions > 0
-                        text: qsTrId("count_of_total").arg(screen.controller.predictions.count).arg(screen.controller.totalPredictions)
+                        text: qsTrId("count_of_total").arg(Utils.countText(screen.controller.predictions.count))
+                                                                .arg(Utils.countText(screen.controller.totalPredictions))
                         type: "bodySmall"
                         muted: true
                         softWrap: false

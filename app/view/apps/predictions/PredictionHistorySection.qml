@@ -49,7 +49,8 @@ ColumnLayout {
         MyText {
             objectName: "predictionCount"
             visible: section.predictions !== null && section.predictions.totalPredictions > 0
-            text: qsTrId("count_of_total").arg(section.loadedCount).arg(section.predictions ? section.predictions.totalPredictions : 0)
+            text: qsTrId("count_of_total").arg(Utils.countText(section.loadedCount))
+                                                    .arg(Utils.countText(section.predictions ? section.predictions.totalPredictions : 0))
             type: "bodySmall"
             muted: true
             softWrap: false
