@@ -1,9 +1,11 @@
 // The file picker: what a picked file says and reads, the type filter, the
-// platform's dialog driven as a user would, the scripted picker of the tests,
-// and the QML element pages use.
+// platform's dialog driven as a user would (in the user's language, Kiswahili
+// included), the scripted picker of the tests, and the QML element pages use.
 #include "helpers/exceptions/app_exception.h"
 #include "helpers/files/file_chooser.h"
 #include "helpers/files/file_picker.h"
+#include "helpers/services/localizations/qt_translations.h"
+#include "helpers/services/localizations/translator.h"
 #include "helpers/utils/async.h"
 #include "support/await_task.h"
 #include "support/scripted_file_picker.h"
@@ -13,7 +15,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTreeView>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSignalSpy>
@@ -60,6 +68,8 @@ class TestFilePicker : public QObject {
   void nativeDialogPicksAndCancels();
   void nativeDialogKeepsOnlyOfferedTypes();
   void nativeDialogOpensHomeThenWhereTheLastPickWas();
+  void nativeDialogSpeaksTheLanguage_data();
+  void nativeDialogSpeaksTheLanguage();
 
   void scriptedPickerAnswersInOrder();
   void chooserElementInQml();
@@ -334,6 +344,76 @@ void TestFilePicker::chooserElementInQml() {
   element->open();
   QTRY_COMPARE(chooser->property("cancels").toInt(), 1);
   QCOMPARE(chooser->property("files").toList().size(), 2);
+}
+
+// The dialog's words in the user's language: the toolkit's own (French,
+// Spanish), the application's table of them where the toolkit has none
+// (Kiswahili), and a file's type in the application's words.
+void TestFilePicker::nativeDialogSpeaksTheLanguage_data() {
+  QTest::addColumn<QString>("language");
+  QTest::addColumn<QStringList>("labels");   // look in, file name, types
+  QTest::addColumn<QStringList>("buttons");  // accept, cancel
+  QTest::addColumn<QString>("back");         // the back button's tip
+  QTest::addColumn<QStringList>("columns");  // name, size, type, date
+  QTest::addColumn<QString>("csvType");
+  QTest::newRow("sw") << "sw" << QStringList{"Tazama ndani ya:", "&Jina la faili:", "Faili za aina:"}
+                      << QStringList{"&Fungua", "Ghairi"} << "Nyuma"
+                      << QStringList{"Jina", "Ukubwa", "Aina", "Tarehe ya kubadilishwa"} << "Faili ya CSV";
+  QTest::newRow("fr") << "fr" << QStringList{"Voir dans :", "&Nom de fichier :", "Fichiers de type :"}
+                      << QStringList{"&Ouvrir", "Annuler"} << QString::fromUtf8("Précédent")
+                      << QStringList{"Nom", "Taille", "Type", QString::fromUtf8("Dernière modification")}
+                      << "Fichier CSV";
+  QTest::newRow("en") << "en" << QStringList{"Look in:", "File &name:", "Files of type:"}
+                      << QStringList{"&Open", "Cancel"} << "Back"
+                      << QStringList{"Name", "Size", "Type", "Date Modified"} << "CSV file";
+}
+
+void TestFilePicker::nativeDialogSpeaksTheLanguage() {
+  QFETCH(QString, language);
+  QFETCH(QStringList, labels);
+  QFETCH(QStringList, buttons);
+  QFETCH(QString, back);
+  QFETCH(QStringList, columns);
+  QFETCH(QString, csvType);
+  TestEnvironment env;
+  env.initStorage();
+  TestEnvironment::useLanguage(language);
+  QtTranslations toolkitTexts;
+  toolkitTexts.load(language);
+  QTemporaryDir dir;
+  writeFile(dir, "sales.csv", "a,b\n");
+  FilePickOptions options;
+  options.extensions = {"csv"};
+  std::optional<std::optional<PickedFiles>> answer;
+  auto picking = [](FilePickOptions chosen, auto* out) -> QCoro::Task<> {
+    out->emplace(co_await FilePicker::current()->pick(chosen));
+  };
+  fireAndForget(picking(options, &answer));
+  QTRY_VERIFY(openDialog() != nullptr);
+  QFileDialog* dialog = openDialog();
+  dialog->setDirectory(dir.path());
+
+  QStringList shownLabels;
+  for (const char* name : {"lookInLabel", "fileNameLabel", "fileTypeLabel"}) {
+    shownLabels.append(dialog->findChild<QLabel*>(name)->text());
+  }
+  QCOMPARE(shownLabels, labels);
+  QStringList shownButtons;
+  for (QAbstractButton* button : dialog->findChild<QDialogButtonBox*>("buttonBox")->buttons()) {
+    shownButtons.append(button->text());
+  }
+  QCOMPARE(shownButtons, buttons);
+  QVERIFY2(dialog->findChild<QToolButton*>("backButton")->toolTip().startsWith(back),
+           qPrintable(dialog->findChild<QToolButton*>("backButton")->toolTip()));
+  const QAbstractItemModel* files = dialog->findChild<QTreeView*>("treeView")->model();
+  QStringList shownColumns;
+  for (int column = 0; column < 4; ++column) shownColumns.append(files->headerData(column, Qt::Horizontal).toString());
+  QCOMPARE(shownColumns, columns);
+  const auto* fileSystem = dialog->findChild<QFileSystemModel*>();
+  QTRY_COMPARE(fileSystem->type(fileSystem->index(dir.filePath("sales.csv"))), csvType);
+
+  dialog->reject();
+  QTRY_VERIFY(answer.has_value());
 }
 
 QTEST_MAIN(TestFilePicker)

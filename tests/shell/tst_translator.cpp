@@ -139,6 +139,7 @@ class TestTranslator : public QObject {
 
   // The toolkit's own texts come in the language too, after the table's.
   void toolkitTextsFollowTheLanguage() {
+    TestEnvironment env;
     QtTranslations qtTexts;
     TableTranslator table;
     QCoreApplication::installTranslator(&table);
@@ -146,8 +147,16 @@ class TestTranslator : public QObject {
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annuler"));
     QVERIFY(qtTexts.load(QStringLiteral("es")));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
-    // A language the toolkit has no texts for leaves its English ones.
-    (void)qtTexts.load(QStringLiteral("sw"));
+    // Where the toolkit has no texts for a language, the application's
+    // table of them stands in; a text that table leaves out stays English.
+    QVERIFY(qtTexts.load(QStringLiteral("sw")));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Ghairi"));
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Tazama ndani ya:"));
+    QCOMPARE(QCoreApplication::translate("QColorDialog", "&Red:"), QStringLiteral("&Red:"));
+    // And goes when another language's texts come.
+    QVERIFY(qtTexts.load(QStringLiteral("fr")));
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Voir dans :"));
+    (void)qtTexts.load(QStringLiteral("en"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
     QCoreApplication::removeTranslator(&table);
   }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -18,6 +19,20 @@ Q_LOGGING_CATEGORY(lcFilePicker, "app.files")
 namespace {
 
 FilePicker* installedPicker = nullptr;
+
+/// The dialog's type column in the user's language ("CSV file", "Fichier
+/// CSV"): the toolkit names a file's type by the desktop's own words, which
+/// are English for most languages. Folders and drives keep the toolkit's
+/// (translated) names. Asked on the dialog's file-reading thread.
+class FileTypeNames final : public QFileIconProvider {
+ public:
+  [[nodiscard]] QString type(const QFileInfo& info) const override {
+    if (!info.isFile()) return QFileIconProvider::type(info);
+    const QString suffix = info.suffix().toUpper();
+    if (suffix.isEmpty()) return Translator::translateOnAnyThread(QStringLiteral("file"), QStringLiteral("File"));
+    return Translator::translateOnAnyThread(QStringLiteral("file_of_type"), QStringLiteral("%1 file")).arg(suffix);
+  }
+};
 
 }  // namespace
 
@@ -73,6 +88,10 @@ QCoro::Task<std::optional<PickedFiles>> NativeFilePicker::pick(FilePickOptions o
   QPointer<QFileDialog> dialog = new QFileDialog(nullptr, options.title);
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
   dialog->setFileMode(options.multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+  // Kept for the whole run: a dialog's file-reading thread may ask it after
+  // the dialog is gone.
+  static auto* typeNames = new FileTypeNames;
+  dialog->setIconProvider(typeNames);
   dialog->setDirectory(startFolder());
   const QString filter = nameFilter(options.extensions);
   if (!filter.isEmpty()) dialog->setNameFilter(filter);

@@ -1,6 +1,10 @@
 #include "qt_translations.h"
 
+#include "helpers/assets/asset_bundle.h"
+
 #include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLibraryInfo>
 
 QtTranslations::QtTranslations(QObject* parent) : QObject(parent) {
@@ -13,5 +17,27 @@ bool QtTranslations::load(const QString& code) {
   if (code == m_code) return !m_translator.isEmpty();
   m_code = code;
   // Loading into the installed translator keeps its place among the others.
-  return m_translator.load(QStringLiteral("qt_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  m_translator.clearTable();
+  if (m_translator.load(QStringLiteral("qt_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) return true;
+  return m_translator.loadTable(code);
+}
+
+QString QtTranslations::Texts::translate(const char* context, const char* sourceText, const char* disambiguation,
+                                         int n) const {
+  const QString found = QTranslator::translate(context, sourceText, disambiguation, n);
+  if (!found.isEmpty() || m_table.isEmpty() || context == nullptr || sourceText == nullptr) return found;
+  return m_table.value(QString::fromUtf8(context) + QLatin1Char('\n') + QString::fromUtf8(sourceText));
+}
+
+bool QtTranslations::Texts::loadTable(const QString& code) {
+  const std::optional<QByteArray> bytes = AssetBundle::load(QStringLiteral("assets/lang/toolkit/") + code + QStringLiteral(".json"));
+  if (!bytes) return false;
+  const QJsonObject contexts = QJsonDocument::fromJson(*bytes).object();
+  for (auto context = contexts.constBegin(); context != contexts.constEnd(); ++context) {
+    const QJsonObject texts = context.value().toObject();
+    for (auto text = texts.constBegin(); text != texts.constEnd(); ++text) {
+      m_table.insert(context.key() + QLatin1Char('\n') + text.key(), text.value().toString());
+    }
+  }
+  return !m_table.isEmpty();
 }

@@ -1,12 +1,19 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
+#include <QString>
 #include <QTranslator>
 
 /// The toolkit's own texts (those of its controls and standard dialogs) in
 /// the current language. They are looked up after the application's own text
 /// table: install this before the application's translator, since the
 /// translator installed last is asked first.
+///
+/// The toolkit ships its texts for French and Spanish; for a language it has
+/// none for (Kiswahili), the texts its file chooser and message boxes show
+/// come from the application's own table "assets/lang/toolkit/<code>.json":
+/// {"<context>": {"<English text>": "<translation>", ...}, ...}.
 class QtTranslations : public QObject {
   Q_OBJECT
 
@@ -16,12 +23,26 @@ class QtTranslations : public QObject {
   ~QtTranslations() override;
 
   /// Loads the toolkit's texts of the language ("qt_" + code from Qt's
-  /// translations folder), in place, so the lookup order stays; false (and no
-  /// texts) when none are installed for it.
+  /// translations folder, else the application's table of them), in place,
+  /// so the lookup order stays; false (and no texts) when there are none.
   bool load(const QString& code);
   [[nodiscard]] QString loadedCode() const { return m_code; }
 
  private:
-  QTranslator m_translator;
+  /// Qt's own translations, else the application's table for the toolkit.
+  class Texts final : public QTranslator {
+   public:
+    [[nodiscard]] bool isEmpty() const override { return QTranslator::isEmpty() && m_table.isEmpty(); }
+    [[nodiscard]] QString translate(const char* context, const char* sourceText, const char* disambiguation,
+                                    int n) const override;
+    bool loadTable(const QString& code);
+    void clearTable() { m_table.clear(); }
+
+   private:
+    /// context + '\n' + English text → translation.
+    QHash<QString, QString> m_table;
+  };
+
+  Texts m_translator;
   QString m_code;
 };
