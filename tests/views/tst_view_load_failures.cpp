@@ -9,6 +9,7 @@
 #include "helpers/utils/message_hub.h"
 #include "helpers/utils/request_utils.h"
 #include "route/navigation_service.h"
+#include "support/await_task.h"
 #include "support/signed_in_view.h"
 
 #include <QBuffer>
