@@ -6,6 +6,7 @@
 #include "helpers/files/file_picker.h"
 #include "helpers/services/localizations/qt_translations.h"
 #include "helpers/services/localizations/translator.h"
+#include "helpers/utils/formatters.h"
 #include "helpers/utils/async.h"
 #include "support/await_task.h"
 #include "support/scripted_file_picker.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QAbstractProxyModel>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -356,16 +358,20 @@ void TestFilePicker::nativeDialogSpeaksTheLanguage_data() {
   QTest::addColumn<QString>("back");         // the back button's tip
   QTest::addColumn<QStringList>("columns");  // name, size, type, date
   QTest::addColumn<QString>("csvType");
+  QTest::addColumn<QString>("csvSize");
+  QTest::addColumn<QString>("folderType");
   QTest::newRow("sw") << "sw" << QStringList{"Tazama ndani ya:", "&Jina la faili:", "Faili za aina:"}
                       << QStringList{"&Fungua", "Ghairi"} << "Nyuma"
-                      << QStringList{"Jina", "Ukubwa", "Aina", "Tarehe ya kubadilishwa"} << "Faili ya CSV";
+                      << QStringList{"Jina", "Ukubwa", "Aina", "Tarehe ya kubadilishwa"} << "Faili ya CSV"
+                      << "Baiti 4.00" << "Folda";
   QTest::newRow("fr") << "fr" << QStringList{"Voir dans :", "&Nom de fichier :", "Fichiers de type :"}
                       << QStringList{"&Ouvrir", "Annuler"} << QString::fromUtf8("Précédent")
                       << QStringList{"Nom", "Taille", "Type", QString::fromUtf8("Dernière modification")}
-                      << "Fichier CSV";
+                      << "Fichier CSV" << "4,00 octets" << "Dossier";
   QTest::newRow("en") << "en" << QStringList{"Look in:", "File &name:", "Files of type:"}
                       << QStringList{"&Open", "Cancel"} << "Back"
-                      << QStringList{"Name", "Size", "Type", "Date Modified"} << "CSV file";
+                      << QStringList{"Name", "Size", "Type", "Date Modified"} << "CSV file" << "4.00 Bytes"
+                      << "Folder";
 }
 
 void TestFilePicker::nativeDialogSpeaksTheLanguage() {
@@ -375,6 +381,8 @@ void TestFilePicker::nativeDialogSpeaksTheLanguage() {
   QFETCH(QString, back);
   QFETCH(QStringList, columns);
   QFETCH(QString, csvType);
+  QFETCH(QString, csvSize);
+  QFETCH(QString, folderType);
   TestEnvironment env;
   env.initStorage();
   TestEnvironment::useLanguage(language);
@@ -382,6 +390,7 @@ void TestFilePicker::nativeDialogSpeaksTheLanguage() {
   toolkitTexts.load(language);
   QTemporaryDir dir;
   writeFile(dir, "sales.csv", "a,b\n");
+  QVERIFY(QDir(dir.path()).mkdir("reports"));
   FilePickOptions options;
   options.extensions = {"csv"};
   std::optional<std::optional<PickedFiles>> answer;
@@ -411,6 +420,11 @@ void TestFilePicker::nativeDialogSpeaksTheLanguage() {
   QCOMPARE(shownColumns, columns);
   const auto* fileSystem = dialog->findChild<QFileSystemModel*>();
   QTRY_COMPARE(fileSystem->type(fileSystem->index(dir.filePath("sales.csv"))), csvType);
+  QTRY_COMPARE(fileSystem->type(fileSystem->index(dir.filePath("reports"))), folderType);
+  const QModelIndex csv = dialog->proxyModel()->mapFromSource(fileSystem->index(dir.filePath("sales.csv")));
+  QCOMPARE(csv.siblingAtColumn(1).data().toString(), csvSize);
+  // The date as the application writes one: today's, in the language.
+  QVERIFY(csv.siblingAtColumn(3).data().toString().startsWith(Utils::formatDateTime(QDateTime::currentDateTime()).section(',', 0, 0)));
 
   dialog->reject();
   QTRY_VERIFY(answer.has_value());

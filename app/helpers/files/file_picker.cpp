@@ -1,13 +1,16 @@
 #include "file_picker.h"
 
 #include "helpers/services/localizations/translator.h"
+#include "helpers/utils/formatters.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QGuiApplication>
+#include <QIdentityProxyModel>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QWindow>
@@ -27,10 +30,30 @@ FilePicker* installedPicker = nullptr;
 class FileTypeNames final : public QFileIconProvider {
  public:
   [[nodiscard]] QString type(const QFileInfo& info) const override {
+    if (info.isDir() && !info.isRoot()) {
+      return Translator::translateOnAnyThread(QStringLiteral("folder"), QStringLiteral("Folder"));
+    }
     if (!info.isFile()) return QFileIconProvider::type(info);
     const QString suffix = info.suffix().toUpper();
     if (suffix.isEmpty()) return Translator::translateOnAnyThread(QStringLiteral("file"), QStringLiteral("File"));
     return Translator::translateOnAnyThread(QStringLiteral("file_of_type"), QStringLiteral("%1 file")).arg(suffix);
+  }
+};
+
+/// The dialog's size and date columns as the application writes them in the
+/// user's language ("Baiti 512.00", "Aujourd'hui, 14:07"): the toolkit writes
+/// them in the desktop's language.
+class FileColumnsInLanguage final : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+  [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override {
+    const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (files == nullptr || role != Qt::DisplayRole || (index.column() != 1 && index.column() != 3)) {
+      return QIdentityProxyModel::data(index, role);
+    }
+    const QModelIndex file = mapToSource(index);
+    if (index.column() == 3) return Utils::formatDateTime(files->lastModified(file));
+    return files->isDir(file) ? QString() : Utils::getStorageStringFromByte(files->size(file));
   }
 };
 
@@ -92,6 +115,7 @@ QCoro::Task<std::optional<PickedFiles>> NativeFilePicker::pick(FilePickOptions o
   // the dialog is gone.
   static auto* typeNames = new FileTypeNames;
   dialog->setIconProvider(typeNames);
+  dialog->setProxyModel(new FileColumnsInLanguage(dialog));
   dialog->setDirectory(startFolder());
   const QString filter = nameFilter(options.extensions);
   if (!filter.isEmpty()) dialog->setNameFilter(filter);
