@@ -55,6 +55,8 @@ QString UtilsQml::getDateStringFromDateTime(const QDateTime& dateTime, bool show
 
 QString UtilsQml::numberText(double value, int decimals) { return Utils::numberText(value, decimals); }
 
+QString UtilsQml::percentText(double value, int decimals) { return Utils::percentText(value, decimals); }
+
 QString UtilsQml::countText(double count) { return Utils::countText(static_cast<qint64>(count)); }
 
 QString UtilsQml::getStorageStringFromByte(double bytes) {

@@ -39,6 +39,8 @@ class UtilsQml : public QObject {
   Q_INVOKABLE static QString getStorageStringFromByte(double bytes);
   /// A number in the current language's form (Utils::numberText).
   Q_INVOKABLE static QString numberText(double value, int decimals);
+  /// A share in percent in the current language's form (Utils::percentText).
+  Q_INVOKABLE static QString percentText(double value, int decimals);
   /// A count grouped as the current language groups it (Utils::countText).
   Q_INVOKABLE static QString countText(double count);
   Q_INVOKABLE static QString getTextFromSeconds(int seconds);

@@ -143,7 +143,9 @@ MyCard {
                 Layout.topMargin: 14
                 // The figures stand in bold: the sample's own markup, around its own values.
                 textFormat: Text.StyledText
-                text: qsTrId("storage_used_runs").arg("7.02 GB").arg("46%").arg("15 GB")
+                text: qsTrId("storage_used_runs").arg(qsTrId("size_in_gb").arg(Utils.numberText(7.02, 2)))
+                                                 .arg(Utils.percentText(46, 0))
+                                                 .arg(qsTrId("size_in_gb").arg(Utils.numberText(15, 0)))
                 type: "bodyMedium"
             }
         }

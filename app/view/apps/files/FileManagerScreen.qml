@@ -147,7 +147,10 @@ PageScaffold {
                     MyText {
                         Layout.fillWidth: true
                         Layout.topMargin: 12
-                        text: qsTrId("storage_used").arg("7.02 GB").arg("46%").arg("15 GB")
+                        // The sample's figures in the language's form ("7,02 Go", "46 %").
+                        text: qsTrId("storage_used").arg(qsTrId("size_in_gb").arg(Utils.numberText(7.02, 2)))
+                                                    .arg(Utils.percentText(46, 0))
+                                                    .arg(qsTrId("size_in_gb").arg(Utils.numberText(15, 0)))
                         type: "bodyMedium"
                         muted: true
                     }
