@@ -182,5 +182,11 @@ MyCard {
                     card.actionTriggered(name, row, recordId)
             }
         }
+        // Without the table, the heading and the text stay at the top of a
+        // card that fills the page.
+        Item {
+            Layout.fillHeight: true
+            visible: card.fillsPage && !table.visible
+        }
     }
 }

@@ -1,5 +1,6 @@
 // Courses: the records, the service against the fake gateway, and the course
-// controller (loads, the course form with its dates, deletion, the read mark
+// controller (loads, the course form with its dates, the deletions of a course
+// and of a topic, the read mark
 // that leads to the note's exam, the row actions and routes).
 
 #include "app_constant.h"
@@ -81,6 +82,9 @@ class TestCourses : public QObject {
   void endDateFollowsTheDuration();
   void endDateAcrossSummerTime();
 
+
+  void topicDeletionAsksThenSays_data();
+  void topicDeletionAsksThenSays();
 
   void noteNotYetReadableIsRefused();
   void unreadNoteMarkedLeadsToItsExam();
@@ -267,6 +271,53 @@ void TestCourses::loadsOfDifferentListsBothLand() {
   QTRY_VERIFY(!controller->busy());
   QCOMPARE(controller->topicNotes()->count(), 1);
   QCOMPARE(controller->topicExams()->count(), 1);
+}
+
+// ---- a topic's deletion -------------------------------------------------------
+
+// A topic is deleted at "courses/topics/<id>/" once the user says yes; the
+// topics of the course last shown are read again after a success, and every
+// outcome is said in the feature's words: the gateway's, "Failed to delete
+// record" for a refusal without words, "Failed to delete tpic: " and why for a
+// call that could not be made.
+void TestCourses::topicDeletionAsksThenSays_data() {
+  QTest::addColumn<bool>("confirmed");
+  QTest::addColumn<int>("status");
+  QTest::addColumn<QByteArray>("body");
+  QTest::addColumn<QString>("said");
+  QTest::addColumn<bool>("reloaded");
+  QTest::newRow("cancelled") << false << 204 << QByteArray() << QString() << false;
+  QTest::newRow("204") << true << 204 << QByteArray() << translated("topic_deleted_successfully") << true;
+  QTest::newRow("200 with a message") << true << 200 << QByteArray(R"({"message":"Topic gone."})") << "Topic gone." << true;
+  QTest::newRow("refused with words") << true << 403 << QByteArray(R"({"detail":"Not yours."})") << "Not yours." << false;
+  QTest::newRow("refused without words") << true << 400 << QByteArray(R"({"id":["In use"]})")
+                                         << translated("failed_to_delete_record") << false;
+  QTest::newRow("no session") << true << -1 << QByteArray()
+                              << "Failed to delete tpic: Exception: " + translated("session_expired") << false;
+}
+
+void TestCourses::topicDeletionAsksThenSays() {
+  QFETCH(bool, confirmed);
+  QFETCH(int, status);
+  QFETCH(QByteArray, body);
+  QFETCH(QString, said);
+  QFETCH(bool, reloaded);
+  CourseController* controller = openPage();
+  m_gateway->on("GET", kCourses + "4/topics/", FakeResponse::json(200, QJsonArray{}));
+  awaitTask(controller->fetchCourseTopicsAsync(4));
+  m_gateway->on("DELETE", kCourses + "topics/9/", status == 204 ? FakeResponse::empty(204)
+                                                                 : FakeResponse::text(status, body, "application/json"));
+  if (status < 0) awaitTask(LocalStorage::clearTokens());
+  ConfirmAnswerer answers(confirmed);
+  SnackBarSpy snacks;
+  const bool deleted = awaitTask(controller->deleteCourseTopicAsync(9));
+  QCOMPARE(answers.questions, QStringList{"Are you sure you want to delete this topic?"});
+  QCOMPARE(deleted, status >= 200 && status < 300 && confirmed);
+  QCOMPARE(m_gateway->count("DELETE", kCourses + "topics/9/"), confirmed && status > 0 ? 1 : 0);
+  QCOMPARE(m_gateway->count("GET", kCourses + "4/topics/"), reloaded ? 2 : 1);
+  QCOMPARE(snacks.messages, said.isEmpty() ? QStringList() : QStringList{said});
+  if (!said.isEmpty()) QCOMPARE(snacks.colors.value(0), deleted ? Utils::kSuccessColor : Utils::kErrorColor);
+  QVERIFY(!controller->busy() && !controller->topicsLoading());
 }
 
 // ---- the course form ---------------------------------------------------------

@@ -2,7 +2,9 @@
 // created with its dates picked in the kit's calendar (by mouse and by
 // keyboard), the calendar's texts fitting and reading in every language and
 // theme at 390 px, a course name with "&" and "=" reaching its topics page,
-// and the course and topic tables' actions first in their rows.
+// the course and topic tables' actions first in their rows, and the exams'
+// statuses drawn in their colours.
+#include "controller/apps/courses/course_controller.h"
 #include "helpers/services/localizations/language.h"
 #include "helpers/services/localizations/translator.h"
 #include "helpers/theme/app_notifier.h"
@@ -11,6 +13,7 @@
 #include "support/await_task.h"
 #include "support/signed_in_view.h"
 
+#include <QColor>
 #include <QDate>
 #include <QJsonArray>
 #include <QMutex>
@@ -40,6 +43,8 @@ class TestViewCourses : public QObject {
   void actionsLeadTheRows_data();
   void actionsLeadTheRows();
   void markAsReadOpensTheExamAlone();
+  void examStatusesInTheirColours_data();
+  void examStatusesInTheirColours();
 
  private:
   QQuickItem* anywhere(const QString& name) const { return m_view->find(name); }
@@ -236,6 +241,41 @@ void TestViewCourses::markAsReadOpensTheExamAlone() {
   NavigationService::instance()->back();
   QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/course/topics/notes"));
   QVERIFY(!shown(anywhere("textDialogMarkAsRead")));
+}
+
+// Both exam tables draw "Locked" in red (0xFFD4526E) and "Open" in green
+// (0xFF17A497), read from the text as it is drawn.
+void TestViewCourses::examStatusesInTheirColours_data() {
+  QTest::addColumn<QString>("route");
+  QTest::addColumn<QString>("answered");
+  QTest::newRow("a topic's exams") << CourseController::topicExamsRoute(7, QStringLiteral("Stars"))
+                                   << kCourses + "topics/7/exams/";
+  QTest::newRow("today's exams") << QStringLiteral("/today-notes-exams") << kCourses + "notes-exams/today/";
+}
+
+void TestViewCourses::examStatusesInTheirColours() {
+  QFETCH(QString, route);
+  QFETCH(QString, answered);
+  const auto exam = [](int id, bool locked) {
+    return QJsonObject{{"id", id}, {"exam", 40 + id}, {"topic_name", "Stars"}, {"course_name", "A&B=C"},
+                       {"day_number", id}, {"exam_date", "2026-12-0" + QString::number(id)}, {"is_locked", locked},
+                       {"unlocked_at", QJsonValue::Null}};
+  };
+  const QJsonArray exams{exam(1, false), exam(2, true)};
+  m_gateway->on("GET", answered, FakeResponse::json(200, answered.endsWith(QLatin1String("today/"))
+                                                             ? QJsonValue(QJsonObject{{"notes", QJsonArray{}}, {"exam", exams}})
+                                                             : QJsonValue(exams)));
+  NavigationService::instance()->offAllNamed(route);
+  QTRY_VERIFY(shown(m_view->findInPage("openExam:2")));
+  QVERIFY(m_view->waitForFrame());
+  const auto drawnColour = [this](const QString& words) {
+    QQuickItem* text = ViewHarness::firstItem(m_view->currentPage(), [&words](QQuickItem* item) {
+      return item->inherits("QQuickText") && item->property("text").toString() == words && shown(item);
+    });
+    return text != nullptr ? text->property("color").value<QColor>() : QColor();
+  };
+  QCOMPARE(drawnColour(Translator::translate("open")), QColor(0xFF17A497));
+  QCOMPARE(drawnColour(Translator::translate("locked")), QColor(0xFFD4526E));
 }
 
 QTEST_MAIN(TestViewCourses)

@@ -1,5 +1,5 @@
 // Courses: the list, creation (split into topics with daily notes and exams),
-// deletion, a course's topics, a topic's notes and exams, marking a note read,
+// deletion, a course's topics and a topic's deletion, a topic's notes and exams, marking a note read,
 // and today's notes and exams. Notes open day by day from the topic's start;
 // each topic's exams open on their day and lead to the sample exams.
 
@@ -221,6 +221,19 @@ DEV_GATEWAY_ROUTES(courses) {
       QJsonArray list;
       for (const Topic& topic : course.topics) list.append(topicJson(course, topic));
       return FakeResponse::json(200, list);
+    }
+    return notFound();
+  });
+
+  gateway.onAuthenticated("DELETE", "/api/courses/topics/:id/", [](const RecordedRequest& request, const DevSession& session) {
+    std::lock_guard lock(coursesMutex);
+    for (Course& course : storeOf(session).courses) {
+      for (qsizetype i = 0; i < course.topics.size(); ++i) {
+        if (QString::number(course.topics.at(i).id) == request.pathParam("id")) {
+          course.topics.removeAt(i);
+          return FakeResponse::empty(204);
+        }
+      }
     }
     return notFound();
   });

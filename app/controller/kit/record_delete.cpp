@@ -45,7 +45,8 @@ QCoro::Task<bool> deleteRecord(ReactiveController* owner, BusyCounter& busy, Rec
       if (!sayFirst && !said.isEmpty()) RecordNotices::success(notices, said);
       co_return true;
     }
-    failure = result.error.isEmpty() ? deletion.failure.phrase
+    failure = result.error.isEmpty() ? (deletion.refusalFallback.isEmpty() ? deletion.failure.phrase
+                                                                            : deletion.refusalFallback)
                                      : RecordNotices::refusedText(deletion.failure, deletion.refusal, result.error,
                                                                  result.status);
   } catch (const std::exception& error) {

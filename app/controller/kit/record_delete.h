@@ -31,6 +31,9 @@ struct RecordDelete {
   FailureWords failure;
   /// How a refusal with words of its own reads (by default the words alone).
   RefusalWords refusal = RefusalWords::Alone;
+  /// What a refusal without words of its own says, where the feature words it
+  /// otherwise than a failure (already translated); empty: the failure's phrase.
+  QString refusalFallback;
   /// The page reloads its list.
   std::function<QCoro::Task<>()> reload;
   /// When the success shows against the reload.

@@ -46,6 +46,13 @@ QCoro::Task<Utils::ResultMap> deleteCourse(qint64 courseId) {
   co_return Utils::deleteResult(response, translated("course_deleted"));
 }
 
+QCoro::Task<Utils::ResultMap> deleteCourseTopic(qint64 topicId) {
+  const QUrl url(topicUrl(topicId));
+  const Utils::Headers headers = co_await Utils::sessionHeaders();
+  const HttpResponse response = co_await HttpClient::deleteResource(url, headers);
+  co_return Utils::deleteResult(response, translated("topic_deleted_successfully"));
+}
+
 QCoro::Task<QList<Topic>> fetchCourseTopics(qint64 courseId) {
   const QUrl url(Utils::resourceUrl(AppConstant::courseUrl(), courseId) + QStringLiteral("topics/"));
   co_return co_await ListReader::fetchList<Topic>(url, translated("failed_to_fetch_course_topics"), QStringLiteral("topic"),

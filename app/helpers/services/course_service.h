@@ -30,6 +30,9 @@ using CourseForm = QList<std::pair<QString, QString>>;
 /// DELETE "courses/<id>/": 204 succeeds with "course_deleted" without reading
 /// the body; anything else through Utils::parseErrors.
 [[nodiscard]] QCoro::Task<Utils::ResultMap> deleteCourse(qint64 courseId);
+/// DELETE "courses/topics/<id>/": 204 succeeds with "topic_deleted_successfully"
+/// without reading the body; anything else through Utils::parseErrors.
+[[nodiscard]] QCoro::Task<Utils::ResultMap> deleteCourseTopic(qint64 topicId);
 /// GET "courses/<id>/topics/".
 [[nodiscard]] QCoro::Task<QList<Topic>> fetchCourseTopics(qint64 courseId);
 /// GET "courses/topics/<id>/notes/".

@@ -64,6 +64,8 @@ TopicExamListModel::TopicExamListModel(QObject* parent) : RecordListModel<TopicE
   addRole("dayText", [](const TopicExam& e) { return QString::number(e.dayNumber); });
   addRole("examDateText", [](const TopicExam& e) { return dayText(e.examDate); });
   addRole("statusText", [](const TopicExam& e) { return translated(e.isLocked ? "locked" : "open"); });
+  // The status in its colour: red while locked, green once open.
+  addRole("statusColor", [](const TopicExam& e) { return QColor::fromRgba(e.isLocked ? 0xFFD4526E : 0xFF17A497); });
 }
 
 CourseController::CourseController(QObject* parent)
@@ -85,7 +87,7 @@ CourseController::CourseController(QObject* parent)
 }
 
 bool CourseController::busy() const {
-  return loading() || m_topicsLoad.loading() || m_notesLoad.loading() || m_examsLoad.loading() ||
+  return loading() || m_topicsLoad.loading() || m_topicWork.busy() || m_notesLoad.loading() || m_examsLoad.loading() ||
          m_todayLoad.loading();
 }
 
@@ -103,6 +105,7 @@ QCoro::Task<> CourseController::fetchCoursesAsync() {
 void CourseController::fetchCourseTopics(qint64 courseId) { fireAndForget(fetchCourseTopicsAsync(courseId), &lcRecords); }
 
 QCoro::Task<> CourseController::fetchCourseTopicsAsync(qint64 courseId) {
+  m_topicsCourse = courseId;
   co_await m_topicsLoad.run(
       this, CourseService::fetchCourseTopics(courseId),
       [this](QList<Topic> list) { m_topics->setRecords(std::move(list)); }, translated("failed_to_fetch_course_topics"));
@@ -225,6 +228,21 @@ QCoro::Task<bool> CourseController::deleteRecordAsync(QString id) {
   deletion.failure = translated("failed_to_delete_course");
   deletion.reload = [this] { return fetchCoursesAsync(); };
   return RecordKit::deleteRecord(this, listWork(), std::move(deletion), notices());
+}
+
+void CourseController::deleteCourseTopic(qint64 topicId) {
+  fireAndForget(deleteCourseTopicAsync(topicId), &lcRecords);
+}
+
+QCoro::Task<bool> CourseController::deleteCourseTopicAsync(qint64 topicId) {
+  RecordDelete deletion;
+  deletion.question = translated("are_you_sure_you_want_to_delete_this_topic");
+  deletion.send = [topicId] { return CourseService::deleteCourseTopic(topicId); };
+  deletion.successText = translated("topic_deleted_successfully");
+  deletion.failure = translated("failed_to_delete_topic");
+  deletion.refusalFallback = translated("failed_to_delete_record");
+  deletion.reload = [this, courseId = m_topicsCourse] { return fetchCourseTopicsAsync(courseId); };
+  return RecordKit::deleteRecord(this, m_topicWork, std::move(deletion), notices());
 }
 
 void CourseController::markTopicNoteAsRead(int topicId, int noteId) {

@@ -20,7 +20,7 @@
 /// "yyyy-MM-dd" ("startDateText", "endDateText", "createdOnText",
 /// "examDateText"), numbers as texts, long texts cut to 30 characters
 /// ("contentShort", "courseNameShort", "topicNameShort") and an exam's
-/// "statusText" ("locked" or "open", translated).
+/// "statusText" ("locked" or "open", translated) with its "statusColor".
 class CourseListModel : public RecordListModel<Course> {
  public:
   explicit CourseListModel(QObject* parent = nullptr);
@@ -94,7 +94,8 @@ class CourseController : public RecordController, public TextDialogReadMarker {
   [[nodiscard]] RecordListModelBase* topicExamRows() const { return m_topicExams; }
   [[nodiscard]] RecordListModelBase* todayNoteRows() const { return m_todayNotes; }
   [[nodiscard]] RecordListModelBase* todayExamRows() const { return m_todayExams; }
-  [[nodiscard]] bool topicsLoading() const { return m_topicsLoad.loading(); }
+  /// The topics' load or a topic's deletion runs.
+  [[nodiscard]] bool topicsLoading() const { return m_topicsLoad.loading() || m_topicWork.busy(); }
   [[nodiscard]] const QString& topicsFailureText() const { return m_topicsLoad.failureText(); }
   [[nodiscard]] bool topicsMissing() const { return m_topicsLoad.missing(); }
   [[nodiscard]] bool notesLoading() const { return m_notesLoad.loading(); }
@@ -153,6 +154,11 @@ class CourseController : public RecordController, public TextDialogReadMarker {
   /// Asks first, then deletes the course and reloads the courses.
   [[nodiscard]] QCoro::Task<bool> deleteRecordAsync(QString id) override;
 
+  /// A topic row's delete action: asks first, then deletes the topic and
+  /// reloads the topics of the course last loaded.
+  Q_INVOKABLE void deleteCourseTopic(qint64 topicId);
+  [[nodiscard]] QCoro::Task<bool> deleteCourseTopicAsync(qint64 topicId);
+
   /// Marks the note read, reloads the topic's notes and opens the note's exam.
   void markTopicNoteAsRead(int topicId, int noteId) override;
   [[nodiscard]] QCoro::Task<> markTopicNoteAsReadAsync(qint64 topicId, qint64 noteId);
@@ -193,6 +199,9 @@ class CourseController : public RecordController, public TextDialogReadMarker {
   QVariantList m_durations;
   QString m_selectedDuration;
   SideLoad m_topicsLoad;
+  /// The course whose topics were asked for last: the list a topic's deletion reloads.
+  qint64 m_topicsCourse = 0;
+  BusyCounter m_topicWork;
   SideLoad m_notesLoad;
   SideLoad m_examsLoad;
   SideLoad m_todayLoad;

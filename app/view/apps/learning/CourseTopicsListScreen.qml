@@ -1,11 +1,11 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
 import Norvia
 import Norvia.Core
 
 // The topics of one course ("?s=" the course id, "course-name" its name): each
-// topic's length and dates, with the way to its notes and to its exams.
+// topic's length and dates, with its deletion and the way to its notes and to
+// its exams.
 PageScaffold {
     id: screen
     objectName: "CourseTopicsListScreen"
@@ -38,60 +38,37 @@ PageScaffold {
 
     Component.onCompleted: screen.load()
 
-    MyCard {
+    RecordTableCard {
         objectName: "topicsCard"
-        anchors.fill: parent
-        anchors.leftMargin: Theme.flexSpacing
-        anchors.rightMargin: Theme.flexSpacing
-        paddingAll: 24
-
-        ColumnLayout {
-            width: parent.width
-            height: parent.height
-            spacing: 16
-
-            MyText {
-                objectName: "topicsCourseName"
-                Layout.fillWidth: true
-                text: qsTrId("course") + " : " + screen.courseName
-                fontWeight: 700
+        heading: qsTrId("course") + " : " + screen.courseName
+        headingName: "topicsCourseName"
+        headingWeight: 700
+        model: screen.controller.topics
+        tableName: "topicTable"
+        emptyName: "noTopics"
+        emptyText: qsTrId("no_topics")
+        actionsFirst: true
+        columns: [
+            { "role": "name", "title": qsTrId("topic") },
+            { "role": "durationText", "title": qsTrId("duration_in_days"), "width": 130 },
+            { "role": "startDateText", "title": qsTrId("start_date"), "width": 130 },
+            { "role": "endDateText", "title": qsTrId("end_date"), "width": 130 }
+        ]
+        // The deletion first, then the topic's notes and exams, in words.
+        actions: [
+            { "name": "deleteTopic", "label": qsTrId("delete_topic"), "glyph": "trash2", "color": Theme.contentTheme.danger },
+            { "name": "topicNotes", "label": qsTrId("topic_notes"), "text": true, "color": Theme.primaryColor },
+            { "name": "topicExams", "label": qsTrId("exams"), "text": true, "color": Theme.primaryColor }
+        ]
+        onActionTriggered: (name, row, recordId) => {
+            if (name === "deleteTopic") {
+                screen.controller.deleteCourseTopic(recordId)
+                return
             }
-
-            MyText {
-                objectName: "noTopics"
-                Layout.fillWidth: true
-                Layout.topMargin: 12
-                visible: screen.controller.topics.count === 0
-                text: qsTrId("no_topics")
-                textAlign: "center"
-                muted: true
-            }
-
-            DataTable {
-                objectName: "topicTable"
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                Layout.minimumHeight: 180
-                visible: screen.controller.topics.count > 0
-                model: screen.controller.topics
-                actionsFirst: true
-                columns: [
-                    { "role": "name", "title": qsTrId("topic") },
-                    { "role": "durationText", "title": qsTrId("duration_in_days"), "width": 130 },
-                    { "role": "startDateText", "title": qsTrId("start_date"), "width": 130 },
-                    { "role": "endDateText", "title": qsTrId("end_date"), "width": 130 }
-                ]
-                actions: [
-                    { "name": "topicNotes", "label": qsTrId("show_topic_notes"), "glyph": "file", "color": Theme.primaryColor },
-                    { "name": "topicExams", "label": qsTrId("show_topic_exams"), "glyph": "circleCheck", "color": Theme.contentTheme.success }
-                ]
-                onActionTriggered: (name, row, recordId) => {
-                    const topicName = screen.controller.topics.get(row).name
-                    NavigationService.toNamed(name === "topicNotes"
-                                              ? screen.controller.topicNotesRoute(recordId, topicName)
-                                              : screen.controller.topicExamsRoute(recordId, topicName))
-                }
-            }
+            const topicName = screen.controller.topics.get(row).name
+            NavigationService.toNamed(name === "topicNotes"
+                                      ? screen.controller.topicNotesRoute(recordId, topicName)
+                                      : screen.controller.topicExamsRoute(recordId, topicName))
         }
     }
 }

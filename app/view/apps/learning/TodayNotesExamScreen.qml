@@ -110,7 +110,7 @@ PageScaffold {
                         { "role": "topicName", "title": qsTrId("topic") },
                         { "role": "dayText", "title": qsTrId("day"), "width": 70 },
                         { "role": "examDateText", "title": qsTrId("exam_date"), "width": 120 },
-                        { "role": "statusText", "title": qsTrId("status"), "width": 110 }
+                        { "role": "statusText", "title": qsTrId("status"), "width": 110, "colorRole": "statusColor" }
                     ]
                     actions: [{ "name": "openExam", "label": qsTrId("open_exam"), "glyph": "eye", "color": Theme.primaryColor }]
                     onActionTriggered: (name, row, recordId) => screen.controller.openTodayExam(row)

@@ -75,7 +75,7 @@ PageScaffold {
                 columns: [
                     { "role": "dayText", "title": qsTrId("day"), "width": 80 },
                     { "role": "examDateText", "title": qsTrId("exam_date"), "width": 130 },
-                    { "role": "statusText", "title": qsTrId("status") }
+                    { "role": "statusText", "title": qsTrId("status"), "colorRole": "statusColor" }
                 ]
                 actions: [{ "name": "openExam", "label": qsTrId("open_exam"), "glyph": "eye", "color": Theme.primaryColor }]
                 onActionTriggered: (name, row, recordId) => screen.controller.openTopicExam(row)
