@@ -42,6 +42,7 @@
 #include "support/test_environment.h"
 #include "support/view_harness.h"
 
+#include <QColor>
 #include <QDebug>
 #include <QJsonObject>
 #include <QMetaProperty>
@@ -108,6 +109,59 @@ QString smokeAddress(const RouteEntry& entry) {
   if (path == RoutesName::taskApplicationsPredictions())
     return path + QStringLiteral("?s=") + NavigationService::encodeRouteId(1);
   return path;
+}
+
+/// A colour drawn at an opacity over another, as Qt.tint draws it.
+QRgb smokeTint(QRgb base, const QColor& colour) {
+  if (colour.alpha() == 255) return colour.rgb();
+  if (colour.alpha() == 0) return base;
+  const QColor under = QColor::fromRgba(base);
+  const float a = colour.alphaF();
+  QColor mixed;
+  mixed.setRgbF(colour.redF() * a + under.redF() * (1 - a), colour.greenF() * a + under.greenF() * (1 - a),
+                colour.blueF() * a + under.blueF() * (1 - a), a + (1 - a) * under.alphaF());
+  return mixed.rgb();
+}
+
+/// The colour pairs a route draws on purpose although they contrast less:
+/// the design system's fixed pairs, and on the few pages that show given
+/// colours as they are, those colours on what the page puts under them. The
+/// exams' "open" status is its green on the light card; the utilities and
+/// avatars pages show the palette's colours, their tints and Material's text
+/// colours, in both themes (the cards white and 0xFF1B1B1C).
+QList<ViewHarness::ColourPair> smokeAllowedPairs(const RouteEntry& entry) {
+  QList<ViewHarness::ColourPair> pairs = ViewHarness::paletteFixedPairs();
+  if (entry.path == RoutesName::courseTopicsExams() || entry.path == RoutesName::todayNotesExams())
+    pairs.append({0xFF17A497u, 0xFFFFFFFFu});
+  const bool utilities = entry.path == RoutesName::baseUiUtilities();
+  if (!utilities && entry.path != RoutesName::baseUiAvatars()) return pairs;
+  const QRgb primary = 0xFF275AC5u;
+  const QRgb dark = 0xFF49526Bu;
+  const QList<QRgb> palette{primary,      0xFF6C757Du, 0xFF17A497u, 0xFFD4526Eu, 0xFFFEC20Du,
+                            0xFF33B2DFu, 0xFFFF679Bu, 0xFF815AC5u, 0xFFEBEBF1u, dark};
+  const auto at = [](QRgb colour, qreal alpha) {
+    QColor faded = QColor::fromRgba(colour);
+    faded.setAlphaF(float(alpha));
+    return faded;
+  };
+  for (const QRgb card : {0xFFFFFFFFu, 0xFF1B1B1Cu}) {
+    if (utilities) {
+      // The soft backgrounds: each colour on its tint (the light one in the dark colour).
+      for (const QRgb colour : palette)
+        pairs.append({colour == 0xFFEBEBF1u ? dark : colour, smokeTint(card, at(colour, 0.2))});
+      // White on primary at each opacity.
+      for (const qreal alpha : {1.0, 0.75, 0.5, 0.25, 0.1}) pairs.append({0xFFFFFFFFu, smokeTint(card, at(primary, alpha))});
+      // The text colours on the card.
+      for (const QRgb ink : {0xFF2196F3u, 0xFF448AFFu, 0xFF9E9E9Eu, 0xFF757575u, 0xFF4CAF50u, 0xFF69F0AEu, 0xFFF44336u,
+                             0xFFFF5252u, 0xFFFFFF00u, 0xFF40C4FFu, 0xFFFFFFFFu, 0xFF000000u, 0xFFBDBDBDu})
+        pairs.append({ink, card});
+    } else {
+      // The initials on their colour at alpha 40.
+      for (const QRgb colour : {primary, 0xFF17A497u, 0xFF33B2DFu, 0xFFFEC20Du, 0xFF6C757Du})
+        pairs.append({colour, smokeTint(card, at(colour, 40.0 / 255))});
+    }
+  }
+  return pairs;
 }
 
 /// Fails the running test with its faults, each on a line of its own (the
@@ -390,7 +444,7 @@ class TestRouteSmoke : public QObject {
     if (!QTest::qWaitFor(smokePageLoaded, 20000)) faults << QStringLiteral("still loading after 20 s");
     // The checks wait for the page to be laid out and drawn.
     if (checks & TextFit) faults << pass.view.textFitFaults();
-    if (checks & Contrast) faults << pass.view.contrastFaults();
+    if (checks & Contrast) faults << pass.view.contrastFaults(smokeAllowedPairs(entry));
     if (checks & Names) faults << accessibilityFaults(pass.view.window(), pass.view.currentPage());
     if ((checks & EnglishLeft) && smokeOwnPage(entry)) faults << smokeEnglishLeft(pass.view, pass.gatewayTexts);
     const QStringList messages = ViewHarness::messages();

@@ -6,7 +6,8 @@ import Norvia.Core
 
 // The gallery's avatars page: avatars in the five sizes as square and round
 // pictures, as coloured initials, in other picture shapes and in two
-// overlapping groups. Nothing on it reacts to input.
+// overlapping groups. Nothing on it reacts to input. The initials and the
+// class labels are drawn in their palette colours as they are.
 GalleryPage {
     id: screen
     objectName: "AvatarsScreen"
@@ -21,11 +22,6 @@ GalleryPage {
     function small(n: int): string { return "assets/images/small/small-" + n + ".jpg" }
     // A sample colour at alpha 40 over the card.
     function tint(sample: color): color { return Qt.tint(screen.card, Qt.alpha(sample, 40 / 255)) }
-    // Ink that reads on its background; a muted text starts darker (lighter
-    // on the dark card) so that it still reads once dimmed.
-    function ink(sample: color, background: color, muted: bool): color {
-        return GalleryInk.readable(sample, background, muted ? 6.5 : 4.5)
-    }
 
     title: "Avatars"
 
@@ -33,8 +29,7 @@ GalleryPage {
     component ClassLabel: MyText {
         type: "bodySmall"
         muted: true
-        // Primary, in a shade that still reads on the card once dimmed.
-        color: GalleryInk.readable("#275AC5", Theme.theme.cardColor, 6.5)
+        color: screen.primary
         softWrap: false
     }
     // A row of "Using" and the class label.
@@ -129,7 +124,7 @@ GalleryPage {
                             text: initials.modelData[2]
                             type: "bodySmall"
                             fontWeight: 600
-                            color: screen.ink(initials.modelData[1], initials.fill, false)
+                            color: initials.modelData[1]
                             softWrap: false
                         }
                     }
@@ -163,7 +158,7 @@ GalleryPage {
                             text: roundInitials.modelData[1]
                             type: "bodyMedium"
                             fontWeight: 600
-                            color: screen.ink(screen.secondary, roundInitials.fill, false)
+                            color: screen.secondary
                             softWrap: false
                         }
                     }

@@ -10,8 +10,8 @@ import Norvia.Core
 // opacity; borders added, removed, coloured, thick and faint; corner radii on
 // pictures; text selection; overflow; shadows; and the ways a picture fits
 // its box. Only the first two text-selection paragraphs react (they select).
-// Sample texts on a colour keep the colour's hue but are darkened or lightened
-// where they would not read (GalleryInk).
+// The sample texts are drawn in the very colours they show, however they read
+// on their background: the page is there to show those colours.
 GalleryPage {
     id: screen
     objectName: "UtilitiesScreen"
@@ -28,10 +28,6 @@ GalleryPage {
     // A colour at an opacity over another, as drawn.
     function over(base: color, colour: color, alpha: real): color {
         return Qt.tint(base, Qt.rgba(colour.r, colour.g, colour.b, colour.a * alpha))
-    }
-    // A text colour (with its own alpha) that reads on the background.
-    function ink(colour: color, background: color): color {
-        return GalleryInk.readable(Qt.tint(background, colour), background, 4.6)
     }
 
     component Section: GallerySection {
@@ -202,7 +198,7 @@ GalleryPage {
                 color: screen.over(screen.card, soft.fill, 0.2)
                 label: ".text-" + screen.subtleNames[soft.index] + "-subtle"
                 labelType: "bodySmall"
-                labelColor: screen.ink(soft.modelData === "light" ? Theme.contentTheme.dark : soft.fill, soft.color)
+                labelColor: soft.modelData === "light" ? Theme.contentTheme.dark : soft.fill
             }
         }
     }
@@ -232,7 +228,7 @@ GalleryPage {
                 color: screen.over(screen.card, Theme.contentTheme.primary, translucent.modelData[0])
                 label: translucent.modelData[1]
                 labelWeight: 600
-                labelColor: screen.ink("white", translucent.color)
+                labelColor: "white"
             }
         }
     }
@@ -293,8 +289,7 @@ GalleryPage {
                                 width: parent.width
                                 fontSize: 14
                                 fontWeight: 400
-                                color: sample.modelData[2] ? sample.modelData[1]
-                                                           : screen.ink(sample.modelData[1], sample.under)
+                                color: sample.modelData[1]
                                 text: sample.modelData[0]
                             }
                         }
@@ -338,7 +333,7 @@ GalleryPage {
                     MyText {
                         type: "bodyMedium"
                         fontWeight: 600
-                        color: screen.ink("white", opaque.color)
+                        color: "white"
                         text: opaque.modelData[1]
                     }
                 }
