@@ -510,8 +510,9 @@ void TestModels::pageRowsByInputType() {
   m_gateway->on("GET", kModels, FakeResponse::json(500, QJsonObject{}));
   awaitTask(models->fetchModelsAsync(""));
   QCOMPARE(models->modelCount(), 3);  // a failed load keeps the list
-  // The phrase once: the failure's own text is that phrase, so the status stands for it.
-  QCOMPARE(snacks.messages, QStringList{translated("failed_to_fetch_models") + ": Exception: " + Utils::statusWords(500)});
+  // The phrase once, joined to the failure by one blank (no colon): the
+  // failure's own text is that phrase, so the status stands for it.
+  QCOMPARE(snacks.messages, QStringList{translated("failed_to_fetch_models") + " Exception: " + Utils::statusWords(500)});
 }
 
 // The record pages' tables ask, delete and refuse; here: every row of the id goes.

@@ -153,7 +153,7 @@ QCoro::Task<> ModelsController::fetchModelsAsync(QString scope) {
 QCoro::Task<> ModelsController::loadList() {
   co_await runLoad(
       ModelsService::fetchModelEntries(m_scope), [this](QList<ModelEntry> models) { applyModels(std::move(models)); },
-      translated("failed_to_fetch_models"));
+      FailureWords(translated("failed_to_fetch_models"), QStringLiteral(" ")));
 }
 
 QCoro::Task<> ModelsController::reloadAfterTraining() { co_await loadList(); }

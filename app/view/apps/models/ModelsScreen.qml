@@ -81,20 +81,21 @@ PageScaffold {
         emptyText: qsTrId("no_models")
         actionsFirst: true
         // Every column in sight beside the full menu at 1280 (the table is
-        // 934 wide there): close columns, texts on two lines where they must.
-        columnSpacing: 20
-        minimumFill: 100
+        // 934 wide there), "retrain" in words in every language: close
+        // columns, texts on two lines where they must.
+        columnSpacing: 16
+        minimumFill: 90
         columns: [
             { "role": "name", "title": qsTrId("name"), "width": 140 },
-            { "role": "projectName", "title": qsTrId("project"), "width": 110 },
-            { "role": "framework", "title": qsTrId("framework"), "width": 90 },
+            { "role": "projectName", "title": qsTrId("project"), "width": 100 },
+            { "role": "framework", "title": qsTrId("framework"), "width": 80 },
             { "role": "inputTypeText", "title": qsTrId("input_type"), "width": 70 },
             { "role": "description", "title": qsTrId("description") },
             { "role": "createdAtText", "title": qsTrId("created_at"), "width": 120 }
         ]
         actions: [
             { "name": "downloadModel", "label": qsTrId("download_model"), "glyph": "download", "color": Theme.contentTheme.success },
-            { "name": "retrainModel", "label": qsTrId("retrain_model"), "glyph": "refreshLine", "set": "line", "color": Theme.contentTheme.warning }
+            { "name": "retrainModel", "label": qsTrId("retrain"), "text": true, "color": Theme.contentTheme.warning }
         ]
         deleteAction: "deleteModel"
         deleteLabel: qsTrId("delete_model")
