@@ -8,8 +8,9 @@ import Norvia.Core
 // OverlayDialog (Back and a page that opens close it, the focus goes back to
 // its opener), over a shade; unlike it, it brings no title row, error line or
 // actions: the children are its whole content.
-//   dismissible      a tap outside closes it (default true); Escape and the
-//                    back step always do
+//   dismissible      a tap outside closes it (default true)
+//   escapeCloses     Escape closes it (default true); the back step always
+//                    does
 //   fillColor        the background (default the theme's surface colour)
 //   radius           its corners (default 4)
 //   insets           the dialog area, as {left, top, right, bottom} inside the
@@ -28,6 +29,7 @@ OverlayDialog {
     id: popup
 
     property bool dismissible: true
+    property bool escapeCloses: true
     property color fillColor: Theme.theme.colorScheme.surface
     property real radius: 4
     property var insets: ({ left: 40, top: 24, right: 40, bottom: 24 })
@@ -43,7 +45,8 @@ OverlayDialog {
     // No title row or button box of a dialog's own.
     header: null
     footer: null
-    closePolicy: popup.dismissible ? Popup.CloseOnEscape | Popup.CloseOnPressOutside : Popup.CloseOnEscape
+    closePolicy: (popup.dismissible ? Popup.CloseOnPressOutside : Popup.NoAutoClose)
+                 | (popup.escapeCloses ? Popup.CloseOnEscape : Popup.NoAutoClose)
     padding: 0
     // A dialog's title row is 4 lower than its sides: here every side is alike.
     topPadding: popup.padding

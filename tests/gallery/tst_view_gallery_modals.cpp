@@ -2,7 +2,7 @@
 // is the pop-up on top of the register while open (Back closes it), is named for a screen reader (its heading, or its
 // action) with its controls told apart, and closes by one of its own controls;
 // a tap outside
-// closes every dialog but the static one; the positioned dialogs keep to
+// closes every dialog but the static one, which Escape leaves open too; the positioned dialogs keep to
 // their band; the form dialogs' check boxes start unticked.
 #include "helpers/widgets/popup_register.h"
 #include "route/navigation_service.h"
@@ -130,6 +130,26 @@ class TestViewGalleryModals : public QObject {
       QTRY_VERIFY(m_view->popupGone(builder));
     }
     QCOMPARE(navigation->depth(), m_pageDepth);
+    QCOMPARE(ViewHarness::messages(), QStringList());
+  }
+
+  // The static dialog stays open on Escape as on a tap outside: its close
+  // glyph, "Close" and "Save" close it. Back (Alt+Left), the application's
+  // own navigation, closes it as it closes every dialog, and the page stays.
+  void staticDialogStaysOnEscape() {
+    auto* navigation = NavigationService::instance();
+    QVERIFY(openByTrigger(QStringLiteral("staticModal")));
+    m_view->pressKey(Qt::Key_Escape);
+    QVERIFY(!QTest::qWaitFor([this] { return m_view->popupGone(QStringLiteral("staticModal")); }, 1000));
+    QVERIFY(popup(QStringLiteral("staticModal")) != nullptr);
+    QTest::keyClick(m_view->window(), Qt::Key_Left, Qt::AltModifier);
+    QTRY_VERIFY(m_view->popupGone(QStringLiteral("staticModal")));
+    QCOMPARE(navigation->depth(), m_pageDepth);
+    QCOMPARE(navigation->currentPath(), RoutesName::baseUiModel());
+
+    QVERIFY(openByTrigger(QStringLiteral("staticModal")));
+    QVERIFY(m_view->click(QStringLiteral("modalSave")));
+    QTRY_VERIFY(m_view->popupGone(QStringLiteral("staticModal")));
     QCOMPARE(ViewHarness::messages(), QStringList());
   }
 

@@ -3,8 +3,9 @@ import QtQuick.Layouts
 import Norvia
 import Norvia.Core
 
-// The static dialog: 400 wide, not closed by a tap outside; its close glyph,
-// "Close" and "Save" close it (the page's own dialog).
+// The static dialog: 400 wide, closed neither by a tap outside nor by Escape;
+// its close glyph, "Close" and "Save" close it (the page's own dialog), and
+// Back, the application's own navigation, as it closes every dialog.
 //   filler   the filler text
 GalleryModal {
     id: modal
@@ -13,6 +14,7 @@ GalleryModal {
 
     accessibleName: "Static Modal"
     dismissible: false
+    escapeCloses: false
     minWidth: 400
     maxWidth: 400
 
