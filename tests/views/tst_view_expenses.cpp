@@ -2,9 +2,11 @@
 // table's pager and the empty state beside the charts, and an expense added
 // through the dialog (an amount that is no number refused, the category found
 // by a search that follows the typing a second late, a new sub-category with
-// blanks around it), a refusal that keeps the dialog, and the charts' labels
+// blanks around it), a refusal that keeps the dialog, the charts' labels
 // (the daily line's on all four sides, the pie's titles on the sections they
-// fit); the amount read in the user's language.
+// fit), the amount read in the user's language, and the per-category
+// dialog's table, which scrolls sideways only where its columns cannot stand
+// whole.
 #include "app_constant.h"
 #include "helpers/theme/app_notifier.h"
 #include "helpers/services/localizations/translator.h"
@@ -56,6 +58,8 @@ class TestViewExpenses : public QObject {
   void amountTypedInTheUsersLanguage_data();
   void amountTypedInTheUsersLanguage();
   void chartsLabelEverything();
+  void categoryTableScrollsSidewaysOnlyWhenNarrow_data();
+  void categoryTableScrollsSidewaysOnlyWhenNarrow();
 
  private:
   QQuickItem* anywhere(const QString& name) const { return m_view->find(name); }
@@ -261,6 +265,32 @@ void TestViewExpenses::chartsLabelEverything() {
   for (const QString& title : titles) QVERIFY2(!title.endsWith("\n0.0%"), qPrintable(title));
   QVERIFY(m_view->typeInto("expenseSearch", "zzz"));
   QTRY_VERIFY(pie->property("shownTitles").toStringList().isEmpty());
+}
+
+void TestViewExpenses::categoryTableScrollsSidewaysOnlyWhenNarrow_data() {
+  QTest::addColumn<int>("width");
+  QTest::addColumn<QString>("category");
+  QTest::addColumn<bool>("scrolls");
+  QTest::newRow("1280, expenses") << 1280 << "food" << false;
+  QTest::newRow("1280, none") << 1280 << "transport" << false;
+  QTest::newRow("390") << 390 << "food" << true;
+}
+
+void TestViewExpenses::categoryTableScrollsSidewaysOnlyWhenNarrow() {
+  QFETCH(int, width);
+  QFETCH(QString, category);
+  QFETCH(bool, scrolls);
+  // One transport expense, outside the page's search: none in the dialog.
+  m_view->resize(width, 900);
+  openPage();
+  if (category == QLatin1String("transport")) QVERIFY(m_view->typeInto("expenseSearch", "note 1"));
+  QVERIFY(m_view->clickInSight("expenseLegend:" + category));
+  QVERIFY(m_view->waitForPopup("expenseCategoryDialog"));
+  QVERIFY(m_view->waitForFrame());
+  QQuickItem* table = anywhere("categoryExpenseTable");
+  QCOMPARE(table->property("model").value<QObject*>()->property("count").toInt() > 0, category == QLatin1String("food"));
+  const qreal columns = table->property("contentWidth").toReal();
+  QCOMPARE(columns > table->width() + 0.5, scrolls);
 }
 
 QTEST_MAIN(TestViewExpenses)

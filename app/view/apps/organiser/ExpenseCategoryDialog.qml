@@ -15,9 +15,13 @@ RouteDialog {
     required property ExpenseController controller
 
     heading: dialog.controller.categoryTitle.length > 0 ? dialog.controller.categoryTitle : qsTrId("expenses")
-    width: Math.max(250, Math.min(720, Overlay.overlay ? Overlay.overlay.width - 48 : 720))
+    // As wide as its columns where the window allows: the table scrolls
+    // sideways only when they cannot stand whole.
+    width: Math.max(250, Math.min(categoryTable.tableWidth + dialog.leftPadding + dialog.rightPadding,
+                                  Overlay.overlay ? Overlay.overlay.width - 48 : 720))
 
     ExpenseTable {
+        id: categoryTable
         Layout.fillWidth: true
         pager: dialog.controller.categoryTable
         prefix: "categoryExpense"

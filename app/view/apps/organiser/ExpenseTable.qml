@@ -9,12 +9,14 @@ import Norvia.Core
 //   pager     the ExpensePager (rows and page)
 //   columns   the DataTable's columns
 //   prefix    objectNames: prefix + "Table", "Pager", "Back", "Forward", "PageText"
+//   tableWidth  how wide the table's columns stand (it scrolls sideways when narrower)
 ColumnLayout {
     id: block
 
     required property ExpensePager pager
     required property var columns
     required property string prefix
+    readonly property real tableWidth: table.contentWidth
 
     spacing: 8
 
