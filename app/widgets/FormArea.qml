@@ -37,6 +37,13 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.preferredHeight: area.topPadding + area.bottomPadding + formArea.lines * metrics.height
         enabled: formArea.enabled
+        // The outline is the view's, not the area's: the area may stand a
+        // little taller than the lines it is given, and the view would cut
+        // its outline's foot.
+        background: FieldOutline {
+            focused: area.activeFocus
+            failed: formArea.shownMessage.length > 0
+        }
 
         KitTextArea {
             id: area
@@ -55,10 +62,7 @@ ColumnLayout {
             rightPadding: Math.max(14, scroller.barRoom)
             topPadding: 12
             bottomPadding: 12
-            background: FieldOutline {
-                focused: area.activeFocus
-                failed: formArea.shownMessage.length > 0
-            }
+            background: null
         }
     }
 

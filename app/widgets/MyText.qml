@@ -18,7 +18,10 @@ import Norvia.Core
 //   decoration     "none", "underline", "lineThrough", "overline"
 //   textAlign      "left", "right", "center", "justify", "start", "end"
 //   maxLines       at most this many lines (0: no limit)
-//   overflow       "clip", "ellipsis", "fade" (drawn as clip), "visible"
+//   overflow       "clip", "ellipsis", "fade" (drawn as clip), "visible";
+//                  one line with an ellipsis never wraps: it is cut where
+//                  the line ends, with its "…" (the toolkit's wrapping line
+//                  may drop the rest at a word without one)
 //   softWrap       wrap at the item's width (default true), between words: a
 //                  word wider than the line draws the text smaller (down to
 //                  seven tenths of its size, 10 px at least); one that still
@@ -65,6 +68,8 @@ Item {
     // that of its style, so a row or column that sizes it does not shrink it
     // again. Set by _fit when the line's width or the text's natural width
     // changes, not bound, so the smaller line does not feed its own size.
+    // One line with an ellipsis is laid out as one line, cut at its end.
+    readonly property bool _wraps: root.softWrap && !(root.maxLines === 1 && root.overflow === "ellipsis")
     property int _fitSize: 0
     property bool _elided: false
     property real _styleWidth: 0
@@ -80,7 +85,7 @@ Item {
     // A new size of the style is fitted once the style has settled.
     readonly property int _styleSize: Math.floor(root._style.fontSize)
     on_StyleSizeChanged: MyTextStyle.fitLater(root)
-    onSoftWrapChanged: MyTextStyle.fitLater(root)
+    on_WrapsChanged: MyTextStyle.fitLater(root)
     on_ElidedChanged: {
         if (root._elided && root._tip === null)
             root._tip = Qt.createComponent("ElidedTextTip.qml").createObject(root, { target: root })
@@ -98,7 +103,7 @@ Item {
         const size = root._styleSize
         const natural = root._fitSize > 0 ? label.implicitWidth * size / root._fitSize : label.implicitWidth
         let fitted = size
-        if (root.softWrap && label.width > 0 && natural > label.width + 0.5)
+        if (root._wraps && label.width > 0 && natural > label.width + 0.5)
             fitted = MyTextStyle.fittedPixelSize(root.text, label.font, size,
                                                  Math.max(10, Math.ceil(size * 0.7)), label.width,
                                                  root.textFormat === Text.PlainText)
@@ -125,7 +130,7 @@ Item {
         font.overline: root._style.decoration === "overline"
         lineHeightMode: Text.ProportionalHeight
         lineHeight: root._style.height !== undefined ? root._style.height : 1.0
-        wrapMode: root.softWrap && !root._elided ? Text.Wrap : Text.NoWrap
+        wrapMode: root._wraps && !root._elided ? Text.Wrap : Text.NoWrap
         maximumLineCount: root.maxLines > 0 ? root.maxLines : 2147483647
         elide: root.overflow === "ellipsis" || root._elided ? Text.ElideRight : Text.ElideNone
         clip: root.overflow === "clip" || root.overflow === "fade"

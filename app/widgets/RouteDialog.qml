@@ -65,80 +65,95 @@ OverlayDialog {
     // A reader hears the title, then the first text of the content.
     onAboutToShow: FaceText.describePopup(dialog.contentItem, dialog.heading, FaceText.of(content))
 
-    contentData: ScrollView {
-        id: scroller
-        // Taller than the room the window leaves: the body scrolls, and its
-        // bar stands beside the fields rather than over their edges.
-        readonly property bool scrolls: form.implicitHeight > scroller.height + 0.5
-        readonly property real barRoom: scroller.scrolls ? scroller.ScrollBar.vertical.width : 0
+    contentData: ColumnLayout {
+        id: frame
         anchors.fill: parent
-        clip: true
-        rightPadding: scroller.barRoom
-        // Sized by hand: a scroll view sizes its content by itself only while
-        // it holds one child, and the focus keeper is a second.
-        contentWidth: availableWidth
-        contentHeight: form.implicitHeight
-        implicitHeight: form.implicitHeight
-        // A bar is there only where the body scrolls: an idle one is drawn
-        // clear but still takes the presses on its strip (the buttons' foot,
-        // the fields' right edge). The body never scrolls sideways.
-        ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
-        ScrollBar.vertical.policy: scroller.scrolls ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
+        spacing: 12
 
-        // A field the focus reaches by Tab scrolls into view.
-        KeepFocusInView { flickable: scroller.contentItem as Flickable }
+        ScrollView {
+            id: scroller
+            // Taller than the room the window leaves: the body scrolls, and its
+            // bar stands beside the fields rather than over their edges.
+            readonly property bool scrolls: form.implicitHeight > scroller.height + 0.5
+            readonly property real barRoom: scroller.scrolls ? scroller.ScrollBar.vertical.width : 0
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            rightPadding: scroller.barRoom
+            // Sized by hand: a scroll view sizes its content by itself only while
+            // it holds one child, and the focus keeper is a second.
+            contentWidth: availableWidth
+            contentHeight: form.implicitHeight
+            implicitHeight: form.implicitHeight
+            // A bar is there only where the body scrolls: an idle one is drawn
+            // clear but still takes the presses on its strip (the fields'
+            // right edge). The body never scrolls sideways.
+            ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+            ScrollBar.vertical.policy: scroller.scrolls ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
 
-        ColumnLayout {
-            id: form
-            // The dialog's own width, known before it first opens: the scroll
-            // view gets its size only then, and texts wrapped at a width of
-            // nothing would leave the fields' inner layouts stale.
-            width: dialog.availableWidth - scroller.barRoom
-            spacing: 12
-
-            RowLayout {
-                Layout.fillWidth: true
-                Layout.bottomMargin: 4
-
-                MyText {
-                    objectName: dialog.objectName + "Title"
-                    Layout.fillWidth: true
-                    text: dialog.heading
-                    type: "titleMedium"
-                    fontWeight: 600
-                }
-                MyIcon {
-                    id: closeGlyph
-                    objectName: dialog.objectName + "Close"
-                    // Room for its focus ring inside the scroll view, which clips.
-                    Layout.rightMargin: 4
-                    name: "x"
-                    size: 18
-                    Accessible.role: Accessible.Button
-                    Accessible.ignored: false
-                    // Told apart from a "Close" among the dialog's actions.
-                    Accessible.name: dialog.heading.length > 0 ? qsTrId("close_named").arg(dialog.heading) : qsTrId("close")
-                    function accessiblePressAction(): void { dialog.close() }
-                    activeFocusOnTab: true
-                    Keys.onReturnPressed: dialog.close()
-                    Keys.onEnterPressed: dialog.close()
-                    Keys.onSpacePressed: dialog.close()
-                    FocusRing {}
-                    MouseArea {
-                        anchors.fill: parent
-                        anchors.margins: -6
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: dialog.close()
-                    }
-                }
-            }
+            // A field the focus reaches by Tab scrolls into view.
+            KeepFocusInView { flickable: scroller.contentItem as Flickable }
 
             ColumnLayout {
-                id: content
-                Layout.fillWidth: true
-                enabled: !(dialog.lockWhileBusy && dialog.busy)
+                id: form
+                // The dialog's own width, known before it first opens: the scroll
+                // view gets its size only then, and texts wrapped at a width of
+                // nothing would leave the fields' inner layouts stale.
+                width: dialog.availableWidth - scroller.barRoom
                 spacing: 12
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    Layout.bottomMargin: 4
+
+                    MyText {
+                        objectName: dialog.objectName + "Title"
+                        Layout.fillWidth: true
+                        text: dialog.heading
+                        type: "titleMedium"
+                        fontWeight: 600
+                    }
+                    MyIcon {
+                        id: closeGlyph
+                        objectName: dialog.objectName + "Close"
+                        // Room for its focus ring inside the scroll view, which clips.
+                        Layout.rightMargin: 4
+                        name: "x"
+                        size: 18
+                        Accessible.role: Accessible.Button
+                        Accessible.ignored: false
+                        // Told apart from a "Close" among the dialog's actions.
+                        Accessible.name: dialog.heading.length > 0 ? qsTrId("close_named").arg(dialog.heading) : qsTrId("close")
+                        function accessiblePressAction(): void { dialog.close() }
+                        activeFocusOnTab: true
+                        Keys.onReturnPressed: dialog.close()
+                        Keys.onEnterPressed: dialog.close()
+                        Keys.onSpacePressed: dialog.close()
+                        FocusRing {}
+                        MouseArea {
+                            anchors.fill: parent
+                            anchors.margins: -6
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: dialog.close()
+                        }
+                    }
+                }
+
+                ColumnLayout {
+                    id: content
+                    Layout.fillWidth: true
+                    enabled: !(dialog.lockWhileBusy && dialog.busy)
+                    spacing: 12
+                }
             }
+        }
+
+        // The error line and the actions stand under the body, in sight
+        // however far it scrolls.
+        ColumnLayout {
+            objectName: dialog.objectName + "Foot"
+            Layout.fillWidth: true
+            spacing: 12
 
             FieldMessage {
                 objectName: dialog.objectName + "ErrorLine"
@@ -149,7 +164,7 @@ OverlayDialog {
             RowLayout {
                 Layout.fillWidth: true
                 Layout.topMargin: 8
-                // Room for the buttons' focus rings inside the scroll view, which clips.
+                // Room for the buttons' focus rings inside the dialog.
                 Layout.rightMargin: 4
                 Layout.bottomMargin: 4
                 spacing: 12

@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 Q_IMPORT_QML_PLUGIN(NorviaPlugin)
 
@@ -505,6 +506,37 @@ QString brokenWord(const QQuickItem* text) {
   return {};
 }
 
+/// Whether a text cut on one line with an ellipsis at its end draws that
+/// ellipsis, read from what it draws: the line's painted width is that of
+/// the text's first characters and "…", as laid out in its font, for some
+/// number of them; a line that is as wide as its first words alone was cut
+/// between words with the rest dropped silently (the toolkit does so with a
+/// wrapping text of one line in a font with letter spacing). Texts of
+/// several lines, cut elsewhere than at their end, or drawn as markup are
+/// not read: true.
+bool drawsItsEllipsis(const QQuickItem* text) {
+  if (text->property("lineCount").toInt() != 1 || text->property("elide").toInt() != Qt::ElideRight) return true;
+  const QString shown = text->property("text").toString();
+  if (text->property("textFormat").toInt() == Qt::RichText || Qt::mightBeRichText(shown)) return true;
+  const QFont font = text->property("font").value<QFont>();
+  const qreal drawn = text->property("contentWidth").toReal();
+  const auto width = [&font](const QString& line) {
+    QTextLayout layout(line, font);
+    layout.beginLayout();
+    QTextLine laidOut = layout.createLine();
+    laidOut.setLineWidth(std::numeric_limits<int>::max());
+    layout.endLayout();
+    return laidOut.naturalTextWidth();
+  };
+  const QString ellipsis(QChar(0x2026));
+  for (qsizetype kept = 0; kept <= shown.size(); ++kept) {
+    const qreal cut = width(shown.left(kept) + ellipsis);
+    if (std::abs(cut - drawn) <= 0.5) return true;
+    if (cut > drawn + 50) break;
+  }
+  return false;
+}
+
 }  // namespace
 
 namespace {
@@ -698,6 +730,10 @@ QStringList ViewHarness::textFitFaults() const {
     const qreal ch = text->property("contentHeight").toReal();
     if (truncated && !elided) {
       faults << QStringLiteral("cut (lines dropped without an ellipsis): ") + where;
+      continue;
+    }
+    if (truncated && !drawsItsEllipsis(text)) {
+      faults << QStringLiteral("cut without its ellipsis (the rest dropped at a word): ") + where;
       continue;
     }
     if (!elided && text->clip() && (cw > w + kSlack || ch > h + kSlack)) {

@@ -104,7 +104,8 @@ class ViewHarness {
 
   /// Texts that do not fit, in everything shown in the window (the frame, the
   /// page and the open pop-ups): a text cut without an ellipsis (lines dropped,
-  /// or clipped at its box's edge), a word broken in the middle to wrap a
+  /// or clipped at its box's edge), a line that should end in an ellipsis but
+  /// is drawn without it (read from its painted width), a word broken in the middle to wrap a
   /// text ("Aplicacione/s"), and a text drawn outside its parent (a
   /// MyText's drawn text outside the MyText, or the MyText outside the item
   /// that holds it). One line per fault, naming the text and its items.

@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -12,6 +13,7 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -287,6 +289,79 @@ class TestViewHarness : public QObject {
     QVERIFY(harness.textFitFaults().isEmpty());
     made.reset();
     QCOMPARE(ViewHarness::messages(), QStringList());
+  }
+
+  // A line cut with an ellipsis must draw it: the check reads the drawn line
+  // from its painted width. The toolkit's wrapping text of one line, in a
+  // font with letter spacing (the kit's type scale has some), drops the rest
+  // at a word without its "…" at some widths: the check finds them, and the
+  // kit's text of one line with an ellipsis draws its "…" at every width.
+  void textFitFindsALineCutWithoutItsEllipsis() {
+    TestEnvironment env;
+    env.initStorage();
+    ViewHarness harness;
+    QVERIFY(harness.start(1280, 800));
+    std::unique_ptr<QObject> made = sceneOver(harness, R"(
+      import QtQuick
+      import Norvia
+      Item {
+        z: 100
+        width: 1280; height: 800
+        Flow {
+          anchors.fill: parent
+          Repeater {
+            // Every width from 90 to 319, in two sizes of the type scale.
+            model: 2 * 230
+            Column {
+              id: pair
+              required property int index
+              readonly property int lineWidth: 90 + (pair.index % 230)
+              width: 320
+              MyText {
+                id: kitText
+                objectName: "kit:" + pair.index
+                width: pair.lineWidth
+                maxLines: 1
+                overflow: "ellipsis"
+                type: pair.index < 230 ? "bodyMedium" : "bodySmall"
+                fontWeight: 600
+                text: "Donec id elit non mi porta gravida at eget metus. Maecenas sed diam eget risus varius blandit."
+              }
+              Text {
+                objectName: "plain:" + pair.index
+                width: pair.lineWidth
+                font: kitText.label.font
+                wrapMode: Text.Wrap
+                maximumLineCount: 1
+                elide: Text.ElideRight
+                text: kitText.text
+              }
+            }
+          }
+        }
+      })");
+    QVERIFY(made != nullptr);
+    QVERIFY(harness.waitForFrame());
+    const QStringList cut = harness.textFitFaults().filter(QStringLiteral("cut without its ellipsis"));
+    QVERIFY2(cut.filter(QStringLiteral("kit:")).isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    const QStringList plain = cut.filter(QStringLiteral("plain:"));
+    if (plain.isEmpty()) QSKIP("the toolkit's wrapping line of one line draws its ellipsis at every width");
+    // Each one found is such a line: as wide as its first words alone.
+    for (const QString& fault : plain) {
+      const QString name = fault.section(QLatin1Char('('), -1).section(QLatin1Char(')'), 0, 0).section(QLatin1Char('/'), -1);
+      QQuickItem* text = harness.find(name);
+      QVERIFY2(text != nullptr, qPrintable(fault));
+      QVERIFY(text->property("truncated").toBool());
+      const QFont font = text->property("font").value<QFont>();
+      const QString shown = text->property("text").toString();
+      const QFontMetricsF metrics(font);
+      bool wordsAlone = false;
+      for (qsizetype at = shown.indexOf(QLatin1Char(' ')); at > 0 && !wordsAlone; at = shown.indexOf(QLatin1Char(' '), at + 1))
+        wordsAlone = std::abs(metrics.horizontalAdvance(shown.left(at)) - text->property("contentWidth").toReal()) < 1.5;
+      QVERIFY2(wordsAlone, qPrintable(fault));
+    }
+    made.reset();
+    ViewHarness::clearMessages();
   }
 
   // A warning still there when the harness closes fails the running test;

@@ -248,14 +248,23 @@ GalleryPage {
                         }
                     }
                     MyText {
+                        id: rest
                         Layout.fillWidth: true
                         Layout.preferredWidth: 0
+                        // Room for its ellipsis at least: with less it would
+                        // vanish without a sign that it is there.
+                        Layout.minimumWidth: Math.ceil(dots.advanceWidth)
                         text: "Give it a click if you like"
                         type: "bodySmall"
                         color: linkAlert.ink
                         maxLines: 1
                         softWrap: false
                         overflow: "ellipsis"
+                        TextMetrics {
+                            id: dots
+                            font: rest.label.font
+                            text: "\u2026"
+                        }
                     }
                 }
             }

@@ -36,8 +36,9 @@ MyCard {
     HoverHandler { cursorShape: Qt.PointingHandCursor }
     FocusRing { parent: card; radius: Theme.cardRadius + 3 }
 
-    // The name beside the icon (on two lines when it needs them), the count
-    // under both, across the whole card, so that long counts show whole.
+    // The name beside the icon (on up to three lines when it needs them: a
+    // long name of three words stands whole beside the icon at 1280), the
+    // count under both, across the whole card, so that long counts show whole.
     ColumnLayout {
         width: parent.width
         height: parent.height
@@ -55,7 +56,7 @@ MyCard {
                 type: "bodySmall"
                 fontWeight: 600
                 muted: true
-                maxLines: 2
+                maxLines: 3
                 overflow: "ellipsis"
             }
 
