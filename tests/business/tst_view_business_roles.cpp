@@ -215,7 +215,9 @@ void TestViewBusinessRoles::permissionsThatFailedToLoad() {
     m_view->pressKey(Qt::Key_Escape);
     QTRY_VERIFY(m_view->popupGone("roleDialog"));
     QVERIFY(m_view->click(anywhere("permissionsFailure")->findChild<QQuickItem*>("pageRetry")));
-    QTRY_VERIFY(!shown(anywhere("permissionsFailure")));
+    // The page's spinner stands in its place while the catalogue loads.
+    QTRY_VERIFY(shown(anywhere("createRoleButton")) && !shown(m_view->findInPage("pageSpinner")));
+    QVERIFY(!shown(anywhere("permissionsFailure")));
     QVERIFY(m_view->click("createRoleButton"));
     QVERIFY(m_view->waitForPopup("roleDialog"));
   } else {
