@@ -10,6 +10,7 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFont>
+#include <QKeyEvent>
 #include <QMutex>
 #include <QPointer>
 #include <QQmlComponent>
@@ -303,6 +304,16 @@ void ViewHarness::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
   settle(20);
 }
 
+void ViewHarness::sendKey(QEvent::Type type, Qt::Key key, ulong at, bool autoRepeat) {
+  const QString text = key == Qt::Key_Space ? QStringLiteral(" ")
+                       : key == Qt::Key_Return || key == Qt::Key_Enter ? QStringLiteral("\r")
+                                                                     : QString();
+  QKeyEvent event(type, key, Qt::NoModifier, text, autoRepeat);
+  event.setTimestamp(at);
+  QCoreApplication::sendEvent(m_window.get(), &event);
+  QCoreApplication::processEvents();
+}
+
 namespace {
 bool hasShownRing(const QQuickItem* item, int depth = 0) {
   if (item == nullptr || depth > 6) return false;
@@ -352,6 +363,20 @@ QList<QObject*> ViewHarness::popups(const QString& objectName) const {
   QList<QObject*> found = m_window->contentItem()->findChildren<QObject*>(objectName);
   if (QQuickItem* rootItem = root()) found += rootItem->findChildren<QObject*>(objectName);
   return found;
+}
+
+QStringList ViewHarness::popupComplaints(const QString& objectName) const {
+  QStringList said;
+  for (QObject* each : popups(objectName)) {
+    (void)firstItem(each->property("contentItem").value<QQuickItem*>(), [&said](QQuickItem* item) {
+      const QString name = item->objectName();
+      if ((name.endsWith(QLatin1String("Error")) || name.endsWith(QLatin1String("ErrorLine"))) && shown(item) &&
+          !textOf(item).isEmpty())
+        said << name + QStringLiteral(": ") + textOf(item);
+      return false;
+    });
+  }
+  return said;
 }
 
 bool ViewHarness::popupOpen(const QString& objectName) const {

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QColor>
+#include <QEvent>
 #include <QObject>
 #include <Qt>
 #include <QString>
@@ -74,6 +75,11 @@ class ViewHarness {
   bool typeInto(const QString& objectName, const QString& text);
   /// Presses a key (with modifiers) in the window.
   void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  /// Sends one key event (a press or a release of Return, Enter or Space) to
+  /// the window at a time of the events' clock of the test's own (QTest
+  /// stamps its keys by a clock a test cannot set), flagged as the key's
+  /// repeat or not, and handles what it queued.
+  void sendKey(QEvent::Type type, Qt::Key key, ulong at, bool autoRepeat = false);
 
   /// Presses Tab until the keyboard focus is on the item of this objectName
   /// (or inside it); false when it is not reached within `maxPresses`. Every
@@ -86,6 +92,9 @@ class ViewHarness {
 
   /// Pop-ups (dialogs, menus) of this objectName, open or not.
   [[nodiscard]] QList<QObject*> popups(const QString& objectName) const;
+  /// The messages shown in such pop-ups: their error lines and their fields'
+  /// messages (items named "…Error" or "…ErrorLine"), each as "name: text".
+  [[nodiscard]] QStringList popupComplaints(const QString& objectName) const;
   /// Whether such a pop-up is open, its opening transition done.
   [[nodiscard]] bool popupOpen(const QString& objectName) const;
   /// Whether every such pop-up is closed, its closing transition done: until

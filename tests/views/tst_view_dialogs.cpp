@@ -347,15 +347,9 @@ void dialogTableTripleClick(QQuickWindow* window, QPoint at) {
 /// A key pressed and let go on the control with the focus, at a time of the
 /// events' clock of its own (key events are stamped by a clock QTest does
 /// not let a test set).
-void dialogTableKey(QQuickWindow* window, Qt::Key key, ulong at) {
-  const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : key == Qt::Key_Return ? QStringLiteral("\r") : QString();
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-  press.setTimestamp(at);
-  QCoreApplication::sendEvent(window, &press);
-  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-  release.setTimestamp(at + 20);
-  QCoreApplication::sendEvent(window, &release);
-  QCoreApplication::processEvents();
+void dialogTableKey(ViewHarness* view, Qt::Key key, ulong at) {
+  view->sendKey(QEvent::KeyPress, key, at);
+  view->sendKey(QEvent::KeyRelease, key, at + 20);
 }
 
 /// The time of the first of two keys pressed as a hand presses them twice:
@@ -364,22 +358,6 @@ ulong dialogTableKeyTime() {
   static ulong at = 1;
   at += 2000;
   return at;
-}
-
-/// Messages shown in an open pop-up: its error line and its fields' messages.
-QStringList dialogTableComplaints(const ViewHarness* view, const QString& popup) {
-  QStringList said;
-  for (QObject* each : view->popups(popup)) {
-    auto* content = each->property("contentItem").value<QQuickItem*>();
-    (void)ViewHarness::firstItem(content, [&said](QQuickItem* item) {
-      const QString name = item->objectName();
-      if ((name.endsWith(QLatin1String("Error")) || name.endsWith(QLatin1String("ErrorLine"))) && shown(item) &&
-          !textOf(item).isEmpty())
-        said << name + QStringLiteral(": ") + textOf(item);
-      return false;
-    });
-  }
-  return said;
 }
 
 /// The text a field of the kit shows ("xField" shows "xText"); empty for
@@ -567,7 +545,7 @@ bool TestViewDialogs::run(const QString& step) {
       qWarning("%s on %s leaves %s closed", qPrintable(verb), qPrintable(target), qPrintable(popup));
       return false;
     }
-    const QStringList said = dialogTableComplaints(view, popup);
+    const QStringList said = view->popupComplaints(popup);
     QStringList sent;
     for (const RecordedRequest& request : m_world->server.requests().mid(sentBefore)) {
       if (request.method != QLatin1String("GET")) sent << request.method + QLatin1Char(' ') + request.path;
@@ -601,10 +579,10 @@ bool TestViewDialogs::run(const QString& step) {
     // through its queue so): it meets what the first opened, open.
     const auto twice = [&] {
       const ulong at = dialogTableKeyTime();
-      dialogTableKey(view->window(), key, at);
+      dialogTableKey(view, key, at);
       if (!popup.isEmpty()) (void)view->waitForPopup(popup);
       (void)view->waitForFrame();
-      dialogTableKey(view->window(), key, at + 80);
+      dialogTableKey(view, key, at + 80);
     };
     if (popup.isEmpty()) {
       twice();
@@ -726,7 +704,7 @@ void TestViewDialogs::lastActionInSightAndTakenOnce() {
   const ulong keyAt = dialogTableKeyTime();
   if (key != Qt::Key_unknown) {
     if (dialog.dialog.isEmpty()) QVERIFY2(view->tabTo(dialog.last), "the action cannot be reached by Tab");
-    dialogTableKey(view->window(), key, keyAt);
+    dialogTableKey(view, key, keyAt);
   } else {
     QTest::mouseClick(view->window(), Qt::LeftButton, {}, at);
   }
@@ -786,7 +764,7 @@ void TestViewDialogs::lastActionInSightAndTakenOnce() {
   // that they never make one), and a third as far behind it; or the key
   // again, 80 ms after the first.
   if (key != Qt::Key_unknown) {
-    dialogTableKey(view->window(), key, keyAt + 80);
+    dialogTableKey(view, key, keyAt + 80);
   } else {
     QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval - 100;
     QTest::mouseClick(view->window(), Qt::LeftButton, {}, at);

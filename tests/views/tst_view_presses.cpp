@@ -15,8 +15,6 @@
 #include "support/test_environment.h"
 #include "support/view_harness.h"
 
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -24,16 +22,6 @@
 #include <memory>
 
 namespace {
-
-/// A key event sent to the window at a time of its own on the events' clock
-/// (QTest stamps its keys by a clock a test cannot set).
-void pressesKey(QQuickWindow* window, QEvent::Type type, Qt::Key key, ulong at, bool autoRepeat = false) {
-  const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
-  QKeyEvent event(type, key, Qt::NoModifier, text, autoRepeat);
-  event.setTimestamp(at);
-  QCoreApplication::sendEvent(window, &event);
-  QCoreApplication::processEvents();
-}
 
 /// A time on the events' clock for a key's first press, far from any other
 /// key's, so that its repeats make a sequence of their own.
@@ -50,18 +38,18 @@ ulong pressesKeyTime() {
 /// press with no release between, not flagged ("no release"). The first
 /// repeat comes 700 ms after the first press, the next 40 ms later; then
 /// the key is let go.
-void pressesRepeat(QQuickWindow* window, Qt::Key key, ulong at, const QString& repeat) {
+void pressesRepeat(ViewHarness* view, Qt::Key key, ulong at, const QString& repeat) {
   for (const ulong after : {700UL, 740UL}) {
     if (repeat == QLatin1String("flagged")) {
-      pressesKey(window, QEvent::KeyPress, key, at + after, true);
+      view->sendKey(QEvent::KeyPress, key, at + after, true);
     } else if (repeat == QLatin1String("pair")) {
-      pressesKey(window, QEvent::KeyRelease, key, at + after);
-      pressesKey(window, QEvent::KeyPress, key, at + after);
+      view->sendKey(QEvent::KeyRelease, key, at + after);
+      view->sendKey(QEvent::KeyPress, key, at + after);
     } else {
-      pressesKey(window, QEvent::KeyPress, key, at + after);
+      view->sendKey(QEvent::KeyPress, key, at + after);
     }
   }
-  pressesKey(window, QEvent::KeyRelease, key, at + 760);
+  view->sendKey(QEvent::KeyRelease, key, at + 760);
 }
 
 /// A click in the middle of an item, at once (no wait for it to settle).
@@ -94,8 +82,6 @@ class TestViewPresses : public QObject {
   bool choose(const QString& dropDown, const QString& entry);
   /// The non-GET requests sent since the log was cleared.
   [[nodiscard]] QStringList changes() const;
-  /// The messages an open pop-up shows: its error line, its fields' messages.
-  [[nodiscard]] QStringList complaints(const QString& popup) const;
 
   TestEnvironment m_env;
   FakeGateway m_server;
@@ -151,20 +137,6 @@ QStringList TestViewPresses::changes() const {
   return sent;
 }
 
-QStringList TestViewPresses::complaints(const QString& popup) const {
-  QStringList said;
-  for (QObject* each : m_view->popups(popup)) {
-    (void)ViewHarness::firstItem(each->property("contentItem").value<QQuickItem*>(), [&said](QQuickItem* item) {
-      const QString name = item->objectName();
-      if ((name.endsWith(QLatin1String("Error")) || name.endsWith(QLatin1String("ErrorLine"))) && shown(item) &&
-          !textOf(item).isEmpty())
-        said << name + QStringLiteral(": ") + textOf(item);
-      return false;
-    });
-  }
-  return said;
-}
-
 // Return or Space held on Predict, on "Create project" and on a project's
 // edit button. The first press sends the prediction (its answer is in, and
 // the button free again, before the repeats come) or opens the dialog, whose
@@ -211,9 +183,8 @@ void TestViewPresses::heldKeyPressesOnce() {
   QVERIFY(m_view->waitForFrame());
   m_server.clearRequests();
 
-  QQuickWindow* window = m_view->window();
   const ulong at = pressesKeyTime();
-  pressesKey(window, QEvent::KeyPress, Qt::Key(key), at);
+  m_view->sendKey(QEvent::KeyPress, Qt::Key(key), at);
   if (predicts) {
     QTRY_COMPARE(changes(), QStringList{QStringLiteral("POST /api/model-hub/predictions/")});
     QTRY_VERIFY(!shown(m_view->find(QStringLiteral("predictSpinner"))));
@@ -225,7 +196,7 @@ void TestViewPresses::heldKeyPressesOnce() {
   QVERIFY(m_view->waitForFrame());
   const QString nameBefore = textOf(m_view->find(QStringLiteral("projectNameField")));
 
-  pressesRepeat(window, Qt::Key(key), at, repeat);
+  pressesRepeat(m_view.get(), Qt::Key(key), at, repeat);
   ViewHarness::settle(100);
   QVERIFY(m_view->waitForFrame());
   if (predicts) {
@@ -235,14 +206,14 @@ void TestViewPresses::heldKeyPressesOnce() {
   }
   QCOMPARE(changes(), QStringList());
   QVERIFY(m_view->popupOpen(QStringLiteral("projectDialog")));
-  QCOMPARE(complaints(QStringLiteral("projectDialog")), QStringList());
+  QCOMPARE(m_view->popupComplaints(QStringLiteral("projectDialog")), QStringList());
   QCOMPARE(textOf(m_view->find(QStringLiteral("projectNameField"))), nameBefore);
   // The next press of the key, let go first, is delivered: Return in the
   // name field saves (or says what is missing).
   if (key == Qt::Key_Return) {
-    pressesKey(window, QEvent::KeyPress, Qt::Key_Return, at + 2000);
-    pressesKey(window, QEvent::KeyRelease, Qt::Key_Return, at + 2050);
-    QTRY_VERIFY(!changes().isEmpty() || !complaints(QStringLiteral("projectDialog")).isEmpty());
+    m_view->sendKey(QEvent::KeyPress, Qt::Key_Return, at + 2000);
+    m_view->sendKey(QEvent::KeyRelease, Qt::Key_Return, at + 2050);
+    QTRY_VERIFY(!changes().isEmpty() || !m_view->popupComplaints(QStringLiteral("projectDialog")).isEmpty());
   }
 }
 
@@ -260,8 +231,8 @@ void TestViewPresses::heldSpaceTypesInItsField() {
   QVERIFY(m_view->typeInto(QStringLiteral("predictionTextField"), QStringLiteral("a")));
   const QString before = textOf(m_view->find(QStringLiteral("predictionTextField")));
   const ulong at = pressesKeyTime();
-  pressesKey(m_view->window(), QEvent::KeyPress, Qt::Key_Space, at);
-  pressesRepeat(m_view->window(), Qt::Key_Space, at, repeat);
+  m_view->sendKey(QEvent::KeyPress, Qt::Key_Space, at);
+  pressesRepeat(m_view.get(), Qt::Key_Space, at, repeat);
   QTRY_COMPARE(textOf(m_view->find(QStringLiteral("predictionTextField"))), before + QStringLiteral("   "));
 }
 
@@ -306,7 +277,7 @@ void TestViewPresses::clickRightAfterAPopupCloses() {
   QVERIFY(m_view->waitForPopup(QStringLiteral("projectDialog")));
   QTRY_COMPARE(textOf(m_view->find(QStringLiteral("projectDialogTitle"))), QStringLiteral("Add project"));
   QVERIFY(m_view->waitForFrame());
-  QCOMPARE(complaints(QStringLiteral("projectDialog")), QStringList());
+  QCOMPARE(m_view->popupComplaints(QStringLiteral("projectDialog")), QStringList());
 }
 
 // The colour dialog of /forms/basic_element closed by Escape, and 50 ms later
@@ -334,48 +305,51 @@ void TestViewPresses::fieldClickedAsADialogClosesTakesTheKeys() {
 
 // A menu open over the page, then Back as a keyboard gives it: Alt pressed
 // alone first, then Left, then both let go. The menu closes; the page stays.
-// Every toolkit menu of the pages, the kit's menus and a dialog alike.
+// Every toolkit menu of the pages, the kit's menus, a drop-down, a dialog,
+// and a date picker over its dialog (which stays) alike.
 void TestViewPresses::oneBackClosesTheMenuOnly_data() {
   QTest::addColumn<QString>("route");
-  QTest::addColumn<QString>("opener");
-  QTest::newRow("kanban card") << "/kanbanBoard" << "cardMenuButton:ios App home page";
-  QTest::newRow("menu button") << "/email/inbox" << "folderMenu";
-  QTest::newRow("widget card") << "/widgets" << "TransactionsMenu";
-  QTest::newRow("selectable paragraph") << "/base_ui/utilities" << "right:QQuickTextEdit";
-  QTest::newRow("account menu") << "/projects" << "accountMenu";
-  QTest::newRow("language menu") << "/projects" << "languageMenu";
-  QTest::newRow("drop-down") << "/predictions/text" << "predictionModelField";
-  QTest::newRow("dialog") << "/projects" << "createProjectButton";
+  QTest::addColumn<QStringList>("openers");
+  QTest::newRow("kanban card") << "/kanbanBoard" << QStringList{"cardMenuButton:ios App home page"};
+  QTest::newRow("menu button") << "/email/inbox" << QStringList{"folderMenu"};
+  QTest::newRow("widget card") << "/widgets" << QStringList{"TransactionsMenu"};
+  QTest::newRow("selectable paragraph") << "/base_ui/utilities" << QStringList{"right:QQuickTextEdit"};
+  QTest::newRow("account menu") << "/projects" << QStringList{"accountMenu"};
+  QTest::newRow("language menu") << "/projects" << QStringList{"languageMenu"};
+  QTest::newRow("drop-down") << "/predictions/text" << QStringList{"predictionModelField"};
+  QTest::newRow("dialog") << "/projects" << QStringList{"createProjectButton"};
+  QTest::newRow("date picker") << "/courses" << QStringList{"createCourseButton", "courseStartField"};
 }
 
 void TestViewPresses::oneBackClosesTheMenuOnly() {
   QFETCH(QString, route);
-  QFETCH(QString, opener);
-  const bool rightClick = opener.startsWith(QLatin1String("right:"));
-  if (rightClick) {
-    NavigationService::instance()->toTopLevel(route);
-    QTRY_COMPARE(NavigationService::instance()->currentPath(), route);
-    QVERIFY(m_view->waitForFrame());
-  } else {
-    open(route, opener);
-  }
-  const int pages = NavigationService::instance()->depth();
-  QQuickItem* item = nullptr;
-  if (rightClick) {
-    const QByteArray type = opener.mid(6).toLatin1();
-    item = ViewHarness::firstItem(m_view->currentPage(),
-                                  [&type](QQuickItem* each) { return each->inherits(type.constData()) && shown(each); });
-    QVERIFY(item != nullptr);
-    QVERIFY(m_view->scrollIntoSight(item));
-    pressesClickNow(m_view->window(), item, Qt::RightButton);
-  } else {
-    item = m_view->find(opener);
-    QVERIFY(m_view->scrollIntoSight(item));
-    QVERIFY(m_view->click(item));
-  }
-  QTRY_COMPARE(PopupRegister::instance()->count(), 1);
-  QTRY_VERIFY(PopupRegister::instance()->top()->property("opened").toBool());
+  QFETCH(QStringList, openers);
+  NavigationService::instance()->toTopLevel(route);
+  QTRY_COMPARE(NavigationService::instance()->currentPath(), route);
   QVERIFY(m_view->waitForFrame());
+  const int pages = NavigationService::instance()->depth();
+  for (const QString& opener : openers) {
+    const int open = PopupRegister::instance()->count();
+    if (opener.startsWith(QLatin1String("right:"))) {
+      // A context menu, opened by the right button on what it belongs to.
+      const QByteArray type = opener.mid(6).toLatin1();
+      QQuickItem* item = ViewHarness::firstItem(
+          m_view->currentPage(), [&type](QQuickItem* each) { return each->inherits(type.constData()) && shown(each); });
+      QVERIFY(item != nullptr);
+      QVERIFY(m_view->scrollIntoSight(item));
+      pressesClickNow(m_view->window(), item, Qt::RightButton);
+    } else {
+      QQuickItem* item = nullptr;
+      QTRY_VERIFY(shown(item = m_view->find(opener)));
+      QVERIFY(m_view->scrollIntoSight(item));
+      QVERIFY(m_view->click(item));
+    }
+    QTRY_COMPARE(PopupRegister::instance()->count(), open + 1);
+    QTRY_VERIFY(PopupRegister::instance()->top()->property("opened").toBool());
+    QVERIFY(m_view->waitForFrame());
+  }
+  const int open = PopupRegister::instance()->count();
+  const QObject* newest = PopupRegister::instance()->top();
 
   QQuickWindow* window = m_view->window();
   QTest::keyPress(window, Qt::Key_Alt);
@@ -383,7 +357,9 @@ void TestViewPresses::oneBackClosesTheMenuOnly() {
   QTest::keyPress(window, Qt::Key_Left, Qt::AltModifier);
   QTest::keyRelease(window, Qt::Key_Left, Qt::AltModifier);
   QTest::keyRelease(window, Qt::Key_Alt);
-  QTRY_COMPARE(PopupRegister::instance()->count(), 0);
+  QTRY_COMPARE(PopupRegister::instance()->count(), open - 1);
+  QVERIFY(PopupRegister::instance()->top() != newest);
+  if (open > 1) QVERIFY(PopupRegister::instance()->top()->property("opened").toBool());
   ViewHarness::settle(100);
   QCOMPARE(NavigationService::instance()->currentPath(), route);
   QCOMPARE(NavigationService::instance()->depth(), pages);
