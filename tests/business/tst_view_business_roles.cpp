@@ -214,8 +214,11 @@ void TestViewBusinessRoles::permissionsThatFailedToLoad() {
   if (retryOnPage) {
     m_view->pressKey(Qt::Key_Escape);
     QTRY_VERIFY(m_view->popupGone("roleDialog"));
+    const int before = m_gateway->count("GET", kRolesPagePermissions);
     QVERIFY(m_view->click(anywhere("permissionsFailure")->findChild<QQuickItem*>("pageRetry")));
-    // The page's spinner stands in its place while the catalogue loads.
+    // The page's spinner stands in its place while the catalogue loads (on a
+    // busy machine the load may not have begun when the click returns).
+    QTRY_VERIFY(m_gateway->count("GET", kRolesPagePermissions) > before);
     QTRY_VERIFY(shown(anywhere("createRoleButton")) && !shown(m_view->findInPage("pageSpinner")));
     QVERIFY(!shown(anywhere("permissionsFailure")));
     QVERIFY(m_view->click("createRoleButton"));
