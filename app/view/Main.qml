@@ -69,6 +69,9 @@ FocusScope {
         active: !root.signInFrame && !root.wholeWindow && NavigationService.depth > 0
     }
 
+    // Whatever the keys reach comes into view, in every view that scrolls it.
+    KeepFocusInView {}
+
     // Snack bars and the shared dialogs asked for from C++.
     AppOverlays {
         anchors.fill: parent

@@ -139,8 +139,6 @@ Item {
             visible: sideways.contentWidth > sideways.width
             policy: ScrollBar.AlwaysOn
         }
-        // A cell's control Tab reaches beyond the side comes into view.
-        KeepFocusInView { flickable: sideways }
 
         Rectangle {
             objectName: "tableHeading"

@@ -81,7 +81,7 @@ OverlayDialog {
             clip: true
             rightPadding: scroller.barRoom
             // Sized by hand: a scroll view sizes its content by itself only while
-            // it holds one child, and the focus keeper is a second.
+            // it holds one child.
             contentWidth: availableWidth
             contentHeight: form.implicitHeight
             implicitHeight: form.implicitHeight
@@ -90,9 +90,6 @@ OverlayDialog {
             // right edge). The body never scrolls sideways.
             ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
             ScrollBar.vertical.policy: scroller.scrolls ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
-
-            // A field the focus reaches by Tab scrolls into view.
-            KeepFocusInView { flickable: scroller.contentItem as Flickable }
 
             ColumnLayout {
                 id: form

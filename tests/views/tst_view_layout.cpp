@@ -78,6 +78,69 @@ class TestViewLayout : public QObject {
     QVERIFY2(ViewHarness::messages().isEmpty(), qPrintable(ViewHarness::messages().join('\n')));
   }
 
+  // Tab through the left menu: every entry it stops on lies in the part of
+  // the menu the window shows (not under the top bar, not below the window's
+  // edge), the menu scrolling with the keys: from its top, from its end, and
+  // in the small form's drawer.
+  void tabKeepsEachMenuEntryInSight_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("scrolledToItsEnd");
+    QTest::newRow("1280×720, the menu at its top") << 1280 << false;
+    QTest::newRow("1280×720, the menu scrolled to its end") << 1280 << true;
+    QTest::newRow("390×720, the drawer") << 390 << false;
+  }
+  void tabKeepsEachMenuEntryInSight() {
+    QFETCH(int, width);
+    QFETCH(bool, scrolledToItsEnd);
+    startSignedIn(width, 720);
+    const bool drawn = width < 769;
+    QQuickItem* menu = nullptr;
+    if (drawn) {
+      QObject* drawer = m_view->popups("leftDrawer").value(0);
+      QVERIFY(m_view->click(m_view->find("drawerButton")));
+      QTRY_VERIFY(drawer->property("opened").toBool());
+      menu = drawer->property("contentItem").value<QQuickItem*>();
+    } else {
+      menu = m_view->find("leftBar");
+    }
+    QVERIFY(menu != nullptr);
+    QQuickItem* scroller = ViewHarness::firstItem(menu, [](QQuickItem* item) { return item->inherits("QQuickFlickable"); });
+    QVERIFY(scroller != nullptr);
+    QVERIFY2(scroller->property("contentHeight").toReal() > scroller->height(), "the menu does not scroll");
+    if (scrolledToItsEnd) scroller->setProperty("contentY", scroller->property("contentHeight").toReal() - scroller->height());
+    QVERIFY(m_view->waitForFrame());
+
+    // What of the menu shows: inside the window, below the top bar.
+    QRectF shows = menu->mapRectToScene(QRectF(0, 0, menu->width(), menu->height())) &
+                   QRectF(0, 0, m_view->window()->width(), m_view->window()->height());
+    if (QQuickItem* bar = m_view->find("topBar"); shown(bar)) shows.setTop(bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height())).bottom());
+    const auto inMenu = [menu](const QQuickItem* item) {
+      for (const QQuickItem* at = item; at != nullptr; at = at->parentItem())
+        if (at == menu) return true;
+      return false;
+    };
+    const auto showsWhole = [&shows](const QQuickItem* item) {
+      return shows.contains(item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).adjusted(0.5, 0.5, -0.5, -0.5));
+    };
+    // Into the menu (the drawer opens with its first entry focused), then
+    // through every entry until the keys leave it or come round.
+    int presses = 0;
+    while (!drawn && !inMenu(m_view->window()->activeFocusItem()) && presses++ < 200) m_view->pressKey(Qt::Key_Tab);
+    QQuickItem* first = m_view->window()->activeFocusItem();
+    QVERIFY(inMenu(first));
+    QStringList met;
+    QStringList faults;
+    for (QQuickItem* focused = first; inMenu(focused) && met.size() < 80;) {
+      met << focused->objectName();
+      if (!QTest::qWaitFor([&] { return showsWhole(focused); }, 3000)) faults << focused->objectName();
+      m_view->pressKey(Qt::Key_Tab);
+      focused = m_view->window()->activeFocusItem();
+      if (focused == first) break;
+    }
+    QVERIFY2(met.size() >= 15, qPrintable(met.join(' ')));
+    QVERIFY2(faults.isEmpty(), qPrintable("out of sight: " + faults.join(' ')));
+  }
+
   void smallLayoutMenuIsADrawer() {
     startSignedIn(600, 800);
     QObject* drawer = m_view->popups("leftDrawer").value(0);

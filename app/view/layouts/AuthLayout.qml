@@ -33,6 +33,4 @@ Flickable {
         width: authLayout.width - 2 * authLayout.sideInset
         height: authLayout.height - 2 * authLayout.ringRoom
     }
-
-    KeepFocusInView { flickable: authLayout }
 }

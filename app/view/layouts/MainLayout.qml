@@ -35,6 +35,4 @@ Flickable {
         width: layout.width
         height: childrenRect.height
     }
-
-    KeepFocusInView { flickable: layout }
 }

@@ -93,8 +93,6 @@ Item {
         ScrollBar.horizontal: ScrollBar {
             policy: flick.contentWidth > flick.width ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
         }
-        // A card Tab reaches in a column beyond the edge comes into view.
-        KeepFocusInView { flickable: flick }
 
         Row {
             id: lane

@@ -122,8 +122,6 @@ PageScaffold {
         }
     }
 
-    KeepFocusInView { flickable: catalogue }
-
     // Measures the buttons' words, in their type.
     MyText {
         id: chipProbe

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QRectF>
+
+/// Brings an item into view in every view that scrolls it: the page, a
+/// dialog's body, a list, a table scrolled sideways, the left menu. The
+/// window's focus keeper (KeepFocusInView) calls it for each control the keys
+/// reach, and a form for a field whose message it shows.
+///
+/// Each Flickable that holds the item in its content, innermost first, is
+/// scrolled just far enough that the item and `margin` around it lie in its
+/// visible part (its top, for an item taller than the view that is out of it
+/// altogether); an item already in view moves nothing. A view the
+/// application positions itself (not `interactive`, such as a pager that
+/// slides from page to page) is left where it is.
+class FocusInView : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_SINGLETON
+
+ public:
+  [[nodiscard]] static FocusInView* instance();
+  static FocusInView* create(QQmlEngine*, QJSEngine*);
+
+  /// Brings `item` into view; whether any view moved.
+  Q_INVOKABLE bool reveal(QQuickItem* item, qreal margin = 16) const;
+  /// Brings a part of `item` (in its coordinates) into view: the place of a
+  /// row built only once it is in sight.
+  Q_INVOKABLE bool revealArea(QQuickItem* item, const QRectF& area, qreal margin = 16) const;
+  /// The focus moved to `item`: once it has settled (a click makes its focus
+  /// quiet only after the window has moved it), brings it into view, unless
+  /// it still has the focus in answer to a click (FocusReturn.quietItem),
+  /// which lands where the user clicked.
+  Q_INVOKABLE void focusMoved(QQuickItem* item, qreal margin = 16);
+  /// Brings `item` into view now and again once the window has laid it out
+  /// anew: a field whose message has just come grows only then.
+  Q_INVOKABLE void revealLaidOut(QQuickItem* item, qreal margin = 16);
+
+ private:
+  explicit FocusInView(QObject* parent = nullptr);
+};
