@@ -62,13 +62,12 @@ ColumnLayout {
     spacing: 6
     Layout.fillWidth: true
 
-    Component.onCompleted: {
-        if (dateField.validator) {
-            dateField.validator.mountField(dateField.fieldName)
-            dateField.validator.setValue(dateField.fieldName, dateField.value)
-        }
+    FieldMount {
+        validator: dateField.validator
+        fieldName: dateField.fieldName
+        item: dateField
     }
-    Component.onDestruction: if (dateField.validator) dateField.validator.unmountField(dateField.fieldName)
+    Component.onCompleted: if (dateField.validator) dateField.validator.setValue(dateField.fieldName, dateField.value)
     onValueChanged: if (dateField.validator) dateField.validator.setValue(dateField.fieldName, dateField.value)
 
     MyText {

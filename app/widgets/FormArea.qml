@@ -29,8 +29,11 @@ ColumnLayout {
     spacing: 6
     Layout.fillWidth: true
 
-    Component.onCompleted: if (formArea.validator) formArea.validator.mountField(formArea.fieldName)
-    Component.onDestruction: if (formArea.validator) formArea.validator.unmountField(formArea.fieldName)
+    FieldMount {
+        validator: formArea.validator
+        fieldName: formArea.fieldName
+        item: formArea
+    }
 
     KitScrollView {
         id: scroller

@@ -43,8 +43,11 @@ ColumnLayout {
     spacing: 6
     Layout.fillWidth: true
 
-    Component.onCompleted: if (formField.validator) formField.validator.mountField(formField.fieldName)
-    Component.onDestruction: if (formField.validator) formField.validator.unmountField(formField.fieldName)
+    FieldMount {
+        validator: formField.validator
+        fieldName: formField.fieldName
+        item: formField
+    }
 
     MyText {
         visible: formField.label.length > 0

@@ -183,13 +183,12 @@ ColumnLayout {
         value: dropDown.value
     }
 
-    Component.onCompleted: {
-        if (dropDown.validator) {
-            dropDown.validator.mountField(dropDown.fieldName)
-            dropDown.validator.setValue(dropDown.fieldName, dropDown.value ?? "")
-        }
+    FieldMount {
+        validator: dropDown.validator
+        fieldName: dropDown.fieldName
+        item: dropDown
     }
-    Component.onDestruction: if (dropDown.validator) dropDown.validator.unmountField(dropDown.fieldName)
+    Component.onCompleted: if (dropDown.validator) dropDown.validator.setValue(dropDown.fieldName, dropDown.value ?? "")
     onValueChanged: if (dropDown.validator) dropDown.validator.setValue(dropDown.fieldName, dropDown.value ?? "")
 
     MyText {

@@ -44,13 +44,12 @@ ColumnLayout {
     spacing: 6
     Layout.fillWidth: true
 
-    Component.onCompleted: {
-        if (timeField.validator) {
-            timeField.validator.mountField(timeField.fieldName)
-            timeField.validator.setValue(timeField.fieldName, timeField.value)
-        }
+    FieldMount {
+        validator: timeField.validator
+        fieldName: timeField.fieldName
+        item: timeField
     }
-    Component.onDestruction: if (timeField.validator) timeField.validator.unmountField(timeField.fieldName)
+    Component.onCompleted: if (timeField.validator) timeField.validator.setValue(timeField.fieldName, timeField.value)
     onValueChanged: if (timeField.validator) timeField.validator.setValue(timeField.fieldName, timeField.value)
 
     MyText {

@@ -1,7 +1,7 @@
 // The gallery's form pages as a user meets them: the validation page after an
-// empty Submit and a Clear, the form elements page's selects, colour dialog,
-// calendar and kept texts, and the wizard's steps with the kit's calendar and
-// clock.
+// empty Submit and a Clear, a failing field out of sight brought into it with
+// its message, the form elements page's selects, colour dialog, calendar and
+// kept texts, and the wizard's steps with the kit's calendar and clock.
 #include "controller/component/forms/basic_element_controller.h"
 #include "controller/component/forms/wizard_controller.h"
 #include "controller/controller_registry.h"
@@ -84,6 +84,42 @@ class TestViewGalleryForms : public QObject {
       QCOMPARE(text("emailField"), QString());
       QCOMPARE(ViewHarness::messages(), QStringList());
     }
+  }
+
+  // The page scrolled down to the form's button, the first failing field
+  // has gone out of sight above: the submission brings it back into sight,
+  // its message under it.
+  void failingFieldComesIntoSight_data() {
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("validation, 390×480") << RoutesName::formsValidation() << QSize(390, 480) << "submitButton"
+                                     << "fullName" << "Full Name is required";
+    QTest::newRow("validation, 1280×600") << RoutesName::formsValidation() << QSize(1280, 600) << "submitButton"
+                                          << "fullName" << "Full Name is required";
+    QTest::newRow("wizard, 390×420") << RoutesName::formsWizard() << QSize(390, 420) << "accountNext" << "username"
+                                 << "Username is required";
+  }
+
+  void failingFieldComesIntoSight() {
+    QFETCH(QString, route);
+    QFETCH(QSize, window);
+    QFETCH(QString, action);
+    QFETCH(QString, field);
+    QFETCH(QString, message);
+    start(window.width(), window.height());
+    open(route);
+    QQuickItem* button = m_view->findInPage(action);
+    m_gallery.scrollTo(button, 100);
+    QVERIFY(m_view->waitForFrame());
+    QVERIFY(ViewHarness::inSight(button));
+    QVERIFY2(!ViewHarness::inSight(m_view->findInPage(field + "Field")), "the field is in sight from the start");
+    QVERIFY(m_view->click(button));
+    QTRY_COMPARE(text(field + "Error"), message);
+    QTRY_VERIFY(ViewHarness::inSight(m_view->findInPage(field + "Field")));
+    QTRY_VERIFY(ViewHarness::inSight(m_view->findInPage(field + "Error")));
   }
 
   void formElementsKeepWhatIsTypedUntilTheyAreLeft() {

@@ -1,8 +1,10 @@
-// Form fields: the order of their checks, the gateway's field errors, the rules
+// Form fields: the order of their checks, the fields shown (a list's, built or
+// not) and the one brought into sight, the gateway's field errors, the rules
 // and the e-mail pattern, and the data sent with a request.
 #include "helpers/forms/my_form_validator.h"
 #include "helpers/utils/text_utils.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 Q_DECLARE_METATYPE(MyFieldValidatorRulePtr)
@@ -257,6 +259,21 @@ class TestFormValidator : public QObject {
     QCOMPARE(form.fieldError(QStringLiteral("name")), QStringLiteral("Name is required"));
     form.unmountField(QStringLiteral("name"));
     QVERIFY(form.validateForm());
+
+    // A list that builds its fields in sight shows every one of them, built
+    // or not; the first failing field in the form's order is asked to come
+    // into sight.
+    QSignalSpy wanted(&form, &MyFormValidator::revealWanted);
+    form.addField(QStringLiteral("input:a"), {.required = true});
+    form.addField(QStringLiteral("input:b"), {.required = true});
+    form.mountFields({QStringLiteral("input:b"), QStringLiteral("input:a")});
+    QVERIFY(!form.validateForm());
+    QCOMPARE(form.fieldError(QStringLiteral("input:b")), QStringLiteral("Input:b is required"));
+    QCOMPARE(wanted.size(), 1);
+    QCOMPARE(wanted.at(0).at(0).toString(), QStringLiteral("input:a"));
+    form.unmountFields({QStringLiteral("input:a"), QStringLiteral("input:b")});
+    QVERIFY(form.validateForm());
+    QCOMPARE(wanted.size(), 1);
   }
 
   void validateFormNeedsAMountedForm() {

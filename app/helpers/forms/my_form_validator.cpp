@@ -140,6 +140,7 @@ bool MyFormValidator::validateForm() {
   m_gatewayShown.clear();
   // Copied: registering a field from a rule must not disturb the walk.
   const QStringList names = m_order;
+  QString firstFailing;
   for (const QString& name : names) {
     if (!m_formKey && !m_mounted.contains(name)) continue;
     const QVariant value = currentValue(name);
@@ -147,12 +148,14 @@ bool MyFormValidator::validateForm() {
       shown.insert(name, *message);
       m_shownValues.insert(name, value);
       if (!getError(name).isNull()) m_gatewayShown.insert(name);
+      if (firstFailing.isNull()) firstFailing = name;
     }
   }
   if (shown != m_fieldErrors) {
     m_fieldErrors = shown;
     emit fieldErrorsChanged();
   }
+  if (!firstFailing.isNull()) emit revealWanted(firstFailing);
   return shown.isEmpty();
 }
 
@@ -186,3 +189,13 @@ void MyFormValidator::unmountField(const QString& name) {
   if (it == m_mounted.end()) return;
   if (--*it <= 0) m_mounted.erase(it);
 }
+
+void MyFormValidator::mountFields(const QStringList& names) {
+  for (const QString& name : names) mountField(name);
+}
+
+void MyFormValidator::unmountFields(const QStringList& names) {
+  for (const QString& name : names) unmountField(name);
+}
+
+void MyFormValidator::reveal(const QString& name) { emit revealWanted(name); }

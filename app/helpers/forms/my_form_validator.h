@@ -39,12 +39,15 @@ struct MyFormFieldOptions {
 ///
 /// In QML each field of the shown form binds to `getController(name)` (or
 /// reports its value with `setValue`), mounts itself by name while it is shown
-/// (the kit's FormField does), and shows `fieldErrors[name]` under it after
-/// `validateForm()`. Only mounted fields are validated, as only they are on
-/// screen; no view item ever reaches the controller. The messages shown
-/// follow a change of language: those of the form's own rules are said again
-/// in the new language, for the values they were given (the gateway's keep
-/// its words).
+/// (the kit's FormField does; a list of fields built only in sight,
+/// FieldsInSight, mounts every field of its list, built or not), and shows
+/// `fieldErrors[name]` under it after `validateForm()`. Only mounted fields
+/// are validated: those of the dialog or page shown, not those a controller
+/// keeps for another; no view item ever reaches the controller. A validation
+/// that fails asks for its first failing field to be brought into sight
+/// (`revealWanted`), with its message. The messages shown follow a change of
+/// language: those of the form's own rules are said again in the new
+/// language, for the values they were given (the gateway's keep its words).
 class MyFormValidator : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -98,10 +101,17 @@ class MyFormValidator : public QObject {
   Q_INVOKABLE void mountField(const QString& name);
   /// A shown field is gone.
   Q_INVOKABLE void unmountField(const QString& name);
+  /// The fields of a list shown (each counted as mountField does), built or not.
+  Q_INVOKABLE void mountFields(const QStringList& names);
+  Q_INVOKABLE void unmountFields(const QStringList& names);
+
+  /// Asks the view to bring the field into sight (revealWanted): one a
+  /// controller's own check found wanting.
+  Q_INVOKABLE void reveal(const QString& name);
 
   /// Validates every shown field (every field while a whole form is mounted
-  /// with setFormKey) and shows the messages; false when one fails or nothing
-  /// is mounted.
+  /// with setFormKey) and shows the messages, the first failing field brought
+  /// into sight; false when one fails or nothing is mounted.
   Q_INVOKABLE bool validateForm();
   /// Empties the fields' texts and their shown messages; nothing when nothing
   /// is mounted.
@@ -119,6 +129,10 @@ class MyFormValidator : public QObject {
 
  signals:
   void fieldErrorsChanged();
+  /// The field of this name is to be brought into sight, with its message:
+  /// the view that shows it, or that shows it once it is in sight, scrolls
+  /// to it.
+  void revealWanted(const QString& name);
 
  private:
   struct Field {

@@ -64,6 +64,7 @@ PageScaffold {
                     }
 
                     ColumnLayout {
+                        id: fileColumn
                         Layout.fillWidth: true
                         Layout.alignment: Qt.AlignTop
                         spacing: 6
@@ -111,8 +112,11 @@ PageScaffold {
                             objectName: "pickedFileError"
                             message: screen.controller.form.validator.fieldErrors[screen.fileFieldName] ?? ""
                             // The file counts as a field of the form while it is shown.
-                            Component.onCompleted: screen.controller.form.validator.mountField(screen.fileFieldName)
-                            Component.onDestruction: screen.controller.form.validator.unmountField(screen.fileFieldName)
+                            FieldMount {
+                                validator: screen.controller.form.validator
+                                fieldName: screen.fileFieldName
+                                item: fileColumn
+                            }
                         }
                     }
                 }

@@ -143,8 +143,11 @@ MyFlex {
                         area.font.pixelSize: 14
                         message: contactForm.validator.fieldErrors[messageArea.fieldName] ?? ""
                         enabled: !contactForm.controller.submitting
-                        Component.onCompleted: contactForm.validator.mountField(messageArea.fieldName)
-                        Component.onDestruction: contactForm.validator.unmountField(messageArea.fieldName)
+                        FieldMount {
+                            validator: contactForm.validator
+                            fieldName: messageArea.fieldName
+                            item: messageArea
+                        }
                     }
                     Note {
                         visible: messageArea.message.length === 0

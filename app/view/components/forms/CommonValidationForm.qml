@@ -42,8 +42,11 @@ ColumnLayout {
     spacing: 4
     Layout.fillWidth: true
 
-    Component.onCompleted: if (field.validator) field.validator.mountField(field.fieldName)
-    Component.onDestruction: if (field.validator) field.validator.unmountField(field.fieldName)
+    FieldMount {
+        validator: field.validator
+        fieldName: field.fieldName
+        item: field
+    }
 
     TextField {
         id: input
