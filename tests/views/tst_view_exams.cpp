@@ -1,11 +1,14 @@
 // The exam page in the real root view, against the fake gateway: a
 // three-question exam taken end to end (a choice, a written answer, a
 // true-or-false), submitted once however fast the button is tapped twice,
-// and its graded result; the attempts of an exam and one of them opened.
+// and its graded result; a question of sixty choices taken by the keys alone,
+// every Tab stop named, ringed and in sight; the attempts of an exam and one
+// of them opened.
 #include "helpers/services/localizations/translator.h"
 #include "route/navigation_service.h"
 #include "support/signed_in_view.h"
 
+#include <QAccessible>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QQuickItem>
@@ -36,6 +39,7 @@ class TestViewExams : public QObject {
   void init();
   void cleanup();
   void takeAThreeQuestionExam();
+  void everyChoiceTakenByTheKeys();
   void attemptsOpenTheirResult();
   void generationDialogShowsTheForm();
 
@@ -147,6 +151,71 @@ void TestViewExams::takeAThreeQuestionExam() {
   QTRY_VERIFY(shown(anywhere("resultAnswer:0")));
   QVERIFY(textOf(anywhere("resultAnswer:0")).contains(text("correct_answer") + ": Nile"));
   shot("result-dialog");
+}
+
+// A question of sixty choices: Tab walks through every one (each brought into
+// the page's sight as it is reached), Space takes the sixtieth, and Tab goes on
+// to the buttons under the page; every stop on the way is named for a reader,
+// shows its focus and lies in sight. The sixtieth choice is what is sent.
+void TestViewExams::everyChoiceTakenByTheKeys() {
+  QStringList choices;
+  for (int i = 1; i <= 60; ++i) choices << QStringLiteral("Choice %1").arg(i);
+  m_gateway->on("GET", kExams + "5/questions/",
+                FakeResponse::json(200, QJsonArray{question(61, "Which is the sixtieth?", "multiple_choice", choices, "Choice 60"),
+                                                   question(62, "Where does a river begin?", "short_answer", {}, "Source"),
+                                                   question(63, "Rivers flow downhill.", "true_false", {"True", "False"}, "True")}));
+  m_gateway->on("POST", kExams + "5/submit/",
+                FakeResponse::json(200, QJsonObject{{"id", 8}, {"score", 2}, {"total", 2},
+                                                    {"submitted_at", "2026-12-14T09:00:00Z"}, {"answers", QJsonArray{}}}));
+  m_view->resize(1280, 720);
+  QVERIFY(m_view->click("doExam:5"));
+  QVERIFY(m_view->waitForPopup("examDialog"));
+  QTRY_VERIFY(shown(anywhere("choice:0:Choice 1")));
+  // Only a screenful of the choices is built.
+  QVERIFY(anywhere("choice:0:Choice 60") == nullptr);
+
+  QStringList faults;
+  // Presses Tab until the focus is on `name`; every stop is checked on the way.
+  const auto tabTo = [&](const QString& name) {
+    for (int press = 0; press < 90; ++press) {
+      m_view->pressKey(Qt::Key_Tab);
+      QQuickItem* focused = m_view->window()->activeFocusItem();
+      if (focused == nullptr) return false;
+      QString where = focused->objectName().isEmpty() ? QString::fromLatin1(focused->metaObject()->className())
+                                                      : focused->objectName();
+      // (With a reader listening, a toolkit button is named by its text.)
+      QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(focused);
+      QString heard = reader != nullptr ? reader->text(QAccessible::Name).trimmed() : QString();
+      if (heard.isEmpty() && focused->inherits("QQuickAbstractButton")) heard = focused->property("text").toString();
+      if (heard.isEmpty()) faults << where + ": no name";
+      if (!ViewHarness::showsFocus(focused)) faults << where + ": no focus shown";
+      if (!QTest::qWaitFor([focused] { return inSight(focused); }, 3000)) faults << where + ": out of sight";
+      if (focused->objectName() == name) return true;
+    }
+    return false;
+  };
+  QVERIFY(tabTo("choice:0:Choice 60"));
+  m_view->pressKey(Qt::Key_Space);
+  QTRY_VERIFY(anywhere("choice:0:Choice 60")->property("checked").toBool());
+  QVERIFY(tabTo("nextQuestion"));
+  m_view->pressKey(Qt::Key_Space);
+  QTRY_VERIFY(slidTo(1));
+  QVERIFY(tabTo("answer:1"));
+  m_view->typeText("Source");
+  QVERIFY(tabTo("nextQuestion"));
+  m_view->pressKey(Qt::Key_Space);
+  QTRY_VERIFY(slidTo(2));
+  QVERIFY(tabTo("choice:2:True"));
+  m_view->pressKey(Qt::Key_Space);
+  QVERIFY(tabTo("examDialogSave"));
+  // Round again to the first stop: the title's close glyph.
+  QVERIFY(tabTo("examDialogClose"));
+  QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+  QVERIFY(tabTo("examDialogSave"));
+  m_view->pressKey(Qt::Key_Return);
+  QTRY_COMPARE(m_gateway->count("POST", kExams + "5/submit/"), 1);
+  QCOMPARE(m_gateway->requestsTo("POST", kExams + "5/submit/").value(0).body,
+           QByteArray(R"({"answers":{"61":"Choice 60","62":"Source","63":"True"}})"));
 }
 
 void TestViewExams::generationDialogShowsTheForm() {

@@ -1,10 +1,12 @@
 // The models page in the real root view, against the fake gateway: the rows of
 // its input type with their actions (first in the row, in sight at 1280 and 390), the supervised training dialog's
-// messages, a retraining from its dialog end to end; the dialogs fit and read
-// in the dark theme at 1280 and 390.
+// messages, a retraining from its dialog end to end, a task of forty inputs
+// filled by the keys to its last (or left wanting, the wanting input brought
+// into sight); the dialogs fit and read in the dark theme at 1280 and 390.
 #include "helpers/services/localizations/translator.h"
 #include "helpers/theme/app_notifier.h"
 #include "route/navigation_service.h"
+#include "support/message_spies.h"
 #include "support/scripted_file_picker.h"
 #include "support/await_task.h"
 #include "support/signed_in_view.h"
@@ -45,6 +47,8 @@ class TestViewModels : public QObject {
   void actionsLeadTheRow();
   void supervisedTrainingShowsEveryMissingItem();
   void retrainFromTheDialog();
+  void everyInputOfALongTaskReached_data();
+  void everyInputOfALongTaskReached();
   void dialogsFitAndReadInTheDarkTheme();
   void imageDialogLaidOutOnFirstOpening();
   void scopeStaysWithItsPage();
@@ -199,6 +203,93 @@ void TestViewModels::retrainFromTheDialog() {
   // The page under the dialog stays.
   QVERIFY(shown(anywhere("modelsCard")));
   QCOMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/models/tabular"));
+}
+
+// A task of forty text inputs, the last asking for thirty columns: the dialog
+// builds what is in sight, every column the last input asks for can be read,
+// Tab walks from one input to the next (each brought into sight as it is
+// reached) and every one is sent; an input left empty, out of sight (and
+// unbuilt) once the keys have gone on to the action, is brought back into
+// sight with the message, and nothing is sent.
+void TestViewModels::everyInputOfALongTaskReached_data() {
+  QTest::addColumn<int>("leftEmpty");
+  QTest::newRow("every input filled, to the last") << -1;
+  QTest::newRow("the sixth left empty") << 5;
+}
+
+void TestViewModels::everyInputOfALongTaskReached() {
+  QFETCH(int, leftEmpty);
+  QJsonArray inputs;
+  for (int i = 0; i < 40; ++i) {
+    QJsonObject input{{"name", QStringLiteral("input%1").arg(i)}, {"type", "string"},
+                      {"description", QStringLiteral("Value %1").arg(i)}};
+    if (i == 39) {
+      QJsonArray columns;
+      for (int c = 0; c < 30; ++c)
+        columns.append(QJsonObject{{"column_name", QStringLiteral("col%1").arg(c)}, {"type", "int"}});
+      input.insert("details", columns);
+    }
+    inputs.append(input);
+  }
+  const QJsonArray tasks{QJsonObject{{"key", "wide"}, {"label", "Wide"}, {"training_inputs", inputs}}};
+  m_gateway->on("GET", kModels, FakeResponse::json(200, QJsonArray{modelJson("w1", "tabular", "user", tasks)}));
+  m_gateway->on("POST", "/api/model-hub/retrain/:id/", FakeResponse::json(201, QJsonObject{}));
+  m_view->resize(1280, 720);
+  openPage("/models/tabular");
+  QTRY_VERIFY(shown(anywhere("retrainModel:w1")));
+  QVERIFY(m_view->click("retrainModel:w1"));
+  QVERIFY(m_view->waitForPopup("retrainDialog"));
+  QVERIFY(m_view->click("retrainTaskField"));
+  QTRY_VERIFY(shown(anywhere("retrainTaskChoice:Wide")));
+  QVERIFY(m_view->click("retrainTaskChoice:Wide"));
+  QTRY_VERIFY(anywhere("retrainInput:input0") != nullptr);
+  // A screenful is built, not the forty.
+  QVERIFY(anywhere("retrainInput:input39") == nullptr);
+
+  // What the last input's files must hold, to its last column.
+  QQuickItem* requirements = anywhere("retrainRequirements");
+  QVERIFY(requirements != nullptr);
+  QQuickItem* body = requirements;
+  while (body != nullptr && !body->inherits("QQuickFlickable")) body = body->parentItem();
+  QVERIFY(body != nullptr);
+  body->setProperty("contentY", requirements->mapToItem(body->property("contentItem").value<QQuickItem*>(),
+                                                        QPointF(0, requirements->height())).y() - body->height());
+  QTRY_VERIFY(ViewHarness::firstItem(requirements, [](QQuickItem* item) {
+                return ViewHarness::textOf(item) == QStringLiteral("\u2022 col29: int") && inSight(item);
+              }) != nullptr);
+
+  // The keys alone, from the first input to the last.
+  QVERIFY(m_view->tabTo("retrainInput:input0"));
+  for (int i = 0; i < 40; ++i) {
+    const QString field = QStringLiteral("retrainInput:input%1Field").arg(i);
+    QTRY_VERIFY2(m_view->window()->activeFocusItem() == anywhere(field), qPrintable(field));
+    QTRY_VERIFY2(inSight(anywhere(field)), qPrintable(field));
+    if (i != leftEmpty) m_view->typeText(QStringLiteral("v%1").arg(i));
+    if (i < 39) m_view->pressKey(Qt::Key_Tab);
+  }
+  // On to the action, and Space: the dialog's body shows its foot.
+  SnackBarSpy said;
+  QVERIFY(m_view->tabTo("retrainDialogSave"));
+  if (leftEmpty >= 0) {
+    QTRY_VERIFY(inSight(anywhere("retrainDialogSave")));
+    const QQuickItem* wanting = anywhere(QStringLiteral("retrainInput:input%1Field").arg(leftEmpty));
+    QVERIFY(wanting == nullptr || !inSight(wanting));
+  }
+  m_view->pressKey(Qt::Key_Space);
+  if (leftEmpty < 0) {
+    QVERIFY(m_view->waitForPopupGone("retrainDialog"));
+    const RecordedRequest sent = m_gateway->requestsTo("POST", "/api/model-hub/retrain/w1/").value(0);
+    for (int i = 0; i < 40; ++i) {
+      const RecordedPart* part = sent.part(QStringLiteral("input%1").arg(i));
+      QVERIFY2(part != nullptr && part->content == QStringLiteral("v%1").arg(i).toUtf8(), qPrintable(QString::number(i)));
+    }
+  } else {
+    const QString field = QStringLiteral("retrainInput:input%1Field").arg(leftEmpty);
+    QTRY_COMPARE(said.messages, QStringList{QStringLiteral("Please fill input%1").arg(leftEmpty)});
+    QTRY_VERIFY(anywhere(field) != nullptr && inSight(anywhere(field)));
+    QVERIFY(m_view->popupOpen("retrainDialog"));
+    QCOMPARE(m_gateway->count("POST", "/api/model-hub/retrain/w1/"), 0);
+  }
 }
 
 void TestViewModels::dialogsFitAndReadInTheDarkTheme() {

@@ -377,13 +377,21 @@ void RowsInSight::updatePolish() {
   // it down; the margin widens every cut, so that the records just beyond it
   // are there before they scroll in.
   const auto widened = [this](QRectF box) { return box.adjusted(0, -m_margin, 0, m_margin); };
-  QRectF seen = mapRectToScene(QRectF(0, 0, width(), height()));
-  for (QQuickItem* above = parentItem(); above != nullptr && !seen.isEmpty(); above = above->parentItem()) {
-    if (above->clip()) seen &= widened(above->mapRectToScene(QRectF(0, 0, above->width(), above->height())));
+  QRectF sight = widened(QRectF(0, 0, shownIn->width(), shownIn->height()));
+  for (QQuickItem* above = parentItem(); above != nullptr && !sight.isEmpty(); above = above->parentItem()) {
+    if (above->clip()) sight &= widened(above->mapRectToScene(QRectF(0, 0, above->width(), above->height())));
   }
-  seen &= widened(QRectF(0, 0, shownIn->width(), shownIn->height()));
+  const QRectF area = mapRectToScene(QRectF(0, 0, width(), height()));
+  const QRectF seen = sight & area;
   if (seen.isEmpty()) {
-    m_rows->show(m_model, 0, -1);
+    // The list lies wholly below what is in sight, or wholly above it: its
+    // first record, or its last, is there all the same, for Tab (or
+    // Shift+Tab) to enter the list by; reached, it comes into sight with
+    // the records beside it.
+    const bool beside = !sight.isEmpty() && sight.right() > area.left() && sight.left() < area.right();
+    if (beside && m_count > 0 && sight.bottom() <= area.top()) m_rows->show(m_model, 0, 0);
+    else if (beside && m_count > 0 && sight.top() >= area.bottom()) m_rows->show(m_model, m_count - 1, m_count - 1);
+    else m_rows->show(m_model, 0, -1);
     return;
   }
   const QRectF here = mapRectFromScene(seen);

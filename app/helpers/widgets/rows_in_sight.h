@@ -78,7 +78,10 @@ class VariantRows : public QAbstractListModel {
 /// within `margin` of it; a Repeater over `rows` places each at its "cellX"
 /// and "cellY". The area stands as high as the whole list (`contentHeight`),
 /// so its page scrolls through all of it while only a screenful of items
-/// exists.
+/// exists. A list wholly below what is in sight has its first record built
+/// all the same, and one wholly above it its last, so that Tab (Shift+Tab)
+/// enters the list; the window's focus keeper then brings what Tab reached
+/// into sight, and the records beside it with it.
 ///
 /// What is in sight is worked out once per frame, before it is drawn, after
 /// anything above the area moved, changed size, or showed or hid; while the

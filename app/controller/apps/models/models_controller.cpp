@@ -21,11 +21,11 @@
 
 namespace {
 
-/// The columns a retraining input must hold shown under it; the rest are counted.
-constexpr qsizetype kShownRequirementLines = 20;
-
 
 const QString kImages = QStringLiteral("images");
+
+/// The form's name of a retraining input's field (the dialog's too).
+QString retrainFieldName(const QString& input) { return QStringLiteral("input:") + input; }
 
 /// Lets the event loop draw once (a busy button shows before the request).
 QCoro::Task<> yieldOnce() {
@@ -472,7 +472,7 @@ void ModelsController::selectRetrainTask(const QJsonObject& task) {
         text = new TextFieldController(this);
         MyFormFieldOptions options;
         options.controller = text;
-        m_form->addField(QStringLiteral("input:") + input.name, options);
+        m_form->addField(retrainFieldName(input.name), options);
       }
       text->clear();
       m_retrainTextInputs.append({input.name, text});
@@ -490,20 +490,21 @@ QString ModelsController::retrainTaskDescription() const {
 QVariantList ModelsController::retrainRequirements() const {
   QVariantList requirements;
   if (!m_selectedRetrainTask) return requirements;
+  // Every input's line and every column it asks for, however many (an input
+  // may name thousands): the dialog builds the lines in sight.
+  const QString heading = QStringLiteral("heading");
+  const QString text = QStringLiteral("text");
   for (const TrainingInput& input : TrainingInput::ofTask(*m_selectedRetrainTask)) {
-    // The first columns, and how many more (an input may name thousands).
-    QStringList lines;
+    requirements.append(QVariantMap{
+        {text, translated("required_columns") + QLatin1Char(' ') + input.name + QLatin1Char(':')}, {heading, true}});
     for (const QJsonValue& value : input.details) {
-      if (lines.size() == kShownRequirementLines) break;
       const QJsonObject detail = value.toObject();
       const QJsonValue description = detail.value(QStringLiteral("description"));
-      lines.append(detail.value(QStringLiteral("column_name")).toString() + QStringLiteral(": ") +
-                   (description.isString() ? description.toString() : detail.value(QStringLiteral("type")).toString()));
+      requirements.append(QVariantMap{
+          {text, detail.value(QStringLiteral("column_name")).toString() + QStringLiteral(": ") +
+                     (description.isString() ? description.toString() : detail.value(QStringLiteral("type")).toString())},
+          {heading, false}});
     }
-    requirements.append(QVariantMap{
-        {QStringLiteral("title"), translated("required_columns") + QLatin1Char(' ') + input.name + QLatin1Char(':')},
-        {QStringLiteral("lines"), lines},
-        {QStringLiteral("more"), static_cast<int>(input.details.size() - lines.size())}});
   }
   return requirements;
 }
@@ -563,15 +564,19 @@ QCoro::Task<> ModelsController::updateRetrainFileInputAsync(QString name) {
 }
 
 bool ModelsController::validateRetrainInputs() {
+  // The input found wanting comes into sight, wherever the dialog had
+  // scrolled to.
   for (const auto& [name, text] : std::as_const(m_retrainTextInputs)) {
     if (text->text().trimmed().isEmpty()) {
       Utils::showSnackBar(translated("please_fill_field").arg(name));
+      m_form->reveal(retrainFieldName(name));
       return false;
     }
   }
   for (const auto& [name, file] : std::as_const(m_retrainFileInputs)) {
     if (name != kImages && !file) {
       Utils::showSnackBar(translated("please_upload_file_for") + QLatin1Char(' ') + name);
+      m_form->reveal(retrainFieldName(name));
       return false;
     }
   }

@@ -78,7 +78,8 @@ class ModelsController : public RecordController {
 
   /// The retraining: the model's name, its tasks that need inputs
   /// ([{text: label, value: index}]), the chosen one (-1: none), its
-  /// description, the columns each input needs ([{title, lines, more}]), the inputs
+  /// description, the columns each input needs (one line each, after the
+  /// input's own: [{text, heading}]), the inputs
   /// to fill ([{name, kind: "text"|"project"|"file", label, fileText}]), the
   /// error line, and whether a retraining runs.
   Q_PROPERTY(QString retrainModelName READ retrainModelName NOTIFY updated)

@@ -67,9 +67,11 @@ RouteDialog {
             required property int index
             readonly property var choices: page.modelData.type === "multiple_choice" || page.modelData.type === "true_false"
                                            ? page.modelData.choices ?? [] : []
-            readonly property int shownChoices: 50
             width: pager.width
             height: pager.height
+            // Only the question shown takes the keys: Tab never reaches the
+            // page beside it, which the pager keeps out of sight.
+            enabled: page.index === dialog.controller.currentQuestionIndex
             contentHeight: body.implicitHeight
             clip: true
             boundsBehavior: Flickable.StopAtBounds
@@ -94,36 +96,52 @@ RouteDialog {
                     fontWeight: 600
                 }
 
-                Repeater {
-                    // A question's choices: its first fifty, however many the
-                    // gateway sent (the others are counted below them).
-                    model: page.choices.slice(0, page.shownChoices)
-                    delegate: RadioButton {
-                        id: choice
-                        function accessiblePressAction(): void { MyKit.click(choice) }
-                        function accessibleToggleAction(): void { MyKit.click(choice) }
-                        required property string modelData
-                        // The question's number, held here: the answers
-                        // change while a closing dialog takes its pages
-                        // down, when the page may already be gone.
-                        readonly property int question: page ? page.index : -1
-                        objectName: "choice:" + choice.question + ":" + choice.modelData
-                        Layout.fillWidth: true
-                        checked: choice.question >= 0 && dialog.controller.answers[choice.question] === choice.modelData
-                        onClicked: dialog.controller.setAnswer(choice.question, choice.modelData)
-                        // The gateway's choice as written, never as markup.
-                        Component.onCompleted: MyKit.plainText(choice)
-                        text: choice.modelData
+                // A question's choices, however many the gateway sent: those
+                // in sight are built, the page scrolling through all of them.
+                Item {
+                    id: choiceList
+                    objectName: "choices:" + page.index
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: choicesInSight.contentHeight
+                    visible: page.choices.length > 0
+
+                    // A choice's height, measured.
+                    RadioButton {
+                        id: choiceSize
+                        visible: false
+                        text: "X"
                         font.pixelSize: 14
                     }
-                }
-
-                MyText {
-                    objectName: "moreChoices:" + page.index
-                    Layout.fillWidth: true
-                    visible: page.choices.length > page.shownChoices
-                    text: qsTrId("and_more").arg(page.choices.length - page.shownChoices)
-                    muted: true
+                    RowsInSight {
+                        id: choicesInSight
+                        width: choiceList.width
+                        height: choicesInSight.contentHeight
+                        model: page.choices
+                        rowHeight: choiceSize.implicitHeight
+                    }
+                    Repeater {
+                        model: choicesInSight.rows
+                        delegate: RadioButton {
+                            id: choice
+                            function accessiblePressAction(): void { MyKit.click(choice) }
+                            function accessibleToggleAction(): void { MyKit.click(choice) }
+                            required property string modelData
+                            required property real cellY
+                            // The question's number, held here: the answers
+                            // change while a closing dialog takes its pages
+                            // down, when the page may already be gone.
+                            readonly property int question: page ? page.index : -1
+                            objectName: "choice:" + choice.question + ":" + choice.modelData
+                            y: choice.cellY
+                            width: choiceList.width
+                            checked: choice.question >= 0 && dialog.controller.answers[choice.question] === choice.modelData
+                            onClicked: dialog.controller.setAnswer(choice.question, choice.modelData)
+                            // The gateway's choice as written, never as markup.
+                            Component.onCompleted: MyKit.plainText(choice)
+                            text: choice.modelData
+                            font.pixelSize: 14
+                        }
+                    }
                 }
 
                 TextField {

@@ -7,18 +7,20 @@ import Norvia.Core
 // What the chosen retraining task needs and its inputs, shared by the two
 // retraining dialogs: the description, the columns each input's files must
 // hold, then one row per input (a text field, a file to pick, or the project
-// whose images are used). Nothing while no task is chosen. What the gateway
-// lists is shown up to a bound (twenty inputs, twenty columns for each), the
-// rest counted ("…and 12 more").
+// whose images are used). Nothing while no task is chosen. However many the
+// gateway lists (a task may ask for forty inputs, an input for thousands of
+// columns), every one is there: the lines and the inputs in sight are built
+// (RowsInSight, FieldsInSight), the dialog scrolling through all of them, and
+// an input the retraining finds wanting is scrolled into sight.
 //   controller    the dialog's ModelsController
 //   description   the text above the requirements
-// The repeated rows stand in columns (positioners), not in layouts: the
-// controller changes the lists while the dialog is closed (the form is reset
-// once it closes), and a closed pop-up lies outside the window, so no layout
-// in it is polished; Qt 6.4's layouts keep listing a row the repeater has
-// destroyed until they are, and a resize of the window, which still sets the
-// closed dialog's width, laid them out over the destroyed rows (a crash). A
-// column forgets a row the moment it leaves it.
+// The rows stand in a column (a positioner), not in a layout: the controller
+// changes the lists while the dialog is closed (the form is reset once it
+// closes), and a closed pop-up lies outside the window, so no layout in it is
+// polished; Qt 6.4's layouts keep listing a row the repeater has destroyed
+// until they are, and a resize of the window, which still sets the closed
+// dialog's width, laid them out over the destroyed rows (a crash). A column
+// forgets a row the moment it leaves it.
 Column {
     id: taskBlock
 
@@ -36,69 +38,87 @@ Column {
         muted: true
     }
 
-    readonly property int shownInputs: 20
-    readonly property var requirements: taskBlock.controller.retrainRequirements
-    readonly property var inputs: taskBlock.controller.retrainInputs
+    // Each input's line and the columns it asks for, a line each (whole in
+    // its tooltip when cut).
+    Item {
+        id: requirements
+        objectName: "retrainRequirements"
+        width: taskBlock.width
+        height: linesInSight.contentHeight
+        visible: linesInSight.count > 0
 
-    Repeater {
-        model: taskBlock.requirements.slice(0, taskBlock.shownInputs)
-        Column {
-            id: requirement
-            required property var modelData
-            width: taskBlock.width
-            spacing: 2
+        // A line's height: an input's line, the taller of the two.
+        MyText {
+            id: lineSize
+            visible: false
+            text: "X"
+            fontWeight: 700
+        }
+        RowsInSight {
+            id: linesInSight
+            width: requirements.width
+            height: linesInSight.contentHeight
+            model: taskBlock.controller.retrainRequirements
+            rowHeight: lineSize.implicitHeight + 2
+        }
+        Repeater {
+            model: linesInSight.rows
             MyText {
-                width: requirement.width
-                text: requirement.modelData.title
-                fontWeight: 700
-            }
-            Repeater {
-                model: requirement.modelData.lines
-                MyText {
-                    id: line
-                    required property string modelData
-                    x: 8
-                    width: requirement.width - 8
-                    text: "\u2022 " + line.modelData
-                    type: "bodySmall"
-                }
-            }
-            MyText {
-                x: 8
-                width: requirement.width - 8
-                visible: requirement.modelData.more > 0
-                text: qsTrId("and_more").arg(requirement.modelData.more)
-                type: "bodySmall"
-                muted: true
+                id: line
+                required property var modelData
+                required property real cellY
+                readonly property bool heading: line.modelData.heading
+                x: line.heading ? 0 : 8
+                y: line.cellY
+                width: requirements.width - line.x
+                text: line.heading ? line.modelData.text : "\u2022 " + line.modelData.text
+                fontWeight: line.heading ? 700 : undefined
+                type: line.heading ? "" : "bodySmall"
+                maxLines: 1
+                overflow: "ellipsis"
             }
         }
     }
-    MyText {
-        width: taskBlock.width
-        visible: taskBlock.requirements.length > taskBlock.shownInputs
-        text: qsTrId("and_more").arg(taskBlock.requirements.length - taskBlock.shownInputs)
-        muted: true
-    }
 
-    Repeater {
-        model: taskBlock.inputs.slice(0, taskBlock.shownInputs)
-        ColumnLayout {
+    FieldsInSight {
+        id: inputs
+        objectName: "retrainInputs"
+        width: taskBlock.width
+        model: taskBlock.controller.retrainInputs
+        namePrefix: "input:"
+        validator: taskBlock.controller.form
+        rowHeight: inputSize.implicitHeight + inputs.spacing
+
+        // A row's height: a text input's, the tallest of the three.
+        FormField {
+            id: inputSize
+            visible: false
+            width: inputs.width
+            label: "X"
+            labelLines: 1
+        }
+
+        delegate: Item {
             id: inputRow
             required property var modelData
-            width: taskBlock.width
-            spacing: 6
+            required property real cellY
+            y: inputRow.cellY
+            width: inputs.width
+            height: inputs.rowHeight - inputs.spacing
 
             FormField {
                 objectName: "retrainInput:" + inputRow.modelData.name
+                width: inputRow.width
                 visible: inputRow.modelData.kind === "text"
                 validator: inputRow.modelData.kind === "text" ? taskBlock.controller.form : null
                 fieldName: "input:" + inputRow.modelData.name
                 label: inputRow.modelData.label
+                labelLines: 1
             }
 
             SearchableDropDown {
                 objectName: "retrainProject"
-                Layout.fillWidth: true
+                width: inputRow.width
                 visible: inputRow.modelData.kind === "project"
                 placeholderText: qsTrId("select_proj_with_images")
                 choices: taskBlock.controller.projectChoices
@@ -107,7 +127,7 @@ Column {
             }
 
             RowLayout {
-                Layout.fillWidth: true
+                width: inputRow.width
                 visible: inputRow.modelData.kind === "file"
                 spacing: 12
                 MyButton {
@@ -131,12 +151,5 @@ Column {
                 }
             }
         }
-    }
-    MyText {
-        objectName: "retrainMoreInputs"
-        width: taskBlock.width
-        visible: taskBlock.inputs.length > taskBlock.shownInputs
-        text: qsTrId("and_more").arg(taskBlock.inputs.length - taskBlock.shownInputs)
-        muted: true
     }
 }

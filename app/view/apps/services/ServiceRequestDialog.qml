@@ -35,12 +35,15 @@ RouteDialog {
     // next service while the dialog is closed, where no layout is polished,
     // and a layout of Qt 6.4 would go on listing the destroyed fields (see
     // RetrainTaskBlock).
-    Item {
+    FieldsInSight {
         id: requestFields
         objectName: "requestFields"
         Layout.fillWidth: true
-        // Without the room under the last field.
-        Layout.preferredHeight: Math.max(0, fieldsInSight.contentHeight - 12)
+        Layout.preferredHeight: requestFields.implicitHeight
+        model: dialog.controller.requestFields
+        nameRole: "key"
+        validator: dialog.controller.requestForm
+        rowHeight: fieldSize.implicitHeight + requestFields.spacing
 
         // One field's height, measured.
         FormField {
@@ -50,27 +53,18 @@ RouteDialog {
             label: "X"
             labelLines: 1
         }
-        RowsInSight {
-            id: fieldsInSight
+
+        delegate: FormField {
+            id: field
+            required property var modelData
+            required property real cellY
+            y: field.cellY
             width: requestFields.width
-            height: fieldsInSight.contentHeight
-            model: dialog.controller.requestFields
-            rowHeight: fieldSize.implicitHeight + 12
-        }
-        Repeater {
-            model: fieldsInSight.rows
-            FormField {
-                id: field
-                required property var modelData
-                required property real cellY
-                y: field.cellY
-                width: requestFields.width
-                objectName: "requestField:" + field.modelData.key
-                validator: dialog.controller.requestForm
-                fieldName: field.modelData.key
-                label: field.modelData.label
-                labelLines: 1
-            }
+            objectName: "requestField:" + field.modelData.key
+            validator: dialog.controller.requestForm
+            fieldName: field.modelData.key
+            label: field.modelData.label
+            labelLines: 1
         }
     }
 
