@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -267,7 +268,7 @@ void TestViewModels::everyInputOfALongTaskReached() {
     if (i != leftEmpty) m_view->typeText(QStringLiteral("v%1").arg(i));
     if (i < 39) m_view->pressKey(Qt::Key_Tab);
   }
-  // On to the action, and Space: the dialog's body shows its foot.
+  // On to the action, and Space.
   SnackBarSpy said;
   QVERIFY(m_view->tabTo("retrainDialogSave"));
   if (leftEmpty >= 0) {
