@@ -233,6 +233,27 @@ class TestExports : public QObject {
     QVERIFY_THROWS_EXCEPTION(AppException, awaitTask(Utils::exportAsPdf(QStringLiteral("text"))));
     QVERIFY(m_opened->localFiles().isEmpty());
   }
+
+  // The system's reason for a failed file is the toolkit's English text: the
+  // message tells it in the user's language (here the folder cannot be made,
+  // its parent being a file, which the toolkit names "Not a directory").
+  void aFailedFileSaysWhyInTheUsersLanguage() {
+    m_env->initStorage();
+    TestEnvironment::useLanguage(QStringLiteral("sw"));
+    const QString blocker = documentsFile(QStringLiteral("not-a-folder"));
+    QFile file(blocker);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    Utils::setDocumentsFolder(blocker + QStringLiteral("/Documents"));
+    QString message;
+    try {
+      awaitTask(Utils::exportAsText(QStringLiteral("text")));
+    } catch (const AppException& failure) {
+      message = failure.message();
+    }
+    QVERIFY2(message.endsWith(QStringLiteral(": Mfumo umekataa")), qPrintable(message));
+    QVERIFY2(!message.contains(QStringLiteral("directory"), Qt::CaseInsensitive), qPrintable(message));
+  }
 };
 
 QTEST_MAIN(TestExports)

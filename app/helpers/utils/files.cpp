@@ -32,6 +32,23 @@ QString& documentsOverride() {
 // for or checking the outcome.
 void openWithSystem(const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
 
+// Why a file failed, in the user's words. The toolkit's reason is the
+// system's own English text (it translates none of it): the few it names
+// itself are told in the user's language, any other as a refusal.
+QString fileFailureCause(const QFileDevice& file) {
+  static const std::pair<QLatin1String, const char*> kCauses[] = {
+      {QLatin1String("Permission denied"), "file_cause_permission_denied"},
+      {QLatin1String("No space left on device"), "file_cause_no_space"},
+      {QLatin1String("No such file or directory"), "file_cause_no_such_file"},
+      {QLatin1String("Too many open files"), "file_cause_too_many_open"},
+  };
+  const QString why = file.errorString();
+  for (const auto& [text, key] : kCauses) {
+    if (why.endsWith(text)) return translated(key);
+  }
+  return translated("file_cause_refused");
+}
+
 // Writes the bytes to a new file in the documents folder; a file that cannot
 // be written whole is removed.
 QString writeNewFile(const QString& fileName, const QByteArray& bytes) {
@@ -39,7 +56,7 @@ QString writeNewFile(const QString& fileName, const QByteArray& bytes) {
   const bool written = file->write(bytes) == bytes.size() && file->flush();
   file->close();
   if (!written || file->error() != QFileDevice::NoError) {
-    const QString why = file->errorString();
+    const QString why = fileFailureCause(*file);
     file->remove();
     throw AppException(translated("file_cannot_be_written").arg(file->fileName(), why));
   }
@@ -116,7 +133,7 @@ std::unique_ptr<QFile> createUniqueFile(const QString& folder, const QString& fi
     // written meanwhile by someone else is replaced.
     if (file->open(QIODevice::WriteOnly | QIODevice::NewOnly)) return file;
     if (!file->exists()) {
-      throw AppException(translated("file_cannot_be_created").arg(file->fileName(), file->errorString()));
+      throw AppException(translated("file_cannot_be_created").arg(file->fileName(), fileFailureCause(*file)));
     }
   }
   throw AppException(translated("file_no_free_name").arg(fileName, folder));
@@ -196,7 +213,7 @@ QCoro::Task<QString> exportAsPdf(QString text) {
   }
   file->close();
   if (file->error() != QFileDevice::NoError || file->size() == 0) {
-    const QString why = file->errorString();
+    const QString why = fileFailureCause(*file);
     file->remove();
     throw AppException(translated("file_cannot_be_written").arg(file->fileName(), why));
   }

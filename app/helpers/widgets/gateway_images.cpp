@@ -186,7 +186,7 @@ bool GatewayImages::isGatewayOrigin(const QUrl& url) {
 }
 
 QCoro::Task<HttpResponse> GatewayImages::fetch(QUrl url) {
-  if (!isWebAddress(url)) throw AppException(QStringLiteral("Not a web address"));
+  if (!isWebAddress(url)) throw AppException(translated("not_a_web_address"));
   HttpHeaders headers;
   if (isGatewayOrigin(url)) headers = co_await Utils::sessionHeaders(false);
   // A picture the window shows: no press sent it.
