@@ -98,7 +98,7 @@ class ViewHarness {
   /// Whether such a pop-up is open, its opening transition done.
   [[nodiscard]] bool popupOpen(const QString& objectName) const;
   /// Whether every such pop-up is closed, its closing transition done: until
-  /// then its modal shade still takes the clicks.
+  /// then it is still drawn, and still in the register of what is open.
   [[nodiscard]] bool popupGone(const QString& objectName) const;
   /// Waits for such a pop-up to open; false when it did not within the time.
   bool waitForPopup(const QString& objectName, int timeoutMs = 3000) const;
