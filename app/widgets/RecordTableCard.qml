@@ -32,6 +32,7 @@ import Norvia.Core
 //                                "Delete" by default)
 //   actions                      further row actions, before edit and delete
 //                                (see DataTable: each with its label)
+//   deleteFirst                  the delete button leads the row's actions
 //   actionsFirst                 the action column leads the row
 //   minimumFill                  the least width of the column without one
 //   columnSpacing                between the columns (DataTable's, 32)
@@ -66,6 +67,7 @@ MyCard {
     property string deleteLabel: qsTrId("delete")
     property var actions: []
     property bool actionsFirst: false
+    property bool deleteFirst: false
     property real minimumFill: 140
     property real columnSpacing: 32
     property bool fillsPage: true
@@ -169,7 +171,10 @@ MyCard {
                                        "color": Theme.contentTheme.danger }
                     if (card.deleteVisibleRole.length > 0)
                         deletion.visibleRole = card.deleteVisibleRole
-                    list.push(deletion)
+                    if (card.deleteFirst)
+                        list.unshift(deletion)
+                    else
+                        list.push(deletion)
                 }
                 return list
             }

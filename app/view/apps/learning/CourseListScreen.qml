@@ -34,9 +34,11 @@ PageScaffold {
             { "role": "startDateText", "title": qsTrId("start_date"), "width": 130 },
             { "role": "endDateText", "title": qsTrId("end_date"), "width": 130 }
         ]
-        actions: [{ "name": "courseTopics", "label": qsTrId("show_topics"), "glyph": "list", "color": Theme.primaryColor }]
+        // The deletion first, then the course's topics, in words.
+        actions: [{ "name": "courseTopics", "label": qsTrId("topics"), "text": true, "color": Theme.primaryColor }]
         deleteAction: "deleteCourse"
         deleteLabel: qsTrId("delete_course")
+        deleteFirst: true
         onCreateRequested: courseDialog.dialog().openCreate()
         onActionTriggered: (name, row, recordId) => NavigationService.toNamed(
                                screen.controller.topicsRoute(recordId, screen.controller.courses.get(row).name))

@@ -56,15 +56,14 @@ PageScaffold {
         ]
         // The deletion first, then the topic's notes and exams, in words.
         actions: [
-            { "name": "deleteTopic", "label": qsTrId("delete_topic"), "glyph": "trash2", "color": Theme.contentTheme.danger },
             { "name": "topicNotes", "label": qsTrId("topic_notes"), "text": true, "color": Theme.primaryColor },
             { "name": "topicExams", "label": qsTrId("exams"), "text": true, "color": Theme.primaryColor }
         ]
+        deleteAction: "deleteTopic"
+        deleteLabel: qsTrId("delete_topic")
+        deleteFirst: true
+        onDeleteRequested: recordId => screen.controller.deleteCourseTopic(recordId)
         onActionTriggered: (name, row, recordId) => {
-            if (name === "deleteTopic") {
-                screen.controller.deleteCourseTopic(recordId)
-                return
-            }
             const topicName = screen.controller.topics.get(row).name
             NavigationService.toNamed(name === "topicNotes"
                                       ? screen.controller.topicNotesRoute(recordId, topicName)
