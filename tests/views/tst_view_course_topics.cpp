@@ -99,7 +99,7 @@ void TestViewCourseTopics::deleteAsksThenReloads() {
 }
 
 void TestViewCourseTopics::noTopicsLeftStandAtTheTop() {
-  for (const QString& id : {"100", "102", "103"}) QVERIFY2(deleteTopic(id), qPrintable(id));
+  for (const char* id : {"100", "102", "103"}) QVERIFY2(deleteTopic(QString::fromLatin1(id)), id);
   QQuickItem* line = find("topicsCourseName");
   QQuickItem* none = find("noTopics");
   QTRY_VERIFY(shown(none));
