@@ -2,45 +2,73 @@
 (run by tools/a11y-tree, which starts norvia under Xvfb against the
 development gateway).
 
-Signed out it reads the sign-in pages (and signs in once with a wrong
-password); then it signs in as a member of a business account
-(owner@norvia.ai, "Duka la Norvia", which may see every page) and goes, by
-"Go to", to every route of the route table that takes no parameter: the left
-menu's pages, the component gallery and the sample pages. On each page it
-opens every pop-up the page offers (drop-down lists, date and time pickers and
-menus by the keyboard, and the dialogs, questions and menus its buttons open,
-one button per action), submits an empty form once, then walks ten pages by
-Tab, the theme panel, the small layout's drawer, and signs out by the account
-menu's "Log out" pressed by its action.
+Signed out it reads the sign-in pages and presses their buttons (and signs
+in once with a wrong password); then it signs in as a member of a business
+account (owner@norvia.ai, "Duka la Norvia", which may see every page) and
+goes, by "Go to", to every route of the route table that takes no parameter:
+the left menu's pages, the component gallery and the sample pages. On each
+page it opens every pop-up the page offers (drop-down lists, date and time
+pickers and menus by the keyboard, and the dialogs, questions and menus its
+buttons open, one button per action), chooses each option of a drop-down
+in turn (its first eight) and reads what a choice shows or turns on (the
+fields a kind of task asks for, the dialog an "Add new" opens, a drop-down
+it turns on: walked the same way), submits an empty form once, then walks
+ten pages by Tab, the theme panel, the small layout's drawer, and signs out
+by the account menu's "Log out" pressed by its action.
+
+The window is 1280 × 720, as a laptop shows it. Every element a page holds
+is read, in sight or not (below the window, scrolled or clipped away: Qt
+publishes it, not showing); what is drawn is read from the pixels of what
+lies whole inside the window; each Tab stop must be in sight.
 
 On every screen it counts the interactive elements shown and flags, by column:
-  unnamed     an interactive element, a dialog or an alert with no name
+  unnamed     an interactive element, a dialog, an alert or a tab list of
+              tabs with no name; a field named by its placeholder (the hint
+              drawn inside it) while words stand just above or before it as
+              its label
   repeated    two interactive elements of one screen (a page, or what a
-              pop-up adds) with the same role and name: a reader cannot tell
-              them apart (a row's or a card's action names its row or card)
+              pop-up adds) with the same role and name in one place: a
+              reader cannot tell them apart (a row's or a card's action
+              names its row or card). A place is a list, a table, a dialog,
+              a menu, a tab list, or a group, card or bar known by its role
+              and name: groups of one name are one place to a reader, and a
+              bar without a name is no place apart from the page
   identifier  a name that reads as an identifier: a UUID, a JSON text, a
               machine-made file name or number, a code name (camelCase,
-              snake_case), a path, a key (a lone lower-case word)
-  states      a state drawn that is not published: a control drawn faded (as
-              a turned-off one is) published enabled, a pop-up that dims the
-              page not modal, a drop-down or menu button whose list is open
-              not expanded (or closed and still expanded), a text both
-              editable and read-only, a tab list with no tab selected
+              snake_case), a style sheet's class name (".input-sm",
+              "col-form-label-sm"), a path (with or without a leading "/"), a
+              key (a lone lower-case word), unless the screen draws those
+              words as text (a field's own placeholder does not count)
+  states      a state drawn that is not published: a control (a check box
+              and a radio button too) drawn faded (as a turned-off one is:
+              its strongest ink under 3:1) published enabled, a pop-up that
+              dims the page not modal, a drop-down or menu button whose list
+              is open not expanded (or closed and still expanded), a text
+              both editable and read-only, a tab list with no tab selected,
+              rows of one list drawn two ways (read and unread: one ink and
+              a fainter one) that nothing a reader is told of tells apart
   roles       an on/off button published as a push button, a button
               published as a list item outside a list, a control inside a
               control, a control without the action it is pressed or toggled
-              by, "Press" listed twice or offered by a text
+              by, "Press" listed twice or offered by a text, a tab list
+              holding no tab
   menus       a menu without a name, a menu entry without a name or without
               "Press" (a group's entries are read with their group opened)
   choices     a choice list whose highlight moves (Down) without telling a
               reader the option under it: drop-downs and menus, Go to's
               suggestions, a calendar's days; a time picker's wheel that is
-              not a spin button with a value, or turns unheard
+              not a spin button with a value, turns unheard, or tells one
+              turn twice
   tab stops   (the Tab walk) a Tab that puts the focus on nothing a reader
-              finds, or on an element without a name or a control's role
+              finds, on an element without a name or a control's role, on a
+              tab list holding no tab, or on one out of sight (not showing,
+              or its middle outside the window); a page opened (the account
+              choice too) with no element holding the focus
   messages    a message shown (a text that appears after a press, not with a
               page or a dialog) that no alert announced, an alert announced
-              twice, the wrong password's message not announced
+              twice, messages shown at once heard in another order than the
+              eye reads them (top to bottom), the wrong password's message
+              not announced
   not found   a route that shows the not-found page
   other       a text field that does not answer the word and the line at its
               start within a second, a typed password read back
@@ -48,8 +76,8 @@ A table of the screens, the same summed by part of the walk, the total and
 the time taken close the report; the exit status is 1 when any fault was
 found or norvia stopped answering.
 
-Each screen is read over the bus once (every element shown: role, name,
-states) and checked from that read; how a control is drawn is read from the
+Each screen is read over the bus once (every element: role, name, states)
+and checked from that read; how a control is drawn is read from the
 screen's pixels (XGetImage on the Xvfb display); after a key or a press the
 walk waits, by short polls, for the tree to change and then to settle
 (QUIET), never for a fixed time.
@@ -164,13 +192,25 @@ MADE_FILE = re.compile(r"(^|[\s/])[\w.-]*[0-9a-fA-F]{8,}[\w.-]*\.[A-Za-z0-9]{2,5
 LONG_ID = re.compile(r"\b[0-9a-fA-F]{16,}\b")
 CAMEL = re.compile(r"\b[a-z]{2,}[a-z0-9]*[A-Z][a-z]+\w*\b")
 SNAKE = re.compile(r"\b[A-Za-z0-9]+_[A-Za-z0-9_]+\b")
-PATH = re.compile(r"(^|[\s(\"'])(~|[A-Za-z]:)?([\\/][\w.-]+){2,}|(^|[\s(\"'])[\w.-]+[\\/][\w.-]+\.[A-Za-z0-9]{2,5}\b")
+PATH = re.compile(r"(^|[\s(\"',;])(~|[A-Za-z]:)?([\\/][\w.-]+){2,}"
+                  r"|(^|[\s(\"',;])[\w.-]+([\\/][\w.-]+)+\.[A-Za-z0-9]{2,5}\b"
+                  r"|(^|[\s(\"',;])[\w.-]+([\\/][\w.-]+){2,}")
 KEY = re.compile(r"^[a-z][a-z0-9]*$")
+# A style sheet's class name: dotted (".input-sm", ".col-sm-4") or a chain
+# of lower-case words joined by dashes ("col-form-label-sm", "input-lg");
+# words joined by "and", "to", "by"... are words ("drag-and-drop").
+DOTTED = re.compile(r"(^|[\s(\"',;])\.[a-z][a-z0-9]*(-[a-z0-9]+)*\b")
+DASHED = re.compile(r"(?<![\w.-])[a-z][a-z0-9]*(-[a-z0-9]+){2,}(?![\w-])|(?<![\w.-])[a-z][a-z0-9]*-(xs|sm|md|lg|xl|xxl)(?![\w-])")
+JOINING = {"and", "or", "to", "by", "of", "the", "in", "on", "as", "a", "an", "for", "at", "with", "per"}
 # The product's own name, written in lower case.
 PRODUCT = "norvia"
 
-# The window's size (tools/a11y-tree makes the screen 1400 × 7000).
-WIDTH, HEIGHT = 1400, 6000
+# The window's size: a laptop's screen (tools/a11y-tree makes the display
+# 1400 × 900, the window stands at its top left). What lies below it, or is
+# scrolled or clipped out of sight, is read too (Qt publishes it, not
+# showing); what is drawn is read from the pixels inside the window only.
+WIDTH, HEIGHT = 1280, 720
+WINDOW = [0, 0, WIDTH, HEIGHT]  # the window's box on the display, as last laid out
 
 # How often a condition is looked at while waiting for it, and how long the
 # tree must stay the same to count as settled (a page that still loads its
@@ -180,9 +220,9 @@ QUIET = 0.25
 
 # A control drawn with nothing in it standing out from its face by this
 # contrast (WCAG's ratio) is drawn faded, as a turned-off one is (the
-# toolkit's 38 % ink reads at 2.5:1 on white; a live one's words or glyph at
-# 3:1 and more).
-FADED = 2.0
+# toolkit's 38 % ink reads at 2.5:1 to 2.7:1 on white; a live one's words,
+# glyph or box at 3:1 and more, the least WCAG asks of a control's parts).
+FADED = 3.0
 # A page is dimmed when what lies around a pop-up is this much darker.
 DIMMED = 0.75
 
@@ -202,17 +242,18 @@ COLUMNS = ("unnamed", "repeated", "identifier", "states", "roles", "menus", "cho
            "not found", "other")
 # Which column each kind of fault counts in.
 KIND_COLUMN = {
-    "unnamed": "unnamed", "repeated": "repeated", "identifier": "identifier",
+    "unnamed": "unnamed", "placeholder for a name": "unnamed", "repeated": "repeated", "identifier": "identifier",
     "faded but enabled": "states", "dims but not modal": "states", "expanded": "states",
-    "editable and read-only": "states", "no tab selected": "states",
+    "editable and read-only": "states", "no tab selected": "states", "drawn state": "states",
     "on/off as push button": "roles", "button as list item": "roles", "control in a control": "roles",
-    "no action": "roles", "press twice": "roles", "press on a text": "roles",
+    "no action": "roles", "press twice": "roles", "press on a text": "roles", "empty tab list": "roles",
     "unnamed menu": "menus", "unnamed menu entry": "menus", "menu entry without press": "menus",
     "log out": "menus",
     "silent list": "choices", "silent go to": "choices", "silent calendar": "choices",
     "time wheel": "choices",
-    "tab stop": "tab stops",
+    "tab stop": "tab stops", "no focus": "tab stops",
     "unannounced": "messages", "announced twice": "messages", "wrong password": "messages",
+    "out of order": "messages",
     "not found": "not found",
     "text question": "other", "password": "other",
 }
@@ -234,9 +275,14 @@ def identifier_like(text, drawn=""):
         return False
     if UUID.search(text) or JSON.search(text) or MADE_FILE.search(text) or LONG_ID.search(text):
         return True
-    for pattern in (CAMEL, SNAKE, PATH, KEY):
+    for pattern in (CAMEL, SNAKE, PATH, KEY, DOTTED, DASHED):
         for found in pattern.finditer(text):
-            if found.group(0).strip() not in drawn:
+            words = found.group(0).strip(" \t\n(\"',;")
+            if pattern is DASHED and JOINING & set(words.split("-")):
+                continue
+            if pattern is PATH and not re.search(r"[A-Za-z]{2}", words):
+                continue  # a date (25/01/2023), a fraction
+            if words not in drawn:
                 return True
     return False
 
@@ -357,7 +403,7 @@ class Seen:
     """An element as read once: its role, name, states and place, so that a
     screen is read over the bus once and checked many times."""
 
-    __slots__ = ("node", "role", "name", "states", "path", "parent")
+    __slots__ = ("node", "role", "name", "states", "path", "parent", "shown", "box", "ink", "row_ink")
 
     def __init__(self, node, parent_seen):
         self.node = node
@@ -366,10 +412,16 @@ class Seen:
         self.states = node.getState()
         self.path = node.path
         self.parent = parent_seen
+        # In sight: in the window, not scrolled or clipped away.
+        self.shown = self.states.contains(pyatspi.STATE_SHOWING)
+        self.box = False  # its box on the display, read when first asked for (extents)
+        self.ink = False  # how it is drawn (faded_ink, row_ink), read when first asked for
+        self.row_ink = False
 
 
 def snapshot():
-    """Every element shown now (what is hidden is not looked into)."""
+    """Every element in sight now (what is hidden, or scrolled or clipped out
+    of sight, is not looked into; `whole_page` scrolls a page through)."""
     found = []
 
     def visit(node, parent_seen, depth):
@@ -380,8 +432,9 @@ def snapshot():
             count = node.childCount
         except Exception:
             return
-        showing = seen.states.contains(pyatspi.STATE_SHOWING) and seen.states.contains(pyatspi.STATE_VISIBLE)
-        if depth >= 2 and not showing:
+        # (Out of sight, Qt publishes an element neither visible nor showing,
+        # as it does a hidden one.)
+        if depth >= 2 and not (seen.shown and seen.states.contains(pyatspi.STATE_VISIBLE)):
             return
         if depth >= 1:
             found.append(seen)
@@ -534,11 +587,28 @@ def contrast(a, b):
 
 
 def extents(seen):
-    try:
-        box = seen.node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        return box.x, box.y, box.width, box.height
-    except Exception:
+    """The element's box on the display (x, y, width, height), as read once."""
+    if seen.box is False:
+        try:
+            box = seen.node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            seen.box = (box.x, box.y, box.width, box.height)
+        except Exception:
+            seen.box = None
+    return seen.box
+
+
+def in_window(box):
+    x0, y0, w0, h0 = WINDOW
+    return box[0] >= x0 and box[1] >= y0 and box[0] + box[2] <= x0 + w0 and box[1] + box[3] <= y0 + h0
+
+
+def in_sight(seen):
+    """The element's box when it is drawn whole in the window (its pixels
+    are its own), else None."""
+    if not seen.shown:
         return None
+    box = extents(seen)
+    return box if box is not None and in_window(box) else None
 
 
 def saturation(colour):
@@ -547,13 +617,21 @@ def saturation(colour):
 
 
 def faded_ink(seen):
+    """`drawn_faded` of the element, as read when first asked for (while it
+    was in sight)."""
+    if seen.ink is False:
+        seen.ink = drawn_faded(seen)
+    return seen.ink
+
+
+def drawn_faded(seen):
     """How far the most standing-out ink of the element stands from its face
     (the colour most of it is drawn in), when it is drawn as the toolkit draws
     a control turned off: washed-out ink on a washed-out face (a colour of
     its own, a warning's yellow, is a contrast of its own, not a state); None
     when it is not, or not on screen, or drawn over a picture."""
-    box = extents(seen)
-    if box is None or box[2] < 4 or box[3] < 4 or box[0] < 0 or box[1] < 0:
+    box = in_sight(seen)
+    if box is None or box[2] < 4 or box[3] < 4:
         return None
     x, y, w, h = box
     # Not its edge, where a focus ring or a neighbour may stand.
@@ -582,8 +660,9 @@ def light_grid():
     """How light the window is in small boxes spread over what shows first
     (read before a pop-up opens, to see whether it dims the page)."""
     grid = {}
-    for y in range(40, 1400, 160):
-        for x in range(20, WIDTH - 40, 170):
+    x0, y0, w, h = WINDOW
+    for y in range(y0 + 40, y0 + h - 40, 160):
+        for x in range(x0 + 20, x0 + w - 40, 170):
             box = (x, y, 24, 24)
             light = mean_light(box)
             if light is not None:
@@ -658,17 +737,148 @@ def check_roles(screen, n, listed):
         fault(screen, "press on a text", f"{role_name(n)} {name(n)!r} in {path_of(n)}")
 
 
-def check_states(screen, n):
+def words_beside(n, texts):
+    """The text standing on a control's line just before or after it that
+    names it (a check box's or a switch's words drawn beside its box)."""
+    box = extents(n)
+    if box is None:
+        return None
+    x, y, w, h = box
+    for t in texts:
+        words = name(t)
+        if not words or not (words.lower() in name(n).lower() or name(n).lower() in words.lower()):
+            continue
+        tb = extents(t)
+        if tb is None or not y <= tb[1] + tb[3] / 2 <= y + h:
+            continue
+        if 0 <= tb[0] - (x + w) <= 48 or 0 <= x - (tb[0] + tb[2]) <= 48:
+            return t
+    return None
+
+
+def check_states(screen, n, texts=()):
     """An element's published states against how it is drawn."""
     if state(n, pyatspi.STATE_EDITABLE) and state(n, pyatspi.STATE_READ_ONLY):
         fault(screen, "editable and read-only", f"{role_name(n)} {name(n)!r}")
-    # (A check box's or a switch's box alone is drawn light when off, and a
-    # link in words may be drawn faint on purpose: their words, or the view's
-    # own state, tell they are turned off.)
-    if role(n) in PRESSED - {pyatspi.ROLE_LINK} and state(n, pyatspi.STATE_SENSITIVE):
+    # (A link in words may be drawn faint on purpose: its words tell it is
+    # turned off. A check box's, a radio button's or a switch's box alone may
+    # be drawn light while on (a grey box, a pale track): it is drawn faded
+    # when its words beside it are too.)
+    if role(n) in (PRESSED | TOGGLED) - {pyatspi.ROLE_LINK} and state(n, pyatspi.STATE_SENSITIVE):
         ink = faded_ink(n)
-        if ink is not None and ink < FADED:
-            fault(screen, "faded but enabled", f"{role_name(n)} {name(n)!r} is drawn faded ({ink:.2f}:1) in {path_of(n)}")
+        if ink is None or ink >= FADED:
+            return
+        if role(n) in TOGGLED:
+            beside = words_beside(n, texts)
+            if beside is not None and (words_ink(beside) or 0) >= FADED:
+                return
+        box = extents(n) or (0, 0, 0, 0)
+        fault(screen, "faded but enabled", f"{role_name(n)} {name(n)!r} is drawn faded ({ink:.2f}:1, "
+                                           f"{box[2]} × {box[3]}) in {path_of(n)}")
+
+
+def check_label(screen, n, texts):
+    """A field named by its placeholder (its description: the hint drawn
+    inside it while it is empty) while words stand just above it or just
+    before it as its label: a reader hears the hint, not the label."""
+    hint = description(n)
+    if not hint or name(n) != hint or text_of(n):
+        return
+    box = extents(n)
+    if box is None:
+        return
+    x, y, w, h = box
+    # (A dialog's title over its first field names the dialog.)
+    titles = {name(a) for a in ancestors(n) if role(a) in POPUPS}
+    for t in texts:
+        words = name(t)
+        if not words or role(t) == pyatspi.ROLE_HEADING or words.lower() in name(n).lower() or words in titles:
+            continue
+        tb = extents(t)
+        if tb is None or tb[2] <= 0 or tb[3] <= 0:
+            continue
+        above = 0 <= y - (tb[1] + tb[3]) <= 16 and abs(tb[0] - x) <= 24
+        before = 0 <= x - (tb[0] + tb[2]) <= 48 and y <= tb[1] + tb[3] / 2 <= y + h
+        if above or before:
+            fault(screen, "placeholder for a name", f"{role_name(n)} {name(n)!r} is named by its placeholder; "
+                                                    f"{words!r} stands {'above' if above else 'before'} it")
+            return
+
+
+def row_ink(seen):
+    """`drawn_row_ink` of a row, as read when first asked for."""
+    if seen.row_ink is False:
+        seen.row_ink = drawn_row_ink(seen)
+    return seen.row_ink
+
+
+def drawn_row_ink(seen):
+    """How far a row's strongest grey ink (its words) stands from its face;
+    None when it is not drawn whole in the window."""
+    box = in_sight(seen)
+    if box is None or box[2] < 8 or box[3] < 8:
+        return None
+    # Whole inside its list's box too (a list clips the rows it scrolls).
+    around = extents(parent(seen)) if parent(seen) is not None else None
+    if around is None or not (around[0] <= box[0] and around[1] <= box[1] and box[0] + box[2] <= around[0] + around[2]
+                              and box[1] + box[3] <= around[1] + around[3]):
+        return None
+    return grey_ink(box)
+
+
+def grey_ink(box):
+    """How far the strongest grey ink in the box (words) stands from its face
+    (a colour of its own, a chip or a ticked box, is another thing)."""
+    colours = screen_pixels(box[0] + 2, box[1] + 2, box[2] - 4, box[3] - 4)
+    counts = {}
+    for c in colours:
+        counts[c] = counts.get(c, 0) + 1
+    if not counts:
+        return None
+    face = max(counts, key=counts.get)
+    inks = [c for c in counts if saturation(c) < 0.5]
+    return max((contrast(face, c) for c in inks), default=None)
+
+
+def words_ink(seen):
+    """`grey_ink` of a text, as read when first asked for (while in sight)."""
+    if seen.ink is False:
+        box = in_sight(seen)
+        seen.ink = grey_ink(box) if box is not None and box[2] >= 8 and box[3] >= 8 else None
+    return seen.ink
+
+
+def row_marks(seen):
+    """What a reader is told of a row: its words and its states."""
+    words = set(re.findall(r"\w+", (name(seen) + " " + description(seen)).lower()))
+    return words | {f"state:{s}" for s in seen.states.getStates()}
+
+
+def check_rows(screen, found):
+    """Rows of one list drawn two ways (read and unread messages: one ink
+    and a fainter one) are told apart by a reader too: a word or a state
+    that every row of one kind has and none of the other."""
+    lists = {}
+    for n in found:
+        if role(n) in (pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_TABLE_ROW) and parent(n) is not None:
+            lists.setdefault(key_of(parent(n)), []).append(n)
+    for rows_of in lists.values():
+        inks = [(ink, n) for ink, n in ((row_ink(n), n) for n in rows_of[:16]) if ink is not None]
+        if len(inks) < 3:
+            continue
+        inks.sort(key=lambda pair: pair[0])
+        gaps = [(inks[i + 1][0] / inks[i][0], i) for i in range(len(inks) - 1)]
+        widest, at = max(gaps)
+        if widest < 1.5:
+            continue
+        faint, strong = [n for _, n in inks[:at + 1]], [n for _, n in inks[at + 1:]]
+        marks_faint, marks_strong = [row_marks(n) for n in faint], [row_marks(n) for n in strong]
+        common_faint = set.intersection(*marks_faint) - set.union(*marks_strong)
+        common_strong = set.intersection(*marks_strong) - set.union(*marks_faint)
+        if not common_faint and not common_strong:
+            fault(screen, "drawn state", f"{len(strong)} rows drawn at {inks[-1][0]:.1f}:1 ({name(strong[0])!r}…) "
+                                         f"and {len(faint)} at {inks[0][0]:.1f}:1 ({name(faint[0])!r}…) read alike, "
+                                         f"in {path_of(faint[0])}")
 
 
 def check_menu(screen, found):
@@ -703,23 +913,41 @@ def report(screen, leave=(), now=None, kind="page"):
     groups = {}
     for n in elements:
         if name(n) and role(n) != pyatspi.ROLE_TABLE_ROW:
-            groups.setdefault((role(n), name(n), key_of(container(n))), []).append(n)
+            groups.setdefault((role(n), name(n), place(n)), []).append(n)
     for (_, text, _), same in groups.items():
         if len(same) > 1:
             fault(screen, "repeated", f"{len(same)} × {role_name(same[0])} {text!r} in {path_of(same[0])}")
-    drawn = "\n".join(name(n) for n in (now if now is not None else found) if role(n) in TEXTS)
+    everything = now if now is not None else found
+    texts = [n for n in everything if role(n) in TEXTS]
+    drawn = "\n".join(name(n) for n in texts)
     for n in found:
-        if ((interactive(n) or role(n) in POPUPS | MENUS) and identifier_like(name(n), drawn) and not within_go_to(n)
-                and not within_file_chooser(n, found)):
+        if not (interactive(n) or role(n) in POPUPS | MENUS) or within_go_to(n) or within_file_chooser(n, found):
+            continue
+        # A field's own placeholder (its description, drawn inside it) is a
+        # hint, not words the eye reads as its name.
+        seen_drawn = drawn
+        if field(n) and description(n):
+            seen_drawn = "\n".join(name(t) for t in texts if name(t) != description(n))
+        if identifier_like(name(n), seen_drawn):
             fault(screen, "identifier", f"{role_name(n)} {name(n)!r}")
+    for n in elements:
+        if field(n):
+            check_label(screen, n, texts)
     for n in found:
         check_roles(screen, n, actions(n))
-        check_states(screen, n)
+        check_states(screen, n, texts)
     tab_lists = [n for n in found if role(n) == pyatspi.ROLE_PAGE_TAB_LIST]
     for tabs in tab_lists:
-        inside = [n for n in found if role(n) == pyatspi.ROLE_PAGE_TAB and parent(n) is tabs]
+        inside = [n for n in found if role(n) == pyatspi.ROLE_PAGE_TAB and key_of(parent(n)) == key_of(tabs)]
         if inside and not any(state(n, pyatspi.STATE_SELECTED) for n in inside):
             fault(screen, "no tab selected", f"{name(tabs) or 'tab list'!r}: {[name(n) for n in inside]}")
+        # A tab list is read by its name ("Default Tabs: Home, tab 1 of 3"),
+        # and holds tabs: one holding none is no tab list to a reader.
+        if inside and not name(tabs):
+            fault(screen, "unnamed", f"page tab list of {[name(n) for n in inside]} in {path_of(tabs)}")
+        if not inside and not any(role(n) == pyatspi.ROLE_PAGE_TAB and within(n, tabs) for n in found):
+            fault(screen, "empty tab list", f"page tab list {name(tabs)!r} holds no tab, in {path_of(tabs)}")
+    check_rows(screen, found)
     check_menu(screen, found)
     if NOT_FOUND in {name(n) for n in found} and not screen.startswith("/error404"):
         fault(screen, "not found", f"{screen} shows the not-found page")
@@ -741,11 +969,12 @@ def report(screen, leave=(), now=None, kind="page"):
 
 # What holds controls a reader tells apart by where they stand: a list or a
 # table (its rows are no bounds: a row's action names its row), a dialog, a
-# menu, a bar, and a card or group named by its own words.
+# menu, a tab list, and a bar, card or group named by its own words.
 CONTAINERS = {pyatspi.ROLE_LIST, pyatspi.ROLE_LIST_BOX, pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE,
               pyatspi.ROLE_TREE_TABLE, pyatspi.ROLE_DIALOG, pyatspi.ROLE_MENU, pyatspi.ROLE_POPUP_MENU,
-              pyatspi.ROLE_TOOL_BAR, pyatspi.ROLE_PAGE_TAB_LIST, pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW}
-NAMED_CONTAINERS = {pyatspi.ROLE_PANEL, pyatspi.ROLE_GROUPING, pyatspi.ROLE_SECTION, pyatspi.ROLE_FORM}
+              pyatspi.ROLE_PAGE_TAB_LIST, pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW}
+NAMED_CONTAINERS = {pyatspi.ROLE_PANEL, pyatspi.ROLE_GROUPING, pyatspi.ROLE_SECTION, pyatspi.ROLE_FORM,
+                    pyatspi.ROLE_TOOL_BAR}
 
 
 def container(seen):
@@ -753,6 +982,19 @@ def container(seen):
         if role(at) in CONTAINERS or (role(at) in NAMED_CONTAINERS and name(at)):
             return at
     return None
+
+
+def place(seen):
+    """Where a reader is told a control stands: its container, known by its
+    role and name (four groups named "Toast" are one place to a reader, and
+    so are a bar without a name and the page around it), or, unnamed, by
+    itself."""
+    at = container(seen)
+    if at is None:
+        return None
+    if name(at):
+        return (role(at), name(at), place(at))
+    return key_of(at)
 
 
 def within_go_to(seen):
@@ -829,7 +1071,7 @@ def go_to_field(now):
 def within(seen, ancestor):
     at = seen
     while at is not None:
-        if at is ancestor:
+        if key_of(at) == key_of(ancestor):  # (reads of one page made apart are joined)
             return True
         at = parent(at)
     return False
@@ -871,6 +1113,12 @@ def go_to(route):
         # has been narrowed away from it): given back to norvia's window, as
         # a window manager (or a click) would.
         x_focus = x_focus_window()
+        if x_focus != norvia_window():
+            # A window of its own left open (the toolkit's file chooser)
+            # holds the keyboard, and the page under it: closed first.
+            press_keys(XK_Escape)
+            wait_for(lambda: x_focus_window() == norvia_window(), 2)
+            x_focus = x_focus_window()
         if x_focus != norvia_window():
             print(f"a11y-tree: the keyboard was not norvia's (the X focus: {x_focus!r}; windows: "
                   f"{x_windows()}); given back to its window", flush=True)
@@ -1083,16 +1331,22 @@ def check_choices(screen, opened):
             continue
         if not focus(wheel):
             continue
+        def tellings():
+            return [e for e in list(events) if e.type == "object:property-change:accessible-value"
+                    and source_of(e)[1] == name(wheel)]
         with Listening():
             press_keys(XK_Down)
-            told = wait_for(lambda: Listening.heard(
-                lambda e: e.type == "object:property-change:accessible-value" and source_of(e)[1] == name(wheel)), 1.5)
+            told = wait_for(tellings, 1.5)
+            pump(0.3)  # a second telling, if one comes
+            times = len(tellings())
         try:
             after = wheel.node.queryValue().currentValue
         except Exception:
             after = before
         if not told or after == before:
             fault(screen, "time wheel", f"{name(wheel)!r}: Down turns it unheard ({before} to {after})")
+        elif times > 1:
+            fault(screen, "time wheel", f"{name(wheel)!r}: one turn ({before} to {after}) is told {times} times")
 
 
 def open_popups(screen, among, shown=None, limit=12):
@@ -1119,8 +1373,109 @@ def open_popups(screen, among, shown=None, limit=12):
         if len([n for n in opened if role(n) in OPTIONS]) >= 2:
             announces(popup, opener, moves=(XK_Down, XK_Up))
         check_choices(popup, opened)
+        options = [n for n in opened if role(n) in CHOICES and state(n, pyatspi.STATE_SENSITIVE)]
         close_popups(before)
         expanded_check(popup, opener, False)
+        if (role(opener) == pyatspi.ROLE_COMBO_BOX and len(options) >= 2 and not ARGS.quick
+                and len([s for s, _ in CHOSEN_EACH if s == screen]) < CHOOSE_ON):
+            choose_each(screen, opener)
+
+
+# The options of a drop-down's list, as they are chosen.
+CHOICES = {pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM,
+           pyatspi.ROLE_RADIO_MENU_ITEM}
+# The drop-downs whose options have been chosen one by one: (screen, name);
+# at most the first CHOOSE_ON of a screen (a choice reads the screen again
+# several times: seconds on a long page).
+CHOSEN_EACH = set()
+CHOOSE_ON = 3
+
+
+def choose_each(screen, opener, limit=8, depth=0):
+    """Each option of a drop-down (its first `limit`) chosen in turn by its
+    Press, as a reader chooses: what a choice shows or turns on (the fields a
+    kind of task asks for, a dialog an "Add new" entry opens) is read, and a
+    drop-down it shows or turns on is walked the same way, once."""
+    label = name(opener) or role_name(opener)
+    if (screen, label) in CHOSEN_EACH:
+        return
+    CHOSEN_EACH.add((screen, label))
+    route = screen.split(" > ")[0]
+    shown_heading = heading()
+    for i in range(limit):
+        current = nodes()
+        if not state(opener, pyatspi.STATE_SENSITIVE) or not focus(opener):
+            return
+        keys_before = {key_of(n) for n in current}
+        press_keys(XK_space)
+        listed = changed(signature(current))
+        options = [n for n in listed if key_of(n) not in keys_before and role(n) in CHOICES
+                   and state(n, pyatspi.STATE_SENSITIVE)]
+        if i >= len(options):
+            close_popups(keys_before)
+            return
+        chosen = name(options[i])
+        press(options[i])
+        after = changed(signature(listed))
+        if any(key_of(n) == key_of(options[i]) for n in after):
+            press_keys(XK_Return)  # the list stays open: chosen by Enter on its highlight
+            after = changed(signature(after))
+        if heading(after) != shown_heading:
+            go_to(route)
+            return
+        on_before = {key_of(n) for n in current if interactive(n) and state(n, pyatspi.STATE_SENSITIVE)}
+        shown = [n for n in after if interactive(n) and state(n, pyatspi.STATE_SENSITIVE)
+                 and key_of(n) not in on_before]
+        popup = find(lambda n: role(n) in OVER_PAGE and key_of(n) not in keys_before, after)
+        what = f"{screen} > {label}: {chosen}"
+        if popup is not None:
+            found = report(what, keys_before, after, kind="pressed")
+            check_choices(what, [n for n in after if key_of(n) not in keys_before])
+            if depth == 0:
+                open_popups(what, [n for n in found if within(n, popup)], shown=after, limit=4)
+            close_popups(keys_before)
+        elif shown:
+            report(what, keys_before - {key_of(n) for n in shown}, after, kind="pressed")
+            if depth == 0:
+                for more in [n for n in shown if role(n) == pyatspi.ROLE_COMBO_BOX and key_of(n) != key_of(opener)]:
+                    choose_each(screen, more, depth=1)
+
+
+def open_pickers(screen, among, shown, limit=4):
+    """A dialog's buttons above its action row (its date and time fields, an
+    "Add new") pressed, the pop-up each opens reported and checked (a
+    calendar's days, a clock's wheels), and closed by Escape; a calendar's
+    day picked by Enter, for what opens next (the time of a reminder)."""
+    dialog = find(lambda n: role(n) in OVER_PAGE, among)
+    buttons = [n for n in among if role(n) == pyatspi.ROLE_PUSH_BUTTON and state(n, pyatspi.STATE_SENSITIVE)
+               and extents(n) is not None]
+    if dialog is None or len(buttons) < 2:
+        return
+    action_row = max(extents(n)[1] for n in buttons)
+    body = [n for n in buttons if extents(n)[1] + extents(n)[3] <= action_row
+            and name(n).lower() not in ("close", "cancel", "dismiss")]
+    for field_button in body[:limit]:
+        current = nodes()
+        keys = {key_of(c) for c in current}
+        press(field_button)
+        now = changed(signature(current))
+        opened = [n for n in now if key_of(n) not in keys]
+        if find(lambda n: role(n) in POPUPS, opened) is None:
+            close_popups(keys)
+            continue
+        picker = f"{screen} > {name(field_button)} (picker)"
+        report(picker, keys, now, kind="pop-up")
+        check_choices(picker, opened)
+        if len([n for n in opened if role(n) == pyatspi.ROLE_PUSH_BUTTON]) >= 28:
+            # A calendar: its day picked, and what that opens read.
+            opened_keys = {key_of(n) for n in now}
+            press_keys(XK_Return)
+            then = changed(signature(now))
+            more = [n for n in then if key_of(n) not in opened_keys and key_of(n) not in keys]
+            if find(lambda n: role(n) in POPUPS, more) is not None:
+                report(f"{picker} > a day picked", keys | opened_keys, then, kind="pop-up")
+                check_choices(f"{picker} > a day picked", more)
+        close_popups(keys)
 
 
 def presses(page, frame):
@@ -1167,6 +1522,18 @@ def check_messages(screen, before_found, now, opened_popup, pressed=None):
     for n in alerts:
         if not told(name(n)):
             fault(screen, "unannounced", f"{role_name(n)} {name(n)!r} shows unheard")
+    # Several messages at once are heard in the order the eye reads them:
+    # top to bottom, then left to right.
+    by_key = {key_of(n): n for n in alerts}
+    heard_order = []
+    for heard in said:
+        n = by_key.get(getattr(heard, "source", None))
+        if n is not None and n not in heard_order and extents(n) is not None:
+            heard_order.append(n)
+    read_order = sorted(heard_order, key=lambda n: (extents(n)[1], extents(n)[0]))
+    if heard_order != read_order:
+        fault(screen, "out of order", f"heard {[name(n) for n in heard_order]}, "
+                                      f"drawn top to bottom {[name(n) for n in read_order]}")
     plain = [n for n in fresh if n not in alerts
              and not (opened_popup is not None and within(n, opened_popup))
              and not any(role(a) in OVER_PAGE for a in ancestors(n))]
@@ -1236,6 +1603,7 @@ def open_dialogs(route, page, frame, limit=12):
             check_modal(screen, opened, page_light)
             check_choices(screen, opened)
             open_popups(screen, found, shown=now, limit=4)
+            open_pickers(screen, found, now)
             if not ARGS.quick:
                 submit_empty(screen, nodes(), before)
             now = close_popups(before)
@@ -1249,10 +1617,107 @@ def open_dialogs(route, page, frame, limit=12):
         current = now
 
 
+def check_focus(screen, now):
+    """A page opened has an element with the focus (its heading, a field):
+    a reader starts there, and so does Tab."""
+    if any(state(n, pyatspi.STATE_FOCUSED) for n in now):
+        return
+    if wait_for(lambda: any(state(n, pyatspi.STATE_FOCUSED) for n in nodes()), 2.0) is None:
+        fault(screen, "no focus", f"{screen}: no element has the focus ({heading(now)!r} shown)")
+
+
+# The mouse wheel's clicks that scroll a page by about 550 px, less than what
+# the window shows of it (a click scrolls 72 px; clicks close together glide
+# further), and the pause between them.
+WHEEL_CLICKS, WHEEL_PAUSE_MS = 6, 200
+
+
+def sight_of(now):
+    return frozenset(key_of(n) for n in now)
+
+
+def settled_sight(timeout=4):
+    """The tree once what is in sight stops changing (after a scroll)."""
+    now = nodes()
+    shape = sight_of(now)
+    since = time.time()
+    end = since + timeout
+    while time.time() < end:
+        pump(POLL)
+        again = nodes()
+        if sight_of(again) != shape:
+            now, shape, since = again, sight_of(again), time.time()
+        elif time.time() - since >= QUIET:
+            return again
+    return now
+
+
+def wheel(at, button, clicks, pause_ms):
+    subprocess.run(["xdotool", "mousemove", str(at[0]), str(at[1]), "click", "--repeat", str(clicks), "--delay",
+                    str(pause_ms), str(button)], check=False, capture_output=True, timeout=60)
+
+
+def whole_page(first, limit=40):
+    """The page read whole at the window's height: read, scrolled down by the
+    mouse wheel over the page's margin (a screen less a little at a time)
+    and read again until nothing new comes into sight, then scrolled back
+    up. Each element as first met in sight, how it is drawn read then (its
+    box is read again where it stands at the end)."""
+    pane = find(lambda n: role(n) == pyatspi.ROLE_LAYERED_PANE, first)
+    box = extents(pane) if pane is not None else None
+    if box is None:
+        return first
+    at = (box[0] + 6, box[1] + box[3] // 2)
+    met = {}
+    order = []
+
+    def take(now):
+        texts = [n for n in now if role(n) in TEXTS]
+        for n in now:
+            if key_of(n) not in met:
+                met[key_of(n)] = n
+                order.append(n)
+                if role(n) in (PRESSED | TOGGLED) - {pyatspi.ROLE_LINK}:
+                    if (faded_ink(n) or FADED) < FADED and role(n) in TOGGLED:
+                        beside = words_beside(n, texts)
+                        if beside is not None:
+                            ink = words_ink(beside)
+                            known = met.get(key_of(beside))
+                            if known is not None and known.ink is False:
+                                known.ink = ink
+                elif role(n) in (pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_TABLE_ROW):
+                    row_ink(n)
+
+    take(first)
+    start = sight_of(first)
+    last = start
+    steps = 0
+    while steps < limit:
+        wheel(at, 5, WHEEL_CLICKS, WHEEL_PAUSE_MS)
+        now = settled_sight()
+        if sight_of(now) == last:
+            break
+        steps += 1
+        last = sight_of(now)
+        take(now)
+    for _ in range(limit):
+        if not steps:
+            break
+        wheel(at, 4, 10, 30)
+        if sight_of(settled_sight()) == start:
+            break
+    subprocess.run(["xdotool", "mousemove", "--window", norvia_window(), "1", "1"], check=False, capture_output=True,
+                   timeout=10)
+    for n in order:
+        n.box = False
+    return order
+
+
 def visit(route, popups=True, dialogs=False, frame=()):
-    page = report(route, now=go_to(route))
+    page = report(route, now=whole_page(go_to(route)))
     if rows[-1][2 + COLUMNS.index("not found")] > 0:  # nothing of the route's to open
         return page
+    check_focus(route, page)
     if popups:
         open_popups(route, page)
     if dialogs and not ARGS.quick:
@@ -1268,6 +1733,29 @@ def focused_now():
         if event.type.startswith("focus") or (event.type == "object:state-changed:focused" and event.detail1 == 1):
             return event.source
     return None
+
+
+def holds_tab(node, depth=0):
+    """Whether an element (an accessible) holds a page tab."""
+    try:
+        for i in range(node.childCount):
+            child = node.getChildAtIndex(i)
+            if child is not None and (child.getRole() == pyatspi.ROLE_PAGE_TAB or (depth < 3 and holds_tab(child, depth + 1))):
+                return True
+    except Exception:
+        pass
+    return False
+
+
+def sighted(node):
+    """Whether an element (an accessible, not a read) is in sight: showing,
+    its middle inside the window."""
+    if not node.getState().contains(pyatspi.STATE_SHOWING):
+        return False
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    x0, y0, w0, h0 = WINDOW
+    middle = (box.x + box.width / 2, box.y + box.height / 2)
+    return x0 <= middle[0] < x0 + w0 and y0 <= middle[1] < y0 + h0
 
 
 def tab_walk(route, limit=250):
@@ -1290,8 +1778,11 @@ def tab_walk(route, limit=250):
             try:
                 stop_role, stop_name, path = told.getRole(), (told.name or "").strip(), told.path
                 role_text = told.getRoleName()
-                # The view brings what takes the focus into sight.
-                shows = wait_for(lambda: told.getState().contains(pyatspi.STATE_SHOWING), 1.0) is not None
+                # The view brings what takes the focus into sight: showing
+                # (in the window, not scrolled or clipped away), its middle
+                # inside the window.
+                shows = wait_for(lambda: sighted(told), 1.0) is not None
+                where = told.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
             except Exception:
                 continue
             if stops and path == stops[0][0]:
@@ -1299,11 +1790,16 @@ def tab_walk(route, limit=250):
             stops.append((path, f"{role_text} {stop_name!r}"))
             if stop_role not in TAB_STOPS:
                 fault(screen, "tab stop", f"{role_text} {stop_name!r} takes the focus without a control's role")
+            elif stop_role == pyatspi.ROLE_PAGE_TAB_LIST and not holds_tab(told):
+                fault(screen, "tab stop", f"page tab list {stop_name!r}, holding no tab, takes the focus")
             elif not stop_name and stop_role not in (pyatspi.ROLE_TABLE, pyatspi.ROLE_LIST):
                 fault(screen, "tab stop", f"an unnamed {role_text} takes the focus after "
                                           f"{stops[-2][1] if len(stops) > 1 else 'the start'}")
             elif not shows:
-                fault(screen, "tab stop", f"{role_text} {stop_name!r} takes the focus while not shown")
+                fault(screen, "tab stop", f"{role_text} {stop_name!r} takes the focus out of sight (at {where.x}, "
+                                          f"{where.y}, {where.width} × {where.height}; the window "
+                                          f"{WINDOW[2]} × {WINDOW[3]}) after "
+                                          f"{stops[-2][1] if len(stops) > 1 else 'the start'}")
     print(f"{screen}: {len(stops)} Tab stops", flush=True)
     close_popups({key_of(n) for n in now})
 
@@ -1321,6 +1817,8 @@ def resize(width, height):
         frame = find(lambda n: role(n) == pyatspi.ROLE_FRAME)
         wait_for(lambda: frame is None or frame.node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).width == width, 5)
         settled()
+        box = extents(frame) if frame is not None else None
+        WINDOW[:] = list(box) if box is not None else [0, 0, width, height]
     except Exception as failure:
         print(f"a11y-tree: cannot resize the window ({failure})")
 
@@ -1485,8 +1983,6 @@ def main():
         sys.exit(f"a11y-tree: no such route: {' '.join(unknown)}")
     app()
     wait_for(lambda: find(lambda n: role(n) == pyatspi.ROLE_FRAME), 30)
-    # A window as tall as the longest page: Qt tells a reader only of what is
-    # in the window (what is scrolled out is neither visible nor showing).
     resize(WIDTH, HEIGHT)
 
     # Signed out: the sign-in pages.
@@ -1497,7 +1993,7 @@ def main():
         wrong_password()
         for path, _, frame, _ in table:
             if frame == "SignIn" and ":" not in path and path not in ("/auth/login", "/select-account"):
-                visit(path, popups=path == "/auth/register_account")
+                visit(path, popups=path == "/auth/register_account", dialogs=True)
         go_to("/auth/login")
 
     # Sign in as a business member: the e-mail address, the password (read
@@ -1523,7 +2019,7 @@ def main():
     if business is None:
         finish("the business account was not offered")
     if SHARD == 1:
-        report("/select-account", now=settled())
+        check_focus("/select-account", report("/select-account", now=settled()))
     press(business)
     if wait_for(lambda: not find(lambda n: role(n) == pyatspi.ROLE_PUSH_BUTTON and name(n) == "Duka la Norvia"), 15) is None:
         finish("the business account was not taken")
