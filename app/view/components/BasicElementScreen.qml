@@ -53,13 +53,13 @@ GalleryPage {
         spacing: 8
 
         Label { text: "Small"; muted: false }
-        SampleField { Layout.fillWidth: true; placeholderText: ".input-sm"; inset: 8; textSize: 12 }
+        SampleField { Layout.fillWidth: true; label: "Small"; placeholderText: ".input-sm"; inset: 8; textSize: 12 }
         Label { text: "Normal"; muted: false; Layout.topMargin: 8 }
-        SampleField { Layout.fillWidth: true; placeholderText: "Normal"; inset: 12; textSize: 16 }
+        SampleField { Layout.fillWidth: true; label: "Normal"; placeholderText: "Normal"; inset: 12; textSize: 16 }
         Label { text: "Large"; muted: false; Layout.topMargin: 8 }
-        SampleField { Layout.fillWidth: true; placeholderText: ".input-lg"; inset: 16; textSize: 16; font.weight: Font.Medium }
+        SampleField { Layout.fillWidth: true; label: "Large"; placeholderText: ".input-lg"; inset: 16; textSize: 16; font.weight: Font.Medium }
         Label { text: "Grid Sizes"; muted: false; Layout.topMargin: 8 }
-        SampleField { Layout.fillWidth: true; placeholderText: ".col-sm-4"; inset: 16; textSize: 22 }
+        SampleField { Layout.fillWidth: true; label: "Grid Sizes"; placeholderText: ".col-sm-4"; inset: 16; textSize: 22 }
     }
 
     GallerySection {
@@ -71,6 +71,7 @@ GalleryPage {
         SampleField {
             objectName: "basicEmail"
             Layout.fillWidth: true
+            label: "Email Address"
             placeholderText: "Enter email"
             inputMethodHints: Qt.ImhEmailCharactersOnly
             controller: screen.controller.basicEmailController
@@ -179,11 +180,11 @@ GalleryPage {
         spacing: 8
 
         Label { text: "Email"; type: "labelSmall" }
-        SampleField { Layout.fillWidth: true; placeholderText: "col-form-label-sm"; inset: 8; textSize: 12; inputMethodHints: Qt.ImhEmailCharactersOnly }
+        SampleField { Layout.fillWidth: true; label: "Email (small)"; placeholderText: "col-form-label-sm"; inset: 8; textSize: 12; inputMethodHints: Qt.ImhEmailCharactersOnly }
         Label { text: "Email"; type: "bodyMedium"; Layout.topMargin: 12 }
-        SampleField { Layout.fillWidth: true; placeholderText: "col-form-label"; inset: 12; textSize: 14; inputMethodHints: Qt.ImhEmailCharactersOnly }
+        SampleField { Layout.fillWidth: true; label: "Email (normal)"; placeholderText: "col-form-label"; inset: 12; textSize: 14; inputMethodHints: Qt.ImhEmailCharactersOnly }
         Label { text: "Email"; type: "titleMedium"; Layout.topMargin: 12 }
-        SampleField { Layout.fillWidth: true; placeholderText: "col-form-label-lg"; inset: 16; textSize: 16; inputMethodHints: Qt.ImhEmailCharactersOnly }
+        SampleField { Layout.fillWidth: true; label: "Email (large)"; placeholderText: "col-form-label-lg"; inset: 16; textSize: 16; inputMethodHints: Qt.ImhEmailCharactersOnly }
     }
 
     GallerySection {
@@ -246,7 +247,7 @@ GalleryPage {
                 Layout.alignment: Qt.AlignTop
                 spacing: 4
                 Label { text: "Zip" }
-                SampleField { Layout.fillWidth: true; placeholderText: "ZIP"; textSize: 12 }
+                SampleField { Layout.fillWidth: true; label: "Zip"; placeholderText: "ZIP"; textSize: 12 }
             }
         }
     }

@@ -36,20 +36,24 @@ GalleryPage {
         Item { implicitHeight: 20 }
         CustomNotificationContentOne {
             objectName: "toastOneSecondary"
+            label: "Secondary toast"
             Layout.bottomMargin: 20
             tint: Theme.color("secondary")
         }
         CustomNotificationContentOne {
             objectName: "toastOnePrimary"
+            label: "Primary toast"
             Layout.bottomMargin: 20
             tint: Theme.color("primary")
         }
         CustomNotificationContentTwo {
             objectName: "toastTwoPlain"
+            label: "Toast with actions"
             Layout.bottomMargin: 20
         }
         CustomNotificationContentTwo {
             objectName: "toastTwoPrimary"
+            label: "Primary toast with actions"
             Layout.bottomMargin: 20
             tint: Theme.color("primary")
         }

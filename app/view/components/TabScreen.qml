@@ -61,6 +61,8 @@ GalleryPage {
             TabBar {
                 id: bar
                 objectName: tabSet.modelData.name + "Bar"
+                // A reader hears the strip by its set's title.
+                Accessible.name: tabSet.modelData.title
                 Layout.leftMargin: 16
                 Layout.rightMargin: 16
                 Layout.bottomMargin: 12
@@ -160,10 +162,14 @@ GalleryPage {
                 visible: tabSet.index > 0
                 implicitHeight: 16
             }
+            // The selected tab's text: for a reader the words after the
+            // strip, not a second tab list, and no Tab stop (the strip's
+            // tabs choose it).
             SwipeView {
                 id: tabView
                 objectName: tabSet.modelData.name + "View"
-                Accessible.name: tabSet.modelData.title
+                Accessible.ignored: true
+                activeFocusOnTab: false
                 Layout.fillWidth: true
                 Layout.leftMargin: 16
                 Layout.rightMargin: 16

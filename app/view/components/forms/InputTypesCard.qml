@@ -93,7 +93,7 @@ GallerySection {
                     // Four lines high, however much is typed.
                     Layout.preferredHeight: Math.ceil(areaMetrics.lineSpacing * 4) + textArea.topPadding + textArea.bottomPadding
                     placeholderText: "Text Area"
-                    Accessible.name: textArea.placeholderText
+                    Accessible.name: "TextArea"
                     placeholderTextColor: Theme.placeholderText
                     font.pixelSize: 12
                     wrapMode: TextEdit.Wrap

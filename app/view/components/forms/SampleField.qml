@@ -10,6 +10,8 @@ import Norvia.Core
 //   controller   a TextFieldController holding the text (optional: without
 //                one the field keeps its own text)
 //   password     obscured
+//   label        what a reader calls it: the words drawn beside it (by
+//                default its placeholder, for a field with none)
 TextField {
     id: sample
     cursorDelegate: FieldCursor {}
@@ -18,6 +20,7 @@ TextField {
     property real inset: 12
     property TextFieldController controller
     property bool password: false
+    property string label: ""
 
     Component.onCompleted: if (sample.controller) sample.text = sample.controller.text
     onTextEdited: if (sample.controller) sample.controller.text = sample.text
@@ -35,7 +38,7 @@ TextField {
     font.pixelSize: sample.textSize
     placeholderTextColor: Theme.placeholderText
     selectByMouse: true
-    Accessible.name: sample.placeholderText
+    Accessible.name: sample.label.length > 0 ? sample.label : sample.placeholderText
     // Published with its name though a password field (see FloatingField).
     Accessible.onPasswordEditChanged: if (sample.Accessible.passwordEdit) sample.Accessible.passwordEdit = false
     leftPadding: sample.inset

@@ -6,11 +6,13 @@ import Norvia.Core
 // A sample toast: a box in its colour holding the message and a small close
 // glyph; closing it leaves an empty box until the page is opened again.
 //   tint   its colour (default the palette's secondary)
+//   label  what a reader calls it, told apart from the page's other toasts
 Item {
     id: toast
 
     property color tint: Theme.color("secondary")
     property bool hidden: false
+    property string label: "Toast"
 
     function onShowBasicNotification(): void {
         toast.hidden = !toast.hidden
@@ -22,7 +24,7 @@ Item {
     // Each toast's controls stand together for a reader, apart from the next
     // toast's "Close".
     Accessible.role: Accessible.Grouping
-    Accessible.name: "Toast"
+    Accessible.name: toast.label
 
     MyContainer {
         id: box

@@ -7,11 +7,13 @@ import Norvia.Core
 // Action" (which does nothing) and "Close"; closing it leaves an empty box
 // until the page is opened again.
 //   tint   its colour; unset, the card's own colour
+//   label  what a reader calls it, told apart from the page's other toasts
 Item {
     id: toast
 
     property var tint
     property bool hidden: false
+    property string label: "Toast"
     readonly property bool tinted: toast.tint !== undefined && toast.tint !== null
     // The palette's dark colour, which would not read on a dark card.
     readonly property color message: toast.tinted ? "white"
@@ -27,7 +29,7 @@ Item {
     // Each toast's controls stand together for a reader, apart from the next
     // toast's "Close".
     Accessible.role: Accessible.Grouping
-    Accessible.name: "Toast"
+    Accessible.name: toast.label
 
     MyCard {
         id: card
