@@ -10,7 +10,7 @@ import Norvia.Core
 // down by itself and sideways (also with Shift and the wheel) when its columns
 // are wider than it. Texts longer than their column end in an ellipsis.
 //   model     the rows (a RecordListModelBase: roles by field name)
-//   columns   [{ role, title, width, muted, colorRole, chipColorRole, delegate, spokenRole, sorted }]:
+//   columns   [{ role, title, width, muted, colorRole, chipColorRole, delegate, spokenRole, spoken, sorted }]:
 //             a fixed width, or none for the column that takes what is left (at
 //             least `minimumFill`); `muted` greys the texts; `colorRole` names
 //             a role holding the colour its text is drawn in; `chipColorRole` names a
@@ -19,7 +19,10 @@ import Norvia.Core
 //             a Component built in the cell in place of the text, given the
 //             required properties `rowData` (the row's roles, kept current)
 //             and `rowIndex`; `spokenRole` the role a reader hears for the
-//             column in the row's name (by default `role`); `sorted`
+//             column in the row's name (by default `role`), or `spoken` a
+//             function of the row's roles giving those words (a column of
+//             pictures says nothing without one; a role already heard is
+//             not heard again); `sorted`
 //             ("descending" or "ascending") marks the column the rows are
 //             ordered by with an arrow after its heading
 //             When every column has a width, the columns keep them whatever
@@ -114,6 +117,21 @@ Item {
 
     function widthOf(column: var): real {
         return column.width ?? table.fillWidth
+    }
+
+    // A row as a reader hears it: each column's words once, joined by ", ".
+    function spokenRow(record: var): string {
+        const said = []
+        const heard = []
+        for (const column of table.columns) {
+            const role = column.spokenRole ?? column.role
+            const value = column.spoken !== undefined ? column.spoken(record) : heard.includes(role) ? "" : record[role]
+            heard.push(role)
+            const text = typeof value === "string" || typeof value === "number" ? String(value) : ""
+            if (text.length > 0)
+                said.push(text)
+        }
+        return said.join(", ")
     }
 
     implicitHeight: table.headingHeight + (table.model ? table.model.count : 0) * table.rowHeight
@@ -253,8 +271,7 @@ Item {
                     // A screen reader reads a row as its cells' texts.
                     Accessible.role: Accessible.Row
                     Accessible.name: (table.numberedRows ? qsTrId("table_row_number").arg(row.sourceRow + 1) + ": " : "")
-                                     + table.columns.map(column => String(row.model[column.spokenRole ?? column.role] ?? ""))
-                                                    .filter(text => text.length > 0).join(", ")
+                                     + table.spokenRow(row.model)
                     readonly property string rowName: table.rowNameRoles.map(role => String(row.model[role] ?? ""))
                                                           .filter(text => text.length > 0).join(", ")
 

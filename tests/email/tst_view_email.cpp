@@ -13,6 +13,7 @@
 #include "support/await_task.h"
 #include "support/signed_in_view.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -71,6 +72,21 @@ class TestViewEmail : public QObject {
     handle.close();
     AssetBundle::setRoot(m_bundle.path());
     SampleData::Cache<EmailModel>::clear();
+  }
+  /// What a screen reader calls the item.
+  static QString spoken(QQuickItem* item) {
+    QAccessibleInterface* accessible = item != nullptr ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    return accessible != nullptr ? accessible->text(QAccessible::Name) : QStringLiteral("<none>");
+  }
+  /// The row of a table shown for this record (its place in the list).
+  static QQuickItem* tableRow(QQuickItem* item, int row) {
+    if (item == nullptr) return nullptr;
+    const QVariant place = item->property("sourceRow");
+    if (place.isValid() && place.toInt() == row && item->property("rowName").isValid()) return item;
+    for (QQuickItem* child : item->childItems()) {
+      if (QQuickItem* found = tableRow(child, row)) return found;
+    }
+    return nullptr;
   }
   bool ticked(int row) const {
     const QQuickItem* box = m_view->find(QStringLiteral("messageCheck:%1").arg(row));
@@ -136,6 +152,24 @@ class TestViewEmail : public QObject {
     open("/email/inbox", "messageSubject:2");
     QTRY_VERIFY(ticked(0));
     QVERIFY(!ticked(1) && !ticked(2));
+  }
+
+  // A reader hears an unread message as such, as the eye sees it drawn
+  // darker than a read one.
+  void rowsSayWhetherTheyAreRead_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("unread") << 0 << QStringLiteral("Unread, Alpha, Dec 14");
+    QTest::newRow("read") << 1 << QStringLiteral("Beta, Dec 13");
+    QTest::newRow("not said to be read") << 2 << QStringLiteral("Unread, Gamma, Dec 12");
+  }
+  void rowsSayWhetherTheyAreRead() {
+    QFETCH(int, row);
+    QFETCH(QString, name);
+    start();
+    useMessages(kMessages);
+    open("/email/inbox", "messageSubject:2");
+    QCOMPARE(spoken(m_view->find(QStringLiteral("message:%1").arg(row))), name);
   }
 
   void emptyInboxShowsTheToolbarAndNoRows() {
@@ -235,6 +269,12 @@ class TestViewEmail : public QObject {
     QVERIFY(m_view->waitForFrame());
     (void)m_view->scrollIntoSight(m_view->find("recentFiles"));
     QTRY_COMPARE(textOf(m_view->find("modifiedDate:0")), QStringLiteral("25 Jan 2023"));
+    // A reader hears a file's row in words: its name once, and its members
+    // (pictures) by their number, never their pictures' paths.
+    const QString row = spoken(tableRow(m_view->find("recentFiles"), 0));
+    QVERIFY2(row.startsWith(u"App Design & Development, 25 Jan 2023, ") && row.endsWith(u", Amara Okafor, Members: 4") &&
+                 row.count(u"App Design & Development") == 1 && !row.contains(u"assets/"),
+             qPrintable(row));
 
     QVERIFY(m_view->click("viewToggle:0"));  // already highlighted: stays
     QTRY_VERIFY(list->property("selected").toBool());

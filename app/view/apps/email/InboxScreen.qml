@@ -74,10 +74,11 @@ PageScaffold {
                             width: messages.width
                             implicitHeight: rowLayout.implicitHeight
                             // Tab reaches the message; Enter or Space opens it. A
-                            // reader meets a row of the list, its box within it.
+                            // reader meets a row of the list, its box within it,
+                            // and hears an unread one (drawn darker) as such.
                             activeFocusOnTab: true
                             Accessible.role: Accessible.ListItem
-                            Accessible.name: row.subject + ", " + row.date
+                            Accessible.name: (row.seen ? "" : qsTrId("unread") + ", ") + row.subject + ", " + row.date
                             Accessible.onPressAction: screen.controller.gotoDetailScreen()
                             Keys.onReturnPressed: screen.controller.gotoDetailScreen()
                             Keys.onEnterPressed: screen.controller.gotoDetailScreen()

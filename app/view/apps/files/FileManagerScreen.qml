@@ -338,7 +338,8 @@ PageScaffold {
                             { "role": "dateText", "title": qsTrId("last_modified"), "width": 150, "delegate": modifiedCell },
                             { "role": "sizeText", "title": qsTrId("size"), "width": 100 },
                             { "role": "owner", "title": qsTrId("owner"), "width": 140 },
-                            { "role": "members", "title": qsTrId("members"), "width": 200, "delegate": membersCell },
+                            { "role": "members", "title": qsTrId("members"), "width": 200, "delegate": membersCell,
+                              "spoken": record => qsTrId("members_count").arg(record.members.length) },
                             { "role": "name", "title": qsTrId("action"), "width": 60, "delegate": actionCell }]
                     }
                 }
