@@ -189,6 +189,7 @@ PageScaffold {
                             cursorDelegate: FieldCursor {}
                             placeholderTextColor: Theme.placeholderText
                             objectName: "studyQuestionField"
+                            Accessible.name: qsTrId("question")
                             wrapMode: TextEdit.Wrap
                             selectByMouse: true
                             font.pixelSize: 14
@@ -281,6 +282,7 @@ PageScaffold {
             placeholderTextColor: Theme.placeholderText
             objectName: row.objectName + "Field"
             Layout.fillWidth: true
+            Accessible.name: row.label
             inputMethodHints: row.numbers ? Qt.ImhDigitsOnly : Qt.ImhNone
             font.pixelSize: 14
             selectByMouse: true

@@ -154,6 +154,7 @@ RecordDialog {
             id: newName
             objectName: "newSubCategoryName"
             Layout.fillWidth: true
+            Accessible.name: qsTrId("sub_category")
             placeholderText: qsTrId("enter_new_sub_category")
             onAccepted: newSubCategory.trigger()
         }
