@@ -283,6 +283,12 @@ class TestViewLayout : public QObject {
   void languageMenuChangesTheTexts() {
     m_gateway->on("GET", "/api/auth/update-language/", FakeResponse::json(200, QJsonObject{}));
     startSignedIn();
+    // The top bar's menu and the dashboard's own are two buttons a reader
+    // tells apart, in every language.
+    const auto spoken = [this](const char* menu) { return m_view->find(menu)->property("accessibleName").toString(); };
+    QTRY_VERIFY(m_view->find("dashboardLanguageMenu") != nullptr);
+    QCOMPARE(spoken("languageMenu"), QStringLiteral("Language in the top bar: English"));
+    QCOMPARE(spoken("dashboardLanguageMenu"), QStringLiteral("Language: English"));
     QVERIFY(m_view->click(m_view->find("languageMenu")));
     QQuickItem* french = m_view->find("language:fr");
     QVERIFY(shown(french));
@@ -293,6 +299,8 @@ class TestViewLayout : public QObject {
     QTRY_VERIFY(!shown(m_view->find("language:fr")));
     // The menu follows: "Dashboard" is "Tableau de bord" in French.
     QCOMPARE(Translator::translate("logout"), QStringLiteral("Se déconnecter"));
+    QTRY_COMPARE(spoken("languageMenu"), QStringLiteral("Langue dans la barre supérieure: Français"));
+    QCOMPARE(spoken("dashboardLanguageMenu"), QStringLiteral("Langue: Français"));
   }
 
   void menuOpensPagesAndHighlightsThem() {

@@ -10,11 +10,13 @@ CustomPopupMenu {
     id: languageMenu
 
     property bool labelled: false
+    // What a reader calls it before the current language's name ("Language").
+    property string accessibleWords: qsTrId("language")
 
     horizontalOffset: languageMenu.labelled ? 0 : -36
     accessibleName: {
         const current = Languages.list.find(language => language.code === AppNotifier.languageCode)
-        return qsTrId("language") + (current ? ": " + current.name : "")
+        return languageMenu.accessibleWords + (current ? ": " + current.name : "")
     }
 
     RowLayout {

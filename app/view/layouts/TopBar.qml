@@ -21,8 +21,10 @@ Rectangle {
     implicitHeight: 70
     color: LayoutColors.topBarBackground
     // The bar's controls stand together for a reader, apart from the menu's
-    // entries (its "Dashboard" and the menu's are two things).
+    // entries and the page's (its "Dashboard" and the menu's are two things):
+    // a bar a reader is told the name of.
     Accessible.role: Accessible.ToolBar
+    Accessible.name: qsTrId("top_bar")
 
     // A control of the bar: a tap, Enter or Space activates it. Its tooltip
     // names it.
@@ -99,6 +101,8 @@ Rectangle {
         LanguageMenu {
             objectName: "languageMenu"
             Layout.alignment: Qt.AlignVCenter
+            // Told apart from the dashboard's own language menu.
+            accessibleWords: qsTrId("language_in_top_bar")
         }
         Item { Layout.preferredWidth: 6 }
         ThemeToggle {
