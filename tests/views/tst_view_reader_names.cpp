@@ -522,6 +522,24 @@ class TestViewReaderNames : public QObject {
     QVERIFY2(QAccessible::installUpdateHandler(ours) == later, "the later layer's handler was put aside");
   }
 
+  // Messages shown at once (a form's, after an empty Send) are heard in the
+  // order the eye reads them, top to bottom, whatever order their bindings
+  // showed them in.
+  void messagesShownAtOnceAreHeardTopDown() {
+    Heard heard;
+    QVERIFY(make(uR"(
+      MyText { objectName: "firstMessage"; alert: true; text: "Name is required" }
+      MyText { objectName: "secondMessage"; alert: true; text: "Email is required" }
+      MyText { objectName: "thirdMessage"; alert: true; text: "Password is required" })"_s));
+    QVERIFY(m_view->waitForFrame());
+    for (const QString& shown : {u"thirdMessage"_s, u"secondMessage"_s, u"firstMessage"_s}) {
+      QAccessibleEvent event(m_view->find(shown), QAccessible::ObjectShow);
+      ReaderAccessible::handle(&event);
+    }
+    QTRY_COMPARE(heard.announced(),
+                 (QStringList{u"Name is required"_s, u"Email is required"_s, u"Password is required"_s}));
+  }
+
   // A list that keeps the keyboard (its rows move under the arrows: the
   // FAQ's questions, the notifications' cards, Multiple Select) tells a
   // reader of the row under its highlight when it takes the focus and as it

@@ -11,7 +11,9 @@
 #include <QSet>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 
 // The platform's accessibility bridge, reached as Qt reaches it when no
 // update handler is installed.
@@ -266,8 +268,19 @@ bool announcing = false;
 
 void forward(QAccessibleEvent* event);
 
+/// Where an alert stands in its window, for the order the eye reads in: top
+/// to bottom, then left to right (a form's messages shown at once come in the
+/// order their fields' bindings ran, the last field's first).
+std::pair<qreal, qreal> readingPlace(const QQuickItem* alert) {
+  const QPointF at = alert != nullptr ? alert->mapToScene(QPointF(0, 0)) : QPointF();
+  return {at.y(), at.x()};
+}
+
 void announcePending() {
-  const QList<QPointer<QQuickItem>> alerts = std::exchange(pendingAlerts(), {});
+  QList<QPointer<QQuickItem>> alerts = std::exchange(pendingAlerts(), {});
+  std::stable_sort(alerts.begin(), alerts.end(), [](const QPointer<QQuickItem>& a, const QPointer<QQuickItem>& b) {
+    return readingPlace(a.data()) < readingPlace(b.data());
+  });
   for (const QPointer<QQuickItem>& alert : alerts) {
     if (!alert || !alert->isVisible() || alert->window() == nullptr || !alert->window()->isVisible()) continue;
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(alert.data());
