@@ -30,7 +30,8 @@ Popup {
     signal picked(string time)
 
     // A wheel as a reader meets it: a spin button named by what it turns,
-    // its value the number shown under the band, told as it turns. (Qt 6.4
+    // its value the number shown under the band, told once as it turns (Qt
+    // tells a change of an accessible item's `value` by itself). (Qt 6.4
     // gives a Tumbler its own role over the view's, so the wheel inside is
     // kept out of the tree.)
     component TimeWheel: Item {
@@ -49,7 +50,6 @@ Popup {
         activeFocusOnTab: true
         Accessible.role: Accessible.SpinBox
         Accessible.name: wheel.name
-        onValueChanged: wheel.Accessible.valueChanged()
         Keys.onPressed: event => picker.wheelKey(wheel, event)
         function accessibleIncreaseAction(): void { picker.turn(wheel, 1) }
         function accessibleDecreaseAction(): void { picker.turn(wheel, -1) }
