@@ -559,6 +559,50 @@ class TestViewLayout : public QObject {
   // from the menu, a project created, edited and deleted, the theme panel
   // opened and the dark theme chosen, and signing out, the focus shown on
   // everything it passes.
+  // The account choice after a sign-in starts a reader and the keyboard on
+  // the individual account's card, however late the account list comes, and
+  // again after a choice the gateway refuses.
+  void accountChoiceHoldsTheFocus_data() {
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("the list comes late") << false;
+    QTest::newRow("a choice refused") << true;
+  }
+  void accountChoiceHoldsTheFocus() {
+    QFETCH(bool, refused);
+    const QJsonObject business{{"business_user_role_id", 4}, {"business_id", "b-4"}, {"business_name", "Acme"},
+                               {"role_id", 3}, {"role_name", "Analyst"}};
+    const QJsonObject answer{{"refresh", FakeGateway::jwt(7200)}, {"access", FakeGateway::jwt(3600)},
+                             {"user_id", 7}, {"email", "ada@norvia.ai"}, {"name", "Ada"},
+                             {"account_type", "individual"}, {"business_options", QJsonArray{business}}};
+    m_gateway->on("POST", "/api/auth/login/check/", FakeResponse::json(200, answer));
+    auto gate = std::make_shared<FakeGate>();
+    m_gateway->on("GET", "/api/auth/login/accounts/", FakeResponse::json(200, answer).heldBy(gate));
+    m_gateway->on("POST", "/api/auth/login/finalize/",
+                  FakeResponse::json(403, QJsonObject{{"detail", "You are no longer a member."}}));
+    startSignedOut(1280, 800);
+    const auto focusName = [this] {
+      QQuickItem* item = m_view->window()->activeFocusItem();
+      return item == nullptr ? QStringLiteral("none") : item->objectName() + QLatin1Char(' ') + item->metaObject()->className();
+    };
+    QTRY_VERIFY(m_view->find("emailField")->hasActiveFocus());
+    m_view->typeText(QStringLiteral("ada@norvia.ai"));
+    m_view->pressKey(Qt::Key_Tab);
+    m_view->typeText(QStringLiteral("secret-1"));
+    m_view->pressKey(Qt::Key_Return);
+    QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/select-account"));
+    ViewHarness::settle(300);
+    gate->open();
+    QTRY_VERIFY2(m_view->find("individualCard")->hasActiveFocus(), qPrintable(focusName()));
+    if (refused) {
+      m_view->pressKey(Qt::Key_Space);
+      QTRY_COMPARE(m_gateway->count("POST", "/api/auth/login/finalize/"), 1);
+      QTRY_VERIFY(m_view->find("individualCard")->isEnabled());
+      QTRY_VERIFY2(m_view->find("individualCard")->hasActiveFocus(), qPrintable(focusName()));
+    }
+    QCOMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/select-account"));
+    ViewHarness::clearMessages();
+  }
+
   void keyboardWalkFromSignInToSignOut() {
     m_gateway->on("POST", "/api/auth/login/check/",
                   FakeResponse::json(200, QJsonObject{{"refresh", FakeGateway::jwt(7200)},
