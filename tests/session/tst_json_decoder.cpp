@@ -246,6 +246,9 @@ void TestJsonDecoder::arrayElements_data() {
   // A quote after an even run of backslashes ends the text; after an odd one it is text.
   QTest::newRow("backslashes before quotes") << QByteArray(R"(["a\\",{"b":"c\\\"]\\"},"\\\\\"d"])") << true
                                              << QList<QByteArray>{R"("a\\")", R"({"b":"c\\\"]\\"})", R"("\\\\\"d")"};
+  const QByteArray longText = QByteArray(30, 'a') + R"(\"b\\)";
+  QTest::newRow("long texts") << QByteArray("[\"" + longText + "\",\"" + QByteArray(40, 'c') + "\"]") << true
+                              << QList<QByteArray>{"\"" + longText + "\"", "\"" + QByteArray(40, 'c') + "\""};
   QTest::newRow("a text cut short after a backslash") << QByteArray(R"(["a\)") << false << QList<QByteArray>{};
   QTest::newRow("byte-order mark and lines") << QByteArray("\xEF\xBB\xBF[\n  {\"b\": [1, {\"c\": 2}]}\r\n]\n") << true
                                              << QList<QByteArray>{R"({"b": [1, {"c": 2}]})"};

@@ -1,6 +1,7 @@
 #include "json_utils.h"
 
 #include <algorithm>
+#include <array>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -214,6 +215,17 @@ class OrderedJsonParser {
     while (m_pos < size) m_pos += data[m_pos] == '\\' ? 2 : 1;
   }
 
+  /// The bytes that open or close a value, or start a text, inside a list or
+  /// an object; the others are passed over in one tight loop.
+  static bool isStructural(char c) {
+    static constexpr auto kStructural = [] {
+      std::array<bool, 256> table{};
+      for (const unsigned char byte : {'"', '[', ']', '{', '}'}) table[byte] = true;
+      return table;
+    }();
+    return kStructural[static_cast<unsigned char>(c)];
+  }
+
   void skipValue() {
     const char first = peek();
     if (first == '"') {
@@ -225,13 +237,14 @@ class OrderedJsonParser {
     if (first == '[' || first == '{') {
       int depth = 0;
       while (m_pos < size) {
+        while (m_pos < size && !isStructural(data[m_pos])) ++m_pos;
+        if (m_pos >= size) return;
         const char c = data[m_pos];
         if (c == '"') {
           skipString();
           continue;
         }
-        if (c == '[' || c == '{') ++depth;
-        if (c == ']' || c == '}') --depth;
+        depth += c == '[' || c == '{' ? 1 : -1;
         ++m_pos;
         if (depth == 0) return;
       }
