@@ -1447,9 +1447,11 @@ def open_pickers(screen, among, shown, limit=4):
     calendar's days, a clock's wheels), and closed by Escape; a calendar's
     day picked by Enter, for what opens next (the time of a reminder)."""
     dialog = find(lambda n: role(n) in OVER_PAGE, among)
+    if dialog is None:
+        return
     buttons = [n for n in among if role(n) == pyatspi.ROLE_PUSH_BUTTON and state(n, pyatspi.STATE_SENSITIVE)
-               and extents(n) is not None]
-    if dialog is None or len(buttons) < 2:
+               and within(n, dialog) and extents(n) is not None]
+    if len(buttons) < 2:
         return
     action_row = max(extents(n)[1] for n in buttons)
     body = [n for n in buttons if extents(n)[1] + extents(n)[3] <= action_row
