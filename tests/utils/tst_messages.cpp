@@ -183,6 +183,30 @@ class TestMessages : public QObject {
     awaitTask(std::move(b));
   }
 
+  // The closing of a page answers every question open over it in one turn (a
+  // screen reader can open a second over the first, pressing a row's delete
+  // button behind it). Each waiter heard of both answers and was resumed once
+  // for each: the second resumption ran in a wait already gone.
+  void confirmationsAnsweredInOneTurnEachResumeOnce() {
+    QList<int> requests;
+    connect(hub(), &MessageHub::confirmRequested, this, [&](int requestId, const QString&) { requests.append(requestId); });
+    QList<bool> answers;
+    auto ask = [](QString question, QList<bool>* answers) -> QCoro::Task<> {
+      answers->append(co_await Utils::showConfirmDialog(std::move(question)));
+    };
+    QCoro::Task<> a = ask(QStringLiteral("Delete the first prediction?"), &answers);
+    QCoro::Task<> b = ask(QStringLiteral("Delete the second prediction?"), &answers);
+    QCOMPARE(requests.size(), 2);
+    hub()->answerConfirm(requests.at(0), false);
+    hub()->answerConfirm(requests.at(1), true);
+    QTRY_COMPARE(answers.size(), 2);
+    QTest::qWait(50);  // what was left to deliver is delivered
+    QCOMPARE(answers, (QList<bool>{false, true}));
+    QCOMPARE(hub()->pendingConfirmations(), 0);
+    awaitTask(std::move(a));
+    awaitTask(std::move(b));
+  }
+
   void textDialogCarriesTheMarkersStateAndIds() {
     FakeReadMarker marker;
     marker.working = true;

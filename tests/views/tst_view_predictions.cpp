@@ -6,6 +6,7 @@
 #include "controller/layout/left_menu_model.h"
 #include "helpers/services/localizations/translator.h"
 #include "helpers/theme/app_notifier.h"
+#include "helpers/utils/message_hub.h"
 #include "route/navigation_service.h"
 #include "route/routes_name.h"
 #include "support/scripted_file_picker.h"
@@ -13,6 +14,7 @@
 #include "support/signed_in_view.h"
 
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -46,6 +48,7 @@ class TestViewPredictions : public QObject {
   void historyOnceOnEveryVisit_data();
   void historyOnceOnEveryVisit();
   void longTextsOpenWhole();
+  void questionsLeftOpenAreAnsweredNoTogether();
   void loadMoreReadsTheListShown();
   void fieldsOfAWideTaskInSight();
   void historyOfTheWrongShapeSaysSo_data();
@@ -187,6 +190,35 @@ void TestViewPredictions::longTextsOpenWhole() {
   QCOMPARE(textOf(anywhere("textDialogBody")), QStringLiteral("stays"));
   m_view->pressKey(Qt::Key_Escape);
   QTRY_VERIFY(m_view->popupGone("textDialog"));
+}
+
+// A screen reader presses buttons behind a question: a second row's delete
+// button opens a second question over the first, and a menu entry leaves the
+// page, whose closing answers both "no" in one turn. Each deletion hears its
+// own "no" once (the first was woken a second time, in a wait already gone,
+// and norvia crashed); nothing is deleted.
+void TestViewPredictions::questionsLeftOpenAreAnsweredNoTogether() {
+  m_gateway->on("GET", kPredictions,
+                FakeResponse::json(200, QJsonObject{{"count", 2}, {"next", QJsonValue()},
+                                                    {"results", QJsonArray{row("1", R"({"plan":"basic"})", "stays"),
+                                                                           row("2", R"({"plan":"family"})", "leaves")}}}));
+  NavigationService::instance()->offAllNamed("/predictions/tabular");
+  QTRY_VERIFY(shown(anywhere("deletePrediction:2")));
+  const auto readerPress = [this](const QString& name) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(anywhere(name));
+    QVERIFY2(accessible != nullptr && accessible->actionInterface() != nullptr, qPrintable(name));
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  };
+  QVERIFY(m_view->click("deletePrediction:1"));
+  QVERIFY(m_view->waitForPopup("confirmDialog"));
+  readerPress("deletePrediction:2");
+  QTRY_COMPARE(MessageHub::instance()->pendingConfirmations(), 2);
+  readerPress("menu:" + RoutesName::dashboard());
+  QTRY_COMPARE(NavigationService::instance()->currentPath(), RoutesName::dashboard());
+  QTRY_COMPARE(MessageHub::instance()->pendingConfirmations(), 0);
+  QTRY_VERIFY(m_view->popupGone("confirmDialog"));
+  QTest::qWait(100);  // what was left to deliver is delivered
+  for (const RecordedRequest& request : m_gateway->requests()) QVERIFY2(request.method != "DELETE", qPrintable(request.path));
 }
 
 // Each prediction page sends what it shows: the text page its own model, task

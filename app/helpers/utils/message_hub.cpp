@@ -5,12 +5,13 @@
 #include "files.h"
 #include "helpers/services/localizations/translator.h"
 
-#include <QCoroSignal>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QMetaMethod>
 #include <QPointer>
+
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcMessages, "app.messages")
 
@@ -108,7 +109,7 @@ void MessageHub::pageClosed(int routeId, int successor) {
 QCoro::Task<bool> MessageHub::confirm(QString question) {
   if (!isSignalConnected(QMetaMethod::fromSignal(&MessageHub::confirmRequested))) co_return false;
   const int requestId = ++m_nextRequest;
-  m_confirmations.insert(requestId, std::nullopt);
+  m_confirmations.insert(requestId, Confirmation{});
   emit confirmRequested(requestId, question);
   co_return co_await awaitAnswer(requestId);
 }
@@ -116,36 +117,36 @@ QCoro::Task<bool> MessageHub::confirm(QString question) {
 QCoro::Task<bool> MessageHub::confirmDefault(QString title, QString message) {
   if (!isSignalConnected(QMetaMethod::fromSignal(&MessageHub::defaultConfirmRequested))) co_return false;
   const int requestId = ++m_nextRequest;
-  m_confirmations.insert(requestId, std::nullopt);
+  m_confirmations.insert(requestId, Confirmation{});
   emit defaultConfirmRequested(requestId, title, message);
   co_return co_await awaitAnswer(requestId);
 }
 
 QCoro::Task<bool> MessageHub::awaitAnswer(int requestId) {
-  // The answer may come while the signal is still being delivered, so it is
-  // looked up before each wait.
-  while (true) {
-    const auto it = m_confirmations.constFind(requestId);
-    if (it == m_confirmations.cend()) co_return false;  // dropped by a reset
-    if (it->has_value()) {
-      const bool answer = **it;
-      m_confirmations.remove(requestId);
-      co_return answer;
-    }
-    co_await qCoro(this, &MessageHub::confirmAnswered);
+  // The answer may come while the question is still being asked; else the
+  // question's own latch lets this wait go on, once, whatever else is
+  // answered in the same turn.
+  if (const auto asked = m_confirmations.constFind(requestId); asked != m_confirmations.cend() && !asked->answer) {
+    const AsyncLatch::Awaiter answered = asked->answered.wait();
+    co_await answered;
   }
+  const auto it = m_confirmations.constFind(requestId);
+  if (it == m_confirmations.cend() || !it->answer) co_return false;  // dropped by a reset
+  const bool answer = *it->answer;
+  m_confirmations.remove(requestId);
+  co_return answer;
 }
 
 void MessageHub::answerConfirm(int requestId, bool answer) {
   auto it = m_confirmations.find(requestId);
-  if (it == m_confirmations.end() || it->has_value()) return;
-  *it = answer;
-  emit confirmAnswered(requestId);
+  if (it == m_confirmations.end() || it->answer) return;
+  it->answer = answer;
+  it->answered.open();
 }
 
 int MessageHub::pendingConfirmations() const {
   int pending = 0;
-  for (const std::optional<bool>& answer : m_confirmations) pending += answer.has_value() ? 0 : 1;
+  for (const Confirmation& asked : m_confirmations) pending += asked.answer.has_value() ? 0 : 1;
   return pending;
 }
 
@@ -182,7 +183,6 @@ void MessageHub::resetForTesting() {
   m_bottom.clear();
   m_top.clear();
   m_bottomTitled.clear();
-  const QList<int> pending = m_confirmations.keys();
-  m_confirmations.clear();
-  for (int requestId : pending) emit confirmAnswered(requestId);
+  const QHash<int, Confirmation> dropped = std::exchange(m_confirmations, {});
+  for (Confirmation asked : dropped) asked.answered.open();
 }

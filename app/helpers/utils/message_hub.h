@@ -1,5 +1,7 @@
 #pragma once
 
+#include "helpers/utils/async_latch.h"
+
 #include <QColor>
 #include <QCoroTask>
 #include <QHash>
@@ -95,7 +97,6 @@ class MessageHub : public QObject {
   void titledSnackBarChanged();
   void bottomTitledSnackBarChanged();
   void confirmRequested(int requestId, const QString& question);
-  void confirmAnswered(int requestId);
   void defaultConfirmRequested(int requestId, const QString& title, const QString& message);
   /// topicId and noteId are -1 when none was given.
   void textDialogRequested(const QString& title, const QString& text, bool markAsRead, int topicId, int noteId,
@@ -136,6 +137,12 @@ class MessageHub : public QObject {
   SnackBarSlot m_top;
   SnackBarSlot m_bottomTitled;
   int m_nextRequest = 0;
-  QHash<int, std::optional<bool>> m_confirmations;
+  /// A confirmation asked: its answer once given, and the latch its waiter
+  /// waits on (opened by the answer, or by a reset).
+  struct Confirmation {
+    std::optional<bool> answer;
+    AsyncLatch answered;
+  };
+  QHash<int, Confirmation> m_confirmations;
   std::function<int()> m_ownerSource;
 };
