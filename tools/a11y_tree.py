@@ -1078,8 +1078,11 @@ def within(seen, ancestor):
 
 
 def norvia_window():
-    """The X window of norvia's main window (its title is "norvia")."""
-    found = subprocess.run(["xdotool", "search", "--name", "^norvia$"], capture_output=True, text=True).stdout.split()
+    """The X window of norvia's main window (its title is "norvia"): the shown
+    one (the toolkit keeps a hidden window of that title too, which takes
+    no keyboard, and a pointer moved into it stands outside norvia)."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^norvia$"], capture_output=True,
+                           text=True).stdout.split()
     return found[0] if found else ""
 
 
@@ -1811,10 +1814,10 @@ def resize(width, height):
         wid = subprocess.run(["xdotool", "search", "--name", "^norvia$"], capture_output=True, text=True).stdout.split()
         for w in wid:
             subprocess.run(["xdotool", "windowsize", w, str(width), str(height)], check=False)
-            # The pointer into the window: with no window manager the keys go
-            # to the window under the pointer, which a narrower window may
-            # have left.
-            subprocess.run(["xdotool", "mousemove", "--window", w, "1", "1"], check=False)
+        # The pointer into the shown window: with no window manager the keys
+        # go to the window under the pointer, which a narrower window may have
+        # left.
+        subprocess.run(["xdotool", "mousemove", "--window", norvia_window(), "1", "1"], check=False)
         # Laid out again: the frame's extents are the window's new width.
         frame = find(lambda n: role(n) == pyatspi.ROLE_FRAME)
         wait_for(lambda: frame is None or frame.node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).width == width, 5)
