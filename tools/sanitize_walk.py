@@ -250,6 +250,10 @@ def type_text(text):
 
 def focus(node):
     try:
+        # The client's copy of an element first read hidden (a menu group's
+        # entry before the group opened) lacks what it has once shown: read
+        # it again.
+        node.clear_cache()
         node.queryComponent().grabFocus()
     except Exception:
         return False
