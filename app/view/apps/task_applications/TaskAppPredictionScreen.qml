@@ -414,7 +414,9 @@ PageScaffold {
             text: textRow.value
             placeholderText: textRow.hint
             placeholderTextColor: Theme.placeholderText
-            Accessible.name: line.placeholderText
+            // Named by the label above it; the hint tells what to write.
+            Accessible.name: textRow.label
+            Accessible.description: textRow.hint
             inputMethodHints: textRow.numbers ? Qt.ImhDigitsOnly : Qt.ImhNone
             font.pixelSize: 14
             selectByMouse: true
@@ -436,7 +438,8 @@ PageScaffold {
                 text: textRow.value
                 placeholderText: textRow.hint
                 placeholderTextColor: Theme.placeholderText
-                Accessible.name: area.placeholderText
+                Accessible.name: textRow.label
+                Accessible.description: textRow.hint
                 wrapMode: TextEdit.Wrap
                 selectByMouse: true
                 font.pixelSize: 14
