@@ -490,11 +490,14 @@ def role_name(seen):
 
 
 def actions(seen):
+    """The element's actions by name; None when it no longer answers (gone
+    since it was read: a table's row scrolled away and dropped)."""
     try:
         action = seen.node.queryAction()
-        return [action.getName(i) for i in range(action.nActions)]
+        listed = [action.getName(i) for i in range(action.nActions)]
     except Exception:
-        return []
+        listed = []
+    return listed if listed or role_name(seen) != "?" else None
 
 
 def parent(seen):
@@ -720,6 +723,8 @@ def ancestors(seen):
 
 def check_roles(screen, n, listed):
     """An element's role against what it is and does."""
+    if listed is None:
+        return
     if role(n) == pyatspi.ROLE_PUSH_BUTTON and (state(n, pyatspi.STATE_CHECKED) or state(n, pyatspi.STATE_CHECKABLE)):
         fault(screen, "on/off as push button", f"{name(n)!r} in {path_of(n)}")
     if role(n) == pyatspi.ROLE_LIST_ITEM and "Press" in listed and not any(role(a) in LISTS for a in ancestors(n)):
@@ -777,32 +782,63 @@ def check_states(screen, n, texts=()):
                                            f"{box[2]} × {box[3]}) in {path_of(n)}")
 
 
-def check_label(screen, n, texts):
-    """A field named by its placeholder (its description: the hint drawn
-    inside it while it is empty) while words stand just above it or just
-    before it as its label: a reader hears the hint, not the label."""
-    hint = description(n)
-    if not hint or name(n) != hint or text_of(n):
-        return
+def label_beside(n, texts, fields=()):
+    """The words standing just above a field or just before it as its label,
+    with where they stand ("above", "before"); None when there are none. Not
+    a label: a heading, the dialog's title over its first field, a control's
+    own words (a button's beside the field), words of the page under the
+    pop-up the field is in, and words heading a stack of fields (the field
+    right under this one has no words of its own above it: "Fill in a value
+    for each column" over a task's columns)."""
     box = extents(n)
     if box is None:
-        return
+        return None
     x, y, w, h = box
-    # (A dialog's title over its first field names the dialog.)
     titles = {name(a) for a in ancestors(n) if role(a) in POPUPS}
+    over = next((a for a in ancestors(n) if role(a) in OVER_PAGE), None)
     for t in texts:
         words = name(t)
         if not words or role(t) == pyatspi.ROLE_HEADING or words.lower() in name(n).lower() or words in titles:
+            continue
+        if any(interactive(a) for a in ancestors(t)) or (over is not None and not within(t, over)):
             continue
         tb = extents(t)
         if tb is None or tb[2] <= 0 or tb[3] <= 0:
             continue
         above = 0 <= y - (tb[1] + tb[3]) <= 16 and abs(tb[0] - x) <= 24
         before = 0 <= x - (tb[0] + tb[2]) <= 48 and y <= tb[1] + tb[3] / 2 <= y + h
+        if above and stacked_under(n, fields, texts):
+            continue
         if above or before:
-            fault(screen, "placeholder for a name", f"{role_name(n)} {name(n)!r} is named by its placeholder; "
-                                                    f"{words!r} stands {'above' if above else 'before'} it")
-            return
+            return t, "above" if above else "before"
+    return None
+
+
+def stacked_under(n, fields, texts):
+    """Whether another field stands right under this one, as wide and where
+    it starts, with no words between them."""
+    x, y, w, h = extents(n)
+    for other in fields:
+        ob = extents(other) if key_of(other) != key_of(n) else None
+        if ob is None or abs(ob[0] - x) > 2 or abs(ob[2] - w) > 2 or not 0 <= ob[1] - (y + h) <= 24:
+            continue
+        if not any(name(t) and extents(t) is not None and y + h <= extents(t)[1] and
+                   extents(t)[1] + extents(t)[3] <= ob[1] for t in texts):
+            return True
+    return False
+
+
+def check_label(screen, n, texts, fields=()):
+    """A field named by its placeholder (its description: the hint drawn
+    inside it while it is empty) while words stand just above it or just
+    before it as its label: a reader hears the hint, not the label."""
+    hint = description(n)
+    if not hint or name(n) != hint or text_of(n):
+        return
+    beside = label_beside(n, texts, fields)
+    if beside is not None:
+        fault(screen, "placeholder for a name", f"{role_name(n)} {name(n)!r} is named by its placeholder; "
+                                                f"{name(beside[0])!r} stands {beside[1]} it")
 
 
 def row_ink(seen):
@@ -889,7 +925,8 @@ def check_menu(screen, found):
         if role(n) in MENU_ITEMS:
             if not name(n):
                 fault(screen, "unnamed menu entry", f"{role_name(n)} in {path_of(n)}")
-            elif state(n, pyatspi.STATE_SENSITIVE) and "Press" not in actions(n) and "Toggle" not in actions(n):
+            elif state(n, pyatspi.STATE_SENSITIVE) and actions(n) is not None and "Press" not in actions(n) \
+                    and "Toggle" not in actions(n):
                 fault(screen, "menu entry without press", f"{name(n)!r} lists {actions(n)}")
 
 
@@ -919,20 +956,24 @@ def report(screen, leave=(), now=None, kind="page"):
             fault(screen, "repeated", f"{len(same)} × {role_name(same[0])} {text!r} in {path_of(same[0])}")
     everything = now if now is not None else found
     texts = [n for n in everything if role(n) in TEXTS]
+    fields = [n for n in elements if field(n)]
     drawn = "\n".join(name(n) for n in texts)
     for n in found:
         if not (interactive(n) or role(n) in POPUPS | MENUS) or within_go_to(n) or within_file_chooser(n, found):
             continue
         # A field's own placeholder (its description, drawn inside it) is a
-        # hint, not words the eye reads as its name.
+        # hint, not words the eye reads as its name, where a label stands
+        # beside it; alone, it is what the eye reads there (a task's column).
         seen_drawn = drawn
         if field(n) and description(n):
-            seen_drawn = "\n".join(name(t) for t in texts if name(t) != description(n))
+            if label_beside(n, texts, fields) is not None:
+                seen_drawn = "\n".join(name(t) for t in texts if name(t) != description(n))
+            else:
+                seen_drawn = drawn + "\n" + description(n)
         if identifier_like(name(n), seen_drawn):
             fault(screen, "identifier", f"{role_name(n)} {name(n)!r}")
-    for n in elements:
-        if field(n):
-            check_label(screen, n, texts)
+    for n in fields:
+        check_label(screen, n, texts, fields)
     for n in found:
         check_roles(screen, n, actions(n))
         check_states(screen, n, texts)
