@@ -99,6 +99,8 @@ RouteDialog {
         objectName: "requestNotes"
         textController: dialog.controller.notesController
         placeholderText: qsTrId("explain_what_you_want") + "..."
+        // Named by the label above it, as the eye reads it.
+        accessibleName: qsTrId("give_more_details")
         lines: 3
     }
 }
