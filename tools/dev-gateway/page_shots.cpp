@@ -5,7 +5,7 @@
 //   page_shots [--out DIR] [--routes /dashboard,/projects] [--widths 1280,390]
 //              [--langs en,fr] [--themes light,dark] [--height 800]
 //              [--account demo|owner] [--wait MS] [--click name,name] [--tiles]
-//              [--texts] [--down]
+//              [--texts] [--down] [--requests]
 //
 // --click clicks the items of these objectNames in order once the page is up
 // (scrolled into view first; pop-ups too), to shoot an open dialog, say.
@@ -15,6 +15,9 @@
 // (one a line, indented): what a translator reads through.
 // --down stops the gateway once signed in, before the pages open: each page
 // as it shows when the gateway cannot be reached.
+// --requests prints each request the window sends while a page opens and its
+// clicks are made (method, path, query, status, and the body's first 300
+// bytes), indented under the picture's name: what a page asks the gateway for.
 // A route "login" (or any sign-in page) is shot signed out. Pictures are named
 // <route>-<width>-<lang>-<theme>.png with the route's slashes as "_" (and
 // "+<last click>" after the route).
@@ -34,6 +37,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QMutex>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -65,6 +69,9 @@ int main(int argc, char** argv) {
   const QStringList clicks = option(args, "--click", "");
   QDir().mkpath(out);
 
+  // The requests seen (--requests), kept by the server's threads: they outlive the server.
+  QMutex sentLock;
+  QStringList sent;
   TestEnvironment env;
   env.initStorage();
   FakeGateway server;
@@ -73,6 +80,20 @@ int main(int argc, char** argv) {
   AppConstant::setApiBaseUrl(server.apiBaseUrl());
   NetworkTileSource devTiles(server.baseUrl() + QStringLiteral("/tiles/{z}/{x}/{y}.png"), QStringLiteral("development tiles"));
   if (args.contains(QStringLiteral("--tiles"))) TileSource::install(&devTiles);
+  const bool printRequests = args.contains(QStringLiteral("--requests"));
+  if (printRequests) {
+    server.setObserver([&sentLock, &sent](const RecordedRequest& request, const FakeResponse& response) {
+      QStringList query;
+      for (const auto& [key, value] : request.query) query.append(key + QLatin1Char('=') + value);
+      QString line = QStringLiteral("%1 %2%3 %4").arg(request.method, request.path,
+                                                       query.isEmpty() ? QString() : QLatin1Char('?') + query.join(QLatin1Char('&')),
+                                                       QString::number(response.status));
+      if (!request.body.isEmpty()) line += QLatin1Char(' ') + QString::fromUtf8(request.body.left(300));
+      for (const RecordedPart& part : request.parts) line += QStringLiteral(" [%1%2]").arg(part.name, part.fileName.isEmpty() ? QStringLiteral("=") + QString::fromUtf8(part.content.left(60)) : QStringLiteral(" file ") + part.fileName);
+      const QMutexLocker locker(&sentLock);
+      sent.append(line);
+    });
+  }
 
   for (const QString& widthText : widths) {
     const int width = widthText.toInt();
@@ -95,6 +116,10 @@ int main(int argc, char** argv) {
                 awaitTask(AuthService::loginUser2(accounts->userId, accounts->businessOptions.first().businessUserRoleId));
               }
             }
+          }
+          {
+            const QMutexLocker locker(&sentLock);
+            sent.clear();
           }
           ViewHarness view;
           if (!view.start(width, height)) return 1;
@@ -129,6 +154,11 @@ int main(int argc, char** argv) {
             for (const QString& text : view.shownTexts()) {
               std::printf("    %s\n", qPrintable(QString(text).replace(QLatin1Char('\n'), QStringLiteral(" / "))));
             }
+          }
+          if (printRequests) {
+            const QMutexLocker locker(&sentLock);
+            for (const QString& line : sent) std::printf("    > %s\n", qPrintable(QString(line).replace(QLatin1Char('\n'), QLatin1Char(' '))));
+            sent.clear();
           }
           for (const QString& message : ViewHarness::messages()) std::fprintf(stderr, "  %s\n", qPrintable(message));
           ViewHarness::clearMessages();
