@@ -5,6 +5,7 @@
 #include "route/navigation_service.h"
 #include "support/signed_in_view.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QQuickItem>
@@ -44,6 +45,20 @@ class TestViewDashboardPages : public QObject {
     QTest::mouseClick(m_view->window(), Qt::LeftButton, {}, item->mapToScene(at).toPoint());
     ViewHarness::settle(50);
   }
+  /// What a screen reader calls the table row shown for this record (its place in the list).
+  static QString spokenRow(QQuickItem* item, int row) {
+    if (item == nullptr) return QStringLiteral("<none>");
+    const QVariant place = item->property("sourceRow");
+    if (place.isValid() && place.toInt() == row && item->property("rowName").isValid()) {
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item);
+      return accessible != nullptr ? accessible->text(QAccessible::Name) : QStringLiteral("<none>");
+    }
+    for (QQuickItem* child : item->childItems()) {
+      const QString found = spokenRow(child, row);
+      if (found != u"<none>") return found;
+    }
+    return QStringLiteral("<none>");
+  }
   void open(const QString& route, const QString& ready) {
     NavigationService::instance()->offAllNamed(route);
     QTRY_VERIFY(ViewHarness::shown(m_view->find(ready)));
@@ -68,6 +83,8 @@ class TestViewDashboardPages : public QObject {
     QCOMPARE(ViewHarness::textOf(m_view->find(QStringLiteral("invoiceLineItem:0"))), QStringLiteral("Laptop"));
     QCOMPARE(ViewHarness::textOf(m_view->find(QStringLiteral("invoiceLineItem:2"))), QStringLiteral("LED"));
     QVERIFY(!m_view->find(QStringLiteral("invoiceLineId:3")));
+    // A reader hears each line's number and item as well as its figures.
+    QCOMPARE(spokenRow(table, 1), QStringLiteral("2, Warranty, Two Year Extended Warranty - Parts and Labor, 3, $499.00, $1497.00"));
 
     // Margins 2 × 24, four gaps of 32, "#" 50, the item 34 % of the window,
     // and 200 for each of the last three.

@@ -245,9 +245,12 @@ PageScaffold {
                 model: screen.controller.invoiceLines
                 rowHeight: 50
                 headingHeight: 48
+                // The "#" and "Item" cells are drawn by delegates: a reader hears
+                // the line's number and its item with its description.
                 columns: [
-                    { "title": "#", "width": 50, "delegate": idCell },
-                    { "title": "Item", "width": Math.round(screen.windowWidth * 0.34), "delegate": itemCell },
+                    { "title": "#", "width": 50, "delegate": idCell, "spokenRole": "recordId" },
+                    { "title": "Item", "width": Math.round(screen.windowWidth * 0.34), "delegate": itemCell,
+                      "spoken": line => line.item + ", " + line.description },
                     { "title": "Quantity", "role": "quantity", "width": 200, "muted": true },
                     { "title": "Unit Cost", "role": "unit_cost", "width": 200, "muted": true },
                     { "title": "Total", "role": "total", "width": 200, "muted": true }]
