@@ -99,13 +99,12 @@ PageScaffold {
                                     size: 18
                                     color: screen.secondaryInk
                                 }
+                                // A long name ("Partagés avec moi") goes on to a second line.
                                 MyText {
                                     Layout.fillWidth: true
                                     text: location.modelData.text
                                     type: "bodyMedium"
                                     xMuted: true
-                                    maxLines: 1
-                                    overflow: "ellipsis"
                                 }
                             }
                         }
