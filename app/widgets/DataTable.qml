@@ -38,7 +38,9 @@ import Norvia.Core
 //             glyph's set ("outline" when absent); with `visibleRole` the
 //             button shows only on rows whose role of that name is true;
 //             with `text: true` the button shows its label in words (small
-//             body text on the tint of its colour) instead of a glyph
+//             body text on the tint of its colour) instead of a glyph; with
+//             `tintRole` the button stands on its tint only on rows whose
+//             role of that name is true, and plain on the others
 //   rowNameRole  the role that names a row (default the first column's)
 //   rowNameRoles the roles that together name a row, joined by ", " (default
 //                [rowNameRole]), where no one role tells the rows apart
@@ -354,6 +356,7 @@ Item {
                                 glyphSet: action.modelData.set ?? "outline"
                                 text: action.modelData.text === true ? action.label : ""
                                 visible: !action.modelData.visibleRole || row.model[action.modelData.visibleRole] === true
+                                plain: action.modelData.tintRole !== undefined && row.model[action.modelData.tintRole] !== true
                                 accent: action.modelData.color
                                 toolTip: action.modelData.text === true ? "" : action.label
                                 Accessible.name: action.label.length === 0 ? ""

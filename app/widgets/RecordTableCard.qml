@@ -16,6 +16,7 @@ import Norvia.Core
 //   createText, createName       the create button's label and objectName
 //                                (no label: no button)
 //   tools                        more buttons, before the create button
+//   toolsAfter                   more buttons, after the create button
 //   model, columns               the table's rows and columns (see DataTable)
 //   tableName, emptyName         the objectNames of the table and of the text
 //   emptyText                    shown instead of the table when it has no row
@@ -54,6 +55,7 @@ MyCard {
     property string createText
     property string createName
     property alias tools: toolRow.data
+    property alias toolsAfter: afterRow.data
     property RecordListModelBase model
     property var columns: []
     property string tableName
@@ -106,9 +108,12 @@ MyCard {
             // Side by side while they fit the card, one above the other in a
             // narrow window.
             Grid {
+                id: buttons
                 Layout.alignment: Qt.AlignTop
                 spacing: 12
-                columns: toolRow.implicitWidth + createButton.implicitWidth + 12 <= card.width - 48 ? 2 : 1
+                readonly property int shown: (toolRow.visible ? 1 : 0) + 1 + (afterRow.visible ? 1 : 0)
+                columns: toolRow.implicitWidth + createButton.implicitWidth + afterRow.implicitWidth
+                         + 12 * (buttons.shown - 1) <= card.width - 48 ? buttons.shown : 1
 
                 Row {
                     id: toolRow
@@ -134,6 +139,11 @@ MyCard {
                             softWrap: false
                         }
                     }
+                }
+                Row {
+                    id: afterRow
+                    visible: afterRow.children.length > 0
+                    spacing: 12
                 }
             }
         }

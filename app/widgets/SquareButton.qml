@@ -17,6 +17,8 @@ import Norvia.Core
 //            tint in any case (3:1 for a glyph, 4.5:1 for words): a pale
 //            accent (the warning's yellow, the success green) is darkened
 //   backdrop what the button stands on (default the card's colour)
+//   plain    no tint: the button stands on the surface colour (white, or
+//            0xFF444D57 in the dark theme), its glyph still in the accent
 MyContainer {
     id: square
 
@@ -26,15 +28,17 @@ MyContainer {
     property color accent: Theme.contentTheme.primary
     property string toolTip: ""
     property color backdrop: Theme.theme.cardColor
+    property bool plain: false
     readonly property int tintAlpha: square.activeFocus ? 72 : 36
     readonly property color ink: Theme.readableOn(Theme.dark ? Qt.lighter(square.accent, 1.5) : square.accent,
-                                                  Theme.tintOver(square.accent, square.tintAlpha, square.backdrop),
+                                                  square.plain ? Theme.contentTheme.surface
+                                                               : Theme.tintOver(square.accent, square.tintAlpha, square.backdrop),
                                                   square.text.length > 0 ? 4.5 : 3)
 
     paddingAll: 8
     padding: square.text.length > 0 ? MySpacing.xy(10, 7) : undefined
     borderRadiusAll: 8
-    color: Theme.withAlpha(square.accent, square.tintAlpha)
+    color: square.plain ? Theme.contentTheme.surface : Theme.withAlpha(square.accent, square.tintAlpha)
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
     Accessible.name: square.toolTip.length > 0 ? square.toolTip : square.text

@@ -500,22 +500,26 @@ void TestCourses::readMarkAnswers_data() {
   QTest::addColumn<int>("status");
   QTest::addColumn<QByteArray>("body");
   QTest::addColumn<QString>("message");
-  QTest::addColumn<bool>("navigates");
-  QTest::newRow("201 with an exam") << 201 << QByteArray(R"({"exam":3})") << translated("note_marked_as_read") << true;
-  QTest::newRow("204 without a body") << 204 << QByteArray() << translated("note_marked_as_read") << false;
+  QTest::addColumn<QString>("route");  // where it leads
+  QTest::newRow("201 with an exam") << 201 << QByteArray(R"({"exam":3})") << translated("note_marked_as_read")
+                                    << CourseController::examRoute(3);
+  // An answer that names no exam leads to the exam page's whole list ("s" 0).
+  QTest::newRow("204 without a body") << 204 << QByteArray() << translated("note_marked_as_read")
+                                      << CourseController::examRoute(0);
   QTest::newRow("200 with a null exam") << 200 << QByteArray(R"({"exam":null})") << translated("note_marked_as_read")
-                                        << false;
+                                        << CourseController::examRoute(0);
   QTest::newRow("200 with a text exam") << 200 << QByteArray(R"({"exam":"3"})")
-                                        << "Failed to mark note as read: Exception: " + translated("answer_wrong_shape") << false;
-  QTest::newRow("400 without error") << 400 << QByteArray("{}") << Utils::statusWords(400) << false;
-  QTest::newRow("400 with detail") << 400 << QByteArray(R"({"detail":"Not yet."})") << "Not yet." << false;
+                                        << "Failed to mark note as read: Exception: " + translated("answer_wrong_shape")
+                                        << RoutesName::courses();
+  QTest::newRow("400 without error") << 400 << QByteArray("{}") << Utils::statusWords(400) << RoutesName::courses();
+  QTest::newRow("400 with detail") << 400 << QByteArray(R"({"detail":"Not yet."})") << "Not yet." << RoutesName::courses();
 }
 
 void TestCourses::readMarkAnswers() {
   QFETCH(int, status);
   QFETCH(QByteArray, body);
   QFETCH(QString, message);
-  QFETCH(bool, navigates);
+  QFETCH(QString, route);
   CourseController* controller = openPage();
   NavigationService::instance()->offAllNamed(RoutesName::courses());
   m_gateway->on("GET", kCourses + "topics/7/notes/", FakeResponse::json(200, QJsonArray{note(5, true, true)}));
@@ -523,8 +527,7 @@ void TestCourses::readMarkAnswers() {
   SnackBarSpy snacks;
   awaitTask(controller->markTopicNoteAsReadAsync(7, 5));
   QCOMPARE(snacks.messages, QStringList{message});
-  QCOMPARE(NavigationService::instance()->currentRoute(),
-           navigates ? CourseController::examRoute(3) : RoutesName::courses());
+  QCOMPARE(NavigationService::instance()->currentRoute(), route);
   QVERIFY(!controller->loading());
 }
 

@@ -45,6 +45,8 @@ class TestViewCourses : public QObject {
   void markAsReadOpensTheExamAlone();
   void examStatusesInTheirColours_data();
   void examStatusesInTheirColours();
+  void noteButtonTintedOnlyWhileReadable_data();
+  void noteButtonTintedOnlyWhileReadable();
 
  private:
   QQuickItem* anywhere(const QString& name) const { return m_view->find(name); }
@@ -100,6 +102,11 @@ void TestViewCourses::createWithTheCalendar() {
   openCoursesPage();
   openDialog();
   QVERIFY(m_view->typeInto("courseNameField", "Astronomy"));
+  // Sent without dates: each date says it is wanted, until it is given.
+  QVERIFY(m_view->click("courseDialogSave"));
+  QTRY_COMPARE(textOf(anywhere("courseEndError")), Translator::translate("end_date_required"));
+  QVERIFY(shown(anywhere("courseStartError")));
+  QVERIFY(m_gateway->requestsTo("POST", kCourses).isEmpty());
 
   // The start date: the calendar opens on today; a tap on a day picks it.
   QVERIFY(m_view->click("courseStartField"));
@@ -111,12 +118,15 @@ void TestViewCourses::createWithTheCalendar() {
   QVERIFY(m_view->click("courseStartPickerDay:" + day(start)));
   QTRY_VERIFY(m_view->popupGone("courseStartPicker"));
   QCOMPARE(textOf(anywhere("courseStartText")), day(start));
+  QTRY_VERIFY(!shown(anywhere("courseStartError")));
+  QVERIFY(shown(anywhere("courseEndError")));  // no end date yet
 
-  // A duration fills the end date.
+  // A duration fills the end date, and its message goes.
   QVERIFY(m_view->click("courseDurationField"));
   QTRY_VERIFY(shown(anywhere("courseDurationChoice:" + Translator::translate("one_week"))));
   QVERIFY(m_view->click("courseDurationChoice:" + Translator::translate("one_week")));
   QTRY_COMPARE(textOf(anywhere("courseEndText")), day(start.addDays(7)));
+  QTRY_VERIFY(!shown(anywhere("courseEndError")));
 
   QVERIFY(m_view->click("courseDialogSave"));
   QVERIFY(m_view->waitForPopupGone("courseDialog"));
@@ -204,6 +214,11 @@ void TestViewCourses::actionsLeadTheRows() {
   QTRY_COMPARE(m_view->findInPage("tableActionHeading")->x(), 24.0);
   QTRY_VERIFY(inSight(anywhere("courseTopics:4")));
   QTRY_VERIFY(inSight(anywhere("deleteCourse:4")));
+  // The card's buttons: "Create course", then "Today's notes and exams"
+  // (beside it, or under it in a narrow window).
+  const QPointF create = anywhere("createCourseButton")->mapToScene({0, 0});
+  const QPointF today = anywhere("todayNotesButton")->mapToScene({0, 0});
+  QVERIFY2(create.y() < today.y() || (create.y() == today.y() && create.x() < today.x()), qPrintable(QString::number(width)));
   QVERIFY(m_view->click("courseTopics:4"));
   QTRY_VERIFY(shown(m_view->findInPage("topicNotes:7")));
   QVERIFY(m_view->waitForFrame());
@@ -276,6 +291,33 @@ void TestViewCourses::examStatusesInTheirColours() {
   };
   QCOMPARE(drawnColour(Translator::translate("open")), QColor(0xFF17A497));
   QCOMPARE(drawnColour(Translator::translate("locked")), QColor(0xFFD4526E));
+}
+
+// A note's view button stands on a tint of the primary colour while the note
+// can be read, and plain (white, or 0xFF444D57 in the dark theme) until then.
+void TestViewCourses::noteButtonTintedOnlyWhileReadable_data() {
+  QTest::addColumn<bool>("dark");
+  QTest::addColumn<QColor>("plain");
+  QTest::newRow("light") << false << QColor(0xFFFFFFFF);
+  QTest::newRow("dark") << true << QColor(0xFF444D57);
+}
+
+void TestViewCourses::noteButtonTintedOnlyWhileReadable() {
+  QFETCH(bool, dark);
+  QFETCH(QColor, plain);
+  AppNotifier::instance()->setThemeMode(dark ? AppNotifier::Dark : AppNotifier::Light);
+  const auto note = [](int id, bool readable) {
+    return QJsonObject{{"id", id}, {"topic", 7}, {"day_number", id}, {"content", "Stars are hot."}, {"is_read", false},
+                       {"can_be_read", readable}, {"generated_at", "2026-12-01T08:00:00Z"}};
+  };
+  m_gateway->on("GET", kCourses + "notes-exams/today/",
+                FakeResponse::json(200, QJsonObject{{"notes", QJsonArray{note(1, true), note(2, false)}}, {"exam", QJsonArray{}}}));
+  NavigationService::instance()->offAllNamed(QStringLiteral("/today-notes-exams"));
+  QTRY_VERIFY(shown(m_view->findInPage("viewNote:2")));
+  const QColor readable = m_view->findInPage("viewNote:1")->property("color").value<QColor>();
+  QCOMPARE(readable.rgb(), QColor(0xFF275AC5).rgb());
+  QVERIFY(readable.alpha() < 255);
+  QCOMPARE(m_view->findInPage("viewNote:2")->property("color").value<QColor>(), plain);
 }
 
 QTEST_MAIN(TestViewCourses)

@@ -159,6 +159,23 @@ bool MyFormValidator::validateForm() {
   return shown.isEmpty();
 }
 
+void MyFormValidator::checkAgain(const QString& name) {
+  if (!m_fieldErrors.contains(name)) return;
+  const QVariant value = currentValue(name);
+  const std::optional<QString> message = runValidation(name, value);
+  m_gatewayShown.remove(name);
+  if (message) {
+    m_shownValues.insert(name, value);
+    if (!getError(name).isNull()) m_gatewayShown.insert(name);
+    if (m_fieldErrors.value(name).toString() == *message) return;
+    m_fieldErrors.insert(name, *message);
+  } else {
+    m_shownValues.remove(name);
+    m_fieldErrors.remove(name);
+  }
+  emit fieldErrorsChanged();
+}
+
 void MyFormValidator::resetForm() {
   if (!anythingMounted()) return;
   for (const QPointer<TextFieldController>& controller : std::as_const(m_controllers)) {

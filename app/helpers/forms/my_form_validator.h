@@ -113,6 +113,11 @@ class MyFormValidator : public QObject {
   /// with setFormKey) and shows the messages, the first failing field brought
   /// into sight; false when one fails or nothing is mounted.
   Q_INVOKABLE bool validateForm();
+  /// A field whose value the form changed itself (a date picked, or one
+  /// filled from another field) while it shows a message: its check runs again
+  /// on the new value, so a message that no longer holds goes and one that
+  /// still does stays. A field without a message shown is left alone.
+  Q_INVOKABLE void checkAgain(const QString& name);
   /// Empties the fields' texts and their shown messages; nothing when nothing
   /// is mounted.
   Q_INVOKABLE void resetForm();

@@ -158,12 +158,14 @@ void CourseController::prepareCreate() {
 
 void CourseController::pickStartDate(const QString& date) {
   m_startDateController->setText(DatePicking::format(DatePicking::parse(date)));
+  validator()->checkAgain(kStartDate);
   updateEndDateFromDuration();
   update();
 }
 
 void CourseController::pickEndDate(const QString& date) {
   m_endDateController->setText(DatePicking::format(DatePicking::parse(date)));
+  validator()->checkAgain(kEndDate);
   update();
 }
 
@@ -194,6 +196,8 @@ void CourseController::updateEndDateFromDuration() {
   const QString end = endDateFor(start, durationDays(m_selectedDuration));
   if (end.isEmpty()) return;
   m_endDateController->setText(end);
+  // "End date is required" goes once the duration has filled the date.
+  validator()->checkAgain(kEndDate);
   update();
 }
 
@@ -259,9 +263,9 @@ QCoro::Task<> CourseController::markTopicNoteAsReadAsync(qint64 topicId, qint64 
       Utils::showSnackBar(result.error.isEmpty() ? translated("mark_note_as_read_failed") : result.error);
       co_return;
     }
-    // The note's exam: none when the answer names none (nothing is opened then).
+    // The note's exam: 0 when the answer names none (the exam page then lists every exam).
     const QJsonValue exam = result.extraFields.value(QStringLiteral("data")).toJsonObject().value(QStringLiteral("exam"));
-    std::optional<qint64> examId;
+    qint64 examId = 0;
     if (!exam.isUndefined() && !exam.isNull()) {
       const double number = exam.toDouble(std::nan(""));
       if (!exam.isDouble() || std::trunc(number) != number) throw JsonTypeError(QStringLiteral("Unexpected value for \"exam\""));
@@ -271,7 +275,7 @@ QCoro::Task<> CourseController::markTopicNoteAsReadAsync(qint64 topicId, qint64 
     if (!guard) co_return;
     Utils::showSnackBar(result.successMessage.isEmpty() ? translated("note_marked_as_read") : result.successMessage,
                         Utils::kSuccessColor);
-    if (examId) NavigationService::instance()->toNamed(examRoute(*examId));
+    NavigationService::instance()->toNamed(examRoute(examId));
   } catch (const std::exception& error) {
     if (!guard) co_return;
     Utils::showSnackBar(RecordNotices::failureText(translated("mark_note_as_read_failed"), error));

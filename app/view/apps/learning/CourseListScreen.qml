@@ -43,7 +43,8 @@ PageScaffold {
         onActionTriggered: (name, row, recordId) => NavigationService.toNamed(
                                screen.controller.topicsRoute(recordId, screen.controller.courses.get(row).name))
         onDeleteRequested: recordId => screen.controller.deleteRecord(recordId)
-        tools: [
+        // "Create course", then "Today's notes and exams".
+        toolsAfter: [
             MyButton {
                 objectName: "todayNotesButton"
                 form: "rounded"

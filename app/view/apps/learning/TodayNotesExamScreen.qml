@@ -40,12 +40,6 @@ PageScaffold {
                 spacing: 12
 
                 MyText {
-                    Layout.fillWidth: true
-                    text: qsTrId("topic_notes")
-                    type: "titleMedium"
-                    fontWeight: 600
-                }
-                MyText {
                     objectName: "noTodayNotes"
                     Layout.fillWidth: true
                     visible: screen.controller.todayNotes.count === 0
@@ -67,7 +61,9 @@ PageScaffold {
                         { "role": "dayText", "title": qsTrId("day_number"), "width": 70 },
                         { "role": "createdOnText", "title": qsTrId("created_on"), "width": 120 }
                     ]
-                    actions: [{ "name": "viewNote", "label": qsTrId("view_note"), "glyph": "eye", "color": Theme.primaryColor }]
+                    // On its tint while the note can be read, plain until then.
+                    actions: [{ "name": "viewNote", "label": qsTrId("view_note"), "glyph": "eye", "color": Theme.primaryColor,
+                                "tintRole": "canBeRead" }]
                     onActionTriggered: (name, row, recordId) => screen.controller.viewTodayNote(row)
                 }
             }
@@ -84,12 +80,6 @@ PageScaffold {
                 width: parent.width
                 spacing: 12
 
-                MyText {
-                    Layout.fillWidth: true
-                    text: qsTrId("exams")
-                    type: "titleMedium"
-                    fontWeight: 600
-                }
                 MyText {
                     objectName: "noTodayExams"
                     Layout.fillWidth: true

@@ -78,7 +78,9 @@ PageScaffold {
                     { "role": "dayText", "title": qsTrId("day_number"), "width": 80 },
                     { "role": "createdOnText", "title": qsTrId("created_on"), "width": 130 }
                 ]
-                actions: [{ "name": "viewNote", "label": qsTrId("view_note"), "glyph": "eye", "color": Theme.primaryColor }]
+                // On its tint while the note can be read, plain until then.
+                actions: [{ "name": "viewNote", "label": qsTrId("view_note"), "glyph": "eye", "color": Theme.primaryColor,
+                            "tintRole": "canBeRead" }]
                 onActionTriggered: (name, row, recordId) => screen.controller.viewTopicNote(row)
             }
         }
