@@ -64,7 +64,9 @@ ColumnLayout {
         charts.fillValues(monthAmounts, charts.controller.monthlyStep)
         if (charts.barSeries === null) {
             charts.barSeries = monthly.addBars([{ "name": "", "values": values, "color": Theme.primaryColor }],
-                                               months, monthAmounts, { "barWidth": 0.45 })
+                                               months, monthAmounts, {})
+            // Each bar 18 wide, whatever room the value labels take.
+            charts.barSeries.barWidth = Qt.binding(() => Math.min(1, 18 * 12 / Math.max(18 * 12, monthly.view.plotArea.width)))
             return
         }
         charts.barSeries.clear()
@@ -200,6 +202,8 @@ ColumnLayout {
         }
     }
 
+    // The bars: across the card, and at least 560 wide (scrolling sideways in
+    // a narrower card), so that the chart view does not cut the months' names.
     Flickable {
         id: barScroller
         objectName: "expenseMonthlyChart"
