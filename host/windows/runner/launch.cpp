@@ -24,23 +24,6 @@ EngineProject::EngineProject(const std::wstring& dataFolder)
       icuDataPath(dataFolder + L"\\icudtl.dat"),
       libraryPath(dataFolder + L"\\app.so") {}
 
-std::wstring ExecutableFolder() {
-  std::wstring path(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (length == 0) return {};
-    if (length < path.size()) {
-      path.resize(length);
-      break;
-    }
-    // Truncated: a long path; try again with more room.
-    if (path.size() >= 32768) return {};
-    path.resize(path.size() * 2);
-  }
-  const std::wstring::size_type separator = path.find_last_of(L"\\/");
-  return separator == std::wstring::npos ? std::wstring() : path.substr(0, separator);
-}
-
 std::string WideToUtf8(const wchar_t* text) {
   if (text == nullptr) return {};
   const int withTerminator = WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text, -1, nullptr, 0, nullptr, nullptr);

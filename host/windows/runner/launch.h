@@ -10,10 +10,11 @@
 #include <vector>
 
 /// The application as the host describes it to the engine. The paths are
-/// absolute: the data folder lies next to the executable, wherever the program
-/// was started from.
+/// relative texts, the data folder's name, a backslash and the file or folder
+/// name; the host does not resolve them: the engine takes them from the
+/// executable's folder, wherever the program was started from.
 struct EngineProject {
-  /// Fills the three paths from the data folder; no argument, default entry point.
+  /// Fills the three paths from the data folder's name; no argument, default entry point.
   explicit EngineProject(const std::wstring& dataFolder);
 
   std::wstring assetsPath;
@@ -25,9 +26,6 @@ struct EngineProject {
   int32_t settingA = 0;
   int32_t settingB = 0;
 };
-
-/// The folder of the running executable, from GetModuleFileNameW; empty when it cannot be read.
-[[nodiscard]] std::wstring ExecutableFolder();
 
 /// UTF-8 of a zero-terminated UTF-16 text. Null, empty and invalid UTF-16 (an
 /// unpaired surrogate) give an empty text.

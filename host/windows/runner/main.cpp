@@ -11,7 +11,7 @@ int APIENTRY wWinMain(HINSTANCE, HINSTANCE, wchar_t*, int) {
   if (AttachConsole(ATTACH_PARENT_PROCESS) == 0 && IsDebuggerPresent() != 0) OpenDebugConsole();
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
 
-  EngineProject project(ExecutableFolder() + L"\\data");
+  EngineProject project(L"data");
   project.entrypointArguments = CollectLaunchArguments();
 
   int exitCode = 1;

@@ -58,6 +58,29 @@ struct ViewControllerState {
 namespace {
 
 constexpr wchar_t kViewClass[] = L"NORVIA_STANDIN_VIEW";
+
+// As the real engine does: a relative path is taken from the executable's
+// folder, so native code is never loaded from wherever the program happened to
+// be started; an absolute one is kept.
+std::wstring ResolveAgainstExecutable(const wchar_t* path) {
+  if (path == nullptr || path[0] == L'\0') return path != nullptr ? path : L"";
+  const std::wstring given(path);
+  const bool absolute = (given.size() > 1 && given[1] == L':') || given[0] == L'\\' || given[0] == L'/';
+  if (absolute) return given;
+  std::wstring executable(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameW(nullptr, executable.data(), static_cast<DWORD>(executable.size()));
+    if (length == 0) return given;
+    if (length < executable.size()) {
+      executable.resize(length);
+      break;
+    }
+    if (executable.size() >= 32768) return given;
+    executable.resize(executable.size() * 2);
+  }
+  const std::wstring::size_type separator = executable.find_last_of(L"\\/");
+  return separator == std::wstring::npos ? given : executable.substr(0, separator + 1) + given;
+}
 constexpr wchar_t kHolderClass[] = L"NORVIA_STANDIN_HOLDER";
 constexpr UINT kFrameMessage = WM_APP + 1;
 constexpr UINT kScriptMessage = WM_APP + 2;
@@ -288,8 +311,9 @@ EngineRef EngineCreate(const EngineProperties* properties) {
   standin::Log(line);
   if (Fails("EngineCreate")) return nullptr;
 
-  // Exactly the library named, by the path given.
-  HMODULE app = LoadLibraryExW(properties->aot_library_path, nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+  // Exactly the library named, by the path given (from the executable's folder).
+  const std::wstring library = ResolveAgainstExecutable(properties->aot_library_path);
+  HMODULE app = LoadLibraryExW(library.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
   if (app == nullptr) {
     standin::Log("EngineCreate|failed=library");
     return nullptr;
@@ -304,7 +328,7 @@ EngineRef EngineCreate(const EngineProperties* properties) {
   }
   auto* engine = new EngineState;
   engine->app = app;
-  engine->assetsPath = standin::Utf8(properties->assets_path);
+  engine->assetsPath = standin::Utf8(ResolveAgainstExecutable(properties->assets_path).c_str());
   EngineBinding binding{};
   binding.version = ENGINE_BINDING_VERSION;
   binding.engine = engine;

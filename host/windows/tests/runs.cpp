@@ -88,12 +88,12 @@ void TestStartUpOrder() {
     }
   }
 
-  // The project: absolute paths in the data folder next to the executable, the default entry point.
-  const std::string data = Dir(support::BinFolder()) + "\\data";
+  // The project: the paths as relative texts in the data folder, the default
+  // entry point; the engine takes them from the executable's folder.
   const std::string create = run.Line("EngineCreate|assets=");
-  CHECK_EQ(Field(create, "assets"), data + "\\bundle");
-  CHECK_EQ(Field(create, "icu"), data + "\\icudtl.dat");
-  CHECK_EQ(Field(create, "aot"), data + "\\app.so");
+  CHECK_EQ(Field(create, "assets"), std::string("data\\bundle"));
+  CHECK_EQ(Field(create, "icu"), std::string("data\\icudtl.dat"));
+  CHECK_EQ(Field(create, "aot"), std::string("data\\app.so"));
   CHECK_EQ(Field(create, "entrypoint"), std::string());
   CHECK_EQ(Field(create, "settings"), std::string("0,0"));
 
@@ -261,7 +261,8 @@ void TestSystemDpi() {
 }
 
 void TestPlantedLibrary() {
-  // Started from a folder holding a data\app.so of its own: the one next to the executable is loaded.
+  // Started from a folder holding a data\app.so of its own: the engine takes the
+  // relative paths from the executable's folder, so the one next to it is loaded.
   const std::wstring bin = support::BinFolder();
   const std::wstring elsewhere = bin + L"\\logs\\elsewhere";
   CreateDirectoryW((bin + L"\\logs").c_str(), nullptr);
@@ -275,6 +276,7 @@ void TestPlantedLibrary() {
   const support::Run run = RunNorvia("planted_library", options);
   CheckEndedCleanly(run);
   const std::string ours = Dir(bin) + "\\data\\app.so";
-  CHECK_EQ(Field(run.Line("EngineCreate|assets="), "aot"), ours);
+  CHECK_EQ(Field(run.Line("EngineCreate|assets="), "aot"), std::string("data\\app.so"));
   CHECK_EQ(Field(run.Line("app|engine_main"), "module"), ours);
+  CHECK_EQ(Field(run.Line("app|engine_main"), "assets"), Dir(bin) + "\\data\\bundle");
 }
