@@ -55,7 +55,11 @@ class TestViewSamples : public QObject {
     open("/chat", "contact:Annette");
     const int all = visibleContacts();
     QVERIFY(all >= 4);
+    // The field's hint shows while it is empty, and only then.
+    QCOMPARE(textOf(m_view->find("chatSearchHint")), QStringLiteral("People groups & messages"));
+    QVERIFY(shown(m_view->find("chatSearchHint")));
     QVERIFY(m_view->typeInto("chatSearch", "ANN"));
+    QVERIFY(!shown(m_view->find("chatSearchHint")));
     // Annette and Joanna by name, Amina by her last message (the annual review).
     QTRY_COMPARE(visibleContacts(), 3);
     QVERIFY(shown(m_view->find("contact:Joanna")));
@@ -70,6 +74,7 @@ class TestViewSamples : public QObject {
     m_view->pressKey(Qt::Key_A, Qt::ControlModifier);
     m_view->pressKey(Qt::Key_Backspace);
     QTRY_COMPARE(visibleContacts(), all);
+    QVERIFY(shown(m_view->find("chatSearchHint")));
   }
 
   void sentMessagesStayAndTheListEndsOnThem() {

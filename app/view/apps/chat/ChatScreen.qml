@@ -54,8 +54,12 @@ PageScaffold {
                                 type: "titleMedium"
                                 fontWeight: 600
                                 muted: true
+                                // One line: a little smaller where the card is narrow, whole.
                                 maxLines: 1
+                                softWrap: false
                                 overflow: "ellipsis"
+                                label.fontSizeMode: Text.HorizontalFit
+                                label.minimumPixelSize: 12
                             }
                             RowLayout {
                                 spacing: 6
@@ -90,15 +94,19 @@ PageScaffold {
                         Layout.rightMargin: 20
                         text: screen.controller.searchController.text
                         onTextEdited: screen.controller.searchController.text = searchField.text
-                        placeholderText: qsTrId("people_groups_messages")
-                        placeholderTextColor: Theme.placeholderText
-                        Accessible.name: searchField.placeholderText
+                        // The hint is drawn by the field's own text below, on as many
+                        // lines as it needs in a narrow card (the field's one-line
+                        // hint was cut: "People groups & m…").
+                        readonly property string hint: qsTrId("people_groups_messages")
+                        Accessible.name: searchField.hint
                         font.pixelSize: 13
                         selectByMouse: true
                         leftPadding: 40
                         rightPadding: 12
                         topPadding: 12
                         bottomPadding: 12
+                        implicitHeight: Math.max(searchField.contentHeight, searchHint.implicitHeight)
+                                        + searchField.topPadding + searchField.bottomPadding
                         background: Rectangle {
                             radius: 8
                             color: Theme.withAlpha(Theme.theme.colorScheme.surfaceForeground, 14)
@@ -111,6 +119,18 @@ PageScaffold {
                             name: "search"
                             size: 16
                             color: Theme.contentTheme.muted
+                        }
+                        MyText {
+                            id: searchHint
+                            objectName: "chatSearchHint"
+                            x: searchField.leftPadding
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: searchField.width - searchField.leftPadding - searchField.rightPadding
+                            visible: searchField.text.length === 0 && searchField.preeditText.length === 0
+                            text: searchField.hint
+                            fontSize: 13
+                            color: Theme.placeholderText
+                            Accessible.ignored: true
                         }
                     }
 
@@ -146,12 +166,11 @@ PageScaffold {
                                 border.width: 2
                                 border.color: group.modelData.color
                             }
+                            // A long name ("Développement d'applications") goes on to a second line.
                             MyText {
                                 Layout.fillWidth: true
                                 text: group.modelData.name
                                 fontWeight: 600
-                                maxLines: 1
-                                overflow: "ellipsis"
                             }
                         }
                     }
