@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QMutex>
 #include <QQuickItem>
+#include <QQmlEngine>
 #include <QMap>
 #include <QSettings>
 #include <QQuickWindow>
@@ -241,6 +242,27 @@ class TestViewLayout : public QObject {
     QVERIFY(m_view->click(m_view->find("themeToggle")));
     QCOMPARE(AppNotifier::instance()->themeMode(), AppNotifier::Light);
     QVERIFY(LocalStorage::platformStore().value(LocalStorage::themeCustomizerKey).toString().contains("light"));
+  }
+
+  // The toggle's tip names the theme it now switches to, also after a press
+  // made while the tip was waiting out its delay (the pointer had just come).
+  void themeToggleTipSaysTheOtherTheme() {
+    startSignedIn();
+    QQuickItem* toggle = m_view->find("themeToggle");
+    QQuickWindow* window = m_view->window();
+    const auto tip = [toggle]() { return qmlEngine(toggle)->property("_q_QQuickToolTip").value<QObject*>(); };
+    const QPoint centre = toggle->mapToScene(QPointF(toggle->width() / 2, toggle->height() / 2)).toPoint();
+    QTest::mouseMove(window, centre - QPoint(40, 0));
+    QTest::mouseMove(window, centre);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre);
+    QVERIFY(AppNotifier::instance()->dark());
+    QTRY_VERIFY(tip() != nullptr && tip()->property("visible").toBool());
+    QCOMPARE(tip()->property("text").toString(), translated("switch_to_light"));
+    // Pressed again while it shows.
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre);
+    QVERIFY(!AppNotifier::instance()->dark());
+    QTRY_COMPARE(tip()->property("text").toString(), translated("switch_to_dark"));
+    QVERIFY(tip()->property("visible").toBool());
   }
 
   void themePanelChoosesAndCloses() {

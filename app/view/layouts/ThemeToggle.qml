@@ -16,8 +16,12 @@ MyIcon {
     Accessible.name: Theme.dark ? qsTrId("switch_to_light") : qsTrId("switch_to_dark")
     function accessiblePressAction(): void { AppNotifier.toggleTheme() }
     ToolTip.text: toggle.Accessible.name
-    ToolTip.visible: area.containsMouse || FocusReturn.keyFocusItem === toggle
+    readonly property bool tipWanted: area.containsMouse || FocusReturn.keyFocusItem === toggle
+    ToolTip.visible: toggle.tipWanted
     ToolTip.delay: 400
+    // A switch made while the tip waits out its delay (a press right after
+    // the pointer came) or while it shows: the tip says the new words.
+    ToolTip.onTextChanged: if (toggle.tipWanted) toggle.ToolTip.show(toggle.ToolTip.text)
     activeFocusOnTab: true
     Keys.onSpacePressed: AppNotifier.toggleTheme()
     Keys.onReturnPressed: AppNotifier.toggleTheme()

@@ -37,8 +37,12 @@ Rectangle {
         Accessible.name: control.toolTip
         function accessiblePressAction(): void { control.activated() }
         ToolTip.text: control.toolTip
-        ToolTip.visible: control.toolTip.length > 0 && (hover.containsMouse || FocusReturn.keyFocusItem === control)
+        readonly property bool tipWanted: control.toolTip.length > 0 && (hover.containsMouse || FocusReturn.keyFocusItem === control)
+        ToolTip.visible: control.tipWanted
         ToolTip.delay: 400
+        // Words changed by a press (the full-screen button's) while the tip
+        // waits out its delay or shows: the tip says the new ones.
+        ToolTip.onTextChanged: if (control.tipWanted) control.ToolTip.show(control.ToolTip.text)
         Keys.onReturnPressed: control.activated()
         Keys.onEnterPressed: control.activated()
         Keys.onSpacePressed: control.activated()
