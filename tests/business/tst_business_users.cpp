@@ -74,7 +74,7 @@ class TestBusinessUsers : public QObject {
 
   void withoutRoleNothingIsSent();
   void createSendsTheChosenRoleAndPasswordAsTyped();
-  void createStartsWithNoRole();
+  void createKeepsTheLastChosenRole();
   void editChoosesTheUsersOwnRole_data();
   void editChoosesTheUsersOwnRole();
   void editBeforeTheRolesArrive();
@@ -306,27 +306,34 @@ void TestBusinessUsers::createSendsTheChosenRoleAndPasswordAsTyped() {
   QVERIFY(!controller->form()->submitting());
 }
 
-void TestBusinessUsers::createStartsWithNoRole() {
+void TestBusinessUsers::createKeepsTheLastChosenRole() {
   m_gateway->on("GET", kUsers, FakeResponse::json(200, QJsonArray{user(12, "Baraka")}));
   UserController* controller = openPage();
   m_gateway->on("POST", kUsers, FakeResponse::json(201, QJsonObject{}));
+
+  // Before any choice, a new user has no role: nothing is sent without one.
   controller->prepareCreate();
+  QCOMPARE(controller->selectedRoleIdValue(), QVariant());
   fillForm(controller);
+  awaitTask(controller->submitAsync());
+  QCOMPARE(m_gateway->count("POST", kUsers), 0);
+  QCOMPARE(controller->validator()->fieldError("role"), translated("please_select_a_role"));
+
   controller->updateRole(3);
   awaitTask(controller->submitAsync());
   QCOMPARE(m_gateway->count("POST", kUsers), 1);
 
-  // Neither the last save nor an edit closed unsaved carries a role into a new user.
+  // The next user starts with the role chosen last, also after an edit that
+  // showed the edited user's own role.
   controller->prepareCreate();
-  QCOMPARE(controller->selectedRoleIdValue(), QVariant());
+  QCOMPARE(controller->selectedRoleId(), std::optional<int>(3));
   QVERIFY(controller->prepareEdit("12"));
   QCOMPARE(controller->selectedRoleId(), std::optional<int>(6));
   controller->prepareCreate();
-  QCOMPARE(controller->selectedRoleId(), std::nullopt);
+  QCOMPARE(controller->selectedRoleId(), std::optional<int>(3));
   fillForm(controller);
   awaitTask(controller->submitAsync());
-  QCOMPARE(m_gateway->count("POST", kUsers), 1);
-  QCOMPARE(controller->validator()->fieldError("role"), translated("please_select_a_role"));
+  QCOMPARE(m_gateway->requestsTo("POST", kUsers).value(1).json().value("role_id").toInt(), 3);
 }
 
 void TestBusinessUsers::editChoosesTheUsersOwnRole_data() {

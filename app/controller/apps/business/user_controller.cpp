@@ -105,6 +105,7 @@ std::optional<int> UserController::roleOf(const UserModel& user) const {
 }
 
 void UserController::updateRole(int roleId) {
+  m_chosenRoleId = roleId;
   setSelectedRole(roleId);
   update();
 }
@@ -115,7 +116,9 @@ void UserController::prepareCreate() {
   m_nameController->clear();
   m_emailController->clear();
   m_passwordController->clear();
-  setSelectedRole(std::nullopt);
+  // The role the administrator chose last stays chosen for the next user
+  // (an edit shows the edited user's own role, not this one).
+  setSelectedRole(m_chosenRoleId);
   update();
 }
 

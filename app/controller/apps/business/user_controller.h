@@ -70,7 +70,8 @@ class UserController : public RecordController {
   /// The administrator chose this role in the drop-down.
   Q_INVOKABLE void updateRole(int roleId);
 
-  /// The create button: an empty form and no role chosen.
+  /// The create button: an empty form, with the role the administrator chose
+  /// last in the drop-down (none before the first choice).
   void prepareCreate() override;
   /// An edit button: the form filled from the listed user with this id;
   /// false when the list holds no such user.
@@ -102,6 +103,8 @@ class UserController : public RecordController {
   TextFieldController* m_emailController;
   TextFieldController* m_passwordController;
   std::optional<int> m_selectedRoleId;
+  /// The role the administrator chose last in the drop-down, in either dialog.
+  std::optional<int> m_chosenRoleId;
   std::optional<UserModel> m_editingUser;
   SideLoad m_roleLoad;
 };

@@ -7,7 +7,7 @@ import Norvia.Core
 // password and role. Its state lives in the page's controller (see
 // RecordDialog), the chosen role among it.
 //   controller       the page's UserController
-//   openCreate()     an empty form, no role chosen
+//   openCreate()     an empty form, the role chosen last still chosen
 //   openEdit(userId) the form filled from that user, their role chosen
 RecordDialog {
     id: dialog
