@@ -114,7 +114,7 @@ PageScaffold {
                             text: panel.question
                             type: "bodyLarge"
                             fontWeight: panel.expanded ? 700 : 600
-                            color: panel.expanded ? Theme.theme.colorScheme.primary : Theme.theme.colorScheme.surfaceForeground
+                            color: panel.expanded ? Theme.primaryText : Theme.theme.colorScheme.surfaceForeground
                         }
                         MyIcon {
                             id: chevron

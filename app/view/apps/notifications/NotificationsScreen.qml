@@ -138,7 +138,7 @@ PageScaffold {
                     text: qsTrId("broadcast")
                     type: "bodySmall"
                     fontWeight: 600
-                    color: Theme.theme.colorScheme.primary
+                    color: Theme.primaryText
                 }
             }
         }
