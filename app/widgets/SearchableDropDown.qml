@@ -37,6 +37,8 @@ import Norvia.Core
 //   popupMaxHeight        the open list's height at most (default 350)
 //   filterDelay           ms after the last key in the filter box before the
 //                         list follows it (default 0: at once)
+//   lightMenu             the open list in black words on a white menu in
+//                         either theme (default false: the theme's colours)
 //   accessibleName        what a reader calls it (default the label, else the
 //                         placeholder)
 //   popupOpen (read-only), displayText (read-only: what the box shows)
@@ -60,6 +62,7 @@ ColumnLayout {
     property string fieldName
     property real popupMaxHeight: 350
     property int filterDelay: 0
+    property bool lightMenu: false
     // The filter text the list follows (the filter box's, once it settled).
     property string _appliedFilter: ""
 
@@ -283,7 +286,7 @@ ColumnLayout {
                 readonly property ListView entryList: list
 
                 // Popups draw in the window's overlay, outside the page's theme.
-                Material.theme: Theme.dark ? Material.Dark : Material.Light
+                Material.theme: Theme.dark && !dropDown.lightMenu ? Material.Dark : Material.Light
                 Material.primary: Theme.primaryColor
                 Material.accent: Theme.primaryColor
                 x: 0
@@ -307,8 +310,8 @@ ColumnLayout {
 
                 background: Rectangle {
                     radius: 8
-                    color: Theme.theme.colorScheme.surface
-                    border.color: Theme.theme.dividerColor
+                    color: dropDown.lightMenu ? "white" : Theme.theme.colorScheme.surface
+                    border.color: dropDown.lightMenu ? Theme.lightTheme.dividerColor : Theme.theme.dividerColor
                 }
 
                 contentData: ColumnLayout {
@@ -401,6 +404,7 @@ ColumnLayout {
                                     Layout.fillWidth: true
                                     text: entry.choiceText
                                     type: "bodyMedium"
+                                    color: dropDown.lightMenu ? "black" : undefined
                                     fontWeight: entry.chosen ? 600 : undefined
                                     maxLines: 1
                                     softWrap: false

@@ -63,6 +63,8 @@ AuthLayout {
             Layout.topMargin: 20
             label: qsTrId("select_account_type")
             searchable: false
+            // Black words on a white menu, in either theme.
+            lightMenu: true
             // The two kinds in the language's words (English shows them as sent).
             choices: {
                 const list = []
