@@ -21,6 +21,8 @@ import Norvia.Core
 //   actionGlyph       a glyph of the line set before the action's label
 //   busyText          while busy, the spinner's words: "busyText..." beside it
 //                     (default: the spinner alone)
+//   actionFirst       the main action stands before the close button (default:
+//                     after it)
 //   signal actionTriggered()   the main action (button, or Enter in a field that asks for it)
 //   finish()          closes it if it is still open (after a save, say)
 // The action is taken once: not while busy, nor once the dialog is closing
@@ -39,6 +41,7 @@ OverlayDialog {
     property bool closeOutlined: false
     property string actionGlyph
     property string busyText
+    property bool actionFirst: false
     default property alias body: content.data
 
     signal actionTriggered()
@@ -64,6 +67,94 @@ OverlayDialog {
     }
     // A reader hears the title, then the first text of the content.
     onAboutToShow: FaceText.describePopup(dialog.contentItem, dialog.heading, FaceText.of(content))
+
+    component CloseButton: MyButton {
+        objectName: dialog.objectName + "Cancel"
+        form: dialog.closeOutlined ? "outlined" : "rounded"
+        borderRadiusAll: 12
+        backgroundColor: dialog.closeOutlined ? "transparent" : Theme.withAlpha(Theme.contentTheme.muted, 36)
+        borderColor: dialog.closeOutlined ? Theme.contentTheme.muted : "transparent"
+        onClicked: dialog.close()
+
+        MyText {
+            text: dialog.closeText
+            fontWeight: 600
+            // On its grey tint the muted grey reads only in the dark theme.
+            color: Theme.dark ? Theme.contentTheme.muted : Qt.darker(Theme.contentTheme.muted, 1.3)
+            softWrap: false
+        }
+    }
+
+    // The main action. Both places hold one; only the place the action
+    // takes (actionFirst) shows it and bears its name.
+    component ActionButton: MyButton {
+        id: actionButton
+        required property bool placed
+        objectName: actionButton.placed ? dialog.objectName + "Save" : ""
+        visible: actionButton.placed && dialog.actionText.length > 0
+        enabled: dialog.actionEnabled
+        opacity: dialog.actionEnabled ? 1 : 0.5
+        form: "rounded"
+        borderRadiusAll: 12
+        backgroundColor: Theme.primaryColor
+        onClicked: dialog.trigger()
+
+        Item {
+            // As wide as the widest of its faces, so it keeps its size while busy.
+            implicitWidth: Math.max(actionFace.implicitWidth, busyFace.implicitWidth, 16)
+            implicitHeight: Math.max(actionFace.implicitHeight, busyFace.implicitHeight, 16)
+            width: implicitWidth
+            height: implicitHeight
+
+            Row {
+                id: busyFace
+                anchors.centerIn: parent
+                spacing: 8
+                visible: dialog.busy
+                BusyIndicator {
+                    objectName: actionButton.placed ? dialog.objectName + "Spinner" : ""
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 16
+                    height: 16
+                    padding: 0
+                    running: busyFace.visible
+                    Material.accent: Theme.contentTheme.primaryForeground
+                }
+                MyText {
+                    objectName: actionButton.placed ? dialog.objectName + "BusyText" : ""
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: dialog.busyText.length > 0
+                    text: dialog.busyText + "..."
+                    fontWeight: 600
+                    color: Theme.contentTheme.primaryForeground
+                    softWrap: false
+                }
+            }
+            Row {
+                id: actionFace
+                anchors.centerIn: parent
+                spacing: 8
+                visible: !dialog.busy
+                MyIcon {
+                    objectName: actionButton.placed ? dialog.objectName + "ActionGlyph" : ""
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: dialog.actionGlyph.length > 0
+                    name: dialog.actionGlyph
+                    set: "line"
+                    size: 16
+                    color: Theme.contentTheme.primaryForeground
+                }
+                MyText {
+                    id: actionLabel
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: dialog.actionText
+                    fontWeight: 600
+                    color: Theme.contentTheme.primaryForeground
+                    softWrap: false
+                }
+            }
+        }
+    }
 
     contentData: ColumnLayout {
         id: frame
@@ -167,88 +258,9 @@ OverlayDialog {
                 spacing: 12
 
                 Item { Layout.fillWidth: true }
-                MyButton {
-                    objectName: dialog.objectName + "Cancel"
-                    form: dialog.closeOutlined ? "outlined" : "rounded"
-                    borderRadiusAll: 12
-                    backgroundColor: dialog.closeOutlined ? "transparent" : Theme.withAlpha(Theme.contentTheme.muted, 36)
-                    borderColor: dialog.closeOutlined ? Theme.contentTheme.muted : "transparent"
-                    onClicked: dialog.close()
-
-                    MyText {
-                        text: dialog.closeText
-                        fontWeight: 600
-                        // On its grey tint the muted grey reads only in the dark theme.
-                        color: Theme.dark ? Theme.contentTheme.muted : Qt.darker(Theme.contentTheme.muted, 1.3)
-                        softWrap: false
-                    }
-                }
-                MyButton {
-                    objectName: dialog.objectName + "Save"
-                    visible: dialog.actionText.length > 0
-                    enabled: dialog.actionEnabled
-                    opacity: dialog.actionEnabled ? 1 : 0.5
-                    form: "rounded"
-                    borderRadiusAll: 12
-                    backgroundColor: Theme.primaryColor
-                    onClicked: dialog.trigger()
-
-                    Item {
-                        // As wide as the widest of its faces, so it keeps its size while busy.
-                        implicitWidth: Math.max(actionFace.implicitWidth, busyFace.implicitWidth, 16)
-                        implicitHeight: Math.max(actionFace.implicitHeight, busyFace.implicitHeight, 16)
-                        width: implicitWidth
-                        height: implicitHeight
-
-                        Row {
-                            id: busyFace
-                            anchors.centerIn: parent
-                            spacing: 8
-                            visible: dialog.busy
-                            BusyIndicator {
-                                objectName: dialog.objectName + "Spinner"
-                                anchors.verticalCenter: parent.verticalCenter
-                                width: 16
-                                height: 16
-                                padding: 0
-                                running: busyFace.visible
-                                Material.accent: Theme.contentTheme.primaryForeground
-                            }
-                            MyText {
-                                objectName: dialog.objectName + "BusyText"
-                                anchors.verticalCenter: parent.verticalCenter
-                                visible: dialog.busyText.length > 0
-                                text: dialog.busyText + "..."
-                                fontWeight: 600
-                                color: Theme.contentTheme.primaryForeground
-                                softWrap: false
-                            }
-                        }
-                        Row {
-                            id: actionFace
-                            anchors.centerIn: parent
-                            spacing: 8
-                            visible: !dialog.busy
-                            MyIcon {
-                                objectName: dialog.objectName + "ActionGlyph"
-                                anchors.verticalCenter: parent.verticalCenter
-                                visible: dialog.actionGlyph.length > 0
-                                name: dialog.actionGlyph
-                                set: "line"
-                                size: 16
-                                color: Theme.contentTheme.primaryForeground
-                            }
-                            MyText {
-                                id: actionLabel
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: dialog.actionText
-                                fontWeight: 600
-                                color: Theme.contentTheme.primaryForeground
-                                softWrap: false
-                            }
-                        }
-                    }
-                }
+                ActionButton { placed: dialog.actionFirst }
+                CloseButton {}
+                ActionButton { placed: !dialog.actionFirst }
             }
         }
     }

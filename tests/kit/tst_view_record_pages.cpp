@@ -182,6 +182,8 @@ struct RecordPage {
   /// names before ":" and the row's id; no edit button: none).
   QString createName;
   QString dialogName;
+  /// The dialog's save button stands before its close button (after it by default).
+  bool saveBeforeClose = false;
   QString editAction;
   QString deleteAction;
   /// A valid new record typed and chosen in the open dialog: "type:field=text"
@@ -391,6 +393,7 @@ RecordPage recordPage(const QString& name) {
     page.permissions = {QStringLiteral("roles.view")};
     page.createName = QStringLiteral("createRoleButton");
     page.dialogName = QStringLiteral("roleDialog");
+    page.saveBeforeClose = true;
     page.editAction = QStringLiteral("editRole");
     page.deleteAction = QStringLiteral("deleteRole");
     page.typeNew = {"type:roleName=Steward", "click:rolePermissions:2"};
@@ -426,6 +429,7 @@ RecordPage recordPage(const QString& name) {
     page.permissions = {QStringLiteral("users.view")};
     page.createName = QStringLiteral("createUserButton");
     page.dialogName = QStringLiteral("userDialog");
+    page.saveBeforeClose = true;
     page.editAction = QStringLiteral("editUser");
     page.deleteAction = QStringLiteral("removeUser");
     page.typeNew = {"type:userName=Rehema Ali", "type:userEmail=rehema@duka.co.tz", "type:userPassword=secret1",
@@ -1020,6 +1024,11 @@ class TestRecordPages : public QObject {
     SnackBarSpy snacks;
     QVERIFY(view.clickInSight(page.createName));
     QVERIFY(view.waitForPopup(page.dialogName));
+    // The dialog's two buttons in the page's order.
+    const QQuickItem* saveButton = view.find(page.dialogName + QStringLiteral("Save"));
+    const QQuickItem* closeButton = view.find(page.dialogName + QStringLiteral("Cancel"));
+    QVERIFY(saveButton != nullptr && closeButton != nullptr);
+    QCOMPARE(saveButton->mapToScene(QPointF()).x() < closeButton->mapToScene(QPointF()).x(), page.saveBeforeClose);
     QVERIFY(recordPageTypeSteps(view, page.typeNew));
     QVERIFY(view.click(page.dialogName + QStringLiteral("Save")));
     QVERIFY(view.waitForPopupGone(page.dialogName));

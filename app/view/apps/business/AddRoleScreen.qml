@@ -23,6 +23,8 @@ RecordDialog {
     editHeading: qsTrId("edit_role")
     addAction: qsTrId("add_role")
     editAction: qsTrId("update_role")
+    // The save button stands before "Close".
+    actionFirst: true
     firstField: nameField.input
 
     FormField {
@@ -35,11 +37,13 @@ RecordDialog {
     }
 
     FormArea {
+        id: descriptionArea
         objectName: "roleDescription"
         validator: dialog.form.validator
         fieldName: "description"
         placeholderText: qsTrId("description")
-        lines: 3
+        // Three lines, growing to five with the text.
+        lines: Math.min(5, Math.max(3, descriptionArea.area.lineCount))
     }
 
     MyText {

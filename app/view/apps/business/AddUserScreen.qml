@@ -21,6 +21,8 @@ RecordDialog {
     editHeading: qsTrId("edit_user")
     addAction: qsTrId("add_user")
     editAction: qsTrId("update_user")
+    // The save button stands before "Close".
+    actionFirst: true
     firstField: nameField.input
 
     FormField {
