@@ -31,11 +31,22 @@
 // ("5000 columns of a tabular task", the same line from the task's choice to
 // its first field), and what the window takes while the first of a task's
 // 1,000 fields holds the focus for 60 s, nothing typed ("focused field among
-// 1000 for 60 s: <MB> MB"; a tenth and a fiftieth of the rows).
+// 1000 for 60 s: <MB> MB"; a tenth and a fiftieth of the rows). Before that, two
+// dialogs of 5,000 fields (a tenth of the rows), each opened by its button, its
+// last field reached, typed in, and sent by its action as a user does:
+//
+//   5000 fields of a service's request: open, fill the last, send: <s> s; above the page: <MB> MB; longest stall: <ms> ms
+//   5000 inputs of a retraining task: ...
+//
+// (the time from the press that opens the dialog to the request received by
+// the gateway; the memory the open dialog holds, its last field filled, above
+// the page without it; the retraining's other inputs, which it asks for too,
+// filled by the benchmark, uncounted).
 //
 //   list_bench [rows]      (offscreen, software renderer, like the view tests)
 //   LIST_BENCH_PAGES="roles,users" list_bench    those pages alone ("columns",
-//                          "focused field": the two last lines)
+//                          "service fields", "retraining inputs", "focused
+//                          field": the last lines)
 //   LIST_BENCH_FOCUS_SECONDS=10                  the focus held 10 s
 //   QT_QPA_PLATFORM=xcb QT_QUICK_BACKEND=rhi xvfb-run -a list_bench
 //                          in a window drawn by OpenGL, as norvia's is (the
@@ -57,6 +68,8 @@
 #include "app_constant.h"
 #include "dev_gateway.h"
 #include "host_window.h"
+#include "helpers/forms/my_form_validator.h"
+#include "helpers/forms/text_field_controller.h"
 #include "helpers/services/http_client.h"
 #include "helpers/services/storage/local_storage.h"
 #include "helpers/utils/json_utils.h"
@@ -631,6 +644,199 @@ bool measureFocusedField(ViewHarness& view, FakeGateway& gateway, const SampleWo
   return true;
 }
 
+/// The flickable that scrolls an item (a dialog's body), scrolled to its end.
+bool scrollToEnd(QQuickItem* item) {
+  QQuickItem* body = item;
+  while (body != nullptr && !body->inherits("QQuickFlickable")) body = body->parentItem();
+  if (body == nullptr) return false;
+  body->setProperty("contentY", body->property("contentHeight").toReal() - body->height());
+  return true;
+}
+
+/// A dialog of `fields` fields as a user goes through it: opened by its
+/// button (`open`), then what the dialog needs before its fields show
+/// (`prepare`, a task chosen), the dialog scrolled to its last field, that
+/// field typed in, and the dialog's action pressed, until the gateway has the
+/// request (`sent`) and the dialog has closed. `fillRest` fills the fields a
+/// user must fill besides the last (not counted: the benchmark's own work).
+/// One line: the time from the opening press to the request received, the
+/// memory the dialog holds with its fields above the page without it, and the
+/// window's longest stall.
+struct FieldsDialog {
+  QString name;  ///< as printed: "5000 <name>: ..."
+  QString dialog;
+  QString open;
+  std::function<bool(ViewHarness&)> prepare;
+  QString area;  ///< the list of fields
+  QString first;
+  QString last;
+  QString typed;
+  std::function<void(ViewHarness&)> fillRest;
+  QString action;
+  std::function<bool()> sent;
+};
+
+bool measureFieldsDialog(ViewHarness& view, StallMeter& stalls, const FieldsDialog& form, int fields) {
+  if (!waitUntil([&] { return ViewHarness::shown(view.find(form.open)); }, 30000)) {
+    std::fprintf(stderr, "%s: %s never showed\n", qPrintable(form.name), qPrintable(form.open));
+    return false;
+  }
+  settle(500);
+  const double before = heldMegabytes();
+  stalls.start();
+  QElapsedTimer clock;
+  clock.start();
+  const auto fail = [&](const char* what) {
+    std::fprintf(stderr, "%s: %s\n", qPrintable(form.name), what);
+    return false;
+  };
+  if (!view.click(form.open) || !waitUntil([&] { return view.popupOpen(form.dialog); }, 30000))
+    return fail("the dialog never opened");
+  if (form.prepare && !form.prepare(view)) return fail("the dialog was never ready");
+  if (!waitUntil([&] { return ViewHarness::shown(view.find(form.first)); }, 60000)) return fail("the first field never showed");
+  if (form.fillRest) {
+    stalls.pause();
+    form.fillRest(view);
+    stalls.resume();
+  }
+  if (!scrollToEnd(view.find(form.area)) || !waitUntil([&] { return view.find(form.last) != nullptr; }, 30000) ||
+      !view.scrollIntoSight(view.find(form.last)) || !view.click(form.last + QStringLiteral("Field")))
+    return fail("the last field was never reached");
+  view.typeText(form.typed);
+  stalls.pause();
+  const double held = heldMegabytes();
+  stalls.resume();
+  if (!view.clickInSight(form.action) || !waitUntil(form.sent, 60000)) return fail("the request was never sent");
+  const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+  if (!waitUntil([&] { return view.popupGone(form.dialog); }, 30000)) return fail("the dialog never closed");
+  settle(500);
+  stalls.pause();
+  const double shownStall = stalls.longestMs();
+
+  stalls.start();
+  NavigationService::instance()->offAllNamed(QStringLiteral("/dashboard"));
+  settle(1500);
+  stalls.pause();
+  const double leavingStall = stalls.longestMs();
+  const double left = residentMegabytes() - before;
+  std::printf("%d %s: open, fill the last, send: %.2f s; above the page: %.0f MB; longest stall: %.0f ms\n", fields,
+              qPrintable(form.name), seconds, held - before, std::max(shownStall, leavingStall));
+  std::printf("  after leaving it: %.0f MB above the page; longest stall leaving: %.0f ms\n", left, leavingStall);
+  std::fflush(stdout);
+  return true;
+}
+
+/// "5000 fields of a service's request": the sample catalogue's first mini
+/// service asking for `fields` fields in the shapes of the sample's own (a
+/// text, a number, ...), on the service catalogue page.
+bool measureServiceFields(ViewHarness& view, FakeGateway& gateway, const SampleWorld& world, StallMeter& stalls,
+                          int fields) {
+  const QString majorsPath = QStringLiteral("/api/services/major-services/");
+  const QJsonValue sample = world.answer(majorsPath);
+  QJsonArray majors = sample.toArray();
+  QJsonObject major = majors.isEmpty() ? QJsonObject() : majors.first().toObject();
+  QJsonArray minis = major.value("mini_services").toArray();
+  QJsonObject mini = minis.isEmpty() ? QJsonObject() : minis.first().toObject();
+  const QJsonArray shapes = mini.value("fields").toArray();
+  if (shapes.isEmpty()) {
+    std::fprintf(stderr, "service fields: the sample catalogue's first service asks for nothing\n");
+    return false;
+  }
+  QJsonArray many;
+  for (int i = 1; i <= fields; ++i) {
+    QJsonObject field = shapes.at((i - 1) % shapes.size()).toObject();
+    field.insert("key", QStringLiteral("field_%1").arg(i));
+    field.insert("label", QStringLiteral("Field %1").arg(i));
+    many.append(field);
+  }
+  const bool lastIsNumber = many.last().toObject().value("type").toString() == QLatin1String("number");
+  mini.insert("fields", many);
+  minis.replace(0, mini);
+  major.insert("mini_services", minis);
+  majors.replace(0, major);
+  gateway.on("GET", majorsPath, FakeResponse::text(200, compact(majors), "application/json"));
+  struct Restore {
+    FakeGateway& gateway;
+    QString path;
+    QByteArray sample;
+    ~Restore() { gateway.on("GET", path, FakeResponse::text(200, sample, "application/json")); }
+  } restore{gateway, majorsPath, compact(sample)};
+  const QString requests = QStringLiteral("/api/services/user-mini-requests/");
+  gateway.clearRequests();
+  NavigationService::instance()->offAllNamed(QStringLiteral("/request-service"));
+  const QString id = mini.value("id").toVariant().toString();
+  return measureFieldsDialog(
+      view, stalls,
+      {QStringLiteral("fields of a service's request"), QStringLiteral("serviceRequestDialog"),
+       QStringLiteral("miniService:") + id, {}, QStringLiteral("requestFields"), QStringLiteral("requestField:field_1"),
+       QStringLiteral("requestField:field_%1").arg(fields), lastIsNumber ? QStringLiteral("1,234") : QStringLiteral("last"),
+       {}, QStringLiteral("serviceRequestDialogSave"), [&] { return gateway.count("POST", requests) > 0; }},
+      fields);
+}
+
+/// "5000 inputs of a retraining task": the sample world's first tabular model
+/// with one task asking for `inputs` text inputs (in the shape of the sample's
+/// own), retrained from the models page; every input but the last filled by
+/// the benchmark, the last typed.
+bool measureRetrainingInputs(ViewHarness& view, FakeGateway& gateway, const SampleWorld& world, StallMeter& stalls,
+                             int inputs) {
+  const QString modelsPath = QStringLiteral("/api/model-hub/models/");
+  const QJsonArray models = modelsOf(QStringLiteral("tabular"))(world.answer(modelsPath + "?scope=all"));
+  QJsonObject model = models.isEmpty() ? QJsonObject() : models.first().toObject();
+  QJsonArray tasks = model.value("tasks").toArray();
+  QJsonObject shape;
+  for (const QJsonValue& task : std::as_const(tasks)) {
+    for (const QJsonValue& input : task.toObject().value("training_inputs").toArray()) {
+      if (input.toObject().value("type").toString() == QLatin1String("string")) shape = input.toObject();
+    }
+  }
+  if (shape.isEmpty()) {
+    std::fprintf(stderr, "retraining inputs: the sample world's tabular model asks for no text\n");
+    return false;
+  }
+  QJsonArray many;
+  for (int i = 1; i <= inputs; ++i) {
+    QJsonObject input = shape;
+    input.insert("name", QStringLiteral("input_%1").arg(i));
+    input.insert("description", QStringLiteral("Input %1").arg(i));
+    many.append(input);
+  }
+  QJsonObject task = tasks.first().toObject();
+  task.insert("label", QStringLiteral("Wide"));
+  task.insert("training_inputs", many);
+  model.insert("tasks", QJsonArray{task});
+  gateway.on("GET", modelsPath, FakeResponse::text(200, compact(QJsonArray{model}), "application/json"));
+  struct Restore {
+    FakeGateway& gateway;
+    QString path;
+    QByteArray sample;
+    ~Restore() { gateway.on("GET", path, FakeResponse::text(200, sample, "application/json")); }
+  } restore{gateway, modelsPath, compact(world.answer(modelsPath + "?scope=all"))};
+  const QString id = model.value("id").toVariant().toString();
+  const QString retrain = QStringLiteral("/api/model-hub/retrain/%1/").arg(id);
+  gateway.clearRequests();
+  NavigationService::instance()->offAllNamed(QStringLiteral("/models/tabular"));
+  const auto chooseTask = [](ViewHarness& harness) {
+    return harness.click(QStringLiteral("retrainTaskField")) &&
+           waitUntil([&] { return ViewHarness::shown(harness.find(QStringLiteral("retrainTaskChoice:Wide"))); }, 10000) &&
+           harness.click(QStringLiteral("retrainTaskChoice:Wide"));
+  };
+  const auto fillRest = [inputs](ViewHarness& harness) {
+    QObject* controller = harness.currentPage() ? harness.currentPage()->property("controller").value<QObject*>() : nullptr;
+    auto* form = controller ? controller->property("form").value<MyFormValidator*>() : nullptr;
+    for (int i = 1; form != nullptr && i < inputs; ++i) {
+      if (TextFieldController* text = form->getController(QStringLiteral("input:input_%1").arg(i))) text->setText("v");
+    }
+  };
+  return measureFieldsDialog(view, stalls,
+                             {QStringLiteral("inputs of a retraining task"), QStringLiteral("retrainDialog"),
+                              QStringLiteral("retrainModel:") + id, chooseTask, QStringLiteral("retrainInputs"),
+                              QStringLiteral("retrainInput:input_1"), QStringLiteral("retrainInput:input_%1").arg(inputs),
+                              QStringLiteral("last"), fillRest, QStringLiteral("retrainDialogSave"),
+                              [&] { return gateway.count("POST", retrain) > 0; }},
+                             inputs);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -685,6 +891,16 @@ int main(int argc, char** argv) {
   // A task's columns, one field each: 5,000 shown, then the focus held among 1,000.
   if ((only.isEmpty() || only.contains(QStringLiteral("columns"))) &&
       !measureColumns(view, gateway, world, stalls, rows / 10)) {
+    return 1;
+  }
+  // A dialog of 5,000 fields, opened, its last field filled, and sent: a
+  // service's request, and a retraining's inputs.
+  if ((only.isEmpty() || only.contains(QStringLiteral("service fields"))) &&
+      !measureServiceFields(view, gateway, world, stalls, rows / 10)) {
+    return 1;
+  }
+  if ((only.isEmpty() || only.contains(QStringLiteral("retraining inputs"))) &&
+      !measureRetrainingInputs(view, gateway, world, stalls, rows / 10)) {
     return 1;
   }
   if ((only.isEmpty() || only.contains(QStringLiteral("focused field"))) &&

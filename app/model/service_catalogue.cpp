@@ -28,7 +28,7 @@ ServiceField ServiceField::fromJson(const QJsonObject& json) {
   ServiceField field;
   field.key = JsonField::requiredText(json, QStringLiteral("key"));
   field.label = JsonField::requiredText(json, QStringLiteral("label"));
-  (void)JsonField::requiredText(json, QStringLiteral("type"));
+  field.number = JsonField::requiredText(json, QStringLiteral("type")) == QLatin1String("number");
   return field;
 }
 

@@ -11,19 +11,23 @@
 // a value of another type than stated, or a required key missing or null,
 // fails the record (JsonTypeError) and with it the whole answer it stands in.
 
-/// One input of a request form; every field is entered as one line of text
-/// whatever its "type".
+/// One input of a request form; every field is entered as one line of text.
+/// One the gateway declares a number ("type" "number") is read as the user's
+/// language writes numbers and sent as a JSON number.
 struct ServiceField {
   Q_GADGET
   Q_PROPERTY(QString key MEMBER key)
   Q_PROPERTY(QString label MEMBER label)
+  Q_PROPERTY(bool number MEMBER number)
 
  public:
   /// The body key under which the field's value is sent.
   QString key;
   QString label;
+  /// Declared a number ("type" "number"); any other type is a text.
+  bool number = false;
 
-  /// "key", "label" and "type" are required texts ("type" is not kept).
+  /// "key", "label" and "type" are required texts.
   [[nodiscard]] static ServiceField fromJson(const QJsonObject& json);
 
   friend bool operator==(const ServiceField&, const ServiceField&) = default;

@@ -40,7 +40,7 @@ ColumnLayout {
     property MyFormValidator validator
     property string fieldName
     readonly property string shownMessage: dateField.message.length > 0 ? dateField.message
-        : dateField.validator ? dateField.validator.fieldErrors[dateField.fieldName] ?? "" : ""
+        : dateField.validator ? dateField.validator.shownMessage(dateField.fieldName, dateField.validator.messagesRevision) : ""
     readonly property bool pickerOpen: dateField._picker !== null && dateField._picker.visible
     // The calendar, built the first time it opens (most fields are never opened).
     property DatePickerDialog _picker: null

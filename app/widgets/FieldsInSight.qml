@@ -10,20 +10,26 @@ import Norvia.Core
 // every field of the list while the list is shown (their names are mounted),
 // and the field it asks for (its first failing one) is scrolled into sight,
 // where it is built with its message.
-//   model       the fields (a plain list of records)
-//   nameRole    the record's key that names its field ("name")
+//   model       the fields: a list model a controller keeps (its rows change
+//               in place when a value changes, so the fields built keep
+//               their focus), or a plain list of records read once
+//   nameRole    the record's role (key) that names its field ("name")
 //   namePrefix  before that key in the form's name ("input:" gives "input:x")
 //   validator   the form (none: the fields belong to no form)
 //   rowHeight   a field and the room under it
 //   spacing     the room under each field (left out under the last)
-//   delegate    a field: declares `required property var modelData` (its
-//               record) and `required property real cellY` (its top), and
-//               stands at `y: cellY`; children of the list (a field measured
-//               for its height) are not built in sight
+//   delegate    a field: declares the record's roles it reads as required
+//               properties (`required property var modelData` for a plain
+//               list's record) and `required property real cellY` (its top),
+//               and stands at `y: cellY`; children of the list (a field
+//               measured for its height) are not built in sight
+// The names are read and mounted in C++ (FieldListMount), once per change of
+// the list: never by a script walking the list, which read a controller's
+// list property again for each of its records.
 Item {
     id: fields
 
-    property var model: []
+    property var model: null
     property string nameRole: "name"
     property string namePrefix: ""
     property MyFormValidator validator
@@ -31,45 +37,16 @@ Item {
     property real spacing: 12
     property Component delegate
 
-    /// The form's names of the list's fields, in order.
-    readonly property var fieldNames: Array.from(fields.model ?? []).map(record => fields.namePrefix + record[fields.nameRole])
-
     implicitHeight: Math.max(0, inSight.contentHeight - fields.spacing)
 
-    // The names mounted, and in which form.
-    property var _mounted: []
-    property MyFormValidator _mountedIn: null
-    property bool _complete: false
-
-    function _remount(): void {
-        if (!fields._complete)
-            return
-        if (fields._mountedIn !== null)
-            fields._mountedIn.unmountFields(fields._mounted)
-        fields._mountedIn = fields.validator
-        fields._mounted = fields.validator !== null ? fields.fieldNames : []
-        if (fields._mountedIn !== null)
-            fields._mountedIn.mountFields(fields._mounted)
-    }
-
-    onFieldNamesChanged: fields._remount()
-    onValidatorChanged: fields._remount()
-    Component.onCompleted: {
-        fields._complete = true
-        fields._remount()
-    }
-    Component.onDestruction: {
-        if (fields._mountedIn !== null)
-            fields._mountedIn.unmountFields(fields._mounted)
-    }
-
-    Connections {
-        target: fields.validator
-        function onRevealWanted(name: string): void {
-            const row = fields.fieldNames.indexOf(name)
-            if (row >= 0)
-                FocusInView.revealArea(fields, Qt.rect(0, row * fields.rowHeight, fields.width, fields.rowHeight - fields.spacing))
-        }
+    FieldListMount {
+        id: mount
+        validator: fields.validator
+        model: fields.model
+        nameRole: fields.nameRole
+        namePrefix: fields.namePrefix
+        onRevealRow: row => FocusInView.revealArea(fields, Qt.rect(0, row * fields.rowHeight, fields.width,
+                                                                    fields.rowHeight - fields.spacing))
     }
 
     RowsInSight {

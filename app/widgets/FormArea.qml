@@ -23,7 +23,7 @@ ColumnLayout {
     property string accessibleName: area.placeholderText
     property string message
     readonly property string shownMessage: formArea.message.length > 0 ? formArea.message
-        : formArea.validator ? formArea.validator.fieldErrors[formArea.fieldName] ?? "" : ""
+        : formArea.validator ? formArea.validator.shownMessage(formArea.fieldName, formArea.validator.messagesRevision) : ""
     property alias area: area
 
     spacing: 6

@@ -34,7 +34,7 @@ ColumnLayout {
     /// A message of the page's own; the validator's for the field otherwise.
     property string message: ""
     readonly property string shownMessage: formField.message.length > 0 ? formField.message
-        : formField.validator ? formField.validator.fieldErrors[formField.fieldName] ?? "" : ""
+        : formField.validator ? formField.validator.shownMessage(formField.fieldName, formField.validator.messagesRevision) : ""
     readonly property TextFieldController textController:
         formField.validator ? formField.validator.getController(formField.fieldName) : null
 

@@ -74,7 +74,7 @@ ColumnLayout {
     readonly property string displayText: choiceModel.chosenIndex >= 0 ? choiceModel.chosenText
                                         : dropDown.showsUnlistedValue && dropDown.hasValue ? String(dropDown.value) : ""
     readonly property string shownMessage: dropDown.message.length > 0 ? dropDown.message
-        : dropDown.validator ? dropDown.validator.fieldErrors[dropDown.fieldName] ?? "" : ""
+        : dropDown.validator ? dropDown.validator.shownMessage(dropDown.fieldName, dropDown.validator.messagesRevision) : ""
     readonly property string _prefix: dropDown.objectName.length > 0 ? dropDown.objectName : ""
     // What a reader calls the box, its filter and its list (a page may name
     // them otherwise, by a label it draws itself).

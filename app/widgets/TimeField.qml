@@ -27,7 +27,7 @@ ColumnLayout {
     property MyFormValidator validator
     property string fieldName
     readonly property string shownMessage: timeField.message.length > 0 ? timeField.message
-        : timeField.validator ? timeField.validator.fieldErrors[timeField.fieldName] ?? "" : ""
+        : timeField.validator ? timeField.validator.shownMessage(timeField.fieldName, timeField.validator.messagesRevision) : ""
     readonly property bool pickerOpen: timeField._picker !== null && timeField._picker.visible
     // The clock, built the first time it opens (most fields are never opened).
     property TimePickerDialog _picker: null

@@ -669,9 +669,9 @@ void TestModels::retrainingForm() {
 
   models->selectRetrainTaskAt(0);
   QStringList kinds;
-  for (const QVariant& item : models->retrainInputs()) kinds.append(item.toMap().value("kind").toString());
+  for (const RetrainInput& item : models->retrainInputs()->records()) kinds.append(item.kind);
   QCOMPARE(kinds, (QStringList{"text", "file", "file", "project"}));
-  QCOMPARE(models->retrainRequirements().size(), 5);
+  QCOMPARE(models->retrainRequirements()->count(), 5);
 
   // Blanks are no text; the images input needs no file.
   SnackBarSpy blank;
@@ -702,7 +702,7 @@ void TestModels::retrainingSuccessAndRefusal() {
   ScriptedFilePicker picker;
   picker.pickNext(writeFile(m_files, "folder/train.csv", "1"));
   awaitTask(models->updateRetrainFileInputAsync("train"));
-  QCOMPARE(models->retrainInputs().at(1).toMap().value("fileText").toString(), QStringLiteral("train.csv"));
+  QCOMPARE(models->retrainInputs()->get(1).value("fileText").toString(), QStringLiteral("train.csv"));
 
   m_gateway->on("POST", kRetrain, FakeResponse::json(400, QJsonObject{{"name", QJsonArray{"Taken."}},
                                                                        {"train", QJsonArray{"Empty.", "Bad."}}}));
@@ -731,13 +731,13 @@ void TestModels::taskApplicationModelChoice() {
 
   models->setSelectedModel(Model::fromJson(matching), "detect");
   QCOMPARE(models->selectedRetrainTask()->value("key").toString(), QStringLiteral("detect"));
-  QCOMPARE(models->retrainInputs().size(), 1);
+  QCOMPARE(models->retrainInputs()->count(), 1);
 
   // A model without the application's task clears the task: the form asks for one.
   models->setSelectedModel(Model::fromJson(without), "detect");
   QCOMPARE(models->selectedModel()->id, QStringLiteral("m2"));
   QVERIFY(!models->hasRetrainTask());
-  QVERIFY(models->retrainInputs().isEmpty());
+  QCOMPARE(models->retrainInputs()->count(), 0);
   awaitTask(models->submitRetrainModel(*models->selectedModel(), "/task/applications/predictions?s=1", QStringLiteral("k")));
   QCOMPARE(models->retrainFailureText(), translated("please_select_a_task"));
 }

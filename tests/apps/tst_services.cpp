@@ -21,6 +21,7 @@
 #include <QDesktopServices>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -74,6 +75,8 @@ class TestServices : public QObject {
 
   void untouchedDialogSendsItsValuesInOrder();
   void bodyKeepsFirstPlaces();
+  void declaredNumbersSentAsNumbers_data();
+  void declaredNumbersSentAsNumbers();
   void creationSucceedsOn200And201_data();
   void creationSucceedsOn200And201();
   void deletionNeeds204_data();
@@ -218,6 +221,8 @@ void TestServices::untouchedDialogSendsItsValuesInOrder() {
   QVERIFY(controller->openRequest(11));
   QCOMPARE(controller->requestName(), QStringLiteral("Labelling"));
   QCOMPARE(controller->budgetText(), translated("your_budget") + QStringLiteral(": $100 - $10000"));
+  // (No dialog shows the fields: the form counts them all.)
+  controller->requestForm()->setFormKey(controller);
 
   controller->submitRequest();
   QTRY_COMPARE(requestIds(controller->requests()), (QList<qint64>{1, 2, 9}));
@@ -229,7 +234,7 @@ void TestServices::untouchedDialogSendsItsValuesInOrder() {
   controller->notesController()->setText("two gates");
   controller->setBudgetRange(1000, 10000);
   QVERIFY(controller->openRequest(12));
-  QVERIFY(controller->requestFields().isEmpty());
+  QCOMPARE(controller->requestFields()->count(), 0);
   QVERIFY(controller->notesController()->text().isEmpty());
   controller->submitRequest();
   QTRY_COMPARE(m_gateway->requestsTo("POST", kRequests).size(), 2);
@@ -241,6 +246,55 @@ void TestServices::untouchedDialogSendsItsValuesInOrder() {
 void TestServices::bodyKeepsFirstPlaces() {
   const ServicesApi::RequestValues values{{"b", "1"}, {"mini_service", 7}, {"a", "x y"}, {"b", 2}};
   QCOMPARE(ServicesApi::requestBody(3, values), QByteArray("{\"mini_service\":7,\"b\":2,\"a\":\"x y\"}"));
+}
+
+// A field the gateway declares a number ("cameras") is read as the language
+// writes numbers and sent as a JSON number, or sent empty; one that does not
+// read is refused under the field, kept as typed, and nothing is sent. A text
+// field ("site") goes as typed, whatever it holds.
+void TestServices::declaredNumbersSentAsNumbers_data() {
+  QTest::addColumn<QString>("language");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QByteArray>("sent");  // the JSON of "cameras"; none: refused
+  QTest::newRow("en, grouped") << "en" << "1,234" << QByteArray("1234");
+  QTest::newRow("en, decimals") << "en" << " 12.5 " << QByteArray("12.5");
+  QTest::newRow("sw, negative") << "sw" << "-3" << QByteArray("-3");
+  QTest::newRow("fr, decimal comma") << "fr" << "12,5" << QByteArray("12.5");
+  QTest::newRow("fr, grouped by a space") << "fr" << "1 234,5" << QByteArray("1234.5");
+  QTest::newRow("es, grouped by a dot") << "es" << "1.234,5" << QByteArray("1234.5");
+  QTest::newRow("empty") << "en" << "" << QByteArray("\"\"");
+  QTest::newRow("en, a group of two") << "en" << "1,23" << QByteArray();
+  QTest::newRow("fr, two decimal signs") << "fr" << "1,2,3" << QByteArray();
+  QTest::newRow("words") << "en" << "12 cameras" << QByteArray();
+}
+
+void TestServices::declaredNumbersSentAsNumbers() {
+  QFETCH(QString, language);
+  QFETCH(QString, typed);
+  QFETCH(QByteArray, sent);
+  TestEnvironment::useLanguage(language);
+  m_gateway->on("POST", kRequests, FakeResponse::json(201, request(9)));
+  ServicesController* controller = openPage();
+  QVERIFY(controller->openRequest(11));
+  MyFormValidator* form = controller->requestForm();
+  form->setFormKey(controller);
+  form->getController("site")->setText("1,234");
+  form->getController("cameras")->setText(typed);
+  QSignalSpy revealed(form, &MyFormValidator::revealWanted);
+
+  const bool taken = awaitTask(controller->submitRequestAsync());
+  if (sent.isEmpty()) {
+    QVERIFY(!taken);
+    QCOMPARE(m_gateway->count("POST", kRequests), 0);
+    QCOMPARE(form->fieldError("cameras"), translated("enter_number"));
+    QCOMPARE(revealed.value(0).value(0).toString(), QStringLiteral("cameras"));
+    QCOMPARE(form->getController("cameras")->text(), typed);
+  } else {
+    QVERIFY(taken);
+    QCOMPARE(m_gateway->requestsTo("POST", kRequests).constLast().body,
+             R"({"mini_service":11,"site":"1,234","cameras":)" + sent +
+                 R"(,"budget_min":"100.0","budget_max":"10000.0","notes":""})");
+  }
 }
 
 void TestServices::creationSucceedsOn200And201_data() {

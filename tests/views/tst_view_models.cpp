@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -48,6 +49,8 @@ class TestViewModels : public QObject {
   void actionsLeadTheRow();
   void supervisedTrainingShowsEveryMissingItem();
   void retrainFromTheDialog();
+  void filePickKeepsTheKeysPlace_data();
+  void filePickKeepsTheKeysPlace();
   void everyInputOfALongTaskReached_data();
   void everyInputOfALongTaskReached();
   void dialogsFitAndReadInTheDarkTheme();
@@ -204,6 +207,54 @@ void TestViewModels::retrainFromTheDialog() {
   // The page under the dialog stays.
   QVERIFY(shown(anywhere("modelsCard")));
   QCOMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/models/tabular"));
+}
+
+// By the keys alone: Tab to a file input's button, Space, a file picked. The
+// row shows the file and keeps its button, which keeps the focus, so the next
+// Tab goes on from there, as it did before the pick (the pick rebuilt every
+// row: the button with the focus went, and Tab started again at the dialog's
+// close glyph).
+void TestViewModels::filePickKeepsTheKeysPlace_data() {
+  QTest::addColumn<int>("width");
+  QTest::newRow("1280") << 1280;
+  QTest::newRow("390") << 390;
+}
+
+void TestViewModels::filePickKeepsTheKeysPlace() {
+  QFETCH(int, width);
+  QTemporaryDir folder;
+  const QString path = folder.filePath("history.csv");
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write("a,b\n1,2\n");
+  file.close();
+  m_view->resize(width, 800);
+  openPage("/models/tabular");
+  QTRY_VERIFY(shown(anywhere("retrainModel:t1")));
+  QVERIFY(m_view->clickInSight("retrainModel:t1"));
+  QVERIFY(m_view->waitForPopup("retrainDialog"));
+  QVERIFY(m_view->click("retrainTaskField"));
+  QTRY_VERIFY(shown(anywhere("retrainTaskChoice:Churn")));
+  QVERIFY(m_view->click("retrainTaskChoice:Churn"));
+  QTRY_VERIFY(anywhere("retrainPick:history") != nullptr);
+
+  const auto focused = [this] { return m_view->window()->activeFocusItem(); };
+  QVERIFY(m_view->tabTo("retrainPick:history"));
+  const QPointer<QQuickItem> pick(focused());
+  m_view->pressKey(Qt::Key_Tab);
+  const QPointer<QQuickItem> next(focused());
+  QVERIFY(next != nullptr && next != pick);
+  m_view->pressKey(Qt::Key_Backtab);
+  QTRY_COMPARE(focused(), pick.data());
+
+  ScriptedFilePicker picker;
+  picker.pickNext(path);
+  m_view->pressKey(Qt::Key_Space);
+  QTRY_COMPARE(textOf(anywhere("retrainFile:history")), QStringLiteral("history: history.csv"));
+  QVERIFY(!pick.isNull());
+  QCOMPARE(focused(), pick.data());
+  m_view->pressKey(Qt::Key_Tab);
+  QCOMPARE(focused(), next.data());
 }
 
 // A task of forty text inputs, the last asking for thirty columns: the dialog

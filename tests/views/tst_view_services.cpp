@@ -3,12 +3,15 @@
 // a request deleted; camera predictions paged, one deleted after the
 // confirmation (page 1 alone shows again), and the set-up text opened; a long
 // catalogue and its requests build what is in sight.
+#include "controller/apps/services/services_controller.h"
 #include "helpers/services/localizations/translator.h"
 #include "route/navigation_service.h"
 #include "support/message_spies.h"
 #include "support/signed_in_view.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
+#include <QKeyEvent>
 #include <QJsonDocument>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -56,6 +59,7 @@ class TestViewServices : public QObject {
   void narrowWindowShowsTheCatalogueAndRequestsWhole();
   void longListsBuildWhatIsInSight_data();
   void longListsBuildWhatIsInSight();
+  void keysTypedAheadGoToTheFocusedField();
   void pageAndDeleteCameraPredictions();
 
  private:
@@ -182,8 +186,13 @@ void TestViewServices::unsentRequestKeepsWhatWasTyped() {
 // one), and a new request's row lies inside the requests' card.
 // A catalogue of 2,000 services and 2,000 requests under it: the page builds
 // the services' buttons and the requests' rows in sight only, at the top and
-// at the end of the page alike; and a service asking for 2,000 fields, its
-// dialog's fields (all of them were built).
+// at the end of the page alike; and a service asking for 5,000 fields, its
+// dialog's fields (all of them were built; a script read the whole list again
+// for each field, which froze the window for a minute). Its second field, a
+// number, is typed wrong, then left out of sight (not built) while the last
+// is filled: the submit refuses it, brings it back into sight with its
+// message and sends nothing; typed again, everything is sent, the number as
+// a number.
 void TestViewServices::longListsBuildWhatIsInSight_data() {
   QTest::addColumn<QString>("prefix");
   QTest::newRow("catalogue services") << "miniService:";
@@ -194,11 +203,11 @@ void TestViewServices::longListsBuildWhatIsInSight_data() {
 void TestViewServices::longListsBuildWhatIsInSight() {
   QFETCH(QString, prefix);
   QJsonArray majors;
-  // The first service asks for 2,000 fields.
+  // The first service asks for 5,000 fields, the second a number.
   QJsonArray fields;
-  for (int i = 1; i <= 2000; ++i) {
+  for (int i = 1; i <= 5000; ++i) {
     fields.append(QJsonObject{{"key", QStringLiteral("f%1").arg(i)}, {"label", QStringLiteral("Field %1").arg(i)},
-                              {"type", "text"}});
+                              {"type", i == 2 ? "number" : "text"}});
   }
   for (int major = 0; major < 400; ++major) {
     QJsonArray minis;
@@ -249,27 +258,84 @@ void TestViewServices::longListsBuildWhatIsInSight() {
     // The dialog's body scrolled to its end: the last field is built, typed in, and sent.
     QTRY_VERIFY(anywhere("requestFields") != nullptr);
     QQuickItem* fieldsArea = anywhere("requestFields");
-    QVERIFY(fieldsArea->height() > 2000 * 48);
+    QVERIFY(fieldsArea->height() > 5000 * 48);
     QVERIFY(m_view->typeInto("requestField:f1Field", "first"));
+    QVERIFY(m_view->typeInto("requestField:f2Field", "12 cameras"));
     QQuickItem* body = fieldsArea;
     while (body != nullptr && !body->inherits("QQuickFlickable")) body = body->parentItem();
     QVERIFY(body != nullptr);
     body->setProperty("contentY", body->property("contentHeight").toReal() - body->height());
-    QTRY_VERIFY(anywhere("requestField:f2000") != nullptr);
-    QVERIFY(m_view->scrollIntoSight(anywhere("requestField:f2000")));
-    QVERIFY(m_view->typeInto("requestField:f2000Field", "last"));
+    QTRY_VERIFY(anywhere("requestField:f5000") != nullptr);
+    QVERIFY(m_view->scrollIntoSight(anywhere("requestField:f5000")));
+    QVERIFY(m_view->typeInto("requestField:f5000Field", "last"));
+    QTRY_VERIFY(anywhere("requestField:f2") == nullptr);
     m_gateway->on("POST", kRequests, FakeResponse::json(201, request(9, "pending")));
+    QVERIFY(m_view->clickInSight("serviceRequestDialogSave"));
+    // Refused out of sight: brought back with its message, as typed.
+    QTRY_VERIFY(anywhere("requestField:f2") != nullptr && inSight(anywhere("requestField:f2Field")));
+    QTRY_COMPARE(textOf(anywhere("requestField:f2Error")), serviceText("enter_number"));
+    QCOMPARE(textOf(anywhere("requestField:f2Field")), QStringLiteral("12 cameras"));
+    QCOMPARE(m_gateway->requestsTo("POST", kRequests).size(), 0);
+    QVERIFY(m_view->popupOpen("serviceRequestDialog"));
+    QVERIFY(m_view->click("requestField:f2Field"));
+    m_view->pressKey(Qt::Key_A, Qt::ControlModifier);
+    m_view->typeText("1,234");
     QVERIFY(m_view->clickInSight("serviceRequestDialogSave"));
     QTRY_COMPARE(m_gateway->requestsTo("POST", kRequests).size(), 1);
     const QJsonObject sent = QJsonDocument::fromJson(m_gateway->requestsTo("POST", kRequests).constFirst().body).object();
     QCOMPARE(sent.value("f1").toString(), QStringLiteral("first"));
-    QCOMPARE(sent.value("f2000").toString(), QStringLiteral("last"));
+    QCOMPARE(sent.value("f2"), QJsonValue(1234));
+    QCOMPARE(sent.value("f5000").toString(), QStringLiteral("last"));
     QCOMPARE(sent.value("f1000").toString(), QString());
+    QCOMPARE(sent.size(), 5000 + 4);
   } else {
     QMetaObject::invokeMethod(anywhere("catalogue"), "positionViewAtEnd");
     QTRY_VERIFY(someInSight());
   }
   QVERIFY2(built().size() < 200 && cards() < 100, qPrintable(QStringLiteral("%1 %2").arg(built().size()).arg(cards())));
+}
+
+// Keys typed faster than the window draws, from the first of a service's
+// 5,000 fields: Tab and a letter, sixty times, with no frame between. Each
+// letter lands in the next field, built as the focus comes to it: none goes
+// round to the dialog's first field or to its buttons.
+void TestViewServices::keysTypedAheadGoToTheFocusedField() {
+  QJsonArray fields;
+  for (int i = 1; i <= 5000; ++i) {
+    fields.append(QJsonObject{{"key", QStringLiteral("f%1").arg(i)}, {"label", QStringLiteral("Field %1").arg(i)},
+                              {"type", "text"}});
+  }
+  m_gateway->on("GET", "/api/services/major-services/",
+                FakeResponse::json(200, QJsonArray{QJsonObject{
+                                            {"id", 1}, {"name", "Cameras"},
+                                            {"mini_services", QJsonArray{QJsonObject{{"id", 11},
+                                                                                     {"name", "Camera installation"},
+                                                                                     {"fields", fields}}}}}}));
+  m_gateway->on("GET", kRequests, FakeResponse::json(200, QJsonArray{}));
+  open("/request-service", "miniService:11");
+  QVERIFY(m_view->click("miniService:11"));
+  QVERIFY(m_view->waitForPopup("serviceRequestDialog"));
+  QTRY_VERIFY(shown(anywhere("requestField:f1Field")));
+  QVERIFY(m_view->typeInto("requestField:f1Field", "a"));
+  // Queued as a busy window finds them: all of them before the next frame.
+  const auto key = [this](QEvent::Type type, Qt::Key code, const QString& text) {
+    QCoreApplication::postEvent(m_view->window(), new QKeyEvent(type, code, Qt::NoModifier, text));
+  };
+  for (int i = 2; i <= 61; ++i) {
+    key(QEvent::KeyPress, Qt::Key_Tab, QString());
+    key(QEvent::KeyRelease, Qt::Key_Tab, QString());
+    key(QEvent::KeyPress, Qt::Key_X, QStringLiteral("x"));
+    key(QEvent::KeyRelease, Qt::Key_X, QStringLiteral("x"));
+  }
+  QCoreApplication::processEvents();
+  QVERIFY(m_view->waitForFrame());
+  QCOMPARE(m_view->window()->activeFocusItem(), anywhere("requestField:f61Field"));
+  auto* controller = m_view->currentPage()->property("controller").value<ServicesController*>();
+  QVERIFY(controller != nullptr);
+  for (int i = 1; i <= 62; ++i) {
+    const QString typed = controller->requestForm()->getController(QStringLiteral("f%1").arg(i))->text();
+    QCOMPARE(typed, i == 1 ? QStringLiteral("a") : i <= 61 ? QStringLiteral("x") : QString());
+  }
 }
 
 void TestViewServices::narrowWindowShowsTheCatalogueAndRequestsWhole() {

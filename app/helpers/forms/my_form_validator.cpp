@@ -29,10 +29,14 @@ void MyFormValidator::sayAgain() {
     if (m_gatewayShown.contains(it.key())) continue;
     if (std::optional<QString> message = runValidation(it.key(), m_shownValues.value(it.key()))) *it = *message;
   }
-  if (shown != m_fieldErrors) {
-    m_fieldErrors = shown;
-    emit fieldErrorsChanged();
-  }
+  setFieldErrors(std::move(shown));
+}
+
+void MyFormValidator::setFieldErrors(QVariantMap shown) {
+  if (shown == m_fieldErrors) return;
+  m_fieldErrors = std::move(shown);
+  ++m_messagesRevision;
+  emit fieldErrorsChanged();
 }
 
 void MyFormValidator::addField(const QString& name, FieldOptions options) {
@@ -55,7 +59,8 @@ QString MyFormValidator::validate(const QString& name, const QVariant& value) {
   return runValidation(name, value).value_or(QString());
 }
 
-std::optional<QString> MyFormValidator::runValidation(const QString& name, const QVariant& value) {
+std::optional<QString> MyFormValidator::runValidation(const QString& name, const QVariant& value,
+                                                     const QVariantMap* data) {
   auto it = m_fields.find(name);
   if (it == m_fields.end()) return std::nullopt;
   if (!it->label) it->label = labelFromName(name);
@@ -71,8 +76,10 @@ std::optional<QString> MyFormValidator::runValidation(const QString& name, const
 
   // Copied: a rule may not change the field's list while it runs.
   const QList<MyFieldValidatorRulePtr> rules = it->validators;
+  std::optional<QVariantMap> read;
   for (const MyFieldValidatorRulePtr& rule : rules) {
-    if (std::optional<QString> message = rule->validate(text, it->required, getData())) return message;
+    if (data == nullptr) data = &read.emplace(getData());
+    if (std::optional<QString> message = rule->validate(text, it->required, *data)) return message;
   }
   return std::nullopt;
 }
@@ -140,23 +147,23 @@ bool MyFormValidator::validateForm() {
   m_gatewayShown.clear();
   // Copied: registering a field from a rule must not disturb the walk.
   const QStringList names = m_order;
+  // The form's data, read once for every field's rules (not once per field).
+  const QVariantMap data = getData();
   QString firstFailing;
   for (const QString& name : names) {
     if (!m_formKey && !m_mounted.contains(name)) continue;
     const QVariant value = currentValue(name);
-    if (std::optional<QString> message = runValidation(name, value)) {
+    if (std::optional<QString> message = runValidation(name, value, &data)) {
       shown.insert(name, *message);
       m_shownValues.insert(name, value);
       if (!getError(name).isNull()) m_gatewayShown.insert(name);
       if (firstFailing.isNull()) firstFailing = name;
     }
   }
-  if (shown != m_fieldErrors) {
-    m_fieldErrors = shown;
-    emit fieldErrorsChanged();
-  }
+  const bool passed = shown.isEmpty();
+  setFieldErrors(std::move(shown));
   if (!firstFailing.isNull()) emit revealWanted(firstFailing);
-  return shown.isEmpty();
+  return passed;
 }
 
 void MyFormValidator::checkAgain(const QString& name) {
@@ -173,6 +180,7 @@ void MyFormValidator::checkAgain(const QString& name) {
     m_shownValues.remove(name);
     m_fieldErrors.remove(name);
   }
+  ++m_messagesRevision;
   emit fieldErrorsChanged();
 }
 
@@ -183,10 +191,7 @@ void MyFormValidator::resetForm() {
   }
   m_shownValues.clear();
   m_gatewayShown.clear();
-  if (!m_fieldErrors.isEmpty()) {
-    m_fieldErrors.clear();
-    emit fieldErrorsChanged();
-  }
+  setFieldErrors({});
 }
 
 QVariantMap MyFormValidator::getData() const {

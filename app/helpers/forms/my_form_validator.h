@@ -55,6 +55,11 @@ class MyFormValidator : public QObject {
 
   /// The message each field showed at the last validation, by field name.
   Q_PROPERTY(QVariantMap fieldErrors READ fieldErrors NOTIFY fieldErrorsChanged)
+  /// Counts the changes of the messages shown: a field binds its message to
+  /// `shownMessage(name, messagesRevision)`, which reads its own message
+  /// alone (fieldErrors[name] turns every field's message into a script
+  /// object, for each field, at each change).
+  Q_PROPERTY(int messagesRevision READ messagesRevision NOTIFY fieldErrorsChanged)
 
  public:
   using Validation = std::function<std::optional<QString>(const QVariant& value)>;
@@ -131,6 +136,13 @@ class MyFormValidator : public QObject {
   void setFormKey(QObject* form);
   [[nodiscard]] const QVariantMap& fieldErrors() const { return m_fieldErrors; }
   Q_INVOKABLE QString fieldError(const QString& name) const { return m_fieldErrors.value(name).toString(); }
+  /// The field's message shown; `revision` is messagesRevision, passed so
+  /// that a binding reads it again when the messages change.
+  Q_INVOKABLE QString shownMessage(const QString& name, int revision) const {
+    Q_UNUSED(revision)
+    return fieldError(name);
+  }
+  [[nodiscard]] int messagesRevision() const { return m_messagesRevision; }
 
  signals:
   void fieldErrorsChanged();
@@ -147,7 +159,10 @@ class MyFormValidator : public QObject {
     QList<MyFieldValidatorRulePtr> validators;
   };
 
-  std::optional<QString> runValidation(const QString& name, const QVariant& value);
+  /// `data` is the form's data when the caller has read it (once for a whole
+  /// form); it is read when a rule needs it otherwise.
+  std::optional<QString> runValidation(const QString& name, const QVariant& value, const QVariantMap* data = nullptr);
+  void setFieldErrors(QVariantMap shown);
   /// The shown messages of the form's own rules again, in the current language.
   void sayAgain();
   [[nodiscard]] QVariant currentValue(const QString& name) const;
@@ -161,6 +176,7 @@ class MyFormValidator : public QObject {
   QPointer<QObject> m_formKey;
   QHash<QString, int> m_mounted;
   QVariantMap m_fieldErrors;
+  int m_messagesRevision = 0;
   /// The value each shown message was given for, and the fields whose shown
   /// message is the gateway's.
   QVariantMap m_shownValues;

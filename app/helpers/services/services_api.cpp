@@ -7,11 +7,10 @@
 #include "helpers/services/list_reader.h"
 #include "helpers/utils/request_utils.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QUrl>
-
-#include <algorithm>
 
 namespace {
 
@@ -31,11 +30,16 @@ namespace ServicesApi {
 
 QByteArray requestBody(qint64 miniServiceId, const RequestValues& values) {
   QList<std::pair<QString, QJsonValue>> entries{{QStringLiteral("mini_service"), QJsonValue(miniServiceId)}};
+  // Each key's place, so that a form of thousands of fields is built in one pass.
+  QHash<QString, qsizetype> placeOf{{entries.constFirst().first, 0}};
+  entries.reserve(values.size() + 1);
+  placeOf.reserve(values.size() + 1);
   for (const auto& [key, value] : values) {
-    auto same = std::find_if(entries.begin(), entries.end(), [&key](const auto& entry) { return entry.first == key; });
-    if (same != entries.end()) {
-      same->second = value;
+    const auto same = placeOf.constFind(key);
+    if (same != placeOf.cend()) {
+      entries[*same].second = value;
     } else {
+      placeOf.insert(key, entries.size());
       entries.append({key, value});
     }
   }

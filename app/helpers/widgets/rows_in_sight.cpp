@@ -3,9 +3,11 @@
 #include <QFontMetricsF>
 #include <QJSValue>
 #include <QQuickWindow>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -15,15 +17,71 @@ enum CellRole { kCellX = 1, kCellY, kCellWidth };
 
 // ---- RowsInSightModel -------------------------------------------------------
 
+namespace {
+
+/// Runs sorted, those that overlap or touch made one, empty ones dropped.
+RecordRuns normalised(RecordRuns runs) {
+  runs.removeIf([](const std::pair<int, int>& run) { return run.second < run.first; });
+  std::sort(runs.begin(), runs.end());
+  RecordRuns out;
+  for (const auto& run : std::as_const(runs)) {
+    if (!out.isEmpty() && run.first <= out.constLast().second + 1) {
+      out.last().second = std::max(out.constLast().second, run.second);
+    } else {
+      out.append(run);
+    }
+  }
+  return out;
+}
+
+/// The records of `runs` that are not in `taken`.
+RecordRuns without(const RecordRuns& runs, const RecordRuns& taken) {
+  RecordRuns out;
+  for (auto [first, last] : runs) {
+    for (const auto& [from, to] : taken) {
+      if (to < first || from > last) continue;
+      if (from > first) out.append({first, from - 1});
+      first = to + 1;
+      if (first > last) break;
+    }
+    if (first <= last) out.append({first, last});
+  }
+  return out;
+}
+
+int recordCount(const RecordRuns& runs) {
+  int count = 0;
+  for (const auto& [first, last] : runs) count += last - first + 1;
+  return count;
+}
+
+}  // namespace
+
 RowsInSightModel::RowsInSightModel(RowsInSight* owner) : QAbstractListModel(owner), m_owner(owner) {}
 
-int RowsInSightModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() || m_last < m_first ? 0 : m_last - m_first + 1;
+int RowsInSightModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_count; }
+
+int RowsInSightModel::recordOf(int row) const {
+  for (const auto& [first, last] : m_runs) {
+    if (row <= last - first) return first + row;
+    row -= last - first + 1;
+  }
+  return -1;
+}
+
+int RowsInSightModel::rowOf(int record) const {
+  int row = 0;
+  for (const auto& [first, last] : m_runs) {
+    if (record < first) break;
+    if (record <= last) return row + record - first;
+    row += last - first + 1;
+  }
+  return row;
 }
 
 QVariant RowsInSightModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || !m_source || index.row() >= rowCount()) return {};
-  const int row = m_first + index.row();
+  const int row = recordOf(index.row());
   if (role == m_sourceRowRole) return row;
   if (role == m_sourceRowRole + kCellX) return m_owner->cellX(row);
   if (role == m_sourceRowRole + kCellY) return m_owner->cellY(row);
@@ -33,7 +91,8 @@ QVariant RowsInSightModel::data(const QModelIndex& index, int role) const {
 
 QHash<int, QByteArray> RowsInSightModel::roleNames() const { return m_roles; }
 
-void RowsInSightModel::reset(QAbstractItemModel* source, int first, int last) {
+void RowsInSightModel::reset(QAbstractItemModel* source, const RecordRuns& runs) {
+  const QScopedValueRollback changing(m_changing, m_changing + 1);
   beginResetModel();
   m_source = source;
   m_roles = source != nullptr ? source->roleNames() : QHash<int, QByteArray>();
@@ -44,59 +103,60 @@ void RowsInSightModel::reset(QAbstractItemModel* source, int first, int last) {
   m_roles.insert(m_sourceRowRole + kCellX, QByteArrayLiteral("cellX"));
   m_roles.insert(m_sourceRowRole + kCellY, QByteArrayLiteral("cellY"));
   m_roles.insert(m_sourceRowRole + kCellWidth, QByteArrayLiteral("cellWidth"));
-  m_first = last < first ? 0 : first;
-  m_last = last < first ? -1 : last;
+  m_runs = normalised(runs);
+  m_count = recordCount(m_runs);
   endResetModel();
 }
 
-void RowsInSightModel::show(QAbstractItemModel* source, int first, int last) {
-  if (last < first) {
-    first = 0;
-    last = -1;
-  }
+void RowsInSightModel::remove(int first, int last) {
+  const int row = rowOf(first);
+  beginRemoveRows({}, row, row + last - first);
+  m_runs = without(m_runs, {{first, last}});
+  m_count -= last - first + 1;
+  endRemoveRows();
+}
+
+void RowsInSightModel::insert(int first, int last) {
+  const int row = rowOf(first);
+  beginInsertRows({}, row, row + last - first);
+  m_runs = normalised(m_runs + RecordRuns{{first, last}});
+  m_count += last - first + 1;
+  endInsertRows();
+}
+
+void RowsInSightModel::show(QAbstractItemModel* source, const RecordRuns& wanted) {
+  const QScopedValueRollback changing(m_changing, m_changing + 1);
+  const RecordRuns runs = normalised(wanted);
   if (source != m_source) {
-    reset(source, first, last);
+    reset(source, runs);
     return;
   }
-  if (first == m_first && last == m_last) return;
+  if (runs == m_runs) return;
+  const RecordRuns gone = without(m_runs, runs);
   // Nothing in common with what is shown: shown afresh.
-  if (m_last < m_first || last < first || first > m_last || last < m_first) {
-    reset(source, first, last);
+  if (!m_runs.isEmpty() && !runs.isEmpty() && gone == m_runs) {
+    reset(source, runs);
     return;
   }
-  // Otherwise the records that left go and those that came are added, at
-  // the top, then at the bottom, so that the items of those that stay stay.
-  if (first > m_first) {
-    beginRemoveRows({}, 0, first - m_first - 1);
-    m_first = first;
-    endRemoveRows();
-  } else if (first < m_first) {
-    beginInsertRows({}, 0, m_first - first - 1);
-    m_first = first;
-    endInsertRows();
-  }
-  if (last < m_last) {
-    beginRemoveRows({}, last - m_first + 1, m_last - m_first);
-    m_last = last;
-    endRemoveRows();
-  } else if (last > m_last) {
-    beginInsertRows({}, m_last - m_first + 1, last - m_first);
-    m_last = last;
-    endInsertRows();
-  }
+  // Otherwise the records that left go and those that came are added, a run
+  // at a time, so that the items of those that stay stay.
+  const RecordRuns come = without(runs, m_runs);
+  for (qsizetype i = gone.size() - 1; i >= 0; --i) remove(gone.at(i).first, gone.at(i).second);
+  for (const auto& [first, last] : come) insert(first, last);
 }
 
 void RowsInSightModel::forwardChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                                       const QList<int>& roles) {
-  const int from = std::max(topLeft.row(), m_first);
-  const int to = std::min(bottomRight.row(), m_last);
-  if (from > to) return;
-  emit dataChanged(index(from - m_first), index(to - m_first), roles);
+  for (const auto& [first, last] : m_runs) {
+    const int from = std::max(topLeft.row(), first);
+    const int to = std::min(bottomRight.row(), last);
+    if (from <= to) emit dataChanged(index(rowOf(from)), index(rowOf(to)), roles);
+  }
 }
 
 void RowsInSightModel::cellsMoved() {
-  if (m_last < m_first) return;
-  emit dataChanged(index(0), index(m_last - m_first),
+  if (m_count == 0) return;
+  emit dataChanged(index(0), index(m_count - 1),
                    {m_sourceRowRole + kCellX, m_sourceRowRole + kCellY, m_sourceRowRole + kCellWidth});
 }
 
@@ -106,6 +166,34 @@ void VariantRows::set(const QVariantList& entries) {
   beginResetModel();
   m_entries = entries;
   endResetModel();
+}
+
+void VariantRows::assign(const QVariantList& entries) {
+  const int before = static_cast<int>(m_entries.size());
+  const int after = static_cast<int>(entries.size());
+  if (after < before) {
+    beginRemoveRows({}, after, before - 1);
+    m_entries.resize(after);
+    endRemoveRows();
+  }
+  // Each run of changed entries is told once.
+  const int common = std::min(before, after);
+  int run = -1;
+  for (int row = 0; row <= common; ++row) {
+    const bool changed = row < common && !(m_entries.at(row) == entries.at(row));
+    if (changed) {
+      m_entries[row] = entries.at(row);
+      if (run < 0) run = row;
+    } else if (run >= 0) {
+      emit dataChanged(index(run), index(row - 1));
+      run = -1;
+    }
+  }
+  if (after > before) {
+    beginInsertRows({}, before, after - 1);
+    m_entries.append(entries.mid(before));
+    endInsertRows();
+  }
 }
 
 int VariantRows::rowCount(const QModelIndex& parent) const {
@@ -138,6 +226,14 @@ void RowsInSight::setModel(const QVariant& model) {
                     : given.isValid() ? m_model == &m_plainRows && given.toList() == m_plainRows.entries()
                                       : m_model == nullptr && !m_modelValue.isValid();
   if (same) return;
+  // A plain list given anew (a controller's list read again after a change):
+  // the records that stay keep their items, a changed one is changed in place.
+  if (items == nullptr && given.isValid() && m_model == &m_plainRows) {
+    m_modelValue = given;
+    m_plainRows.assign(given.toList());
+    emit modelChanged();
+    return;
+  }
   for (const QMetaObject::Connection& connection : std::as_const(m_modelWatch)) disconnect(connection);
   m_modelWatch.clear();
   m_modelValue = given;
@@ -167,7 +263,7 @@ void RowsInSight::setModel(const QVariant& model) {
       m_modelWatch.append(connect(list, &QObject::destroyed, this, [this] { setModel(QVariant()); }));
     }
   }
-  m_rows->reset(m_model, 0, -1);
+  m_rows->reset(m_model, {});
   emit modelChanged();
   listChanged(0);
 }
@@ -179,9 +275,12 @@ void RowsInSight::listChanged(int from) {
   // same places are shown afresh at once, and what is in sight is worked out
   // again before the next frame.
   if (from <= m_rows->last()) {
-    const int last = std::min(m_rows->last(), count - 1);
-    if (last < 0) m_rows->reset(m_model, 0, -1);
-    else m_rows->reset(m_model, std::min(m_rows->first(), last), last);
+    RecordRuns kept;
+    for (const auto& [first, last] : m_rows->runs()) {
+      if (first < count) kept.append({first, std::min(last, count - 1)});
+    }
+    if (kept.isEmpty() && count > 0) kept.append({count - 1, count - 1});
+    m_rows->reset(m_model, kept);
   }
   if (count != m_count) {
     m_count = count;
@@ -364,10 +463,18 @@ std::pair<int, int> RowsInSight::recordsBetween(qreal top, qreal bottom) const {
   return {firstLine * m_columns, std::min(m_count - 1, (lastLine + 1) * m_columns - 1)};
 }
 
-void RowsInSight::updatePolish() {
+void RowsInSight::updatePolish() { showInSight(); }
+
+std::pair<int, int> RowsInSight::focusedRecords() const {
+  const int lines = lineCount();
+  if (m_focusLine < 0 || m_focusLine >= lines || m_rowHeight <= 0) return {0, -1};
+  return recordsBetween(std::max(0, m_focusLine - 1) * m_rowHeight, std::min(lines, m_focusLine + 2) * m_rowHeight);
+}
+
+void RowsInSight::showInSight() {
   QQuickWindow* shownIn = window();
   if (m_model.isNull()) {
-    m_rows->show(nullptr, 0, -1);
+    m_rows->show(nullptr, {});
     return;
   }
   // Out of the window, or hidden (a page under the one shown): what was in
@@ -383,20 +490,44 @@ void RowsInSight::updatePolish() {
   }
   const QRectF area = mapRectToScene(QRectF(0, 0, width(), height()));
   const QRectF seen = sight & area;
+  int first = 0;
+  int last = -1;
   if (seen.isEmpty()) {
     // The list lies wholly below what is in sight, or wholly above it: its
     // first record, or its last, is there all the same, for Tab (or
     // Shift+Tab) to enter the list by; reached, it comes into sight with
     // the records beside it.
     const bool beside = !sight.isEmpty() && sight.right() > area.left() && sight.left() < area.right();
-    if (beside && m_count > 0 && sight.bottom() <= area.top()) m_rows->show(m_model, 0, 0);
-    else if (beside && m_count > 0 && sight.top() >= area.bottom()) m_rows->show(m_model, m_count - 1, m_count - 1);
-    else m_rows->show(m_model, 0, -1);
-    return;
+    if (beside && m_count > 0 && sight.bottom() <= area.top()) first = last = 0;
+    else if (beside && m_count > 0 && sight.top() >= area.bottom()) first = last = m_count - 1;
+  } else {
+    const QRectF here = mapRectFromScene(seen);
+    std::tie(first, last) = recordsBetween(here.top(), here.bottom());
   }
-  const QRectF here = mapRectFromScene(seen);
-  const auto [first, last] = recordsBetween(here.top(), here.bottom());
-  m_rows->show(m_model, first, last);
+  // And the record with the focus and those beside it, wherever they lie: a
+  // Tab (Shift+Tab) typed before the view has scrolled to it finds the next
+  // (previous) record built, and a focused field scrolled away keeps its focus.
+  m_rows->show(m_model, {{first, last}, focusedRecords()});
+}
+
+void RowsInSight::focusMoved() {
+  QQuickWindow* shownIn = window();
+  QQuickItem* focused = shownIn != nullptr ? shownIn->activeFocusItem() : nullptr;
+  int line = -1;
+  // A record's item stands beside this one, under the same parent, at its
+  // cell: the focus is on a record when it lies inside one.
+  if (focused != nullptr && m_rowHeight > 0 && parentItem() != nullptr && parentItem()->isAncestorOf(focused)) {
+    const QPointF middle = focused->mapToItem(this, QPointF(focused->width() / 2, focused->height() / 2));
+    if (middle.x() >= 0 && middle.x() < width() && middle.y() >= 0 && middle.y() < m_contentHeight) {
+      line = static_cast<int>(std::floor(middle.y() / m_rowHeight));
+    }
+  }
+  if (line == m_focusLine) return;
+  m_focusLine = line;
+  // At once: the keys that follow may come before the next frame (but not
+  // while the rows' items are being made: a row made with the focus).
+  if (line >= 0 && !m_rows->changing()) showInSight();
+  else polish();
 }
 
 void RowsInSight::itemChange(ItemChange change, const ItemChangeData& value) {
@@ -436,6 +567,7 @@ void RowsInSight::watchAncestors() {
   if (QQuickWindow* shownIn = window()) {
     m_watch.append(connect(shownIn, &QWindow::widthChanged, this, again));
     m_watch.append(connect(shownIn, &QWindow::heightChanged, this, again));
+    m_watch.append(connect(shownIn, &QQuickWindow::activeFocusItemChanged, this, [this] { focusMoved(); }));
   }
   polish();
 }

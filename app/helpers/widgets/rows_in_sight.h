@@ -9,14 +9,21 @@
 #include <QQuickItem>
 #include <QVariantList>
 
+#include <utility>
+
 class RowsInSight;
+
+/// Runs of records, each its first and last record (inclusive), in order,
+/// apart (a record between two runs belongs to neither).
+using RecordRuns = QList<std::pair<int, int>>;
 
 /// The records of a list that RowsInSight has in sight, in order: the list's
 /// own roles, plus "sourceRow" (a record's row in the whole list) and where
 /// its cell stands in the area: "cellX", "cellY" and "cellWidth". Records
 /// that come into sight are inserted and those that leave it removed, one
 /// run at a time, so a Repeater over it keeps the items still in sight as
-/// they are.
+/// they are. Besides the run in sight, it may hold the run of records around
+/// the one with the focus, wherever that lies.
 class RowsInSightModel : public QAbstractListModel {
   Q_OBJECT
   QML_ANONYMOUS
@@ -28,26 +35,37 @@ class RowsInSightModel : public QAbstractListModel {
   [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
   [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
 
-  /// The first and last record in sight (inclusive; last < first for none).
-  [[nodiscard]] int first() const { return m_first; }
-  [[nodiscard]] int last() const { return m_last; }
+  /// The runs of records shown.
+  [[nodiscard]] const RecordRuns& runs() const { return m_runs; }
+  /// The last record shown; -1 for none.
+  [[nodiscard]] int last() const { return m_runs.isEmpty() ? -1 : m_runs.constLast().second; }
+  /// It is telling its views of a change (their items are being made or destroyed).
+  [[nodiscard]] bool changing() const { return m_changing > 0; }
 
  private:
   friend class RowsInSight;
-  /// Shows the records from `first` to `last` of `source`.
-  void show(QAbstractItemModel* source, int first, int last);
+  /// Shows these runs of `source`'s records (sorted, apart).
+  void show(QAbstractItemModel* source, const RecordRuns& runs);
   /// Shows them afresh (the list's records moved or changed in number).
-  void reset(QAbstractItemModel* source, int first, int last);
+  void reset(QAbstractItemModel* source, const RecordRuns& runs);
   void forwardChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles);
   /// The cells in sight moved (the area's width or the cells' sizes changed).
   void cellsMoved();
+  /// The record of a row of this model; -1 for none.
+  [[nodiscard]] int recordOf(int row) const;
+  /// The row of this model a record shown stands at, or would be inserted at.
+  [[nodiscard]] int rowOf(int record) const;
+  /// Removes (inserts) the records `first` to `last`, all shown (none shown).
+  void remove(int first, int last);
+  void insert(int first, int last);
 
   RowsInSight* m_owner;
   QPointer<QAbstractItemModel> m_source;
   QHash<int, QByteArray> m_roles;
   int m_sourceRowRole = Qt::UserRole;
-  int m_first = 0;
-  int m_last = -1;
+  RecordRuns m_runs;
+  int m_count = 0;
+  int m_changing = 0;
 };
 
 /// A plain list (QML's array, a QVariantList) as a list model: each entry is
@@ -59,6 +77,10 @@ class VariantRows : public QAbstractListModel {
   using QAbstractListModel::QAbstractListModel;
 
   void set(const QVariantList& entries);
+  /// The list given anew: the entries that differ are changed in place
+  /// (dataChanged), those beyond the shorter list removed or added, so that
+  /// a view keeps the items of the entries that stay.
+  void assign(const QVariantList& entries);
   [[nodiscard]] const QVariantList& entries() const { return m_entries; }
   [[nodiscard]] int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
@@ -81,7 +103,15 @@ class VariantRows : public QAbstractListModel {
 /// exists. A list wholly below what is in sight has its first record built
 /// all the same, and one wholly above it its last, so that Tab (Shift+Tab)
 /// enters the list; the window's focus keeper then brings what Tab reached
-/// into sight, and the records beside it with it.
+/// into sight, and the records beside it with it. The record that holds the
+/// focus and those beside it are built wherever they lie, the moment the
+/// focus moves there (not at the next frame): a Tab or Shift+Tab typed ahead
+/// of the frames (before the view has scrolled to the focus) finds the next
+/// record's field however fast the keys come, and a field with the focus
+/// scrolled far away keeps it.
+///
+/// A plain list given anew keeps the items of the records that stay: a
+/// record whose entry changed is changed in place (a field keeps its focus).
 ///
 /// What is in sight is worked out once per frame, before it is drawn, after
 /// anything above the area moved, changed size, or showed or hid; while the
@@ -182,6 +212,14 @@ class RowsInSight : public QQuickItem {
   [[nodiscard]] int lineCount() const;
   /// The records of the lines from `top` to `bottom` (this item's coordinates).
   [[nodiscard]] std::pair<int, int> recordsBetween(qreal top, qreal bottom) const;
+  /// The focus moved: the line of the record holding it now, if any, and its
+  /// neighbours are built at once.
+  void focusMoved();
+  /// The records of the focused line and the lines beside it; none (last <
+  /// first) while no record holds the focus.
+  [[nodiscard]] std::pair<int, int> focusedRecords() const;
+  /// Shows the records in sight (what updatePolish does).
+  void showInSight();
   /// A record's text: its `textRole` (a plain list's entry's key), `role`
   /// being that role's number in an item model.
   [[nodiscard]] QString textOf(int row, int role) const;
@@ -214,4 +252,6 @@ class RowsInSight : public QQuickItem {
   QList<int> m_lineStarts;
   /// Flow: the record each record's line holds first (by record).
   QList<int> m_lineOf;
+  /// The line of the record that holds the window's focus; -1 for none.
+  int m_focusLine = -1;
 };

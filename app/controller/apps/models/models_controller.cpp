@@ -57,13 +57,28 @@ bool isWebAddress(const QString& text) {
 
 }  // namespace
 
+RetrainInputListModel::RetrainInputListModel(QObject* parent) : RecordListModel<RetrainInput>(parent) {
+  addRole("fileText", [](const RetrainInput& input) {
+    return input.fileName.isEmpty() ? translated("no_file_selected") : input.fileName;
+  });
+}
+
+RetrainRequirementListModel::RetrainRequirementListModel(QObject* parent)
+    : RecordListModel<RetrainRequirement>(parent) {
+  addRole("lineText", [](const RetrainRequirement& line) {
+    return line.heading ? translated("required_columns") + QLatin1Char(' ') + line.words + QLatin1Char(':') : line.words;
+  });
+}
+
 ModelsController::ModelsController(QObject* parent)
     : RecordController(parent),
       m_rows(new RecordListModel<ModelEntry>(this)),
       m_nameController(new TextFieldController(this)),
       m_inputShapeController(new TextFieldController(this)),
       m_targetColumnController(new TextFieldController(this)),
-      m_form(new MyFormValidator(this)) {
+      m_form(new MyFormValidator(this)),
+      m_retrainInputs(new RetrainInputListModel(this)),
+      m_retrainRequirements(new RetrainRequirementListModel(this)) {
   watchRows(m_rows);
   m_rows->addRole("createdAtText", [](const ModelEntry& model) {
     return Utils::formatDjangoDateTime(std::optional<QString>(model.createdAt()));
@@ -426,6 +441,8 @@ void ModelsController::resetRetrainForm() {
   for (const auto& [name, text] : std::as_const(m_retrainTextInputs)) text->clear();
   m_retrainTextInputs.clear();
   m_retrainFileInputs.clear();
+  if (m_retrainInputs->count() > 0) m_retrainInputs->setRecords({});
+  if (m_retrainRequirements->count() > 0) m_retrainRequirements->setRecords({});
   m_retrainFailureText.clear();
   update();
 }
@@ -465,7 +482,20 @@ void ModelsController::selectRetrainTaskAt(int index) {
 void ModelsController::selectRetrainTask(const QJsonObject& task) {
   resetRetrainForm();
   m_selectedRetrainTask = task;
+  // The dialog's two lists, made once for the task: every input's row and
+  // every column it asks for, however many (an input may name thousands).
+  QList<RetrainInput> rows;
+  QList<RetrainRequirement> lines;
   for (const TrainingInput& input : TrainingInput::ofTask(task)) {
+    lines.append(RetrainRequirement{input.name, true});
+    for (const QJsonValue& value : input.details) {
+      const QJsonObject detail = value.toObject();
+      const QJsonValue description = detail.value(QStringLiteral("description"));
+      lines.append(RetrainRequirement{
+          detail.value(QStringLiteral("column_name")).toString() + QStringLiteral(": ") +
+              (description.isString() ? description.toString() : detail.value(QStringLiteral("type")).toString()),
+          false});
+    }
     if (input.type == QLatin1String("string")) {
       TextFieldController*& text = m_textInputPool[input.name];
       if (!text) {
@@ -476,64 +506,26 @@ void ModelsController::selectRetrainTask(const QJsonObject& task) {
       }
       text->clear();
       m_retrainTextInputs.append({input.name, text});
-    } else if (input.type == QLatin1String("file") || input.type == QLatin1String("folder")) {
-      m_retrainFileInputs.append({input.name, std::nullopt});
+      rows.append(RetrainInput{input.name, QStringLiteral("text"), input.description, QString()});
+    } else {
+      const bool file = input.type == QLatin1String("file") || input.type == QLatin1String("folder");
+      if (file) m_retrainFileInputs.append({input.name, std::nullopt});
+      // The images: the project whose images are used; other inputs of other
+      // types are not asked for.
+      if (input.name == kImages) {
+        rows.append(RetrainInput{input.name, QStringLiteral("project"), input.description, QString()});
+      } else if (file) {
+        rows.append(RetrainInput{input.name, QStringLiteral("file"), input.description, QString()});
+      }
     }
   }
+  m_retrainRequirements->setRecords(std::move(lines));
+  m_retrainInputs->setRecords(std::move(rows));
   update();
 }
 
 QString ModelsController::retrainTaskDescription() const {
   return m_selectedRetrainTask ? m_selectedRetrainTask->value(QStringLiteral("description")).toString() : QString();
-}
-
-QVariantList ModelsController::retrainRequirements() const {
-  QVariantList requirements;
-  if (!m_selectedRetrainTask) return requirements;
-  // Every input's line and every column it asks for, however many (an input
-  // may name thousands): the dialog builds the lines in sight.
-  const QString heading = QStringLiteral("heading");
-  const QString text = QStringLiteral("text");
-  for (const TrainingInput& input : TrainingInput::ofTask(*m_selectedRetrainTask)) {
-    requirements.append(QVariantMap{
-        {text, translated("required_columns") + QLatin1Char(' ') + input.name + QLatin1Char(':')}, {heading, true}});
-    for (const QJsonValue& value : input.details) {
-      const QJsonObject detail = value.toObject();
-      const QJsonValue description = detail.value(QStringLiteral("description"));
-      requirements.append(QVariantMap{
-          {text, detail.value(QStringLiteral("column_name")).toString() + QStringLiteral(": ") +
-                     (description.isString() ? description.toString() : detail.value(QStringLiteral("type")).toString())},
-          {heading, false}});
-    }
-  }
-  return requirements;
-}
-
-QVariantList ModelsController::retrainInputs() const {
-  QVariantList inputs;
-  if (!m_selectedRetrainTask) return inputs;
-  for (const TrainingInput& input : TrainingInput::ofTask(*m_selectedRetrainTask)) {
-    QString kind;
-    QString fileText;
-    if (input.type == QLatin1String("string")) {
-      kind = QStringLiteral("text");
-    } else if (input.name == kImages) {
-      kind = QStringLiteral("project");
-    } else if (input.type == QLatin1String("file") || input.type == QLatin1String("folder")) {
-      kind = QStringLiteral("file");
-      fileText = translated("no_file_selected");
-      for (const auto& [name, file] : m_retrainFileInputs) {
-        if (name == input.name && file) fileText = file->uploadName();
-      }
-    } else {
-      continue;
-    }
-    inputs.append(QVariantMap{{QStringLiteral("name"), input.name},
-                              {QStringLiteral("kind"), kind},
-                              {QStringLiteral("label"), input.description},
-                              {QStringLiteral("fileText"), fileText}});
-  }
-  return inputs;
 }
 
 TextFieldController* ModelsController::retrainTextInput(const QString& name) const {
@@ -554,6 +546,15 @@ QCoro::Task<> ModelsController::updateRetrainFileInputAsync(QString name) {
       // The task may have changed while the picker was open: only its own inputs take files.
       for (auto& [input, file] : m_retrainFileInputs) {
         if (input == name) file = files->first();
+      }
+      // Its row alone changes: the rows keep their items, the button that
+      // picked keeps the focus.
+      const QList<RetrainInput>& rows = m_retrainInputs->records();
+      for (int row = 0; row < rows.size(); ++row) {
+        if (rows.at(row).name != name || rows.at(row).kind != QLatin1String("file")) continue;
+        RetrainInput changed = rows.at(row);
+        changed.fileName = files->first().uploadName();
+        m_retrainInputs->replace(row, std::move(changed));
       }
     }
     update();

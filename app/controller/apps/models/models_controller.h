@@ -23,6 +23,51 @@
 #include <optional>
 #include <utility>
 
+/// One input of the chosen retraining task, as its dialog shows it: its
+/// `name`, its `kind` ("text", "project" or "file"), its `label` (a text
+/// input's) and the `fileName` picked for a file input (empty: none yet).
+struct RetrainInput {
+  Q_GADGET
+  Q_PROPERTY(QString name MEMBER name)
+  Q_PROPERTY(QString kind MEMBER kind)
+  Q_PROPERTY(QString label MEMBER label)
+  Q_PROPERTY(QString fileName MEMBER fileName)
+
+ public:
+  QString name;
+  QString kind;
+  QString label;
+  QString fileName;
+};
+
+/// One line of what the chosen retraining task's inputs need: an input's own
+/// line (`heading`, `words` its name) or a column it asks for (`words` its
+/// "name: description").
+struct RetrainRequirement {
+  Q_GADGET
+  Q_PROPERTY(QString words MEMBER words)
+  Q_PROPERTY(bool heading MEMBER heading)
+
+ public:
+  QString words;
+  bool heading = false;
+};
+
+/// The retraining task's inputs; each row also gives "fileText" (the file's
+/// name, or "no_file_selected" in the current language).
+class RetrainInputListModel : public RecordListModel<RetrainInput> {
+ public:
+  explicit RetrainInputListModel(QObject* parent = nullptr);
+};
+
+/// The lines of what the inputs need; each row also gives "lineText" (an
+/// input's line: "required_columns" in the current language, its name and
+/// ":"; a column's: its words).
+class RetrainRequirementListModel : public RecordListModel<RetrainRequirement> {
+ public:
+  explicit RetrainRequirementListModel(QObject* parent = nullptr);
+};
+
 /// The trained-models page and the dialogs it opens: the model list (one input
 /// type, or every model of a scope), deletion and download, the image (CNN)
 /// and supervised training forms, and the retraining form of a model or of a
@@ -78,17 +123,18 @@ class ModelsController : public RecordController {
 
   /// The retraining: the model's name, its tasks that need inputs
   /// ([{text: label, value: index}]), the chosen one (-1: none), its
-  /// description, the columns each input needs (one line each, after the
-  /// input's own: [{text, heading}]), the inputs
-  /// to fill ([{name, kind: "text"|"project"|"file", label, fileText}]), the
-  /// error line, and whether a retraining runs.
+  /// description, the columns each input needs (a list model, one line each
+  /// after the input's own: RetrainRequirementListModel), the inputs to fill
+  /// (a list model: RetrainInputListModel; a picked file changes its input's
+  /// row alone, so the row keeps its items and their focus), the error line,
+  /// and whether a retraining runs. Both lists are set once per task chosen.
   Q_PROPERTY(QString retrainModelName READ retrainModelName NOTIFY updated)
   Q_PROPERTY(QVariantList retrainTaskChoices READ retrainTaskChoices NOTIFY updated)
   Q_PROPERTY(int selectedRetrainTaskIndex READ selectedRetrainTaskIndex NOTIFY updated)
   Q_PROPERTY(bool hasRetrainTask READ hasRetrainTask NOTIFY updated)
   Q_PROPERTY(QString retrainTaskDescription READ retrainTaskDescription NOTIFY updated)
-  Q_PROPERTY(QVariantList retrainRequirements READ retrainRequirements NOTIFY updated)
-  Q_PROPERTY(QVariantList retrainInputs READ retrainInputs NOTIFY updated)
+  Q_PROPERTY(RecordListModelBase* retrainRequirements READ retrainRequirementRows CONSTANT)
+  Q_PROPERTY(RecordListModelBase* retrainInputs READ retrainInputRows CONSTANT)
   Q_PROPERTY(QString retrainFailureText READ retrainFailureText NOTIFY updated)
   Q_PROPERTY(bool retrainSubmitting READ retrainSubmitting NOTIFY updated)
 
@@ -155,8 +201,10 @@ class ModelsController : public RecordController {
   [[nodiscard]] bool hasRetrainTask() const { return m_selectedRetrainTask.has_value(); }
   [[nodiscard]] const std::optional<QJsonObject>& selectedRetrainTask() const { return m_selectedRetrainTask; }
   [[nodiscard]] QString retrainTaskDescription() const;
-  [[nodiscard]] QVariantList retrainRequirements() const;
-  [[nodiscard]] QVariantList retrainInputs() const;
+  [[nodiscard]] RetrainRequirementListModel* retrainRequirements() const { return m_retrainRequirements; }
+  [[nodiscard]] RecordListModelBase* retrainRequirementRows() const { return m_retrainRequirements; }
+  [[nodiscard]] RetrainInputListModel* retrainInputs() const { return m_retrainInputs; }
+  [[nodiscard]] RecordListModelBase* retrainInputRows() const { return m_retrainInputs; }
   [[nodiscard]] const QString& retrainFailureText() const { return m_retrainFailureText; }
   [[nodiscard]] bool retrainSubmitting() const { return m_retraining.busy(); }
   [[nodiscard]] const std::optional<Model>& selectedModel() const { return m_selectedModel; }
@@ -318,6 +366,8 @@ class ModelsController : public RecordController {
   int m_selectedRetrainTaskIndex = -1;
   QList<std::pair<QString, TextFieldController*>> m_retrainTextInputs;
   QList<std::pair<QString, std::optional<PickedFile>>> m_retrainFileInputs;
+  RetrainInputListModel* m_retrainInputs;
+  RetrainRequirementListModel* m_retrainRequirements;
   QString m_retrainFailureText;
 
   QList<Model> m_taskAppModels;

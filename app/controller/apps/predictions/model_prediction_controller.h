@@ -84,8 +84,6 @@ class ModelPredictionController : public ReactiveController {
   /// The tabular input's columns (parseDetails), each a map with its
   /// "column_name"; changed only with the task (a task may have thousands).
   Q_PROPERTY(QVariantList detailColumns READ detailColumns NOTIFY detailColumnsChanged)
-  /// Column name to the text typed for it.
-  Q_PROPERTY(QVariantMap predictionInputValues READ predictionInputValueMap NOTIFY updated)
   /// The text of the text input.
   Q_PROPERTY(TextFieldController* inputTextController READ inputTextController CONSTANT)
   Q_PROPERTY(int currentPage READ currentPage NOTIFY updated)
@@ -108,7 +106,13 @@ class ModelPredictionController : public ReactiveController {
   [[nodiscard]] const QList<ModelEntry>& filteredModels() const { return m_filteredModels; }
   [[nodiscard]] const std::optional<Model>& selectedModel() const { return m_selectedModel; }
   [[nodiscard]] const std::optional<QJsonObject>& selectedTask() const { return m_selectedTask; }
+  /// Column name to the text typed for it.
   [[nodiscard]] const QVariantMap& predictionInputValueMap() const { return m_predictionInputValues; }
+  /// The text typed for a column (read by its field once, when it is built:
+  /// only the field changes it); "" for none.
+  Q_INVOKABLE QString predictionInputValue(const QString& column) const {
+    return m_predictionInputValues.value(column).toString();
+  }
   [[nodiscard]] const QString& selectedInputType() const { return m_selectedInputType; }
   [[nodiscard]] static QStringList availableInputTypes();
   [[nodiscard]] ChoiceList* modelChoices() const { return m_modelChoices; }

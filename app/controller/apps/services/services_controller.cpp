@@ -9,17 +9,31 @@
 #include "helpers/utils/files.h"
 #include "helpers/utils/formatters.h"
 
+#include <QJsonValue>
 #include <QPointer>
 #include <QVariantMap>
 
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <memory>
+#include <optional>
 
 namespace {
 
 
 qint64 wholePart(double value) { return static_cast<qint64>(std::floor(value)); }
+
+/// A field the gateway declares a number: empty, or a number as the user's
+/// language writes it.
+class ServiceNumberRule final : public MyFieldValidatorRule {
+ public:
+  [[nodiscard]] std::optional<QString> validate(const std::optional<QString>& value, bool,
+                                                const QVariantMap&) const override {
+    if (!value || value->trimmed().isEmpty() || Utils::readDecimal(*value)) return std::nullopt;
+    return translated("enter_number");
+  }
+};
 
 }  // namespace
 
@@ -75,6 +89,10 @@ MiniServiceRows* MajorServiceListModel::miniServicesOf(int row) {
   return rows;
 }
 
+ServiceFieldListModel::ServiceFieldListModel(QObject* parent) : RecordListModel<ServiceField>(parent) {
+  addRole("fieldLabel", [](const ServiceField& field) { return field.label; });
+}
+
 ServiceRequestListModel::ServiceRequestListModel(QObject* parent) : RecordListModel<UserMiniServiceRequest>(parent) {
   // The gateway's word for the request's state, in the current language and
   // in capitals ("PENDING", "EN ATTENTE"); a state the table does not know as
@@ -97,6 +115,7 @@ ServicesController::ServicesController(QObject* parent)
     : RecordController(parent),
       m_majorServices(new MajorServiceListModel(this)),
       m_requests(new ServiceRequestListModel(this)),
+      m_requestFields(new ServiceFieldListModel(this)),
       m_notes(new TextFieldController(this)) {
   watchRows(m_majorServices);
 }
@@ -184,15 +203,6 @@ QCoro::Task<bool> ServicesController::deleteRecordAsync(QString id) {
   return RecordKit::deleteRecord(this, listWork(), std::move(deletion), notices());
 }
 
-QVariantList ServicesController::requestFields() const {
-  QVariantList out;
-  if (!m_requested) return out;
-  for (const ServiceField& field : m_requested->fields) {
-    out.append(QVariantMap{{QStringLiteral("key"), field.key}, {QStringLiteral("label"), field.label}});
-  }
-  return out;
-}
-
 QString ServicesController::budgetText() const {
   return translated("your_budget") + QStringLiteral(": $") + QString::number(wholePart(m_budgetStart)) +
          QStringLiteral(" - $") + QString::number(wholePart(m_budgetEnd));
@@ -222,13 +232,16 @@ bool ServicesController::openRequest(qint64 miniServiceId) {
   // Each opening starts afresh: a new form with one empty input per field.
   if (m_requestForm) m_requestForm->deleteLater();
   m_requestForm = new MyFormValidator(this);
+  static const MyFieldValidatorRulePtr number = std::make_shared<ServiceNumberRule>();
   for (const ServiceField& field : found->fields) {
     MyFormFieldOptions options;
     options.label = field.label;
     options.controller = new TextFieldController(m_requestForm);
+    if (field.number) options.validators = {number};
     m_requestForm->addField(field.key, options);
   }
   m_requested = std::move(found);
+  m_requestFields->setRecords(m_requested->fields);
   m_notes->clear();
   m_budgetStart = kBudgetStart;
   m_budgetEnd = kBudgetEnd;
@@ -254,7 +267,11 @@ ServicesApi::RequestValues ServicesController::requestValues() const {
   if (!m_requested) return values;
   for (const ServiceField& field : m_requested->fields) {
     const TextFieldController* input = m_requestForm ? m_requestForm->getController(field.key) : nullptr;
-    values.append({field.key, input ? input->text() : QString()});
+    const QString text = input ? input->text() : QString();
+    // A number where the gateway declares one (its check lets through no
+    // other); an empty field is sent empty, as every other field.
+    const std::optional<double> number = field.number ? Utils::readDecimal(text) : std::nullopt;
+    values.append({field.key, number ? QJsonValue(*number) : QJsonValue(text)});
   }
   values.append({QStringLiteral("budget_min"), budgetValueText(m_budgetStart)});
   values.append({QStringLiteral("budget_max"), budgetValueText(m_budgetEnd)});
@@ -267,6 +284,9 @@ void ServicesController::submitRequest() { fireAndForget(submitRequestAsync(), &
 
 QCoro::Task<bool> ServicesController::submitRequestAsync() {
   if (!m_requested || m_requestWork.busy()) co_return false;
+  // Every field of the dialog, built in sight or not: one refused shows its
+  // message and is brought into sight, and nothing is sent.
+  if (!m_requested->fields.isEmpty() && !m_requestForm->validateForm()) co_return false;
   QPointer<ServicesController> guard(this);
   const int opening = m_opening;
   const qint64 miniServiceId = m_requested->id;

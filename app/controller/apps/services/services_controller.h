@@ -55,6 +55,14 @@ class MajorServiceListModel : public RecordListModel<MajorService> {
   QHash<int, MiniServiceRows*> m_miniServices;
 };
 
+/// The request dialog's fields, in the service's order: "key", "label" (also
+/// as "fieldLabel", a name a field's delegate can declare) and "number"
+/// (declared a number).
+class ServiceFieldListModel : public RecordListModel<ServiceField> {
+ public:
+  explicit ServiceFieldListModel(QObject* parent = nullptr);
+};
+
 /// The user's requests; each row also gives "statusText" (upper case),
 /// "statusColor", "budgetText" and "requestedAtText".
 class ServiceRequestListModel : public RecordListModel<UserMiniServiceRequest> {
@@ -79,11 +87,12 @@ class ServicesController : public RecordController {
   /// The requests' newest load failed: its message; empty otherwise.
   Q_PROPERTY(QString requestsFailureText READ requestsFailureText NOTIFY updated)
 
-  /// The request dialog: the mini service's name, its fields ({"key",
-  /// "label"} in order, each a field of requestForm by its key), the notes,
-  /// the budget range and its line ("Your budget: $100 - $10000").
+  /// The request dialog: the mini service's name, its fields (a list model
+  /// of "key", "fieldLabel" and "number", in order, each a field of requestForm
+  /// by its key; set once per opening), the notes, the budget range and its
+  /// line ("Your budget: $100 - $10000").
   Q_PROPERTY(QString requestName READ requestName NOTIFY updated)
-  Q_PROPERTY(QVariantList requestFields READ requestFields NOTIFY updated)
+  Q_PROPERTY(RecordListModelBase* requestFields READ requestFieldRows CONSTANT)
   Q_PROPERTY(MyFormValidator* requestForm READ requestForm NOTIFY updated)
   Q_PROPERTY(TextFieldController* notesController READ notesController CONSTANT)
   Q_PROPERTY(double budgetStart READ budgetStart NOTIFY updated)
@@ -111,7 +120,8 @@ class ServicesController : public RecordController {
   [[nodiscard]] bool requestsLoading() const { return m_requestLoad.loading(); }
   [[nodiscard]] const QString& requestsFailureText() const { return m_requestLoad.failureText(); }
   [[nodiscard]] QString requestName() const { return m_requested ? m_requested->name : QString(); }
-  [[nodiscard]] QVariantList requestFields() const;
+  [[nodiscard]] ServiceFieldListModel* requestFields() const { return m_requestFields; }
+  [[nodiscard]] RecordListModelBase* requestFieldRows() const { return m_requestFields; }
   [[nodiscard]] MyFormValidator* requestForm() const { return m_requestForm; }
   [[nodiscard]] TextFieldController* notesController() const { return m_notes; }
   [[nodiscard]] double budgetStart() const { return m_budgetStart; }
@@ -151,10 +161,14 @@ class ServicesController : public RecordController {
   Q_INVOKABLE bool openRequest(qint64 miniServiceId);
   /// The slider moved: a changed end snaps to the slider's steps.
   Q_INVOKABLE void setBudgetRange(double start, double end);
-  /// The values of the dialog (each field's text, the budget, the notes, the
-  /// mini service's id), in that order.
+  /// The values of the dialog (each field's text, or its number for a field
+  /// declared a number, the budget, the notes, the mini service's id), in
+  /// that order.
   [[nodiscard]] ServicesApi::RequestValues requestValues() const;
-  /// The dialog's submit: sends the request (once at a time); the dialog is
+  /// The dialog's submit: checks the fields (a field declared a number holds
+  /// one, as the user's language writes it, or is empty; otherwise its
+  /// message shows under it, the first such field brought into sight, and
+  /// nothing is sent), then sends the request (once at a time); the dialog is
   /// asked to close (requestSent) once the gateway has taken it, and stays
   /// with what was typed when it could not be sent.
   Q_INVOKABLE void submitRequest();
@@ -171,6 +185,7 @@ class ServicesController : public RecordController {
  private:
   MajorServiceListModel* m_majorServices;
   ServiceRequestListModel* m_requests;
+  ServiceFieldListModel* m_requestFields;
   TextFieldController* m_notes;
   MyFormValidator* m_requestForm = nullptr;
   QPointer<DashboardController> m_dashboard;

@@ -14,6 +14,9 @@ import Norvia.Core
 // an input the retraining finds wanting is scrolled into sight.
 //   controller    the dialog's ModelsController
 //   description   the text above the requirements
+// The controller keeps both lists as list models, set once per task chosen: a
+// picked file changes its input's row alone, which keeps its items (the button
+// that picked keeps the focus).
 // The rows stand in a column (a positioner), not in a layout: the controller
 // changes the lists while the dialog is closed (the form is reset once it
 // closes), and a closed pop-up lies outside the window, so no layout in it is
@@ -65,13 +68,13 @@ Column {
             model: linesInSight.rows
             MyText {
                 id: line
-                required property var modelData
+                required property string lineText
+                required property bool heading
                 required property real cellY
-                readonly property bool heading: line.modelData.heading
                 x: line.heading ? 0 : 8
                 y: line.cellY
                 width: requirements.width - line.x
-                text: line.heading ? line.modelData.text : "\u2022 " + line.modelData.text
+                text: line.heading ? line.lineText : "\u2022 " + line.lineText
                 fontWeight: line.heading ? 700 : undefined
                 type: line.heading ? "" : "bodySmall"
                 maxLines: 1
@@ -100,26 +103,29 @@ Column {
 
         delegate: Item {
             id: inputRow
-            required property var modelData
+            required property string name
+            required property string kind
+            required property string label
+            required property string fileText
             required property real cellY
             y: inputRow.cellY
             width: inputs.width
             height: inputs.rowHeight - inputs.spacing
 
             FormField {
-                objectName: "retrainInput:" + inputRow.modelData.name
+                objectName: "retrainInput:" + inputRow.name
                 width: inputRow.width
-                visible: inputRow.modelData.kind === "text"
-                validator: inputRow.modelData.kind === "text" ? taskBlock.controller.form : null
-                fieldName: "input:" + inputRow.modelData.name
-                label: inputRow.modelData.label
+                visible: inputRow.kind === "text"
+                validator: inputRow.kind === "text" ? taskBlock.controller.form : null
+                fieldName: "input:" + inputRow.name
+                label: inputRow.label
                 labelLines: 1
             }
 
             SearchableDropDown {
                 objectName: "retrainProject"
                 width: inputRow.width
-                visible: inputRow.modelData.kind === "project"
+                visible: inputRow.kind === "project"
                 placeholderText: qsTrId("select_proj_with_images")
                 choices: taskBlock.controller.projectChoices
                 value: taskBlock.controller.selectedProjectId
@@ -128,13 +134,13 @@ Column {
 
             RowLayout {
                 width: inputRow.width
-                visible: inputRow.modelData.kind === "file"
+                visible: inputRow.kind === "file"
                 spacing: 12
                 MyButton {
-                    objectName: "retrainPick:" + inputRow.modelData.name
+                    objectName: "retrainPick:" + inputRow.name
                     form: "outlined"
                     borderColor: Theme.primaryText
-                    onClicked: taskBlock.controller.updateRetrainFileInput(inputRow.modelData.name)
+                    onClicked: taskBlock.controller.updateRetrainFileInput(inputRow.name)
                     MyText {
                         text: qsTrId("pick_file")
                         color: Theme.primaryText
@@ -143,9 +149,9 @@ Column {
                     }
                 }
                 MyText {
-                    objectName: "retrainFile:" + inputRow.modelData.name
+                    objectName: "retrainFile:" + inputRow.name
                     Layout.fillWidth: true
-                    text: inputRow.modelData.name + ": " + inputRow.modelData.fileText
+                    text: inputRow.name + ": " + inputRow.fileText
                     maxLines: 2
                     overflow: "ellipsis"
                 }

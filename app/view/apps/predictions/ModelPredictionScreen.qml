@@ -182,7 +182,10 @@ PageScaffold {
                                 y: column.cellY
                                 width: columnFields.width
                                 height: 48
-                                text: screen.controller.predictionInputValues[column.columnName] ?? ""
+                                // Its own value, read once when the field is built (the
+                                // whole map, read by each field at every change of the
+                                // page, held up typing among thousands of columns).
+                                text: screen.controller.predictionInputValue(column.columnName)
                                 placeholderText: column.columnName
                                 placeholderTextColor: Theme.placeholderText
                                 Accessible.name: column.placeholderText

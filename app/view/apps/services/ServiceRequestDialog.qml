@@ -5,8 +5,10 @@ import Norvia
 import Norvia.Core
 
 // The request of one mini service: one line per field of the service, the
-// budget range with its line, and notes. Nothing is checked: the submit sends
-// the request, and the dialog stays (with its spinner, taking no input) until
+// budget range with its line, and notes. Only a field the gateway declares a
+// number is checked (a number as the language writes it, or empty; refused,
+// its message shows under it, brought into sight): the submit sends the
+// request, and the dialog stays (with its spinner, taking no input) until
 // the gateway has taken it; one that could not be sent stays as typed, and the
 // page says how it went. Its state is the controller's, made by openRequest().
 //   controller   the page's ServicesController
@@ -56,14 +58,15 @@ RouteDialog {
 
         delegate: FormField {
             id: field
-            required property var modelData
+            required property string key
+            required property string fieldLabel
             required property real cellY
             y: field.cellY
             width: requestFields.width
-            objectName: "requestField:" + field.modelData.key
+            objectName: "requestField:" + field.key
             validator: dialog.controller.requestForm
-            fieldName: field.modelData.key
-            label: field.modelData.label
+            fieldName: field.key
+            label: field.fieldLabel
             labelLines: 1
         }
     }
