@@ -1,6 +1,7 @@
 // The component gallery's frame: every gallery route opens in it with its title
 // and breadcrumb, and the grid keeps cards 24 apart and 24 inside the content
-// area in both of its padding forms.
+// area in both of its padding forms; the pages draw their samples in the very
+// colours they show, in both themes.
 #include "controller/controller_registry.h"
 #include "controller/my_controller.h"
 #include "helpers/theme/app_notifier.h"
@@ -14,6 +15,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
@@ -40,6 +42,15 @@ QStringList contentAndFormRoutes() {
           RoutesName::icon(),              RoutesName::widgets()};
 }
 
+/// The colours of the texts of these words shown under the item, in the
+/// order they are laid out.
+void drawnColoursOf(QQuickItem* item, const QString& words, QList<QColor>& out) {
+  if (item == nullptr || !item->isVisible()) return;
+  if (item->inherits("QQuickText") && item->property("text").toString() == words)
+    out.append(item->property("color").value<QColor>());
+  for (QQuickItem* child : item->childItems()) drawnColoursOf(child, words, out);
+}
+
 void addContentAndFormRouteRows() {
   QTest::addColumn<QString>("route");
   for (const QString& route : contentAndFormRoutes()) QTest::newRow(qPrintable(route)) << route;
@@ -64,6 +75,62 @@ class TestViewGalleryFrame : public QObject {
   void cleanup() {
     m_gallery.close();
     m_view = nullptr;
+  }
+
+  // A sample is drawn in the colour its page gives, in both themes, not in
+  // a shade taken darker or lighter to read on the card: read from the text
+  // as it is drawn (the nth text of these words on the page).
+  void samplesDrawnInTheirOwnColours_data() {
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<int>("nth");
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QColor>("colour");
+    const QColor warning(0xFFFEC20D);
+    const QColor primary(0xFF275AC5);
+    for (const bool dark : {false, true}) {
+      const char* theme = dark ? "dark" : "light";
+      // Badges: the lightened and outlined "Warning", the lightened "Info", the headings' "Info Link".
+      QTest::addRow("badges, lighten Warning, %s", theme) << RoutesName::baseUiBadges() << "Warning" << 1 << dark << warning;
+      QTest::addRow("badges, outlined Warning, %s", theme) << RoutesName::baseUiBadges() << "Warning" << 2 << dark << warning;
+      QTest::addRow("badges, lighten Info, %s", theme) << RoutesName::baseUiBadges() << "Info" << 1 << dark << QColor(0xFF33B2DF);
+      QTest::addRow("badges, Info Link, %s", theme) << RoutesName::baseUiBadges() << "Info Link" << 0 << dark << QColor(0xFF33B2DF);
+      // Buttons: white on the elevated one, the colour on the outlined and soft ones.
+      QTest::addRow("buttons, elevated Warning, %s", theme) << RoutesName::baseUiButtons() << "Warning" << 0 << dark << QColor(Qt::white);
+      QTest::addRow("buttons, outlined Warning, %s", theme) << RoutesName::baseUiButtons() << "Warning" << 4 << dark << warning;
+      QTest::addRow("buttons, soft Info, %s", theme) << RoutesName::baseUiButtons() << "Info" << 6 << dark << QColor(0xFF33B2DF);
+      QTest::addRow("buttons, toggle label, %s", theme) << RoutesName::baseUiButtons() << "light" << 0 << dark << primary;
+      QTest::addRow("list group, warning row, %s", theme)
+          << RoutesName::baseUiListGroup() << "A simple warning list group item" << 0 << dark << warning;
+      QTest::addRow("typography, orange text, %s", theme)
+          << RoutesName::baseUiTypography() << "Etiam porta sem malesuada magna mollis euismod." << 0 << dark << QColor(0xFFFF9800);
+      QTest::addRow("links, Warning link, %s", theme) << RoutesName::baseUiLinks() << "Warning link" << 0 << dark << warning;
+      QTest::addRow("links, opacity 100, %s", theme) << RoutesName::baseUiLinks() << "Link opacity 100" << 0 << dark << primary;
+      QTest::addRow("cards, Card Link, %s", theme) << RoutesName::baseUiCards() << "Card Link" << 0 << dark << primary;
+      // Utilities: the primary text at full opacity; the gradient boxes' labels in the text's own colour.
+      QTest::addRow("utilities, primary text, %s", theme)
+          << RoutesName::baseUiUtilities() << "This is default primary text" << 0 << dark << primary;
+      QTest::addRow("utilities, gradient label, %s", theme) << RoutesName::baseUiUtilities() << ".bg-warning.bg-gradient" << 0
+                                                           << dark << QColor(dark ? 0xFFD7D7D7 : 0xFF1B1B1F);
+      QTest::addRow("utilities, black gradient label, %s", theme)
+          << RoutesName::baseUiUtilities() << ".bg-black.bg-gradient" << 0 << dark << QColor(Qt::white);
+      QTest::addRow("widgets, Reply, %s", theme) << RoutesName::widgets() << "Reply" << 0 << dark << primary;
+    }
+  }
+  void samplesDrawnInTheirOwnColours() {
+    QFETCH(QString, route);
+    QFETCH(QString, words);
+    QFETCH(int, nth);
+    QFETCH(bool, dark);
+    QFETCH(QColor, colour);
+    open(route);
+    AppNotifier::instance()->setThemeMode(dark ? AppNotifier::Dark : AppNotifier::Light);
+    const auto restore = qScopeGuard([] { AppNotifier::instance()->setThemeMode(AppNotifier::Light); });
+    QVERIFY(m_view->waitForFrame());
+    QList<QColor> drawn;
+    drawnColoursOf(m_view->currentPage(), words, drawn);
+    QVERIFY2(drawn.size() > nth, qPrintable(QString::number(drawn.size())));
+    QCOMPARE(QColor(drawn.at(nth).rgb()), colour);
   }
 
   void routeOpensWithTitleAndBreadcrumb_data() {

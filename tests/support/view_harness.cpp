@@ -673,9 +673,11 @@ QList<ViewHarness::ColourPair> ViewHarness::paletteFixedPairs() {
   for (const QRgb variant : {0xFF007BFFu, 0xFF6C757Du, 0xFF28A745u, 0xFFDC3545u, 0xFFFFC107u, 0xFF17A2B8u,
                              0xFFE83E8Cu, 0xFF6F42C1u, 0xFF343A40u})
     pairs.append({0xFFFFFFFFu, variant});
-  // The gallery's links at fixed opacities: the primary text colour of each
-  // theme at 10 to 75 % over its card, faint on purpose.
-  for (const auto& [ink, card] : {std::pair{0xFF275AC5u, 0xFFFFFFFFu}, std::pair{0xFF8AB4F8u, 0xFF1B1B1Cu}}) {
+  // The gallery's links at fixed opacities: the primary colour (and the
+  // primary text colour of the dark theme) at 10 to 75 % over the card,
+  // faint on purpose.
+  for (const auto& [ink, card] : {std::pair{0xFF275AC5u, 0xFFFFFFFFu}, std::pair{0xFF8AB4F8u, 0xFF1B1B1Cu},
+                                  std::pair{0xFF275AC5u, 0xFF1B1B1Cu}}) {
     for (const qreal opacity : {0.1, 0.25, 0.5, 0.75}) {
       QColor faded = QColor::fromRgba(ink);
       faded.setAlphaF(float(opacity));
@@ -906,7 +908,7 @@ QStringList ViewHarness::contrastFaults(const QList<ColourPair>& allowed) const 
     const double ratio = contrast(foreground, background);
     if (ratio + 1e-6 >= needed) continue;
     if (allowed.contains(ColourPair{colour.rgb() | 0xFF000000u, background}) ||
-        allowed.contains(ColourPair{foreground, background}))
+        allowed.contains(ColourPair{foreground, background}) || allowed.contains(ColourPair{colour.rgb() | 0xFF000000u, 0}))
       continue;
     faults << QStringLiteral("%1 %2 on %3: %4:1 (needs %5): \"%6\" (%7)")
                   .arg(glyph ? QStringLiteral("glyph") : placeholder ? QStringLiteral("placeholder") : QStringLiteral("text"),

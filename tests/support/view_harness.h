@@ -129,7 +129,9 @@ class ViewHarness {
   /// reader gives the shown items, each once.
   [[nodiscard]] QStringList heardTexts() const;
 
-  /// A colour pair drawn by the kit: a text or glyph on what lies under it.
+  /// A colour pair drawn by the kit: a text or glyph on what lies under it
+  /// (a background of 0: on whatever lies under it, for a page that shows
+  /// that colour as it is).
   struct ColourPair {
     QRgb foreground;
     QRgb background;

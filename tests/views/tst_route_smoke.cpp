@@ -123,16 +123,42 @@ QRgb smokeTint(QRgb base, const QColor& colour) {
   return mixed.rgb();
 }
 
+/// The colours the gallery's and sample pages show as they are, wherever they
+/// stand: each page's sample colours (its badges, buttons, links, coloured
+/// texts and glyphs), in both themes.
+QList<QRgb> smokeSampleInks(const QString& path) {
+  const QList<QRgb> palette{0xFF275AC5u, 0xFF6C757Du, 0xFF17A497u, 0xFFD4526Eu, 0xFFFEC20Du,
+                            0xFF33B2DFu, 0xFFEBEBF1u, 0xFF49526Bu};
+  if (path == RoutesName::baseUiBadges()) return palette + QList<QRgb>{0xFFE91E63u, 0xFF9C27B0u};
+  if (path == RoutesName::baseUiButtons() || path == RoutesName::baseUiListGroup() || path == RoutesName::baseUiLinks())
+    return palette;
+  if (path == RoutesName::baseUiCards()) return {0xFF275AC5u, 0xFF6C757Du, 0xFF17A497u, 0xFFFFFFFFu};
+  if (path == RoutesName::baseUiTypography())
+    return {0xFF6C757Du, 0xFF275AC5u, 0xFF4CAF50u, 0xFF33B2DFu, 0xFFFF9800u, 0xFF815AC5u, 0xFFD4526Eu, 0xFFFF679Bu, 0xFF9E9E9Eu};
+  if (path == RoutesName::widgets())
+    return {0xFF17A497u, 0xFFD4526Eu, 0xFF4CAF50u, 0xFFF44336u, 0xFF275AC5u, 0xFF33B2DFu, 0xFF6C757Du,
+            0xFF2196F3u, 0xFF673AB7u, 0xFFFF9800u, 0xFFFFFFFFu};
+  if (path == RoutesName::formsWizard()) return {0xFF275AC5u, 0xFF6C757Du, 0xFF17A497u};
+  if (path == RoutesName::emailReadEmail() || path == RoutesName::secondDashboard() ||
+      path == RoutesName::pagesWithPreloader())
+    return {0xFF275AC5u, 0xFF6C757Du};
+  if (path == RoutesName::baseUiUtilities()) return {0xFF275AC5u};  // the primary text at every opacity
+  if (path == RoutesName::fileManager()) return {0xFF6C757Du};
+  return {};
+}
+
 /// The colour pairs a route draws on purpose although they contrast less:
-/// the design system's fixed pairs, and on the few pages that show given
-/// colours as they are, those colours on what the page puts under them. The
-/// exams' "open" status is its green on the light card; the utilities and
-/// avatars pages show the palette's colours, their tints and Material's text
-/// colours, in both themes (the cards white and 0xFF1B1B1C).
+/// the design system's fixed pairs, and on the pages that show given colours
+/// as they are, those colours on what the page puts under them. The exams'
+/// "open" status is its green on the light card; the utilities and avatars
+/// pages show the palette's colours, their tints and Material's text colours,
+/// and the utilities' gradient boxes the text's own colour on every palette
+/// colour, in both themes (the cards white and 0xFF1B1B1C).
 QList<ViewHarness::ColourPair> smokeAllowedPairs(const RouteEntry& entry) {
   QList<ViewHarness::ColourPair> pairs = ViewHarness::paletteFixedPairs();
   if (entry.path == RoutesName::courseTopicsExams() || entry.path == RoutesName::todayNotesExams())
     pairs.append({0xFF17A497u, 0xFFFFFFFFu});
+  for (const QRgb ink : smokeSampleInks(entry.path)) pairs.append({ink, 0});
   const bool utilities = entry.path == RoutesName::baseUiUtilities();
   if (!utilities && entry.path != RoutesName::baseUiAvatars()) return pairs;
   const QRgb primary = 0xFF275AC5u;
@@ -155,6 +181,9 @@ QList<ViewHarness::ColourPair> smokeAllowedPairs(const RouteEntry& entry) {
       for (const QRgb ink : {0xFF2196F3u, 0xFF448AFFu, 0xFF9E9E9Eu, 0xFF757575u, 0xFF4CAF50u, 0xFF69F0AEu, 0xFFF44336u,
                              0xFFFF5252u, 0xFFFFFF00u, 0xFF40C4FFu, 0xFFFFFFFFu, 0xFF000000u, 0xFFBDBDBDu})
         pairs.append({ink, card});
+      // The gradient boxes' labels: the text's own colour of each theme on each palette colour.
+      for (const QRgb text : {0xFF1B1B1Fu, 0xFFD7D7D7u})
+        for (const QRgb colour : palette) pairs.append({text, colour});
     } else {
       // The initials on their colour at alpha 40.
       for (const QRgb colour : {primary, 0xFF17A497u, 0xFF33B2DFu, 0xFFFEC20Du, 0xFF6C757Du})

@@ -6,7 +6,8 @@ import Norvia.Core
 
 // The gallery's badges page: badges beside headings of each size, the ten
 // palette colours solid, lightened and outlined with square and pill
-// corners, and badges pinned to buttons. Nothing on it reacts to input.
+// corners, and badges pinned to buttons. Nothing on it reacts to input. The
+// badges' labels are drawn in the very colours they show.
 GalleryPage {
     id: screen
     objectName: "BadgesScreen"
@@ -17,8 +18,6 @@ GalleryPage {
     readonly property var palette: [["Primary", "#275AC5"], ["Secondary", "#6C757D"], ["Success", "#17A497"],
         ["Danger", "#D4526E"], ["Warning", "#FEC20D"], ["Info", "#33B2DF"], ["Pink", "#E91E63"],
         ["Purple", "#9C27B0"], ["Light", "#EBEBF1"], ["Dark", "#49526B"]]
-
-    function ink(sample: color, background: color): color { return GalleryInk.readable(sample, background, 4.5) }
 
     title: "Badges"
     crumbActive: true
@@ -72,9 +71,13 @@ GalleryPage {
                                 : screen.card
                             bordered: group.modelData === "Outlined Badges"
                             borderColor: Qt.alpha(swatch.tone, 0.2)
-                            labelColor: !swatch.solid ? screen.ink(swatch.tone, swatch.color)
+                            // The solid light badge's label is the text's own colour; on the
+                            // dark theme that is a light grey the light badge does not show,
+                            // so there it keeps the palette's dark text.
+                            labelColor: !swatch.solid ? swatch.tone
                                 : swatch.modelData[0] === "Warning" ? "#313A46"
-                                : swatch.modelData[0] === "Light" ? "#313A46"
+                                : swatch.modelData[0] === "Light"
+                                    ? (Theme.dark ? "#313A46" : Theme.theme.colorScheme.surfaceForeground)
                                 : "white"
                         }
                     }
@@ -121,7 +124,7 @@ GalleryPage {
                         : screen.card
                     bordered: heading.modelData[6] === "outline"
                     borderColor: heading.modelData[5]
-                    labelColor: heading.modelData[3] === "white" ? "white" : screen.ink(heading.modelData[3], badgeBox.color)
+                    labelColor: heading.modelData[3]
                 }
                 Item { Layout.fillWidth: true; Layout.preferredWidth: 0 }
                 TextMetrics {

@@ -6,7 +6,8 @@ import Norvia.Core
 
 // The gallery's buttons page: every style of MyButton in the six main
 // colours, three sizes, and a toggle group whose selection the controller
-// keeps. The sample buttons do nothing when pressed.
+// keeps. The sample buttons do nothing when pressed. Labels and glyphs are
+// drawn in the very colours the page shows.
 GalleryPage {
     id: screen
     objectName: "ButtonsScreen"
@@ -93,7 +94,7 @@ GalleryPage {
         set: "materialOutlined"
         name: glyph.kind === "dark" ? "dark_mode" : glyph.kind === "system" ? "brightness_medium" : "light_mode"
         size: 24
-        color: GalleryInk.readable(screen.primary, Theme.theme.cardColor, 4.5)
+        color: screen.primary
     }
     component LabelledGlyph: Row {
         id: labelled
@@ -107,9 +108,7 @@ GalleryPage {
             text: labelled.kind
             type: "labelLarge"
             fontWeight: 600
-            // Readable on the selected tint as well as on the card.
-            color: GalleryInk.readable(screen.primary,
-                                       Qt.tint(Theme.theme.cardColor, Qt.alpha(screen.primary, 32 / 255)), 4.7)
+            color: screen.primary
             softWrap: false
         }
     }
@@ -130,11 +129,7 @@ GalleryPage {
             text: sample.label
             type: "bodySmall"
             fontWeight: 600
-            // White stays white on the solid styles; a coloured label takes the
-            // shade that reads on the card (under the soft styles' tint).
-            color: Qt.colorEqual(sample.style.label, "#FFFFFF") ? sample.style.label
-                : GalleryInk.readable(sample.style.label,
-                                      Qt.tint(Theme.theme.cardColor, sample.style.background ?? "transparent"), 4.7)
+            color: sample.style.label
             softWrap: false
         }
     }

@@ -6,7 +6,8 @@ import Norvia.Core
 
 // The gallery's cards page: picture, text, quote and footer cards, coloured
 // and bordered tiles, horizontal cards, wholly tappable cards, a gutterless
-// card group and three portlet cards. Only the portlets act on a tap.
+// card group and three portlet cards. Only the portlets act on a tap. Texts
+// in a palette colour are drawn in that very colour.
 GalleryPage {
     id: screen
     objectName: "CardScreen"
@@ -23,9 +24,6 @@ GalleryPage {
 
     function filler(i: int): string { return screen.controller.dummyTexts[i] ?? "" }
     function picture(i: int): string { return "assets/images/small/small-" + (i + 1) + ".jpg" }
-    function ink(sample: color, muted: bool): color {
-        return GalleryInk.readable(sample, screen.card, muted ? 6.5 : 4.5)
-    }
 
     title: "Cards"
     crumbActive: true
@@ -67,7 +65,7 @@ GalleryPage {
                 MyText {
                     text: link.modelData
                     type: "bodyMedium"
-                    color: screen.ink(screen.primary, false)
+                    color: screen.primary
                     softWrap: false
                 }
             }
@@ -157,14 +155,14 @@ GalleryPage {
                 fontWeight: 600
                 maxLines: 2
                 overflow: "ellipsis"
-                color: screen.ink(bordered.accent, false)
+                color: bordered.accent
             }
             MyText {
                 Layout.fillWidth: true
                 text: "With supporting text below as a natural lead-in to additional content."
                 type: "bodyMedium"
                 muted: true
-                color: GalleryInk.readable(bordered.accent, screen.card, 9)
+                color: bordered.accent
             }
             ActionBox { label: "Button"; labelWeight: 600; color: bordered.accent }
         }
@@ -502,7 +500,7 @@ GalleryPage {
                                 text: "Card with stretched link"
                                 type: "bodyMedium"; fontWeight: 600
                                 color: stretched.modelData.accent.length > 0
-                                    ? screen.ink(stretched.modelData.accent, false) : Theme.theme.colorScheme.surfaceForeground
+                                    ? stretched.modelData.accent : Theme.theme.colorScheme.surfaceForeground
                             }
                             MyText {
                                 objectName: "cardFiller"

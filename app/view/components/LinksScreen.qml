@@ -7,16 +7,15 @@ import Norvia.Core
 // The gallery's links page: links in the palette's colours, underlined, at
 // fixed opacities, fading while pointed at, with underlines of their own
 // colour, opacity and offset, and one link whose underline and bottom inset
-// follow the pointer. No link leads anywhere.
+// follow the pointer. No link leads anywhere. Every link is drawn in the very
+// colour it shows, the palette's primary in both themes.
 GalleryPage {
     id: screen
     objectName: "LinksScreen"
 
     readonly property LinksController controller:
         ControllerRegistry.put("LinksController", "links_controller") as LinksController
-    readonly property color card: Theme.theme.cardColor
-    // The primary colour as texts draw it on this theme's card.
-    readonly property color primary: Theme.primaryText
+    readonly property color primary: "#275AC5"
     readonly property var palette: [
         { "label": "Primary link", "color": "#275AC5" }, { "label": "Secondary link", "color": "#6C757D" },
         { "label": "Success link", "color": "#17A497" }, { "label": "Danger link", "color": "#D4526E" },
@@ -29,11 +28,6 @@ GalleryPage {
         { "label": "Warning underline", "color": "#FF9800" }, { "label": "Info underline", "color": "#00BCD4" },
         { "label": "Light underline", "color": "#FFFFFF" }, { "label": "Dark underline", "color": "#000000" }
     ]
-
-    // A palette colour in the shade that reads on the card.
-    function ink(sample: color): color {
-        return GalleryInk.readable(sample, screen.card, 4.5)
-    }
 
     title: "Links"
 
@@ -50,7 +44,7 @@ GalleryPage {
                 objectName: "coloredLink"
                 text: modelData.label
                 type: "bodyMedium"
-                color: screen.ink(modelData.color)
+                color: modelData.color
                 softWrap: false
             }
         }
@@ -68,7 +62,7 @@ GalleryPage {
                 required property var modelData
                 text: modelData.label
                 type: "bodyMedium"
-                color: screen.ink(modelData.color)
+                color: modelData.color
                 decoration: "underline"
                 softWrap: false
             }

@@ -8,6 +8,7 @@ import Norvia.Core
 // The gallery's list group page: twelve ways of drawing a list. The two
 // checkboxes, the radio pair and the custom-content boxes keep their state
 // in the controller; every other row is inert or does nothing when pressed.
+// Rows in a palette colour draw their texts and glyphs in that very colour.
 GalleryPage {
     id: screen
     objectName: "ListGroupScreen"
@@ -24,8 +25,6 @@ GalleryPage {
         ["A simple success list group item", "#17A497"], ["A simple danger list group item", "#D4526E"],
         ["A simple warning list group item", "#FEC20D"], ["A simple info list group item", "#33B2DF"],
         ["A simple light list group item", "#EBEBF1"], ["A simple dark list group item", "#49526B"]]
-
-    function ink(sample: color, background: color): color { return GalleryInk.readable(sample, background, 4.5) }
 
     title: "List Group"
 
@@ -109,7 +108,7 @@ GalleryPage {
                             item: framedRow.modelData
                             inked: framedRow.marked
                             ink: framedRow.marked && frame.kind === "active" ? "white"
-                                : framedRow.marked ? screen.ink(screen.secondary, screen.lightColour)
+                                : framedRow.marked ? screen.secondary
                                 : Theme.theme.colorScheme.surfaceForeground
                         }
                     }
@@ -130,7 +129,7 @@ GalleryPage {
                                 visible: frame.kind === "link"
                                 width: parent.width
                                 item: framedRow.modelData
-                                ink: screen.ink(screen.darkColour, Theme.theme.cardColor)
+                                ink: screen.darkColour
                             }
                             RowLayout {
                                 id: badgeRow
@@ -169,7 +168,7 @@ GalleryPage {
             width: colouredRow.width - 2 * colouredRow.paddingAll
             text: colouredRow.entry[0]
             type: "bodySmall"
-            color: screen.ink(colouredRow.entry[1], colouredRow.color)
+            color: colouredRow.entry[1]
         }
     }
 

@@ -7,7 +7,8 @@ import Norvia.Core
 
 // The gallery's typography page: the type scale (display headings and
 // headings), inline text styles, coloured texts, the three kinds of list,
-// block quotes and a description list. Every text is fixed.
+// block quotes and a description list. Every text is fixed; texts in a given
+// colour are drawn in that very colour.
 GalleryPage {
     id: screen
     objectName: "TypographyScreen"
@@ -54,11 +55,6 @@ GalleryPage {
     ]
     readonly property color grey: "#9E9E9E"
 
-    // A sample colour in the shade that reads on the card.
-    function ink(sample: color): color {
-        return GalleryInk.readable(sample, screen.card, 4.5)
-    }
-
     title: "Typography"
 
     component HeadingPairs: ColumnLayout {
@@ -97,8 +93,6 @@ GalleryPage {
         id: quote
         property string textAlign: "left"
         property bool mutedText: false
-        // Material grey in the shade that reads on the card.
-        readonly property color grey: GalleryInk.readable("#9E9E9E", Theme.theme.cardColor, 4.5)
         Layout.fillWidth: true
         spacing: 4
         Item {
@@ -125,7 +119,7 @@ GalleryPage {
             Layout.fillWidth: true
             text: "Someone famous in Source Title"
             // The general text's size: the caption's style is its own.
-            color: quote.grey
+            color: screen.grey
             label.font.italic: true
             textAlign: quote.textAlign
         }
@@ -206,8 +200,10 @@ GalleryPage {
             Layout.fillWidth: true
             type: "bodyMedium"
             textFormat: Text.RichText
-            // The mark keeps a dark ink on its yellow in both themes.
-            text: "You can use the mark tag to <span style=\"background-color:#FFEB3B;color:#313A46\">highlight</span> text."
+            // The mark is in the line's colour; on the dark theme, whose light text
+            // the yellow does not show, it keeps the palette's dark text.
+            text: "You can use the mark tag to <span style=\"background-color:#FFEB3B"
+                  + (Theme.dark ? ";color:#313A46" : "") + "\">highlight</span> text."
         }
         MyText {
             objectName: "deletedText"
@@ -228,7 +224,7 @@ GalleryPage {
             text: "This line of text is meant to be treated as an addition to the document."
             type: "bodyMedium"
             decoration: "underline"
-            color: screen.ink(screen.grey)
+            color: screen.grey
         }
         MyText {
             Layout.fillWidth: true
@@ -240,7 +236,7 @@ GalleryPage {
             Layout.fillWidth: true
             text: "This line of text is meant to be treated as fine print."
             type: "bodyMedium"
-            color: screen.ink("#6C757D")
+            color: "#6C757D"
         }
         MyText {
             Layout.fillWidth: true
@@ -297,7 +293,7 @@ GalleryPage {
                 Layout.fillWidth: true
                 text: modelData.text
                 type: "bodyMedium"
-                color: screen.ink(modelData.color)
+                color: modelData.color
             }
         }
         MyText {
@@ -436,7 +432,7 @@ GalleryPage {
             text: "Align terms and descriptions horizontally by using grid system classes or mixins. You can optionally truncate the text with an ellipsis."
             type: "bodySmall"
             fontWeight: 600
-            color: screen.ink("#6C757D")
+            color: "#6C757D"
         }
         Description {
             term: "Description lists"

@@ -175,7 +175,8 @@ GalleryPage {
                     y: 8
                     width: parent.width - 16
                     type: "bodyMedium"
-                    color: gradientBox.modelData[0].length > 0 ? Theme.onColor(gradientBox.modelData[0]) : "white"
+                    // The text's own colour; white on the black box alone.
+                    color: gradientBox.modelData[0].length > 0 ? Theme.theme.colorScheme.surfaceForeground : "white"
                     text: gradientBox.modelData[1]
                 }
             }
@@ -311,7 +312,7 @@ GalleryPage {
                 required property var modelData
                 Layout.fillWidth: true
                 type: "bodyMedium"
-                color: Qt.rgba(Theme.primaryText.r, Theme.primaryText.g, Theme.primaryText.b, faded.modelData[0])
+                color: Qt.alpha(Theme.contentTheme.primary, faded.modelData[0])
                 text: faded.modelData[1]
             }
         }

@@ -13,9 +13,9 @@ GalleryPage {
     objectName: "WizardScreen"
 
     readonly property WizardController controller: ControllerRegistry.put("WizardController", "") as WizardController
-    readonly property color card: Theme.theme.cardColor
-    readonly property color primaryInk: GalleryInk.readable(Theme.contentTheme.primary, screen.card, 4.5)
-    readonly property color greyInk: GalleryInk.readable(Theme.contentTheme.secondary, screen.card, 4.5)
+    // The primary blue and the grey as the page gives them, in both themes.
+    readonly property color primaryInk: Theme.contentTheme.primary
+    readonly property color greyInk: Theme.contentTheme.secondary
 
     title: "Form Wizard"
     section: "Forms"
@@ -349,7 +349,7 @@ GalleryPage {
                                         text: "Terms & Conditions"
                                         type: "bodyMedium"
                                         fontWeight: 600
-                                        color: GalleryInk.readable(Theme.contentTheme.success, screen.card, 4.5)
+                                        color: Theme.contentTheme.success
                                     }
                                 }
                             }

@@ -14,8 +14,8 @@ MyFlex {
     id: body
 
     required property SecondDashboardController controller
-    readonly property color secondaryInk: GalleryInk.readable(Theme.contentTheme.secondary, Theme.theme.cardColor, 6.5)
-    readonly property color primaryInk: GalleryInk.readable(Theme.contentTheme.primary, Theme.theme.cardColor)
+    readonly property color secondaryInk: Theme.contentTheme.secondary
+    readonly property color primaryInk: Theme.contentTheme.primary
     readonly property color shade: Theme.withAlpha(Theme.contentTheme.secondary, 36)
 
     objectName: "salesDashboard"

@@ -164,7 +164,7 @@ RoutePopup {
                         MyText {
                             text: qsTrId("cancel")
                             fontWeight: 600
-                            color: GalleryInk.readable(Theme.contentTheme.secondary, Theme.theme.colorScheme.surface)
+                            color: Theme.contentTheme.secondary
                             softWrap: false
                         }
                     }

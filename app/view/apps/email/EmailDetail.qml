@@ -10,12 +10,10 @@ import Norvia.Core
 MyCard {
     id: card
 
-    readonly property color secondaryInk: GalleryInk.readable(Theme.contentTheme.secondary, Theme.theme.cardColor)
-    // The accents on their own tints (alpha 30) over the card.
-    readonly property color secondaryOnTint: GalleryInk.readable(
-        Theme.contentTheme.secondary, Qt.tint(Theme.theme.cardColor, Theme.withAlpha(Theme.contentTheme.secondary, 30)))
-    readonly property color primaryOnTint: GalleryInk.readable(
-        Theme.contentTheme.primary, Qt.tint(Theme.theme.cardColor, Theme.withAlpha(Theme.contentTheme.primary, 30)))
+    // The accents as the sample gives them, on the card and on their own tints.
+    readonly property color secondaryInk: Theme.contentTheme.secondary
+    readonly property color secondaryOnTint: Theme.contentTheme.secondary
+    readonly property color primaryOnTint: Theme.contentTheme.primary
 
     paddingAll: 24
     shadow: MyShadow { elevation: 0.7 }

@@ -14,7 +14,7 @@ PageScaffold {
     objectName: "FileManagerScreen"
 
     readonly property FileManagerController controller: ControllerRegistry.put("FileManagerController", "") as FileManagerController
-    readonly property color secondaryInk: GalleryInk.readable(Theme.contentTheme.secondary, Theme.theme.cardColor)
+    readonly property color secondaryInk: Theme.contentTheme.secondary
 
     title: qsTrId("file_manager")
     breadcrumb: [{ "name": qsTrId("apps") }, { "name": qsTrId("file_manager") }]
@@ -122,7 +122,7 @@ PageScaffold {
                             text: qsTrId("free")
                             type: "bodyMedium"
                             fontWeight: 700
-                            color: GalleryInk.readable(Theme.contentTheme.secondary, Theme.theme.cardColor, 6.5)
+                            color: Theme.contentTheme.secondary
                             softWrap: false
                         }
                     }
@@ -329,8 +329,7 @@ PageScaffold {
                         framed: true
                         rowHeight: 60
                         headingColor: Theme.withAlpha(Theme.contentTheme.secondary, 30)
-                        headingTextColor: GalleryInk.readable(Theme.contentTheme.secondary,
-                                                              Qt.tint(Theme.theme.cardColor, recentTable.headingColor))
+                        headingTextColor: Theme.contentTheme.secondary
                         model: screen.controller.recentFiles
                         columns: [
                             { "role": "name", "title": qsTrId("name"), "width": 250 },

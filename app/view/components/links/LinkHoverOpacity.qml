@@ -1,6 +1,5 @@
 import QtQuick
 import Norvia
-import Norvia.Core
 
 // A link of the links page that fades while the pointer is over it: to
 // `hoverOpacity` on entering, back to 1 on leaving, each over 200 ms from the
@@ -32,8 +31,7 @@ Item {
         width: row.width
         text: row.label
         type: "bodyMedium"
-        // Primary, in a shade that still reads on the card once dimmed.
-        color: GalleryInk.readable(Theme.primaryText, Theme.theme.cardColor, 6.5)
+        color: "#275AC5"
         muted: true
         fontWeight: 600
         opacity: row.currentOpacity

@@ -46,7 +46,7 @@ GallerySection {
                         name: activity.modelData.icon
                         set: "material"
                         size: 20
-                        color: GalleryInk.readable(activity.modelData.tint, iconTile.color, 3)
+                        color: activity.modelData.tint
                     }
                 }
                 ColumnLayout {
@@ -59,7 +59,7 @@ GallerySection {
                         type: "bodyMedium"
                         muted: true
                         fontWeight: 600
-                        color: GalleryInk.readable(activity.modelData.titleColor, Theme.theme.cardColor, 8)
+                        color: activity.modelData.titleColor
                         maxLines: 1
                         overflow: "ellipsis"
                     }

@@ -59,14 +59,14 @@ GallerySection {
                     name: "arrowUpLine"
                     set: "line"
                     size: 12
-                    color: GalleryInk.readable(Theme.contentTheme.success, Theme.theme.cardColor, 3)
+                    color: Theme.contentTheme.success
                 }
                 MyText {
                     Layout.fillWidth: true
                     text: stat.trend
                     type: "labelSmall"
                     fontWeight: 600
-                    color: GalleryInk.readable(Theme.contentTheme.success, Theme.theme.cardColor)
+                    color: Theme.contentTheme.success
                     maxLines: 1
                     overflow: "ellipsis"
                 }

@@ -98,7 +98,7 @@ GallerySection {
                         type: "bodyMedium"
                         fontWeight: row.fromMe ? 500 : 600
                         textAlign: row.fromMe ? "end" : "start"
-                        color: row.fromMe ? "white" : GalleryInk.readable("#6C757D", bubble.shade)
+                        color: row.fromMe ? "white" : "#6C757D"
                         maxLines: 1
                         overflow: "ellipsis"
                     }
@@ -111,7 +111,7 @@ GallerySection {
                         muted: !row.fromMe
                         fontWeight: 600
                         textAlign: row.fromMe ? "end" : "start"
-                        color: row.fromMe ? "white" : GalleryInk.readable("#6C757D", bubble.shade, 9)
+                        color: row.fromMe ? "white" : "#6C757D"
                         overflow: "clip"
                     }
                 }

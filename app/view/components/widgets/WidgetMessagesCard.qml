@@ -71,7 +71,7 @@ GallerySection {
                     text: "Reply"
                     type: "bodyMedium"
                     muted: true
-                    color: GalleryInk.readable(Theme.contentTheme.primary, Theme.theme.cardColor, 8)
+                    color: Theme.contentTheme.primary
                     softWrap: false
                 }
             }

@@ -119,13 +119,13 @@ GallerySection {
                     name: stat.rise ? "arrowUpLine" : "arrowDownLine"
                     set: "line"
                     size: 12
-                    color: GalleryInk.readable(stat.trendColor, Theme.theme.cardColor, 3)
+                    color: stat.trendColor
                 }
                 MyText {
                     visible: stat.kind === "third"
                     text: stat.trend
                     type: "bodyMedium"
-                    color: GalleryInk.readable(stat.trendColor, Theme.theme.cardColor, 8)
+                    color: stat.trendColor
                     muted: true
                     softWrap: false
                 }
@@ -152,8 +152,7 @@ GallerySection {
                 name: stat.glyph
                 set: "line"
                 size: 20
-                // White, or as near to it as still reads on the tile.
-                color: GalleryInk.readable(stat.kind === "second" ? stat.glyphColor : "white", stat.tileShown, 3)
+                color: stat.kind === "second" ? stat.glyphColor : "white"
             }
         }
     }

@@ -28,8 +28,7 @@ GallerySection {
                 required property string date
                 required property string amountText
                 required property bool received
-                readonly property color ink: GalleryInk.readable(item.received ? "#4CAF50" : "#F44336",
-                                                                 Theme.theme.cardColor, 8)
+                readonly property color ink: item.received ? "#4CAF50" : "#F44336"
                 Layout.fillWidth: true
                 spacing: 0
                 MyIcon {
