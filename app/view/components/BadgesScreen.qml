@@ -20,7 +20,6 @@ GalleryPage {
         ["Purple", "#9C27B0"], ["Light", "#EBEBF1"], ["Dark", "#49526B"]]
 
     title: "Badges"
-    crumbActive: true
 
     component Badge: MyContainer {
         id: badge
@@ -106,10 +105,9 @@ GalleryPage {
                 MyText {
                     id: headingText
                     Layout.fillWidth: true
+                    // As wide as its words, or wrapped where the card is narrower.
                     Layout.maximumWidth: Math.ceil(headingWidth.advanceWidth) + 2
                     text: heading.modelData[0]
-                    maxLines: 1
-                    overflow: "ellipsis"
                     type: heading.modelData[1]
                     fontWeight: 600
                 }

@@ -167,6 +167,14 @@ GalleryPage {
     ButtonCard {
         title: "Sized Button"
         Flow {
+            id: sizedRow
+            // Each button centred across the row: in a slot as high as the tallest.
+            readonly property real tallest: {
+                let most = 0
+                for (let i = 0; i < sizedRow.children.length; ++i)
+                    most = Math.max(most, sizedRow.children[i].buttonHeight ?? 0)
+                return most
+            }
             Layout.fillWidth: true
             Layout.leftMargin: 23
             Layout.rightMargin: 23
@@ -175,22 +183,29 @@ GalleryPage {
             Repeater {
                 model: [["Small", "labelSmall", null], ["Medium", "bodySmall", [20, 16]],
                         ["Large", "bodySmall", [40, 24]]]
-                delegate: MyButton {
-                    id: sized
+                delegate: Item {
+                    id: slot
                     required property var modelData
-                    objectName: "sizedButton"
-                    elevation: 0
-                    borderRadiusAll: 8
-                    backgroundColor: screen.primary
-                    padding: sized.modelData[2] ? MySpacing.xy(sized.modelData[2][0], sized.modelData[2][1])
-                                                : undefined
-                    onClicked: {}
-                    MyText {
-                        text: sized.modelData[0]
-                        type: sized.modelData[1]
-                        fontWeight: 600
-                        color: "white"
-                        softWrap: false
+                    readonly property real buttonHeight: sized.implicitHeight
+                    implicitWidth: sized.implicitWidth
+                    implicitHeight: sizedRow.tallest
+                    MyButton {
+                        id: sized
+                        objectName: "sizedButton"
+                        anchors.verticalCenter: parent.verticalCenter
+                        elevation: 0
+                        borderRadiusAll: 8
+                        backgroundColor: screen.primary
+                        padding: slot.modelData[2] ? MySpacing.xy(slot.modelData[2][0], slot.modelData[2][1])
+                                                   : undefined
+                        onClicked: {}
+                        MyText {
+                            text: slot.modelData[0]
+                            type: slot.modelData[1]
+                            fontWeight: 600
+                            color: "white"
+                            softWrap: false
+                        }
                     }
                 }
             }
@@ -212,16 +227,34 @@ GalleryPage {
             ThemeGlyph { kind: "dark" }
             ThemeGlyph { kind: "system" }
         }
-        MyToggleButtons {
-            objectName: "labelToggles"
-            Accessible.name: "Labelled toggle buttons"
-            Layout.leftMargin: 23
-            Layout.bottomMargin: 20
-            selected: screen.controller.selectedToggles
-            onToggled: index => screen.controller.onSelect(index)
-            LabelledGlyph { kind: "light" }
-            LabelledGlyph { kind: "dark" }
-            LabelledGlyph { kind: "system" }
+        // Where the card is narrower than the row (390 wide), the row scrolls
+        // sideways inside it; the focus ring's 3 kept inside the view.
+        Flickable {
+            id: labelTogglesView
+            objectName: "labelTogglesView"
+            Layout.fillWidth: true
+            Layout.topMargin: -3
+            Layout.leftMargin: 20
+            Layout.bottomMargin: 17
+            implicitHeight: labelToggles.implicitHeight + 6
+            contentWidth: labelToggles.implicitWidth + 6
+            contentHeight: labelToggles.implicitHeight + 6
+            clip: true
+            interactive: labelTogglesView.contentWidth > labelTogglesView.width
+            flickableDirection: Flickable.HorizontalFlick
+            boundsBehavior: Flickable.StopAtBounds
+            MyToggleButtons {
+                id: labelToggles
+                objectName: "labelToggles"
+                Accessible.name: "Labelled toggle buttons"
+                x: 3
+                y: 3
+                selected: screen.controller.selectedToggles
+                onToggled: index => screen.controller.onSelect(index)
+                LabelledGlyph { kind: "light" }
+                LabelledGlyph { kind: "dark" }
+                LabelledGlyph { kind: "system" }
+            }
         }
     }
 }

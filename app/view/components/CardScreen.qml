@@ -37,13 +37,20 @@ GalleryPage {
         clip: true
         source: Assets.url(screen.picture(index))
     }
-    // A filled box with a white label; its tap does nothing.
+    // A filled box with a white label; its tap does nothing (an inert one
+    // takes no tap of its own).
     component ActionBox: MyContainer {
         id: box
         property string label
         property string labelType: "bodyMedium"
         property int labelWeight: 500
+        property bool inert: false
+        // Which of the alike boxes it is, for a reader ("Button, card 1").
+        property string place
         paddingAll: 12
+        tappable: !box.inert
+        accessibleName: box.place.length > 0 ? box.label + ", " + box.place : ""
+        onTap: {}
         MyText {
             text: box.label
             type: box.labelType
@@ -75,12 +82,15 @@ GalleryPage {
     component Spread: ColumnLayout {
         spacing: 0
     }
-    // A block's heading and its grid, as one full-width cell of the page.
+    // A block's heading and its grid, as one full-width cell of the page. The
+    // grid pads every cell half a gutter on both sides (cards of a row alike
+    // wide, the outer ones where the heading starts); a gutterless grid
+    // (spacing 0) stands where the heading does, its cards touching.
     component Block: MyFlexItem {
         id: block
         property string heading
         property int headingWeight: 600
-        property alias gridSpacing: blockGrid.spacing
+        property bool gutterless: false
         default property alias cells: blockGrid.data
         sizes: "xs-12"
         child: ColumnLayout {
@@ -94,13 +104,19 @@ GalleryPage {
                 fontWeight: block.headingWeight
                 muted: block.headingWeight === 700
             }
-            MyFlex {
-                id: blockGrid
+            Item {
                 Layout.fillWidth: true
-                contentPadding: false
-                wrapAlignment: "start"
-                wrapCrossAlignment: "start"
-                runAlignment: "start"
+                implicitHeight: blockGrid.implicitHeight
+                MyFlex {
+                    id: blockGrid
+                    x: block.gutterless ? 0 : -Theme.flexSpacing / 2
+                    width: parent.width - 2 * x
+                    spacing: block.gutterless ? 0 : undefined
+                    contentPadding: true
+                    wrapAlignment: "start"
+                    wrapCrossAlignment: "start"
+                    runAlignment: "start"
+                }
             }
         }
     }
@@ -132,6 +148,7 @@ GalleryPage {
                 Layout.fillWidth: true
                 text: "Someone famous in Source Title"
                 type: "bodySmall"
+                muted: true
                 color: "white"
                 maxLines: 1
                 overflow: "ellipsis"
@@ -142,6 +159,7 @@ GalleryPage {
     component BorderTile: MyContainer {
         id: bordered
         property color accent
+        property string accentName
         paddingAll: 20
         bordered: true
         borderColor: bordered.accent
@@ -164,7 +182,7 @@ GalleryPage {
                 muted: true
                 color: bordered.accent
             }
-            ActionBox { label: "Button"; labelWeight: 600; color: bordered.accent }
+            ActionBox { label: "Button"; labelWeight: 600; color: bordered.accent; place: bordered.accentName + " border" }
         }
     }
 
@@ -187,7 +205,7 @@ GalleryPage {
                             text: screen.filler(0)
                             type: "bodyMedium"; xMuted: true; maxLines: 3; overflow: "ellipsis"
                         }
-                        ActionBox { label: "Button"; color: screen.primary }
+                        ActionBox { label: "Button"; color: screen.primary; place: "card 1" }
                     }
                 }
             }
@@ -233,7 +251,7 @@ GalleryPage {
                             text: screen.filler(0)
                             type: "bodyMedium"; xMuted: true; maxLines: 3; overflow: "ellipsis"
                         }
-                        ActionBox { label: "Button"; color: screen.primary }
+                        ActionBox { label: "Button"; color: screen.primary; place: "card 3" }
                     }
                 }
             }
@@ -386,9 +404,9 @@ GalleryPage {
                     MyText {
                         Layout.fillWidth: true
                         text: "With supporting text below as a natural lead-in to additional content."
-                        type: "bodyMedium"; color: "white"
+                        type: "bodyMedium"; muted: true; color: "white"
                     }
-                    ActionBox { label: "Button"; labelWeight: 600; color: screen.primary }
+                    ActionBox { label: "Button"; labelWeight: 600; color: screen.primary; place: "secondary tile" }
                 }
             }
         }
@@ -411,12 +429,12 @@ GalleryPage {
     Block {
         heading: "Card Border"
         Repeater {
-            model: [screen.secondary, screen.primary, screen.success]
+            model: [["secondary", screen.secondary], ["primary", screen.primary], ["success", screen.success]]
             delegate: MyFlexItem {
                 id: borderCell
-                required property color modelData
+                required property var modelData
                 sizes: "lg-4 md-4 sm-6"
-                BorderTile { accent: borderCell.modelData }
+                BorderTile { accent: borderCell.modelData[1]; accentName: borderCell.modelData[0] }
             }
         }
     }
@@ -483,11 +501,16 @@ GalleryPage {
             delegate: MyFlexItem {
                 id: stretched
                 required property var modelData
+                required property int index
                 sizes: "lg-3 md-3"
                 MyContainer {
                     id: stretchedCard
                     objectName: "stretchedCard"
                     paddingAll: 0
+                    // The whole card is one tap area that does nothing (the first has none).
+                    tappable: stretched.modelData.tap
+                    accessibleName: "Card with stretched link, card " + (stretched.index + 1)
+                    onTap: {}
                     ColumnLayout {
                         width: stretchedCard.width
                         spacing: 0
@@ -511,6 +534,7 @@ GalleryPage {
                             }
                             ActionBox {
                                 visible: !stretched.modelData.filler
+                                inert: true
                                 label: "Go somewhere"
                                 labelWeight: 600
                                 color: stretched.modelData.box.length > 0 ? stretched.modelData.box : screen.primary
@@ -525,7 +549,7 @@ GalleryPage {
     Block {
         objectName: "cardGroupBlock"
         heading: "Card group"
-        gridSpacing: 0
+        gutterless: true
         Repeater {
             model: 3
             delegate: MyFlexItem {
