@@ -4,8 +4,10 @@ import Norvia.Core
 
 // A picture at an address the gateway names, covering the item (scaled,
 // centred, the rest cut off) with rounded corners; see GatewayImages for how
-// it is fetched. While it loads, and when it cannot be had, a quiet box with
-// a picture glyph stands in its place.
+// it is fetched. The item holds its picture while it lives: fetched once, and
+// made again from the same bytes for each size it takes; a fetch under way
+// ends with the item (its page left). While it loads, and when it cannot be
+// had, a quiet box with a picture glyph stands in its place.
 //   url            the picture's address (absolute http or https)
 //   radius         the corner radius (default 8)
 //   fit            the picture whole instead, at the left, as wide as it is
@@ -23,12 +25,16 @@ Item {
     readonly property alias status: image.status
     readonly property string failureText: image.status === Image.Error ? GatewayImages.failureOf(picture.url) : ""
 
+    GatewayPicture {
+        url: picture.url
+    }
+
     implicitHeight: !picture.fit ? 0
                     : image.status === Image.Ready ? image.implicitHeight / Screen.devicePixelRatio
                     : failure.visible ? failure.implicitHeight + 32 : 120
 
-    // The picture is asked for at the size shown; a window being resized asks
-    // once it has settled.
+    // The picture is made at the size shown (from the bytes held); a window
+    // being resized asks once it has settled.
     property int _width: 0
     property int _height: 0
     function _measure(): void {

@@ -1,5 +1,10 @@
 #include "fake_gateway.h"
 
+#include <sys/socket.h>
+
+// A body written to a connection the client has closed fails the write
+// instead of ending the process.
+#define CPPHTTPLIB_SEND_FLAGS MSG_NOSIGNAL
 #include <httplib.h>
 
 #include <QDateTime>
@@ -8,6 +13,7 @@
 #include <QMessageAuthenticationCode>
 #include <QUrl>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -70,6 +76,52 @@ struct FakeGateway::Impl {
   std::mutex stopMutex;
   std::condition_variable stopped;
   bool isStopped = false;
+
+  /// Paced or streamed bodies being sent.
+  std::atomic<int> answering{0};
+
+  [[nodiscard]] bool isStopping() const {
+    std::lock_guard lock(mutex);
+    return stopping;
+  }
+
+  /// Sends a paced or streamed body: chunked when streamed, else with its
+  /// length; a tenth of a second's worth at a time when paced. It ends when
+  /// the client goes (a write fails) or the gateway stops.
+  void sendInPieces(const FakeResponse& answer, httplib::Response& response) {
+    const auto body = std::make_shared<QByteArray>(answer.body);
+    const qint64 length = answer.streamedLength.value_or(answer.body.size());
+    const int paced = answer.bytesPerSecond;
+    const qint64 piece = paced > 0 ? std::max(1, paced / 10) : 64 * 1024;
+    ++answering;
+    const auto writeFrom = [this, body, length, paced, piece](size_t offset, httplib::DataSink& sink) {
+      if (isStopping()) return false;
+      if (paced > 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      const qint64 at = static_cast<qint64>(offset);
+      const qint64 count = std::min(piece, length - at);
+      std::string bytes(static_cast<size_t>(count), 'x');
+      for (qint64 i = at; i < std::min<qint64>(at + count, body->size()); ++i) bytes[static_cast<size_t>(i - at)] = body->at(i);
+      return sink.write(bytes.data(), bytes.size());
+    };
+    const auto done = [this](bool) { --answering; };
+    const std::string type = answer.contentType.toStdString();
+    if (answer.streamedLength) {
+      response.set_chunked_content_provider(
+          type,
+          [writeFrom, length](size_t offset, httplib::DataSink& sink) {
+            if (static_cast<qint64>(offset) >= length) {
+              sink.done();
+              return true;
+            }
+            return writeFrom(offset, sink);
+          },
+          done);
+    } else {
+      response.set_content_provider(
+          static_cast<size_t>(length), type,
+          [writeFrom](size_t offset, size_t, httplib::DataSink& sink) { return writeFrom(offset, sink); }, done);
+    }
+  }
 
   // The query items and the multipart parts as they came, in the order sent:
   // the server's own maps sort them by name.
@@ -166,6 +218,8 @@ struct FakeGateway::Impl {
                                       if (stall) stall->pass();
                                       return false;
                                     });
+    } else if (answer.streamedLength || answer.bytesPerSecond > 0) {
+      sendInPieces(answer, response);
     } else {
       response.set_content(answer.body.toStdString(), answer.contentType.toStdString());
     }
@@ -275,6 +329,18 @@ FakeResponse FakeResponse::cut(int status, const QByteArray& body, qint64 announ
   return response;
 }
 
+FakeResponse FakeResponse::streamed(int status, qint64 length, const QByteArray& contentType) {
+  FakeResponse response = text(status, QByteArray(), contentType);
+  response.streamedLength = length;
+  return response;
+}
+
+FakeResponse FakeResponse::paced(int bytesPerSecond) const {
+  FakeResponse copy = *this;
+  copy.bytesPerSecond = bytesPerSecond;
+  return copy;
+}
+
 FakeResponse FakeResponse::heldBy(std::shared_ptr<FakeGate> gate) const {
   FakeResponse copy = *this;
   copy.gate = std::move(gate);
@@ -353,6 +419,20 @@ void FakeGateway::hold(const QString& method, const QString& pattern, std::share
     }
   }
 }
+
+void FakeGateway::pace(const QString& method, const QString& pattern, int bytesPerSecond) {
+  std::lock_guard lock(d->mutex);
+  for (Route& route : d->routes) {
+    if (route.method.compare(method, Qt::CaseInsensitive) == 0 && route.pattern == pattern) {
+      route.handler = [answer = std::move(route.handler), bytesPerSecond](const RecordedRequest& request) {
+        return answer(request).paced(bytesPerSecond);
+      };
+      return;
+    }
+  }
+}
+
+int FakeGateway::answering() const { return d->answering; }
 
 void FakeGateway::clearRoutes() {
   std::lock_guard lock(d->mutex);

@@ -36,6 +36,13 @@
 // mid-answer; with .stalledBy(gate) the connection stays open and silent
 // after `half` until the gate opens.
 //
+// FakeResponse::streamed(200, length) sends `length` bytes without a
+// Content-Length (chunked), made as they go: an answer of no announced
+// length, of any size. .paced(bytesPerSecond) sends a body (streamed or not)
+// that slowly, a tenth of a second's worth at a time: a gateway that answers
+// slowly but steadily. While such a body is being sent it counts in
+// answering(); it stops when the client closes the connection.
+//
 // FakeGateway::jwt(secondsFromNow) issues a token whose "exp" lies that many
 // seconds ahead (negative: already expired).
 
@@ -123,6 +130,11 @@ struct FakeResponse {
   /// Set by stalledBy(): a cut answer's connection waits, silent, after
   /// `body` until this gate opens.
   std::shared_ptr<FakeGate> stall;
+  /// Set by streamed(): the body's length, sent without a Content-Length
+  /// (`body` first, then "x" to the length).
+  std::optional<qint64> streamedLength;
+  /// Set by paced(): the body goes out at this many bytes a second.
+  int bytesPerSecond = 0;
 
   [[nodiscard]] static FakeResponse json(int status, const QJsonValue& json);
   [[nodiscard]] static FakeResponse text(int status, const QByteArray& body, const QByteArray& contentType = "text/plain");
@@ -130,7 +142,12 @@ struct FakeResponse {
   /// An answer whose connection drops after `body` (see above).
   [[nodiscard]] static FakeResponse cut(int status, const QByteArray& body, qint64 announcedLength,
                                         const QByteArray& contentType = "application/octet-stream");
+  /// An answer of `length` bytes without a Content-Length (see above).
+  [[nodiscard]] static FakeResponse streamed(int status, qint64 length,
+                                             const QByteArray& contentType = "application/octet-stream");
   [[nodiscard]] FakeResponse heldBy(std::shared_ptr<FakeGate> gate) const;
+  /// The body sent at this many bytes a second.
+  [[nodiscard]] FakeResponse paced(int bytesPerSecond) const;
   /// A cut answer that stays silent after its body until the gate opens.
   [[nodiscard]] FakeResponse stalledBy(std::shared_ptr<FakeGate> gate) const;
 };
@@ -161,6 +178,10 @@ class FakeGateway {
   /// Holds back the answers of a route already set until `gate` opens: the
   /// route's own handler still makes them (its effects take place at once).
   void hold(const QString& method, const QString& pattern, std::shared_ptr<FakeGate> gate);
+  /// Sends the answers of a route already set at this many bytes a second.
+  void pace(const QString& method, const QString& pattern, int bytesPerSecond);
+  /// Answers whose body (paced or streamed) is being sent right now.
+  [[nodiscard]] int answering() const;
 
   /// Whether requests are kept (the development gateway turns it off).
   void setRecording(bool enabled);

@@ -1,10 +1,14 @@
 // The data studio's pages in the real root view, against the fake gateway:
 // the datasets' and the versions' actions lead their rows, in sight without
 // scrolling the tables sideways, on a wide and a phone-wide window; a plot
-// made on a version page is shown on the dataset's page after Back, and one
-// beyond a file's limit says so; a dataset or version the gateway does not
+// made on a version page is fetched once whatever widths the window takes and
+// is shown on the dataset's page after Back, and one that cannot be had (beyond
+// a file's limit, with or without a length, or slower than a picture's
+// deadline) says why, fetched once; a dataset or version the gateway does not
 // have is named by the page's kind.
+#include "helpers/services/http_client.h"
 #include "helpers/services/localizations/translator.h"
+#include "helpers/widgets/gateway_images.h"
 #include "route/navigation_service.h"
 #include "support/signed_in_view.h"
 
@@ -30,14 +34,22 @@ QJsonObject datasetOfStudio() {
           {"versions", QJsonArray{versionOfStudio()}}, {"created_at", "2026-11-02T09:00:00Z"}};
 }
 
-/// The process's resident memory (VmRSS), in bytes.
-qint64 studioResidentMemory() {
+/// A figure of the process's memory ("VmRSS:" resident now, "VmHWM:" the
+/// most resident since the peak was last reset), in bytes.
+qint64 studioMemory(const QByteArray& figure = "VmRSS:") {
   QFile status(QStringLiteral("/proc/self/status"));
   if (!status.open(QIODevice::ReadOnly)) return 0;
   for (const QByteArray& line : status.readAll().split('\n')) {
-    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    if (line.startsWith(figure)) return line.mid(figure.size()).trimmed().split(' ').value(0).toLongLong() * 1024;
   }
   return 0;
+}
+
+/// Starts counting the process's peak memory afresh (VmHWM); false where the
+/// system cannot.
+bool studioResetPeakMemory() {
+  QFile clear(QStringLiteral("/proc/self/clear_refs"));
+  return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
 }
 
 }  // namespace
@@ -51,7 +63,8 @@ class TestViewDataStudio : public QObject {
   void actionsLeadTheRows_data();
   void actionsLeadTheRows();
   void plotComesBackWithBack();
-  void plotBeyondItsLimitFails();
+  void plotThatCannotBeHadSaysWhy_data();
+  void plotThatCannotBeHadSaysWhy();
   void aRecordNotThereIsNamedByItsKind_data();
   void aRecordNotThereIsNamedByItsKind();
 
@@ -60,6 +73,9 @@ class TestViewDataStudio : public QObject {
   void openVersionPage();
   /// The plot of the units by region, chosen in the plot dialog and made.
   void makePlot();
+  /// Waits until a picture has been asked for at its item's width (the window
+  /// settled) and has come or failed; its status then.
+  int pictureAtItsWidth(QQuickItem* picture) const;
 
   std::unique_ptr<SignedInView> m_app;
   ViewHarness* m_view = nullptr;
@@ -76,6 +92,8 @@ void TestViewDataStudio::init() {
 }
 
 void TestViewDataStudio::cleanup() {
+  HttpClient::setAnswerLimit(AnswerKind::File, 0);
+  GatewayImages::setDeadline(std::chrono::seconds(60));
   const QStringList messages = m_app->finish();
   m_app.reset();
   QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
@@ -142,6 +160,20 @@ void TestViewDataStudio::makePlot() {
   QTRY_COMPARE(m_app->gateway().count("POST", "/api/data-studio/plots/"), 1);
 }
 
+int TestViewDataStudio::pictureAtItsWidth(QQuickItem* picture) const {
+  QQuickItem* image = ViewHarness::firstItem(picture, [](QQuickItem* item) { return item->inherits("QQuickImage"); });
+  if (image == nullptr) return -1;
+  const auto asked = [&] {
+    return image->property("sourceSize").toSize().width() == qRound(picture->width() * m_view->window()->devicePixelRatio());
+  };
+  const auto settled = [&] {
+    const int status = picture->property("status").toInt();
+    return status == 1 || status == 3;  // Image.Ready, Image.Error
+  };
+  if (!QTest::qWaitFor([&] { return asked() && settled(); }, 10000)) return -1;
+  return picture->property("status").toInt();
+}
+
 void TestViewDataStudio::plotComesBackWithBack() {
   FakeGateway& gateway = m_app->gateway();
   const QString image = gateway.baseUrl() + "/media/plots/p1.svg";
@@ -156,6 +188,14 @@ void TestViewDataStudio::plotComesBackWithBack() {
   QTRY_COMPARE(m_view->findInPage("versionPlot")->property("status").toInt(), 1);  // Image.Ready
   // Drawn whole at its own size, at the left.
   QCOMPARE(m_view->findInPage("versionPlot")->implicitHeight(), 20.0);
+  // Made again for every width the window takes, from the bytes that came
+  // once (each settled width fetched it again).
+  for (const int width : {900, 390, 1100, 1280}) {
+    m_view->resize(width, 1400);
+    QVERIFY(m_view->waitForFrame());
+    QCOMPARE(pictureAtItsWidth(m_view->findInPage("versionPlot")), 1);  // Image.Ready
+  }
+  QCOMPARE(gateway.count("GET", "/media/plots/p1.svg"), 1);
 
   // Back: the dataset's page shows the same plot under its versions.
   m_view->pressKey(Qt::Key_Left, Qt::AltModifier);
@@ -171,36 +211,77 @@ void TestViewDataStudio::plotComesBackWithBack() {
     QVERIFY(asked.header("Authorization").startsWith("Bearer "));
 }
 
-// A plot the gateway names at an address answering 600 MiB fails at once
-// with the client's words where the plot would be, and the window holds no
-// more than it did: the client refuses a file beyond its limit as soon as the
-// length is announced (the toolkit's own loader took the whole answer, with
-// no limit and no time-out, and the window grew from 143 to 934 MB).
-void TestViewDataStudio::plotBeyondItsLimitFails() {
+// A plot that cannot be had says why where the plot would be, is asked for
+// once (not again for the next width the page takes), and ends: a length
+// announced beyond a file's limit fails as soon as the head comes, an answer
+// without a length once what came passes the limit, having held no more than
+// the limit and a few MiB, and one that comes slowly, steadily, fails at the
+// picture's deadline. (The toolkit's own loader took 600 MiB in with no limit;
+// a plot with no length took 576 MB more than the limit and was fetched
+// twice; a slow one showed the grey glyph and its request stayed open.)
+void TestViewDataStudio::plotThatCannotBeHadSaysWhy_data() {
+  QTest::addColumn<QString>("answer");
+  QTest::addColumn<QString>("words");
+  QTest::addColumn<QString>("figure");  // empty: any number
+  QTest::newRow("length beyond the limit") << "announced" << "answer_too_large" << "600";
+  QTest::newRow("no length, beyond the limit") << "unannounced" << "answer_too_large" << "";
+  QTest::newRow("slower than the deadline") << "slow" << "answer_too_slow" << "2";
+}
+
+void TestViewDataStudio::plotThatCannotBeHadSaysWhy() {
+  QFETCH(QString, answer);
+  QFETCH(QString, words);
+  QFETCH(QString, figure);
   FakeGateway& gateway = m_app->gateway();
   const QString path = QStringLiteral("/media/plots/huge.png");
   gateway.on("POST", "/api/data-studio/plots/",
              FakeResponse::json(200, QJsonObject{{"image_path", gateway.baseUrl() + path}}));
   const auto gate = std::make_shared<FakeGate>();
-  gateway.on("GET", path, FakeResponse::cut(200, QByteArray(4096, 'x'), qint64(600) << 20, "image/png").stalledBy(gate));
+  constexpr qint64 kLimit = qint64(16) << 20;
+  if (answer == QLatin1String("announced")) {
+    gateway.on("GET", path, FakeResponse::cut(200, QByteArray(4096, 'x'), qint64(600) << 20, "image/png").stalledBy(gate));
+  } else if (answer == QLatin1String("unannounced")) {
+    // (A lower limit, as the real one would take 512 MiB of the test.)
+    HttpClient::setAnswerLimit(AnswerKind::File, kLimit);
+    gateway.on("GET", path, FakeResponse::streamed(200, qint64(256) << 20, "image/png"));
+  } else {
+    GatewayImages::setDeadline(std::chrono::seconds(2));
+    gateway.on("GET", path, FakeResponse::streamed(200, qint64(1) << 20, "image/png").paced(2048));
+  }
   openVersionPage();
-  const qint64 before = studioResidentMemory();
+  const qint64 before = studioMemory();
+  const bool peakCounted = studioResetPeakMemory();
   makePlot();
   QQuickItem* plot = m_view->findInPage("versionPlot");
   QTRY_VERIFY(shown(plot));
-  QTRY_COMPARE(plot->property("status").toInt(), 3);  // Image.Error
-  const QString why = Translator::translate("answer_too_large").arg(QStringLiteral("600"));
-  QCOMPARE(plot->property("failureText").toString(), why);
+  QTRY_COMPARE_WITH_TIMEOUT(plot->property("status").toInt(), 3, 15000);  // Image.Error
+  const QString why = plot->property("failureText").toString();
+  const QString told = Translator::translate(words);
+  if (!figure.isEmpty()) {
+    QCOMPARE(why, told.arg(figure));
+  } else {
+    const QStringList around = told.split(QStringLiteral("%1"));
+    QVERIFY2(why.startsWith(around.first()) && why.endsWith(around.last()) && why != told, qPrintable(why));
+  }
   QQuickItem* said = ViewHarness::firstItem(plot, [](QQuickItem* item) { return item->objectName() == "pictureFailureText"; });
   QVERIFY(shown(said));
   QCOMPARE(textOf(said), why);
-  // Asked with the session's token: through the client (the toolkit's own
-  // loader sends none). Once the page has settled, once more for each width
-  // the page took on its way.
-  QVERIFY(gateway.count("GET", path) >= 1);
-  for (const RecordedRequest& asked : gateway.requestsTo("GET", path))
-    QVERIFY(asked.header("Authorization").startsWith("Bearer "));
-  QVERIFY2(studioResidentMemory() - before < (qint64(100) << 20), "the window took the answer in");
+  // Another width asks the picture again: the failure kept is told again.
+  m_view->resize(900, 1400);
+  QVERIFY(m_view->waitForFrame());
+  QCOMPARE(pictureAtItsWidth(plot), 3);  // Image.Error
+  QCOMPARE(plot->property("failureText").toString(), why);
+  // Asked once, with the session's token: through the client (the toolkit's
+  // own loader sends none).
+  QCOMPARE(gateway.count("GET", path), 1);
+  QVERIFY(gateway.requestsTo("GET", path).value(0).header("Authorization").startsWith("Bearer "));
+  // Nothing of it is still being sent, and the window kept nothing of it.
+  QTRY_COMPARE(gateway.answering(), 0);
+  QVERIFY2(studioMemory() - before < (qint64(100) << 20), "the window took the answer in");
+  if (answer == QLatin1String("unannounced") && peakCounted) {
+    const qint64 peak = studioMemory("VmHWM:") - before;
+    QVERIFY2(peak < kLimit + (qint64(24) << 20), qPrintable(QStringLiteral("peak %1 MiB above the start").arg(peak >> 20)));
+  }
   // The toolkit says a picture failed as a warning of its own, with the words.
   for (const QString& message : ViewHarness::messages()) QVERIFY2(message.endsWith(why), qPrintable(message));
   ViewHarness::clearMessages();

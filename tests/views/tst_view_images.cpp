@@ -1,7 +1,9 @@
 // The image pages in the real root view, against the fake gateway: a category
 // created through its dialog, the zip upload standing alone on its route and
 // closing itself after a success, and the zip dialog over the gallery, whose
-// every successful upload reloads the gallery.
+// every successful upload reloads the gallery; a gallery whose pictures come
+// slowly holds no request of the pages back, and leaving it ends theirs.
+#include "helpers/services/auth_service.h"
 #include "helpers/services/localizations/translator.h"
 #include "helpers/utils/message_hub.h"
 #include "route/navigation_service.h"
@@ -56,10 +58,15 @@ class TestViewImages : public QObject {
   void zipPageStandsAloneAndClosesAfterAnUpload();
   void everyZipUploadFromTheGalleryReloadsIt();
   void pickedFileThatIsNoPictureShowsItsName();
+  void slowPicturesHoldNoRequestBack();
+  void leavingEndsItsPictures_data();
+  void leavingEndsItsPictures();
 
  private:
   QQuickItem* anywhere(const QString& name) const { return m_view->find(name); }
   void chooseProject(const QString& dropDown);
+  /// The gallery of twenty pictures that come at 2 KB/s, opened by the menu.
+  void openSlowGallery();
   /// The texts fit (and read, with `contrast`).
   void expectFitAndContrast(bool contrast = true);
 
@@ -213,6 +220,65 @@ void TestViewImages::everyZipUploadFromTheGalleryReloadsIt() {
   QVERIFY(m_view->waitForPopupGone("zipDialog"));
   QTRY_COMPARE(m_gateway->count("GET", kImages), before + 2);
   QCOMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/images"));
+}
+
+void TestViewImages::openSlowGallery() {
+  QJsonArray results;
+  for (int i = 1; i <= 20; ++i) {
+    results.append(QJsonObject{{"id", QStringLiteral("i%1").arg(i)},
+                               {"thumbnail", QStringLiteral("%1/media/images/i%2.png").arg(m_gateway->baseUrl()).arg(i)},
+                               {"category", "c1"},
+                               {"category_name", "Leaf rust"},
+                               {"uploaded_at", "2024-03-05T14:07:00Z"}});
+  }
+  m_gateway->on("GET", kImages, FakeResponse::json(200, QJsonObject{{"count", 20}, {"next", QJsonValue::Null}, {"results", results}}));
+  m_gateway->on("GET", "/media/images/:file", FakeResponse::streamed(200, qint64(1) << 20, "image/png").paced(2048));
+  QVERIFY(m_app->openByMenu("/images"));
+  // As many as a host is given connections at once.
+  QTRY_COMPARE(m_gateway->answering(), 6);
+}
+
+// Twenty pictures that come at 2 KB/s each take the connections of the
+// pictures, none of the pages': the zip upload sent from the gallery meanwhile
+// is answered at once. (They held the six connections to the gateway; the
+// next request waited 30 s for one and failed, "Connection timed out".)
+void TestViewImages::slowPicturesHoldNoRequestBack() {
+  openSlowGallery();
+  QVERIFY(m_view->click("uploadZipButton"));
+  QVERIFY(m_view->waitForPopup("zipDialog"));
+  chooseProject("zipProject");
+  QVERIFY(m_view->typeInto("zipUrlField", "https://files.example/a.zip"));
+  QVERIFY(m_view->click("zipUpload"));
+  QVERIFY(m_view->waitForPopupGone("zipDialog"));
+  QCOMPARE(m_gateway->count("POST", "/api/images/upload-zip/"), 1);
+}
+
+// Leaving the gallery, by any road, ends its pictures' requests; the next
+// page's list comes at once. (They went on at 2 KB/s for as long as they took.)
+void TestViewImages::leavingEndsItsPictures_data() {
+  QTest::addColumn<QString>("road");
+  QTest::newRow("menu") << "menu";
+  QTest::newRow("go to") << "go to";
+  QTest::newRow("back") << "back";
+  QTest::newRow("sign-out") << "sign-out";
+}
+
+void TestViewImages::leavingEndsItsPictures() {
+  QFETCH(QString, road);
+  openSlowGallery();
+  if (road == QLatin1String("menu")) {
+    QVERIFY(m_app->openByMenu("/projects"));
+  } else if (road == QLatin1String("go to")) {
+    QVERIFY(m_app->goTo("/projects"));
+  } else if (road == QLatin1String("back")) {
+    m_view->pressKey(Qt::Key_Left, Qt::AltModifier);
+    QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/dashboard"));
+  } else {
+    AuthService::signOut();
+    QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/auth/login"));
+  }
+  if (road == QLatin1String("menu") || road == QLatin1String("go to")) QTRY_VERIFY(shown(anywhere("editProject:p1")));
+  QTRY_COMPARE(m_gateway->answering(), 0);
 }
 
 QTEST_MAIN(TestViewImages)

@@ -5,7 +5,7 @@
 //   page_shots [--out DIR] [--routes /dashboard,/projects] [--widths 1280,390]
 //              [--langs en,fr] [--themes light,dark] [--height 800]
 //              [--account demo|owner] [--wait MS] [--click name,name] [--tiles]
-//              [--texts] [--down] [--requests]
+//              [--texts] [--down] [--requests] [--slow-pictures BYTES_PER_S]
 //
 // --click clicks the items of these objectNames in order once the page is up
 // (scrolled into view first; pop-ups too), to shoot an open dialog, say.
@@ -18,6 +18,10 @@
 // --requests prints each request the window sends while a page opens and its
 // clicks are made (method, path, query, status, and the body's first 300
 // bytes), indented under the picture's name: what a page asks the gateway for.
+// --slow-pictures sends the sample pictures (galleries, plots, snapshots,
+// notifications' and predictions' pictures) at that many bytes a second, and
+// says under each picture's name how many were still being sent when it was
+// taken and once the page was left.
 // A route "login" (or any sign-in page) is shot signed out. Pictures are named
 // <route>-<width>-<lang>-<theme>.png with the route's slashes as "_" (and
 // "+<last click>" after the route).
@@ -43,6 +47,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
 #include <cstdio>
 
 namespace {
@@ -67,6 +72,7 @@ int main(int argc, char** argv) {
   const int wait = option(args, "--wait", "600").value(0).toInt();
   const bool owner = option(args, "--account", "demo").value(0) == QStringLiteral("owner");
   const QStringList clicks = option(args, "--click", "");
+  const int slowPictures = option(args, "--slow-pictures", "0").value(0).toInt();
   QDir().mkpath(out);
 
   // The requests seen (--requests), kept by the server's threads: they outlive the server.
@@ -77,6 +83,12 @@ int main(int argc, char** argv) {
   FakeGateway server;
   DevGateway gateway(server, 3600);
   startDevGateway(gateway);
+  if (slowPictures > 0) {
+    for (const char* pattern : {"/media/images/:file", "/media/generated/:file", "/media/plots/:file", "/media/cameras/:name",
+                                "/media/predictions/:name", "/media/notifications/:name"}) {
+      server.pace(QStringLiteral("GET"), QString::fromLatin1(pattern), slowPictures);
+    }
+  }
   AppConstant::setApiBaseUrl(server.apiBaseUrl());
   NetworkTileSource devTiles(server.baseUrl() + QStringLiteral("/tiles/{z}/{x}/{y}.png"), QStringLiteral("development tiles"));
   if (args.contains(QStringLiteral("--tiles"))) TileSource::install(&devTiles);
@@ -121,8 +133,8 @@ int main(int argc, char** argv) {
             const QMutexLocker locker(&sentLock);
             sent.clear();
           }
-          ViewHarness view;
-          if (!view.start(width, height)) return 1;
+          auto view = std::make_unique<ViewHarness>();
+          if (!view->start(width, height)) return 1;
           awaitTask(AppNotifier::switchLanguage(lang));
           if (args.contains(QStringLiteral("--down"))) server.stop();
           ThemeCustomizer::setTheme(theme == QStringLiteral("dark") ? ThemeMode::dark : ThemeMode::light);
@@ -131,18 +143,18 @@ int main(int argc, char** argv) {
           if (target != QStringLiteral("/auth/login")) NavigationService::instance()->offAllNamed(target);
           ViewHarness::settle(wait);
           for (const QString& name : clicks) {
-            QQuickItem* item = view.find(name);
-            QQuickItem* page = view.currentPage();
+            QQuickItem* item = view->find(name);
+            QQuickItem* page = view->currentPage();
             if (item != nullptr && page != nullptr && page->isAncestorOf(item)) {
               const qreal y = item->mapToItem(page->property("contentItem").value<QQuickItem*>(), QPointF()).y();
               const qreal maxY = std::max(0.0, page->property("contentHeight").toReal() - page->height());
               page->setProperty("contentY", std::clamp(y - 80, 0.0, maxY));
               ViewHarness::settle(50);
             }
-            if (!view.click(item)) std::fprintf(stderr, "  no %s to click\n", qPrintable(name));
+            if (!view->click(item)) std::fprintf(stderr, "  no %s to click\n", qPrintable(name));
             ViewHarness::settle(300);
           }
-          const QImage image = view.window()->grabWindow();
+          const QImage image = view->window()->grabWindow();
           QString name = target;
           if (!clicks.isEmpty()) name += QLatin1Char('+') + clicks.last();
           name.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char('?'), QLatin1Char('-'))
@@ -151,7 +163,7 @@ int main(int argc, char** argv) {
           image.save(file);
           std::printf("%s\n", qPrintable(file));
           if (args.contains(QStringLiteral("--texts"))) {
-            for (const QString& text : view.shownTexts()) {
+            for (const QString& text : view->shownTexts()) {
               std::printf("    %s\n", qPrintable(QString(text).replace(QLatin1Char('\n'), QStringLiteral(" / "))));
             }
           }
@@ -162,6 +174,14 @@ int main(int argc, char** argv) {
           }
           for (const QString& message : ViewHarness::messages()) std::fprintf(stderr, "  %s\n", qPrintable(message));
           ViewHarness::clearMessages();
+          if (slowPictures > 0) {
+            std::printf("    pictures being sent: %d shown", server.answering());
+            // Left for the dashboard: its requests end at once; the gateway
+            // hears of it at its next write (a tenth of a second).
+            NavigationService::instance()->offAllNamed(QStringLiteral("/dashboard"));
+            (void)QTest::qWaitFor([&server] { return server.answering() == 0; }, 3000);
+            std::printf(", %d once it was left\n", server.answering());
+          }
         }
       }
     }

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QCoroNetworkReply>
 #include <QCoroTimer>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -41,6 +42,15 @@ constexpr int kMaxRedirects = 10;
 /// most room taken at a time for it.
 constexpr qint64 kReadSlice = 1024 * 1024;
 constexpr qint64 kMiB = 1024 * 1024;
+/// The most of an answer that waits unread in the network layer: beyond it
+/// the connection is not read until the client has taken some.
+constexpr qint64 kUnreadMost = 4 * kReadSlice;
+
+/// Limits tests set in place of a kind's own (zero: none set).
+qint64& limitSetting(AnswerKind kind) {
+  static qint64 settings[4] = {0, 0, 0, 0};
+  return settings[static_cast<int>(kind)];
+}
 
 /// The limit of an answer of this kind with this status: a status outside
 /// 2xx is a message, whatever the request asked for.
@@ -63,6 +73,17 @@ AnswerTooLarge tooLarge(qint64 size) {
   return AnswerTooLarge(size, Translator::translateOr(QStringLiteral("answer_too_large"),
                                                       QStringLiteral("The answer is too large (%1 MB)"))
                                   .arg(number));
+}
+
+/// "The answer took longer than 60 seconds", in the current language: a
+/// request whose whole answer did not come within its deadline.
+NetworkException tooSlow(std::chrono::milliseconds deadline) {
+  const qint64 seconds = (deadline.count() + 999) / 1000;
+  const QString number = QLocale(Language::getLanguage().code()).toString(seconds);
+  return NetworkException(QNetworkReply::TimeoutError,
+                          Translator::translateOr(QStringLiteral("answer_too_slow"),
+                                                  QStringLiteral("The answer took longer than %1 seconds"))
+                              .arg(number));
 }
 
 bool isMultipart(const HttpRequest& request) { return !request.formFields.isEmpty() || !request.files.isEmpty(); }
@@ -287,7 +308,21 @@ void tellSent() {
   }
 }
 
-QCoro::Task<Answer> sendOnce(const HttpRequest& request) {
+/// Why a request ended before its answer was read, other than the network's
+/// own failures.
+enum class Ended {
+  No,
+  TooLarge,   ///< its answer passed its kind's limit
+  TooSlow,    ///< its deadline passed
+  Abandoned,  ///< its owner went
+};
+
+/// Sends the request once and reads its answer. `deadline` is when the whole
+/// answer must have come (never, for a request without one); `owned` says the
+/// request had an owner when it was made (it is abandoned once that is gone).
+QCoro::Task<Answer> sendOnce(const HttpRequest& request, QDeadlineTimer deadline, bool owned) {
+  if (owned && request.owner.isNull()) throw NetworkException(QNetworkReply::OperationCanceledError);
+  if (deadline.hasExpired()) throw tooSlow(request.deadline);
   QNetworkRequest networkRequest(request.url);
   networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
   networkRequest.setTransferTimeout(static_cast<int>(timeoutSetting().count()));
@@ -306,11 +341,15 @@ QCoro::Task<Answer> sendOnce(const HttpRequest& request) {
     // Read from the body as it goes out rather than from a copy Qt keeps, so
     // a body that may not go twice cannot be sent again behind our back.
     networkRequest.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
-    reply = HttpClient::manager()->sendCustomRequest(networkRequest, request.method, body.device.get());
+    reply = HttpClient::manager(request.connections)->sendCustomRequest(networkRequest, request.method, body.device.get());
     body.device.release()->setParent(reply);
   } else {
-    reply = HttpClient::manager()->sendCustomRequest(networkRequest, request.method);
+    reply = HttpClient::manager(request.connections)->sendCustomRequest(networkRequest, request.method);
   }
+  // What comes is read as the client takes it: the network layer holds no
+  // more than this unread (a fast answer would otherwise pile up in it, beyond
+  // the limit, while the window is busy).
+  reply->setReadBufferSize(kUnreadMost);
   // The reply is ours: it goes once its answer has been read, on every path.
   std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> owner(reply, [](QNetworkReply* r) { r->deleteLater(); });
   // The body is taken as it arrives, a MiB at a time, then the event loop
@@ -323,24 +362,39 @@ QCoro::Task<Answer> sendOnce(const HttpRequest& request) {
   auto received = std::make_shared<QByteArray>();
   // The size of an answer refused for its size, once it is.
   auto refused = std::make_shared<qint64>(-1);
+  // Why it ended, when it was ended here.
+  auto ended = std::make_shared<Ended>(Ended::No);
   const AnswerKind kind = request.answer;
-  // The reply ends on the next turn of the event loop, not inside its own
-  // signal: the request then fails with the refusal.
-  const auto refuse = [reply, received, refused](qint64 size) {
-    *refused = size;
+  // The reply ends on the next turn of the event loop, not inside a signal
+  // (its own, or an owner's destruction): the request then fails with the cause.
+  const auto end = [reply, received, ended](Ended why) {
+    if (*ended != Ended::No) return;
+    *ended = why;
     *received = QByteArray();
     QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
   };
+  const auto refuse = [refused, end](qint64 size) {
+    if (*refused < 0) *refused = size;
+    end(Ended::TooLarge);
+  };
+  if (!deadline.isForever()) {
+    auto* late = new QTimer(reply);
+    late->setSingleShot(true);
+    late->setTimerType(Qt::CoarseTimer);
+    QObject::connect(late, &QTimer::timeout, reply, [end] { end(Ended::TooSlow); });
+    late->start(std::chrono::milliseconds(std::max<qint64>(deadline.remainingTime(), 0)));
+  }
+  if (owned) QObject::connect(request.owner.data(), &QObject::destroyed, reply, [end] { end(Ended::Abandoned); });
   // Its head: an announced length beyond the limit ends it at once.
-  QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, method = request.method, kind, refuse, refused] {
+  QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, method = request.method, kind, refuse, ended] {
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (*refused >= 0 || !status.isValid() || !carriesAnswer(method, status.toInt())) return;
+    if (*ended != Ended::No || !status.isValid() || !carriesAnswer(method, status.toInt())) return;
     bool known = false;
     const qint64 announced = reply->rawHeader("Content-Length").trimmed().toLongLong(&known);
     if (known && announced > limitOf(kind, status.toInt())) refuse(announced);
   });
-  auto takeSome = [reply, received, refused, refuse, kind] {
-    if (*refused >= 0) return false;
+  auto takeSome = [reply, received, ended, refuse, kind] {
+    if (*ended != Ended::No) return false;
     const qint64 waiting = reply->bytesAvailable();
     if (waiting <= 0) return false;
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -377,14 +431,26 @@ QCoro::Task<Answer> sendOnce(const HttpRequest& request) {
 
   co_await reply;
 
+  // Said once the request has ended here, for whatever cause.
+  const auto throwWhyEnded = [&] {
+    switch (*ended) {
+      case Ended::TooLarge:
+        qCInfo(lcHttp).noquote() << request.method << request.url.path() << "answer too large:" << *refused << "bytes";
+        throw tooLarge(*refused);
+      case Ended::TooSlow:
+        qCInfo(lcHttp).noquote() << request.method << request.url.path() << "past its deadline";
+        throw tooSlow(request.deadline);
+      case Ended::Abandoned:
+        qCDebug(lcHttp).noquote() << request.method << request.url.path() << "abandoned";
+        throw NetworkException(QNetworkReply::OperationCanceledError);
+      case Ended::No: break;
+    }
+  };
+  throwWhyEnded();
   const QNetworkReply::NetworkError error = reply->error();
   const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-  if (*refused >= 0) {
-    qCInfo(lcHttp).noquote() << request.method << request.url.path() << "answer too large:" << *refused << "bytes";
-    throw tooLarge(*refused);
-  }
   if (error == QNetworkReply::OperationCanceledError) {
-    // Nothing here aborts a request: it ran past the transfer timeout.
+    // Not ended here (that is told above): it ran past the transfer timeout.
     qCInfo(lcHttp).noquote() << request.method << request.url.path() << "timed out";
     throw NetworkException(QNetworkReply::TimeoutError);
   }
@@ -401,10 +467,7 @@ QCoro::Task<Answer> sendOnce(const HttpRequest& request) {
   answer.response.reasonPhrase = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
   answer.response.networkError = error;
   while (takeSome()) co_await QCoro::sleepFor(std::chrono::milliseconds(0));
-  if (*refused >= 0) {
-    qCInfo(lcHttp).noquote() << request.method << request.url.path() << "answer too large:" << *refused << "bytes";
-    throw tooLarge(*refused);
-  }
+  throwWhyEnded();
   answer.response.body = std::move(*received);
   // Qt may take a connection that closed mid-body for the end of an answer
   // without a length; the announced length tells. (Qt drops the header of an
@@ -487,8 +550,10 @@ QJsonObject HttpResponse::jsonObject() const {
 
 namespace HttpClient {
 
-QNetworkAccessManager* manager() {
-  static QPointer<QNetworkAccessManager> instance;
+QNetworkAccessManager* manager(Connections connections) {
+  static QPointer<QNetworkAccessManager> pages;
+  static QPointer<QNetworkAccessManager> pictures;
+  QPointer<QNetworkAccessManager>& instance = connections == Connections::Pictures ? pictures : pages;
   if (!instance) {
     instance = new QNetworkAccessManager(QCoreApplication::instance());
   }
@@ -504,6 +569,7 @@ BackgroundSends::~BackgroundSends() { --backgroundSends; }
 std::chrono::milliseconds transferTimeout() { return timeoutSetting(); }
 
 qint64 answerLimit(AnswerKind kind) {
+  if (limitSetting(kind) > 0) return limitSetting(kind);
   switch (kind) {
     case AnswerKind::List: return 256 * kMiB;
     case AnswerKind::File: return 512 * kMiB;
@@ -514,6 +580,8 @@ qint64 answerLimit(AnswerKind kind) {
 }
 
 void setTransferTimeout(std::chrono::milliseconds timeout) { timeoutSetting() = timeout; }
+
+void setAnswerLimit(AnswerKind kind, qint64 bytes) { limitSetting(kind) = std::max<qint64>(bytes, 0); }
 
 QByteArray encodeJson(const QJsonValue& json) {
   if (json.isObject()) return QJsonDocument(json.toObject()).toJson(QJsonDocument::Compact);
@@ -526,10 +594,14 @@ QCoro::Task<HttpResponse> send(HttpRequest request) {
   // The session the request was made in: its late 401 renews nothing once
   // that session has ended.
   const quint64 session = AuthService::sessionGeneration();
+  // The whole answer's deadline runs from here, across redirects and a renewal.
+  const QDeadlineTimer deadline = request.deadline.count() > 0 ? QDeadlineTimer(request.deadline, Qt::CoarseTimer)
+                                                                : QDeadlineTimer(QDeadlineTimer::Forever);
+  const bool owned = !request.owner.isNull();
   bool renewed = false;
   int redirects = 0;
   while (true) {
-    Answer answer = co_await sendOnce(request);
+    Answer answer = co_await sendOnce(request, deadline, owned);
     const int status = answer.response.status;
     if (isRedirect(status)) {
       std::optional<HttpRequest> next = redirected(request, status, answer.location);

@@ -25,6 +25,11 @@
 //   success);
 // - no progress for transferTimeout() (30 s unless set): the same failure as a
 //   lost connection, with QNetworkReply::TimeoutError;
+// - a request with a deadline whose whole answer has not come within it
+//   (redirects included), however steadily it comes: TimeoutError, "The
+//   answer took longer than 60 seconds" in the current language;
+// - a request whose owner has gone (HttpRequest::owner): its connection is
+//   closed at once and the call fails with OperationCanceledError;
 // - an answer larger than its kind's limit (AnswerTooLarge, "The answer is
 //   too large (2,048 MB)" in the current language): a list 256 MiB, one
 //   record (or a write's answer) 16 MiB, a file (a download, a picture)
@@ -35,7 +40,15 @@
 // A file part that cannot be read raises AppException before anything is sent.
 //
 // The body is taken as it arrives: room is taken for the bytes that have
-// come, a MiB at most at a time, never for a length the answer announces.
+// come, a MiB at most at a time, never for a length the answer announces;
+// no more than a few MiB wait unread, so an answer refused for its size has
+// held at most its limit and those few MiB.
+//
+// The pages' requests and the pictures (HttpRequest::connections) go out on
+// two network access managers, each with its own connections (six to a host):
+// pictures that come slowly never make a page's request wait for a
+// connection. Both go through this code, with the same limits, headers and
+// TLS rules.
 //
 // What the client does on its own:
 // - Redirects are followed within the same origin (scheme, host and port),
@@ -79,6 +92,8 @@
 #include <QList>
 #include <QMap>
 #include <QNetworkReply>
+#include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 
@@ -112,6 +127,12 @@ enum class AnswerKind {
   Message,  ///< a refusal, an error page, a redirect: any status outside 2xx
 };
 
+/// Whose connections carry a request (see HttpClient::manager).
+enum class Connections {
+  Pages,     ///< the pages' records, writes, files
+  Pictures,  ///< the pictures the window shows (GatewayImages)
+};
+
 struct HttpRequest {
   QByteArray method = "GET";
   QUrl url;
@@ -127,6 +148,14 @@ struct HttpRequest {
   bool filesFirst = false;
   /// What a 2xx answer holds (its size limit); any other status is a Message.
   AnswerKind answer = AnswerKind::Record;
+  /// The connections it goes out on.
+  Connections connections = Connections::Pages;
+  /// The most its whole answer may take, from the call to the last byte,
+  /// redirects included; zero for none (it then waits as long as data moves).
+  std::chrono::milliseconds deadline{0};
+  /// When set, the request ends when this object is destroyed: its
+  /// connection is closed and the call fails (OperationCanceledError).
+  QPointer<QObject> owner;
 };
 
 struct HttpResponse {
@@ -175,9 +204,10 @@ class AnswerTooLarge : public NetworkException {
 };
 
 namespace HttpClient {
-/// The one network access manager of the application (created on first use,
-/// owned by the application object).
-[[nodiscard]] QNetworkAccessManager* manager();
+/// The network access manager of the pages' requests, or of the pictures
+/// (created on first use, owned by the application object). Each has its own
+/// connections.
+[[nodiscard]] QNetworkAccessManager* manager(Connections connections = Connections::Pages);
 
 /// Calls `sent` each time a request goes out, while `owner` lives (the press
 /// guard: a press that set its request going is not repeated by the second
@@ -204,6 +234,9 @@ void setTransferTimeout(std::chrono::milliseconds timeout);
 
 /// The most bytes an answer of a kind may hold.
 [[nodiscard]] qint64 answerLimit(AnswerKind kind);
+/// Tests lower a kind's limit (to have one passed without sending hundreds
+/// of MiB); zero puts the kind's own back.
+void setAnswerLimit(AnswerKind kind, qint64 bytes);
 
 [[nodiscard]] QCoro::Task<HttpResponse> send(HttpRequest request);
 

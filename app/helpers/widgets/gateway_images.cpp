@@ -37,24 +37,52 @@ Failures& failures() {
 
 QString addressKey(const QUrl& url) { return url.toString(QUrl::FullyEncoded); }
 
-/// One fetch, run on the main thread (where the HTTP client lives); it says
-/// what came back and goes.
-class GatewayImageFetch : public QObject {
+bool isWebAddress(const QUrl& url) {
+  return url.isValid() && !url.host().isEmpty() &&
+         (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
+}
+
+std::chrono::milliseconds& deadlineSetting() {
+  static std::chrono::milliseconds deadline{60000};
+  return deadline;
+}
+
+/// The picture at one address while something holds it, on the main thread
+/// (where the HTTP client lives): fetched the first time it is wanted, its
+/// bytes (or why it could not be had) kept for every size asked of it. The
+/// fetch is its own: it ends when the picture goes.
+class HeldPicture : public QObject {
   Q_OBJECT
 
  public:
-  void start(const QUrl& url) { fireAndForget(run(url)); }
+  explicit HeldPicture(QUrl url) : m_url(std::move(url)) {}
+
+  /// Holders: GatewayPictures and the provider's requests waiting for it.
+  int holds = 0;
+
+  [[nodiscard]] bool settled() const { return m_settled; }
+  [[nodiscard]] QByteArray bytes() const { return m_bytes; }
+  [[nodiscard]] QString failure() const { return m_failure; }
+
+  /// Starts the fetch, the first time only.
+  void want() {
+    if (m_started) return;
+    m_started = true;
+    fireAndForget(run());
+  }
 
  signals:
-  void done(const QByteArray& body, const QString& error);
+  /// It came, or could not be had.
+  void settledNow();
 
  private:
-  QCoro::Task<> run(QUrl url) {
-    QPointer<GatewayImageFetch> guard(this);
+  QCoro::Task<> run() {
+    QPointer<HeldPicture> guard(this);
+    const QUrl url = m_url;
     QByteArray body;
     QString error;
     try {
-      const HttpResponse response = co_await GatewayImages::fetch(url);
+      const HttpResponse response = co_await GatewayImages::fetch(url, this);
       if (response.status == 200) {
         body = response.body;
       } else {
@@ -65,15 +93,92 @@ class GatewayImageFetch : public QObject {
     } catch (const std::exception& failure) {
       error = exceptionText(failure);
     }
+    // Let go meanwhile: its fetch was abandoned, and nobody waits for it.
+    if (!guard) co_return;
     // Said before the view hears of it (the response is told after this).
     GatewayImages::setFailure(url, error);
-    if (!guard) co_return;
-    emit done(body, error);
-    deleteLater();
+    m_bytes = body;
+    m_failure = error;
+    m_settled = true;
+    emit settledNow();
   }
+
+  QUrl m_url;
+  bool m_started = false;
+  bool m_settled = false;
+  QByteArray m_bytes;
+  QString m_failure;
 };
 
-/// The answer to one image request; it lives on the provider's loading thread.
+/// The pictures held, by address (main thread only).
+QHash<QString, HeldPicture*>& shelf() {
+  static QHash<QString, HeldPicture*> held;
+  return held;
+}
+
+/// Holds the picture at an address (made, not yet fetched, when none held it).
+HeldPicture* holdPicture(const QUrl& url) {
+  HeldPicture*& held = shelf()[addressKey(url)];
+  if (held == nullptr) held = new HeldPicture(url);
+  ++held->holds;
+  return held;
+}
+
+/// Lets go of it; the last holder's going ends its fetch and drops its bytes.
+void releasePicture(const QUrl& url) {
+  const auto found = shelf().find(addressKey(url));
+  if (found == shelf().end() || --found.value()->holds > 0) return;
+  HeldPicture* held = found.value();
+  shelf().erase(found);
+  // Not at once: the last holder may be answering its signal.
+  held->deleteLater();
+}
+
+/// One image request's wait for its picture, on the main thread: it holds the
+/// picture until it has passed on what came, or until the request is dropped.
+class PictureWaiter : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit PictureWaiter(QUrl url) : m_url(std::move(url)) {}
+
+  void start() {
+    if (m_dropped) return;
+    m_held = holdPicture(m_url);
+    m_holding = true;
+    if (m_held->settled()) {
+      finish();
+      return;
+    }
+    connect(m_held, &HeldPicture::settledNow, this, &PictureWaiter::finish);
+    m_held->want();
+  }
+
+  /// The request needs it no more (answered, or cancelled by the view).
+  void drop() {
+    if (m_dropped) return;
+    m_dropped = true;
+    if (m_holding) releasePicture(m_url);
+    deleteLater();
+  }
+
+ signals:
+  void done(const QByteArray& body, const QString& error);
+
+ private:
+  void finish() {
+    emit done(m_held->bytes(), m_held->failure());
+    drop();
+  }
+
+  QUrl m_url;
+  HeldPicture* m_held = nullptr;
+  bool m_holding = false;
+  bool m_dropped = false;
+};
+
+/// The answer to one image request; it lives on the provider's loading thread,
+/// where it is told what came, cancelled, and made from the bytes.
 class GatewayImageResponse : public QQuickImageResponse {
   Q_OBJECT
 
@@ -87,6 +192,7 @@ class GatewayImageResponse : public QQuickImageResponse {
   [[nodiscard]] QString errorString() const override { return m_error; }
 
   void deliver(const QByteArray& body, const QString& error) {
+    if (m_finished) return;
     if (error.isEmpty()) {
       const QImage decoded = QImage::fromData(body);
       if (decoded.isNull()) {
@@ -99,8 +205,21 @@ class GatewayImageResponse : public QQuickImageResponse {
     } else {
       m_error = error;
     }
+    m_finished = true;
     emit finished();
   }
+
+  /// The view wants it no more (its item went, or asked another size): the
+  /// wait ends, which lets go of the picture, and the view is told it is done.
+  void cancel() override {
+    if (m_finished) return;
+    m_finished = true;
+    emit dropped();
+    emit finished();
+  }
+
+ signals:
+  void dropped();
 
  private:
   QUrl m_url;
@@ -109,6 +228,8 @@ class GatewayImageResponse : public QQuickImageResponse {
   bool m_fit;
   QImage m_image;
   QString m_error;
+  /// Told the view it is done (delivered or cancelled); both happen on its thread.
+  bool m_finished = false;
 };
 
 class GatewayImageProvider : public QQuickAsyncImageProvider {
@@ -121,20 +242,19 @@ class GatewayImageProvider : public QQuickAsyncImageProvider {
     const QUrl url(QUrl::fromPercentEncoding(id.mid(slash + 1).toUtf8()), QUrl::StrictMode);
 
     auto* response = new GatewayImageResponse(url, requestedSize, radius, fit);
-    auto* fetch = new GatewayImageFetch;
-    fetch->moveToThread(QCoreApplication::instance()->thread());
-    // The answer is queued to the response's thread; a response dropped
-    // meanwhile takes the connection with it.
-    QObject::connect(fetch, &GatewayImageFetch::done, response, &GatewayImageResponse::deliver);
-    QMetaObject::invokeMethod(fetch, [fetch, url] { fetch->start(url); }, Qt::QueuedConnection);
+    auto* waiter = new PictureWaiter(url);
+    waiter->moveToThread(QCoreApplication::instance()->thread());
+    // What came is queued to the response's thread (a response gone
+    // meanwhile takes the connection with it); a response cancelled, or gone,
+    // ends the wait on the main thread, after its start (both are queued
+    // there from here, in order).
+    QObject::connect(waiter, &PictureWaiter::done, response, &GatewayImageResponse::deliver);
+    QObject::connect(response, &GatewayImageResponse::dropped, waiter, &PictureWaiter::drop);
+    QObject::connect(response, &QObject::destroyed, waiter, &PictureWaiter::drop);
+    QMetaObject::invokeMethod(waiter, &PictureWaiter::start, Qt::QueuedConnection);
     return response;
   }
 };
-
-bool isWebAddress(const QUrl& url) {
-  return url.isValid() && !url.host().isEmpty() &&
-         (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
-}
 
 int portOf(const QUrl& url) { return url.port(url.scheme() == QLatin1String("https") ? 443 : 80); }
 
@@ -185,16 +305,45 @@ bool GatewayImages::isGatewayOrigin(const QUrl& url) {
          url.host().compare(gateway.host(), Qt::CaseInsensitive) == 0 && portOf(url) == portOf(gateway);
 }
 
-QCoro::Task<HttpResponse> GatewayImages::fetch(QUrl url) {
+QCoro::Task<HttpResponse> GatewayImages::fetch(QUrl url, QObject* owner) {
   if (!isWebAddress(url)) throw AppException(translated("not_a_web_address"));
+  const QPointer<QObject> holder(owner);
   HttpHeaders headers;
   if (isGatewayOrigin(url)) headers = co_await Utils::sessionHeaders(false);
+  if (owner != nullptr && holder.isNull()) throw NetworkException(QNetworkReply::OperationCanceledError);
+  HttpRequest request{"GET", std::move(url), std::move(headers), std::nullopt, {}, {}};
+  request.answer = AnswerKind::File;
+  request.connections = Connections::Pictures;
+  request.deadline = deadlineSetting();
+  request.owner = holder;
   // A picture the window shows: no press sent it.
   QCoro::Task<HttpResponse> fetching = [&] {
     const HttpClient::BackgroundSends background;
-    return HttpClient::get(std::move(url), std::move(headers), AnswerKind::File);
+    return HttpClient::send(std::move(request));
   }();
   co_return co_await std::move(fetching);
+}
+
+std::chrono::milliseconds GatewayImages::deadline() { return deadlineSetting(); }
+
+void GatewayImages::setDeadline(std::chrono::milliseconds deadline) { deadlineSetting() = deadline; }
+
+GatewayPicture::~GatewayPicture() {
+  if (!m_held.isEmpty()) releasePicture(m_held);
+}
+
+void GatewayPicture::setUrl(const QString& url) {
+  if (url == m_url) return;
+  m_url = url;
+  if (!m_held.isEmpty()) releasePicture(m_held);
+  m_held.clear();
+  const QUrl address(url, QUrl::StrictMode);
+  if (isWebAddress(address)) {
+    // The same address the provider is asked for (GatewayImages::source).
+    m_held = QUrl(address.toString(QUrl::FullyEncoded), QUrl::StrictMode);
+    holdPicture(m_held);
+  }
+  emit urlChanged();
 }
 
 QImage GatewayImages::fitted(const QImage& image, const QSize& size) {
