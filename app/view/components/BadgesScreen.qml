@@ -97,22 +97,27 @@ GalleryPage {
                     ["h2.Example heading", "titleMedium", "Info Link", "#33B2DF", 8, "#33B2DF", "tint"],
                     ["h5.Example heading", "bodyMedium", "New", "#FEC20D", 8, "#FEC20D", "outline"],
                     ["h6.Example heading", "bodySmall", "New", "white", 4, "#D4526E", "fill"]]
-            delegate: RowLayout {
+            // The heading as wide as its words, or wrapped where the card is
+            // narrower; the badge 4 after its widest line. (Placed by hand: a
+            // row layout gives a wrapped text the whole width it may take.)
+            delegate: Item {
                 id: heading
                 required property var modelData
                 Layout.fillWidth: true
-                spacing: 4
+                implicitHeight: Math.max(headingText.implicitHeight, badgeBox.implicitHeight)
                 MyText {
                     id: headingText
-                    Layout.fillWidth: true
-                    // As wide as its words, or wrapped where the card is narrower.
-                    Layout.maximumWidth: Math.ceil(headingWidth.advanceWidth) + 2
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.max(0, Math.min(Math.ceil(headingWidth.advanceWidth) + 2,
+                                                heading.width - badgeBox.width - 4))
                     text: heading.modelData[0]
                     type: heading.modelData[1]
                     fontWeight: 600
                 }
                 Badge {
                     id: badgeBox
+                    anchors.verticalCenter: parent.verticalCenter
+                    x: Math.min(Math.ceil(headingText.label.contentWidth), headingText.width) + 4
                     padding: MySpacing.xy(heading.modelData[4], 2)
                     label: heading.modelData[2]
                     labelType: heading.modelData[1]
@@ -124,7 +129,6 @@ GalleryPage {
                     borderColor: heading.modelData[5]
                     labelColor: heading.modelData[3]
                 }
-                Item { Layout.fillWidth: true; Layout.preferredWidth: 0 }
                 TextMetrics {
                     id: headingWidth
                     font: headingText.label.font

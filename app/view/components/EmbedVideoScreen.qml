@@ -31,11 +31,11 @@ GalleryPage {
                 width: parent.width
                 height: parent.width * 9 / 16
 
+                // In the card's colour, as the area is: only the glyph shows.
                 MyContainer {
                     anchors.centerIn: parent
                     shape: "circle"
                     clipBehavior: "antiAlias"
-                    color: Theme.theme.colorScheme.surfaceVariant
                     ToolButton {
                         id: control
                         function accessiblePressAction(): void { MyKit.click(control) }
