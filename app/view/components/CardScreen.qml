@@ -455,7 +455,8 @@ GalleryPage {
                         spacing: 20
                         layoutDirection: horizontal.index === 0 ? Qt.LeftToRight : Qt.RightToLeft
                         Image {
-                            Layout.preferredWidth: Math.min(250, horizontalCard.width / 2)
+                            // 250 wide, narrower only where less than 200 would be left beside it.
+                            Layout.preferredWidth: Math.max(0, Math.min(250, horizontalCard.width - 200))
                             Layout.preferredHeight: 200
                             fillMode: Image.PreserveAspectCrop
                             clip: true
