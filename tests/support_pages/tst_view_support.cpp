@@ -14,6 +14,7 @@
 #include <QSettings>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -80,30 +81,50 @@ void TestViewSupport::open(const QString& route, const QString& ready) {
 
 void TestViewSupport::faqAnswersOpenByPointerAndKeys() {
   m_gateway->on("GET", kSupportFaq, FakeResponse::json(200, QJsonArray{QJsonObject{{"question", "Q one"}, {"answer", "A one"}},
-                                                                QJsonObject{{"question", "Q two"}, {"answer", "A two"}}}));
-  open("/pages/faqs", "faqHeader:1");
+                                                                QJsonObject{{"question", "Q two"}, {"answer", "A two"}},
+                                                                QJsonObject{{"question", "Q three"}, {"answer", "A three"}}}));
+  open("/pages/faqs", "faqHeader:2");
   QCOMPARE(textOf(m_view->findInPage("pageTitle")), Translator::translate("faqs"));
   QCOMPARE(textOf(anywhere("faqsHeading")), Translator::translate("frequently_asked_questions"));
   QCOMPARE(textOf(anywhere("faqQuestion:0")), QStringLiteral("Q one"));
   QVERIFY(!shown(anywhere("faqAnswer:0")));
 
+  // At 1280 (lg) each question takes five columns of twelve, two to a line.
+  const auto place = [this](int row) {
+    QQuickItem* panel = anywhere(QStringLiteral("faq:%1").arg(row));
+    return panel != nullptr ? panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height())) : QRectF();
+  };
+  QQuickItem* list = anywhere("faqList");
+  const qreal fiveColumns = std::floor(list->width() * 5 / 12);
+  QCOMPARE(place(0).width(), fiveColumns - 24);
+  QCOMPARE(place(1).top(), place(0).top());
+  QCOMPARE(place(1).left(), place(0).left() + fiveColumns);
+  QCOMPARE(place(2).left(), place(0).left());
+  QCOMPARE(place(2).top(), place(0).bottom() + 24);
+
   QVERIFY(m_view->click("faqHeader:0"));
   QTRY_VERIFY(shown(anywhere("faqAnswer:0")));
   QCOMPARE(textOf(anywhere("faqAnswer:0")), QStringLiteral("A one"));
+  // The next line stands under the taller question of the line.
+  QTRY_COMPARE(place(2).top(), place(0).bottom() + 24);
   QVERIFY(m_view->click("faqHeader:1"));
   QTRY_VERIFY(shown(anywhere("faqAnswer:1")));
   QVERIFY(shown(anywhere("faqAnswer:0")));  // the first stays open
   QVERIFY(m_view->click("faqHeader:0"));
   QTRY_VERIFY(!shown(anywhere("faqAnswer:0")));
 
-  // From the keyboard: the list takes the focus, arrows move, Enter and Space toggle.
-  anywhere("faqList")->forceActiveFocus(Qt::TabFocusReason);
+  // From the keyboard: the list takes the focus, Left and Right move within
+  // a line, Up and Down from line to line, Enter and Space toggle.
+  list->forceActiveFocus(Qt::TabFocusReason);
   m_view->pressKey(Qt::Key_Up);
   m_view->pressKey(Qt::Key_Return);
   QTRY_VERIFY(shown(anywhere("faqAnswer:0")));
-  m_view->pressKey(Qt::Key_Down);
+  m_view->pressKey(Qt::Key_Right);
   m_view->pressKey(Qt::Key_Space);
   QTRY_VERIFY(!shown(anywhere("faqAnswer:1")));
+  m_view->pressKey(Qt::Key_Down);
+  m_view->pressKey(Qt::Key_Return);
+  QTRY_VERIFY(shown(anywhere("faqAnswer:2")));
   QCOMPARE(m_gateway->count("GET", kSupportFaq), 1);
 }
 
