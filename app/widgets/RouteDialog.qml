@@ -18,6 +18,8 @@ import Norvia.Core
 //   closeText         the other button's label (default "close")
 //   closeOutlined     that button outlined in the muted colour (default: on
 //                     the muted colour's tint)
+//   closeFilled       that button on the primary colour, its words white (a
+//                     dialog whose only button is its close)
 //   actionGlyph       a glyph of the line set before the action's label
 //   busyText          while busy, the spinner's words: "busyText..." beside it
 //                     (default: the spinner alone)
@@ -39,6 +41,7 @@ OverlayDialog {
     property bool actionEnabled: true
     property string closeText: qsTrId("close")
     property bool closeOutlined: false
+    property bool closeFilled: false
     property string actionGlyph
     property string busyText
     property bool actionFirst: false
@@ -72,7 +75,8 @@ OverlayDialog {
         objectName: dialog.objectName + "Cancel"
         form: dialog.closeOutlined ? "outlined" : "rounded"
         borderRadiusAll: 12
-        backgroundColor: dialog.closeOutlined ? "transparent" : Theme.withAlpha(Theme.contentTheme.muted, 36)
+        backgroundColor: dialog.closeOutlined ? "transparent"
+                         : dialog.closeFilled ? Theme.primaryColor : Theme.withAlpha(Theme.contentTheme.muted, 36)
         borderColor: dialog.closeOutlined ? Theme.contentTheme.muted : "transparent"
         onClicked: dialog.close()
 
@@ -80,7 +84,8 @@ OverlayDialog {
             text: dialog.closeText
             fontWeight: 600
             // On its grey tint the muted grey reads only in the dark theme.
-            color: Theme.dark ? Theme.contentTheme.muted : Qt.darker(Theme.contentTheme.muted, 1.3)
+            color: dialog.closeFilled ? Theme.contentTheme.primaryForeground
+                   : Theme.dark ? Theme.contentTheme.muted : Qt.darker(Theme.contentTheme.muted, 1.3)
             softWrap: false
         }
     }

@@ -9,6 +9,7 @@
 #include "support/signed_in_view.h"
 
 #include <QAccessible>
+#include <QColor>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QQuickItem>
@@ -248,6 +249,10 @@ void TestViewExams::attemptsOpenTheirResult() {
   QVERIFY(m_view->waitForPopup("resultDialog"));
   QVERIFY(popupOpen("attemptsDialog"));  // the result opens above the list
   QCOMPARE(textOf(anywhere("resultScore")), text("score") + ": 1 / 3");
+  // Both dialogs close by "Close" in white on blue.
+  for (const char* dialog : {"attemptsDialogCancel", "resultDialogCancel"}) {
+    QCOMPARE(anywhere(dialog)->property("backgroundColor").value<QColor>(), QColor(0xFF275AC5));
+  }
 }
 
 QTEST_MAIN(TestViewExams)

@@ -13,6 +13,8 @@ import Norvia.Core
 RouteDialog {
     id: dialog
     objectName: "attemptsDialog"
+    // "Close" in white on blue.
+    closeFilled: true
 
     required property ExamController controller
 

@@ -11,6 +11,8 @@ import Norvia.Core
 RouteDialog {
     id: dialog
     objectName: "resultDialog"
+    // "Close" in white on blue.
+    closeFilled: true
 
     required property ExamController controller
     readonly property var shown: dialog.controller.examResult
