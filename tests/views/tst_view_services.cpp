@@ -274,6 +274,11 @@ void TestViewServices::longListsBuildWhatIsInSight() {
     // Refused out of sight: brought back with its message, as typed.
     QTRY_VERIFY(anywhere("requestField:f2") != nullptr && inSight(anywhere("requestField:f2Field")));
     QTRY_COMPARE(textOf(anywhere("requestField:f2Error")), serviceText("enter_number"));
+    // Under its field, clear of the next one.
+    const QQuickItem* message = anywhere("requestField:f2Error");
+    QVERIFY(anywhere("requestField:f3") != nullptr);
+    QVERIFY(message->mapToScene(QPointF(0, message->height())).y() <=
+            anywhere("requestField:f3")->mapToScene(QPointF(0, 0)).y());
     QCOMPARE(textOf(anywhere("requestField:f2Field")), QStringLiteral("12 cameras"));
     QCOMPARE(m_gateway->requestsTo("POST", kRequests).size(), 0);
     QVERIFY(m_view->popupOpen("serviceRequestDialog"));

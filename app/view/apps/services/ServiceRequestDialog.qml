@@ -47,13 +47,15 @@ RouteDialog {
         validator: dialog.controller.requestForm
         rowHeight: fieldSize.implicitHeight + requestFields.spacing
 
-        // One field's height, measured.
+        // One field's height, measured with a line of message under it: the
+        // room a refused number's message takes.
         FormField {
             id: fieldSize
             visible: false
             width: requestFields.width
             label: "X"
             labelLines: 1
+            message: "X"
         }
 
         delegate: FormField {
