@@ -40,8 +40,8 @@
 //
 // (the time from the press that opens the dialog to the request received by
 // the gateway; the memory the open dialog holds, its last field filled, above
-// the page without it; the retraining's other inputs, which it asks for too,
-// filled by the benchmark, uncounted).
+// the page without it; the retraining's file, picked by its button, and its
+// other inputs, which it asks for too, filled by the benchmark, uncounted).
 //
 //   list_bench [rows]      (offscreen, software renderer, like the view tests)
 //   LIST_BENCH_PAGES="roles,users" list_bench    those pages alone ("columns",
@@ -78,6 +78,7 @@
 #include "route/navigation_service.h"
 #include "support/await_task.h"
 #include "support/fake_gateway.h"
+#include "support/scripted_file_picker.h"
 #include "support/test_environment.h"
 #include "support/view_harness.h"
 
@@ -92,6 +93,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -644,12 +646,43 @@ bool measureFocusedField(ViewHarness& view, FakeGateway& gateway, const SampleWo
   return true;
 }
 
-/// The flickable that scrolls an item (a dialog's body), scrolled to its end.
-bool scrollToEnd(QQuickItem* item) {
+/// A press on a control as a hand gives it, once it shows and is enabled
+/// (without the view harness's wait for the window to settle first, which
+/// waits out every animation: it would count the harness's time as the page's).
+bool press(ViewHarness& view, const QString& name, int timeoutMs = 30000) {
+  QQuickItem* item = nullptr;
+  if (!waitUntil([&] { return ViewHarness::shown(item = view.find(name)) && item->isEnabled(); }, timeoutMs)) return false;
+  const QPointF center = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+  QTest::mouseClick(view.window(), Qt::LeftButton, {}, center.toPoint());
+  return true;
+}
+
+/// Keys typed as a hand types them.
+void typeKeys(ViewHarness& view, const QString& text) {
+  for (const QChar c : text) QTest::keyClick(view.window(), c.toLatin1());
+}
+
+/// The flickable that scrolls an item (a dialog's body).
+QQuickItem* scrollerOf(QQuickItem* item) {
   QQuickItem* body = item;
   while (body != nullptr && !body->inherits("QQuickFlickable")) body = body->parentItem();
+  return body;
+}
+
+/// The view that scrolls an item scrolled to its end.
+bool scrollToEnd(QQuickItem* item) {
+  QQuickItem* body = scrollerOf(item);
   if (body == nullptr) return false;
   body->setProperty("contentY", body->property("contentHeight").toReal() - body->height());
+  return true;
+}
+
+/// The view that scrolls an item scrolled to the item's top.
+bool scrollToTop(QQuickItem* item) {
+  QQuickItem* body = scrollerOf(item);
+  auto* content = body != nullptr ? body->property("contentItem").value<QQuickItem*>() : nullptr;
+  if (content == nullptr) return false;
+  body->setProperty("contentY", item->mapToItem(content, QPointF(0, 0)).y());
   return true;
 }
 
@@ -690,24 +723,33 @@ bool measureFieldsDialog(ViewHarness& view, StallMeter& stalls, const FieldsDial
     std::fprintf(stderr, "%s: %s\n", qPrintable(form.name), what);
     return false;
   };
-  if (!view.click(form.open) || !waitUntil([&] { return view.popupOpen(form.dialog); }, 30000))
+  if (!press(view, form.open) || !waitUntil([&] { return view.popupOpen(form.dialog); }, 30000))
     return fail("the dialog never opened");
   if (form.prepare && !form.prepare(view)) return fail("the dialog was never ready");
   if (!waitUntil([&] { return ViewHarness::shown(view.find(form.first)); }, 60000)) return fail("the first field never showed");
+  qint64 own = 0;  // the benchmark's own work, not counted
   if (form.fillRest) {
     stalls.pause();
+    QElapsedTimer filling;
+    filling.start();
     form.fillRest(view);
+    own += filling.nsecsElapsed();
     stalls.resume();
   }
-  if (!scrollToEnd(view.find(form.area)) || !waitUntil([&] { return view.find(form.last) != nullptr; }, 30000) ||
-      !view.scrollIntoSight(view.find(form.last)) || !view.click(form.last + QStringLiteral("Field")))
+  if (!scrollToEnd(view.find(form.area)) ||
+      !waitUntil([&] { return ViewHarness::inSight(view.find(form.last + QStringLiteral("Field"))); }, 30000) ||
+      !press(view, form.last + QStringLiteral("Field")) ||
+      !waitUntil([&] { return view.find(form.last + QStringLiteral("Field"))->hasActiveFocus(); }, 10000))
     return fail("the last field was never reached");
-  view.typeText(form.typed);
+  typeKeys(view, form.typed);
   stalls.pause();
+  QElapsedTimer measuring;
+  measuring.start();
   const double held = heldMegabytes();
+  own += measuring.nsecsElapsed();
   stalls.resume();
-  if (!view.clickInSight(form.action) || !waitUntil(form.sent, 60000)) return fail("the request was never sent");
-  const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+  if (!press(view, form.action) || !waitUntil(form.sent, 60000)) return fail("the request was never sent");
+  const double seconds = static_cast<double>(clock.nsecsElapsed() - own) / 1e9;
   if (!waitUntil([&] { return view.popupGone(form.dialog); }, 30000)) return fail("the dialog never closed");
   settle(500);
   stalls.pause();
@@ -775,9 +817,9 @@ bool measureServiceFields(ViewHarness& view, FakeGateway& gateway, const SampleW
 }
 
 /// "5000 inputs of a retraining task": the sample world's first tabular model
-/// with one task asking for `inputs` text inputs (in the shape of the sample's
-/// own), retrained from the models page; every input but the last filled by
-/// the benchmark, the last typed.
+/// with one task asking for its file and `inputs` text inputs (in the shapes
+/// of the sample's own), retrained from the models page; the file picked and
+/// every input but the last filled by the benchmark, the last typed.
 bool measureRetrainingInputs(ViewHarness& view, FakeGateway& gateway, const SampleWorld& world, StallMeter& stalls,
                              int inputs) {
   const QString modelsPath = QStringLiteral("/api/model-hub/models/");
@@ -785,16 +827,20 @@ bool measureRetrainingInputs(ViewHarness& view, FakeGateway& gateway, const Samp
   QJsonObject model = models.isEmpty() ? QJsonObject() : models.first().toObject();
   QJsonArray tasks = model.value("tasks").toArray();
   QJsonObject shape;
+  QJsonObject fileInput;
   for (const QJsonValue& task : std::as_const(tasks)) {
     for (const QJsonValue& input : task.toObject().value("training_inputs").toArray()) {
-      if (input.toObject().value("type").toString() == QLatin1String("string")) shape = input.toObject();
+      const QString type = input.toObject().value("type").toString();
+      if (type == QLatin1String("string")) shape = input.toObject();
+      if (type == QLatin1String("file")) fileInput = input.toObject();
     }
   }
-  if (shape.isEmpty()) {
-    std::fprintf(stderr, "retraining inputs: the sample world's tabular model asks for no text\n");
+  if (shape.isEmpty() || fileInput.isEmpty()) {
+    std::fprintf(stderr, "retraining inputs: the sample world's tabular model asks for no text or no file\n");
     return false;
   }
-  QJsonArray many;
+  // Its file first (a retraining sends at least one), then the texts.
+  QJsonArray many{fileInput};
   for (int i = 1; i <= inputs; ++i) {
     QJsonObject input = shape;
     input.insert("name", QStringLiteral("input_%1").arg(i));
@@ -817,11 +863,28 @@ bool measureRetrainingInputs(ViewHarness& view, FakeGateway& gateway, const Samp
   gateway.clearRequests();
   NavigationService::instance()->offAllNamed(QStringLiteral("/models/tabular"));
   const auto chooseTask = [](ViewHarness& harness) {
-    return harness.click(QStringLiteral("retrainTaskField")) &&
-           waitUntil([&] { return ViewHarness::shown(harness.find(QStringLiteral("retrainTaskChoice:Wide"))); }, 10000) &&
-           harness.click(QStringLiteral("retrainTaskChoice:Wide"));
+    return press(harness, QStringLiteral("retrainTaskField")) &&
+           waitUntil([&] { return harness.popupOpen(QStringLiteral("retrainTaskPopup")); }, 10000) &&
+           press(harness, QStringLiteral("retrainTaskChoice:Wide")) &&
+           // Its inputs stand under a line for each (what each input's files
+           // hold): scrolled down to them, as a user does.
+           waitUntil([&] { return harness.find(QStringLiteral("retrainInputs")) != nullptr; }, 10000) &&
+           scrollToTop(harness.find(QStringLiteral("retrainInputs")));
   };
-  const auto fillRest = [inputs](ViewHarness& harness) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("history.csv"));
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write("tenure_months,monthly_fee,churned\n12,9.5,0\n") < 0) return false;
+  file.close();
+  ScriptedFilePicker picker;
+  const QString fileName = fileInput.value("name").toString();
+  const auto fillRest = [inputs, &picker, path, fileName](ViewHarness& harness) {
+    // The file picked by its button, then every text but the last.
+    picker.pickNext(path);
+    const QString shown = QStringLiteral("retrainFile:") + fileName;
+    if (harness.click(QStringLiteral("retrainPick:") + fileName)) {
+      (void)waitUntil([&] { return ViewHarness::textOf(harness.find(shown)).endsWith(QStringLiteral("history.csv")); }, 10000);
+    }
     QObject* controller = harness.currentPage() ? harness.currentPage()->property("controller").value<QObject*>() : nullptr;
     auto* form = controller ? controller->property("form").value<MyFormValidator*>() : nullptr;
     for (int i = 1; form != nullptr && i < inputs; ++i) {
