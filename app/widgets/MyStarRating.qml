@@ -20,6 +20,11 @@ import Norvia.Core
 // card colour): black turns grey on a dark card, amber darkens on a white one.
 // `layoutDirection: Qt.RightToLeft` puts the first star on the right. Given a
 // width (Layout.fillWidth), a long row wraps onto more lines.
+// A reader hears the row as "<accessibleName>: <lit> of <count>", the stars
+// it sees lit (a half star drawn with the lit glyph counts whole, one drawn
+// apart counts a half); an interactive row's stars are radio buttons, the
+// last lit one checked.
+//   accessibleName   what the row is called (default "Rating")
 // objectNames (for "x"): "xStar" + the star's index.
 Flow {
     id: root
@@ -34,12 +39,24 @@ Flow {
     property color starColor: "transparent"
     property bool interactive: false
     property color backdrop: Theme.theme.cardColor
+    property string accessibleName: "Rating"
 
     signal starTapped(int index)
 
     readonly property var _data: MyKit.starRating(root.rating, root.count)
+    // How many stars the eye sees lit: the whole ones, and the half one as a
+    // half where its glyph tells it apart, else as a whole one.
+    readonly property real _seen: {
+        const stars = root._data.stars
+        let seen = 0
+        for (const star of stars)
+            seen += star === "active" ? 1 : star === "half" ? (root.halfIcon === root.activeIcon ? 1 : 0.5) : 0
+        return seen
+    }
 
     spacing: 0
+    Accessible.role: root.interactive ? Accessible.Grouping : Accessible.StaticText
+    Accessible.name: root.accessibleName + ": " + root._seen + " of " + root.count
 
     Repeater {
         model: root._data.stars
@@ -58,9 +75,13 @@ Flow {
             color: GalleryInk.readable(star.ink, root.backdrop, 3)
             opacity: root.interactive && !root.enabled ? 0.5 : 1
             activeFocusOnTab: root.interactive && root.enabled
-            Accessible.role: Accessible.Button
+            // One of the row's values: the last lit star is the one chosen.
+            Accessible.role: Accessible.RadioButton
             function accessiblePressAction(): void { root.starTapped(star.index) }
-            Accessible.name: "" + (star.index + 1)
+            function accessibleToggleAction(): void { root.starTapped(star.index) }
+            Accessible.name: (star.index + 1) + " of " + root.count
+            Accessible.checkable: true
+            Accessible.checked: star.index === Math.ceil(root._seen) - 1
             Accessible.ignored: !root.interactive
             Keys.onSpacePressed: root.starTapped(star.index)
             Keys.onReturnPressed: root.starTapped(star.index)

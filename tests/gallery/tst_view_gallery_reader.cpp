@@ -2,8 +2,13 @@
 // not tell apart: the form elements' fields named by the labels drawn beside
 // them (not by their placeholders, class names there), the notifications
 // page's sample toasts each a group of its own name, and each tab strip named
-// by its set, the view under it no second tab list and no Tab stop.
+// by its set, the view under it no second tab list and no Tab stop; the
+// ratings as the eye sees them, and the date buttons by their labels with
+// the date picked as what they hold.
+#include "controller/component/rating_bar_controller.h"
+#include "controller/controller_registry.h"
 #include "support/gallery_page.h"
+#include "support/scripted_date_time_picker.h"
 
 #include <QAccessible>
 #include <QHash>
@@ -42,10 +47,13 @@ class TestViewGalleryReader : public QObject {
     QTest::addColumn<QStringList>("unmet");
     QTest::newRow("form elements' fields") << "/forms/basic_element" << int(QAccessible::EditableText)
         << QStringList{"Small", "Normal", "Large", "Grid Sizes", "Email Address", "Email (small)", "Email (normal)",
-                       "Email (large)", "Zip", "TextArea"}
+                       "Email (large)", "Zip", "TextArea", "Show/Hide Password", "Disable"}
         << QStringList{".input-sm", ".input-lg", ".col-sm-4", "col-form-label-sm", "col-form-label", "col-form-label-lg",
-                       "Enter email", "ZIP", "Text Area"}
+                       "Enter email", "ZIP", "Text Area", "Disable Value"}
         << QStringList{};
+    QTest::newRow("form elements' selects") << "/forms/basic_element" << int(QAccessible::ComboBox)
+        << QStringList{"Input Select", "State", "Works with selects 1", "Works with selects 2"}
+        << QStringList{"Select an option", "States", "Open this select menu"} << QStringList{};
     QTest::newRow("toasts") << "/base_ui/notification" << int(QAccessible::Grouping)
         << QStringList{"Secondary toast", "Primary toast", "Toast with actions", "Primary toast with actions"}
         << QStringList{"Toast"} << QStringList{};
@@ -76,6 +84,85 @@ class TestViewGalleryReader : public QObject {
       QVERIFY2(item != nullptr, qPrintable(objectName));
       QVERIFY2(!met.contains(item) && !item->activeFocusOnTab(), qPrintable(objectName));
     }
+  }
+
+  // The read-only ratings say the stars the eye sees lit (the hearts' half
+  // heart is drawn whole: four); the clickable stars are a row of choices,
+  // the last lit one checked, and follow a click.
+  void ratingsAreHeardAsTheyAreSeen() {
+    QVERIFY(m_gallery.open(QStringLiteral("/extended_ui/ratings"), 1280, 1400));
+    ViewHarness* view = m_gallery.view();
+    QVERIFY(view->waitForFrame());
+    QMultiHash<QAccessible::Role, QString> names;
+    QSet<QObject*> met;
+    readerNames(QAccessible::queryAccessibleInterface(view->window()), names, met);
+    QStringList shown = names.values(QAccessible::StaticText).filter(QStringLiteral("Rating: "));
+    shown.sort();
+    QCOMPARE(shown, (QStringList{"Rating: 2.5 of 5", "Rating: 3 of 5", "Rating: 3 of 5", "Rating: 3.5 of 5",
+                                 "Rating: 4 of 5", "Rating: 4 of 5"}));
+
+    const auto checkedStars = [view](const QString& row) {
+      QStringList checked;
+      for (int i = 0; QQuickItem* star = view->findInPage(row + "Star" + QString::number(i)); ++i) {
+        QAccessibleInterface* at = QAccessible::queryAccessibleInterface(star);
+        if (at == nullptr || at->role() != QAccessible::RadioButton || !at->state().checkable) return QStringList{"?"};
+        if (at->state().checked) checked << at->text(QAccessible::Name);
+      }
+      return checked;
+    };
+    const auto rowName = [view](const char* row) {
+      QAccessibleInterface* at = QAccessible::queryAccessibleInterface(view->findInPage(row));
+      return at != nullptr ? at->text(QAccessible::Name) : QString();
+    };
+    QCOMPARE(rowName("editableStars"), QStringLiteral("Rating: 3 of 5"));
+    QCOMPARE(checkedStars(QStringLiteral("editableStars")), QStringList{"3 of 5"});
+    QCOMPARE(rowName("levelStars"), QStringLiteral("Level: 2 of 5"));
+    QCOMPARE(checkedStars(QStringLiteral("levelStars")), QStringList{"2 of 5"});
+
+    QVERIFY(view->click(QStringLiteral("editableStarsStar0")));
+    QTRY_COMPARE(rowName("editableStars"), QStringLiteral("Rating: 1 of 5"));
+    QCOMPARE(checkedStars(QStringLiteral("editableStars")), QStringList{"1 of 5"});
+    QVERIFY(view->click(QStringLiteral("rating:Reset")));
+    QTRY_COMPARE(rowName("editableStars"), QStringLiteral("Rating: 0 of 5"));
+    QCOMPARE(checkedStars(QStringLiteral("editableStars")), QStringList{});
+  }
+
+  // A date button is named by the label over it; the date picked is what it
+  // holds, not its name.
+  void dateButtonsAreNamedByTheirLabels_data() {
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("form elements") << "/forms/basic_element" << "" << "pickDate" << "Date" << "Select Date" << "05/03/2024";
+    QTest::newRow("wizard") << "/forms/wizard" << "wizardTab:Profile" << "dateOfBirth" << "Date Of Birth"
+                            << "Select Date & Time" << "05/03/2024 ";
+  }
+  void dateButtonsAreNamedByTheirLabels() {
+    QFETCH(QString, route);
+    QFETCH(QString, tab);
+    QFETCH(QString, button);
+    QFETCH(QString, name);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QVERIFY(m_gallery.open(route, 1280, 1400));
+    ScriptedDateTimePicker picker;
+    picker.pickDateNext(QDate(2024, 3, 5));
+    picker.pickTimeNext(QTime(9, 30));
+    ViewHarness* view = m_gallery.view();
+    if (!tab.isEmpty()) QVERIFY(view->click(tab));
+    QQuickItem* item = view->findInPage(button);
+    QVERIFY(item != nullptr);
+    QTRY_VERIFY(item->isVisible());
+    QAccessibleInterface* at = QAccessible::queryAccessibleInterface(item);
+    QVERIFY(at != nullptr);
+    QCOMPARE(at->text(QAccessible::Name), name);
+    QCOMPARE(at->text(QAccessible::Description), before);
+    QVERIFY(m_gallery.clickInPage(item));
+    QTRY_VERIFY2(at->text(QAccessible::Description).startsWith(after), qPrintable(at->text(QAccessible::Description)));
+    QCOMPARE(at->text(QAccessible::Name), name);
   }
 };
 

@@ -238,6 +238,7 @@ GalleryPage {
                     choices: screen.controller.stateNames
                     value: screen.controller.selectedState
                     placeholderText: "States"
+                    accessibleName: "State"
                     onActivated: value => screen.controller.onSelectState(value)
                 }
             }

@@ -88,6 +88,7 @@ GalleryPage {
         Item { implicitHeight: 12 }
         MyStarRating {
             objectName: "levelStars"
+            accessibleName: "Level"
             rating: screen.controller.starLevel + 1
             size: 24
             starColor: screen.amber

@@ -265,6 +265,10 @@ GalleryPage {
                                 form: "outlined"
                                 borderColor: Theme.theme.primaryColor
                                 padding: 16
+                                // Named by the label drawn above it; the date and time
+                                // picked, or "Select Date & Time", is what it holds.
+                                Accessible.name: "Date Of Birth"
+                                Accessible.description: screen.controller.dateTimeText
                                 onClicked: screen.controller.pickDateTime()
 
                                 RowLayout {

@@ -62,7 +62,8 @@ GallerySection {
                     id: showHide
                     objectName: "showHidePassword"
                     Layout.fillWidth: true
-                    placeholderText: "Password to show or hide"
+                    label: "Show/Hide Password"
+                    placeholderText: "Password"
                     textSize: 12
                     inset: 16
                     rightPadding: 16 + 22 + 8
@@ -107,7 +108,7 @@ GallerySection {
                 SampleField { objectName: "readOnlyInput"; Layout.fillWidth: true; placeholderText: "Read Only"; textSize: 12; readOnly: true }
 
                 EntryLabel { text: "Disable"; Layout.topMargin: 20 }
-                SampleField { objectName: "disabledInput"; Layout.fillWidth: true; placeholderText: "Disable Value"; textSize: 12; enabled: false }
+                SampleField { objectName: "disabledInput"; Layout.fillWidth: true; label: "Disable"; placeholderText: "Disable Value"; textSize: 12; enabled: false }
 
                 EntryLabel { text: "Helping text"; Layout.topMargin: 20 }
                 SampleField { Layout.fillWidth: true; placeholderText: "Helping text"; textSize: 12 }
@@ -134,6 +135,8 @@ GallerySection {
                     choices: ["1", "2", "3", "4", "5"]
                     value: card.controller.selectedValue
                     placeholderText: "Select an option"
+                    // Named by the label drawn above it, not by its placeholder.
+                    accessibleName: "Input Select"
                     onActivated: value => card.controller.onSelectValue(value)
                 }
 
@@ -180,6 +183,10 @@ GallerySection {
                     form: "outlined"
                     borderColor: Theme.theme.primaryColor
                     padding: 16
+                    // Named by the label drawn above it; the date picked, or
+                    // "Select Date", is what it holds.
+                    Accessible.name: "Date"
+                    Accessible.description: card.controller.pickedDateText
                     onClicked: card.controller.pickDate()
 
                     RowLayout {
