@@ -33,7 +33,9 @@ import Norvia.Core
 //                                "Delete" by default)
 //   actions                      further row actions, before edit and delete
 //                                (see DataTable: each with its label)
-//   deleteFirst                  the delete button leads the row's actions
+//   deleteIndex                  the delete button's place among the row's
+//                                actions (0 leads them; -1, the default,
+//                                ends them)
 //   actionsFirst                 the action column leads the row
 //   minimumFill                  the least width of the column without one
 //   columnSpacing                between the columns (DataTable's, 32)
@@ -69,7 +71,7 @@ MyCard {
     property string deleteLabel: qsTrId("delete")
     property var actions: []
     property bool actionsFirst: false
-    property bool deleteFirst: false
+    property int deleteIndex: -1
     property real minimumFill: 140
     property real columnSpacing: 32
     property bool fillsPage: true
@@ -181,8 +183,8 @@ MyCard {
                                        "color": Theme.contentTheme.danger }
                     if (card.deleteVisibleRole.length > 0)
                         deletion.visibleRole = card.deleteVisibleRole
-                    if (card.deleteFirst)
-                        list.unshift(deletion)
+                    if (card.deleteIndex >= 0 && card.deleteIndex < list.length)
+                        list.splice(card.deleteIndex, 0, deletion)
                     else
                         list.push(deletion)
                 }

@@ -153,6 +153,13 @@ void TestViewModels::actionsLeadTheRow() {
   QTRY_COMPARE(anywhere("tableActionHeading")->x(), 24.0);
   for (const char* action : {"downloadModel:t1", "retrainModel:t1", "deleteModel:t1"})
     QTRY_VERIFY2(inSight(anywhere(QString::fromLatin1(action))), action);
+  // Download, delete, then retrain.
+  const auto left = [this](const char* action) {
+    const QQuickItem* button = anywhere(QString::fromLatin1(action));
+    return button->mapToScene(QPointF(0, 0)).x();
+  };
+  QVERIFY(left("downloadModel:t1") < left("deleteModel:t1"));
+  QVERIFY(left("deleteModel:t1") < left("retrainModel:t1"));
   // In the default window every column stands in sight, the description and
   // the date too: the table does not scroll sideways.
   if (width == 1280) {
@@ -337,7 +344,7 @@ void TestViewModels::everyInputOfALongTaskReached() {
     }
   } else {
     const QString field = QStringLiteral("retrainInput:input%1Field").arg(leftEmpty);
-    QTRY_COMPARE(said.messages, QStringList{QStringLiteral("Please fill input%1").arg(leftEmpty)});
+    QTRY_COMPARE(said.messages, QStringList{QStringLiteral("Please fill Value %1").arg(leftEmpty)});
     QTRY_VERIFY(anywhere(field) != nullptr && inSight(anywhere(field)));
     QVERIFY(m_view->popupOpen("retrainDialog"));
     QCOMPARE(m_gateway->count("POST", "/api/model-hub/retrain/w1/"), 0);

@@ -38,7 +38,7 @@ PageScaffold {
         actions: [{ "name": "courseTopics", "label": qsTrId("topics"), "text": true, "color": Theme.primaryColor }]
         deleteAction: "deleteCourse"
         deleteLabel: qsTrId("delete_course")
-        deleteFirst: true
+        deleteIndex: 0
         onCreateRequested: courseDialog.dialog().openCreate()
         onActionTriggered: (name, row, recordId) => NavigationService.toNamed(
                                screen.controller.topicsRoute(recordId, screen.controller.courses.get(row).name))

@@ -61,7 +61,7 @@ PageScaffold {
         ]
         deleteAction: "deleteTopic"
         deleteLabel: qsTrId("delete_topic")
-        deleteFirst: true
+        deleteIndex: 0
         onDeleteRequested: recordId => screen.controller.deleteCourseTopic(recordId)
         onActionTriggered: (name, row, recordId) => {
             const topicName = screen.controller.topics.get(row).name

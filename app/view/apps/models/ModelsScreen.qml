@@ -86,9 +86,9 @@ PageScaffold {
         columnSpacing: 16
         minimumFill: 90
         columns: [
-            { "role": "name", "title": qsTrId("name"), "width": 140 },
-            { "role": "projectName", "title": qsTrId("project"), "width": 100 },
-            { "role": "framework", "title": qsTrId("framework"), "width": 80 },
+            { "role": "name", "title": qsTrId("name"), "width": 128 },
+            { "role": "projectName", "title": qsTrId("project"), "width": 96 },
+            { "role": "framework", "title": qsTrId("framework"), "width": 96 },
             { "role": "inputTypeText", "title": qsTrId("input_type"), "width": 70 },
             { "role": "description", "title": qsTrId("description") },
             { "role": "createdAtText", "title": qsTrId("created_at"), "width": 120 }
@@ -97,7 +97,9 @@ PageScaffold {
             { "name": "downloadModel", "label": qsTrId("download_model"), "glyph": "download", "color": Theme.contentTheme.success },
             { "name": "retrainModel", "label": qsTrId("retrain"), "text": true, "color": Theme.contentTheme.warning }
         ]
+        // Download, delete, retrain.
         deleteAction: "deleteModel"
+        deleteIndex: 1
         deleteLabel: qsTrId("delete_model")
         deleteVisibleRole: "deletable"
         onDeleteRequested: recordId => screen.controller.deleteRecord(recordId)
