@@ -652,9 +652,14 @@ void TestModels::supervisedTrainingChecks() {
 
 void TestModels::retrainingForm() {
   QJsonObject model = modelJson("m1");
+  QJsonObject notes = input("notes", "string");
+  notes.insert("description", "Notes for the trainer");
+  QJsonObject train = input("train", "file");
+  train.insert("details", QJsonArray{QJsonObject{{"column_name", "text"}, {"description", "The review"}},
+                                     QJsonObject{{"column_name", "label"}, {"type", "int"}}});
   model.insert("tasks", QJsonArray{task("empty", {}), QJsonObject{{"key", "none"}},
-                                   task("full", {input("notes", "string"), input("train", "file"), input("dir", "folder"),
-                                                 input("images", "file"), input("other", "video")})});
+                                   task("full", {notes, train, input("dir", "folder"), input("images", "file"),
+                                                 input("other", "video")})});
   m_gateway->on("GET", kModels, FakeResponse::json(200, QJsonArray{model}));
   ModelsController* models = controller();
   QVERIFY(models);
@@ -671,13 +676,20 @@ void TestModels::retrainingForm() {
   QStringList kinds;
   for (const RetrainInput& item : models->retrainInputs()->records()) kinds.append(item.kind);
   QCOMPARE(kinds, (QStringList{"text", "file", "file", "project"}));
-  QCOMPARE(models->retrainRequirements()->count(), 5);
+  // A heading for the input that asks for columns, and a line per column;
+  // nothing for the inputs that ask for none.
+  QStringList requirements;
+  RetrainRequirementListModel* lines = models->retrainRequirements();
+  for (int row = 0; row < lines->rowCount(); ++row)
+    requirements.append(lines->data(lines->index(row), lines->roleOf("lineText")).toString());
+  QCOMPARE(requirements, (QStringList{translated("required_columns") + " train:", "text: The review", "label: int"}));
 
-  // Blanks are no text; the images input needs no file.
+  // Blanks are no text; the images input needs no file. A text input is
+  // named by its label.
   SnackBarSpy blank;
   models->retrainTextInput("notes")->setText("   ");
   awaitTask(models->submitRetrainModel(models->models().first().model()));
-  QCOMPARE(blank.messages, QStringList{"Please fill notes"});
+  QCOMPARE(blank.messages, QStringList{"Please fill Notes for the trainer"});
   SnackBarSpy file;
   models->retrainTextInput("notes")->setText(" keep ");
   awaitTask(models->submitRetrainModel(models->models().first().model()));

@@ -15,6 +15,7 @@
 #include "route/routes_name.h"
 
 #include <QCoroTimer>
+#include <QHash>
 #include <QPointer>
 #include <QTimer>
 #include <QUrl>
@@ -487,7 +488,8 @@ void ModelsController::selectRetrainTask(const QJsonObject& task) {
   QList<RetrainInput> rows;
   QList<RetrainRequirement> lines;
   for (const TrainingInput& input : TrainingInput::ofTask(task)) {
-    lines.append(RetrainRequirement{input.name, true});
+    // An input that asks for no column has no heading of its own.
+    if (!input.details.isEmpty()) lines.append(RetrainRequirement{input.name, true});
     for (const QJsonValue& value : input.details) {
       const QJsonObject detail = value.toObject();
       const QJsonValue description = detail.value(QStringLiteral("description"));
@@ -567,9 +569,17 @@ QCoro::Task<> ModelsController::updateRetrainFileInputAsync(QString name) {
 bool ModelsController::validateRetrainInputs() {
   // The input found wanting comes into sight, wherever the dialog had
   // scrolled to.
+  // A text input is named as its field is labelled ("Language of the
+  // reviews"), by its key only when it has no label.
+  QHash<QString, QString> labels;
+  if (m_selectedRetrainTask) {
+    for (const TrainingInput& input : TrainingInput::ofTask(*m_selectedRetrainTask)) {
+      if (!input.description.trimmed().isEmpty()) labels.insert(input.name, input.description);
+    }
+  }
   for (const auto& [name, text] : std::as_const(m_retrainTextInputs)) {
     if (text->text().trimmed().isEmpty()) {
-      Utils::showSnackBar(translated("please_fill_field").arg(name));
+      Utils::showSnackBar(translated("please_fill_field").arg(labels.value(name, name)));
       m_form->reveal(retrainFieldName(name));
       return false;
     }
