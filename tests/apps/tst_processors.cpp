@@ -50,8 +50,7 @@ class TestProcessors : public QObject {
   void configurationMessage();
 
   void createSendsTrimmedTextsAndThePasswordAsTyped();
-  void editingStartsWithBlankCredentials();
-  void closingTheDialogForgetsTheCredentials();
+  void editingKeepsTheCredentialsAsTheyStand();
 
 
  private:
@@ -230,19 +229,25 @@ void TestProcessors::createSendsTrimmedTextsAndThePasswordAsTyped() {
   QVERIFY(!controller->form()->submitting());
 }
 
-void TestProcessors::editingStartsWithBlankCredentials() {
+void TestProcessors::editingKeepsTheCredentialsAsTheyStand() {
   m_gateway->on("PUT", "/api/processors/:id/", FakeResponse::json(200, processor("p2", "Renamed")));
   ProcessorController* controller = openPage();
-  // Credentials typed for another server earlier.
+  // Typed in the dialog, which was then closed without saving.
+  controller->prepareCreate();
   fill(controller, "Other", "https://other.example.org", "someone", "password1");
   QVERIFY(controller->prepareEdit("p2"));
   QVERIFY(controller->form()->editing());
   QCOMPARE(controller->field("name")->text(), QStringLiteral("Second"));
   QCOMPARE(controller->field("base_url")->text(), QStringLiteral("https://p2.example.org"));
-  QCOMPARE(controller->field("username")->text(), QString());
-  QCOMPARE(controller->field("password")->text(), QString());
+  QCOMPARE(controller->field("username")->text(), QStringLiteral("someone"));
+  QCOMPARE(controller->field("password")->text(), QStringLiteral("password1"));
 
-  // Both are required, so they must be typed again.
+  // The add button empties them, and an edit then finds them empty.
+  controller->prepareCreate();
+  QCOMPARE(controller->field("username")->text(), QString());
+  QVERIFY(controller->prepareEdit("p2"));
+  QCOMPARE(controller->field("password")->text(), QString());
+  // Both are required, so they must be typed for the update.
   controller->submit();
   QTRY_VERIFY(!controller->validator()->fieldError("password").isEmpty());
   QVERIFY(!controller->validator()->fieldError("username").isEmpty());
@@ -256,17 +261,10 @@ void TestProcessors::editingStartsWithBlankCredentials() {
   const QJsonObject body = m_gateway->requestsTo("PUT", "/api/processors/p2/").value(0).json();
   QCOMPARE(body.value("username").toString(), QStringLiteral("agent"));
   QVERIFY(!controller->form()->editing());
-  QVERIFY(!controller->prepareEdit("unknown"));
-}
-
-void TestProcessors::closingTheDialogForgetsTheCredentials() {
-  ProcessorController* controller = openPage();
-  controller->prepareCreate();
-  fill(controller, "Box", "https://box.example.org", "agent", "secret1");
-  controller->dialogClosed();
+  QVERIFY(controller->prepareEdit("p2"));
   QCOMPARE(controller->field("username")->text(), QString());
   QCOMPARE(controller->field("password")->text(), QString());
-  QCOMPARE(controller->field("name")->text(), QStringLiteral("Box"));
+  QVERIFY(!controller->prepareEdit("unknown"));
 }
 
 // ---- deletion --------------------------------------------------------------------

@@ -198,6 +198,9 @@ struct RecordPage {
   QString generated;
   /// What the gateway answers a create with (an empty object unless said).
   QJsonObject answerNew;
+  /// What the user typed in the create dialog before dismissing it, which an
+  /// edit dialog keeps where the row does not fill it (none: nothing typed).
+  QStringList typedBeforeEdit;
   /// The first row as its edit dialog shows it, the change the user makes,
   /// what saving it sends, and what the page then says.
   QList<RecordPageShows> filled;
@@ -501,12 +504,14 @@ RecordPage recordPage(const QString& name) {
                     "type:serverPassword=secret1"};
     page.sentNew = {{"name", "Box"}, {"base_url", "https://box.example.org"}, {"username", "agent"}, {"password", "secret1"}};
     page.added = translated("server_added_successfully");
-    // The credentials are never listed: they are typed again for every update.
+    // The credentials are never listed: an edit keeps what the dialog was
+    // given before it was dismissed.
+    page.typedBeforeEdit = {"type:serverUsername=someone", "type:serverPassword=password1"};
     page.filled = {{"serverNameField", "First"},
                    {"serverBaseUrlField", "https://p1.example.org"},
-                   {"serverUsernameField", ""},
-                   {"serverPasswordField", ""}};
-    page.typeEdit = {"type:serverUsername=agent", "type:serverPassword=secret1"};
+                   {"serverUsernameField", "someone"},
+                   {"serverPasswordField", "password1"}};
+    page.typeEdit = {"retype:serverUsername=agent", "retype:serverPassword=secret1"};
     page.sentEdit = {{"name", "First"}, {"base_url", "https://p1.example.org"}, {"username", "agent"}, {"password", "secret1"}};
     page.updated = translated("server_updated_successfully");
     page.firstFieldName = QStringLiteral("serverPassword");
@@ -1081,6 +1086,13 @@ class TestRecordPages : public QObject {
     const int loads = gateway.count("GET", page.collection);
     gateway.on("PUT", page.collection + ":id/", FakeResponse::json(200, QJsonObject{}));
 
+    if (!page.typedBeforeEdit.isEmpty()) {
+      QVERIFY(view.clickInSight(page.createName));
+      QVERIFY(view.waitForPopup(page.dialogName));
+      QVERIFY(recordPageTypeSteps(view, page.typedBeforeEdit));
+      view.pressKey(Qt::Key_Escape);
+      QTRY_VERIFY(view.popupGone(page.dialogName));
+    }
     SnackBarSpy snacks;
     QVERIFY(view.clickInSight(page.editAction + QLatin1Char(':') + page.firstId));
     QVERIFY(view.waitForPopup(page.dialogName));

@@ -57,11 +57,6 @@ QCoro::Task<> ProcessorController::fetchConfigurationMessageAsync() {
   });
 }
 
-void ProcessorController::clearCredentials() {
-  field(kProcessorUsername)->clear();
-  field(kProcessorPassword)->clear();
-}
-
 void ProcessorController::prepareCreate() {
   m_form->startCreate();
   m_editingProcessor.reset();
@@ -75,8 +70,8 @@ void ProcessorController::startEditProcessor(const ProcessorModel& processor) {
   m_editingProcessor = processor;
   field(kProcessorName)->setText(processor.name);
   field(kProcessorBaseUrl)->setText(processor.baseUrl);
-  // Credentials typed for another server must never reach this one.
-  clearCredentials();
+  // The user name and password are never listed: they keep what they hold
+  // (empty after a save or the add button), and are typed for the update.
   update();
 }
 
@@ -84,14 +79,14 @@ bool ProcessorController::prepareEdit(const QString& processorId) {
   const std::optional<ProcessorModel> processor =
       m_processors->findIf([&processorId](const ProcessorModel& candidate) { return candidate.id == processorId; });
   if (!processor) return false;
+  // The opening empties the form's fields; the credentials keep what they held.
+  const QString username = field(kProcessorUsername)->text();
+  const QString password = field(kProcessorPassword)->text();
   m_form->startEdit();
+  field(kProcessorUsername)->setText(username);
+  field(kProcessorPassword)->setText(password);
   startEditProcessor(*processor);
   return true;
-}
-
-void ProcessorController::dialogClosed() {
-  clearCredentials();
-  update();
 }
 
 QCoro::Task<bool> ProcessorController::submitAsync() {

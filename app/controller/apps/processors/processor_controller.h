@@ -62,13 +62,11 @@ class ProcessorController : public RecordController {
   /// The add button: an empty form for a new server.
   void prepareCreate() override;
   /// The dialog edits this server: its name and base URL fill the form, the
-  /// user name and password start empty.
+  /// user name and password keep what they hold.
   void startEditProcessor(const ProcessorModel& processor);
   /// An edit button: the form for the listed server with this id; false when
   /// the list holds no such server.
   bool prepareEdit(const QString& id) override;
-  /// The dialog closed, however: the credentials typed in it are forgotten.
-  Q_INVOKABLE void dialogClosed();
 
   /// Validates and saves the dialog (see RecordForm::save); the list is
   /// reloaded before the dialog closes.
@@ -81,8 +79,6 @@ class ProcessorController : public RecordController {
   QCoro::Task<> loadList() override { return fetchDataAsync(); }
 
  private:
-  void clearCredentials();
-
   RecordListModel<ProcessorModel>* m_processors;
   RecordForm* m_form;
   std::optional<ProcessorModel> m_editingProcessor;

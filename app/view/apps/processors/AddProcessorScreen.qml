@@ -3,11 +3,11 @@ import Norvia
 import Norvia.Core
 
 // The dialog that registers or edits a server. Its state lives in the page's
-// controller (see RecordDialog); the user name and password it was given are
-// forgotten when it closes.
+// controller (see RecordDialog); closed, it keeps what was typed.
 //   controller            the page's ProcessorController
 //   openCreate()          an empty form for a new server
-//   openEdit(processorId) the form for that server (credentials to type again)
+//   openEdit(processorId) the form for that server (its name and base URL;
+//                         the user name and password as they stand)
 RecordDialog {
     id: dialog
     objectName: "serverDialog"
@@ -21,7 +21,6 @@ RecordDialog {
     addAction: qsTrId("add_server")
     editAction: qsTrId("update_server")
     firstField: nameField.input
-    onClosed: dialog.controller.dialogClosed()
 
     FormField {
         id: nameField
