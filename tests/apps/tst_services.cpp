@@ -21,6 +21,7 @@
 #include <QDesktopServices>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -89,6 +90,8 @@ class TestServices : public QObject {
   void budgetSnapsToTheSlidersSteps();
   void statusColours_data();
   void statusColours();
+  void budgetsReadInTheLanguage_data();
+  void budgetsReadInTheLanguage();
 
  private:
   ServicesController* openPage();
@@ -220,7 +223,7 @@ void TestServices::untouchedDialogSendsItsValuesInOrder() {
   ServicesController* controller = openPage();
   QVERIFY(controller->openRequest(11));
   QCOMPARE(controller->requestName(), QStringLiteral("Labelling"));
-  QCOMPARE(controller->budgetText(), translated("your_budget") + QStringLiteral(": $100 - $10000"));
+  QCOMPARE(controller->budgetText(), translated("your_budget") + QStringLiteral(": $100 - $10,000"));
   // (No dialog shows the fields: the form counts them all.)
   controller->requestForm()->setFormKey(controller);
 
@@ -421,7 +424,7 @@ void TestServices::budgetSnapsToTheSlidersSteps() {
   const ServicesApi::RequestValues values = controller->requestValues();
   QCOMPARE(values.at(0), (std::pair<QString, QJsonValue>{"budget_min", "1099.0"}));
   QCOMPARE(values.at(1), (std::pair<QString, QJsonValue>{"budget_max", "100000.0"}));
-  QCOMPARE(controller->budgetText(), translated("your_budget") + QStringLiteral(": $1099 - $100000"));
+  QCOMPARE(controller->budgetText(), translated("your_budget") + QStringLiteral(": $1,099 - $100,000"));
 }
 
 void TestServices::statusColours_data() {
@@ -448,6 +451,40 @@ void TestServices::statusColours() {
   model.setRecords({r});
   QTEST(model.data(model.index(0), model.roleOf("statusText")).toString(), "shown");
   QCOMPARE(model.data(model.index(0), model.roleOf("statusColor")).value<QColor>(), colour);
+}
+
+// The table's budget and the dialog's line, in the language's form.
+void TestServices::budgetsReadInTheLanguage_data() {
+  QTest::addColumn<QString>("code");
+  QTest::addColumn<QJsonValue>("minimum");
+  QTest::addColumn<QJsonValue>("maximum");
+  QTest::addColumn<QString>("cell");
+  QTest::addColumn<QString>("line");
+  QTest::newRow("en") << "en" << QJsonValue("2000.0") << QJsonValue("15000.0") << "2,000 - 15,000" << "$100 - $10,000";
+  QTest::newRow("es") << "es" << QJsonValue("2000.0") << QJsonValue("15000.0") << "2000 - 15.000" << "$100 - $10.000";
+  QTest::newRow("fr, a fraction") << "fr" << QJsonValue(7500.5) << QJsonValue("12000")
+                                  << QStringLiteral(u"7\u202F500,5 - 12\u202F000") << QStringLiteral(u"$100 - $10\u202F000");
+  QTest::newRow("no maximum, words") << "en" << QJsonValue("about 500") << QJsonValue()
+                                     << QStringLiteral(u"about 500 - \u2014") << "$100 - $10,000";
+}
+
+void TestServices::budgetsReadInTheLanguage() {
+  QFETCH(QString, code);
+  QFETCH(QJsonValue, minimum);
+  QFETCH(QJsonValue, maximum);
+  TestEnvironment::useLanguage(code);
+  const auto english = qScopeGuard([] { TestEnvironment::useLanguage(QStringLiteral("en")); });
+  QJsonObject json = request(1, "pending");
+  json["budget_min"] = minimum;
+  json["budget_max"] = maximum;
+  ServiceRequestListModel model;
+  model.setRecords({UserMiniServiceRequest::fromJson(json)});
+  QTEST(model.data(model.index(0), model.roleOf("budgetText")).toString(), "cell");
+
+  ServicesController* controller = openPage();
+  QVERIFY(controller->openRequest(12));
+  QFETCH(QString, line);
+  QCOMPARE(controller->budgetText(), translated("your_budget") + QStringLiteral(": ") + line);
 }
 
 QTEST_MAIN(TestServices)

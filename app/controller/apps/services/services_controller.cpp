@@ -3,6 +3,7 @@
 #include "controller/controller_registry.h"
 #include "controller/kit/record_delete.h"
 #include "controller/kit/record_notices.h"
+#include "helpers/services/localizations/language.h"
 #include "helpers/services/localizations/translator.h"
 #include "helpers/utils/async.h"
 #include "helpers/utils/dialogs.h"
@@ -11,6 +12,7 @@
 
 #include <QJsonValue>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QVariantMap>
 
 #include <algorithm>
@@ -36,6 +38,16 @@ class ServiceNumberRule final : public MyFieldValidatorRule {
 };
 
 }  // namespace
+
+QString ServicesController::budgetAmountText(const QString& amount) {
+  static const QRegularExpression number(QStringLiteral(R"(^(-?\d+)(\.\d+)?$)"));
+  const QRegularExpressionMatch match = number.match(amount);
+  if (!match.hasMatch()) return amount;
+  // A fraction of zeros only says nothing ("2000.0" is 2000).
+  static const QRegularExpression zeros(QStringLiteral(R"(^\.0+$)"));
+  const QString shown = zeros.match(match.captured(2)).hasMatch() ? match.captured(1) : amount;
+  return Utils::groupedNumber(shown, Language::getLanguage().code());
+}
 
 namespace {
 
@@ -105,7 +117,8 @@ ServiceRequestListModel::ServiceRequestListModel(QObject* parent) : RecordListMo
   });
   addRole("budgetText", [](const UserMiniServiceRequest& request) {
     if (!request.budgetMin) return QStringLiteral("—");
-    return *request.budgetMin + QStringLiteral(" - ") + request.budgetMax.value_or(QStringLiteral("—"));
+    return ServicesController::budgetAmountText(*request.budgetMin) + QStringLiteral(" - ") +
+           (request.budgetMax ? ServicesController::budgetAmountText(*request.budgetMax) : QStringLiteral("—"));
   });
   addRole("requestedAtText",
           [](const UserMiniServiceRequest& request) { return Utils::formatDjangoDateTime(request.requestedAt); });
@@ -204,8 +217,8 @@ QCoro::Task<bool> ServicesController::deleteRecordAsync(QString id) {
 }
 
 QString ServicesController::budgetText() const {
-  return translated("your_budget") + QStringLiteral(": $") + QString::number(wholePart(m_budgetStart)) +
-         QStringLiteral(" - $") + QString::number(wholePart(m_budgetEnd));
+  return translated("your_budget") + QStringLiteral(": $") + Utils::countText(wholePart(m_budgetStart)) +
+         QStringLiteral(" - $") + Utils::countText(wholePart(m_budgetEnd));
 }
 
 bool ServicesController::openRequest(qint64 miniServiceId) {

@@ -135,6 +135,10 @@ class ServicesController : public RecordController {
   [[nodiscard]] static QColor statusColor(const QString& status);
   /// A budget as sent: its whole part followed by ".0" ("100.0").
   [[nodiscard]] static QString budgetValueText(double value);
+  /// A budget as the gateway gives it, in the language's form: "15000.0"
+  /// reads "15,000" ("15.000" in Spanish), "7500.5" "7,500.5" ("7500,5");
+  /// a text that is no number stays as it is.
+  [[nodiscard]] static QString budgetAmountText(const QString& amount);
 
   /// Takes the page's statistics controller, then starts both loads.
   void onInit() override;

@@ -90,7 +90,8 @@ RouteDialog {
         divisions: 100
         first.value: dialog.controller.budgetStart
         second.value: dialog.controller.budgetEnd
-        labelPrefix: "$"
+        // "$10,000" ("$10.000" in Spanish), as the budget line reads.
+        labelFormatter: value => "$" + Utils.countText(Math.floor(value))
         onRangeMoved: (first, second) => dialog.controller.setBudgetRange(first, second)
     }
 
