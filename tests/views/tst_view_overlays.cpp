@@ -10,11 +10,13 @@
 #include "support/test_environment.h"
 #include "support/view_harness.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -119,6 +121,19 @@ class TestViewOverlays : public QObject {
     QTRY_VERIFY(titled->isVisible());
     QCOMPARE(m_view->find(QStringLiteral("titledSnackBarTitle"))->property("text").toString(), QStringLiteral("Error"));
     QVERIFY(titled->y() < bar->y());
+
+    // A reader hears the title and the message once joined, a title that
+    // ends in its own colon ("Error : ") not given a second.
+    QAccessible::setActive(true);
+    const auto readerGone = qScopeGuard([] { QAccessible::setActive(false); });
+    const auto heard = [this](const char* name) {
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(m_view->find(QString::fromLatin1(name)));
+      return accessible != nullptr ? accessible->text(QAccessible::Name) : QString();
+    };
+    QTRY_COMPARE(heard("titledSnackBar"), QStringLiteral("Error: Could not save the expense"));
+    Utils::showTitledSnackBar(QStringLiteral("Error : "), QStringLiteral("Exception: Could not load"), QColor(),
+                              Utils::SnackBarPlace::Bottom);
+    QTRY_COMPARE(heard("bottomTitledSnackBar"), QStringLiteral("Error : Exception: Could not load"));
     QCOMPARE(overlayWarnings(), QStringList());
   }
 

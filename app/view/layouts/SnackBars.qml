@@ -26,6 +26,15 @@ Item {
         return words
     }
 
+    // What a reader hears of a titled bar: its title and its message, joined
+    // by ": " unless the title ends in one already ("Error : ").
+    function spoken(state: var): string {
+        if (!state.visible)
+            return ""
+        const title = String(state.title ?? "").trim()
+        return (title.endsWith(":") ? title + " " : title + ": ") + state.message
+    }
+
     Connections {
         target: MessageHub
         function onSnackBarChanged() {
@@ -96,7 +105,7 @@ Item {
         property string shownWords: ""
         // A reader hears the title and the message as one alert.
         Accessible.role: Accessible.AlertMessage
-        Accessible.name: titledSnackBar.state.visible ? titledSnackBar.state.title + ": " + titledSnackBar.state.message : ""
+        Accessible.name: snackBars.spoken(titledSnackBar.state)
 
         anchors {
             top: parent.top
@@ -151,7 +160,7 @@ Item {
         property string shownWords: ""
         // A reader hears the title and the message as one alert.
         Accessible.role: Accessible.AlertMessage
-        Accessible.name: bottomTitled.state.visible ? bottomTitled.state.title + ": " + bottomTitled.state.message : ""
+        Accessible.name: snackBars.spoken(bottomTitled.state)
 
         anchors {
             left: parent.left
