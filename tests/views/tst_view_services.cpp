@@ -9,15 +9,18 @@
 #include "support/message_spies.h"
 #include "support/signed_in_view.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QKeyEvent>
 #include <QJsonDocument>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -115,7 +118,7 @@ void TestViewServices::requestAServiceAndDeleteARequest() {
   QVERIFY(m_view->click("miniService:11"));
   QVERIFY(m_view->waitForPopup("serviceRequestDialog"));
   QCOMPARE(textOf(anywhere("serviceRequestDialogTitle")), QStringLiteral("Camera installation"));
-  QCOMPARE(textOf(anywhere("budgetLine")), serviceText("your_budget") + ": $100 - $10000");
+  QCOMPARE(textOf(anywhere("budgetLine")), serviceText("your_budget") + ": $100 - $10,000");
   QVERIFY(m_view->typeInto("requestField:siteField", "Arusha"));
   QVERIFY(m_view->click("serviceRequestDialogSave"));
   QVERIFY(m_view->waitForPopupGone("serviceRequestDialog"));
@@ -391,21 +394,33 @@ void TestViewServices::pageAndDeleteCameraPredictions() {
   });
   m_gateway->on("GET", kServiceCameraPredictions + "configuration-message/",
                 FakeResponse::json(200, QJsonObject{{"message", "server: https://norvia.ai/api"}}));
+  m_view->resize(1280, 720);
   open("/cameras/predictions", "prediction:1");
   QCOMPARE(textOf(anywhere("predictionCount")), serviceText("showing") + " 20 of 45 " + serviceText("camera_predictions"));
   QCOMPARE(textOf(anywhere("predictionLabel")), QStringLiteral("{label: person, score: 0.93}"));
+  // Heard as what it says, without its braces.
+  QAccessible::setActive(true);
+  const auto readerGone = qScopeGuard([] { QAccessible::setActive(false); });
+  QAccessibleInterface* caption = QAccessible::queryAccessibleInterface(anywhere("predictionLabel"));
+  QVERIFY(caption != nullptr);
+  QCOMPARE(caption->text(QAccessible::Name), QStringLiteral("person, 0.93"));
+  // The snapshots stand in the page as high as their rows (it scrolls),
+  // none cut by a box of their own.
+  QQuickItem* grid = anywhere("predictionGrid");
+  const int perRow = std::max(1, int(grid->width() / 136));
+  QCOMPARE(grid->height(), std::ceil(20.0 / perRow) * 136);
 
-  QVERIFY(m_view->click("loadMorePredictions"));
+  QVERIFY(m_view->clickInSight("loadMorePredictions"));
   QTRY_COMPARE(textOf(anywhere("predictionCount")), serviceText("showing") + " 40 of 45 " + serviceText("camera_predictions"));
 
-  QVERIFY(m_view->click("deletePrediction:3"));
+  QVERIFY(m_view->clickInSight("deletePrediction:3"));
   QVERIFY(m_view->waitForPopup("confirmDialog"));
   QVERIFY(m_view->click("confirmYes"));
   QTRY_VERIFY(m_view->popupGone("confirmDialog"));
   QTRY_COMPARE(textOf(anywhere("predictionCount")), serviceText("showing") + " 20 of 44 " + serviceText("camera_predictions"));
   QCOMPARE(m_gateway->requestsTo("DELETE", kServiceCameraPredictions + "3/").size(), 1);
 
-  QVERIFY(m_view->click("configureCameraAgent"));
+  QVERIFY(m_view->clickInSight("configureCameraAgent"));
   QVERIFY(m_view->waitForPopup("cameraSetupDialog"));
   QCOMPARE(anywhere("cameraSetupText")->property("text").toString(), QStringLiteral("server: https://norvia.ai/api"));
   QVERIFY(m_view->click("cameraSetupDialogCancel"));

@@ -19,17 +19,16 @@ PageScaffold {
 
     title: qsTrId("cameras_cctv")
     breadcrumb: [{ "name": qsTrId("apps") }, { "name": qsTrId("cameras_cctv") }]
-    fill: true
 
+    // The snapshots stand in the page as high as all of them (the page
+    // scrolls), their tiles built as they come into sight.
     MyCard {
-        anchors.fill: parent
-        anchors.leftMargin: Theme.flexSpacing
-        anchors.rightMargin: Theme.flexSpacing
-        anchors.bottomMargin: Theme.flexSpacing
+        x: Theme.flexSpacing
+        width: screen.width - 2 * Theme.flexSpacing
         paddingAll: 20
 
         ColumnLayout {
-            anchors.fill: parent
+            width: parent.width
             spacing: 16
 
             MyText {
@@ -111,10 +110,11 @@ PageScaffold {
                 }
             }
 
+            // Without a snapshot: the spinner, the failure or the empty text.
             Item {
                 Layout.fillWidth: true
-                Layout.fillHeight: true
-                Layout.minimumHeight: 200
+                Layout.preferredHeight: 200
+                visible: screen.controller.cameraPredictions.count === 0
 
                 BusyIndicator {
                     objectName: "predictionsSpinner"
@@ -145,33 +145,46 @@ PageScaffold {
                     textAlign: "center"
                     muted: true
                 }
+            }
 
-                GridView {
-                    id: grid
-                    FocusPlace.rows: grid.count
-                    objectName: "predictionGrid"
-                    anchors.fill: parent
-                    visible: screen.controller.cameraPredictions.count > 0
-                    clip: true
-                    // Each cell holds a 120 × 120 snapshot with 8 all round: 16 between snapshots.
+            // Each cell holds a 120 × 120 snapshot with 8 all round: 16 between snapshots.
+            Item {
+                id: tiles
+                objectName: "predictionGrid"
+                Layout.fillWidth: true
+                Layout.preferredHeight: tilesInSight.contentHeight
+                visible: screen.controller.cameraPredictions.count > 0
+
+                RowsInSight {
+                    id: tilesInSight
+                    // Its tiles, for the focus to find the tile that took a
+                    // deleted one's place.
+                    FocusPlace.rows: tilesInSight.count
+                    width: tiles.width
+                    height: tilesInSight.contentHeight
+                    model: tiles.visible ? screen.controller.cameraPredictions : null
+                    columns: Math.max(1, Math.floor(tiles.width / 136))
                     cellWidth: 136
-                    cellHeight: 136
-                    boundsBehavior: Flickable.StopAtBounds
-                    model: screen.controller.cameraPredictions
-                    ScrollBar.vertical: KitScrollBar {}
+                    rowHeight: 136
+                }
 
+                Repeater {
+                    model: tilesInSight.rows
                     delegate: Item {
                         id: tile
-                        // Its row, for the focus to find the row that took its place.
-                        FocusPlace.list: grid
-                        FocusPlace.row: tile.index
+                        FocusPlace.list: tilesInSight
+                        FocusPlace.row: tile.sourceRow
                         required property string recordId
                         required property string snapshot
                         required property string label
                         required property string spokenLabel
                         required property string timestampText
-                        required property int index
+                        required property int sourceRow
+                        required property real cellX
+                        required property real cellY
                         objectName: "prediction:" + tile.recordId
+                        x: tile.cellX
+                        y: tile.cellY
                         width: 136
                         height: 136
 
@@ -196,6 +209,8 @@ PageScaffold {
                                 anchors.centerIn: parent
                                 width: Math.min(implicitWidth, 88)
                                 text: tile.label
+                                // Heard as what it says, not its braces.
+                                Accessible.name: tile.spokenLabel
                                 fontSize: 10
                                 fontWeight: 700
                                 color: "white"
@@ -222,7 +237,7 @@ PageScaffold {
                                 accent: Theme.contentTheme.danger
                                 // Told apart by the snapshot's place, what was seen and when.
                                 Accessible.name: qsTrId("delete_prediction") + ": "
-                                                 + FaceText.spoken([qsTrId("picture_number").arg(tile.index + 1),
+                                                 + FaceText.spoken([qsTrId("picture_number").arg(tile.sourceRow + 1),
                                                                     tile.spokenLabel, tile.timestampText])
                                 onTap: screen.controller.deleteRecord(tile.recordId)
                             }
