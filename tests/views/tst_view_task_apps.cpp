@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -220,6 +221,12 @@ void TestViewTaskApps::cardsShowTheirActionsWhole() {
   }
   awaitTask(AppNotifier::instance()->changeLanguage(Language::getLanguageFromCode(QStringLiteral("en"))));
   QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+  // The cards stand in the page as high as all their rows (the page
+  // scrolls): no box of their own cuts a row at its edge.
+  const QQuickItem* cards = anywhere(QStringLiteral("applicationCards"));
+  const qreal rowHeight = anywhere(QStringLiteral("applicationCard:1"))->height() + 16;
+  const int columns = width >= 1280 ? 3 : width >= 700 ? 2 : 1;
+  QCOMPARE(cards->height(), std::ceil(3.0 / columns) * rowHeight);
 }
 
 QTEST_MAIN(TestViewTaskApps)

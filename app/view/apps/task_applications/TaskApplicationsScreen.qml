@@ -24,13 +24,13 @@ PageScaffold {
     list: screen.controller
     // The spinner stands under the search field, which stays usable.
     loading: false
-    fill: true
     refreshName: "refreshApplications"
 
+    // The cards stand in the page as high as all their rows (the page
+    // scrolls), built as they come into sight.
     ColumnLayout {
-        anchors.fill: parent
-        anchors.leftMargin: Theme.flexSpacing
-        anchors.rightMargin: Theme.flexSpacing
+        x: Theme.flexSpacing
+        width: screen.width - 2 * Theme.flexSpacing
         spacing: Theme.flexSpacing
 
         RowLayout {
@@ -101,36 +101,33 @@ PageScaffold {
             muted: true
         }
 
-        GridView {
+        Item {
             id: cards
-            FocusPlace.rows: cards.count
             objectName: "applicationCards"
             Layout.fillWidth: true
-            Layout.fillHeight: true
+            Layout.preferredHeight: cardsInSight.contentHeight
             visible: !screen.busy && screen.controller.applications.count > 0
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
             // Whole cells only: a cell a pixel wider than its share leaves its
             // column out. Each card keeps a 16 px gap on its right and below.
             // A card grows with its texts (a long translation of its link, a
             // long description): the cells are as tall as the tallest card
             // made so far needs, and at least two thirds of their width. That
-            // height only grows while the width stays (a card made as the list
+            // height only grows while the width stays (a card made as the page
             // scrolls may need more), so laying the cards out again never undoes
             // itself; a new width measures the cards shown again.
             property real tallest: 0
-            cellWidth: Math.floor(cards.width / screen.columns)
-            cellHeight: Math.max(Math.floor((cards.cellWidth - 16) / 1.5), Math.ceil(cards.tallest)) + 16
+            readonly property real cellWidth: Math.floor(cards.width / screen.columns)
+            readonly property real cellHeight: Math.max(Math.floor((cards.cellWidth - 16) / 1.5), Math.ceil(cards.tallest)) + 16
             function grow(height: real): void {
                 if (height > cards.tallest)
                     cards.tallest = height
             }
             function remeasure(): void {
                 let tallest = 0
-                const built = cards.contentItem.children
-                for (let i = 0; i < built.length; ++i) {
-                    if (built[i].objectName.startsWith("applicationCard:"))
-                        tallest = Math.max(tallest, built[i].implicitHeight)
+                for (let i = 0; i < cardRepeater.count; ++i) {
+                    const built = cardRepeater.itemAt(i)
+                    if (built)
+                        tallest = Math.max(tallest, built.implicitHeight)
                 }
                 cards.tallest = tallest
             }
@@ -140,135 +137,149 @@ PageScaffold {
                 interval: 0
                 onTriggered: cards.remeasure()
             }
-            model: screen.controller.applications
-            ScrollBar.vertical: KitScrollBar {}
 
-            delegate: MyCard {
-                id: card
-                required property int index
-                // Its row, for the focus to find the row that took its place.
-                FocusPlace.list: cards
-                FocusPlace.row: card.index
-                objectName: "applicationCard:" + card.recordId
-                required property int recordId
-                required property string name
-                required property string taskName
-                required property string description
-                required property string countsText
-                width: cards.cellWidth - 16
-                height: cards.cellHeight - 16
-                paddingAll: 0
-                // What its texts and actions need.
-                implicitHeight: cardColumn.implicitHeight + 32
-                onImplicitHeightChanged: cards.grow(card.implicitHeight)
-                Component.onCompleted: cards.grow(card.implicitHeight)
+            RowsInSight {
+                id: cardsInSight
+                // Its cards, for the focus to find the card that took a
+                // card's place.
+                FocusPlace.rows: cardsInSight.count
+                width: cards.width
+                height: cardsInSight.contentHeight
+                model: cards.visible ? screen.controller.applications : null
+                columns: screen.columns
+                cellWidth: cards.cellWidth
+                rowHeight: cards.cellHeight
+            }
 
-                ColumnLayout {
-                    id: cardColumn
-                    x: 16
-                    y: 16
-                    width: card.width - 32
-                    spacing: 6
+            Repeater {
+                id: cardRepeater
+                model: cardsInSight.rows
+                delegate: MyCard {
+                    id: card
+                    required property int sourceRow
+                    required property real cellX
+                    required property real cellY
+                    // Its row, for the focus to find the row that took its place.
+                    FocusPlace.list: cardsInSight
+                    FocusPlace.row: card.sourceRow
+                    objectName: "applicationCard:" + card.recordId
+                    x: card.cellX
+                    y: card.cellY
+                    required property int recordId
+                    required property string name
+                    required property string taskName
+                    required property string description
+                    required property string countsText
+                    width: cards.cellWidth - 16
+                    height: cards.cellHeight - 16
+                    paddingAll: 0
+                    // What its texts and actions need.
+                    implicitHeight: cardColumn.implicitHeight + 32
+                    onImplicitHeightChanged: cards.grow(card.implicitHeight)
+                    Component.onCompleted: cards.grow(card.implicitHeight)
 
-                    MyText {
-                        objectName: "applicationName:" + card.recordId
-                        Layout.fillWidth: true
-                        text: card.name
-                        fontWeight: 700
-                        muted: true
-                        maxLines: 2
-                        overflow: "ellipsis"
-                    }
-                    MyText {
-                        Layout.fillWidth: true
-                        text: card.taskName
-                        type: "bodySmall"
-                        muted: true
-                        maxLines: 2
-                        overflow: "ellipsis"
-                    }
-                    MyText {
-                        Layout.fillWidth: true
-                        text: card.description.length > 0 ? card.description : " "
-                        type: "bodySmall"
-                    }
-                    MyText {
-                        objectName: "applicationCounts:" + card.recordId
-                        Layout.fillWidth: true
-                        text: card.countsText
-                        type: "labelSmall"
-                        muted: true
-                        maxLines: 4
-                        overflow: "ellipsis"
-                    }
-                    Flow {
-                        Layout.fillWidth: true
-                        Layout.topMargin: 4
-                        spacing: 8
+                    ColumnLayout {
+                        id: cardColumn
+                        x: 16
+                        y: 16
+                        width: card.width - 32
+                        spacing: 6
 
-                        MyButton {
-                            objectName: "predict:" + card.recordId
-                            FocusPlace.action: "predict"
-                            FocusPlace.record: card.recordId
-                            form: "rounded"
-                            borderRadiusAll: 8
-                            backgroundColor: Theme.primaryColor
-                            tapTargetSize: "shrinkWrap"
-                            onClicked: screen.controller.openPrediction(card.recordId)
-                            // Each card's actions name their application for a reader.
-                            Accessible.name: qsTrId("predict") + ": " + card.name
-                            MyText {
-                                text: qsTrId("predict")
-                                fontWeight: 600
-                                color: Theme.contentTheme.primaryForeground
-                                softWrap: false
-                            }
+                        MyText {
+                            objectName: "applicationName:" + card.recordId
+                            Layout.fillWidth: true
+                            text: card.name
+                            fontWeight: 700
+                            muted: true
+                            maxLines: 2
+                            overflow: "ellipsis"
                         }
-                        MyButton {
-                            objectName: "train:" + card.recordId
-                            FocusPlace.action: "train"
-                            FocusPlace.record: card.recordId
-                            form: "outlined"
-                            borderRadiusAll: 8
-                            borderColor: Theme.primaryText
-                            tapTargetSize: "shrinkWrap"
-                            onClicked: screen.train(card.recordId)
-                            Accessible.name: qsTrId("train") + ": " + card.name
-                            MyText {
-                                text: qsTrId("train")
-                                fontWeight: 600
-                                color: Theme.primaryText
-                                softWrap: false
-                            }
+                        MyText {
+                            Layout.fillWidth: true
+                            text: card.taskName
+                            type: "bodySmall"
+                            muted: true
+                            maxLines: 2
+                            overflow: "ellipsis"
                         }
-                        MyButton {
-                            objectName: "trainingData:" + card.recordId
-                            FocusPlace.action: "trainingData"
-                            FocusPlace.record: card.recordId
-                            form: "text"
-                            backgroundColor: Theme.primaryText
-                            tapTargetSize: "shrinkWrap"
-                            onClicked: screen.controller.openTrainingData(card.recordId)
-                            Accessible.name: qsTrId("training_data") + ": " + card.name
-                            RowLayout {
-                                spacing: 6
-                                MyIcon { name: "link"; size: 14; color: Theme.primaryText }
+                        MyText {
+                            Layout.fillWidth: true
+                            text: card.description.length > 0 ? card.description : " "
+                            type: "bodySmall"
+                        }
+                        MyText {
+                            objectName: "applicationCounts:" + card.recordId
+                            Layout.fillWidth: true
+                            text: card.countsText
+                            type: "labelSmall"
+                            muted: true
+                            maxLines: 4
+                            overflow: "ellipsis"
+                        }
+                        Flow {
+                            Layout.fillWidth: true
+                            Layout.topMargin: 4
+                            spacing: 8
+
+                            MyButton {
+                                objectName: "predict:" + card.recordId
+                                FocusPlace.action: "predict"
+                                FocusPlace.record: card.recordId
+                                form: "rounded"
+                                borderRadiusAll: 8
+                                backgroundColor: Theme.primaryColor
+                                tapTargetSize: "shrinkWrap"
+                                onClicked: screen.controller.openPrediction(card.recordId)
+                                // Each card's actions name their application for a reader.
+                                Accessible.name: qsTrId("predict") + ": " + card.name
                                 MyText {
-                                    text: qsTrId("training_data")
+                                    text: qsTrId("predict")
+                                    fontWeight: 600
+                                    color: Theme.contentTheme.primaryForeground
+                                    softWrap: false
+                                }
+                            }
+                            MyButton {
+                                objectName: "train:" + card.recordId
+                                FocusPlace.action: "train"
+                                FocusPlace.record: card.recordId
+                                form: "outlined"
+                                borderRadiusAll: 8
+                                borderColor: Theme.primaryText
+                                tapTargetSize: "shrinkWrap"
+                                onClicked: screen.train(card.recordId)
+                                Accessible.name: qsTrId("train") + ": " + card.name
+                                MyText {
+                                    text: qsTrId("train")
                                     fontWeight: 600
                                     color: Theme.primaryText
                                     softWrap: false
+                                }
+                            }
+                            MyButton {
+                                objectName: "trainingData:" + card.recordId
+                                FocusPlace.action: "trainingData"
+                                FocusPlace.record: card.recordId
+                                form: "text"
+                                backgroundColor: Theme.primaryText
+                                tapTargetSize: "shrinkWrap"
+                                onClicked: screen.controller.openTrainingData(card.recordId)
+                                Accessible.name: qsTrId("training_data") + ": " + card.name
+                                RowLayout {
+                                    spacing: 6
+                                    MyIcon { name: "link"; size: 14; color: Theme.primaryText }
+                                    MyText {
+                                        text: qsTrId("training_data")
+                                        fontWeight: 600
+                                        color: Theme.primaryText
+                                        softWrap: false
+                                    }
                                 }
                             }
                         }
                     }
                 }
             }
-        }
-
-        Item {
-            Layout.fillHeight: true
-            visible: !cards.visible
         }
     }
 
