@@ -17,7 +17,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -61,6 +63,8 @@ class TestViewImages : public QObject {
   void slowPicturesHoldNoRequestBack();
   void leavingEndsItsPictures_data();
   void leavingEndsItsPictures();
+  void picturesStandInThePage_data();
+  void picturesStandInThePage();
 
  private:
   QQuickItem* anywhere(const QString& name) const { return m_view->find(name); }
@@ -279,6 +283,40 @@ void TestViewImages::leavingEndsItsPictures() {
   }
   if (road == QLatin1String("menu") || road == QLatin1String("go to")) QTRY_VERIFY(shown(anywhere("editProject:p1")));
   QTRY_COMPARE(m_gateway->answering(), 0);
+}
+
+// The gallery's and the generated pictures stand in the page as high as all
+// their rows (the page scrolls): no box of their own cuts a row at its edge.
+void TestViewImages::picturesStandInThePage_data() {
+  QTest::addColumn<QString>("route");
+  QTest::addColumn<QString>("grid");
+  QTest::addColumn<QString>("first");
+  QTest::addColumn<qreal>("rowHeight");
+  QTest::newRow("gallery") << "/images" << "galleryGrid" << "deleteImage:i0" << 136.0;
+  QTest::newRow("generated") << "/generated-images" << "generatedGrid" << "deleteGenerated:g0" << 232.0;
+}
+
+void TestViewImages::picturesStandInThePage() {
+  QFETCH(QString, route);
+  QFETCH(QString, grid);
+  QFETCH(QString, first);
+  QFETCH(qreal, rowHeight);
+  QJsonArray images;
+  QJsonArray generated;
+  for (int i = 0; i < 20; ++i) {
+    images.append(QJsonObject{{"id", QStringLiteral("i%1").arg(i)}, {"thumbnail", QString()}, {"category_name", "Leaf rust"},
+                              {"uploaded_at", "2026-12-01T08:30:00Z"}});
+    generated.append(QJsonObject{{"id", QStringLiteral("g%1").arg(i)}, {"image", QString()}, {"prompt", "A river"},
+                                 {"thumbnail", QString()}, {"generated_at", "2026-12-01T08:30:00Z"}});
+  }
+  m_gateway->on("GET", kImages, FakeResponse::json(200, QJsonObject{{"count", 45}, {"next", "more"}, {"results", images}}));
+  m_gateway->on("GET", "/api/images/generated/", FakeResponse::json(200, QJsonObject{{"results", generated}}));
+  m_view->resize(1280, 720);
+  NavigationService::instance()->offAllNamed(route);
+  QTRY_VERIFY(shown(anywhere(first)));
+  const QQuickItem* pictures = anywhere(grid);
+  const int perRow = std::max(1, int(pictures->width() / 136));
+  QCOMPARE(pictures->height(), std::ceil(20.0 / perRow) * rowHeight);
 }
 
 QTEST_MAIN(TestViewImages)

@@ -16,7 +16,6 @@ PageScaffold {
 
     title: qsTrId("image_generation")
     breadcrumb: [{ "name": qsTrId("apps") }, { "name": qsTrId("image_generation") }]
-    fill: true
     tools: [
         ToolButton {
             id: refresh
@@ -41,17 +40,17 @@ PageScaffold {
 
     Component.onCompleted: screen.controller.fetchAiImages()
 
+    // The pictures stand in the page as high as all their rows (the page
+    // scrolls), built as they come into sight.
     MyCard {
         objectName: "generationCard"
-        anchors.fill: parent
-        anchors.leftMargin: Theme.flexSpacing
-        anchors.rightMargin: Theme.flexSpacing
+        x: Theme.flexSpacing
+        width: screen.width - 2 * Theme.flexSpacing
         paddingAll: screen.width < 576 ? 16 : 24
 
         ColumnLayout {
             id: column
             width: parent.width
-            height: parent.height
             spacing: 16
 
             FormArea {
@@ -127,105 +126,112 @@ PageScaffold {
                 textAlign: "center"
                 muted: true
             }
-            // Keeps the texts above at the top while no picture is shown.
             Item {
-                Layout.fillHeight: true
-                visible: !grid.visible
-            }
-
-            GridView {
                 id: grid
-                FocusPlace.rows: grid.count
                 objectName: "generatedGrid"
                 Layout.fillWidth: true
-                Layout.fillHeight: true
-                Layout.minimumHeight: 232
+                Layout.preferredHeight: tilesInSight.contentHeight
                 visible: screen.controller.generatedImages.count > 0
-                clip: true
-                model: screen.controller.generatedImages
-                cellWidth: 136
-                cellHeight: 232
-                boundsBehavior: Flickable.StopAtBounds
-                ScrollBar.vertical: KitScrollBar {}
 
-                delegate: Item {
-                    id: tile
-                    required property int index
-                    // Its row, for the focus to find the row that took its place.
-                    FocusPlace.list: grid
-                    FocusPlace.row: tile.index
-                    required property string recordId
-                    required property string image
-                    required property string prompt
-                    required property string generatedAtText
-                    // What a reader hears of the picture: its prompt and time.
-                    readonly property string spoken: FaceText.spoken([tile.prompt, tile.generatedAtText])
-                    width: 136
-                    height: 232
+                RowsInSight {
+                    id: tilesInSight
+                    // Its tiles, for the focus to find the tile that took a
+                    // deleted one's place.
+                    FocusPlace.rows: tilesInSight.count
+                    width: grid.width
+                    height: tilesInSight.contentHeight
+                    model: grid.visible ? screen.controller.generatedImages : null
+                    columns: Math.max(1, Math.floor(grid.width / 136))
+                    cellWidth: 136
+                    rowHeight: 232
+                }
 
-                    ColumnLayout {
-                        width: 120
-                        spacing: 8
+                Repeater {
+                    model: tilesInSight.rows
+                    delegate: Item {
+                        id: tile
+                        required property int sourceRow
+                        required property real cellX
+                        required property real cellY
+                        // Its row, for the focus to find the row that took its place.
+                        FocusPlace.list: tilesInSight
+                        FocusPlace.row: tile.sourceRow
+                        required property string recordId
+                        required property string image
+                        required property string prompt
+                        required property string generatedAtText
+                        // What a reader hears of the picture: its prompt and time.
+                        readonly property string spoken: FaceText.spoken([tile.prompt, tile.generatedAtText])
+                        x: tile.cellX
+                        y: tile.cellY
+                        width: 136
+                        height: 232
 
-                        Item {
-                            Layout.preferredWidth: 120
-                            Layout.preferredHeight: 120
+                        ColumnLayout {
+                            width: 120
+                            spacing: 8
 
-                            GatewayImage {
-                                anchors.fill: parent
-                                radius: 4
-                                url: tile.image
+                            Item {
+                                Layout.preferredWidth: 120
+                                Layout.preferredHeight: 120
+
+                                GatewayImage {
+                                    anchors.fill: parent
+                                    radius: 4
+                                    url: tile.image
+                                }
+                                ImageTileDelete {
+                                    objectName: "deleteGenerated:" + tile.recordId
+                                    FocusPlace.action: "deleteGenerated"
+                                    FocusPlace.record: tile.recordId
+                                    itemName: tile.spoken
+                                    x: 120 - width - 4
+                                    y: 4
+                                    onTapped: screen.controller.deleteAiImage(tile.recordId)
+                                }
                             }
-                            ImageTileDelete {
-                                objectName: "deleteGenerated:" + tile.recordId
-                                FocusPlace.action: "deleteGenerated"
+                            MyButton {
+                                objectName: "download:" + tile.recordId
+                                FocusPlace.action: "download"
                                 FocusPlace.record: tile.recordId
-                                itemName: tile.spoken
-                                x: 120 - width - 4
-                                y: 4
-                                onTapped: screen.controller.deleteAiImage(tile.recordId)
-                            }
-                        }
-                        MyButton {
-                            objectName: "download:" + tile.recordId
-                            FocusPlace.action: "download"
-                            FocusPlace.record: tile.recordId
-                            Layout.preferredWidth: 120
-                            form: "rounded"
-                            borderRadiusAll: 8
-                            backgroundColor: Theme.primaryColor
-                            onClicked: screen.controller.downloadImage(tile.image)
-                            Accessible.name: qsTrId("download_image") + ": " + tile.spoken
+                                Layout.preferredWidth: 120
+                                form: "rounded"
+                                borderRadiusAll: 8
+                                backgroundColor: Theme.primaryColor
+                                onClicked: screen.controller.downloadImage(tile.image)
+                                Accessible.name: qsTrId("download_image") + ": " + tile.spoken
 
-                            MyText {
-                                width: 96
-                                text: qsTrId("download")
-                                fontWeight: 600
-                                color: Theme.contentTheme.primaryForeground
-                                textAlign: "center"
-                                maxLines: 1
-                                overflow: "ellipsis"
+                                MyText {
+                                    width: 96
+                                    text: qsTrId("download")
+                                    fontWeight: 600
+                                    color: Theme.contentTheme.primaryForeground
+                                    textAlign: "center"
+                                    maxLines: 1
+                                    overflow: "ellipsis"
+                                }
                             }
-                        }
-                        MyButton {
-                            objectName: "flag:" + tile.recordId
-                            FocusPlace.action: "flag"
-                            FocusPlace.record: tile.recordId
-                            Layout.preferredWidth: 120
-                            form: "rounded"
-                            borderRadiusAll: 8
-                            backgroundColor: Theme.contentTheme.danger
-                            onClicked: screen.controller.deleteAiImage(tile.recordId)
-                            Accessible.name: qsTrId("flag_image") + ": " + tile.spoken
+                            MyButton {
+                                objectName: "flag:" + tile.recordId
+                                FocusPlace.action: "flag"
+                                FocusPlace.record: tile.recordId
+                                Layout.preferredWidth: 120
+                                form: "rounded"
+                                borderRadiusAll: 8
+                                // The theme's error colour.
+                                backgroundColor: Theme.theme.colorScheme.error
+                                onClicked: screen.controller.deleteAiImage(tile.recordId)
+                                Accessible.name: qsTrId("flag_image") + ": " + tile.spoken
 
-                            MyText {
-                                width: 96
-                                text: qsTrId("flag")
-                                fontWeight: 600
-                                color: Theme.contentTheme.dangerForeground
-                                textAlign: "center"
-                                maxLines: 1
-                                overflow: "ellipsis"
+                                MyText {
+                                    width: 96
+                                    text: qsTrId("flag")
+                                    fontWeight: 600
+                                    color: Theme.theme.colorScheme.errorForeground
+                                    textAlign: "center"
+                                    maxLines: 1
+                                    overflow: "ellipsis"
+                                }
                             }
                         }
                     }

@@ -18,7 +18,6 @@ PageScaffold {
 
     title: qsTrId("image_gallery")
     breadcrumb: [{ "name": qsTrId("apps") }, { "name": qsTrId("image_gallery") }]
-    fill: true
     tools: [
         ToolButton {
             id: refresh
@@ -57,17 +56,17 @@ PageScaffold {
         AddZipProjectDialog {}
     }
 
+    // The pictures stand in the page as high as all their rows (the page
+    // scrolls), built as they come into sight.
     MyCard {
         objectName: "galleryCard"
-        anchors.fill: parent
-        anchors.leftMargin: Theme.flexSpacing
-        anchors.rightMargin: Theme.flexSpacing
+        x: Theme.flexSpacing
+        width: screen.width - 2 * Theme.flexSpacing
         paddingAll: screen.narrow ? 16 : 24
 
         ColumnLayout {
             id: column
             width: parent.width
-            height: parent.height
             spacing: 16
 
             GridLayout {
@@ -290,82 +289,89 @@ PageScaffold {
                 textAlign: "center"
                 muted: true
             }
-            // Keeps the texts above at the top while no picture is shown.
             Item {
-                Layout.fillHeight: true
-                visible: !grid.visible
-            }
-
-            GridView {
                 id: grid
-                FocusPlace.rows: grid.count
                 objectName: "galleryGrid"
                 Layout.fillWidth: true
-                Layout.fillHeight: true
-                Layout.minimumHeight: 136
+                Layout.preferredHeight: tilesInSight.contentHeight
                 visible: screen.controller.images.count > 0
-                clip: true
-                model: screen.controller.images
-                cellWidth: 136
-                cellHeight: 136
-                boundsBehavior: Flickable.StopAtBounds
-                ScrollBar.vertical: KitScrollBar {}
 
-                delegate: Item {
-                    id: tile
-                    // Its row, for the focus to find the row that took its place.
-                    FocusPlace.list: grid
-                    FocusPlace.row: tile.index
-                    required property string recordId
-                    required property string thumbnail
-                    required property string categoryName
-                    required property string uploadedAtText
-                    required property int index
-                    width: 136
-                    height: 136
+                RowsInSight {
+                    id: tilesInSight
+                    // Its tiles, for the focus to find the tile that took a
+                    // deleted one's place.
+                    FocusPlace.rows: tilesInSight.count
+                    width: grid.width
+                    height: tilesInSight.contentHeight
+                    model: grid.visible ? screen.controller.images : null
+                    columns: Math.max(1, Math.floor(grid.width / 136))
+                    cellWidth: 136
+                    rowHeight: 136
+                }
 
-                    GatewayImage {
-                        x: 0
-                        y: 0
-                        width: 120
-                        height: 120
-                        radius: 4
-                        url: tile.thumbnail
-                    }
-                    Rectangle {
-                        x: 0
-                        y: 120 - height
-                        visible: tile.categoryName.length > 0
-                        width: Math.min(100, categoryLabel.implicitWidth + 8)
-                        height: categoryLabel.implicitHeight + 4
-                        color: Theme.withAlpha(Theme.color("dark"), 153)
+                Repeater {
+                    model: tilesInSight.rows
+                    delegate: Item {
+                        id: tile
+                        // Its row, for the focus to find the row that took its place.
+                        FocusPlace.list: tilesInSight
+                        FocusPlace.row: tile.sourceRow
+                        required property string recordId
+                        required property string thumbnail
+                        required property string categoryName
+                        required property string uploadedAtText
+                        required property int sourceRow
+                        required property real cellX
+                        required property real cellY
+                        x: tile.cellX
+                        y: tile.cellY
+                        width: 136
+                        height: 136
 
-                        Text {
-                            id: categoryLabel
-                            x: 4
-                            y: 2
-                            width: Math.min(92, implicitWidth)
-                            text: tile.categoryName
-                            // The gateway's name as written, never as markup.
-                            textFormat: Text.PlainText
-                            color: Theme.onColor("dark")
-                            font.bold: true
-                            font.pointSize: 10
-                            elide: Text.ElideRight
-                            maximumLineCount: 1
+                        GatewayImage {
+                            x: 0
+                            y: 0
+                            width: 120
+                            height: 120
+                            radius: 4
+                            url: tile.thumbnail
                         }
-                    }
-                    ImageTileDelete {
-                        objectName: "deleteImage:" + tile.recordId
-                        FocusPlace.action: "deleteImage"
-                        FocusPlace.record: tile.recordId
-                        // Told apart by its place, its category and its time (pictures
-                        // uploaded together share the last two).
-                        itemName: FaceText.spoken([qsTrId("picture_number").arg(tile.index + 1), tile.categoryName,
-                                                   tile.uploadedAtText])
-                        x: 120 - width - 4
-                        y: 4
-                        onTapped: screen.controller.deleteImage(tile.recordId)
+                        // White bold on black at 60 %.
+                        Rectangle {
+                            x: 0
+                            y: 120 - height
+                            visible: tile.categoryName.length > 0
+                            width: Math.min(100, categoryLabel.implicitWidth + 8)
+                            height: categoryLabel.implicitHeight + 4
+                            color: Qt.rgba(0, 0, 0, 0.6)
+
+                            Text {
+                                id: categoryLabel
+                                x: 4
+                                y: 2
+                                width: Math.min(92, implicitWidth)
+                                text: tile.categoryName
+                                // The gateway's name as written, never as markup.
+                                textFormat: Text.PlainText
+                                color: "white"
+                                font.bold: true
+                                font.pointSize: 10
+                                elide: Text.ElideRight
+                                maximumLineCount: 1
+                            }
+                        }
+                        ImageTileDelete {
+                            objectName: "deleteImage:" + tile.recordId
+                            FocusPlace.action: "deleteImage"
+                            FocusPlace.record: tile.recordId
+                            // Told apart by its place, its category and its time (pictures
+                            // uploaded together share the last two).
+                            itemName: FaceText.spoken([qsTrId("picture_number").arg(tile.sourceRow + 1), tile.categoryName,
+                                                       tile.uploadedAtText])
+                            x: 120 - width - 4
+                            y: 4
+                            onTapped: screen.controller.deleteImage(tile.recordId)
+                        }
                     }
                 }
             }
