@@ -10,9 +10,10 @@ import Norvia.Core
 // down by itself and sideways (also with Shift and the wheel) when its columns
 // are wider than it. Texts longer than their column end in an ellipsis.
 //   model     the rows (a RecordListModelBase: roles by field name)
-//   columns   [{ role, title, width, muted, colorRole, chipColorRole, delegate, spokenRole, spoken, sorted }]:
+//   columns   [{ role, title, width, muted, weight, colorRole, chipColorRole, delegate, spokenRole, spoken, sorted }]:
 //             a fixed width, or none for the column that takes what is left (at
-//             least `minimumFill`); `muted` greys the texts; `colorRole` names
+//             least `minimumFill`); `muted` greys the texts; `weight` draws
+//             them in that font weight (600: a record's name); `colorRole` names
 //             a role holding the colour its text is drawn in; `chipColorRole` names a
 //             role holding a colour: the text then stands in a rounded chip of
 //             that colour's tint, in a readable shade of the colour; `delegate`
@@ -307,6 +308,7 @@ Item {
                                     text: row.model[cell.modelData.role] ?? ""
                                     type: table.cellType
                                     muted: cell.modelData.muted ?? false
+                                    fontWeight: cell.modelData.weight ?? undefined
                                     color: cell.modelData.colorRole !== undefined ? row.model[cell.modelData.colorRole] : undefined
                                     maxLines: 2
                                     overflow: "ellipsis"

@@ -73,7 +73,8 @@ PageScaffold {
                     { "role": "columnCount", "title": qsTrId("columns"), "width": 90 },
                     { "role": "createdAtText", "title": qsTrId("created_at") }
                 ]
-                actions: [{ "name": "openVersion", "label": qsTrId("open_version"), "glyph": "eye", "color": Theme.contentTheme.success }]
+                actions: [{ "name": "openVersion", "label": qsTrId("open_version"), "glyph": "analytics", "set": "material",
+                           "color": Theme.contentTheme.success }]
                 onActionTriggered: (name, row, recordId) =>
                     NavigationService.toNamed(RoutesName.withParameters(RoutesName.dataAnalyticsVersion, { "id": recordId }))
             }

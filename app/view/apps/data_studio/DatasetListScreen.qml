@@ -86,7 +86,7 @@ PageScaffold {
                             text: screen.controller.pickedFileName
                             placeholderText: qsTrId("no_file_selected")
                             placeholderTextColor: Theme.placeholderText
-                            Accessible.name: fileField.placeholderText
+                            Accessible.name: qsTrId("selected_file")
                             font.pixelSize: 14
                             leftPadding: 14
                             rightPadding: 52
@@ -172,7 +172,7 @@ PageScaffold {
             emptyText: qsTrId("datasets_not_found")
             actionsFirst: true
             columns: [
-                { "role": "name", "title": qsTrId("name") },
+                { "role": "name", "title": qsTrId("name"), "weight": 600 },
                 { "role": "createdOn", "title": qsTrId("created_on"), "width": 110 }
             ]
             actions: [{ "name": "viewVersions", "label": qsTrId("view_versions"), "text": true, "color": Theme.contentTheme.primary }]
