@@ -342,7 +342,11 @@ QStringList smokeEnglishLeft(const ViewHarness& view, const GatewayTexts& gatewa
   }
   static const QRegularExpression word(QStringLiteral("\\p{L}(?:[\\p{L}']|/\\p{L})*"));
   static const QRegularExpression englishNumber(QStringLiteral("\\d\\.\\d"));
+  // Where the language groups thousands with a point ("15.000" in Spanish),
+  // a point before three digits that end the number parts them.
+  static const QRegularExpression englishNumberBesideGroups(QStringLiteral("\\d\\.(?!\\d{3}(?!\\d))\\d"));
   const bool pointIsEnglish = DatePicking::localeOf(code).decimalPoint() == QLatin1String(".");
+  const bool pointGroups = DatePicking::localeOf(code).groupSeparator() == QLatin1String(".");
   const QStringList sent = gateway.texts();
   QStringList left;
   QStringList texts = view.shownTexts();
@@ -358,7 +362,7 @@ QStringList smokeEnglishLeft(const ViewHarness& view, const GatewayTexts& gatewa
     }
     if (!words.isEmpty())
       left << QStringLiteral("English (%1) in \"%2\"").arg(words.join(QStringLiteral(", ")), text.left(80));
-    if (!pointIsEnglish && own.contains(englishNumber))
+    if (!pointIsEnglish && own.contains(pointGroups ? englishNumberBesideGroups : englishNumber))
       left << QStringLiteral("a number in the English form in \"%1\"").arg(text.left(80));
   }
   return left;
