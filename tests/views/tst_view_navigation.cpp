@@ -91,8 +91,7 @@ void TestViewNavigation::goTo(const QString& route) {
 }
 
 // The projects page asks for its list each time the menu opens it; the
-// dashboard, shown again, keeps the statistics it holds until its refresh
-// button asks again.
+// dashboard asks for its statistics each time it is shown again.
 void TestViewNavigation::revisitedPagesLoadAgain() {
   // The dashboard's first load has gone before counting.
   QTRY_COMPARE(m_gateway->count("POST", kNavigationStats), 1);
@@ -104,20 +103,8 @@ void TestViewNavigation::revisitedPagesLoadAgain() {
     QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/weather"));
   }
   QVERIFY(m_view->click("menu:/dashboard"));
-  QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/dashboard"));
+  QTRY_COMPARE(m_gateway->count("POST", kNavigationStats), statsAtStart + 1);
   QCOMPARE(NavigationService::instance()->depth(), 1);
-  // The refresh button's answer, told apart by its figure: by the time it
-  // shows, a request sent on showing the dashboard again would have gone first.
-  m_app->answerStatistics({{"projects", 77}});
-  QVERIFY(m_view->click("refreshStats"));
-  const auto projectsShown = [this] {
-    const QQuickItem* value = ViewHarness::firstItem(m_view->findInPage("statCard:projects"), [](QQuickItem* item) {
-      return item->objectName() == QLatin1String("statValue");
-    });
-    return value != nullptr ? ViewHarness::textOf(value) : QString();
-  };
-  QTRY_COMPARE(projectsShown(), QStringLiteral("77"));
-  QCOMPARE(m_gateway->count("POST", kNavigationStats), statsAtStart + 1);
 }
 
 // The notifications page's banner that cannot be dismissed ("Infinite", no

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Norvia
 import Norvia.Core
@@ -7,14 +8,21 @@ import Norvia.Core
 // The home dashboard: the account's statistics as cards that lead to their
 // pages, the subscribe and top-up button when the gateway offers one, a
 // refresh button and a language picker. It is the signed-in root: shown
-// again (the menu's dashboard, Back from a section), it shows the statistics
-// it holds; the refresh button loads them again.
+// again (the menu's dashboard, Back from a section), it loads its statistics
+// again.
 PageScaffold {
     id: screen
     objectName: "DashboardScreen"
 
     readonly property DashboardController controller:
         ControllerRegistry.put("DashboardController", "") as DashboardController
+    property bool shownBefore: false
+
+    StackView.onActivated: {
+        if (screen.shownBefore)
+            screen.controller.fetchStats()
+        screen.shownBefore = true
+    }
 
     title: qsTrId("dashboard")
     breadcrumb: [{ "name": qsTrId("apps") }, { "name": qsTrId("dashboard") }]
