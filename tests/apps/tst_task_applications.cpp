@@ -135,6 +135,7 @@ class TestTaskApplications : public QObject {
   void textPredictionSendsNoDocument();
   void predictionWithoutOutputStillReloads();
   void refusedPredictionShowsEveryMessage();
+  void sizeIsAWholeNumberOfWords();
   void formRowsFollowKeyAndDataType_data();
   void formRowsFollowKeyAndDataType();
   void anotherApplicationStartsAfresh();
@@ -715,6 +716,28 @@ void TestTaskApplications::refusedPredictionShowsEveryMessage() {
   controller->makePrediction();
   QTRY_COMPARE(snacks.messages, QStringList{"Unknown model. | Empty."});
   QVERIFY(!controller->loading() && !controller->submitting());
+}
+
+// The content writer's size is a whole number of words as the user's
+// language writes it: "12,5" is refused before anything is sent, and stays as
+// typed; "1,000" goes as its digits.
+void TestTaskApplications::sizeIsAWholeNumberOfWords() {
+  const QJsonObject writer = application(5, "Blog writer", "Content writing", "content_writing", {model("m6", "retrained")});
+  m_gateway->on("GET", "/api/model-hub/task-applications/:id", FakeResponse::json(200, writer));
+  m_gateway->on("POST", kPredict, FakeResponse::json(200, QJsonObject{{"output_text", "ok"}}));
+  TaskApplicationController* controller = predictionPageFor(5);
+  QVERIFY(controller->formRows().contains(QStringLiteral("size")));
+  SnackBarSpy snacks;
+  controller->setProperty("size", "12,5");
+  controller->makePrediction();
+  QTRY_COMPARE(snacks.messages, QStringList{phrase("size") + ": " + phrase("enter_whole_number")});
+  QCOMPARE(m_gateway->count("POST", kPredict), 0);
+  QCOMPARE(controller->property("size").toString(), QStringLiteral("12,5"));
+
+  controller->setProperty("size", "1,000");
+  controller->makePrediction();
+  QTRY_COMPARE(m_gateway->count("POST", kPredict), 1);
+  QCOMPARE(m_gateway->last().part("size")->content, QByteArray("1000"));
 }
 
 void TestTaskApplications::formRowsFollowKeyAndDataType_data() {

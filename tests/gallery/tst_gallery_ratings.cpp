@@ -95,21 +95,31 @@ class TestGalleryRatings : public QObject {
   }
 
   void stepSize_data() {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("refused");  // what the snack bar says of the answer, if anything
     QTest::addColumn<QString>("shown");
-    QTest::newRow("0.5") << "0.5" << "Step size: 0.5";
-    QTest::newRow("a whole number keeps a decimal place") << "2" << "Step size: 2.0";
-    QTest::newRow("letters") << "abc" << "Step size: 1.0";
-    QTest::newRow("not finite") << "inf" << "Step size: 1.0";
+    QTest::newRow("0.5") << "en" << "0.5" << "" << "Step size: 0.5";
+    QTest::newRow("a whole number keeps a decimal place") << "en" << "2" << "" << "Step size: 2.0";
+    QTest::newRow("letters") << "en" << "abc" << "" << "Step size: 1.0";
+    QTest::newRow("not finite") << "en" << "inf" << "" << "Step size: 1.0";
+    QTest::newRow("es point before three digits")
+        << "es" << "1.500" << "Escribe 1500 para el número entero o 1,500 para sus decimales" << "Step size: 1.0";
   }
   void stepSize() {
+    QFETCH(QString, language);
     QFETCH(QString, answer);
+    QFETCH(QString, refused);
     QFETCH(QString, shown);
+    m_env->initStorage();
+    TestEnvironment::useLanguage(language);
     ScriptedTextPrompt prompt;
     prompt.submitNext(answer);
     RatingBarController controller;
     awaitTask(controller.askStepSize());
+    TestEnvironment::useLanguage(QStringLiteral("en"));
     QCOMPARE(prompt.requests().first().title, "Input step size");
+    if (!refused.isEmpty()) QCOMPARE(ratingSnackBarText(), refused);
     controller.onGetStepSize();
     QCOMPARE(ratingSnackBarText(), shown);
   }

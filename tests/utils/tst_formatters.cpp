@@ -321,7 +321,16 @@ class TestFormatters : public QObject {
     QTest::newRow("es point alone marks decimals") << "es" << "12.5" << OptionalDecimal(12.5) << none;
     QTest::newRow("es points that can only group") << "es" << "1.234.567" << OptionalDecimal(1234567)
                                                    << OptionalWhole(1234567);
-    QTest::newRow("es whole grouped by a point") << "es" << "1.234" << OptionalDecimal(1.234) << OptionalWhole(1234);
+    // Spanish writes twelve thousand three hundred forty-five "12.345": a lone
+    // point before three digits reads neither as decimals nor, in a field that
+    // takes decimals, as a group.
+    QTest::newRow("es point before three digits") << "es" << "12.345" << no << OptionalWhole(12345);
+    QTest::newRow("es whole grouped by a point") << "es" << "1.234" << no << OptionalWhole(1234);
+    QTest::newRow("es negative, point before three digits") << "es" << "-12.345" << no << OptionalWhole(-12345);
+    QTest::newRow("es point before three digits after four") << "es" << "1234.567" << no << none;
+    QTest::newRow("es point after a zero") << "es" << "0.125" << OptionalDecimal(0.125) << none;
+    QTest::newRow("es point before four digits") << "es" << "12.3456" << OptionalDecimal(12.3456) << none;
+    QTest::newRow("es decimal comma in a whole number") << "es" << "12,5" << OptionalDecimal(12.5) << none;
     QTest::newRow("es blank does not group") << "es" << "1 234" << no << none;
     QTest::newRow("es negative") << "es" << "-0,75" << OptionalDecimal(-0.75) << none;
     QTest::newRow("en point") << "en" << "12.5" << OptionalDecimal(12.5) << none;
@@ -346,6 +355,64 @@ class TestFormatters : public QObject {
     QCOMPARE(Utils::readWholeNumber(typed, language), whole);
   }
 
+  // What the application writes reads back as that number, or not at all:
+  // never as another (the counts and grouped numbers of the lists, the
+  // decimals of the forms).
+  void numbersTheAppWritesReadBack_data() {
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"en", "sw", "es", "fr"}) QTest::newRow(language) << language;
+  }
+  void numbersTheAppWritesReadBack() {
+    QFETCH(QString, language);
+    for (const qint64 count : {qint64(7), qint64(1234), qint64(12345), qint64(123456), qint64(1234567), qint64(-54214)}) {
+      const QString written = Utils::countText(count, language);
+      QVERIFY2(Utils::readWholeNumber(written, language) == OptionalWhole(count), qPrintable(written));
+      const OptionalDecimal decimal = Utils::readDecimal(written, language);
+      QVERIFY2(!decimal || *decimal == double(count), qPrintable(written));
+      QCOMPARE(Utils::readDecimal(Utils::groupedNumber(QString::number(count), language), language).value_or(count),
+               double(count));
+    }
+    for (const double value : {12.345, 0.125, 1234.5, -3.25}) {
+      const QString written = Utils::numberText(value, 3, language);
+      QCOMPARE(Utils::readDecimal(written, language), OptionalDecimal(value));
+    }
+    QCOMPARE(Utils::readDecimal(Utils::groupedNumber(QStringLiteral("12345.678"), language), language),
+             OptionalDecimal(12345.678));
+  }
+
+  // What a number field says of a text it does not read: how to write it.
+  void refusalsSayHowToWriteTheNumber_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("whole");
+    QTest::addColumn<bool>("twoWays");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("es point before three digits")
+        << "es" << "12.345" << false << true << "Escribe 12345 para el número entero o 12,345 para sus decimales";
+    QTest::newRow("es negative") << "es" << "-1.500" << false << true
+                                 << "Escribe -1500 para el número entero o -1,500 para sus decimales";
+    QTest::newRow("es decimals in a whole number")
+        << "es" << "12,5" << true << false << "Introduce un número entero, sin decimales";
+    QTest::newRow("fr letters") << "fr" << "douze" << false << false << "Saisissez un nombre, par exemple 12,5";
+    QTest::newRow("en comma in a whole number")
+        << "en" << "12,5" << true << false << "Enter a whole number, without decimals";
+    QTest::newRow("en two points") << "en" << "12.345.6" << false << false << "Enter a number, such as 12.5";
+  }
+  void refusalsSayHowToWriteTheNumber() {
+    QFETCH(QString, language);
+    QFETCH(QString, typed);
+    QFETCH(bool, whole);
+    QFETCH(bool, twoWays);
+    QFETCH(QString, said);
+    TestEnvironment env;
+    env.initStorage();
+    TestEnvironment::useLanguage(language);
+    QCOMPARE(Utils::readsTwoWays(typed), twoWays);
+    QCOMPARE(Utils::numberRefusal(typed, whole), said);
+    // A field's own words stand for any text but one that reads two ways.
+    QCOMPARE(Utils::numberRefusal(typed, whole, QStringLiteral("own words")), twoWays ? said : QStringLiteral("own words"));
+  }
+
   // Counts and grouped numbers as each language groups them.
   void groupingFollowsTheLanguage_data() {
     QTest::addColumn<QString>("language");
@@ -360,6 +427,7 @@ class TestFormatters : public QObject {
     QTest::newRow("fr fraction") << "fr" << "1234.5678" << "1" + narrow + "234,5678" << "";
     QTest::newRow("es four digits stay together") << "es" << "4980" << "4980" << "4980";
     QTest::newRow("es five digits") << "es" << "54214" << "54.214" << "54.214";
+    QTest::newRow("es a million") << "es" << "1234567" << "1.234.567" << "1.234.567";
     QTest::newRow("es fraction") << "es" << "12345.6" << "12.345,6" << "";
     QTest::newRow("fr three digits") << "fr" << "999" << "999" << "999";
   }

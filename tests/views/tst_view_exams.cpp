@@ -4,8 +4,11 @@
 // and its graded result; a question of sixty choices taken by the keys alone,
 // every Tab stop named, ringed and in sight; the attempts of an exam and one
 // of them opened.
+#include "helpers/services/localizations/language.h"
 #include "helpers/services/localizations/translator.h"
+#include "helpers/theme/app_notifier.h"
 #include "route/navigation_service.h"
+#include "support/await_task.h"
 #include "support/signed_in_view.h"
 
 #include <QAccessible>
@@ -43,6 +46,8 @@ class TestViewExams : public QObject {
   void everyChoiceTakenByTheKeys();
   void attemptsOpenTheirResult();
   void generationDialogShowsTheForm();
+  void questionCountTypedInTheUsersLanguage_data();
+  void questionCountTypedInTheUsersLanguage();
 
  private:
   QQuickItem* anywhere(const QString& name) const { return m_view->find(name); }
@@ -226,6 +231,46 @@ void TestViewExams::generationDialogShowsTheForm() {
   QCOMPARE(textOf(anywhere("examCountryText")), QStringLiteral("Kenya"));
   QCOMPARE(textOf(anywhere("examEducationLevelText")), text("education_level"));
   shot("generate-dialog");
+}
+
+// The question count is a whole number as the user's language writes it:
+// "12,5" is refused under the field and stays as typed (it was 125, then 60,
+// without a word), nothing is sent; a count that reads goes as its digits.
+void TestViewExams::questionCountTypedInTheUsersLanguage_data() {
+  QTest::addColumn<QString>("language");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("sent");  // empty: refused
+  QTest::newRow("es decimals") << "es" << "12,5" << "";
+  QTest::newRow("fr whole") << "fr" << "12" << "12";
+}
+
+void TestViewExams::questionCountTypedInTheUsersLanguage() {
+  QFETCH(QString, language);
+  QFETCH(QString, typed);
+  QFETCH(QString, sent);
+  const QString generate = kExams + "generate/";
+  m_gateway->on("POST", generate, FakeResponse::json(201, QJsonObject{{"id", 6}, {"subject", "Biology"}, {"topic", "Cells"},
+                                                                        {"created_at", "2026-12-02T08:00:00Z"}}));
+  awaitTask(AppNotifier::instance()->changeLanguage(Language::getLanguageFromCode(language)));
+  QVERIFY(m_view->click("generateExamButton"));
+  QVERIFY(m_view->waitForPopup("generateDialog"));
+  QTRY_VERIFY(shown(anywhere("examQuestionCountField")));
+  QVERIFY(m_view->clickInSight("examQuestionCountField"));
+  QVERIFY(anywhere("examQuestionCountField")->hasActiveFocus());
+  m_view->typeText(typed);
+  QCOMPARE(textOf(anywhere("examQuestionCountField")), typed);
+  QVERIFY(m_view->click("generateDialogSave"));
+  if (sent.isEmpty()) {
+    QTRY_COMPARE(textOf(anywhere("examQuestionCountError")), Translator::translate("enter_whole_number"));
+    QCOMPARE(textOf(anywhere("examQuestionCountField")), typed);
+    QVERIFY(popupOpen("generateDialog"));
+    QCOMPARE(m_gateway->count("POST", generate), 0);
+  } else {
+    QTRY_COMPARE(m_gateway->count("POST", generate), 1);
+    QCOMPARE(m_gateway->requestsTo("POST", generate).value(0).json().value("question_count").toString(), sent);
+    QTRY_VERIFY(popupGone("generateDialog"));
+  }
+  awaitTask(AppNotifier::instance()->changeLanguage(Language::getLanguageFromCode("en")));
 }
 
 void TestViewExams::attemptsOpenTheirResult() {

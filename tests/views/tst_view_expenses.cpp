@@ -191,18 +191,23 @@ void TestViewExpenses::amountTypedInTheUsersLanguage_data() {
   QTest::addColumn<QString>("language");
   QTest::addColumn<QString>("typed");
   QTest::addColumn<double>("sent");  // NaN: refused
-  QTest::newRow("fr decimal comma") << "fr" << "12,5" << 12.5;
-  QTest::newRow("fr point") << "fr" << "12.5" << 12.5;
-  QTest::newRow("fr grouped, negative") << "fr" << "-1 234,5" << -1234.5;
-  QTest::newRow("es grouped") << "es" << "1.234,5" << 1234.5;
-  QTest::newRow("sw grouped") << "sw" << "1,234.5" << 1234.5;
-  QTest::newRow("fr two decimal signs") << "fr" << "12,5,0" << qQNaN();
+  QTest::addColumn<QString>("said");  // a refusal's words ("invalid_amount" when empty)
+  QTest::newRow("fr decimal comma") << "fr" << "12,5" << 12.5 << "";
+  QTest::newRow("fr point") << "fr" << "12.5" << 12.5 << "";
+  QTest::newRow("fr grouped, negative") << "fr" << "-1 234,5" << -1234.5 << "";
+  QTest::newRow("es grouped") << "es" << "1.234,5" << 1234.5 << "";
+  QTest::newRow("sw grouped") << "sw" << "1,234.5" << 1234.5 << "";
+  QTest::newRow("fr two decimal signs") << "fr" << "12,5,0" << qQNaN() << "";
+  // Spanish writes twelve thousand three hundred forty-five "12.345".
+  QTest::newRow("es point before three digits")
+      << "es" << "12.345" << qQNaN() << "Escribe 12345 para el número entero o 12,345 para sus decimales";
 }
 
 void TestViewExpenses::amountTypedInTheUsersLanguage() {
   QFETCH(QString, language);
   QFETCH(QString, typed);
   QFETCH(double, sent);
+  QFETCH(QString, said);
   m_gateway->on("POST", kExpenseListPath, FakeResponse::json(201, QJsonObject{{"id", 99}}));
   awaitTask(AppNotifier::instance()->changeLanguage(Language::getLanguageFromCode(language)));
   openPage();
@@ -218,7 +223,7 @@ void TestViewExpenses::amountTypedInTheUsersLanguage() {
   QTRY_VERIFY(m_view->popupGone("expenseCategoryPopup"));
   QVERIFY(m_view->click("addExpenseDialogSave"));
   if (qIsNaN(sent)) {
-    QTRY_COMPARE(textIn(anywhere("expenseAmountError")), translated("invalid_amount"));
+    QTRY_COMPARE(textIn(anywhere("expenseAmountError")), said.isEmpty() ? translated("invalid_amount") : said);
     QCOMPARE(textIn(anywhere("expenseAmountField")), typed);
     QVERIFY(m_view->popupOpen("addExpenseDialog"));
     QCOMPARE(m_gateway->count("POST", kExpenseListPath), 0);

@@ -391,6 +391,17 @@ void TestWeather::noNumberClearsBothErrors() {
   QCOMPARE(fields.latitudeError(), QString());
   QCOMPARE(fields.longitudeError(), QString());
   QVERIFY(!controller->hasSelection());
+
+  // In Spanish "40.416" is how forty thousand four hundred sixteen is
+  // written: no point is selected, and the field says how to write either.
+  TestEnvironment::useLanguage(QStringLiteral("es"));
+  fields.setLatitudeText("40.416");
+  fields.setLongitudeText("-3,703");
+  QTRY_VERIFY(!fields.pending());
+  QCOMPARE(fields.latitudeError(), QStringLiteral("Escribe 40416 para el número entero o 40,416 para sus decimales"));
+  QCOMPARE(fields.longitudeError(), QString());
+  QVERIFY(!controller->hasSelection());
+  TestEnvironment::useLanguage(QStringLiteral("en"));
 }
 
 void TestWeather::editsWithinThePauseApplyOnce() {

@@ -111,7 +111,12 @@ QCoro::Task<> RatingBarController::askStepSize() {
   const std::optional<QString> text = co_await getUserInput(QStringLiteral("Input step size"));
   if (!guard || !text) co_return;
   const std::optional<double> value = ratingDecimalNumber(*text);
-  if (!value) co_return;
+  if (!value) {
+    // A "." that reads two ways ("1.500" in Spanish) is not taken silently:
+    // the snack bar says how to write the number.
+    if (Utils::readsTwoWays(*text)) showRatingSnackBar(Utils::numberRefusal(*text, false));
+    co_return;
+  }
   m_stepSize = *value;
   update();
 }

@@ -52,7 +52,8 @@ bool isAsciiDigits(QStringView text) {
 }
 
 // The whole part of a typed number without its group separators: digits
-// alone, or groups of three after a first of one to three.
+// alone, or groups of three after a first of one to three that does not
+// begin with 0 ("0.125" groups nothing).
 std::optional<QString> ungrouped(const QString& whole, const std::function<bool(QChar)>& groups) {
   QStringList parts;
   qsizetype start = 0;
@@ -65,14 +66,27 @@ std::optional<QString> ungrouped(const QString& whole, const std::function<bool(
   for (qsizetype i = 0; i < parts.size(); ++i) {
     const QString& part = parts.at(i);
     if (!isAsciiDigits(part)) return std::nullopt;
-    if (parts.size() > 1 && (i == 0 ? part.isEmpty() || part.size() > 3 : part.size() != 3)) return std::nullopt;
+    if (parts.size() > 1 && (i == 0 ? part.isEmpty() || part.size() > 3 || part.front() == u'0' : part.size() != 3)) {
+      return std::nullopt;
+    }
   }
   return parts.join(QString());
 }
 
-// A number typed in the language's way, in the C form ("-1234.5"; "-1234"
-// without decimals); none when it is no number (see Utils::readDecimal).
-std::optional<QString> typedNumber(const QString& text, const QString& languageCode, bool decimals) {
+// A number typed in the language's way: in the C form ("-1234.5"; "-1234"
+// without decimals), or none when it is no number (see Utils::readDecimal).
+// `twoWays` says a text left unread because its "." could group or mark the
+// decimals alike ("12.345" in Spanish); `whole` and `fraction` hold its two
+// sides then.
+struct TypedNumber {
+  std::optional<QString> number;
+  bool twoWays = false;
+  QString sign;
+  QString whole;
+  QString fraction;
+};
+
+TypedNumber typedNumber(const QString& text, const QString& languageCode, bool decimals) {
   const QLocale locale = localeOf(languageCode);
   const QString decimalSign = locale.decimalPoint();
   const QString groupSign = locale.groupSeparator();
@@ -97,16 +111,23 @@ std::optional<QString> typedNumber(const QString& text, const QString& languageC
     if (at >= 0) {
       whole = plain.left(at);
       fraction = plain.mid(at + point.size());
-      if (!isAsciiDigits(fraction)) return std::nullopt;
+      if (!isAsciiDigits(fraction)) return {};
     }
+  }
+  // A language that groups with "." writes twelve thousand three hundred
+  // forty-five "12.345": a lone "." before three digits, after digits that do
+  // not begin with 0, is read neither as a group nor as decimals.
+  if (point == QLatin1String(".") && groupSign == QLatin1String(".") && fraction.size() == 3 && !whole.isEmpty() &&
+      whole.front() != u'0' && isAsciiDigits(whole)) {
+    return {std::nullopt, true, sign, whole, fraction};
   }
   // A language that groups with a blank takes any blank a keyboard gives.
   const bool blankGroups = groupSign.size() == 1 && groupSign.at(0).isSpace();
   const std::optional<QString> digits =
       ungrouped(whole, [&](QChar c) { return blankGroups ? c.isSpace() : QString(c) == groupSign; });
-  if (!digits || (digits->isEmpty() && fraction.isEmpty())) return std::nullopt;
-  if (fraction.isEmpty()) return sign + *digits;
-  return sign + (digits->isEmpty() ? QStringLiteral("0") : *digits) + u'.' + fraction;
+  if (!digits || (digits->isEmpty() && fraction.isEmpty())) return {};
+  if (fraction.isEmpty()) return {sign + *digits};
+  return {sign + (digits->isEmpty() ? QStringLiteral("0") : *digits) + u'.' + fraction};
 }
 
 // A weekday's name opens the text, so it starts with a capital ("Mar., 14:07").
@@ -226,9 +247,10 @@ QString numberText(double value, int decimals, const QString& languageCode) {
 QString countText(qint64 count) { return countText(count, currentCode()); }
 
 QString countText(qint64 count, const QString& languageCode) {
-  QLocale locale = localeOf(languageCode);
-  locale.setNumberOptions(QLocale::DefaultNumberOptions);
-  return locale.toString(count);
+  // Grouped as groupedNumber groups: the toolkit writes a million in Spanish
+  // "1000.000" (it keeps two digits before the first group), which reads as
+  // no number a Spanish reader writes.
+  return groupedNumber(QString::number(count), languageCode);
 }
 
 QString groupedNumber(const QString& text, const QString& languageCode) {
@@ -263,7 +285,7 @@ QString localDecimal(const QString& number) {
 std::optional<double> readDecimal(const QString& text) { return readDecimal(text, currentCode()); }
 
 std::optional<double> readDecimal(const QString& text, const QString& languageCode) {
-  const std::optional<QString> plain = typedNumber(text, languageCode, true);
+  const std::optional<QString> plain = typedNumber(text, languageCode, true).number;
   if (!plain) return std::nullopt;
   bool ok = false;
   const double value = QLocale::c().toDouble(*plain, &ok);
@@ -274,12 +296,27 @@ std::optional<double> readDecimal(const QString& text, const QString& languageCo
 std::optional<qint64> readWholeNumber(const QString& text) { return readWholeNumber(text, currentCode()); }
 
 std::optional<qint64> readWholeNumber(const QString& text, const QString& languageCode) {
-  const std::optional<QString> plain = typedNumber(text, languageCode, false);
+  const std::optional<QString> plain = typedNumber(text, languageCode, false).number;
   if (!plain) return std::nullopt;
   bool ok = false;
   const qint64 value = plain->toLongLong(&ok);
   if (!ok) return std::nullopt;
   return value;
+}
+
+bool readsTwoWays(const QString& text) { return typedNumber(text, currentCode(), true).twoWays; }
+
+QString numberRefusal(const QString& text, bool whole, const QString& fieldWords) {
+  const QString language = currentCode();
+  const TypedNumber typed = typedNumber(text, language, true);
+  if (!whole && typed.twoWays) {
+    const QString decimalSign = localeOf(language).decimalPoint();
+    return translated("number_reads_two_ways")
+        .arg(typed.sign + typed.whole + typed.fraction, typed.sign + typed.whole + decimalSign + typed.fraction);
+  }
+  if (!fieldWords.isEmpty()) return fieldWords;
+  if (whole) return translated("enter_whole_number");
+  return translated("enter_number_like").arg(numberText(12.5, 1, language));
 }
 
 QString percentText(double value, int decimals) { return percentText(value, decimals, currentCode()); }

@@ -49,7 +49,8 @@ namespace Utils {
 [[nodiscard]] QString numberText(double value, int decimals, const QString& languageCode);
 /// A count in the current language's form, its thousands grouped the
 /// language's way: "4,980" in English and Kiswahili, "4 980" in French,
-/// "4980" and "54.214" in Spanish (which groups from five digits on).
+/// "4980", "54.214" and "1.234.567" in Spanish (which groups from five
+/// digits on).
 [[nodiscard]] QString countText(qint64 count);
 [[nodiscard]] QString countText(qint64 count, const QString& languageCode);
 /// A number written in the C form ("1234567", "-1234.5") with its whole
@@ -66,19 +67,36 @@ namespace Utils {
 /// thousands ("1 234,5" in French, where any blank or no-break space groups,
 /// "1.234,5" in Spanish, "1,234.5" in English and Kiswahili); a leading "-"
 /// (or "−") makes it negative; blanks around it are dropped. A "." marks the
-/// decimals wherever the text holds no other decimal sign, so in Spanish,
-/// which groups with ".", it groups only beside a decimal comma or where
-/// more than one part the digits ("1.234.567"). None for anything else:
-/// letters, a second decimal sign, a group of other than three digits after
-/// the first, an exponent, no digit at all, a number too large to be finite.
+/// decimals wherever the text holds no other decimal sign, except in a
+/// language that groups with "." (Spanish), where it groups beside a decimal
+/// comma or where more than one part the digits ("1.234.567"), and a lone
+/// "." before three digits (after digits that do not begin with 0) is read
+/// neither way: "12.345" is how Spanish writes twelve thousand three hundred
+/// forty-five, and a user who writes decimals with "." ("12.5") may mean
+/// 12.345 (numberRefusal says how to write either). None for that and for
+/// anything else: letters, a second decimal sign, a first group of more than
+/// three digits or beginning with 0, another of other than three digits, an
+/// exponent, no digit at all, a number too large to be finite.
 [[nodiscard]] std::optional<double> readDecimal(const QString& text);
 [[nodiscard]] std::optional<double> readDecimal(const QString& text, const QString& languageCode);
 /// A whole number a user typed, read as readDecimal reads one but with no
 /// decimals: any "." or "," is then a group separator where the language
-/// groups with it ("1.234" is 1234 in Spanish, "1,234" in English) and
-/// refused elsewhere. None as well for one beyond the 64-bit range.
+/// groups with it ("1.234" and "12.345" are 1234 and 12345 in Spanish,
+/// "1,234" in English) and refused elsewhere ("12,5"). None as well for one
+/// beyond the 64-bit range.
 [[nodiscard]] std::optional<qint64> readWholeNumber(const QString& text);
 [[nodiscard]] std::optional<qint64> readWholeNumber(const QString& text, const QString& languageCode);
+/// Whether readDecimal leaves the text unread because its "." reads two ways
+/// in the current language ("12.345" in Spanish).
+[[nodiscard]] bool readsTwoWays(const QString& text);
+/// What a field says of a text readDecimal (`whole`: readWholeNumber) does
+/// not read, in the current language, saying how to write the number: for a
+/// decimal whose "." reads two ways, both forms ("Escribe 12345 para el
+/// número entero o 12,345 para sus decimales"); else the field's own words
+/// when it has some, or "Enter a whole number, without decimals", or an
+/// example with the language's decimal sign ("Saisissez un nombre, par
+/// exemple 12,5").
+[[nodiscard]] QString numberRefusal(const QString& text, bool whole, const QString& fieldWords = QString());
 /// A share in percent (`value` 69.6 for 69.6 %) in the current language's
 /// form: "69.6%" in English and Kiswahili, "69,6 %" in French and Spanish
 /// (the number and its sign kept together on a line).

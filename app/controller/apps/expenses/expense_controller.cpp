@@ -42,13 +42,14 @@ constexpr qint64 kExpenseDaySeconds = 86400;
 /// ("12,5" or "12.5" in French); none for anything else.
 std::optional<double> expenseAmountOf(const QString& text) { return Utils::readDecimal(text); }
 
-/// "required" for an empty amount, "invalid_amount" for one that is no number.
+/// "required" for an empty amount; for one that is no number, how to write
+/// it ("invalid_amount", or both forms of a "12.345" that reads two ways).
 class ExpenseAmountRule final : public MyFieldValidatorRule {
  public:
   [[nodiscard]] std::optional<QString> validate(const std::optional<QString>& value, bool,
                                                 const QVariantMap&) const override {
     if (!value || value->isEmpty()) return translated("required");
-    if (!expenseAmountOf(*value)) return translated("invalid_amount");
+    if (!expenseAmountOf(*value)) return Utils::numberRefusal(*value, false, translated("invalid_amount"));
     return std::nullopt;
   }
 };

@@ -4,6 +4,7 @@
 #include "controller/kit/record_notices.h"
 #include "helpers/exceptions/exception_text.h"
 #include "helpers/forms/my_validators.h"
+#include "helpers/forms/number_text_rule.h"
 #include "helpers/services/exam_service.h"
 #include "helpers/services/localizations/translator.h"
 #include "helpers/utils/async.h"
@@ -40,6 +41,13 @@ class CountryChosen final : public MyFieldValidatorRule {
     return std::nullopt;
   }
 };
+
+/// A number field's text as sent: the whole number it reads as, in digits
+/// (" 12" and "12" alike); an empty field as it stands.
+QString examNumberText(const QString& text) {
+  const std::optional<qint64> number = Utils::readWholeNumber(text);
+  return number ? QString::number(*number) : text;
+}
 
 /// Sends the answers and keeps the graded attempt beside the result.
 QCoro::Task<Utils::ResultMap> sendSubmission(qint64 examId, QList<std::pair<qint64, QString>> answers,
@@ -91,7 +99,9 @@ void ExamController::onInit() {
   country.validators = {std::make_shared<CountryChosen>()};
   m_validator->addField(kCountry, country);
   m_validator->setValue(kCountry, m_selectedCountry);
-  // The other fields only hold their texts.
+  // The other fields hold their texts; the two numbers, when given, are
+  // whole numbers as the user's language writes them ("12,5" is refused
+  // under its field, as typed, rather than read as another number).
   const std::pair<const char*, TextFieldController*> texts[] = {{"subject", m_subjectController},
                                                                 {"topic", m_topicController},
                                                                 {"stage_value", m_stageValueController},
@@ -99,6 +109,9 @@ void ExamController::onInit() {
   for (const auto& [name, controller] : texts) {
     MyFormFieldOptions field;
     field.controller = controller;
+    if (controller == m_stageValueController || controller == m_questionCountController) {
+      field.validators = {std::make_shared<NumberTextRule>(true)};
+    }
     m_validator->addField(QString::fromLatin1(name), field);
   }
   fetchMetaData();
@@ -262,10 +275,10 @@ QCoro::Task<std::optional<qint64>> ExamController::generateExamAsync() {
       {QStringLiteral("topic"), m_topicController->text()},
       {QStringLiteral("education_level"), m_selectedEducationLevel},
       {QStringLiteral("country"), m_selectedCountry},
-      {QStringLiteral("question_count"), m_questionCountController->text()},
+      {QStringLiteral("question_count"), examNumberText(m_questionCountController->text())},
       {QStringLiteral("question_type"), m_selectedQuestionType},
       {QStringLiteral("stage_type"), m_selectedStageType},
-      {QStringLiteral("stage_value"), m_stageValueController->text()},
+      {QStringLiteral("stage_value"), examNumberText(m_stageValueController->text())},
   };
   std::optional<qint64> id;
   try {

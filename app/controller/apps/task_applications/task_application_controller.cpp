@@ -346,6 +346,12 @@ void TaskApplicationController::makePrediction() {
 QCoro::Task<> TaskApplicationController::makePredictionAsync() {
   QPointer<TaskApplicationController> guard(this);
   BusyScope busy(this, m_predicting);
+  // The size is a whole number of words: "12,5" is refused, as typed, before
+  // anything is sent.
+  if (formRows().contains(QStringLiteral("size")) && !m_size.trimmed().isEmpty() && !Utils::readWholeNumber(m_size)) {
+    Utils::showSnackBar(taskAppPhrase("size") + QStringLiteral(": ") + Utils::numberRefusal(m_size, true));
+    co_return;
+  }
   QString failure;
   try {
     if (m_dataType == QLatin1String("text")) m_documentFile.reset();
@@ -361,7 +367,8 @@ QCoro::Task<> TaskApplicationController::makePredictionAsync() {
     input.prompt = m_prompt;
     input.sentence1 = m_sentence1;
     input.sentence2 = m_sentence2;
-    // A count typed in the user's language ("1 000") goes as its digits.
+    // A count typed in the user's language ("1 000") goes as its digits (one
+    // that is none was refused above).
     const std::optional<qint64> size = Utils::readWholeNumber(m_size);
     input.size = size ? QString::number(*size) : m_size;
     input.sizeCategory = m_sizeCategory;

@@ -51,8 +51,10 @@ void WeatherCoordinateFields::apply() {
   const std::optional<double> latitude = numberOf(m_latitudeText);
   const std::optional<double> longitude = numberOf(m_longitudeText);
   if (!latitude || !longitude) {
-    m_latitudeError.clear();
-    m_longitudeError.clear();
+    // A text whose "." reads two ways ("12.345" in Spanish) says how to write
+    // it; any other text that is no number (one still being typed) says nothing.
+    m_latitudeError = Utils::readsTwoWays(m_latitudeText) ? Utils::numberRefusal(m_latitudeText, false) : QString();
+    m_longitudeError = Utils::readsTwoWays(m_longitudeText) ? Utils::numberRefusal(m_longitudeText, false) : QString();
     emit checked();
     return;
   }

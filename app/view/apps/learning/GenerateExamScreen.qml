@@ -98,7 +98,6 @@ RouteDialog {
             placeholderText: qsTrId("enter_number")
             inputMethodHints: Qt.ImhDigitsOnly
             input.maximumLength: 2
-            input.validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
         }
         MyText {
             Layout.fillWidth: true
@@ -131,7 +130,6 @@ RouteDialog {
             label: qsTrId("exam_quiz_no")
             placeholderText: qsTrId("exam_quiz_no")
             inputMethodHints: Qt.ImhDigitsOnly
-            input.validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
             onSubmitted: dialog.trigger()
         }
     }
