@@ -256,7 +256,7 @@ class TestMessages : public QObject {
     QCOMPARE(color(hub()->snackBar()), QColor(0x4C, 0xAF, 0x50));
   }
 
-  void exportActionsWriteFilesAndSwallowFailures() {
+  void exportActionsWriteFilesAndSayWhyOneFailed() {
     QTemporaryDir documents;
     Utils::setDocumentsFolder(documents.path());
     QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "ignoreOpen");
@@ -265,12 +265,17 @@ class TestMessages : public QObject {
     hub()->exportText(QStringLiteral("exe"), QStringLiteral("note"));
     QTRY_COMPARE(QDir(documents.path()).entryList(QDir::Files), (QStringList{"content.docx", "content.txt"}));
 
+    QVERIFY(!shown(hub()->snackBar()));
+
+    // A folder that cannot be made: the red snack bar says which file and why.
     Utils::setDocumentsFolder(documents.filePath(QStringLiteral("content.txt/inside")));
-    hub()->exportText(QStringLiteral("pdf"), QStringLiteral("note"));  // cannot be written: logged, nothing thrown
-    QTest::qWait(50);
+    hub()->exportText(QStringLiteral("pdf"), QStringLiteral("note"));
+    QTRY_VERIFY(shown(hub()->snackBar()));
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     Utils::setDocumentsFolder(QString());
-    QVERIFY(!shown(hub()->snackBar()));
+    QVERIFY2(message(hub()->snackBar()).startsWith(QStringLiteral("Export failed: Exception: ")),
+             qPrintable(message(hub()->snackBar())));
+    QCOMPARE(color(hub()->snackBar()), QColor(0xF4, 0x43, 0x36));
   }
 
  public slots:

@@ -1,6 +1,7 @@
 // The root view shows the snack bars and the dialogs C++ asks for, and its
 // answers come back: "Yes", "Cancel", the back key; the text dialog's actions.
 #include "helpers/utils/dialogs.h"
+#include "helpers/utils/files.h"
 #include "helpers/utils/message_area.h"
 #include "helpers/utils/message_hub.h"
 #include "route/auth_state.h"
@@ -12,11 +13,13 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -268,6 +271,35 @@ class TestViewOverlays : public QObject {
     QTRY_VERIFY(!openPopup(QStringLiteral("textDialog")));
     QTRY_COMPARE(PopupRegister::instance()->count(), 0);
     QCOMPARE(NavigationService::instance()->depth(), depth);
+    QCOMPARE(overlayWarnings(), QStringList());
+  }
+
+  // An export to a folder that cannot be written says why on screen, over the
+  // dialog, which stays open (the folder's parent is a file here).
+  void exportThatCannotBeWrittenSaysWhy_data() {
+    QTest::addColumn<QString>("button");
+    QTest::newRow("text") << "textDialogTxt";
+    QTest::newRow("pdf") << "textDialogPdf";
+  }
+  void exportThatCannotBeWrittenSaysWhy() {
+    QFETCH(QString, button);
+    QTemporaryDir documents;
+    QFile blocker(documents.filePath(QStringLiteral("not-a-folder")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Utils::setDocumentsFolder(blocker.fileName() + QStringLiteral("/Documents"));
+    Utils::showTextDialog(QStringLiteral("Recipe"), QStringLiteral("Boil water."));
+    QTRY_VERIFY(openPopup(QStringLiteral("textDialog")));
+    QVERIFY(m_view->click(shownItem(button)));
+    QQuickItem* text = nullptr;
+    QTRY_VERIFY((text = shownItem(QStringLiteral("snackBarText"))) != nullptr);
+    Utils::setDocumentsFolder(QString());
+    const QString said = text->property("text").toString();
+    QVERIFY2(said.startsWith(QStringLiteral("Export failed: Exception: Cannot create ")) &&
+                 said.contains(QStringLiteral("not-a-folder")),
+             qPrintable(said));
+    QCOMPARE(shownItem(QStringLiteral("snackBar"))->property("color").value<QColor>(), QColor(0xF4, 0x43, 0x36));
+    QVERIFY(openPopup(QStringLiteral("textDialog")));
     QCOMPARE(overlayWarnings(), QStringList());
   }
 

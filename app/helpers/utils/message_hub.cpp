@@ -3,6 +3,7 @@
 #include "async.h"
 #include "dialogs.h"
 #include "files.h"
+#include "helpers/exceptions/exception_text.h"
 #include "helpers/services/localizations/translator.h"
 
 #include <QClipboard>
@@ -169,8 +170,12 @@ void MessageHub::exportText(const QString& format, const QString& text) {
     qCWarning(lcMessages) << "no export to" << format;
     return;
   }
+  // An export that cannot be written says why where the user is, as a
+  // download does: a red snack bar over the dialog, which stays open.
   fireAndForget(std::move(*task), [format](const std::exception& error) {
-    qCWarning(lcMessages) << "export to" << format << "failed:" << error.what();
+    qCInfo(lcMessages) << "export to" << format << "failed:" << error.what();
+    Utils::showSnackBar(Translator::translate(QStringLiteral("export_failed")) + QStringLiteral(": ") +
+                        exceptionText(error));
   });
 }
 

@@ -75,7 +75,8 @@ class MessageHub : public QObject {
 
   // The text dialog's actions.
   Q_INVOKABLE void copyText(const QString& text);
-  /// "txt", "pdf" or "word"; a failure ends the export silently (it is logged).
+  /// "txt", "pdf" or "word"; a failure says why in a red snack bar ("Export
+  /// failed: Exception: Cannot create …").
   Q_INVOKABLE void exportText(const QString& format, const QString& text);
   /// Marks a topic note as read; ids below 0 stand for none, and then nothing happens.
   Q_INVOKABLE void markAsRead(int topicId, int noteId);
