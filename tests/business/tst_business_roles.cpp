@@ -310,7 +310,7 @@ void TestBusinessRoles::failedLoadsKeepWhatWasThere() {
   awaitTask(controller->fetchPermissionsAsync());
   QCOMPARE(controller->permissions()->count(), 3);
   QCOMPARE(snacks.messages,
-           QStringList{"Exception: " + translated("failed_to_load_permissions") + ": " + Utils::statusWords(403)});
+           QStringList{translated("failed_to_load_permissions") + ": Exception: " + Utils::statusWords(403)});
   QVERIFY(!controller->loading());
 }
 

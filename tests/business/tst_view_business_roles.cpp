@@ -4,6 +4,7 @@
 // said on the page and in the dialog, and loaded by Retry.
 #include "helpers/services/localizations/translator.h"
 #include "helpers/utils/message_hub.h"
+#include "helpers/utils/request_utils.h"
 #include "support/signed_in_view.h"
 
 #include <QJsonArray>
@@ -178,6 +179,7 @@ void TestViewBusinessRoles::permissionsThatFailedToLoad_data() {
   QTest::addColumn<bool>("retryOnPage");
   QTest::newRow("refused, retried on the page") << 500 << QByteArray(R"({"detail":"Down"})") << true;
   QTest::newRow("the wrong shape, retried in the dialog") << 200 << QByteArray("null") << false;
+  QTest::newRow("not JSON, retried on the page") << 200 << QByteArray("<html><body>Oops</body></html>") << true;
 }
 
 // Any failure of the catalogue says so where the page stands and where the
@@ -194,8 +196,10 @@ void TestViewBusinessRoles::permissionsThatFailedToLoad() {
 
   QTRY_VERIFY(shown(anywhere("permissionsFailure")));
   const QString failure = textOf(anywhere("permissionsFailure")->findChild<QQuickItem*>("pageFailureText"));
-  QVERIFY2(!failure.isEmpty(), "the failure names no cause");
-  if (status != 200) QVERIFY2(failure.contains(Translator::translate("failed_to_load_permissions")), qPrintable(failure));
+  // It says what failed, the permissions, above the roles that loaded, and why.
+  QVERIFY2(failure.startsWith(Translator::translate("failed_to_load_permissions") + ": Exception: "),
+           qPrintable(failure));
+  if (status != 200) QVERIFY2(failure.endsWith(Utils::statusWords(status)), qPrintable(failure));
 
   QVERIFY(m_view->click("createRoleButton"));
   QVERIFY(m_view->waitForPopup("roleDialog"));

@@ -366,6 +366,37 @@ class TestViewLoadFailures : public QObject {
     QVERIFY(!failuresShown(view.findInPage("pageFailure")));
   }
 
+  // The service catalogue's failure stands in its own section, in its own
+  // words: the user's requests beside it stay, with their delete buttons, and
+  // Retry brings the catalogue once the gateway answers.
+  void catalogueFailureStaysInItsSection() {
+    const LoadingPage page = loadingPage("/request-service");
+    const QString catalogue = QStringLiteral("/api/services/major-services/");
+    FakeGateway& gateway = m_app->gateway();
+    gateway.on("GET", page.listPath, failuresAnswer(page.answer));
+    gateway.on("DELETE", page.listPath + "4/", FakeResponse::empty(204));
+    gateway.on("GET", catalogue, FakeResponse::json(500, QJsonObject{{"detail", "The gateway is down."}}));
+    QVERIFY(m_app->start());
+    ViewHarness& view = *m_app->view();
+    QVERIFY(m_app->openByMenu("/request-service"));
+
+    QTRY_VERIFY(failuresShown(view.findInPage("catalogueFailure")));
+    QTRY_VERIFY(failuresShown(view.findInPage(page.rowName)));
+    QCOMPARE(view.findInPage("catalogueFailure")->findChild<QQuickItem*>("pageFailureText")->property("text").toString(),
+             Translator::translate("error_occurred_while_fetching_services"));
+    QVERIFY(failuresShown(view.findInPage("requestsTitle")));
+
+    QVERIFY(view.click(view.findInPage(page.rowName)));
+    QTRY_COMPARE(gateway.count("DELETE", page.listPath + "4/"), 1);
+    QTRY_VERIFY(failuresShown(view.findInPage(page.emptyName)));
+    QVERIFY(failuresShown(view.findInPage("catalogueFailure")));
+
+    for (const auto& [path, answer] : page.beside) gateway.on("GET", path, failuresAnswer(answer));
+    QVERIFY(view.click(view.findInPage("catalogueFailure")->findChild<QQuickItem*>("pageRetry")));
+    QTRY_VERIFY(!failuresShown(view.findInPage("catalogueFailure")));
+    QTRY_COMPARE(view.findInPage("catalogue")->property("count").toInt(), 1);
+  }
+
   // Nothing the gateway sends is drawn as markup: a page answered in its
   // place reads as its status, never as its heading and link, and a record's
   // text holding markup shows as written. No picture a text names is fetched.

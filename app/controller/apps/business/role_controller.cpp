@@ -52,11 +52,13 @@ QCoro::Task<> RoleController::fetchDataAsync() {
 void RoleController::fetchPermissions() { fireAndForget(fetchPermissionsAsync(), &lcRecords); }
 
 QCoro::Task<> RoleController::fetchPermissionsAsync() {
-  // The page's spinner covers the catalogue too: the dialog needs it.
+  // The page's spinner covers the catalogue too: the dialog needs it. Its
+  // failure stands above the roles that loaded: it names the permissions
+  // ("Failed to load permissions: Exception: The gateway's answer is not JSON").
   co_await m_permissionLoad.run(
       this, RoleService::fetchPermissions(),
-      [this](QList<PermissionModel> permissions) { m_permissions->setRecords(std::move(permissions)); }, QString(),
-      notices(), &listWork());
+      [this](QList<PermissionModel> permissions) { m_permissions->setRecords(std::move(permissions)); },
+      FailureWords(translated("failed_to_load_permissions")), notices(), &listWork());
 }
 
 void RoleController::prepareCreate() {
