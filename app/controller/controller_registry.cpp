@@ -44,6 +44,29 @@ QObject* ControllerRegistry::find(const QString& typeName, const QString& tag) c
   return held;
 }
 
+QObject* ControllerRegistry::share(const QString& typeName, const QString& tag) {
+  QObject* shared = sharedBeneath(typeName, tag);
+  return shared != nullptr ? shared : put(typeName, tag);
+}
+
+QObject* ControllerRegistry::sharedBeneath(const QString& typeName, const QString& tag) const {
+  const QString key = keyOf(typeName, tag);
+  const int route = currentRoute();
+  QObject* shared = nullptr;
+  int sharedRoute = 0;
+  for (const Entry& entry : std::as_const(m_entries)) {
+    if (entry.key != key || !entry.controller || entry.owner != nullptr) continue;
+    if (entry.routeId == route) return entry.controller.data();
+    // Routes are numbered as they open: one below the page is beneath it; the
+    // nearest is taken.
+    if (entry.routeId > sharedRoute && entry.routeId < route && !m_leavingRoutes.contains(entry.routeId)) {
+      shared = entry.controller.data();
+      sharedRoute = entry.routeId;
+    }
+  }
+  return shared;
+}
+
 namespace {
 /// Creates a controller by its type name through the meta-type system (a
 /// Q_INVOKABLE constructor); null, with a warning, for a name that is not a

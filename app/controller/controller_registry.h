@@ -37,11 +37,23 @@ class ControllerRegistry : public QObject {
   /// The page's registered controller (see put), else the one a frame holds
   /// (the newest), or null.
   Q_INVOKABLE QObject* find(const QString& typeName, const QString& tag = QString()) const;
+  /// For a page that shows a record another page holds (the links page the
+  /// dashboard's statistics): the controller of this type and tag that a
+  /// page still open beneath it registered (the newest), without asking the
+  /// gateway again; else, when no such page is open (the page opened alone),
+  /// the page's own, as put() gives it. A page beneath never goes before the
+  /// pages above it, so the one shared outlives the page that reads it.
+  Q_INVOKABLE QObject* share(const QString& typeName, const QString& tag = QString());
 
   template <typename T>
   T* put(const QString& tag = QString()) {
     return qobject_cast<T*>(putWith(QString::fromLatin1(T::staticMetaObject.className()), tag,
                                     [] { return new T; }));
+  }
+  template <typename T>
+  T* share(const QString& tag = QString()) {
+    QObject* shared = sharedBeneath(QString::fromLatin1(T::staticMetaObject.className()), tag);
+    return shared != nullptr ? qobject_cast<T*>(shared) : put<T>(tag);
   }
   template <typename T>
   T* find(const QString& tag = QString()) const {
@@ -52,6 +64,9 @@ class ControllerRegistry : public QObject {
   /// to it (0: none is being built).
   void setBuildingRoute(int routeId) { m_buildingRoute = routeId; }
   [[nodiscard]] int buildingRoute() const { return m_buildingRoute; }
+  /// The routes that go once the page being built is up (a page that
+  /// replaces them): no page shares their controllers.
+  void setLeavingRoutes(QList<int> routeIds) { m_leavingRoutes = std::move(routeIds); }
   /// The route of the page shown, which the navigator keeps up to date (0: none).
   void setShownRoute(int routeId) { m_shownRoute = routeId; }
   /// The route controllers are registered for now: the one being built, else the one shown.
@@ -70,6 +85,8 @@ class ControllerRegistry : public QObject {
   QObject* putWith(const QString& typeName, const QString& tag, const std::function<QObject*()>& create,
                    QObject* owner = nullptr);
   void removeOwner(const QObject* owner);
+  /// The controller share() takes from a page beneath (or the page's own), else null.
+  [[nodiscard]] QObject* sharedBeneath(const QString& typeName, const QString& tag) const;
   void dispose(QObject* controller);
 
   struct Entry {
@@ -82,4 +99,5 @@ class ControllerRegistry : public QObject {
   QList<Entry> m_entries;
   int m_buildingRoute = 0;
   int m_shownRoute = 0;
+  QList<int> m_leavingRoutes;
 };

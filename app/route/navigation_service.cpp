@@ -225,7 +225,11 @@ void NavigationService::open(int operation, const QString& name) {
   ControllerRegistry* registry = ControllerRegistry::instance();
   const int previousBuilding = registry->buildingRoute();
   registry->setBuildingRoute(route.id);
+  QList<int> leaving;
+  for (const ActiveRoute& closed : std::as_const(removed)) leaving.append(closed.id);
+  registry->setLeavingRoutes(std::move(leaving));
   emit pageRequested(operation, route.id, navigationPageUrl(*target.entry), target.entry->properties);
+  registry->setLeavingRoutes({});
   registry->setBuildingRoute(previousBuilding);
   // A page that replaces itself (a sign-in leading on, a form that is done)
   // hands what it just said to the page it opened; any other way of leaving

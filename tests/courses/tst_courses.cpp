@@ -125,6 +125,8 @@ void TestCourses::cleanup() {
 CourseController* TestCourses::openPage() {
   auto* controller = ControllerRegistry::instance()->put<CourseController>();
   controller->validator()->setFormKey(m_form.get());
+  // The courses page's scaffold loads its list when it opens.
+  controller->pageOpened();
   [[maybe_unused]] const bool listed =
       QTest::qWaitFor([controller] { return !controller->loading() && controller->courses()->count() > 0; }, 5000);
   return controller;

@@ -73,7 +73,7 @@ class TestDashboard : public QObject {
   void subscribeButton_data();
   void subscribeButton();
   void linksOpenTheirPages();
-  void eachPageHasItsOwnRecord();
+  void linksPageReadsTheDashboardsRecord();
   void languagePickerTellsTheGatewayOnly();
 
  private:
@@ -285,29 +285,34 @@ void TestDashboard::linksOpenTheirPages() {
                                                 "access_platforms"}));
 }
 
-void TestDashboard::eachPageHasItsOwnRecord() {
+void TestDashboard::linksPageReadsTheDashboardsRecord() {
   m_gateway->on("POST", kStats, FakeResponse::json(200, stats(3, "https://pay.example")));
   AuthState::setLoggedIn(true);
   NavigationService* navigation = NavigationService::instance();
   navigation->offAllNamed(QStringLiteral("/dashboard"));
   DashboardController* dashboard = openDashboard();
-  // The links page over the dashboard asks for its own record; it never reads
-  // the dashboard's.
+  // The links page over the dashboard reads the dashboard's record and asks
+  // for nothing.
   navigation->toNamed(QStringLiteral("/links"));
-  QPointer<DashboardController> links = openDashboard();
-  QVERIFY(links != dashboard);
-  QCOMPARE(m_gateway->count("POST", kStats), 2);
-  QCOMPARE(links->links().first().toMap().value("url").toString(), QStringLiteral("https://pay.example"));
+  QCOMPARE(ControllerRegistry::instance()->share<DashboardController>(), dashboard);
+  QCOMPARE(m_gateway->count("POST", kStats), 1);
 
-  // A refresh of one changes that one only; the links page goes with its route.
+  // A refresh of the dashboard is what the links page shows; leaving the
+  // links page leaves the dashboard's record.
   m_gateway->on("POST", kStats, FakeResponse::json(200, stats(3, "https://pay.example/other")));
   awaitTask(dashboard->fetchStatsAsync());
-  QCOMPARE(dashboard->links().first().toMap().value("url").toString(), QStringLiteral("https://pay.example/other"));
-  QCOMPARE(links->links().first().toMap().value("url").toString(), QStringLiteral("https://pay.example"));
+  QCOMPARE(ControllerRegistry::instance()->share<DashboardController>()->links().first().toMap().value("url").toString(),
+           QStringLiteral("https://pay.example/other"));
   navigation->back();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QVERIFY(links.isNull());
   QCOMPARE(ControllerRegistry::instance()->find<DashboardController>(), dashboard);
+
+  // Opened in the dashboard's place, the links page has a record of its own.
+  navigation->offAllNamed(QStringLiteral("/links"));
+  QPointer<DashboardController> alone = ControllerRegistry::instance()->share<DashboardController>();
+  QVERIFY(alone != nullptr);
+  QTRY_VERIFY(alone->hasStats());
+  QCOMPARE(m_gateway->count("POST", kStats), 3);
   navigation->resetForTesting();
 }
 

@@ -21,6 +21,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
+
 #include <memory>
 #include <stdexcept>
 
@@ -274,6 +276,34 @@ class TestListKit : public QObject {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(held.isNull());
     QCOMPARE(registry->find(QStringLiteral("ProjectController")), nullptr);
+  }
+
+  // A page that reads another page's record shares the controller of the
+  // nearest page beneath it; a page being replaced shares nothing, and with
+  // none beneath the page has its own.
+  void registrySharesFromThePageBeneath() {
+    qRegisterMetaType<ProjectController*>();
+    ControllerRegistry* registry = ControllerRegistry::instance();
+    const QString type = QStringLiteral("ProjectController");
+    const auto build = [registry](int route, const std::function<QObject*()>& ask) {
+      registry->setBuildingRoute(route);
+      QObject* given = ask();
+      registry->setBuildingRoute(0);
+      return given;
+    };
+    QObject* root = build(910, [&] { return registry->put(type); });
+    QObject* middle = build(915, [&] { return registry->put(type); });
+    QCOMPARE(build(920, [&] { return registry->share(type); }), middle);
+    QCOMPARE(build(920, [&] { return registry->find(type); }), nullptr);  // the page registered none of its own
+    registry->setLeavingRoutes({915});
+    QCOMPARE(build(920, [&] { return registry->share(type); }), root);
+    registry->setLeavingRoutes({910, 915});
+    QObject* own = build(920, [&] { return registry->share(type); });
+    registry->setLeavingRoutes({});
+    QVERIFY(own != nullptr && own != root && own != middle);
+    QCOMPARE(build(920, [&] { return registry->share(type); }), own);  // its own, once it has one
+    for (int route : {910, 915, 920}) registry->removeRoute(route);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 };
 

@@ -8,6 +8,7 @@
 #include "helpers/services/localizations/language.h"
 #include "helpers/services/localizations/translator.h"
 #include "helpers/theme/app_notifier.h"
+#include "helpers/utils/message_hub.h"
 #include "helpers/widgets/date_picking.h"
 #include "route/navigation_service.h"
 #include "support/await_task.h"
@@ -47,6 +48,8 @@ class TestViewCourses : public QObject {
   void examStatusesInTheirColours();
   void noteButtonTintedOnlyWhileReadable_data();
   void noteButtonTintedOnlyWhileReadable();
+  void coursePagesAskOnlyForTheirOwnList_data();
+  void coursePagesAskOnlyForTheirOwnList();
 
  private:
   QQuickItem* anywhere(const QString& name) const { return m_view->find(name); }
@@ -318,6 +321,52 @@ void TestViewCourses::noteButtonTintedOnlyWhileReadable() {
   QCOMPARE(readable.rgb(), QColor(0xFF275AC5).rgb());
   QVERIFY(readable.alpha() < 255);
   QCOMPARE(m_view->findInPage("viewNote:2")->property("color").value<QColor>(), plain);
+}
+
+// A page opened from the courses page reads its own list only: no second
+// course list goes out, so a course list that would fail now is never said
+// over a page that loaded.
+void TestViewCourses::coursePagesAskOnlyForTheirOwnList_data() {
+  QTest::addColumn<QStringList>("clicks");
+  QTest::addColumn<QString>("shows");
+  QTest::newRow("a course's topics") << QStringList{"courseTopics:4"} << "topicNotes:7";
+  QTest::newRow("a topic's notes") << QStringList{"courseTopics:4", "topicNotes:7"} << "viewNote:11";
+  QTest::newRow("a topic's exams") << QStringList{"courseTopics:4", "topicExams:7"} << "openExam:2";
+  QTest::newRow("today's notes and exams") << QStringList{"todayNotesButton"} << "openExam:2";
+}
+
+void TestViewCourses::coursePagesAskOnlyForTheirOwnList() {
+  QFETCH(QStringList, clicks);
+  QFETCH(QString, shows);
+  const QJsonArray notes{QJsonObject{{"id", 11}, {"topic", 7}, {"day_number", 1}, {"content", "Stars are hot."},
+                                     {"is_read", false}, {"can_be_read", true},
+                                     {"generated_at", "2026-12-01T08:00:00Z"}}};
+  const QJsonArray exams{QJsonObject{{"id", 2}, {"exam", 42}, {"topic_name", "Stars"}, {"course_name", "A&B=C"},
+                                     {"day_number", 2}, {"exam_date", "2026-12-02"}, {"is_locked", true},
+                                     {"unlocked_at", QJsonValue::Null}}};
+  m_gateway->on("GET", kCourses + "4/topics/",
+                FakeResponse::json(200, QJsonArray{QJsonObject{
+                                            {"id", 7}, {"name", "Stars"}, {"course_name", "A&B=C"}, {"duration_days", 3},
+                                            {"order_index", 1}, {"start_date", "2026-12-01"}, {"end_date", "2026-12-03"},
+                                            {"created_at", "2026-11-30T10:00:00Z"}}}));
+  m_gateway->on("GET", kCourses + "topics/7/notes/", FakeResponse::json(200, notes));
+  m_gateway->on("GET", kCourses + "topics/7/exams/", FakeResponse::json(200, exams));
+  m_gateway->on("GET", kCourses + "notes-exams/today/",
+                FakeResponse::json(200, QJsonObject{{"notes", notes}, {"exam", exams}}));
+  QVERIFY(m_app->openByMenu("/courses"));
+  QTRY_VERIFY(shown(anywhere("courseTopics:4")));
+  QCOMPARE(m_gateway->count("GET", kCourses), 1);
+  m_gateway->on("GET", kCourses, FakeResponse::json(500, QJsonObject{{"detail", "Down"}}));
+
+  for (const QString& click : clicks) {
+    QTRY_VERIFY(shown(m_view->findInPage(click)));
+    QVERIFY(m_view->click(m_view->findInPage(click)));
+  }
+  QTRY_VERIFY(shown(m_view->findInPage(shows)));
+  QVERIFY(m_view->waitForFrame());
+  QCOMPARE(m_gateway->count("GET", kCourses), 1);
+  QVERIFY(!MessageHub::instance()->snackBar().value("visible").toBool());
+  QVERIFY(!shown(m_view->findInPage("pageFailure")));
 }
 
 QTEST_MAIN(TestViewCourses)

@@ -51,6 +51,8 @@ class TestViewNavigation : public QObject {
   void init();
   void cleanup();
   void revisitedPagesLoadAgain();
+  void pagesReadTheDashboardsRecord_data();
+  void pagesReadTheDashboardsRecord();
   void bannerGoesWithItsPage_data();
   void bannerGoesWithItsPage();
   void signOutClosesEveryPage();
@@ -105,6 +107,43 @@ void TestViewNavigation::revisitedPagesLoadAgain() {
   QVERIFY(m_view->click("menu:/dashboard"));
   QTRY_COMPARE(m_gateway->count("POST", kNavigationStats), statsAtStart + 1);
   QCOMPARE(NavigationService::instance()->depth(), 1);
+}
+
+// The links page and the service request page read the statistics of the
+// dashboard beneath them, as it was last refreshed, and ask for nothing; the
+// links page opened with no dashboard beneath it asks for its own.
+void TestViewNavigation::pagesReadTheDashboardsRecord_data() {
+  QTest::addColumn<QString>("route");
+  QTest::addColumn<QString>("way");
+  QTest::addColumn<QString>("shows");
+  QTest::addColumn<int>("asked");
+  QTest::newRow("links by the menu") << "/links" << "menu" << "link:subscribe_topup_credits" << 0;
+  QTest::newRow("links by Go to") << "/links" << "go to" << "link:subscribe_topup_credits" << 0;
+  QTest::newRow("service requests by the menu") << "/request-service" << "menu" << "noRequests" << 0;
+  QTest::newRow("links alone") << "/links" << "alone" << "link:subscribe_topup_credits" << 1;
+}
+void TestViewNavigation::pagesReadTheDashboardsRecord() {
+  QFETCH(QString, route);
+  QFETCH(QString, way);
+  QFETCH(QString, shows);
+  QFETCH(int, asked);
+  QTRY_COMPARE(m_gateway->count("POST", kNavigationStats), 1);
+  // The dashboard refreshed: its record now carries a donation address.
+  m_app->answerStatistics(QJsonObject{{"donate_url", "https://pay.example"}});
+  QVERIFY(m_view->click("refreshStats"));
+  QTRY_VERIFY(shown(anywhere("subscribeButton")));
+  QCOMPARE(m_gateway->count("POST", kNavigationStats), 2);
+
+  if (way == QStringLiteral("menu")) {
+    QVERIFY(m_app->openByMenu(route));
+  } else if (way == QStringLiteral("go to")) {
+    goTo(route);
+  } else {
+    NavigationService::instance()->offAllNamed(route);
+  }
+  QTRY_VERIFY(shown(m_view->findInPage(shows)));
+  QVERIFY(m_view->waitForFrame());
+  QCOMPARE(m_gateway->count("POST", kNavigationStats), 2 + asked);
 }
 
 // The notifications page's banner that cannot be dismissed ("Infinite", no

@@ -9,8 +9,10 @@
 
 #include <optional>
 
-/// The home dashboard's statistics, shared with the links page (and, later,
-/// the service-request flow, which opens the record's subscription link).
+/// The home dashboard's statistics, which the links page and the service
+/// request page read from the dashboard beneath them
+/// (ControllerRegistry::share); the service request page opens the record's
+/// subscription link.
 class DashboardController : public MyController {
   Q_OBJECT
   QML_ELEMENT

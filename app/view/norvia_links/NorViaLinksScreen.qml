@@ -5,13 +5,15 @@ import Norvia.Core
 
 // The links page: buttons that open the product's web pages in the browser,
 // led by the subscribe and top-up button when the account's statistics carry
-// one. It asks for the statistics itself, with a controller of its own.
+// one. It reads the dashboard's statistics when the dashboard is open beneath
+// it (and follows its refreshes), asking for nothing; opened alone, it asks
+// for them with a controller of its own.
 PageScaffold {
     id: screen
     objectName: "NorViaLinksScreen"
 
     readonly property DashboardController controller:
-        ControllerRegistry.put("DashboardController", "") as DashboardController
+        ControllerRegistry.share("DashboardController", "") as DashboardController
 
     title: qsTrId("links")
     breadcrumb: [{ "name": qsTrId("apps") }, { "name": qsTrId("links") }]

@@ -91,11 +91,6 @@ bool CourseController::busy() const {
          m_todayLoad.loading();
 }
 
-void CourseController::onInit() {
-  RecordController::onInit();
-  fetchCourses();
-}
-
 QCoro::Task<> CourseController::fetchCoursesAsync() {
   co_await runLoad(
       CourseService::fetchCourses(), [this](QList<Course> list) { m_courses->setRecords(std::move(list)); },

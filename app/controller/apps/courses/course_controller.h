@@ -39,7 +39,8 @@ class TopicExamListModel : public RecordListModel<TopicExam> {
 };
 
 /// The one controller of the course pages, the add-course dialog and the text
-/// dialog's read mark: the courses (its list), the topics of the course last
+/// dialog's read mark: the courses (its list, loaded by the courses page when
+/// it opens, never by another course page), the topics of the course last
 /// opened, the notes and exams of the topic last opened and today's notes and
 /// exams (side loads, each with its own state), the course form, and the
 /// operations on them (the record kit's save and deletion; a deletion reloads
@@ -116,9 +117,6 @@ class CourseController : public RecordController, public TextDialogReadMarker {
   [[nodiscard]] TextFieldController* endDateController() const { return m_endDateController; }
   [[nodiscard]] const QVariantList& durations() const { return m_durations; }
   [[nodiscard]] const QString& selectedDuration() const { return m_selectedDuration; }
-
-  /// Registers the form's fields and starts loading the courses.
-  void onInit() override;
 
   Q_INVOKABLE void fetchCourses() { reload(); }
   [[nodiscard]] QCoro::Task<> fetchCoursesAsync();

@@ -146,9 +146,9 @@ QString ServicesController::budgetValueText(double value) {
 
 void ServicesController::onInit() {
   RecordController::onInit();
-  // The page's own statistics (the subscription link), loaded by a dashboard
-  // controller of its own.
-  m_dashboard = ControllerRegistry::instance()->put<DashboardController>();
+  // The subscription link of the dashboard's statistics, read from the
+  // dashboard beneath the page; a page opened alone loads its own.
+  m_dashboard = ControllerRegistry::instance()->share<DashboardController>();
   loadServices();
   loadUserRequests();
 }
