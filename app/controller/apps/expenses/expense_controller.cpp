@@ -277,7 +277,7 @@ QString ExpenseController::totalText() const { return expenseMoney(filteredTotal
 QString ExpenseController::topCategoryCard() const {
   const QString top = topCategory();
   if (top != kExpenseNoAnswer) return displayText(top);
-  // The Part's "N/A" with its first letter alone in upper case, in the current language.
+  // The card's "N/A": its first letter alone in upper case, in the current language.
   const QString none = translated("not_available");
   return none.left(1).toUpper() + none.mid(1).toLower();
 }
