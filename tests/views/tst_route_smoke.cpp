@@ -649,6 +649,11 @@ class TestRouteSmoke : public QObject {
     QFETCH(int, checks);
     const std::unique_ptr<Pass> pass = startPass(width, true);
     QVERIFY(pass);
+    // The dashboard the window opens on asks for its statistics in English and
+    // fails in its words: its failure is in before the language changes, so
+    // that no English phrase comes in after it.
+    QTRY_VERIFY_WITH_TIMEOUT(pass->failing->count(QStringLiteral("POST"), QUrl(AppConstant::dashboardStatsUrl()).path()) > 0, 20000);
+    QVERIFY(QTest::qWaitFor(smokePageLoaded, 20000));
     AppNotifier::instance()->setThemeMode(AppNotifier::Mode(mode));
     awaitTask(AppNotifier::instance()->changeLanguage(Language::getLanguageFromCode(language)));
     ViewHarness::clearMessages();
