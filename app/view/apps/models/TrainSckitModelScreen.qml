@@ -103,7 +103,8 @@ RouteDialog {
                 objectName: "sckitRemoveFile"
                 glyph: "x"
                 accent: Theme.contentTheme.danger
-                Accessible.name: qsTrId("close")
+                // Named for what it takes away, not as the dialog's close.
+                Accessible.name: qsTrId("remove_file") + ": " + dialog.controller.selectedFileName
                 onTap: dialog.controller.removeFile()
             }
         }

@@ -286,7 +286,8 @@ PageScaffold {
                             objectName: "removeDocument"
                             glyph: "x"
                             accent: Theme.contentTheme.danger
-                            Accessible.name: qsTrId("delete")
+                            // It takes the file off the form; the file itself stays.
+                            Accessible.name: qsTrId("remove_file") + ": " + screen.controller.documentFileName
                             onTap: screen.controller.removeFile()
                         }
                     }
