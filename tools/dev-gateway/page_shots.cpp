@@ -8,7 +8,8 @@
 //              [--texts] [--down] [--requests] [--slow-pictures BYTES_PER_S]
 //
 // --click clicks the items of these objectNames in order once the page is up
-// (scrolled into view first; pop-ups too), to shoot an open dialog, say.
+// (scrolled into view first; pop-ups too), to shoot an open dialog, say; a
+// name ending in "*" clicks the first shown item whose name starts so.
 // --tiles draws maps with the development gateway's made-up tiles (without it
 // they show their empty grid, as with no network).
 // --texts also prints, under each picture's name, the texts the window shows
@@ -143,7 +144,16 @@ int main(int argc, char** argv) {
           if (target != QStringLiteral("/auth/login")) NavigationService::instance()->offAllNamed(target);
           ViewHarness::settle(wait);
           for (const QString& name : clicks) {
-            QQuickItem* item = view->find(name);
+            // A trailing "*" takes the first shown item whose name starts so ("retrainModel:*").
+            QQuickItem* item = nullptr;
+            if (name.endsWith(QLatin1Char('*'))) {
+              const QString prefix = name.chopped(1);
+              item = ViewHarness::firstItem(view->window()->contentItem(), [&prefix](QQuickItem* candidate) {
+                return candidate->objectName().startsWith(prefix) && ViewHarness::shown(candidate);
+              });
+            } else {
+              item = view->find(name);
+            }
             QQuickItem* page = view->currentPage();
             if (item != nullptr && page != nullptr && page->isAncestorOf(item)) {
               const qreal y = item->mapToItem(page->property("contentItem").value<QQuickItem*>(), QPointF()).y();
