@@ -181,6 +181,14 @@ void TestDataStudio::analyticsRows() {
   QCOMPARE(numeric.min, QStringLiteral("1.5"));
   QCOMPARE(numeric.std, QString());  // absent: an empty cell
   QCOMPARE(numeric.nulls, QString());
+  // In the language's form.
+  TestEnvironment::useLanguage(QStringLiteral("fr"));
+  const NumericStat french = NumericStat::fromJson(
+      QJsonDocument::fromJson(R"({"column":"units","count":8,"mean":5,"median":2.345,"min":1.5,"max":9})").object());
+  TestEnvironment::useLanguage(QStringLiteral("en"));
+  QCOMPARE(french.mean, QStringLiteral("5,00"));
+  QCOMPARE(french.median, QStringLiteral("2,35"));
+  QCOMPARE(french.min, QStringLiteral("1,5"));
 
   const CategoricalStat bare = CategoricalStat::fromJson(QJsonDocument::fromJson(R"({"column":"region"})").object());
   QCOMPARE(bare.top, QStringLiteral("-"));

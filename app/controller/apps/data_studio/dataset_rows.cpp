@@ -1,5 +1,7 @@
 #include "dataset_rows.h"
 
+#include "helpers/utils/formatters.h"
+
 #include <QJsonDocument>
 #include <QLocale>
 
@@ -70,15 +72,17 @@ PreviewRowsModel::PreviewRowsModel(const QStringList& columns, const QList<QVari
 
 NumericStat NumericStat::fromJson(const QJsonObject& json) {
   const QVariantMap values = json.toVariantMap();
+  // The figures with the language's decimal sign ("2,35" in French).
+  const auto figure = [](const QString& text) { return Utils::localDecimal(text); };
   NumericStat stat;
   stat.column = datasetValueText(values.value(QStringLiteral("column")));
-  stat.count = datasetValueText(values.value(QStringLiteral("count")));
-  stat.mean = datasetTwoDecimals(values.value(QStringLiteral("mean")));
-  stat.median = datasetTwoDecimals(values.value(QStringLiteral("median")));
-  stat.min = datasetValueText(values.value(QStringLiteral("min")));
-  stat.max = datasetValueText(values.value(QStringLiteral("max")));
-  stat.std = datasetTwoDecimals(values.value(QStringLiteral("std")));
-  stat.nulls = datasetValueText(values.value(QStringLiteral("nulls")));
+  stat.count = figure(datasetValueText(values.value(QStringLiteral("count"))));
+  stat.mean = figure(datasetTwoDecimals(values.value(QStringLiteral("mean"))));
+  stat.median = figure(datasetTwoDecimals(values.value(QStringLiteral("median"))));
+  stat.min = figure(datasetValueText(values.value(QStringLiteral("min"))));
+  stat.max = figure(datasetValueText(values.value(QStringLiteral("max"))));
+  stat.std = figure(datasetTwoDecimals(values.value(QStringLiteral("std"))));
+  stat.nulls = figure(datasetValueText(values.value(QStringLiteral("nulls"))));
   return stat;
 }
 
