@@ -11,6 +11,7 @@
 #include "helpers/services/services_api.h"
 #include "helpers/services/storage/local_storage.h"
 #include "helpers/utils/dialogs.h"
+#include "helpers/utils/formatters.h"
 #include "helpers/utils/message_hub.h"
 #include "support/await_task.h"
 #include "support/browser_spy.h"
@@ -267,6 +268,7 @@ void TestServices::declaredNumbersSentAsNumbers_data() {
   QTest::newRow("es, grouped by a dot") << "es" << "1.234,5" << QByteArray("1234.5");
   QTest::newRow("empty") << "en" << "" << QByteArray("\"\"");
   QTest::newRow("en, a group of two") << "en" << "1,23" << QByteArray();
+  QTest::newRow("es, a point that reads two ways") << "es" << "12.345" << QByteArray();
   QTest::newRow("fr, two decimal signs") << "fr" << "1,2,3" << QByteArray();
   QTest::newRow("words") << "en" << "12 cameras" << QByteArray();
 }
@@ -289,7 +291,8 @@ void TestServices::declaredNumbersSentAsNumbers() {
   if (sent.isEmpty()) {
     QVERIFY(!taken);
     QCOMPARE(m_gateway->count("POST", kRequests), 0);
-    QCOMPARE(form->fieldError("cameras"), translated("enter_number"));
+    QCOMPARE(form->fieldError("cameras"), Utils::numberRefusal(typed, false, translated("enter_number")));
+    QCOMPARE(form->fieldError("cameras") != translated("enter_number"), language == QLatin1String("es"));
     QCOMPARE(revealed.value(0).value(0).toString(), QStringLiteral("cameras"));
     QCOMPARE(form->getController("cameras")->text(), typed);
   } else {

@@ -33,7 +33,8 @@ class ServiceNumberRule final : public MyFieldValidatorRule {
   [[nodiscard]] std::optional<QString> validate(const std::optional<QString>& value, bool,
                                                 const QVariantMap&) const override {
     if (!value || value->trimmed().isEmpty() || Utils::readDecimal(*value)) return std::nullopt;
-    return translated("enter_number");
+    // A "." that reads two ways ("12.345" in Spanish) is said with both forms.
+    return Utils::numberRefusal(*value, false, translated("enter_number"));
   }
 };
 
