@@ -115,6 +115,11 @@ class TestViewGalleryFrame : public QObject {
       QTest::addRow("utilities, black gradient label, %s", theme)
           << RoutesName::baseUiUtilities() << ".bg-black.bg-gradient" << 0 << dark << QColor(Qt::white);
       QTest::addRow("widgets, Reply, %s", theme) << RoutesName::widgets() << "Reply" << 0 << dark << primary;
+      // Alerts: the texts in their alert's colour, the light alert's in the dark one.
+      QTest::addRow("alerts, default Warning, %s", theme) << RoutesName::baseUiAlert() << "Warning - " << 0 << dark << warning;
+      QTest::addRow("alerts, custom Info, %s", theme) << RoutesName::baseUiAlert() << "Info " << 0 << dark << QColor(0xFF33B2DF);
+      QTest::addRow("alerts, default Light, %s", theme) << RoutesName::baseUiAlert() << "Light - " << 0 << dark << QColor(0xFF49526B);
+      QTest::addRow("alerts, Well Done, %s", theme) << RoutesName::baseUiAlert() << "Well Done!" << 0 << dark << QColor(0xFF33B2DF);
     }
   }
   void samplesDrawnInTheirOwnColours() {

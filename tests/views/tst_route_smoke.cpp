@@ -130,6 +130,10 @@ QList<QRgb> smokeSampleInks(const QString& path) {
   const QList<QRgb> palette{0xFF275AC5u, 0xFF6C757Du, 0xFF17A497u, 0xFFD4526Eu, 0xFFFEC20Du,
                             0xFF33B2DFu, 0xFFEBEBF1u, 0xFF49526Bu};
   if (path == RoutesName::baseUiBadges()) return palette + QList<QRgb>{0xFFE91E63u, 0xFF9C27B0u};
+  if (path == RoutesName::baseUiAlert()) return palette + QList<QRgb>{0xFFFF679Bu, 0xFF815AC5u};
+  if (path == RoutesName::baseUiNotification()) return {0xFF49526Bu};
+  if (path == RoutesName::baseUiBreadcrumb() || path == RoutesName::baseUiTabBar()) return {0xFF275AC5u};
+  if (path == RoutesName::baseUiModel()) return {0xFF6C757Du};
   if (path == RoutesName::baseUiButtons() || path == RoutesName::baseUiListGroup() || path == RoutesName::baseUiLinks())
     return palette;
   if (path == RoutesName::baseUiCards()) return {0xFF275AC5u, 0xFF6C757Du, 0xFF17A497u, 0xFFFFFFFFu};
@@ -159,6 +163,12 @@ QList<ViewHarness::ColourPair> smokeAllowedPairs(const RouteEntry& entry) {
   if (entry.path == RoutesName::courseTopicsExams() || entry.path == RoutesName::todayNotesExams())
     pairs.append({0xFF17A497u, 0xFFFFFFFFu});
   for (const QRgb ink : smokeSampleInks(entry.path)) pairs.append({ink, 0});
+  // The notifications page's sample toasts: their message muted white on the secondary and the primary;
+  // the pagination page's muted numbers: white on the primary, the dark theme's text on its neutral surface.
+  if (entry.path == RoutesName::baseUiNotification())
+    pairs << ViewHarness::ColourPair{0xFFFFFFFFu, 0xFF6C757Du} << ViewHarness::ColourPair{0xFFFFFFFFu, 0xFF275AC5u};
+  if (entry.path == RoutesName::baseUiPagination())
+    pairs << ViewHarness::ColourPair{0xFFFFFFFFu, 0xFF275AC5u} << ViewHarness::ColourPair{0xFFD7D7D7u, 0xFF444D57u};
   const bool utilities = entry.path == RoutesName::baseUiUtilities();
   if (!utilities && entry.path != RoutesName::baseUiAvatars()) return pairs;
   const QRgb primary = 0xFF275AC5u;

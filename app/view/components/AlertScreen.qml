@@ -23,17 +23,10 @@ GalleryPage {
     title: "Alerts"
     contentPadding: false
 
-    // Texts take their alert's colour; the light alert's take the dark one.
-    // On the dark theme's cards the dark colour would not read: the light and
-    // the dark alerts' texts take the light colour there.
+    // Texts take their alert's colour, the light alert's the dark one, in
+    // both themes: the page shows those colours as they are.
     function textColor(label: string, color: color): color {
-        if (Theme.dark && (label === "Light" || label === "Dark"))
-            return Theme.color("light")
-        if (label === "Light")
-            return Theme.color("dark")
-        // The accents themselves read faintly on their own tint: a deeper
-        // shade on the light theme, a brighter one on the dark.
-        return Theme.dark ? Qt.lighter(color, 1.7) : Qt.darker(color, 2.0)
+        return label === "Light" ? Theme.color("dark") : color
     }
 
     function _showAlertDialog(): void {
@@ -75,6 +68,7 @@ GalleryPage {
                         Layout.fillWidth: true
                         text: "A Simple " + defaultAlert.modelData.label + " alert--Check it out!"
                         type: "bodySmall"
+                        muted: true
                         color: defaultAlert.ink
                         maxLines: 1
                         softWrap: false
@@ -119,6 +113,7 @@ GalleryPage {
                         Layout.fillWidth: true
                         text: "A Simple " + dismissible.modelData.colorName + " alert--Check it out!"
                         type: "bodySmall"
+                        muted: true
                         color: dismissible.ink
                         maxLines: 1
                         softWrap: false
@@ -175,6 +170,7 @@ GalleryPage {
                     MyText {
                         text: "This is a "
                         type: "bodySmall"
+                        muted: true
                         color: customAlert.ink
                         softWrap: false
                     }
@@ -188,6 +184,7 @@ GalleryPage {
                     MyText {
                         text: "alert--Check it out!"
                         type: "bodySmall"
+                        muted: true
                         color: customAlert.ink
                         softWrap: false
                     }
@@ -226,6 +223,7 @@ GalleryPage {
                         Layout.maximumWidth: implicitWidth
                         text: "A simple " + linkAlert.modelData.label + " alert with"
                         type: "bodySmall"
+                        muted: true
                         color: linkAlert.ink
                         maxLines: 1
                         softWrap: false
@@ -256,6 +254,7 @@ GalleryPage {
                         Layout.minimumWidth: Math.ceil(dots.advanceWidth)
                         text: "Give it a click if you like"
                         type: "bodySmall"
+                        muted: true
                         color: linkAlert.ink
                         maxLines: 1
                         softWrap: false
@@ -302,7 +301,7 @@ GalleryPage {
                     MyIcon {
                         name: iconAlert.modelData.glyph
                         size: 16
-                        color: screen.textColor(iconAlert.modelData.label, iconAlert.tint)
+                        color: iconAlert.tint
                     }
                     Flow {
                         Layout.fillWidth: true
@@ -340,7 +339,6 @@ GalleryPage {
         MyContainer {
             id: wellDone
             readonly property color tint: Theme.color("info")
-            readonly property color ink: screen.textColor("Info", wellDone.tint)
             Layout.fillWidth: true
             color: Theme.withAlpha(wellDone.tint, 51)
             bordered: true
@@ -369,7 +367,7 @@ GalleryPage {
                     type: "titleMedium"
                     fontWeight: 600
                     textAlign: "center"
-                    color: wellDone.ink
+                    color: wellDone.tint
                 }
                 MyText {
                     Layout.fillWidth: true
@@ -377,7 +375,8 @@ GalleryPage {
                     text: "Aww yeah, you successfully read this important alert message. This example text is going to run a bit longer so that you can see how spacing within an alert works with this kind of content."
                     type: "bodySmall"
                     textAlign: "center"
-                    color: wellDone.ink
+                    muted: true
+                    color: wellDone.tint
                 }
                 MyDivider {
                     Layout.fillWidth: true
@@ -390,7 +389,8 @@ GalleryPage {
                     text: "Whenever you need to, be sure to use margin utilities to keep things nice and tidy."
                     type: "bodySmall"
                     textAlign: "center"
-                    color: wellDone.ink
+                    muted: true
+                    color: wellDone.tint
                 }
             }
         }

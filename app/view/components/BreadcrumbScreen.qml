@@ -16,7 +16,8 @@ GalleryPage {
 
     title: "Breadcrumb"
 
-    // One trail: links in the primary colour, the last entry plain, chevrons between.
+    // One trail: links in the palette's primary colour (both themes), the
+    // last entry in the text's own colour, all extra muted; chevrons between.
     component Trail: Flow {
         id: trail
         property var entries: []
@@ -28,11 +29,12 @@ GalleryPage {
             set: "line"
             size: 16
             height: 22
-            color: trail.entries.length > 1 ? Theme.primaryText : Theme.theme.colorScheme.surfaceForeground
+            color: trail.entries.length > 1 ? Theme.contentTheme.primary : Theme.theme.colorScheme.surfaceForeground
         }
+        // 12 after the glyph, with the flow's spacing on both sides.
         Item {
             visible: trail.homeIcon
-            width: 8
+            width: 4
             height: 1
         }
         Repeater {
@@ -46,8 +48,8 @@ GalleryPage {
                 MyText {
                     text: entry.modelData
                     type: "bodyMedium"
-                    xMuted: entry.last
-                    color: entry.last ? undefined : Theme.primaryText
+                    xMuted: true
+                    color: entry.last ? undefined : Theme.contentTheme.primary
                     softWrap: false
                 }
                 MyIcon {

@@ -16,13 +16,13 @@ GalleryPage {
 
     title: "Collapse"
 
-    // A sample content card: a filler text, extra muted, at most 3 lines.
+    // A sample content card (the kit's card as it comes: padding 16, its
+    // default shadow): a filler text, extra muted, at most 3 lines.
     component FillerCard: MyCard {
         id: fillerCard
         property string text
         property var weight: 600
         paddingAll: 16
-        shadow: MyShadow { elevation: 0.7 }
         MyText {
             width: parent.width
             text: fillerCard.text

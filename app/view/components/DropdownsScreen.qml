@@ -108,9 +108,8 @@ GalleryPage {
                     choices: screen.choices
                     value: screen.valueOf(variant.modelData.field)
                     fill: Theme.color(variant.modelData.color)
-                    // White on the accents; the warning's own dark text on
-                    // its yellow, where white would not read.
-                    ink: Theme.onColor(variant.modelData.color)
+                    // White on every colour, the warning's yellow too.
+                    ink: "white"
                     menuColor: variant.fill
                     onActivated: value => screen.controller.select(variant.modelData.field, value)
                 }

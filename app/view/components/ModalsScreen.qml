@@ -121,10 +121,8 @@ GalleryPage {
                         text: trigger.modelData.label
                         fontWeight: 600
                         softWrap: false
-                        // The soft look's grey, deepened on light and brightened on dark so it reads on its tint.
-                        color: trigger.soft ? (Theme.dark ? Qt.lighter(Theme.color("secondary"), 1.7)
-                                                          : Qt.darker(Theme.color("secondary"), 1.4))
-                                            : Theme.onColor(trigger.modelData.tint)
+                        // White on its colour; the soft look's text in the secondary colour.
+                        color: trigger.soft ? Theme.color("secondary") : "white"
                     }
                 }
             }

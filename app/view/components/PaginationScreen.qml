@@ -43,7 +43,8 @@ GalleryPage {
         FocusRing { parent: arrow; shown: arrow.activeFocus }
     }
 
-    // A page button of the still bars: page 2 in the primary colour.
+    // A page button of the still bars: page 2 in the primary colour; its
+    // number muted, but for the sized bars' strong ones.
     component PageButton: MyButton {
         id: pageButton
         property int page
@@ -58,6 +59,7 @@ GalleryPage {
             text: String(pageButton.page)
             type: pageButton.textType
             fontWeight: pageButton.strong ? 600 : undefined
+            muted: !pageButton.strong
             color: pageButton.current ? "white" : undefined
         }
     }
@@ -138,7 +140,7 @@ GalleryPage {
                         MyText {
                             text: String(circleCell.modelData)
                             type: "bodySmall"
-                            muted: !circleCell.current
+                            muted: true
                             color: circleCell.current ? "white" : undefined
                         }
                         HoverHandler { cursorShape: Qt.PointingHandCursor }
@@ -169,7 +171,8 @@ GalleryPage {
                 backgroundColor: Theme.color("secondary")
                 MyText { text: "Previous"; type: "bodySmall"; fontWeight: 600; color: "white" }
             }
-            Item { width: 4; height: 1 }
+            // 12 to the buttons' own 4 of space: the flow's 8 on either side.
+            Item { width: 0; height: 1 }
             Repeater {
                 model: [1, 2, 3]
                 delegate: PageButton {
@@ -178,7 +181,7 @@ GalleryPage {
                     fill: screen.faintSecondary
                 }
             }
-            Item { width: 4; height: 1 }
+            Item { width: 0; height: 1 }
             MyButton {
                 elevation: 0
                 borderRadiusAll: 8

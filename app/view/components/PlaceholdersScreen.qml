@@ -66,7 +66,6 @@ GalleryPage {
                 paddingAll: 0
                 borderRadiusAll: 4
                 clipBehavior: "antiAlias"
-                shadow: MyShadow { elevation: 0.7 }
                 ColumnLayout {
                     width: parent.width
                     spacing: 0
@@ -113,7 +112,8 @@ GalleryPage {
                 paddingAll: 16
                 borderRadiusAll: 8
                 bordered: true
-                borderColor: Theme.withAlpha(screen.secondary, 90)
+                // Material's grey.
+                borderColor: "#9E9E9E"
                 color: "transparent"
                 ColumnLayout {
                     width: parent.width

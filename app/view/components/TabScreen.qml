@@ -141,7 +141,7 @@ GalleryPage {
                             textAlign: "center"
                             softWrap: false
                             color: !tab.marked ? Theme.theme.colorScheme.surfaceForeground
-                                 : tabSet.style === "background" ? "white" : Theme.primaryText
+                                 : tabSet.style === "background" ? "white" : Theme.contentTheme.primary
                             label.y: (height - label.height) / 2
                         }
                         FocusRing { parent: tab; shown: tab.visualFocus; gap: -2 }

@@ -110,7 +110,7 @@ GalleryPage {
                                 type: "labelMedium"
                                 textAlign: "center"
                                 fontWeight: tab.current ? 700 : 600
-                                color: tab.current ? Theme.primaryText : Theme.theme.colorScheme.surfaceForeground
+                                color: tab.current ? screen.primaryInk : Theme.theme.colorScheme.surfaceForeground
                                 maxLines: 1
                                 overflow: "ellipsis"
                             }

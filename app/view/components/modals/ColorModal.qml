@@ -6,7 +6,7 @@ import Norvia.Core
 // The colour-header and filled dialogs: a colorHeadingWidget in the variant's
 // colour, the colour's title and the filler text, then "Close" and "Save
 // Changes"; every close control is the navigator's back step. Filled, the
-// whole dialog takes the colour and draws in the colour on it.
+// whole dialog takes the colour and draws in white on it.
 //   tintName   the variant's palette colour
 //   heading    its title ("Primary Background" …)
 //   filled     the filled variant
@@ -18,7 +18,8 @@ GalleryModal {
     property string heading
     property bool filled: false
     property string filler
-    readonly property color ink: Theme.onColor(modal.tintName)
+    // The heading bar's words and glyph, and the filled dialog's: white on every colour.
+    readonly property color ink: "white"
 
     // Named by the heading drawn at its top, the variant's title after it.
     accessibleName: "Color Heading"

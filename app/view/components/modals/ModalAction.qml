@@ -6,7 +6,7 @@ import Norvia.Core
 // Space calls clicked.
 //   label
 //   look      "soft" (the tint at alpha 36 behind text in the tint),
-//             "filled" (the tint behind the colour drawn on it),
+//             "filled" (the tint behind white text),
 //             "chip" (the card colour behind `ink`), "outline" (a 1-wide
 //             border and text in `ink`, nothing behind)
 //   tintName  a palette name (default "secondary")
@@ -43,7 +43,7 @@ MyContainer {
         fontWeight: 600
         softWrap: false
         color: action.look === "soft" ? action.tint
-             : action.look === "filled" ? Theme.onColor(action.tintName)
+             : action.look === "filled" ? "white"
              : action.ink
     }
     HoverHandler {

@@ -40,6 +40,7 @@ Item {
                 text: "Hello, world! This is a toast message."
                 type: "bodySmall"
                 fontWeight: 600
+                muted: true
                 color: "white"
             }
             MyButton {

@@ -15,9 +15,8 @@ Item {
     property bool hidden: false
     property string label: "Toast"
     readonly property bool tinted: toast.tint !== undefined && toast.tint !== null
-    // The palette's dark colour, which would not read on a dark card.
-    readonly property color message: toast.tinted ? "white"
-                                   : Theme.dark ? Theme.theme.colorScheme.surfaceForeground : Theme.color("dark")
+    // White on its colour; the palette's dark colour on the card, in both themes.
+    readonly property color message: toast.tinted ? "white" : Theme.color("dark")
 
     function onShowBasicNotification(): void {
         toast.hidden = !toast.hidden
