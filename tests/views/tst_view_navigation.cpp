@@ -1,6 +1,7 @@
 // How pages open and close in the real root view, against the fake gateway:
-// a page opened again from the menu loads again (the dashboard too), what a
-// page showed goes with it however the user leaves (the notifications page's
+// a page opened again from the menu loads again (the dashboard too), a page
+// opened over one that holds what it shows reads it there, what a page showed
+// goes with it however the user leaves (the notifications page's
 // banner), signing out closes every signed-in page with its controllers, and
 // the account choice builds only the business cards in sight, and leaving a
 // page while a screen reader listens is safe.
@@ -13,6 +14,7 @@
 
 #include <QAccessible>
 #include <QJsonArray>
+#include <QMap>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QQuickItem>
@@ -26,6 +28,8 @@ namespace {
 
 const QString kNavigationProjects = QStringLiteral("/api/projects/");
 const QString kNavigationStats = QStringLiteral("/api/auth/stats/");
+const QString kNavigationTaskApps = QStringLiteral("/api/model-hub/task-applications/");
+const QString kNavigationTaskAppContent = QStringLiteral("/api/model-hub/task-applications/allowed-content-data/");
 
 bool navigationBannerShown() { return MessageArea::instance()->banner().value(QStringLiteral("visible")).toBool(); }
 
@@ -51,8 +55,8 @@ class TestViewNavigation : public QObject {
   void init();
   void cleanup();
   void revisitedPagesLoadAgain();
-  void pagesReadTheDashboardsRecord_data();
-  void pagesReadTheDashboardsRecord();
+  void pagesReadTheRecordBeneath_data();
+  void pagesReadTheRecordBeneath();
   void bannerGoesWithItsPage_data();
   void bannerGoesWithItsPage();
   void signOutClosesEveryPage();
@@ -72,6 +76,15 @@ void TestViewNavigation::init() {
   m_app = std::make_unique<SignedInView>();
   m_gateway = &m_app->gateway();
   m_gateway->on("GET", kNavigationProjects, FakeResponse::json(200, QJsonArray{QJsonObject{{"id", "p1"}, {"name", "Staff"}}}));
+  // One task application that answers from a project's documents.
+  const QJsonObject handbook{{"id", 2}, {"task_name", "Questions"}, {"task_key", "qa"}, {"name", "Handbook"},
+                             {"key", "kb_handbook"}, {"hf_models", QJsonArray{}}, {"created_at", "2026-01-01T00:00:00Z"},
+                             {"updated_at", "2026-01-01T00:00:00Z"}};
+  m_gateway->on("GET", kNavigationTaskApps, FakeResponse::json(200, QJsonArray{handbook}));
+  m_gateway->on("GET", kNavigationTaskApps + "2", FakeResponse::json(200, handbook));
+  m_gateway->on("GET", kNavigationTaskAppContent,
+                FakeResponse::json(200, QJsonObject{{"kb_task_apps", QJsonArray{"kb_handbook"}}}));
+  m_gateway->on("GET", "/api/model-hub/predictions/", FakeResponse::json(200, QJsonObject{{"count", 0}, {"results", QJsonArray{}}}));
   m_gateway->on("GET", "/api/*", FakeResponse::json(200, QJsonArray{}));
   QVERIFY(m_app->start(1280, 800));
   m_view = m_app->view();
@@ -109,41 +122,69 @@ void TestViewNavigation::revisitedPagesLoadAgain() {
   QCOMPARE(NavigationService::instance()->depth(), 1);
 }
 
-// The links page and the service request page read the statistics of the
-// dashboard beneath them, as it was last refreshed, and ask for nothing; the
-// links page opened with no dashboard beneath it asks for its own.
-void TestViewNavigation::pagesReadTheDashboardsRecord_data() {
+// A page opened from a page that holds what it shows reads it there and asks
+// the gateway for none of it: the links page and the service request page the
+// statistics of the dashboard beneath them, as it was last refreshed; the
+// task application's prediction page, opened by a card's Predict, the
+// catalogue's categories (its project choice) and projects. Opened with
+// nothing beneath, a page asks for its own.
+void TestViewNavigation::pagesReadTheRecordBeneath_data() {
+  QTest::addColumn<QString>("beneath");  // opened by the menu first; "" for the dashboard
   QTest::addColumn<QString>("route");
-  QTest::addColumn<QString>("way");
+  QTest::addColumn<QString>("way");  // "menu", "go to", "alone" or the button pressed on the page beneath
   QTest::addColumn<QString>("shows");
-  QTest::addColumn<int>("asked");
-  QTest::newRow("links by the menu") << "/links" << "menu" << "link:subscribe_topup_credits" << 0;
-  QTest::newRow("links by Go to") << "/links" << "go to" << "link:subscribe_topup_credits" << 0;
-  QTest::newRow("service requests by the menu") << "/request-service" << "menu" << "noRequests" << 0;
-  QTest::newRow("links alone") << "/links" << "alone" << "link:subscribe_topup_credits" << 1;
+  QTest::addColumn<QStringList>("requests");  // "METHOD path" the page beneath sent
+  QTest::addColumn<int>("asked");             // how many more times each one is sent
+  const QStringList stats{"POST " + kNavigationStats};
+  const QStringList catalogue{"GET " + kNavigationTaskApps, "GET " + kNavigationTaskAppContent, "GET " + kNavigationProjects};
+  const QString prediction = "/task/applications/predictions?s=" + NavigationService::encodeRouteId(2);
+  QTest::newRow("links by the menu") << "" << "/links" << "menu" << "link:subscribe_topup_credits" << stats << 0;
+  QTest::newRow("links by Go to") << "" << "/links" << "go to" << "link:subscribe_topup_credits" << stats << 0;
+  QTest::newRow("service requests by the menu") << "" << "/request-service" << "menu" << "noRequests" << stats << 0;
+  QTest::newRow("links alone") << "" << "/links" << "alone" << "link:subscribe_topup_credits" << stats << 1;
+  QTest::newRow("prediction by a card") << "/task/applications" << prediction << "predict:2" << "knowledgeProjectField"
+                                        << catalogue << 0;
+  QTest::newRow("prediction alone") << "/task/applications" << prediction << "alone" << "knowledgeProjectField"
+                                    << catalogue << 1;
 }
-void TestViewNavigation::pagesReadTheDashboardsRecord() {
+void TestViewNavigation::pagesReadTheRecordBeneath() {
+  QFETCH(QString, beneath);
   QFETCH(QString, route);
   QFETCH(QString, way);
   QFETCH(QString, shows);
+  QFETCH(QStringList, requests);
   QFETCH(int, asked);
-  QTRY_COMPARE(m_gateway->count("POST", kNavigationStats), 1);
-  // The dashboard refreshed: its record now carries a donation address.
-  m_app->answerStatistics(QJsonObject{{"donate_url", "https://pay.example"}});
-  QVERIFY(m_view->click("refreshStats"));
-  QTRY_VERIFY(shown(anywhere("subscribeButton")));
-  QCOMPARE(m_gateway->count("POST", kNavigationStats), 2);
+  const auto sent = [this](const QString& request) {
+    return m_gateway->count(request.section(' ', 0, 0), request.section(' ', 1));
+  };
+  if (beneath.isEmpty()) {
+    QTRY_COMPARE(m_gateway->count("POST", kNavigationStats), 1);
+    // The dashboard refreshed: its record now carries a donation address.
+    m_app->answerStatistics(QJsonObject{{"donate_url", "https://pay.example"}});
+    QVERIFY(m_view->click("refreshStats"));
+    QTRY_VERIFY(shown(anywhere("subscribeButton")));
+    QCOMPARE(m_gateway->count("POST", kNavigationStats), 2);
+  } else {
+    QVERIFY(m_app->openByMenu(beneath));
+    for (const QString& request : requests) QTRY_COMPARE(sent(request), 1);
+    if (way.contains(':')) QTRY_VERIFY(shown(m_view->findInPage(way)));
+  }
+  QMap<QString, int> before;
+  for (const QString& request : requests) before.insert(request, sent(request));
 
   if (way == QStringLiteral("menu")) {
     QVERIFY(m_app->openByMenu(route));
   } else if (way == QStringLiteral("go to")) {
     goTo(route);
-  } else {
+  } else if (way == QStringLiteral("alone")) {
     NavigationService::instance()->offAllNamed(route);
+  } else {
+    QVERIFY(m_view->click(way));
+    QTRY_COMPARE(NavigationService::instance()->currentRoute(), route);
   }
   QTRY_VERIFY(shown(m_view->findInPage(shows)));
   QVERIFY(m_view->waitForFrame());
-  QCOMPARE(m_gateway->count("POST", kNavigationStats), 2 + asked);
+  for (const QString& request : requests) QCOMPARE(sent(request), before.value(request) + asked);
 }
 
 // The notifications page's banner that cannot be dismissed ("Infinite", no

@@ -1,11 +1,13 @@
 // The task-applications and servers pages in the real root view, against the
 // fake gateway: the search narrows the cards, a knowledge-base application's
 // documents are uploaded from its dialog and its prediction page opens over
-// it, the servers page shows the agent's set-up; the pages and their dialogs
-// fit and read in both themes at 1280 and 390.
+// it (a prediction sent there ends when the page is left), the servers page
+// shows the agent's set-up; the pages and their dialogs fit and read in both
+// themes at 1280 and 390.
 #include "helpers/services/localizations/language.h"
 #include "helpers/services/localizations/translator.h"
 #include "helpers/theme/app_notifier.h"
+#include "helpers/utils/message_hub.h"
 #include "route/navigation_service.h"
 #include "support/await_task.h"
 #include "support/scripted_file_picker.h"
@@ -110,6 +112,12 @@ void TestViewTaskApps::knowledgeBaseUploadOpensThePredictionPage() {
   file.write("%PDF-1.4");
   file.close();
   m_gateway->on("POST", "/api/kb/upload/", FakeResponse::json(201, QJsonObject{{"uploaded", 1}}));
+  m_gateway->on("GET", "/api/model-hub/task-applications/2",
+                FakeResponse::json(200, application(2, "Handbook assistant", "kb_handbook", {})));
+  m_gateway->on("GET", "/api/model-hub/predictions/", FakeResponse::json(200, QJsonObject{{"count", 0}, {"results", QJsonArray{}}}));
+  const auto answer = std::make_shared<FakeGate>();
+  m_gateway->on("POST", "/api/model-hub/task-applications/predict/",
+                FakeResponse::json(200, QJsonObject{{"output_text", "From the handbook"}}).heldBy(answer));
 
   NavigationService::instance()->offAllNamed("/task/applications");
   QTRY_VERIFY(shown(anywhere("train:2")));
@@ -140,10 +148,23 @@ void TestViewTaskApps::knowledgeBaseUploadOpensThePredictionPage() {
   ViewHarness::settle(200);
   QCOMPARE(m_gateway->count("POST", "/api/kb/upload/"), 1);
 
-  // Back on the applications: the dialog opens again with nothing picked.
+  // A prediction still to be answered when the user goes back ends with its
+  // page: the applications beneath, whose controller the page worked on,
+  // show their cards, and nothing of its answer opens over them.
+  QTRY_VERIFY(shown(anywhere("predictButton")));
+  QVERIFY(m_view->click("predictButton"));
+  QTRY_COMPARE(answer->waiting(), 1);
+  QTRY_VERIFY(shown(anywhere("predictSpinner")));
   NavigationService::instance()->back();
   QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/task/applications"));
   QTRY_VERIFY(shown(anywhere("train:2")));
+  answer->open();
+  QTRY_COMPARE(answer->waiting(), 0);
+  ViewHarness::settle(300);
+  QVERIFY(!m_view->popupOpen("textDialog"));
+  QVERIFY(!MessageHub::instance()->snackBar().value("visible").toBool());
+
+  // Back on the applications: the dialog opens again with nothing picked.
   QVERIFY(m_view->click("train:2"));
   QVERIFY(m_view->waitForPopup("kbUploadDialog"));
   QVERIFY(shown(anywhere("kbNoDocuments")));

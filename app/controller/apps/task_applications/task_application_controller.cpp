@@ -339,13 +339,22 @@ void TaskApplicationController::removeFile() {
 
 void TaskApplicationController::makePrediction() {
   // One prediction at a time: a second tap while one runs is not a second request.
-  if (m_predicting.busy()) return;
+  if (submitting()) return;
   fireAndForget(makePredictionAsync());
+}
+
+void TaskApplicationController::predictionPageClosed() {
+  if (!submitting()) return;
+  ++m_predictionRound;
+  update();
 }
 
 QCoro::Task<> TaskApplicationController::makePredictionAsync() {
   QPointer<TaskApplicationController> guard(this);
   BusyScope busy(this, m_predicting);
+  // Which prediction this is: one its page ended meanwhile says nothing.
+  const int round = ++m_predictionRound;
+  m_runningRound = round;
   // The size is a whole number of words: "12,5" is refused, as typed, before
   // anything is sent.
   if (formRows().contains(QStringLiteral("size")) && !m_size.trimmed().isEmpty() && !Utils::readWholeNumber(m_size)) {
@@ -378,7 +387,7 @@ QCoro::Task<> TaskApplicationController::makePredictionAsync() {
     const QString taskAppId = QString::number(m_selectedTaskApplication->id);
 
     const Utils::ResultMap result = co_await TaskApplicationService::predict(std::move(input));
-    if (!guard) co_return;
+    if (!guard || round != m_predictionRound) co_return;
     if (result.success) {
       const QVariant output = result.extraFields.value(QStringLiteral("output_text"));
       const QString outputText = output.typeId() == QMetaType::QString ? output.toString() : QString();
@@ -397,7 +406,7 @@ QCoro::Task<> TaskApplicationController::makePredictionAsync() {
   } catch (const std::exception& error) {
     failure = exceptionText(error);
   }
-  if (!guard) co_return;
+  if (!guard || round != m_predictionRound) co_return;
   Utils::showSnackBar(failure);
 }
 

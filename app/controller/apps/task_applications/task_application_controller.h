@@ -22,8 +22,11 @@
 /// The task-application catalogue and the values of an application's
 /// prediction form. The catalogue page shows `applications` (the catalogue
 /// filtered by the applied search text) and starts each card's actions here;
-/// the prediction page, opened over it, works on the same controller: the
-/// application it shows, the form's values, and the sending of a prediction.
+/// the prediction page, opened over it, works on the same controller
+/// (ControllerRegistry::share): the application it shows, the form's values,
+/// and the sending of a prediction, with the categories, projects and
+/// languages the catalogue loaded. Opened with no catalogue beneath, the
+/// prediction page has one of its own, which loads them.
 ///
 /// Failures of the loads are said in red snack bars and keep what was shown.
 class TaskApplicationController : public ListController {
@@ -96,7 +99,7 @@ class TaskApplicationController : public ListController {
   [[nodiscard]] RecordListModelBase* applicationRows() const { return m_rows; }
   [[nodiscard]] const TaskApplicationCatalogue& catalogue() const { return m_catalogue; }
   [[nodiscard]] int catalogueCount() const { return static_cast<int>(m_catalogue.entries.size()); }
-  [[nodiscard]] bool submitting() const { return m_predicting.busy(); }
+  [[nodiscard]] bool submitting() const { return m_predicting.busy() && m_runningRound == m_predictionRound; }
   [[nodiscard]] const QString& searchText() const { return m_searchText; }
   /// The catalogue filtered by the search text (the whole catalogue without one).
   [[nodiscard]] QList<TaskApplicationEntry> filteredTasks() const;
@@ -182,6 +185,11 @@ class TaskApplicationController : public ListController {
   /// does nothing while a prediction runs.
   Q_INVOKABLE void makePrediction();
   [[nodiscard]] QCoro::Task<> makePredictionAsync();
+  /// The prediction page went: what it started ends with it. A prediction
+  /// still to be answered says nothing when it is (no text dialog, no snack
+  /// bar) and is no longer under way for the catalogue the page read this
+  /// controller from.
+  Q_INVOKABLE void predictionPageClosed();
 
   /// A card's Predict: opens the application's prediction page over the
   /// catalogue when it has models to predict with (or is a knowledge-base
@@ -232,6 +240,10 @@ class TaskApplicationController : public ListController {
   SideLoad m_projectLoad;
   SideLoad m_applicationLoad;
   BusyCounter m_predicting;
+  /// Each prediction's number, and the newest one's: a prediction whose page
+  /// closed (predictionPageClosed moves the count on) is no longer under way.
+  int m_predictionRound = 0;
+  int m_runningRound = 0;
 
   QString m_dataType = QStringLiteral("text");
   std::optional<QString> m_category;

@@ -9,15 +9,18 @@ import Norvia.Core
 // One task application's predictions: the form, whose inputs follow the
 // application's key and the type of the user's data, the predict button, and
 // the application's earlier predictions. The form's values and the sending
-// live in the TaskApplicationController (shared with the catalogue beneath),
-// the history in the ModelPredictionController; each field shows the
-// controller's value, so what is sent is what is on screen.
+// live in the TaskApplicationController, the history in the
+// ModelPredictionController; each field shows the controller's value, so what
+// is sent is what is on screen. Opened from the catalogue (a card's Predict, a
+// document upload, a retraining), the page works on the catalogue's controller
+// and reads the categories, projects and languages it holds, asking only for
+// the application and its history; opened alone, its own controller loads them.
 PageScaffold {
     id: screen
     objectName: "TaskAppPredictionScreen"
 
     readonly property TaskApplicationController controller:
-        ControllerRegistry.put("TaskApplicationController", "") as TaskApplicationController
+        ControllerRegistry.share("TaskApplicationController", "") as TaskApplicationController
     readonly property ModelPredictionController predictions:
         ControllerRegistry.put("ModelPredictionController", "") as ModelPredictionController
     // The application the route asks for ("s" divided back; 0 when unreadable).
@@ -85,6 +88,12 @@ PageScaffold {
             return
         screen.controller.fetchTaskApplication(screen.applicationId)
         screen.predictions.fetchPredictions(false, true, String(screen.applicationId))
+    }
+    // What the page started ends with it: a prediction still to be answered
+    // says nothing over the catalogue the user went back to.
+    Component.onDestruction: {
+        if (screen.controller !== null)
+            screen.controller.predictionPageClosed()
     }
 
     // A successful prediction reloads the application's history from its first page.
