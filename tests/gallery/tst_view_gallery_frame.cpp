@@ -120,6 +120,9 @@ class TestViewGalleryFrame : public QObject {
       QTest::addRow("alerts, custom Info, %s", theme) << RoutesName::baseUiAlert() << "Info " << 0 << dark << QColor(0xFF33B2DF);
       QTest::addRow("alerts, default Light, %s", theme) << RoutesName::baseUiAlert() << "Light - " << 0 << dark << QColor(0xFF49526B);
       QTest::addRow("alerts, Well Done, %s", theme) << RoutesName::baseUiAlert() << "Well Done!" << 0 << dark << QColor(0xFF33B2DF);
+      // Accordion: an open header in the theme's own primary, not the palette's.
+      QTest::addRow("accordion, open header, %s", theme) << RoutesName::baseUiAccordion() << "Accordions Item #2" << 0 << dark
+                                                          << QColor(dark ? 0xFFB2C5FF : 0xFF2458C3);
     }
   }
   void samplesDrawnInTheirOwnColours() {

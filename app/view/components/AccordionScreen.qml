@@ -84,7 +84,7 @@ GalleryPage {
                             text: "Accordions Item #" + (panel.index + 1)
                             type: "bodyMedium"
                             fontWeight: panel.open ? 600 : 500
-                            color: panel.open ? Theme.primaryText : Theme.theme.colorScheme.surfaceForeground
+                            color: panel.open ? Theme.theme.colorScheme.primary : Theme.theme.colorScheme.surfaceForeground
                         }
                         MyIcon {
                             id: expandIcon
