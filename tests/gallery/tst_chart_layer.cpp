@@ -1,6 +1,6 @@
 // The chart layer's arithmetic: pointed-roof columns, palettes, the natural
-// spline, step lines, compact and formatted labels, axis ticks and the
-// hard-edged gradient.
+// spline, step lines, compact and formatted labels, axis ticks, the
+// hard-edged gradient and the category labels drawn whole.
 #include "helpers/charts/chart_math.h"
 
 #include <QTest>
@@ -207,6 +207,31 @@ class TestChartLayer : public QObject {
     QFETCH(double, width);
     QFETCH(bool, fits);
     QCOMPARE(ChartMath::pieTitleFits(QSizeF(width, 30), {start, span}, 60), fits);
+  }
+
+  // A category axis draws whole labels, never cut: all where they fit, else
+  // every n-th, none past the row's ends.
+  void wholeLabelIndexes_data() {
+    QTest::addColumn<QList<double>>("widths");
+    QTest::addColumn<double>("span");
+    QTest::addColumn<QList<int>>("drawn");
+    const QList<double> months(12, 20);
+    QTest::newRow("twelve months with room") << months << 300.0 << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    // Every other: January would reach past the start, and so would
+    // December, so from February or March alike: the first of them.
+    QTest::newRow("twelve months, every other") << months << 200.0 << QList<int>{2, 4, 6, 8, 10};
+    QTest::newRow("twelve months, every third") << months << 100.0 << QList<int>{1, 4, 7, 10};
+    // The first maker is wider than its half slot: it would reach past the
+    // start, so the labels start from the second.
+    QTest::newRow("a wide first label") << QList<double>{50, 46, 33, 46, 42} << 205.0 << QList<int>{1, 3};
+    QTest::newRow("not laid out yet") << months << 0.0 << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    QTest::newRow("no labels") << QList<double>{} << 100.0 << QList<int>{};
+  }
+  void wholeLabelIndexes() {
+    QFETCH(QList<double>, widths);
+    QFETCH(double, span);
+    QFETCH(QList<int>, drawn);
+    QCOMPARE(ChartMath::wholeLabelIndexes(widths, span), drawn);
   }
 
   // Each title's place on a pie of radius 60: a long one-line title (93 by

@@ -1,5 +1,7 @@
 #include "chart_kit.h"
 
+#include <QFontMetricsF>
+
 #include "chart_math.h"
 #include "helpers/theme/app_fonts.h"
 #include "helpers/utils/late_library.h"
@@ -60,6 +62,20 @@ QFont ChartKit::font(double pixelSize, int weight) {
   QFont font(AppFonts::poppinsFamily(weight));
   font.setPixelSize(std::max(1, static_cast<int>(pixelSize)));
   return font;
+}
+
+QStringList ChartKit::wholeLabels(const QStringList& labels, const QFont& font, double span) {
+  const QFontMetricsF metrics(font);
+  QList<double> widths;
+  widths.reserve(labels.size());
+  for (const QString& label : labels) widths.append(metrics.horizontalAdvance(label));
+  const QList<int> drawn = ChartMath::wholeLabelIndexes(widths, span);
+  if (drawn.size() == labels.size()) return labels;
+  QStringList shown;
+  shown.reserve(labels.size());
+  for (int i = 0; i < static_cast<int>(labels.size()); ++i)
+    shown.append(drawn.contains(i) ? labels.at(i) : QString(i + 1, QChar(0x200B)));
+  return shown;
 }
 
 double ChartKit::bubbleRadius(double size, double minSize, double maxSize, double minRadius, double maxRadius) {

@@ -45,6 +45,11 @@ class ChartKit : public QObject {
   /// The text face at a pixel size and weight, for axis labels and titles
   /// drawn by the chart view.
   Q_INVOKABLE static QFont font(double pixelSize, int weight = 400);
+  /// A category axis's labels, each drawn whole along `span` pixels in this
+  /// font: those ChartMath::wholeLabelIndexes keeps, the others blank
+  /// (distinct texts that draw nothing, as an axis wants its categories
+  /// distinct). No span yet: all.
+  Q_INVOKABLE static QStringList wholeLabels(const QStringList& labels, const QFont& font, double span);
   /// A bubble's radius for its size, linear from minRadius (the smallest
   /// size) to maxRadius (the largest).
   Q_INVOKABLE static double bubbleRadius(double size, double minSize, double maxSize, double minRadius,

@@ -223,6 +223,28 @@ QColor colorAt(const QGradientStops& stops, double position) {
   return stops.constLast().second;
 }
 
+QList<int> wholeLabelIndexes(const QList<double>& widths, double span, double gap) {
+  const auto count = static_cast<int>(widths.size());
+  QList<int> all;
+  for (int i = 0; i < count; ++i) all.append(i);
+  if (count == 0 || span <= 0) return all;
+  const double slot = span / count;
+  const double widest = *std::max_element(widths.cbegin(), widths.cend());
+  const int step = std::max(1, static_cast<int>(std::ceil((widest + gap) / slot - 1e-9)));
+  // A label reaching past an end of the row is not drawn by the axis at all.
+  const auto inside = [&](int i) {
+    return widths.at(i) / 2 <= (i + 0.5) * slot + 1e-9 && widths.at(i) / 2 <= (count - i - 0.5) * slot + 1e-9;
+  };
+  QList<int> best;
+  for (int start = 0; start < step; ++start) {
+    QList<int> shown;
+    for (int i = start; i < count; i += step)
+      if (inside(i)) shown.append(i);
+    if (shown.size() > best.size()) best = shown;
+  }
+  return best;
+}
+
 double bubbleRadius(double size, double minSize, double maxSize, double minRadius, double maxRadius) {
   if (maxSize <= minSize) return (minRadius + maxRadius) / 2;
   const double t = std::clamp((size - minSize) / (maxSize - minSize), 0.0, 1.0);

@@ -75,6 +75,14 @@ enum class ColumnPalette { Classic, Light, Dark };
 /// The colour such a gradient shows at a position from 0 to 1.
 [[nodiscard]] QColor colorAt(const QGradientStops& stops, double position);
 
+/// Which labels of a row of equal slots along `span` are drawn, each whole
+/// and centred on its slot: every one where the widest fits its slot with
+/// `gap` to spare, else every n-th, n as small as keeps them `gap` apart;
+/// never one that would reach past either end of the row, and of the n ways
+/// to start the one that draws the most (the first of them on a tie). No
+/// span yet: all of them.
+[[nodiscard]] QList<int> wholeLabelIndexes(const QList<double>& widths, double span, double gap = 4);
+
 /// The radius of a bubble whose size lies in [minSize, maxSize]: linear from
 /// `minRadius` to `maxRadius`; all sizes equal: the middle radius.
 [[nodiscard]] double bubbleRadius(double size, double minSize, double maxSize, double minRadius, double maxRadius);

@@ -46,6 +46,8 @@ GalleryPage {
             tipText: screen.tip({})
             KitCategoryAxis {
                 id: lineX
+                // Its years and figures drawn whole, never cut with "…".
+                truncateLabels: false
                 gridVisible: false
             }
             KitCategoryAxis {
@@ -72,7 +74,8 @@ GalleryPage {
             readonly property var points: screen.controller.columnChartPoints()
             KitBarCategoryAxis {
                 id: columnX
-                categories: screen.field(columnChart.points, "x")
+                labels: screen.field(columnChart.points, "x")
+                span: columnChart.view.plotArea.width
                 gridVisible: false
             }
             KitCategoryAxis {
@@ -142,6 +145,8 @@ GalleryPage {
             tipText: screen.tip({})
             KitCategoryAxis {
                 id: splineX
+                // Its years and figures drawn whole, never cut with "…".
+                truncateLabels: false
                 gridVisible: false
             }
             KitCategoryAxis {
@@ -169,7 +174,8 @@ GalleryPage {
             readonly property var series: screen.controller.getAreaZoneSeries()
             KitBarCategoryAxis {
                 id: areaX
-                categories: screen.field(areaChart.series[0].points, "x")
+                labels: screen.field(areaChart.series[0].points, "x")
+                span: areaChart.view.plotArea.width
                 gridVisible: false
             }
             KitCategoryAxis {
@@ -240,6 +246,8 @@ GalleryPage {
             }
             KitCategoryAxis {
                 id: barValues
+                // Its years and figures drawn whole, never cut with "…".
+                truncateLabels: false
                 gridVisible: false
             }
             Component.onCompleted: {
@@ -259,6 +267,8 @@ GalleryPage {
             tipText: screen.tip(screen.controller.bubbleTooltip)
             KitCategoryAxis {
                 id: bubbleX
+                // Its years and figures drawn whole, never cut with "…".
+                truncateLabels: false
                 titleText: "Literacy rate"
                 gridVisible: false
             }
@@ -297,6 +307,8 @@ GalleryPage {
             tipText: screen.tip(screen.controller.scatterTooltip)
             KitCategoryAxis {
                 id: scatterX
+                // Its years and figures drawn whole, never cut with "…".
+                truncateLabels: false
                 titleText: "Year"
                 gridVisible: false
             }
@@ -325,6 +337,8 @@ GalleryPage {
             tipText: screen.tip({})
             KitCategoryAxis {
                 id: stepX
+                // Its years and figures drawn whole, never cut with "…".
+                truncateLabels: false
                 titleText: "Year"
                 gridVisible: false
             }

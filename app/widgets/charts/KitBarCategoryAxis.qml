@@ -3,8 +3,16 @@ import QtCharts
 import Norvia.Core
 
 // A category axis (months, countries) in the chart layer's look.
+//   labels   given instead of `categories` (with `span`, the axis's length in
+//            the plot): every label drawn whole, never cut with "…"; where
+//            they would not fit side by side, every n-th from the first
+//            (ChartKit.wholeLabels)
 BarCategoryAxis {
     id: axis
+    property var labels: []
+    property real span: 0
+    categories: axis.labels.length > 0 ? ChartKit.wholeLabels(axis.labels, axis.labelsFont, axis.span) : []
+    truncateLabels: axis.labels.length === 0
     labelsColor: ChartTheme.labelColor
     labelsFont: ChartKit.font(11)
     color: ChartTheme.lineColor
