@@ -10,10 +10,12 @@ import Norvia.Core
 // columns are wider than it; it never squeezes them. For long or gateway
 // lists use DataTable, which makes rows only as they scroll into view.
 //   columns        [{ title, width, role, cell, weight, muted, type }]: `width`
-//                  fixes the column (none: the heading's own width); a cell
-//                  shows the row's `role` as a text, or builds `cell`, a
-//                  Component with `required property var rowData` and
-//                  `required property int row`
+//                  is the heading's box (none: the heading's own width), its
+//                  words wrapping onto a second line there; a column of texts
+//                  is as wide as its widest text where that is wider (a text
+//                  is never cut). A cell shows the row's `role` as a text, or
+//                  builds `cell`, a Component with `required property var
+//                  rowData` and `required property int row`
 //   rows           the rows' data
 //   rowColors      a colour per row (undefined: none)
 //   columnSpacing, horizontalMargin, headingRowHeight, dataRowHeight
@@ -54,7 +56,9 @@ Item {
         const out = []
         for (let i = 0; i < table.columns.length; ++i) {
             const label = headingRepeater.count > i ? headingRepeater.itemAt(i) as Item : null
-            out.push(table.columns[i].width ?? (label ? label.implicitWidth : 0))
+            const texts = textWidths.count > i ? textWidths.itemAt(i) as Item : null
+            out.push(Math.max(table.columns[i].width ?? (label ? label.implicitWidth : 0),
+                              texts ? texts.implicitWidth : 0))
         }
         return out
     }
@@ -74,6 +78,27 @@ Item {
 
     implicitWidth: table.contentWidth
     implicitHeight: table.tableHeight + (scrollBar.visible ? scrollBar.height : 0)
+
+    // The widest text of each column of texts, measured unseen.
+    Repeater {
+        id: textWidths
+        model: table.columns
+        delegate: Column {
+            id: measured
+            required property var modelData
+            visible: false
+            Repeater {
+                model: measured.modelData.cell === undefined && measured.modelData.role !== undefined ? table.rows : []
+                delegate: MyText {
+                    required property var modelData
+                    text: String(modelData[measured.modelData.role] ?? "")
+                    type: table.cellType
+                    fontWeight: table.cellWeight
+                    softWrap: false
+                }
+            }
+        }
+    }
 
     Flickable {
         id: sideways
@@ -119,13 +144,15 @@ Item {
                         required property var modelData
                         required property int index
                         x: table.columnX(heading.index)
-                        width: heading.modelData.width ?? implicitWidth
+                        width: heading.modelData.width !== undefined ? table.widths[heading.index] ?? heading.modelData.width
+                                                                     : implicitWidth
                         anchors.verticalCenter: parent.verticalCenter
                         text: heading.modelData.title ?? ""
                         type: heading.modelData.type ?? table.headingType
                         fontWeight: heading.modelData.weight ?? table.headingWeight
                         color: table.headingTextColor
-                        softWrap: false
+                        // Wrapping in its box, as a heading does.
+                        maxLines: 2
                         overflow: "ellipsis"
                     }
                 }

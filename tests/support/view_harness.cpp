@@ -845,6 +845,14 @@ void paintOrder(QQuickItem* item, QList<QQuickItem*>& order) {
     if (child->z() >= 0) paintOrder(child, order);
 }
 
+/// Whether a view that clips hides the item at this point of the scene (a
+/// list's row scrolled out of its box paints nothing there).
+bool clippedAt(const QQuickItem* item, QPointF scenePoint) {
+  for (const QQuickItem* above = item->parentItem(); above != nullptr; above = above->parentItem())
+    if (above->clip() && !above->contains(above->mapFromScene(scenePoint))) return true;
+  return false;
+}
+
 QRgb over(QRgb top, qreal alpha, QRgb below) {
   const auto mix = [alpha](int a, int b) { return qRound(a * alpha + b * (1 - alpha)); };
   return qRgb(mix(qRed(top), qRed(below)), mix(qGreen(top), qGreen(below)), mix(qBlue(top), qBlue(below)));
@@ -878,11 +886,13 @@ QStringList ViewHarness::contrastFaults(const QList<ColourPair>& allowed) const 
     // What lies under the text's middle: the rectangles painted before it,
     // the last opaque one and the translucent ones over it.
     const QPointF centre = text->mapToScene(drawnRect(text).center());
+    // A text scrolled out of a view that clips (a wide table's far column) is not seen.
+    if (clippedAt(text, centre)) continue;
     QList<std::pair<QRgb, qreal>> layers;
     bool unknown = false;
     for (qsizetype j = i - 1; j >= 0; --j) {
       QQuickItem* under = order.at(j);
-      if (!under->contains(under->mapFromScene(centre))) continue;
+      if (!under->contains(under->mapFromScene(centre)) || clippedAt(under, centre)) continue;
       if (under->inherits("QQuickImage") || under->inherits("QQuickShaderEffectSource")) {
         // A picture under the text: nothing to measure against.
         if (under->width() > text->width()) {
