@@ -15,106 +15,112 @@ GalleryPage {
     section: "Extended UI"
     panels: true
 
-    GallerySection {
-        objectName: "dragulaListCard"
-        paddingAll: 20
+    // The list's card and, 20 below it once its pictures are in, the grid.
+    MyFlexItem {
+        ColumnLayout {
+            spacing: 20
 
-        MyReorderableList {
-            objectName: "dragulaList"
-            Layout.fillWidth: true
-            model: screen.controller.listItems
-            rowHeight: 48
-            onReordered: (oldIndex, newIndex) => screen.controller.onNormalReorder(oldIndex, newIndex)
-            delegate: RowLayout {
-                id: contactRow
-                property var modelData: ({})
-                property int index: -1
-                spacing: 0
+            GalleryCard {
+                objectName: "dragulaListCard"
+                Layout.fillWidth: true
+                paddingAll: 20
 
-                MyText {
-                    objectName: "contactName"
+                MyReorderableList {
+                    objectName: "dragulaList"
                     Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-                    type: "labelMedium"
-                    text: " " + (contactRow.modelData.fullName ?? "")
-                    maxLines: 1
-                    overflow: "ellipsis"
+                    model: screen.controller.listItems
+                    rowHeight: 48
+                    onReordered: (oldIndex, newIndex) => screen.controller.onNormalReorder(oldIndex, newIndex)
+                    delegate: RowLayout {
+                        id: contactRow
+                        property var modelData: ({})
+                        property int index: -1
+                        spacing: 0
+
+                        MyText {
+                            objectName: "contactName"
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            type: "labelMedium"
+                            text: " " + (contactRow.modelData.fullName ?? "")
+                            maxLines: 1
+                            overflow: "ellipsis"
+                        }
+                        MyText {
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            type: "labelMedium"
+                            text: " " + (contactRow.modelData.phoneNumber ?? "")
+                            maxLines: 1
+                            overflow: "ellipsis"
+                        }
+                        MyText {
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            type: "labelMedium"
+                            text: " " + (contactRow.modelData.balance ?? "")
+                            maxLines: 1
+                            overflow: "ellipsis"
+                        }
+                        Item {
+                            Layout.preferredWidth: 36
+                            Layout.maximumWidth: 100
+                            Layout.fillHeight: true
+                            MyIcon {
+                                anchors.centerIn: parent
+                                name: "trash2"
+                                size: 20
+                            }
+                        }
+                    }
                 }
-                MyText {
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-                    type: "labelMedium"
-                    text: " " + (contactRow.modelData.phoneNumber ?? "")
-                    maxLines: 1
-                    overflow: "ellipsis"
-                }
-                MyText {
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-                    type: "labelMedium"
-                    text: " " + (contactRow.modelData.balance ?? "")
-                    maxLines: 1
-                    overflow: "ellipsis"
-                }
-                Item {
-                    Layout.preferredWidth: 36
-                    Layout.maximumWidth: 100
-                    Layout.fillHeight: true
-                    MyIcon {
-                        anchors.centerIn: parent
-                        name: "trash2"
-                        size: 20
+            }
+            MyReorderableGrid {
+                id: pictureGrid
+                Layout.fillWidth: true
+                visible: screen.controller.gridItems.length > 0
+                objectName: "dragulaGrid"
+                model: screen.controller.gridItems
+                flickable: screen
+                // Four across; two on a narrow window, where four would leave the
+                // cards too thin for their pictures and captions.
+                columns: pictureGrid.width < 600 ? 2 : 4
+                columnSpacing: 24
+                rowSpacing: 24
+                cellHeight: 230
+                onReordered: (from, to) => screen.controller.onGridReorder(from, to)
+                delegate: MyCard {
+                    id: pictureCard
+                    property var modelData: ({})
+                    property int index: -1
+                    borderRadiusAll: 8
+                    paddingAll: 24
+                    shadow: MyShadow { elevation: 0.7 }
+
+                    ColumnLayout {
+                        width: parent.width
+                        spacing: 0
+
+                        RoundedPicture {
+                            objectName: "cardPicture"
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: 100
+                            source: pictureCard.modelData.image ?? ""
+                            radius: 8
+                        }
+                        Item { implicitHeight: 12 }
+                        MyText {
+                            objectName: "cardCaption"
+                            Layout.fillWidth: true
+                            type: "bodyMedium"
+                            muted: true
+                            maxLines: 3
+                            overflow: "ellipsis"
+                            text: screen.controller.dummyTexts[pictureCard.index] ?? ""
+                        }
                     }
                 }
             }
         }
-    }
-
-    MyFlexItem {
-        visible: screen.controller.gridItems.length > 0
-        child: MyReorderableGrid {
-        id: pictureGrid
-        objectName: "dragulaGrid"
-        model: screen.controller.gridItems
-        flickable: screen
-        // Four across; two on a narrow window, where four would leave the
-        // cards too thin for their pictures and captions.
-        columns: pictureGrid.width < 600 ? 2 : 4
-        columnSpacing: 24
-        rowSpacing: 24
-        cellHeight: 230
-        onReordered: (from, to) => screen.controller.onGridReorder(from, to)
-        delegate: MyCard {
-            id: pictureCard
-            property var modelData: ({})
-            property int index: -1
-            borderRadiusAll: 8
-            paddingAll: 24
-            shadow: MyShadow { elevation: 0.7 }
-
-            ColumnLayout {
-                width: parent.width
-                spacing: 0
-
-                RoundedPicture {
-                    objectName: "cardPicture"
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: 100
-                    source: pictureCard.modelData.image ?? ""
-                    radius: 8
-                }
-                Item { implicitHeight: 12 }
-                MyText {
-                    objectName: "cardCaption"
-                    Layout.fillWidth: true
-                    type: "bodyMedium"
-                    muted: true
-                    maxLines: 3
-                    overflow: "ellipsis"
-                    text: screen.controller.dummyTexts[pictureCard.index] ?? ""
-                }
-            }
-        }
-    }
     }
 }
