@@ -15,7 +15,7 @@ GalleryPage {
     section: ""
     panels: true
 
-    component IconCard: GallerySection {
+    component IconCard: GalleryCard {
         id: iconCard
         property var icons: []
         property string iconSet: "outline"
@@ -78,24 +78,32 @@ GalleryPage {
             MyText {
                 type: "labelMedium"
                 fontWeight: 600
-                color: Theme.onColor("primary")
+                color: "white"
                 text: "More Icons"
             }
         }
     }
 
-    IconCard {
-        name: "remix"
-        heading: "Remix Icons"
-        icons: screen.controller.lineIcons
-        iconSet: "line"
-        onMoreRequested: screen.controller.goToRemixIcon()
-    }
-    IconCard {
-        name: "lucide"
-        heading: "Lucide Icons"
-        icons: screen.controller.outlineIcons
-        iconSet: "outline"
-        onMoreRequested: screen.controller.goToLucideIcon()
+    // The two cards, 20 apart.
+    MyFlexItem {
+        ColumnLayout {
+            spacing: 20
+            IconCard {
+                Layout.fillWidth: true
+                name: "remix"
+                heading: "Remix Icons"
+                icons: screen.controller.lineIcons
+                iconSet: "line"
+                onMoreRequested: screen.controller.goToRemixIcon()
+            }
+            IconCard {
+                Layout.fillWidth: true
+                name: "lucide"
+                heading: "Lucide Icons"
+                icons: screen.controller.outlineIcons
+                iconSet: "outline"
+                onMoreRequested: screen.controller.goToLucideIcon()
+            }
+        }
     }
 }
