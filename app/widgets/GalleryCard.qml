@@ -7,6 +7,7 @@ import QtQuick.Layouts
 //   heading       the section title ("" for none: no heading and no gap)
 //   headingType   "titleMedium" (default) or "bodyMedium"; weight 600
 //   headingGap    the gap under the heading (default 20)
+//   headingMuted  the heading in the muted style (alpha 200)
 //   spacing       between the children (default 0: they set their gaps)
 //   paddingAll, padding, elevation, borderRadiusAll, color, clipBehavior
 //                 as MyCard's (padding 24, elevation 0.7 by default)
@@ -21,6 +22,7 @@ MyCard {
     property string groupName: card.heading
     property string headingType: "titleMedium"
     property real headingGap: 20
+    property bool headingMuted: false
     property alias spacing: body.spacing
     property real elevation: 0.7
     readonly property alias body: body
@@ -49,6 +51,7 @@ MyCard {
             text: card.heading
             type: card.headingType
             fontWeight: 600
+            muted: card.headingMuted
         }
         Item {
             visible: card.heading.length > 0

@@ -4,7 +4,7 @@ import QtQuick
 // the cell's `sizes` ("lg-6", "lg-6 md-6" …) and the card's properties; the
 // children are the card's samples.
 //   sizes, displays   as MyFlexItem's
-//   heading, headingType, headingGap, spacing, paddingAll, padding,
+//   heading, headingType, headingGap, headingMuted, spacing, paddingAll, padding,
 //   elevation, borderRadiusAll, color, clipBehavior   as GalleryCard's
 //   card              the GalleryCard
 MyFlexItem {
@@ -14,6 +14,7 @@ MyFlexItem {
     property alias groupName: card.groupName
     property alias headingType: card.headingType
     property alias headingGap: card.headingGap
+    property alias headingMuted: card.headingMuted
     property alias spacing: card.spacing
     property alias paddingAll: card.paddingAll
     property alias padding: card.padding

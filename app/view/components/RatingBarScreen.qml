@@ -20,6 +20,7 @@ GalleryPage {
         sizes: "lg-6 md-6"
         heading: "Default Rating"
         headingType: "bodyMedium"
+        headingMuted: true
         MyStarRating {
             objectName: "defaultRating"
             rating: 3
@@ -31,6 +32,7 @@ GalleryPage {
         sizes: "lg-6 md-6"
         heading: "Remix Icons"
         headingType: "bodyMedium"
+        headingMuted: true
         MyStarRating {
             rating: 3.5
             size: 24
@@ -53,6 +55,7 @@ GalleryPage {
         sizes: "lg-6 md-6"
         heading: "Icon font - change icon"
         headingType: "bodyMedium"
+        headingMuted: true
         MyStarRating {
             rating: 3.5
             size: 24
@@ -66,6 +69,7 @@ GalleryPage {
         sizes: "lg-6 md-6"
         heading: "Icon font - Sizing"
         headingType: "bodyMedium"
+        headingMuted: true
         MyStarRating {
             rating: 2.5
             size: 36
@@ -76,13 +80,15 @@ GalleryPage {
         sizes: "lg-6 md-6"
         heading: "Progressive enhancement (using select)"
         headingType: "bodyMedium"
+        headingMuted: true
         GalleryDropdownField {
             objectName: "levelSelect"
             Layout.fillWidth: true
             label: "Level"
             choices: screen.controller.levelItems
             value: screen.controller.selectedLevel
-            menuColor: Theme.theme.colorScheme.surface
+            // The palette's neutral surface: white, or 0xFF444D57 on the dark theme.
+            menuColor: Theme.contentTheme.surface
             onActivated: value => screen.controller.onProgressiveEnhancement(value)
         }
         Item { implicitHeight: 12 }
@@ -101,6 +107,7 @@ GalleryPage {
         sizes: "lg-6 md-6"
         heading: "RTL Support"
         headingType: "bodyMedium"
+        headingMuted: true
         MyStarRating {
             objectName: "rtlRating"
             // As wide as the card: laid out from its right edge.
@@ -115,6 +122,7 @@ GalleryPage {
         sizes: "lg-6 md-6"
         heading: "Setting and Getting values"
         headingType: "bodyMedium"
+        headingMuted: true
         MyText {
             Layout.fillWidth: true
             text: "All properties can also be set on the fly. Here are a few examples:"
