@@ -59,6 +59,8 @@ GalleryPage {
             choices: screen.controller.genders
             value: screen.controller.gender
             placeholderText: "Select gender"
+            // Named by the label drawn above it, not by its hint.
+            accessibleName: "Gender"
             popupMaxHeight: 200
             validator: screen.controller.validator
             fieldName: "gender"
