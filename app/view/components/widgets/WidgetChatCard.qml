@@ -14,6 +14,28 @@ GallerySection {
 
     required property WidgetsController controller
 
+    // A tile of the input row: a glyph of 20 on its fill, named by its tooltip.
+    component ChatTile: MyContainer {
+        id: tile
+        property string glyph
+        property string toolTip
+        signal pressed()
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Button
+        Accessible.name: tile.toolTip
+        function accessiblePressAction(): void { tile.pressed() }
+        ToolTip.text: tile.toolTip
+        ToolTip.visible: tileHover.hovered || FocusReturn.keyFocusItem === tile
+        ToolTip.delay: 400
+        Keys.onReturnPressed: tile.pressed()
+        Keys.onEnterPressed: tile.pressed()
+        Keys.onSpacePressed: tile.pressed()
+        onTap: tile.pressed()
+        HoverHandler { id: tileHover; cursorShape: Qt.PointingHandCursor }
+        MyIcon { name: tile.glyph; size: 20 }
+        FocusRing { parent: tile; shown: tile.activeFocus; radius: tile.borderRadiusAll + 3 }
+    }
+
     WidgetCardTitle {
         title: "Chat"
         menuShift: -100
@@ -107,8 +129,7 @@ GallerySection {
                         width: parent.width
                         text: row.message
                         type: "bodySmall"
-                        // Dimmed on the contact's bubble only: white on primary reads just enough.
-                        muted: !row.fromMe
+                        muted: true
                         fontWeight: 600
                         textAlign: row.fromMe ? "end" : "start"
                         color: row.fromMe ? "white" : "#6C757D"
@@ -167,18 +188,21 @@ GallerySection {
                 focused: input.activeFocus
             }
         }
-        SquareButton {
+        // The paper clip on no fill, without action; the send glyph on the
+        // card's colour, inset 12.
+        ChatTile {
             objectName: "widgetChatAttach"
             glyph: "paperclip"
             toolTip: "Attach a file"
-            accent: Theme.theme.colorScheme.surfaceForeground
+            color: "transparent"
         }
-        SquareButton {
+        ChatTile {
             objectName: "widgetChatSend"
             glyph: "send"
             toolTip: "Send"
-            accent: Theme.primaryText
-            onTap: card.controller.sendMessage()
+            paddingAll: 12
+            color: Theme.theme.cardColor
+            onPressed: card.controller.sendMessage()
         }
     }
 }

@@ -90,8 +90,8 @@ GallerySection {
                 MyContainer {
                     visible: stat.kind !== "third"
                     padding: stat.kind === "first" ? MySpacing.all(2) : MySpacing.xy(4, 3)
-                    // On a filled card a darker shade of it, so the white reads.
-                    color: stat.filled ? Qt.tint(stat.fill, Qt.rgba(0, 0, 0, 0.3))
+                    // On a filled card white at alpha 36 over the card's fill.
+                    color: stat.filled ? Qt.tint(stat.fill, Qt.rgba(1, 1, 1, 36 / 255))
                                        : (stat.kind === "first" ? Theme.contentTheme.success : Theme.contentTheme.info)
                     Row {
                         spacing: 4
