@@ -42,6 +42,9 @@ class TestViewGalleryForms : public QObject {
     return error != nullptr && error->isVisible() && !ViewHarness::textOf(error).isEmpty();
   }
 
+  /// The form elements' date button: its glyph and text in the theme's primary, in both themes.
+  static constexpr QRgb kDatePrimary = 0xFF275AC5u;
+
   /// The texts fit and read; `shown` are colours a page shows as they are.
   void checkLooks(const QList<QRgb>& shown = {}) {
     QList<ViewHarness::ColourPair> allowed = ViewHarness::paletteFixedPairs();
@@ -149,7 +152,7 @@ class TestViewGalleryForms : public QObject {
     ViewHarness::settle(60);
     QCOMPARE(text("passwordInput"), sample + "x");
     QCOMPARE(text("textInput"), QStringLiteral("kept"));
-    checkLooks();
+    checkLooks({kDatePrimary});
 
     open(RoutesName::formsValidation());
     open(RoutesName::formsBasicElement());
@@ -220,7 +223,7 @@ class TestViewGalleryForms : public QObject {
       QVERIFY(box);
       QVERIFY(m_view->click(box));
       QVERIFY(m_view->waitForPopup("colorDialog"));
-      checkLooks();
+      checkLooks({kDatePrimary});
       const QColor before = controller->pickedColor();
       QVERIFY(m_view->click(m_view->find("colorPickerHue")));
       ViewHarness::settle(30);

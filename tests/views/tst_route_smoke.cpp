@@ -143,6 +143,7 @@ QList<QRgb> smokeSampleInks(const QString& path) {
     return {0xFF17A497u, 0xFFD4526Eu, 0xFF4CAF50u, 0xFFF44336u, 0xFF275AC5u, 0xFF33B2DFu, 0xFF6C757Du,
             0xFF2196F3u, 0xFF673AB7u, 0xFFFF9800u, 0xFFFFFFFFu};
   if (path == RoutesName::formsWizard()) return {0xFF275AC5u, 0xFF6C757Du, 0xFF17A497u};
+  if (path == RoutesName::formsBasicElement()) return {0xFF275AC5u};  // the date button's glyph and text
   if (path == RoutesName::emailReadEmail() || path == RoutesName::secondDashboard() ||
       path == RoutesName::pagesWithPreloader())
     return {0xFF275AC5u, 0xFF6C757Du};

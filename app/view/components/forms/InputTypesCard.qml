@@ -191,13 +191,14 @@ GallerySection {
 
                     RowLayout {
                         spacing: 10
-                        MyIcon { name: "calendar"; size: 16; color: Theme.primaryText }
+                        MyIcon { name: "calendar"; size: 16; color: Theme.theme.primaryColor }
                         MyText {
                             objectName: "pickedDate"
                             text: card.controller.pickedDateText
                             type: "labelMedium"
                             fontWeight: 600
-                            color: Theme.primaryText
+                            // The theme's primary, 0xFF275AC5, in both themes.
+                            color: Theme.theme.primaryColor
                         }
                     }
                 }
