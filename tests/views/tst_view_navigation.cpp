@@ -126,12 +126,13 @@ void TestViewNavigation::revisitedPagesLoadAgain() {
 // the gateway for none of it: the links page and the service request page the
 // statistics of the dashboard beneath them, as it was last refreshed; the
 // task application's prediction page, opened by a card's Predict, the
-// catalogue's categories (its project choice) and projects. Opened with
-// nothing beneath, a page asks for its own.
+// catalogue's categories (its project choice) and projects, and the catalogue
+// opened again by that page's "go back" button the catalogue beneath. Opened
+// with nothing beneath, a page asks for its own.
 void TestViewNavigation::pagesReadTheRecordBeneath_data() {
   QTest::addColumn<QString>("beneath");  // opened by the menu first; "" for the dashboard
   QTest::addColumn<QString>("route");
-  QTest::addColumn<QString>("way");  // "menu", "go to", "alone" or the button pressed on the page beneath
+  QTest::addColumn<QString>("way");  // "menu", "go to", "alone" or the buttons pressed, from the page beneath
   QTest::addColumn<QString>("shows");
   QTest::addColumn<QStringList>("requests");  // "METHOD path" the page beneath sent
   QTest::addColumn<int>("asked");             // how many more times each one is sent
@@ -146,6 +147,8 @@ void TestViewNavigation::pagesReadTheRecordBeneath_data() {
                                         << catalogue << 0;
   QTest::newRow("prediction alone") << "/task/applications" << prediction << "alone" << "knowledgeProjectField"
                                     << catalogue << 1;
+  QTest::newRow("catalogue by the prediction's go back") << "/task/applications" << "/task/applications"
+                                                         << "predict:2,backToTaskApps" << "predict:2" << catalogue << 0;
 }
 void TestViewNavigation::pagesReadTheRecordBeneath() {
   QFETCH(QString, beneath);
@@ -167,7 +170,6 @@ void TestViewNavigation::pagesReadTheRecordBeneath() {
   } else {
     QVERIFY(m_app->openByMenu(beneath));
     for (const QString& request : requests) QTRY_COMPARE(sent(request), 1);
-    if (way.contains(':')) QTRY_VERIFY(shown(m_view->findInPage(way)));
   }
   QMap<QString, int> before;
   for (const QString& request : requests) before.insert(request, sent(request));
@@ -179,7 +181,10 @@ void TestViewNavigation::pagesReadTheRecordBeneath() {
   } else if (way == QStringLiteral("alone")) {
     NavigationService::instance()->offAllNamed(route);
   } else {
-    QVERIFY(m_view->click(way));
+    for (const QString& button : way.split(',')) {
+      QTRY_VERIFY(shown(m_view->findInPage(button)));
+      QVERIFY(m_view->click(button));
+    }
     QTRY_COMPARE(NavigationService::instance()->currentRoute(), route);
   }
   QTRY_VERIFY(shown(m_view->findInPage(shows)));

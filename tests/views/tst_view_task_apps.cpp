@@ -1,7 +1,9 @@
 // The task-applications and servers pages in the real root view, against the
 // fake gateway: the search narrows the cards, a knowledge-base application's
 // documents are uploaded from its dialog and its prediction page opens over
-// it (a prediction sent there ends when the page is left), the servers page
+// it (a prediction sent there ends when the page is left), a prediction page
+// shown again after another one above it shows its own application, the
+// servers page
 // shows the agent's set-up; the pages and their dialogs fit and read in both
 // themes at 1280 and 390.
 #include "helpers/services/localizations/language.h"
@@ -46,6 +48,7 @@ class TestViewTaskApps : public QObject {
   void cleanup();
   void searchNarrowsTheCards();
   void knowledgeBaseUploadOpensThePredictionPage();
+  void predictionPageShownAgainShowsItsApplication();
   void serverConfigurationDialog();
   void pagesFitAndRead();
   void cardsShowTheirActionsWhole_data();
@@ -170,6 +173,34 @@ void TestViewTaskApps::knowledgeBaseUploadOpensThePredictionPage() {
   QVERIFY(shown(anywhere("kbNoDocuments")));
   QVERIFY(anywhere("kbDocument:0") == nullptr);
   QCOMPARE(textOf(anywhere("kbProjectText")), Translator::translate("select_project_docs"));
+}
+
+// Predict, "go back", Predict on another card: the catalogue opened again and
+// the second prediction page work on the first catalogue's controller. Back
+// down to the first prediction page, it shows its own application again.
+void TestViewTaskApps::predictionPageShownAgainShowsItsApplication() {
+  m_gateway->on("GET", "/api/model-hub/task-applications/1",
+                FakeResponse::json(200, application(1, "Swahili translator", "translator", {appModel("m2", "retrained")})));
+  m_gateway->on("GET", "/api/model-hub/task-applications/2",
+                FakeResponse::json(200, application(2, "Handbook assistant", "kb_handbook", {})));
+  m_gateway->on("GET", "/api/model-hub/predictions/", FakeResponse::json(200, QJsonObject{{"count", 0}, {"results", QJsonArray{}}}));
+  const auto title = [this] { return textOf(m_view->findInPage("pageTitle")); };
+
+  NavigationService::instance()->offAllNamed("/task/applications");
+  QTRY_VERIFY(shown(anywhere("predict:1")));
+  QVERIFY(m_view->click("predict:1"));
+  QTRY_VERIFY(title().contains("Swahili translator"));
+  QVERIFY(m_view->click("backToTaskApps"));
+  QTRY_VERIFY(shown(m_view->findInPage("predict:2")));
+  QVERIFY(m_view->click("predict:2"));
+  QTRY_VERIFY(title().contains("Handbook assistant"));
+  QCOMPARE(NavigationService::instance()->depth(), 4);
+
+  NavigationService::instance()->back();
+  NavigationService::instance()->back();
+  QTRY_VERIFY(title().contains("Swahili translator"));
+  QTRY_VERIFY(shown(m_view->findInPage("predictButton")));
+  QCOMPARE(m_gateway->count("GET", "/api/model-hub/task-applications/1"), 2);
 }
 
 void TestViewTaskApps::serverConfigurationDialog() {

@@ -25,8 +25,9 @@
 /// the prediction page, opened over it, works on the same controller
 /// (ControllerRegistry::share): the application it shows, the form's values,
 /// and the sending of a prediction, with the categories, projects and
-/// languages the catalogue loaded. Opened with no catalogue beneath, the
-/// prediction page has one of its own, which loads them.
+/// languages the catalogue loaded; so does the catalogue that page's "go
+/// back" opens over it. Opened with no catalogue beneath, the prediction page
+/// has one of its own, which loads them.
 ///
 /// Failures of the loads are said in red snack bars and keep what was shown.
 class TaskApplicationController : public ListController {

@@ -89,6 +89,15 @@ PageScaffold {
         screen.controller.fetchTaskApplication(screen.applicationId)
         screen.predictions.fetchPredictions(false, true, String(screen.applicationId))
     }
+    // Shown again after a page above it chose another application on the
+    // controller they share: the page reads its own application again.
+    property bool shownBefore: false
+    StackView.onActivated: {
+        if (screen.shownBefore && screen.named && !screen.ready && screen.application.id !== undefined
+                && !screen.controller.applicationLoading)
+            screen.controller.fetchTaskApplication(screen.applicationId)
+        screen.shownBefore = true
+    }
     // What the page started ends with it: a prediction still to be answered
     // says nothing over the catalogue the user went back to.
     Component.onDestruction: {

@@ -8,13 +8,15 @@ import Norvia.Core
 // The task-application catalogue: a search over the applications' names and
 // task names, and a card per application with its counts of models and its
 // three actions (predict, train, training data). The state and the actions'
-// rules live in the page's TaskApplicationController.
+// rules live in the page's TaskApplicationController. Opened over a prediction
+// page by its "go back" button, the catalogue is the one beneath, shown again
+// from its controller without asking for it anew; opened by the menu, its own.
 PageScaffold {
     id: screen
     objectName: "TaskApplicationsScreen"
 
     readonly property TaskApplicationController controller:
-        ControllerRegistry.put("TaskApplicationController", "") as TaskApplicationController
+        ControllerRegistry.share("TaskApplicationController", "") as TaskApplicationController
     // The catalogue's spinner: a load, or a prediction sent from this catalogue's application.
     readonly property bool busy: screen.controller.loading || screen.controller.submitting
     readonly property int columns: cards.width >= 900 ? 3 : cards.width >= 600 ? 2 : 1
