@@ -127,7 +127,7 @@ FocusScope {
     // modal dialog, and these two must reach past it.
     Shortcut {
         sequences: ["Alt+Left", "Back"]
-        context: Qt.ApplicationShortcut
+        context: MyKit.applicationShortcut
         enabled: root.Window.window !== null
         onActivated: NavigationService.back()
     }
@@ -137,7 +137,7 @@ FocusScope {
     // dialog closes when the route opens.
     Shortcut {
         sequence: "Ctrl+L"
-        context: Qt.ApplicationShortcut
+        context: MyKit.applicationShortcut
         enabled: root.Window.window !== null
         onActivated: goTo.get()?.openField()
     }

@@ -11,7 +11,7 @@ ScrollBar {
     id: bar
 
     readonly property real room: bar.policy === ScrollBar.AlwaysOff ? 0
-                                 : bar.orientation === Qt.Vertical ? bar.width : bar.height
+                                 : bar.vertical ? bar.width : bar.height
 
     policy: bar.size < 1.0 ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
 }

@@ -132,7 +132,7 @@ Item {
         anchors.fill: parent
         enabled: root.enabled
         hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
+        cursorShape: MyKit.pointingHand
         onClicked: root.clicked()
     }
 }

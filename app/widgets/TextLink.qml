@@ -22,7 +22,7 @@ MyText {
 
     MouseArea {
         anchors.fill: parent
-        cursorShape: Qt.PointingHandCursor
+        cursorShape: MyKit.pointingHand
         onClicked: link.activated()
     }
 }

@@ -50,10 +50,24 @@ class MyKit : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_SINGLETON
+  // Values of the Qt namespace for what the first frame builds (the frame, the
+  // sign-in page and the kit's controls on it). The first read of a value as
+  // `Qt.PointingHandCursor` builds the QML table of every enum of the Qt
+  // namespace (some 6 million instructions, before the first frame); these
+  // are read as properties. Elsewhere the Qt namespace is written as usual.
+  Q_PROPERTY(Qt::CursorShape pointingHand READ pointingHand CONSTANT FINAL)
+  Q_PROPERTY(Qt::ShortcutContext applicationShortcut READ applicationShortcut CONSTANT FINAL)
+  Q_PROPERTY(Qt::Alignment alignHCenter READ alignHCenter CONSTANT FINAL)
+  Q_PROPERTY(Qt::InputMethodHints emailHints READ emailHints CONSTANT FINAL)
 
  public:
   [[nodiscard]] static MyKit* instance();
   static MyKit* create(QQmlEngine*, QJSEngine*);
+
+  [[nodiscard]] static Qt::CursorShape pointingHand() { return Qt::PointingHandCursor; }
+  [[nodiscard]] static Qt::ShortcutContext applicationShortcut() { return Qt::ApplicationShortcut; }
+  [[nodiscard]] static Qt::Alignment alignHCenter() { return Qt::AlignHCenter; }
+  [[nodiscard]] static Qt::InputMethodHints emailHints() { return Qt::ImhEmailCharactersOnly; }
 
   /// {alpha, elevation, spreadRadius, blurRadius, offsetX, offsetY, position}
   /// for an elevation and a position name ("bottom", "topLeft", …).

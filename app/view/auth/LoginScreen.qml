@@ -79,7 +79,7 @@ AuthLayout {
             fieldName: "email"
             label: qsTrId("email_address")
             placeholderText: qsTrId("enter_your_email")
-            inputMethodHints: Qt.ImhEmailCharactersOnly
+            inputMethodHints: MyKit.emailHints
             onSubmitted: screen.controller.onLogin()
         }
 
@@ -154,14 +154,14 @@ AuthLayout {
 
         // On two lines where the words are too long for one.
         GridLayout {
-            Layout.alignment: Qt.AlignHCenter
+            Layout.alignment: MyKit.alignHCenter
             Layout.maximumWidth: screen.pageWidth
             columns: noAccount.implicitWidth + signUp.implicitWidth + 4 <= screen.pageWidth ? 2 : 1
             columnSpacing: 4
             rowSpacing: 2
             MyText {
                 id: noAccount
-                Layout.alignment: Qt.AlignHCenter
+                Layout.alignment: MyKit.alignHCenter
                 Layout.maximumWidth: screen.pageWidth
                 text: qsTrId("dont_have_account")
                 type: "bodySmall"
@@ -170,7 +170,7 @@ AuthLayout {
             }
             TextLink {
                 id: signUp
-                Layout.alignment: Qt.AlignHCenter
+                Layout.alignment: MyKit.alignHCenter
                 objectName: "signUpLink"
                 text: qsTrId("sign_up")
                 type: "bodySmall"

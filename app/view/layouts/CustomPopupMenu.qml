@@ -92,7 +92,7 @@ Item {
         MouseArea {
             anchors.fill: parent
             z: 10
-            cursorShape: Qt.PointingHandCursor
+            cursorShape: MyKit.pointingHand
             onClicked: popupMenu.toggle(false)
         }
     }
