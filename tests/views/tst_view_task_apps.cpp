@@ -176,15 +176,24 @@ void TestViewTaskApps::knowledgeBaseUploadOpensThePredictionPage() {
 }
 
 // Predict, "go back", Predict on another card: the catalogue opened again and
-// the second prediction page work on the first catalogue's controller. Back
-// down to the first prediction page, it shows its own application again.
+// the second prediction page work on the first catalogue's controller. A
+// prediction sent there reloads its own page's history alone; back down to the
+// first prediction page, it shows its own application again.
 void TestViewTaskApps::predictionPageShownAgainShowsItsApplication() {
   m_gateway->on("GET", "/api/model-hub/task-applications/1",
                 FakeResponse::json(200, application(1, "Swahili translator", "translator", {appModel("m2", "retrained")})));
   m_gateway->on("GET", "/api/model-hub/task-applications/2",
                 FakeResponse::json(200, application(2, "Handbook assistant", "kb_handbook", {})));
   m_gateway->on("GET", "/api/model-hub/predictions/", FakeResponse::json(200, QJsonObject{{"count", 0}, {"results", QJsonArray{}}}));
+  m_gateway->on("POST", "/api/model-hub/task-applications/predict/", FakeResponse::json(200, QJsonObject{{"output_text", ""}}));
   const auto title = [this] { return textOf(m_view->findInPage("pageTitle")); };
+  const auto historiesOf = [this](const QString& application) {
+    int asked = 0;
+    for (const RecordedRequest& request : m_gateway->requestsTo("GET", "/api/model-hub/predictions/")) {
+      if (request.query.contains({QStringLiteral("tai"), application})) ++asked;
+    }
+    return asked;
+  };
 
   NavigationService::instance()->offAllNamed("/task/applications");
   QTRY_VERIFY(shown(anywhere("predict:1")));
@@ -195,6 +204,12 @@ void TestViewTaskApps::predictionPageShownAgainShowsItsApplication() {
   QVERIFY(m_view->click("predict:2"));
   QTRY_VERIFY(title().contains("Handbook assistant"));
   QCOMPARE(NavigationService::instance()->depth(), 4);
+  QTRY_VERIFY(shown(m_view->findInPage("predictButton")));
+  QVERIFY(m_view->click(m_view->findInPage("predictButton")));
+  QTRY_COMPARE(historiesOf("2"), 2);
+  ViewHarness::settle(300);
+  QCOMPARE(historiesOf("2"), 2);
+  QCOMPARE(historiesOf("1"), 1);
 
   NavigationService::instance()->back();
   NavigationService::instance()->back();

@@ -337,14 +337,15 @@ void TaskApplicationController::removeFile() {
   update();
 }
 
-void TaskApplicationController::makePrediction() {
+void TaskApplicationController::makePrediction(QObject* page) {
   // One prediction at a time: a second tap while one runs is not a second request.
   if (submitting()) return;
+  m_predictionPage = page;
   fireAndForget(makePredictionAsync());
 }
 
-void TaskApplicationController::predictionPageClosed() {
-  if (!submitting()) return;
+void TaskApplicationController::predictionPageClosed(QObject* page) {
+  if (!submitting() || page != m_predictionPage) return;
   ++m_predictionRound;
   update();
 }

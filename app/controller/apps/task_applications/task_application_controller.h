@@ -182,15 +182,16 @@ class TaskApplicationController : public ListController {
   [[nodiscard]] QCoro::Task<> selectFileAsync();
   Q_INVOKABLE void removeFile();
 
-  /// Sends the prediction of the selected application with the form's values;
-  /// does nothing while a prediction runs.
-  Q_INVOKABLE void makePrediction();
+  /// Sends the prediction of the selected application with the form's values,
+  /// for the prediction page that asks (null: none); does nothing while a
+  /// prediction runs.
+  Q_INVOKABLE void makePrediction(QObject* page = nullptr);
   [[nodiscard]] QCoro::Task<> makePredictionAsync();
-  /// The prediction page went: what it started ends with it. A prediction
+  /// A prediction page went: what it started ends with it. Its prediction
   /// still to be answered says nothing when it is (no text dialog, no snack
   /// bar) and is no longer under way for the catalogue the page read this
-  /// controller from.
-  Q_INVOKABLE void predictionPageClosed();
+  /// controller from; another page's goes on.
+  Q_INVOKABLE void predictionPageClosed(QObject* page);
 
   /// A card's Predict: opens the application's prediction page over the
   /// catalogue when it has models to predict with (or is a knowledge-base
@@ -245,6 +246,8 @@ class TaskApplicationController : public ListController {
   /// closed (predictionPageClosed moves the count on) is no longer under way.
   int m_predictionRound = 0;
   int m_runningRound = 0;
+  /// The page the running prediction was sent from (compared, never used).
+  const QObject* m_predictionPage = nullptr;
 
   QString m_dataType = QStringLiteral("text");
   std::optional<QString> m_category;

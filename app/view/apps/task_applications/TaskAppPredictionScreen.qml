@@ -102,14 +102,17 @@ PageScaffold {
     // says nothing over the catalogue the user went back to.
     Component.onDestruction: {
         if (screen.controller !== null)
-            screen.controller.predictionPageClosed()
+            screen.controller.predictionPageClosed(screen)
     }
 
-    // A successful prediction reloads the application's history from its first page.
+    // A successful prediction reloads the application's history from its
+    // first page (that of this page's application: another prediction page
+    // may work on the same controller).
     Connections {
         target: screen.controller
         function onPredictionsReloadRequested(taskAppId: string): void {
-            screen.predictions.fetchPredictions(false, true, taskAppId)
+            if (taskAppId === String(screen.applicationId))
+                screen.predictions.fetchPredictions(false, true, taskAppId)
         }
     }
 
@@ -355,7 +358,7 @@ PageScaffold {
                     borderRadiusAll: 8
                     backgroundColor: Theme.primaryColor
                     // The controller sends one prediction at a time.
-                    onClicked: screen.controller.makePrediction()
+                    onClicked: screen.controller.makePrediction(screen)
 
                     Item {
                         implicitWidth: predictLabel.implicitWidth
