@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Norvia.Core
 
 // MyButton: the kit's buttons; the children are its content (usually a MyText).
@@ -72,9 +71,13 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: root._contentText.length > 0 ? root._contentText : root.toolTip
     function accessiblePressAction(): void { if (root.enabled) root.clicked() }
-    ToolTip.text: root.toolTip
-    ToolTip.visible: root.toolTip.length > 0 && (root.hovered || FocusReturn.keyFocusItem === root)
-    ToolTip.delay: 400
+    // The tooltip (ButtonTip), built the first time the button has words for one.
+    property Item _tip: null
+    function _buildTip(): void {
+        if (root._tip === null && root.toolTip.length > 0)
+            root._tip = Qt.createComponent("ButtonTip.qml").createObject(root, { button: root })
+    }
+    onToolTipChanged: root._buildTip()
     Keys.onSpacePressed: if (root.enabled) root.clicked()
     Keys.onReturnPressed: if (root.enabled) root.clicked()
     Keys.onEnterPressed: if (root.enabled) root.clicked()

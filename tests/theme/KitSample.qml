@@ -142,6 +142,18 @@ Rectangle {
                 onClicked: page.clicks++
                 MyText { type: "labelLarge"; text: "Text button"; color: Theme.contentTheme.primary }
             }
+            // Glyph-only: their words in a tooltip (the second's come later).
+            MyButton {
+                objectName: "buttonGlyph"
+                form: "text"
+                toolTip: "Edit"
+                MyIcon { set: "line"; name: "loginBoxLine"; size: 16 }
+            }
+            MyButton {
+                objectName: "buttonLateTip"
+                form: "text"
+                MyIcon { set: "line"; name: "loginBoxLine"; size: 16 }
+            }
             MyContainer {
                 objectName: "containerBordered"
                 bordered: true

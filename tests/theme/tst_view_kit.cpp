@@ -261,6 +261,32 @@ class TestViewKit : public QObject {
     QQuickItem* block = kit.find(QStringLiteral("buttonBlock"));
     QCOMPARE(block->width(), block->parentItem()->width());
   }
+
+  // A glyph button's words show in the shared tooltip while the pointer rests
+  // on it, also words given after it was built; buttons without words build
+  // no tooltip at all.
+  void glyphButtonsShowTheirWords() {
+    TestEnvironment env;
+    prepare(env, ThemeMode::light);
+    KitPage kit;
+    QVERIFY(kit.open());
+    QQuickWindow* window = kit.window.get();
+    const auto tip = [&kit]() { return kit.engine.property("_q_QQuickToolTip").value<QObject*>(); };
+    const auto hover = [window](QQuickItem* item) {
+      const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+      QTest::mouseMove(window, centre + QPoint(0, 60));
+      QTest::mouseMove(window, centre);
+    };
+    QCOMPARE(tip(), nullptr);
+    hover(kit.find(QStringLiteral("buttonGlyph")));
+    QTRY_VERIFY(tip() != nullptr && tip()->property("visible").toBool());
+    QCOMPARE(tip()->property("text").toString(), QStringLiteral("Edit"));
+    QQuickItem* late = kit.find(QStringLiteral("buttonLateTip"));
+    QVERIFY(late->setProperty("toolTip", QStringLiteral("Send")));
+    hover(late);
+    QTRY_COMPARE(tip()->property("text").toString(), QStringLiteral("Send"));
+    QTRY_VERIFY(tip()->property("visible").toBool());
+  }
 };
 
 QTEST_MAIN(TestViewKit)
