@@ -6,6 +6,7 @@ import QtQuick
 //   inactiveColor  the track
 //   width, height  the track's size
 //   radius         corner radius of both boxes (every page passes 4)
+// A reader finds it as a progress bar named by the share filled ("40%").
 Rectangle {
     id: root
 
@@ -17,6 +18,8 @@ Rectangle {
     implicitHeight: 4
     radius: 4
     color: root.inactiveColor
+    Accessible.role: Accessible.ProgressBar
+    Accessible.name: Math.round(Math.max(0, Math.min(1, root.progress)) * 100) + "%"
 
     Rectangle {
         width: root.width * Math.max(0, Math.min(1, root.progress))

@@ -61,6 +61,9 @@ class TestViewGalleryReader : public QObject {
         << QStringList{"Default Tabs", "Full Width", "Background Indicator", "Bordered Indicator", "Soft Indicator",
                        "Custom Indicator #1", "Custom Indicator #2"}
         << QStringList{""} << QStringList{"defaultTabsView", "fullWidthView", "customIndicator2View"};
+    // The bars say the share they fill: the first example's empty one, the fifth background bar's 0.8.
+    QTest::newRow("progress bars") << "/base_ui/progress" << int(QAccessible::ProgressBar) << QStringList{"0%", "80%"}
+                                   << QStringList{""} << QStringList{};
   }
   void elementsAreNamedByTheWordsDrawn() {
     QFETCH(QString, route);
