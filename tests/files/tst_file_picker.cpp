@@ -175,11 +175,12 @@ void TestFilePicker::nativeDialogPicksAndCancels() {
   FilePickOptions options;
   options.title = QStringLiteral("Pick a dataset");
   options.extensions = {"csv"};
-  std::optional<std::optional<PickedFiles>> answer;
-  auto picking = [](FilePickOptions chosen, auto* out) -> QCoro::Task<> {
+  // Shared with the pick, which may end after a test that fails early.
+  const auto answer = std::make_shared<std::optional<std::optional<PickedFiles>>>();
+  auto picking = [](FilePickOptions chosen, auto out) -> QCoro::Task<> {
     out->emplace(co_await FilePicker::current()->pick(chosen));
   };
-  fireAndForget(picking(options, &answer));
+  fireAndForget(picking(options, answer));
   QTRY_VERIFY(openDialog() != nullptr);
   QFileDialog* dialog = openDialog();
   QCOMPARE(dialog->windowTitle(), options.title);
@@ -190,16 +191,16 @@ void TestFilePicker::nativeDialogPicksAndCancels() {
   dialog->setDirectory(dir.path());
   dialog->selectFile(path);
   static_cast<QDialog*>(dialog)->accept();
-  QTRY_VERIFY(answer.has_value());
-  QVERIFY(answer->has_value());
-  QCOMPARE(answer->value(), (PickedFiles{PickedFile{path, "sales.csv", 4}}));
+  QTRY_VERIFY(answer->has_value());
+  QVERIFY((*answer)->has_value());
+  QCOMPARE((*answer)->value(), (PickedFiles{PickedFile{path, "sales.csv", 4}}));
 
-  answer.reset();
-  fireAndForget(picking(options, &answer));
+  answer->reset();
+  fireAndForget(picking(options, answer));
   QTRY_VERIFY(openDialog() != nullptr);
   openDialog()->reject();
-  QTRY_VERIFY(answer.has_value());
-  QVERIFY(!answer->has_value());
+  QTRY_VERIFY(answer->has_value());
+  QVERIFY(!(*answer)->has_value());
 }
 
 void TestFilePicker::nativeDialogKeepsOnlyOfferedTypes() {
@@ -209,33 +210,34 @@ void TestFilePicker::nativeDialogKeepsOnlyOfferedTypes() {
   FilePickOptions options;
   options.extensions = {"csv"};
   options.multiple = true;
-  std::optional<std::optional<PickedFiles>> answer;
-  auto picking = [](FilePickOptions chosen, auto* out) -> QCoro::Task<> {
+  // Shared with the pick, which may end after a test that fails early.
+  const auto answer = std::make_shared<std::optional<std::optional<PickedFiles>>>();
+  auto picking = [](FilePickOptions chosen, auto out) -> QCoro::Task<> {
     out->emplace(co_await FilePicker::current()->pick(chosen));
   };
 
-  fireAndForget(picking(options, &answer));
+  fireAndForget(picking(options, answer));
   QTRY_VERIFY(openDialog() != nullptr);
   QCOMPARE(openDialog()->fileMode(), QFileDialog::ExistingFiles);
   openDialog()->setDirectory(dir.path());
   // As if both names were typed in: the other type is dropped.
   openDialog()->selectFile(QStringLiteral("\"a.csv\" \"b.json\""));
   static_cast<QDialog*>(openDialog())->accept();
-  QTRY_VERIFY(answer.has_value());
-  QVERIFY(answer->has_value());
-  QCOMPARE(answer->value().size(), 1);
-  QCOMPARE(answer->value().first().path, csv);
+  QTRY_VERIFY(answer->has_value());
+  QVERIFY((*answer)->has_value());
+  QCOMPARE((*answer)->value().size(), 1);
+  QCOMPARE((*answer)->value().first().path, csv);
 
   // Nothing of the offered types is no pick at all.
-  answer.reset();
+  answer->reset();
   options.multiple = false;
-  fireAndForget(picking(options, &answer));
+  fireAndForget(picking(options, answer));
   QTRY_VERIFY(openDialog() != nullptr);
   openDialog()->setDirectory(dir.path());
   openDialog()->selectFile(json);
   static_cast<QDialog*>(openDialog())->accept();
-  QTRY_VERIFY(answer.has_value());
-  QVERIFY(!answer->has_value());
+  QTRY_VERIFY(answer->has_value());
+  QVERIFY(!(*answer)->has_value());
 }
 
 // The dialog never opens in the folder the program was started from: first
@@ -247,13 +249,14 @@ void TestFilePicker::nativeDialogOpensHomeThenWhereTheLastPickWas() {
   NativeFilePicker picker;
   FilePickOptions options;
   options.extensions = {"csv"};
-  std::optional<std::optional<PickedFiles>> answer;
-  auto picking = [](NativeFilePicker* from, FilePickOptions chosen, auto* out) -> QCoro::Task<> {
+  // Shared with the pick, which may end after a test that fails early.
+  const auto answer = std::make_shared<std::optional<std::optional<PickedFiles>>>();
+  auto picking = [](NativeFilePicker* from, FilePickOptions chosen, auto out) -> QCoro::Task<> {
     out->emplace(co_await from->pick(chosen));
   };
   const auto openedIn = [&]() -> QString {
-    answer.reset();
-    fireAndForget(picking(&picker, options, &answer));
+    answer->reset();
+    fireAndForget(picking(&picker, options, answer));
     if (!QTest::qWaitFor([] { return openDialog() != nullptr; })) return QStringLiteral("no dialog");
     return QFileInfo(openDialog()->directory().absolutePath()).canonicalFilePath();
   };
@@ -263,19 +266,19 @@ void TestFilePicker::nativeDialogOpensHomeThenWhereTheLastPickWas() {
   openDialog()->setDirectory(folder);
   openDialog()->selectFile(path);
   static_cast<QDialog*>(openDialog())->accept();
-  QTRY_VERIFY(answer.has_value() && answer->has_value());
+  QTRY_VERIFY(answer->has_value() && (*answer)->has_value());
 
   QCOMPARE(openedIn(), QFileInfo(folder).canonicalFilePath());
   openDialog()->reject();
-  QTRY_VERIFY(answer.has_value());
+  QTRY_VERIFY(answer->has_value());
   // A cancelled dialog keeps the folder; a folder since removed gives home.
   QCOMPARE(openedIn(), QFileInfo(folder).canonicalFilePath());
   openDialog()->reject();
-  QTRY_VERIFY(answer.has_value());
+  QTRY_VERIFY(answer->has_value());
   dir.reset();
   QCOMPARE(openedIn(), home);
   openDialog()->reject();
-  QTRY_VERIFY(answer.has_value());
+  QTRY_VERIFY(answer->has_value());
 }
 
 void TestFilePicker::scriptedPickerAnswersInOrder() {
@@ -393,11 +396,12 @@ void TestFilePicker::nativeDialogSpeaksTheLanguage() {
   QVERIFY(QDir(dir.path()).mkdir("reports"));
   FilePickOptions options;
   options.extensions = {"csv"};
-  std::optional<std::optional<PickedFiles>> answer;
-  auto picking = [](FilePickOptions chosen, auto* out) -> QCoro::Task<> {
+  // Shared with the pick, which may end after a test that fails early.
+  const auto answer = std::make_shared<std::optional<std::optional<PickedFiles>>>();
+  auto picking = [](FilePickOptions chosen, auto out) -> QCoro::Task<> {
     out->emplace(co_await FilePicker::current()->pick(chosen));
   };
-  fireAndForget(picking(options, &answer));
+  fireAndForget(picking(options, answer));
   QTRY_VERIFY(openDialog() != nullptr);
   QFileDialog* dialog = openDialog();
   dialog->setDirectory(dir.path());
@@ -427,7 +431,7 @@ void TestFilePicker::nativeDialogSpeaksTheLanguage() {
   QVERIFY(csv.siblingAtColumn(3).data().toString().startsWith(Utils::formatDateTime(QDateTime::currentDateTime()).section(',', 0, 0)));
 
   dialog->reject();
-  QTRY_VERIFY(answer.has_value());
+  QTRY_VERIFY(answer->has_value());
 }
 
 QTEST_MAIN(TestFilePicker)

@@ -178,19 +178,15 @@ class TestLocalStorage : public QObject {
     QCOMPARE(store->reads, 0);
     QVERIFY(!LocalStorage::getAccessToken());
 
-    bool loaded = false;
-    const auto waitForTokens = [](bool* done) -> QCoro::Task<> {
-      co_await LocalStorage::secretsLoaded();
-      *done = true;
-    };
-    auto loading = waitForTokens(&loaded);
+    const StartedTask loading(LocalStorage::secretsLoaded());
     QCOMPARE(store->reads, 2);
     LocalStorage::clearAccessToken();
     QTest::qWait(20);
-    QVERIFY(!loaded);
+    QVERIFY(!loading.done());
 
     store->answer.open();
-    awaitTask(std::move(loading));
+    QTRY_VERIFY(loading.done());
+    QVERIFY(!loading.failed());
     QVERIFY(!LocalStorage::getAccessToken());
     QCOMPARE(LocalStorage::getRefreshToken().value_or(QString()), QStringLiteral("old-r"));
 

@@ -16,6 +16,8 @@
 
 #include <QList>
 
+#include <memory>
+
 class ScriptedDateTimePicker : public DateTimePicker {
  public:
   ScriptedDateTimePicker();
@@ -33,6 +35,9 @@ class ScriptedDateTimePicker : public DateTimePicker {
   [[nodiscard]] QCoro::Task<std::optional<QTime>> pickTime(QTime initial) override;
 
  private:
+  /// Cleared when it goes: a question still waiting then answers nothing,
+  /// without touching it (a test may end before what it started has answered).
+  std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
   QList<std::optional<QDate>> m_dates;
   QList<std::optional<QTime>> m_times;
   QList<DatePickOptions> m_dateRequests;

@@ -16,6 +16,8 @@
 
 #include <QList>
 
+#include <memory>
+
 class ScriptedTextPrompt : public TextPrompt {
  public:
   ScriptedTextPrompt();
@@ -29,6 +31,9 @@ class ScriptedTextPrompt : public TextPrompt {
   [[nodiscard]] QCoro::Task<std::optional<QString>> ask(TextPromptOptions options) override;
 
  private:
+  /// Cleared when it goes: a question still waiting then answers nothing,
+  /// without touching it (a test may end before what it started has answered).
+  std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
   QList<std::optional<QString>> m_answers;
   QList<TextPromptOptions> m_requests;
 };

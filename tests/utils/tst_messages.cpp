@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <memory>
+
 namespace {
 
 class FakeReadMarker : public TextDialogReadMarker {
@@ -160,27 +162,20 @@ class TestMessages : public QObject {
   void confirmationsOpenTogetherGetTheirOwnAnswers() {
     QList<int> requests;
     connect(hub(), &MessageHub::confirmRequested, this, [&](int requestId, const QString&) { requests.append(requestId); });
-    std::optional<bool> first;
-    std::optional<bool> second;
-    auto ask = [](QString question, std::optional<bool>* result) -> QCoro::Task<> {
-      *result = co_await Utils::showConfirmDialog(std::move(question));
-    };
-    QCoro::Task<> a = ask(QStringLiteral("first?"), &first);
-    QCoro::Task<> b = ask(QStringLiteral("second?"), &second);
+    const StartedTask first(Utils::showConfirmDialog(QStringLiteral("first?")));
+    const StartedTask second(Utils::showConfirmDialog(QStringLiteral("second?")));
     QCOMPARE(requests.size(), 2);
     QCOMPARE(hub()->pendingConfirmations(), 2);
 
     hub()->answerConfirm(requests.at(1), false);
     hub()->answerConfirm(requests.at(1), true);  // a second answer changes nothing
     hub()->answerConfirm(4242, true);            // nor does one to no question
-    QTRY_VERIFY(second.has_value());
-    QVERIFY(!first.has_value());
+    QTRY_VERIFY(second.done());
+    QVERIFY(!first.done());
     hub()->answerConfirm(requests.at(0), true);
-    QTRY_VERIFY(first.has_value());
-    QCOMPARE(*first, true);
-    QCOMPARE(*second, false);
-    awaitTask(std::move(a));
-    awaitTask(std::move(b));
+    QTRY_VERIFY(first.done());
+    QCOMPARE(first.value(), true);
+    QCOMPARE(second.value(), false);
   }
 
   // The closing of a page answers every question open over it in one turn (a
@@ -190,18 +185,19 @@ class TestMessages : public QObject {
   void confirmationsAnsweredInOneTurnEachResumeOnce() {
     QList<int> requests;
     connect(hub(), &MessageHub::confirmRequested, this, [&](int requestId, const QString&) { requests.append(requestId); });
-    QList<bool> answers;
-    auto ask = [](QString question, QList<bool>* answers) -> QCoro::Task<> {
-      answers->append(co_await Utils::showConfirmDialog(std::move(question)));
+    // Shared with the waiters, which outlive a test that fails early.
+    const auto answers = std::make_shared<QList<bool>>();
+    auto ask = [](QString question, std::shared_ptr<QList<bool>> heard) -> QCoro::Task<> {
+      heard->append(co_await Utils::showConfirmDialog(std::move(question)));
     };
-    QCoro::Task<> a = ask(QStringLiteral("Delete the first prediction?"), &answers);
-    QCoro::Task<> b = ask(QStringLiteral("Delete the second prediction?"), &answers);
+    QCoro::Task<> a = ask(QStringLiteral("Delete the first prediction?"), answers);
+    QCoro::Task<> b = ask(QStringLiteral("Delete the second prediction?"), answers);
     QCOMPARE(requests.size(), 2);
     hub()->answerConfirm(requests.at(0), false);
     hub()->answerConfirm(requests.at(1), true);
-    QTRY_COMPARE(answers.size(), 2);
+    QTRY_COMPARE(answers->size(), 2);
     QTest::qWait(50);  // what was left to deliver is delivered
-    QCOMPARE(answers, (QList<bool>{false, true}));
+    QCOMPARE(*answers, (QList<bool>{false, true}));
     QCOMPARE(hub()->pendingConfirmations(), 0);
     awaitTask(std::move(a));
     awaitTask(std::move(b));

@@ -32,15 +32,8 @@ class FakeReadMarker : public TextDialogReadMarker {
   void markTopicNoteAsRead(int topicId, int noteId) override { marked.append({topicId, noteId}); }
 };
 
-/// Runs a confirmation in the background and keeps its answer.
-struct PendingConfirmation {
-  std::optional<bool> answer;
-  QCoro::Task<> task;
-  explicit PendingConfirmation(const QString& question)
-      : task([](QString q, std::optional<bool>* out) -> QCoro::Task<> {
-          *out = co_await Utils::showConfirmDialog(std::move(q));
-        }(question, &answer)) {}
-};
+/// A confirmation asked in the background: its answer is value() once done().
+StartedTask<bool> asked(const QString& question) { return StartedTask(Utils::showConfirmDialog(question)); }
 
 }  // namespace
 
@@ -151,7 +144,7 @@ class TestViewOverlays : public QObject {
   }
   void messagesStandAboveAnOpenDialog() {
     QFETCH(QString, bar);
-    PendingConfirmation pending(QStringLiteral("Are you sure you want to delete this project?"));
+    const StartedTask<bool> pending = asked(QStringLiteral("Are you sure you want to delete this project?"));
     QTRY_VERIFY(openPopup(QStringLiteral("confirmDialog")));
     const QColor colour(0xF4, 0x43, 0x36);
     if (bar == QLatin1String("snackBar")) {
@@ -176,7 +169,7 @@ class TestViewOverlays : public QObject {
                                                        .arg(bar, seen.name(), drawn.name())));
     QVERIFY(openPopup(QStringLiteral("confirmDialog")));
     QTest::keyClick(m_view->window(), Qt::Key_Escape);
-    QTRY_VERIFY(pending.answer.has_value());
+    QTRY_VERIFY(pending.done());
     MessageArea::instance()->resetForTesting();
   }
 
@@ -195,7 +188,7 @@ class TestViewOverlays : public QObject {
     QFETCH(QString, how);
     QFETCH(bool, answer);
     const int depth = NavigationService::instance()->depth();
-    PendingConfirmation pending(QStringLiteral("Are you sure you want to delete this project?"));
+    const StartedTask<bool> pending = asked(QStringLiteral("Are you sure you want to delete this project?"));
     QTRY_VERIFY(openPopup(QStringLiteral("confirmDialog")));
     QCOMPARE(shownItem(QStringLiteral("confirmQuestion"))->property("text").toString(),
              QStringLiteral("Are you sure you want to delete this project?"));
@@ -208,7 +201,7 @@ class TestViewOverlays : public QObject {
     QTest::mouseClick(m_view->window(), Qt::LeftButton, {}, QPoint(5, 5));
     ViewHarness::settle();
     QVERIFY(openPopup(QStringLiteral("confirmDialog")));
-    QVERIFY(!pending.answer);
+    QVERIFY(!pending.done());
 
     if (how == QLatin1String("back")) {
       NavigationService::instance()->back();
@@ -222,8 +215,8 @@ class TestViewOverlays : public QObject {
     } else {
       QVERIFY(m_view->click(shownItem(how)));
     }
-    QTRY_VERIFY(pending.answer.has_value());
-    QCOMPARE(*pending.answer, answer);
+    QTRY_VERIFY(pending.done());
+    QCOMPARE(pending.value(), answer);
     QTRY_VERIFY(!openPopup(QStringLiteral("confirmDialog")));
     QTRY_COMPARE(PopupRegister::instance()->count(), 0);
     QCOMPARE(NavigationService::instance()->depth(), depth);
@@ -331,20 +324,20 @@ class TestViewOverlays : public QObject {
 
   void anOpenConfirmationIsAnsweredWhenTheViewGoes() {
     const int depth = NavigationService::instance()->depth();
-    PendingConfirmation pending(QStringLiteral("Delete?"));
+    const StartedTask<bool> pending = asked(QStringLiteral("Delete?"));
     QTRY_VERIFY(openPopup(QStringLiteral("confirmDialog")));
     m_view.reset();
-    QTRY_VERIFY(pending.answer.has_value());
-    QCOMPARE(*pending.answer, false);
+    QTRY_VERIFY(pending.done());
+    QCOMPARE(pending.value(), false);
     QCOMPARE(NavigationService::instance()->depth(), depth);
   }
 
   void aDialogGoesWithThePagesWhenAllRoutesAreReplaced() {
-    PendingConfirmation pending(QStringLiteral("Delete?"));
+    const StartedTask<bool> pending = asked(QStringLiteral("Delete?"));
     QTRY_VERIFY(openPopup(QStringLiteral("confirmDialog")));
     NavigationService::instance()->offAllNamed(QStringLiteral("/auth/login"));
-    QTRY_VERIFY(pending.answer.has_value());
-    QCOMPARE(*pending.answer, false);
+    QTRY_VERIFY(pending.done());
+    QCOMPARE(pending.value(), false);
     QTRY_VERIFY(!openPopup(QStringLiteral("confirmDialog")));
   }
 };
