@@ -6,6 +6,8 @@
 // a menu open closes the menu and leaves the page where it is, Alt first
 // pressed alone as a keyboard sends it.
 #include "app_constant.h"
+#include "controller/component/pagination_controller.h"
+#include "controller/controller_registry.h"
 #include "dev_gateway.h"
 #include "helpers/services/auth_service.h"
 #include "helpers/widgets/popup_register.h"
@@ -137,12 +139,14 @@ QStringList TestViewPresses::changes() const {
   return sent;
 }
 
-// Return or Space held on Predict, on "Create project" and on a project's
-// edit button. The first press sends the prediction (its answer is in, and
-// the button free again, before the repeats come) or opens the dialog, whose
-// name field then has the focus; the repeats send nothing more and reach
-// nothing in the dialog: no second prediction, no "Name is required", no
-// space typed, no save.
+// Return or Space held on Predict, on "Create project", on a project's edit
+// button and on the pagination bar's next arrow. The first press sends the
+// prediction (its answer is in, and the button free again, before the repeats
+// come), opens the dialog, whose name field then has the focus, or marks the
+// next page (which opens, sends and steps nothing: the repeats are the held
+// key's all the same); the repeats send nothing more, reach nothing in the
+// dialog and move no further: no second prediction, no "Name is required", no
+// space typed, no save, no page after the next.
 void TestViewPresses::heldKeyPressesOnce_data() {
   QTest::addColumn<QString>("control");
   QTest::addColumn<int>("key");
@@ -150,6 +154,7 @@ void TestViewPresses::heldKeyPressesOnce_data() {
   for (const char* repeat : {"flagged", "pair", "no release"}) {
     QTest::addRow("Predict, Return, %s", repeat) << "predictButton" << int(Qt::Key_Return) << repeat;
     QTest::addRow("Create project, Return, %s", repeat) << "createProjectButton" << int(Qt::Key_Return) << repeat;
+    QTest::addRow("Next page, Return, %s", repeat) << "roundNext" << int(Qt::Key_Return) << repeat;
   }
   QTest::newRow("Predict, Space, pair") << "predictButton" << int(Qt::Key_Space) << "pair";
   QTest::newRow("Create project, Space, flagged") << "createProjectButton" << int(Qt::Key_Space) << "flagged";
@@ -162,8 +167,12 @@ void TestViewPresses::heldKeyPressesOnce() {
   QFETCH(int, key);
   QFETCH(QString, repeat);
   const bool predicts = control == QLatin1String("predictButton");
+  const bool pages = control == QLatin1String("roundNext");
+  const auto markedPage = [] { return ControllerRegistry::instance()->find<PaginationController>()->currentPage(); };
   QString target = control;
-  if (predicts) {
+  if (pages) {
+    open(QStringLiteral("/base_ui/pagination"), control);
+  } else if (predicts) {
     open(QStringLiteral("/predictions/text"), QStringLiteral("predictionModelField"));
     QVERIFY(choose(QStringLiteral("predictionModel"), QStringLiteral("Review sentiment (Swahili)")));
     QVERIFY(choose(QStringLiteral("predictionTask"), QStringLiteral("Sentiment of reviews")));
@@ -182,10 +191,14 @@ void TestViewPresses::heldKeyPressesOnce() {
   QVERIFY(m_view->tabTo(target));
   QVERIFY(m_view->waitForFrame());
   m_server.clearRequests();
+  const int pageBefore = pages ? markedPage() : 0;
+  QVERIFY(pageBefore < PaginationController::pageCount);
 
   const ulong at = pressesKeyTime();
   m_view->sendKey(QEvent::KeyPress, Qt::Key(key), at);
-  if (predicts) {
+  if (pages) {
+    QTRY_COMPARE(markedPage(), pageBefore + 1);
+  } else if (predicts) {
     QTRY_COMPARE(changes(), QStringList{QStringLiteral("POST /api/model-hub/predictions/")});
     QTRY_VERIFY(!shown(m_view->find(QStringLiteral("predictSpinner"))));
     QTRY_VERIFY(m_view->find(QStringLiteral("predictButton"))->isEnabled());
@@ -199,6 +212,11 @@ void TestViewPresses::heldKeyPressesOnce() {
   pressesRepeat(m_view.get(), Qt::Key(key), at, repeat);
   ViewHarness::settle(100);
   QVERIFY(m_view->waitForFrame());
+  if (pages) {
+    QCOMPARE(markedPage(), pageBefore + 1);
+    QCOMPARE(changes(), QStringList());
+    return;
+  }
   if (predicts) {
     QCOMPARE(changes(), QStringList{QStringLiteral("POST /api/model-hub/predictions/")});
     QCOMPARE(PopupRegister::instance()->count(), 0);
