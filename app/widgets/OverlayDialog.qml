@@ -14,11 +14,17 @@ import Norvia.Core
 //   closing           set from the moment it starts to close until it opens again
 //   destroyOnClose    it deletes itself once closed (a dialog made on demand);
 //                     default false
+//   initialFocus      the control that takes the focus as it opens: at once,
+//                     as it shows, not when its opening animation is over
+//                     (the keys pressed right after the one that opened it,
+//                     while it fades in, go there); none: the dialog itself
+//                     holds the focus
 Dialog {
     id: base
 
     property bool closing: false
     property bool destroyOnClose: false
+    property Item initialFocus: null
 
     function finish(): void {
         if (base.visible)
@@ -38,6 +44,8 @@ Dialog {
     }
 
     onAboutToShow: base.closing = false
+    // Shown: its animation has begun, and the keys come here from now on.
+    onVisibleChanged: if (base.visible && base.initialFocus !== null) base.initialFocus.forceActiveFocus()
     onAboutToHide: base.closing = true
     onClosed: if (base.destroyOnClose) base.destroy()
 }

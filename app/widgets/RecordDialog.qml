@@ -15,7 +15,7 @@ import Norvia.Core
 //   addHeading, editHeading      the title while creating / editing
 //   addAction, editAction        the action's label while creating / editing
 //                                (editAction defaults to addAction)
-//   firstField                   the field that takes the focus when it opens
+//   firstField                   the field that takes the focus as it opens
 //   signal actionTriggered()     the action (button, or Enter in a field that
 //                                calls trigger())
 RouteDialog {
@@ -45,7 +45,7 @@ RouteDialog {
     lockWhileBusy: true
     errorText: dialog.form.failureText
     onActionTriggered: if (dialog.recordController) dialog.recordController.submit()
-    onOpened: if (dialog.firstField) dialog.firstField.forceActiveFocus()
+    initialFocus: dialog.firstField
     // A save still out when it closes says a failure on the page, not on the
     // error line of a dialog no longer in sight.
     onClosed: dialog.form.dismissed()

@@ -34,7 +34,7 @@ RouteDialog {
         prompt.submitted(field.input.text)
         prompt.finish()
     }
-    onOpened: field.input.forceActiveFocus()
+    initialFocus: field.input
     onClosed: if (!prompt.answered) prompt.dismissed()
 
     FormField {

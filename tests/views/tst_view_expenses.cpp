@@ -54,6 +54,7 @@ class TestViewExpenses : public QObject {
   void cleanup();
   void pagerAndEmptyState();
   void addExpenseThroughTheDialog();
+  void addNewByTheKeysTakesTheFocus();
   void refusalKeepsTheDialog();
   void amountTypedInTheUsersLanguage_data();
   void amountTypedInTheUsersLanguage();
@@ -162,6 +163,42 @@ void TestViewExpenses::addExpenseThroughTheDialog() {
   QCOMPARE(post->json().value("category").toString(), QStringLiteral("transport"));
   QCOMPARE(post->json().value("amount").toDouble(), 12.5);
   QCOMPARE(m_gateway->count("GET", kExpenseListPath), 2);
+}
+
+// Keys only: the category chosen by typing, the sub-category's list opened by
+// Space and "Add new..." taken by Enter. The dialog that names the new one
+// takes the focus as a click gives it: typing lands in its field, Tab goes
+// round its own controls, and Enter there adds the sub-category.
+void TestViewExpenses::addNewByTheKeysTakesTheFocus() {
+  openPage();
+  QVERIFY(m_view->tabTo("addExpenseButton"));
+  m_view->pressKey(Qt::Key_Return);
+  QVERIFY(m_view->waitForPopup("addExpenseDialog"));
+  QVERIFY(m_view->tabTo("expenseCategoryField", 5));
+  m_view->typeText("Transport");
+  m_view->pressKey(Qt::Key_Return);
+  QTRY_VERIFY(m_view->popupGone("expenseCategoryPopup"));
+  QTRY_COMPARE(textIn(anywhere("expenseSubCategoryText")), QStringLiteral("Bus"));
+  QVERIFY(m_view->tabTo("expenseSubCategoryField", 5));
+  m_view->pressKey(Qt::Key_Space);
+  QVERIFY(m_view->waitForPopup("expenseSubCategoryPopup"));
+  const auto onAddNew = [this] {
+    const QQuickItem* entry = anywhere("expenseSubCategoryChoice:Add new...");
+    return entry != nullptr && entry->property("highlighted").toBool();
+  };
+  for (int i = 0; i < 5 && !onAddNew(); ++i) m_view->pressKey(Qt::Key_Down);
+  QVERIFY(onAddNew());
+  // Typed at once, while the dialog fades in.
+  m_view->pressKey(Qt::Key_Return);
+  m_view->typeText("Taxi");
+  QTRY_COMPARE(textIn(anywhere("newSubCategoryName")), QStringLiteral("Taxi"));
+  QQuickItem* dialogBody = m_view->popups("newSubCategoryDialog").first()->property("contentItem").value<QQuickItem*>();
+  QVERIFY(m_view->tabTo("newSubCategoryDialogSave", 5));
+  QVERIFY(dialogBody->isAncestorOf(m_view->window()->activeFocusItem()));
+  QVERIFY(m_view->tabTo("newSubCategoryName", 5));
+  m_view->pressKey(Qt::Key_Return);
+  QVERIFY(m_view->waitForPopupGone("newSubCategoryDialog"));
+  QTRY_COMPARE(textIn(anywhere("expenseSubCategoryText")), QStringLiteral("Taxi"));
 }
 
 void TestViewExpenses::refusalKeepsTheDialog() {

@@ -61,7 +61,9 @@ Popup {
     modal: true
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    onOpened: field.forceActiveFocus()
+    // The field takes the keys as the pop-up shows, not once its opening
+    // animation is over: what is typed right after Ctrl+L lands in it.
+    onVisibleChanged: if (goTo.visible) field.forceActiveFocus()
 
     // A reader names the pop-up as its field (on the pop-up's own item: a pop-up is no item).
     onAboutToShow: FaceText.namePopup(goTo.contentItem, qsTrId("go_to_route"))

@@ -108,7 +108,7 @@ OverlayDialog {
 
     // A deletion needs a deliberate choice: the focus starts on "Cancel", and
     // Enter answers with the button that has the focus.
-    onOpened: cancelButton.forceActiveFocus(Qt.OtherFocusReason)
+    initialFocus: cancelButton
     // A reader hears the title, then the question.
     onAboutToShow: FaceText.describePopup(question.contentItem, question.heading, question.message)
     onAboutToHide: question.answer(false)

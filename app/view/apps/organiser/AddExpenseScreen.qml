@@ -142,7 +142,7 @@ RecordDialog {
         heading: qsTrId("add_sub_category")
         actionText: qsTrId("add")
         closeText: qsTrId("cancel")
-        onOpened: newName.forceActiveFocus()
+        initialFocus: newName
         onActionTriggered: {
             newSubCategory.added = true
             dialog.controller.addSubCategoryText(newName.text)

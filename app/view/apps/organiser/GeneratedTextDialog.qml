@@ -20,11 +20,8 @@ RecordDialog {
 
     form: dialog.controller.form
     recordController: dialog.controller
-    onOpened: {
-        const first = fields.itemAt(0) as FormField
-        if (first !== null)
-            first.input.forceActiveFocus()
-    }
+    // Its first field (they are built with the dialog's inputs).
+    initialFocus: fields.count > 0 ? (fields.itemAt(0) as FormField)?.input ?? null : null
 
     // The fields stand in a column, not in the dialog's layout: a change of
     // language rebuilds them, the dialog closed too, where no layout is
