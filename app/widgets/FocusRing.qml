@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Norvia.Core
 
 // The keyboard focus ring of a kit item: a 2-pixel outline just outside its
@@ -9,11 +10,25 @@ import Norvia.Core
 //   shown   when to draw it (default: the parent has the active focus)
 //   gap     how far outside the parent it runs (default 3)
 //   radius  its corners (default 4)
+//   halo    a band of this colour 2 wide around it (default none): a ring
+//           laid across other colours (a thumb's, across its track) stands
+//           out on the band
+//   keyFocus(control)  for a toolkit control (a check box, a radio, a tab):
+//           whether it has the focus by the keys (Tab, a shortcut) or given
+//           by the kit (FocusReturn, once a pop-up closed or a step hid what
+//           had it), not by a click: `shown: ring.keyFocus(box)`. The
+//           toolkit's own `visualFocus` leaves out the focus the kit gives.
 Rectangle {
     id: ring
 
     property bool shown: ring.parent !== null && ring.parent.activeFocus
     property real gap: 3
+    property color halo: "transparent"
+
+    function keyFocus(control: Control): bool {
+        return control !== null && (control.visualFocus
+                                    || (control.activeFocus && control.focusReason === Qt.OtherFocusReason))
+    }
 
     anchors.fill: parent
     anchors.margins: -ring.gap
@@ -23,4 +38,14 @@ Rectangle {
     border.width: 2
     border.color: Theme.focusColor
     z: 100
+
+    Rectangle {
+        visible: ring.halo.a > 0
+        anchors.fill: parent
+        anchors.margins: -2
+        color: "transparent"
+        radius: ring.radius + 2
+        border.width: 2
+        border.color: ring.halo
+    }
 }

@@ -35,8 +35,9 @@ CheckBox {
     function accessibleToggleAction(): void { MyKit.click(box) }
 
     FocusRing {
+        id: ring
         parent: box.indicator
-        shown: box.visualFocus
+        shown: ring.keyFocus(box)
         gap: 2
         radius: 4
     }

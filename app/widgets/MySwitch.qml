@@ -25,8 +25,9 @@ Switch {
     function accessibleToggleAction(): void { MyKit.click(control) }
 
     FocusRing {
+        id: ring
         parent: control.indicator
-        shown: control.visualFocus
+        shown: ring.keyFocus(control)
         gap: 2
         radius: height / 2
     }

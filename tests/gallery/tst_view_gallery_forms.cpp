@@ -314,6 +314,46 @@ class TestViewGalleryForms : public QObject {
       QCOMPARE(ViewHarness::messages(), QStringList());
     }
   }
+
+  // Next and Prev pressed by Return: the step they stood on slides away and
+  // hides, and the focus goes to the step shown in its place (its first
+  // control, drawn with its focus), never staying on the hidden button,
+  // where the next Return would press it unseen.
+  void wizardStepHandsTheFocusOn() {
+    start(1280);
+    open(RoutesName::formsWizard());
+    auto* controller = pageController<WizardController>();
+    QVERIFY(controller);
+    // Validation off: Next moves on from empty steps.
+    QVERIFY(m_view->click(m_view->findInPage("validationBox")));
+    QTRY_VERIFY(!controller->validationEnabled());
+    const auto focusIn = [this](const char* step, const char* control) {
+      const QQuickItem* focused = m_view->window()->activeFocusItem();
+      const QQuickItem* wanted = m_view->findInPage(QString::fromLatin1(control));
+      return focused != nullptr && wanted != nullptr && (focused == wanted || wanted->isAncestorOf(focused)) &&
+             m_view->findInPage(QString::fromLatin1(step))->isAncestorOf(focused) && ViewHarness::shown(focused) &&
+             ViewHarness::showsFocus(focused);
+    };
+    const auto pressByReturn = [this](const char* button, int step) {
+      QVERIFY(m_view->tabTo(QString::fromLatin1(button)));
+      m_view->pressKey(Qt::Key_Return);
+      QTRY_COMPARE(pageController<WizardController>()->currentStep(), step);
+      QTRY_VERIFY(!pageController<WizardController>()->pageController()->animating());
+    };
+    pressByReturn("accountNext", 1);
+    QTRY_VERIFY(focusIn("wizardProfile", "firstName"));
+    pressByReturn("profilePrev", 0);
+    QTRY_VERIFY(focusIn("wizardAccount", "username"));
+    pressByReturn("accountNext", 1);
+    pressByReturn("profileNext", 2);
+    QTRY_VERIFY(focusIn("wizardComplete", "termsBox"));
+    // The next key presses what has the focus: the box, not a hidden Next.
+    const bool accepted = controller->termsAccepted();
+    m_view->pressKey(Qt::Key_Space);
+    QTRY_COMPARE(controller->termsAccepted(), !accepted);
+    QCOMPARE(controller->currentStep(), 2);
+    QCOMPARE(ViewHarness::messages(), QStringList());
+  }
 };
 
 QTEST_MAIN(TestViewGalleryForms)

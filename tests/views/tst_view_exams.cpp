@@ -44,6 +44,7 @@ class TestViewExams : public QObject {
   void cleanup();
   void takeAThreeQuestionExam();
   void everyChoiceTakenByTheKeys();
+  void hiddenButtonsHandTheFocusOn();
   void attemptsOpenTheirResult();
   void generationDialogShowsTheForm();
   void questionCountTypedInTheUsersLanguage_data();
@@ -271,6 +272,35 @@ void TestViewExams::questionCountTypedInTheUsersLanguage() {
     QTRY_VERIFY(popupGone("generateDialog"));
   }
   awaitTask(AppNotifier::instance()->changeLanguage(Language::getLanguageFromCode("en")));
+}
+
+// Next by Return to the last question, where Next hides: the focus it had
+// goes to a control in sight, drawn with its ring, not left on the hidden
+// button for the next Return to press unseen. Closed there and opened again
+// on the first question, the dialog gives back the focus of the last time
+// (Previous, hidden there): it goes on to one in sight too.
+void TestViewExams::hiddenButtonsHandTheFocusOn() {
+  const auto focusShown = [this] {
+    const QQuickItem* focused = m_view->window()->activeFocusItem();
+    return shown(focused) && ViewHarness::showsFocus(focused);
+  };
+  QVERIFY(m_view->tabTo("doExam:5"));
+  m_view->pressKey(Qt::Key_Return);
+  QVERIFY(m_view->waitForPopup("examDialog"));
+  for (const int question : {1, 2}) {
+    QVERIFY(m_view->tabTo("nextQuestion", 10));
+    m_view->pressKey(Qt::Key_Return);
+    QTRY_VERIFY(slidTo(question));
+  }
+  QTRY_VERIFY(!shown(anywhere("nextQuestion")));
+  QTRY_VERIFY(focusShown());
+  m_view->pressKey(Qt::Key_Escape);
+  QTRY_VERIFY(popupGone("examDialog"));
+  QTRY_VERIFY2(m_view->window()->activeFocusItem() == anywhere("doExam:5"), qPrintable(QDebug::toString(m_view->window()->activeFocusItem())));
+  m_view->pressKey(Qt::Key_Return);
+  QVERIFY(m_view->waitForPopup("examDialog"));
+  QTRY_VERIFY(slidTo(0));
+  QTRY_VERIFY(focusShown());
 }
 
 void TestViewExams::attemptsOpenTheirResult() {

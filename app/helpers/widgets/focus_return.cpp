@@ -47,10 +47,13 @@ QQuickItem* firstUnder(QQuickItem* item, const std::function<bool(QQuickItem*)>&
 QQuickItem* nextControlUnder(QQuickItem* from, QQuickItem* within, const std::function<bool(QQuickItem*)>& fits) {
   // The focus chain runs through the whole window and round again: walk it
   // until an item under `within` turns up, or the walk comes back.
+  // (A hidden `from` is not in the chain: the walk ends where it began.)
   QQuickItem* at = from;
+  QQuickItem* first = nullptr;
   for (int step = 0; step < 2000; ++step) {
     at = at->nextItemInFocusChain(true);
-    if (at == nullptr || at == from) return nullptr;
+    if (at == nullptr || at == from || at == first) return nullptr;
+    if (first == nullptr) first = at;
     if (within->isAncestorOf(at) && reachable(at) && fits(at)) return at;
   }
   return nullptr;
@@ -117,6 +120,9 @@ void FocusReturn::watchWindow(QQuickWindow* window) {
   m_lastFocus = {};
   setQuietItem(nullptr);
   setKeyFocusItem(nullptr);
+  disconnect(m_watching);
+  m_watched = nullptr;
+  forgetStandIn();
   if (m_window == nullptr) return;
   connect(m_window, &QQuickWindow::activeFocusItemChanged, this, &FocusReturn::focusChanged);
   // Among the application's filters, which see the window's input before the
@@ -135,6 +141,7 @@ bool FocusReturn::eventFilter(QObject* watched, QEvent* event) {
       if (watched == m_window) {
         m_pointerLast = true;
         m_pressedControl = nullptr;
+        forgetStandIn();
       }
       break;
     case QEvent::MouseButtonRelease:
@@ -161,6 +168,7 @@ bool FocusReturn::eventFilter(QObject* watched, QEvent* event) {
         m_pointerLast = false;
         m_pressedControl = nullptr;
         setQuietItem(nullptr);
+        forgetStandIn();
       }
       break;
     case QEvent::FocusIn: {
@@ -184,6 +192,17 @@ void FocusReturn::focusChanged() {
                    << (focused ? focused->objectName() : QString());
   if (focused != m_quietItem) setQuietItem(nullptr);
   setKeyFocusItem(focused != nullptr && focused == m_focusInItem && m_focusInByKeys ? focused : nullptr);
+  // The focus moved on from the control standing in for a hidden one.
+  if (m_standIn != nullptr && focused != m_standIn) forgetStandIn();
+  if (m_watched != focused) {
+    // Hidden, it would keep the focus, and the keys, out of sight.
+    disconnect(m_watching);
+    m_watched = focused;
+    if (focused != nullptr) m_watching = connect(focused, &QQuickItem::visibleChanged, this, &FocusReturn::focusedHidden);
+    // Given it while hidden (a dialog opened again gives its control of the
+    // last time the focus, one that has been hidden since).
+    focusedHidden();
+  }
   const FocusPlace last = m_lastFocus;
   if (last.item != nullptr && last.item != focused) {
     // Once the change has settled: a control still shown was left on
@@ -199,6 +218,85 @@ void FocusReturn::focusChanged() {
     m_lastFocus = placeOf(focused);
     ++m_turn;
   }
+}
+
+void FocusReturn::focusedHidden() {
+  if (m_watched == nullptr || m_watched->isVisible()) return;
+  // Once what hid it has settled: the step, page or panel shown in its place.
+  QTimer::singleShot(0, this, [this, hidden = m_watched] { handOverHidden(hidden); });
+}
+
+void FocusReturn::handOverHidden(const QPointer<QQuickItem>& hidden) {
+  if (hidden == nullptr || m_window == nullptr || hidden->window() != m_window) return;
+  // Shown again meanwhile, or the focus has moved on.
+  if (hidden->isVisible() || m_window->activeFocusItem() != hidden) return;
+  QQuickItem* scope = popupItemAround(hidden);
+  if (scope != nullptr) {
+    // Its pop-up closes: the register gives the focus back to its opener.
+    const QObject* popup = scope->parent();
+    if (!scope->isVisible() || popup == nullptr || !PopupRegister::instance()->isOpen(popup) ||
+        PopupRegister::instance()->isClosing(popup))
+      return;
+  } else if (m_pageStack != nullptr && m_pageStack->isAncestorOf(hidden)) {
+    QQuickItem* page = currentPage();
+    // Its page gives way to another: that one takes the focus as it opens.
+    if (page == nullptr || !page->isAncestorOf(hidden) || !page->isVisible()) return;
+    // The page reads its list again, its content hidden behind its spinner
+    // meanwhile: what had the focus comes back with it, or is followed
+    // once it is gone (focusChanged).
+    if (FocusPlaceAttached* marks = marksOf(page); marks != nullptr && marks->loading()) {
+      auto done = std::make_shared<QMetaObject::Connection>();
+      *done = connect(marks, &FocusPlaceAttached::loadingChanged, this, [this, marks, done, hidden] {
+        if (marks->loading()) return;
+        disconnect(*done);
+        QTimer::singleShot(0, this, [this, hidden] { handOverHidden(hidden); });
+      });
+      return;
+    }
+    scope = page;
+  } else {
+    // The frame around the pages (its menu, its bar).
+    scope = m_window->contentItem();
+  }
+  QQuickItem* next = inSightInstead(hidden, scope);
+  if (next == nullptr) return;
+  qCDebug(lcFocus) << "hidden with the focus:" << hidden->metaObject()->className() << hidden->objectName();
+  // Hidden for a while only (a button that comes back once its work is
+  // done): shown again before the user has pressed anything or moved the
+  // focus, it takes the focus back.
+  disconnect(m_givingBack);
+  m_handedFrom = hidden;
+  m_standIn = next;
+  m_givingBack = connect(hidden.data(), &QQuickItem::visibleChanged, this, [this] {
+    if (m_handedFrom == nullptr || !m_handedFrom->isVisible()) return;
+    QQuickItem* from = m_handedFrom;
+    QQuickItem* standIn = m_standIn;
+    forgetStandIn();
+    if (m_window != nullptr && m_window->activeFocusItem() == standIn && reachable(from)) give(from);
+  });
+  give(next);
+}
+
+void FocusReturn::forgetStandIn() {
+  disconnect(m_givingBack);
+  m_handedFrom = nullptr;
+  m_standIn = nullptr;
+}
+
+QQuickItem* FocusReturn::inSightInstead(QQuickItem* hidden, QQuickItem* scope) const {
+  const auto any = [](QQuickItem*) { return true; };
+  // The nearest part still shown around it: the steps' holder, whose step
+  // shown now took the hidden one's place. Its control after the hidden one
+  // there, or its first (the focus chain runs round). A part that shows no
+  // control now (a spinner in place of the list it reads again) keeps the
+  // focus where it is: the control comes back with its list.
+  QQuickItem* holder = hidden->parentItem();
+  while (holder != nullptr && holder != scope && !holder->isVisible()) holder = holder->parentItem();
+  if (holder == nullptr) return nullptr;
+  if (holder != scope) return nextControlUnder(hidden, holder, any);
+  // Hidden with all of its page (or pop-up) down to it: the heading, or the first control.
+  if (QQuickItem* heading = headingOf(scope); heading != nullptr && reachable(heading)) return heading;
+  return nextControlUnder(hidden, scope, any);
 }
 
 void FocusReturn::popupOpened() {

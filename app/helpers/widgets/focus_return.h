@@ -37,6 +37,14 @@ struct FocusPlace {
 ///   first control;
 /// - when the control with the focus goes while the page stays (its row
 ///   rebuilt or deleted), to what took its place in the same way;
+/// - when the control with the focus is hidden while it keeps it (a wizard's
+///   step, a pager's page or a tab's panel that gives way to the next, a
+///   button that hides once it has done its work), to a control in sight: the
+///   next one within the nearest part still shown (the step shown in its
+///   place), or that part's first; none while that part shows no control (a
+///   list read again behind a spinner: its control comes back with it). A
+///   control hidden for a moment gets the focus back when it shows again,
+///   unless a key or a press came meanwhile;
 /// - when a page opens, by any road, to its heading, with its ring (a page
 ///   without one, a sign-in page, puts the focus in itself, or else its
 ///   first control takes it).
@@ -136,6 +144,18 @@ class FocusReturn : public QObject {
   void followLostFocus(const FocusPlace& lost, int attempt, QPointer<QQuickItem> standIn, quint64 turn);
   void setQuietItem(QQuickItem* item);
   void setKeyFocusItem(QQuickItem* item);
+  /// The item with the focus has been hidden (it keeps the focus: keys still
+  /// reach it, unseen): once the change has settled, it hands the focus on.
+  void focusedHidden();
+  void handOverHidden(const QPointer<QQuickItem>& hidden);
+  /// Where a hidden item's focus goes: the next control within the nearest
+  /// part around it still shown, or that part's first; the page's heading or
+  /// first control; none when it is not its to move (its pop-up or its page
+  /// is going, or it waits for its page's list).
+  [[nodiscard]] QQuickItem* inSightInstead(QQuickItem* hidden, QQuickItem* scope) const;
+  /// Forgets the hidden control the focus was handed from (a key, a press
+  /// or the focus moving on: it is no longer to come back there).
+  void forgetStandIn();
 
   QPointer<QQuickItem> m_pageStack;
   QPointer<QQuickItem> m_page;
@@ -154,4 +174,12 @@ class FocusReturn : public QObject {
   bool m_focusInByKeys = false;
   QPointer<QQuickItem> m_quietItem;
   QPointer<QQuickItem> m_keyFocusItem;
+  /// The item with the focus, watched for being hidden while it keeps it.
+  QPointer<QQuickItem> m_watched;
+  QMetaObject::Connection m_watching;
+  /// The hidden control the focus was handed from, and the one standing in
+  /// for it, while neither a key nor a press has come since.
+  QPointer<QQuickItem> m_handedFrom;
+  QPointer<QQuickItem> m_standIn;
+  QMetaObject::Connection m_givingBack;
 };

@@ -194,6 +194,11 @@ bool PopupRegister::isOpen(const QObject* popup) const {
   return std::any_of(m_open.cbegin(), m_open.cend(), [popup](const Entry& entry) { return entry.popup == popup; });
 }
 
+bool PopupRegister::isClosing(const QObject* popup) const {
+  return std::any_of(m_open.cbegin(), m_open.cend(),
+                     [popup](const Entry& entry) { return entry.popup == popup && entry.closing; });
+}
+
 QObject* PopupRegister::top() const {
   for (auto it = m_open.crbegin(); it != m_open.crend(); ++it) {
     if (it->popup != nullptr) return it->popup;

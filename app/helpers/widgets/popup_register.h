@@ -58,6 +58,8 @@ class PopupRegister : public QObject {
   [[nodiscard]] int count() const { return static_cast<int>(m_open.size()); }
   /// Whether this pop-up is open.
   [[nodiscard]] bool isOpen(const QObject* popup) const;
+  /// Whether this pop-up has begun to close (and is not open again).
+  [[nodiscard]] bool isClosing(const QObject* popup) const;
   /// The pop-up opened last; none when none is open.
   [[nodiscard]] QObject* top() const;
   /// The item in the overlay of the pop-up opened last; none when none is open.
