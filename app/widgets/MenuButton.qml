@@ -105,7 +105,7 @@ Item {
 
         Instantiator {
             model: button.entries
-            delegate: MenuItem {
+            delegate: MyMenuItem {
                 id: entry
                 required property var modelData
                 required property int index

@@ -38,7 +38,8 @@ CheckBox {
         id: ring
         parent: box.indicator
         shown: ring.keyFocus(box)
-        gap: 2
+        // A band of the background between the ring and the box.
+        gap: 4
         radius: 4
     }
 }

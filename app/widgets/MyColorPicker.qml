@@ -123,6 +123,15 @@ ColumnLayout {
             border.width: 1
             border.color: Theme.theme.dividerColor
         }
+        // The kit's ring around the thumb while the keys have it.
+        FocusRing {
+            id: trackRing
+            parent: track.handle
+            shown: trackRing.keyFocus(track)
+            gap: 4
+            radius: height / 2
+            halo: Theme.theme.cardColor
+        }
     }
 
     Track {

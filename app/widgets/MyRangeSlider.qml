@@ -75,6 +75,22 @@ RangeSlider {
         }
     }
 
+    // The kit's ring around the thumb the keys are on (Tab reaches each).
+    FocusRing {
+        parent: slider.first.handle
+        shown: slider.first.handle.activeFocus
+        gap: 4
+        radius: height / 2
+        halo: Theme.theme.cardColor
+    }
+    FocusRing {
+        parent: slider.second.handle
+        shown: slider.second.handle.activeFocus
+        gap: 4
+        radius: height / 2
+        halo: Theme.theme.cardColor
+    }
+
     ValueLabel {
         objectName: slider.objectName + "FirstLabel"
         end: qsTrId("range_lowest")

@@ -98,6 +98,17 @@ Slider {
     stepSize: slider.stepValue
     onMoved: slider.valueMoved(slider.snapped(slider.from + slider.position * (slider.to - slider.from)))
 
+    // The kit's ring around the thumb while the keys have it (the thumb's
+    // own faint border is no mark to see).
+    FocusRing {
+        id: ring
+        parent: slider.handle
+        shown: ring.keyFocus(slider)
+        gap: 4
+        radius: height / 2
+        halo: Theme.theme.cardColor
+    }
+
     // Where the inactive track sits; ticks and labels hang from it.
     readonly property real trackY: slider.topPadding + slider.availableHeight / 2 - 2
 

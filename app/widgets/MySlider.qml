@@ -23,13 +23,24 @@ Slider {
     topPadding: 34
     onMoved: slider.valueMoved(slider.value)
 
+    // The kit's ring around the thumb while the keys have it.
+    FocusRing {
+        id: ring
+        parent: slider.handle
+        shown: ring.keyFocus(slider)
+        gap: 4
+        radius: height / 2
+        halo: Theme.theme.cardColor
+    }
+
     Rectangle {
         objectName: slider.objectName + "Label"
         // Drawn over the thumb; placed in it so the slider's own size does
         // not depend on it.
         parent: slider.handle
         x: (slider.handle.width - width) / 2
-        y: -height - 6
+        // Clear of the thumb's focus ring and its band.
+        y: -height - 10
         width: label.implicitWidth + 16
         height: label.implicitHeight + 8
         radius: 4

@@ -398,6 +398,14 @@ ColumnLayout {
                                      : entry.down || entry.hovered ? entry.Material.rippleColor : "transparent"
                             }
 
+                            // The entry Enter takes, Up and Down move: the
+                            // highlight's shade alone is too faint to see.
+                            FocusRing {
+                                parent: entry
+                                shown: entry.highlighted
+                                gap: -2
+                            }
+
                             contentItem: RowLayout {
                                 spacing: 8
                                 MyText {

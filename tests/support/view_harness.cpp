@@ -317,7 +317,10 @@ void ViewHarness::sendKey(QEvent::Type type, Qt::Key key, ulong at, bool autoRep
 namespace {
 bool hasShownRing(const QQuickItem* item, int depth = 0) {
   if (item == nullptr || depth > 6) return false;
-  if (QByteArray(item->metaObject()->className()).startsWith("FocusRing_QMLTYPE") && item->isVisible()) return true;
+  const QByteArray type(item->metaObject()->className());
+  if (type.startsWith("FocusRing_QMLTYPE") && item->isVisible()) return true;
+  // A kit field's focused border (a drop-down's box, a date field's).
+  if (type.startsWith("FieldOutline_QMLTYPE") && item->isVisible() && item->property("focused").toBool()) return true;
   for (const QQuickItem* child : item->childItems()) {
     if (hasShownRing(child, depth + 1)) return true;
   }
@@ -328,7 +331,8 @@ bool hasShownRing(const QQuickItem* item, int depth = 0) {
 bool ViewHarness::showsFocus(const QQuickItem* item) {
   if (item == nullptr) return false;
   if (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit")) return true;
-  if (item->inherits("QQuickControl") && item->property("visualFocus").toBool()) return true;
+  // A toolkit control's own focus look counts for nothing: the style's halo
+  // around a radio or a check box is a shade the eye hardly tells from the card.
   if (hasShownRing(item)) return true;
   // A ring its holder draws around it, beside it.
   if (const QQuickItem* holder = item->parentItem()) {

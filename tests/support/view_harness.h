@@ -87,7 +87,8 @@ class ViewHarness {
   /// focus look of its own) is added to `unmarked`.
   bool tabTo(const QString& objectName, int maxPresses = 80, QStringList* unmarked = nullptr);
   /// Whether an item with the keyboard focus shows it: a kit focus ring shown
-  /// in it, a text field's caret, or a toolkit control's own focus look.
+  /// in it or beside it, a kit field's focused outline, or a text field's
+  /// caret (a toolkit control's own focus look is too faint to count).
   [[nodiscard]] static bool showsFocus(const QQuickItem* item);
 
   /// Pop-ups (dialogs, menus) of this objectName, open or not.

@@ -36,7 +36,8 @@ InputBorder UIMixin::outlineInputBorder() {
 }
 
 InputBorder UIMixin::focusedInputBorder() {
-  return {12, 1, QColor::fromRgba(0xFF275AC5), QStringLiteral("inside")};
+  // The focus colour: the primary blue read 2.4:1 on the dark theme's cards.
+  return {12, 1, ThemeBridge::instance()->focusColor(), QStringLiteral("inside")};
 }
 
 std::pair<int, int> UIMixin::getCompactDensity() { return {-4, -4}; }

@@ -27,7 +27,7 @@ class UIMixin : public QObject {
 
   /// {radius: 12, width: 1, color: on-surface at alpha 80, strokeAlign: "center"}
   Q_PROPERTY(QVariantMap outlineInputBorder READ outlineInputBorderMap NOTIFY changed)
-  /// {radius: 12, width: 1, color: 0xFF275AC5, strokeAlign: "inside"}
+  /// {radius: 12, width: 1, color: the focus colour (0xFF275AC5 in the light theme), strokeAlign: "inside"}
   Q_PROPERTY(QVariantMap focusedInputBorder READ focusedInputBorderMap NOTIFY changed)
   /// {horizontal: -4, vertical: -4}
   Q_PROPERTY(QVariantMap getCompactDensity READ compactDensityMap CONSTANT)

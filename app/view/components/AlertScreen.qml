@@ -133,6 +133,7 @@ GalleryPage {
                         function accessiblePressAction(): void { screen.controller.removeColorToggle(dismissible.index) }
                         Keys.onSpacePressed: screen.controller.removeColorToggle(dismissible.index)
                         Keys.onReturnPressed: screen.controller.removeColorToggle(dismissible.index)
+                        FocusRing { border.color: dismissible.ink }
                         MouseArea {
                             anchors.fill: parent
                             anchors.margins: -6

@@ -39,6 +39,8 @@ GalleryPage {
                     ToolButton {
                         id: control
                         function accessiblePressAction(): void { MyKit.click(control) }
+                        // The kit's ring: the style's own focus mark is a faint halo.
+                        FocusRing { id: ring; shown: ring.keyFocus(control); gap: -2; radius: width / 2 }
                         objectName: "videoControl"
                         readonly property bool playing: screen.controller.playing
                         Accessible.name: control.playing ? "Pause" : "Play"

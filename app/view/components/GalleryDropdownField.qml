@@ -210,6 +210,12 @@ FocusScope {
                     maxLines: 1
                     overflow: "ellipsis"
                 }
+                // The entry the keys are on: the tint alone is too faint to see.
+                FocusRing {
+                    shown: entry.index === list.currentIndex && list.activeFocus
+                    gap: -2
+                    border.color: field.menuInk
+                }
                 MouseArea {
                     id: entryArea
                     anchors.fill: parent

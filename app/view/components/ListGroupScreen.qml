@@ -331,6 +331,9 @@ GalleryPage {
                     id: firstBox
                     function accessiblePressAction(): void { MyKit.click(firstBox) }
                     function accessibleToggleAction(): void { MyKit.click(firstBox) }
+                    // Reached by Tab (a delegate takes no focus of its own).
+                    focusPolicy: Qt.StrongFocus
+                    FocusRing { id: firstBoxRing; shown: firstBoxRing.keyFocus(firstBox); gap: -2 }
                     objectName: "firstCheckbox"
                     Layout.fillWidth: true
                     leftPadding: 4; rightPadding: 4
@@ -344,6 +347,9 @@ GalleryPage {
                     id: secondBox
                     function accessiblePressAction(): void { MyKit.click(secondBox) }
                     function accessibleToggleAction(): void { MyKit.click(secondBox) }
+                    // Reached by Tab (a delegate takes no focus of its own).
+                    focusPolicy: Qt.StrongFocus
+                    FocusRing { id: secondBoxRing; shown: secondBoxRing.keyFocus(secondBox); gap: -2 }
                     objectName: "secondCheckbox"
                     Layout.fillWidth: true
                     leftPadding: 4; rightPadding: 4
@@ -365,6 +371,9 @@ GalleryPage {
                     id: firstRadio
                     function accessiblePressAction(): void { MyKit.click(firstRadio) }
                     function accessibleToggleAction(): void { MyKit.click(firstRadio) }
+                    // Reached by Tab (a delegate takes no focus of its own).
+                    focusPolicy: Qt.StrongFocus
+                    FocusRing { id: firstRadioRing; shown: firstRadioRing.keyFocus(firstRadio); gap: -2 }
                     objectName: "firstRadio"
                     Layout.fillWidth: true
                     leftPadding: 4; rightPadding: 4
@@ -378,6 +387,9 @@ GalleryPage {
                     id: secondRadio
                     function accessiblePressAction(): void { MyKit.click(secondRadio) }
                     function accessibleToggleAction(): void { MyKit.click(secondRadio) }
+                    // Reached by Tab (a delegate takes no focus of its own).
+                    focusPolicy: Qt.StrongFocus
+                    FocusRing { id: secondRadioRing; shown: secondRadioRing.keyFocus(secondRadio); gap: -2 }
                     objectName: "secondRadio"
                     Layout.fillWidth: true
                     leftPadding: 4; rightPadding: 4

@@ -144,7 +144,7 @@ GalleryPage {
                                  : tabSet.style === "background" ? "white" : Theme.contentTheme.primary
                             label.y: (height - label.height) / 2
                         }
-                        FocusRing { parent: tab; shown: tab.visualFocus; gap: -2 }
+                        FocusRing { id: tabRing; parent: tab; shown: tabRing.keyFocus(tab); gap: -2 }
                     }
                 }
             }

@@ -118,12 +118,12 @@ GalleryPage {
         Menu {
             id: menu
             title: "Edit"
-            MenuItem {
+            MyMenuItem {
                 text: "Copy"
                 enabled: paragraph.selectedText.length > 0
                 onTriggered: paragraph.copy()
             }
-            MenuItem {
+            MyMenuItem {
                 text: "Select All"
                 onTriggered: paragraph.selectAll()
             }

@@ -137,6 +137,14 @@ Popup {
                     list.currentIndex = match.index
                     goTo.openRoute(match.modelData)
                 }
+                // The route Enter opens, Up and Down move (with nothing typed
+                // or browsed, Enter opens none): the highlight's shade alone
+                // is too faint to see.
+                FocusRing {
+                    parent: match
+                    shown: match.highlighted && (goTo.browsed || field.text.trim().length > 0)
+                    gap: -2
+                }
             }
             ScrollBar.vertical: KitScrollBar { id: matchesBar }
         }

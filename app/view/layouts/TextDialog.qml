@@ -77,6 +77,7 @@ OverlayDialog {
             rightInset: 2
             highlighted: true
             onClicked: textDialog.close()
+            FocusRing { id: closeRing; shown: closeRing.keyFocus(textDialogCloseButton); gap: 0 }
         }
         Button {
             id: markButton
@@ -93,6 +94,7 @@ OverlayDialog {
             highlighted: true
             text: qsTrId("mark_as_read")
             onClicked: MessageHub.markAsRead(textDialog.topicId, textDialog.noteId)
+            FocusRing { id: markRing; shown: markRing.keyFocus(markButton); gap: 0 }
 
             TextMetrics {
                 id: markMetrics
@@ -135,6 +137,7 @@ OverlayDialog {
             rightInset: 2
             highlighted: true
             onClicked: MessageHub.copyText(textDialog.bodyText)
+            FocusRing { id: copyRing; shown: copyRing.keyFocus(copyButton); gap: 0 }
         }
         Button {
             id: txtButton
@@ -149,6 +152,7 @@ OverlayDialog {
             rightInset: 2
             highlighted: true
             onClicked: MessageHub.exportText("txt", textDialog.bodyText)
+            FocusRing { id: txtRing; shown: txtRing.keyFocus(txtButton); gap: 0 }
         }
         Button {
             id: pdfButton
@@ -163,6 +167,7 @@ OverlayDialog {
             rightInset: 2
             highlighted: true
             onClicked: MessageHub.exportText("pdf", textDialog.bodyText)
+            FocusRing { id: pdfRing; shown: pdfRing.keyFocus(pdfButton); gap: 0 }
         }
         Button {
             id: wordButton
@@ -177,6 +182,7 @@ OverlayDialog {
             rightInset: 2
             highlighted: true
             onClicked: MessageHub.exportText("word", textDialog.bodyText)
+            FocusRing { id: wordRing; shown: wordRing.keyFocus(wordButton); gap: 0 }
         }
     }
 }

@@ -135,6 +135,7 @@ PageScaffold {
                             }
                             Item { Layout.fillHeight: true }
                             MyContainer {
+                                id: signup
                                 Layout.fillWidth: true
                                 paddingAll: 12
                                 color: Theme.withAlpha(screen.primary, 32)
@@ -150,6 +151,7 @@ PageScaffold {
                                     fontWeight: 600
                                     color: Theme.palettePrimaryText
                                 }
+                                FocusRing { parent: signup }
                             }
                         }
                         // The mark over the top right corner.

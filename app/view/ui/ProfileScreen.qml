@@ -183,13 +183,13 @@ PageScaffold {
                                             id: copyMenu
                                             objectName: "businessIdMenu"
                                             title: qsTrId("business_id")
-                                            MenuItem {
+                                            MyMenuItem {
                                                 objectName: "businessIdCopy"
                                                 text: qsTrId("copy")
                                                 enabled: businessId.selectedText.length > 0
                                                 onTriggered: businessId.copy()
                                             }
-                                            MenuItem {
+                                            MyMenuItem {
                                                 text: qsTrId("select_all")
                                                 onTriggered: businessId.selectAll()
                                             }

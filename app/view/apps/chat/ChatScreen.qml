@@ -482,6 +482,8 @@ PageScaffold {
                         ToolButton {
                             id: sendButton
                             function accessiblePressAction(): void { MyKit.click(sendButton) }
+                            // The kit's ring: the style's own focus mark is a faint halo.
+                            FocusRing { id: sendRing; shown: sendRing.keyFocus(sendButton); gap: -2; radius: width / 2 }
                             objectName: "chatSend"
                             Layout.preferredWidth: 40
                             Layout.preferredHeight: 40

@@ -57,6 +57,8 @@ RoutePopup {
                 ToolButton {
                     id: composeCloseButton
                     function accessiblePressAction(): void { MyKit.click(composeCloseButton) }
+                    // The kit's ring: the style's own focus mark is a faint halo.
+                    FocusRing { id: composeCloseRing; shown: composeCloseRing.keyFocus(composeCloseButton); gap: -2; radius: width / 2; border.color: Theme.contentTheme.primaryForeground }
                     objectName: "composeClose"
                     implicitWidth: 32
                     implicitHeight: 32

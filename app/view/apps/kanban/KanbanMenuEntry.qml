@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Norvia
 
 // An entry of a kanban card's menu: a line glyph and its label.
-MenuItem {
+MyMenuItem {
     id: entry
 
     property string label

@@ -106,7 +106,7 @@ RouteDialog {
                     visible: page.choices.length > 0
 
                     // A choice's height, measured.
-                    RadioButton {
+                    MyRadioButton {
                         id: choiceSize
                         visible: false
                         text: "X"
@@ -121,10 +121,8 @@ RouteDialog {
                     }
                     Repeater {
                         model: choicesInSight.rows
-                        delegate: RadioButton {
+                        delegate: MyRadioButton {
                             id: choice
-                            function accessiblePressAction(): void { MyKit.click(choice) }
-                            function accessibleToggleAction(): void { MyKit.click(choice) }
                             required property string modelData
                             required property real cellY
                             // The question's number, held here: the answers
@@ -136,8 +134,7 @@ RouteDialog {
                             width: choiceList.width
                             checked: choice.question >= 0 && dialog.controller.answers[choice.question] === choice.modelData
                             onClicked: dialog.controller.setAnswer(choice.question, choice.modelData)
-                            // The gateway's choice as written, never as markup.
-                            Component.onCompleted: MyKit.plainText(choice)
+                            // The gateway's choice, drawn as written (never as markup).
                             text: choice.modelData
                             font.pixelSize: 14
                         }

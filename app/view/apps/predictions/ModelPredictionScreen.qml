@@ -32,6 +32,8 @@ PageScaffold {
         ToolButton {
             id: refresh
             function accessiblePressAction(): void { MyKit.click(refresh) }
+            // The kit's ring: the style's own focus mark is a faint halo.
+            FocusRing { id: refreshRing; shown: refreshRing.keyFocus(refresh); gap: -2; radius: width / 2 }
             objectName: "refreshPredictions"
             implicitWidth: 40
             implicitHeight: 40

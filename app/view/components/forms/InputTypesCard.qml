@@ -253,6 +253,15 @@ GallerySection {
                         Accessible.name: "Range"
                         onMoved: card.controller.onChangeRangeValue(range.value)
                         width: parent.width
+                        // The kit's ring around the thumb while the keys have it.
+                        FocusRing {
+                            id: rangeRing
+                            parent: range.handle
+                            shown: rangeRing.keyFocus(range)
+                            gap: 4
+                            radius: height / 2
+                            halo: Theme.theme.cardColor
+                        }
                     }
 
                     // The value over the thumb while it is dragged, pointed at or focused.

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Norvia
@@ -43,10 +42,8 @@ GallerySection {
         signal chosen(int value)
         spacing: 4
 
-        RadioButton {
+        MyRadioButton {
             id: choiceRadio
-            function accessiblePressAction(): void { MyKit.click(choiceRadio) }
-            function accessibleToggleAction(): void { MyKit.click(choiceRadio) }
             objectName: choice.objectName.length > 0 ? choice.objectName + "Radio" : ""
             checkable: false
             checked: choice.group === choice.value

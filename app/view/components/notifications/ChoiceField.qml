@@ -19,10 +19,6 @@ ColumnLayout {
     property var options: []
     property var value
 
-    // The input borders of the theme in use.
-    readonly property var outline: UIMixin.outlineInputBorder
-    readonly property var focusedOutline: UIMixin.focusedInputBorder
-
     signal chosen(var value)
 
     spacing: 12
@@ -88,12 +84,17 @@ ColumnLayout {
                 if (option.highlighted && box.popup.visible)
                     MyKit.tellHighlight(option)
             }
+            // The option Enter takes: the highlight's shade alone is too faint to see.
+            FocusRing {
+                parent: option
+                shown: option.highlighted
+                gap: -2
+            }
         }
-        background: Rectangle {
-            radius: field.outline.radius
+        // The kit field's outline, its focused border 2 wide.
+        background: FieldOutline {
             color: Theme.withAlpha(Theme.theme.colorScheme.surfaceForeground, 10)
-            border.width: box.activeFocus ? 2 : 1
-            border.color: box.activeFocus ? field.focusedOutline.color : field.outline.color
+            focused: box.activeFocus
         }
     }
 }

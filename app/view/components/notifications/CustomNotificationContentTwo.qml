@@ -64,6 +64,7 @@ Item {
                     }
                 }
                 MyContainer {
+                    id: closeButton
                     objectName: "toastTwoClose"
                     paddingAll: 8
                     color: Theme.color("secondary")
@@ -71,8 +72,6 @@ Item {
                     Accessible.role: Accessible.Button
                     function accessiblePressAction(): void { toast.onShowBasicNotification() }
                     Accessible.name: "Close"
-                    bordered: activeFocus
-                    borderColor: "white"
                     Keys.onSpacePressed: toast.onShowBasicNotification()
                     Keys.onReturnPressed: toast.onShowBasicNotification()
                     onTap: toast.onShowBasicNotification()
@@ -83,6 +82,8 @@ Item {
                         softWrap: false
                         color: "white"
                     }
+                    // White on a coloured toast, as its words; the focus colour on the card.
+                    FocusRing { parent: closeButton; border.color: toast.tinted ? "white" : Theme.focusColor }
                 }
             }
         }

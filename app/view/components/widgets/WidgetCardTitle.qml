@@ -18,7 +18,7 @@ ColumnLayout {
     spacing: 0
 
     // An entry without a value: choosing it closes the menu.
-    component MenuEntry: MenuItem {
+    component MenuEntry: MyMenuItem {
         id: entry
         objectName: "menuEntry:" + entry.text
         topPadding: 8
