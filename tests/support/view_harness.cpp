@@ -248,22 +248,34 @@ bool ViewHarness::scrollIntoSight(QQuickItem* item) {
     const qreal most = std::max(least, origin + extent + after - view);
     return std::clamp(start - std::max<qreal>(0, (view - length) / 2), least, most);
   };
-  for (QQuickItem* above = item->parentItem(); above != nullptr; above = above->parentItem()) {
-    if (!above->inherits("QQuickFlickable")) continue;
-    auto* content = above->property("contentItem").value<QQuickItem*>();
-    if (content == nullptr) continue;
-    const QRectF box = item->mapRectToItem(content, QRectF(0, 0, item->width(), item->height()));
-    above->setProperty("contentY", place(box.top(), box.height(), above->height(), above->property("contentY").toReal(),
-                                         above->property("originY").toReal(), above->property("topMargin").toReal(),
-                                         above->property("contentHeight").toReal(),
-                                         above->property("bottomMargin").toReal()));
-    above->setProperty("contentX", place(box.left(), box.width(), above->width(), above->property("contentX").toReal(),
-                                         above->property("originX").toReal(), above->property("leftMargin").toReal(),
-                                         above->property("contentWidth").toReal(),
-                                         above->property("rightMargin").toReal()));
-  }
-  (void)waitForFrame();
-  return inSight(item);
+  // A layout still settling (pictures arriving, a list growing under load)
+  // can move the item after it was placed: place it again until it rests in
+  // sight, as a user scrolls again.
+  const QPointer<QQuickItem> target(item);
+  const auto placeOnce = [&target, &place] {
+    if (target.isNull()) return;
+    for (QQuickItem* above = target->parentItem(); above != nullptr; above = above->parentItem()) {
+      if (!above->inherits("QQuickFlickable")) continue;
+      auto* content = above->property("contentItem").value<QQuickItem*>();
+      if (content == nullptr) continue;
+      const QRectF box = target->mapRectToItem(content, QRectF(0, 0, target->width(), target->height()));
+      above->setProperty("contentY", place(box.top(), box.height(), above->height(), above->property("contentY").toReal(),
+                                           above->property("originY").toReal(), above->property("topMargin").toReal(),
+                                           above->property("contentHeight").toReal(),
+                                           above->property("bottomMargin").toReal()));
+      above->setProperty("contentX", place(box.left(), box.width(), above->width(), above->property("contentX").toReal(),
+                                           above->property("originX").toReal(), above->property("leftMargin").toReal(),
+                                           above->property("contentWidth").toReal(),
+                                           above->property("rightMargin").toReal()));
+    }
+  };
+  return QTest::qWaitFor(
+      [&] {
+        placeOnce();
+        (void)waitForFrame();
+        return !target.isNull() && inSight(target);
+      },
+      5000);
 }
 
 QString ViewHarness::textOf(const QQuickItem* item) {
