@@ -147,9 +147,11 @@ void TestViewStudy::pageReadsItsApplicationFromTheRoute() {
   // A document search over a knowledge base: its question, the document and the project.
   QTRY_VERIFY(shownInStudy(anywhere("predictButton")));
   QCOMPARE(studyTextOf(anywhere("pageTitle")), "Handbook search " + Translator::translate("predictions"));
-  QVERIFY(shownInStudy(anywhere("promptField")));
-  QVERIFY(shownInStudy(anywhere("documentSection")));
-  QVERIFY(shownInStudy(anywhere("knowledgeProjectField")));
+  // The form's rows follow the kinds of data the gateway allows, which may
+  // answer after the application.
+  QTRY_VERIFY(shownInStudy(anywhere("promptField")));
+  QTRY_VERIFY(shownInStudy(anywhere("documentSection")));
+  QTRY_VERIFY(shownInStudy(anywhere("knowledgeProjectField")));
   QVERIFY(!shownInStudy(anywhere("contextField")));
   QVERIFY(!shownInStudy(anywhere("sourceLanguageField")));
 }
