@@ -70,7 +70,11 @@ FocusScope {
     }
 
     // Whatever the keys reach comes into view, in every view that scrolls it.
-    KeepFocusInView {}
+    Binding {
+        target: FocusInView
+        property: "window"
+        value: root.Window.window
+    }
 
     // Snack bars and the shared dialogs asked for from C++.
     AppOverlays {

@@ -75,6 +75,18 @@ FocusInView* FocusInView::instance() {
 
 FocusInView* FocusInView::create(QQmlEngine*, QJSEngine*) { return instance(); }
 
+void FocusInView::setWindow(QQuickWindow* window) {
+  if (m_window == window) return;
+  disconnect(m_focusFollow);
+  m_window = window;
+  if (window != nullptr) {
+    m_focusFollow = connect(window, &QQuickWindow::activeFocusItemChanged, this, [this, window] {
+      focusMoved(window->activeFocusItem(), 16);
+    });
+  }
+  emit windowChanged();
+}
+
 bool FocusInView::reveal(QQuickItem* item, qreal margin) const {
   if (item == nullptr) return false;
   return revealArea(item, QRectF(0, 0, item->width(), item->height()), margin);

@@ -1,14 +1,16 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QRectF>
 
 /// Brings an item into view in every view that scrolls it: the page, a
-/// dialog's body, a list, a table scrolled sideways, the left menu. The
-/// window's focus keeper (KeepFocusInView) calls it for each control the keys
-/// reach, and a form for a field whose message it shows.
+/// dialog's body, a list, a table scrolled sideways, the left menu: for each
+/// control the keys reach in its `window` (the root view's), and for a field
+/// whose message a form shows.
 ///
 /// Each Flickable that holds the item in its content, innermost first, is
 /// scrolled just far enough that the item and `margin` around it lie in its
@@ -20,10 +22,20 @@ class FocusInView : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_SINGLETON
+  /// The window whose keyboard focus is kept in view: whenever its focus
+  /// moves to an item that a scrolling view holds out of its visible part (a
+  /// field reached by Tab below the fold, a left-menu entry under the top bar,
+  /// a board's card beyond the right edge, a cell's control beyond a table's
+  /// side), the item comes into view with 16 around it (focusMoved). Set by
+  /// the root view, once.
+  Q_PROPERTY(QQuickWindow* window READ window WRITE setWindow NOTIFY windowChanged FINAL)
 
  public:
   [[nodiscard]] static FocusInView* instance();
   static FocusInView* create(QQmlEngine*, QJSEngine*);
+
+  [[nodiscard]] QQuickWindow* window() const { return m_window; }
+  void setWindow(QQuickWindow* window);
 
   /// Brings `item` into view; whether any view moved.
   Q_INVOKABLE bool reveal(QQuickItem* item, qreal margin = 16) const;
@@ -39,6 +51,12 @@ class FocusInView : public QObject {
   /// anew: a field whose message has just come grows only then.
   Q_INVOKABLE void revealLaidOut(QQuickItem* item, qreal margin = 16);
 
+ signals:
+  void windowChanged();
+
  private:
   explicit FocusInView(QObject* parent = nullptr);
+
+  QPointer<QQuickWindow> m_window;
+  QMetaObject::Connection m_focusFollow;
 };
