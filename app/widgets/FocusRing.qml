@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Norvia.Core
 
 // The keyboard focus ring of a kit item: a 2-pixel outline just outside its
@@ -25,7 +25,7 @@ Rectangle {
     property real gap: 3
     property color halo: "transparent"
 
-    function keyFocus(control: Control): bool {
+    function keyFocus(control: T.Control): bool {
         return control !== null && (control.visualFocus
                                     || (control.activeFocus && control.focusReason === Qt.OtherFocusReason))
     }
