@@ -277,8 +277,15 @@ void TestViewDataStudio::plotThatCannotBeHadSaysWhy() {
   QVERIFY(gateway.requestsTo("GET", path).value(0).header("Authorization").startsWith("Bearer "));
   // Nothing of it is still being sent, and the window kept nothing of it.
   QTRY_COMPARE(gateway.answering(), 0);
-  QVERIFY2(studioMemory() - before < (qint64(100) << 20), "the window took the answer in");
-  if (answer == QLatin1String("unannounced") && peakCounted) {
+  // (Under AddressSanitizer freed blocks wait in its quarantine, so the
+  // process's memory says nothing of what the window kept.)
+#if defined(__SANITIZE_ADDRESS__)
+  constexpr bool memoryTells = false;
+#else
+  constexpr bool memoryTells = true;
+#endif
+  if (memoryTells) QVERIFY2(studioMemory() - before < (qint64(100) << 20), "the window took the answer in");
+  if (memoryTells && answer == QLatin1String("unannounced") && peakCounted) {
     const qint64 peak = studioMemory("VmHWM:") - before;
     QVERIFY2(peak < kLimit + (qint64(24) << 20), qPrintable(QStringLiteral("peak %1 MiB above the start").arg(peak >> 20)));
   }
