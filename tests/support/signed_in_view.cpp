@@ -90,7 +90,12 @@ bool SignedInView::openByMenu(const QString& route) {
     if (!QTest::qWaitFor([this, &name] { return ViewHarness::shown(m_view->find(name)); }, 3000)) return false;
   }
   if (!m_view->clickInSight(name)) return false;
-  return QTest::qWaitFor([&route] { return NavigationService::instance()->currentPath() == route; }) &&
+  // A route with a query is shown when that very route is (its path alone may be shown for another record).
+  const bool withQuery = route.contains(QLatin1Char('?'));
+  return QTest::qWaitFor([&route, withQuery] {
+           const NavigationService* navigation = NavigationService::instance();
+           return (withQuery ? navigation->currentRoute() : navigation->currentPath()) == route;
+         }) &&
          m_view->waitForFrame();
 }
 
@@ -100,7 +105,12 @@ bool SignedInView::goTo(const QString& route) {
   if (!m_view->waitForPopup(QStringLiteral("goToRoute"))) return false;
   m_view->typeText(route);
   m_view->pressKey(Qt::Key_Return);
-  return QTest::qWaitFor([&route] { return NavigationService::instance()->currentPath() == route; }) &&
+  // A route with a query is shown when that very route is (its path alone may be shown for another record).
+  const bool withQuery = route.contains(QLatin1Char('?'));
+  return QTest::qWaitFor([&route, withQuery] {
+           const NavigationService* navigation = NavigationService::instance();
+           return (withQuery ? navigation->currentRoute() : navigation->currentPath()) == route;
+         }) &&
          QTest::qWaitFor([this] { return m_view->popupGone(QStringLiteral("goToRoute")); });
 }
 

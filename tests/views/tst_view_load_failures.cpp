@@ -294,6 +294,92 @@ class TestViewLoadFailures : public QObject {
     QTRY_COMPARE(NavigationService::instance()->currentPath(), back);
   }
 
+  // A page that loads by an id of its route asks again, on its own Retry and
+  // on its refresh glyph, for what its first load asked for: never for a
+  // record it holds, which may not have come (the task application's
+  // predictions, its application failing once, were asked for with no
+  // application: the page listed, and deleted, every application's).
+  void retryAsksForTheFirstLoadsRecords_data() {
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("failing");  // answered 500, every time
+    QTest::addColumn<QString>("retryIn");  // what holds the Retry ("" the page)
+    QTest::addColumn<QString>("refresh");  // the refresh glyph ("" none)
+    const QString application = "/task/applications/predictions?s=" + NavigationService::encodeRouteId(7919);
+    const QString course = "?s=" + NavigationService::encodeRouteId(12);
+    const QString topic = "?s=" + NavigationService::encodeRouteId(5);
+    QTest::newRow("task application") << application << "/api/model-hub/task-applications/7919" << ""
+                                      << "refreshPrediction";
+    QTest::newRow("task application's history") << application << "/api/model-hub/predictions/"
+                                                << "taskAppHistory" << "refreshPrediction";
+    QTest::newRow("dataset") << "/data-analytics/ds1" << "/api/data-studio/datasets/ds1/versions/" << "" << "";
+    QTest::newRow("dataset version") << "/data-analytics/version/v1" << "/api/data-studio/datasets/versions/v1/" << ""
+                                     << "";
+    QTest::newRow("course") << "/course/topics" + course << "/api/courses/12/topics/" << "" << "refreshTopics";
+    QTest::newRow("topic's notes") << "/course/topics/notes" + topic << "/api/courses/topics/5/notes/" << ""
+                                   << "refreshNotes";
+    QTest::newRow("topic's exams") << "/course/topics/exams" + topic << "/api/courses/topics/5/exams/" << ""
+                                   << "refreshExams";
+    // Its refresh lists every exam, as the page says it does.
+    QTest::newRow("one exam") << "/exam?s=" + NavigationService::encodeRouteId(5) << "/api/exam/" << "" << "";
+  }
+  void retryAsksForTheFirstLoadsRecords() {
+    QFETCH(QString, route);
+    QFETCH(QString, failing);
+    QFETCH(QString, retryIn);
+    QFETCH(QString, refresh);
+    const QJsonObject noPage{{"count", 0}, {"next", QJsonValue::Null}, {"results", QJsonArray{}}};
+    QJsonObject application = failuresApplication();
+    application["id"] = 7919;
+    FakeGateway& gateway = m_app->gateway();
+    gateway.on("GET", "/api/model-hub/task-applications/", FakeResponse::json(200, QJsonArray{}));
+    gateway.on("GET", "/api/model-hub/task-applications/allowed-content-data/", FakeResponse::json(200, QJsonObject{}));
+    gateway.on("GET", "/api/model-hub/task-applications/7919", FakeResponse::json(200, application));
+    gateway.on("GET", "/api/model-hub/predictions/", FakeResponse::json(200, noPage));
+    gateway.on("GET", "/api/projects/", FakeResponse::json(200, QJsonArray{}));
+    gateway.on("GET", "/api/exam/metadata/", FakeResponse::json(200, QJsonObject{{"countries", QJsonArray{"Kenya"}}}));
+    gateway.on("GET", failing, FakeResponse::json(500, QJsonObject{{"detail", "The gateway is down."}}));
+    QVERIFY(m_app->start());
+    ViewHarness& view = *m_app->view();
+    const auto asked = [&gateway](qsizetype from) {
+      QStringList sent;
+      for (const RecordedRequest& request : gateway.requests().mid(from)) {
+        QStringList query;
+        for (const auto& [key, value] : request.query) query.append(key + "=" + value);
+        sent.append(request.method + " " + request.path + "?" + query.join('&'));
+      }
+      return sent;
+    };
+    const auto retry = [&view, &retryIn]() -> QQuickItem* {
+      QQuickItem* holder = retryIn.isEmpty() ? view.currentPage() : view.findInPage(retryIn);
+      QQuickItem* button = holder != nullptr ? holder->findChild<QQuickItem*>("pageRetry") : nullptr;
+      return failuresShown(button) ? button : nullptr;
+    };
+    // Once the failing record was asked for again and the page says so.
+    const auto failedAgain = [&](int times) { return gateway.count("GET", failing) == times && retry() != nullptr; };
+
+    const qsizetype opened = gateway.requests().size();
+    QVERIFY(m_app->goTo(route));
+    QTRY_VERIFY(failedAgain(1));
+    const QStringList first = asked(opened);
+    const auto askedAgain = [&](const QString& by, qsizetype from) {
+      const QStringList again = asked(from);
+      QVERIFY2(again.contains(first.filter(" " + failing + "?").value(0)), qPrintable(by + ": " + again.join(", ")));
+      for (const QString& request : again) {
+        QVERIFY2(first.contains(request), qPrintable(by + " asked " + request + "; the first load: " + first.join(", ")));
+      }
+    };
+
+    qsizetype from = gateway.requests().size();
+    QVERIFY(view.scrollIntoSight(retry()) && view.click(retry()));
+    QTRY_VERIFY(failedAgain(2));
+    askedAgain("Retry", from);
+    if (refresh.isEmpty() || QTest::currentTestFailed()) return;
+    from = gateway.requests().size();
+    QVERIFY(view.scrollIntoSight(view.findInPage(refresh)) && view.click(view.findInPage(refresh)));
+    QTRY_VERIFY(failedAgain(3));
+    askedAgain("refresh", from);
+  }
+
   // The exam generator's choices that failed to load are asked for again
   // when the dialog opens again, by its Retry and by the page's refresh.
   void examChoicesAskedAgain() {

@@ -81,8 +81,9 @@ PageScaffold {
         screen.controller.fetchProjects()
         screen.controller.loadLanguages()
         screen.controller.fetchCategories()
-        const shownId = screen.application.id
-        screen.predictions.fetchPredictions(false, true, shownId !== undefined ? String(shownId) : "")
+        // The history of the application the route names, whether or not the
+        // application itself could be read: never every application's.
+        screen.predictions.fetchPredictions(false, true, String(screen.applicationId))
     }
 
     Component.onCompleted: {
