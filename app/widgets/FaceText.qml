@@ -41,6 +41,12 @@ QtObject {
         return said.join(", ")
     }
 
+    // The first text shown in the item (none while none is shown): what a
+    // dialog's content says first, read once it shows.
+    function shown(item: Item): string {
+        return FaceText._find(item, true)
+    }
+
     function of(face: var): string {
 
         const text = face["text"]

@@ -12,7 +12,10 @@ import Norvia.Core
 // HTML goes through the controller, which cleans it first (no scripts, event
 // attributes, "javascript:"/"data:" links or pictures).
 //   controller      the RichTextEditorController
-//   placeholderText the hint shown while the area is empty
+//   placeholderText the hint shown while the area is empty (a reader hears it
+//                   as the area's description)
+//   accessibleName  what a reader calls the area: what it holds ("Message"),
+//                   never its hint, which is not drawn while it holds text
 //   editorHeight    the area's height (default 150)
 //   minimumHeight   when above 0, the area grows with its text from this height
 //                   instead of keeping `editorHeight`
@@ -32,6 +35,7 @@ Rectangle {
 
     property RichTextEditorController controller
     property string placeholderText
+    property string accessibleName
     property real editorHeight: 150
     property real minimumHeight: 0
     property bool loading: false
@@ -224,7 +228,8 @@ Rectangle {
                     font.pixelSize: 14
                     font.weight: editor.textWeight
                     background: null
-                    Accessible.name: editor.placeholderText
+                    Accessible.name: editor.accessibleName
+                    Accessible.description: editor.placeholderText
 
                     // Every paste goes through the controller, which cleans it.
                     Keys.onPressed: event => {

@@ -68,8 +68,10 @@ OverlayDialog {
         radius: 8
         color: Theme.theme.colorScheme.surface
     }
-    // A reader hears the title, then the first text of the content.
-    onAboutToShow: FaceText.describePopup(dialog.contentItem, dialog.heading, FaceText.of(content))
+    // A reader hears the title, then the first text the content shows, taken
+    // as it shows (none while it shows none: a spinner alone).
+    onAboutToShow: FaceText.namePopup(dialog.contentItem, dialog.heading)
+    onVisibleChanged: if (dialog.visible) FaceText.describePopup(dialog.contentItem, dialog.heading, FaceText.shown(content))
 
     component CloseButton: MyButton {
         objectName: dialog.objectName + "Cancel"

@@ -154,14 +154,14 @@ class TestViewEmail : public QObject {
     QVERIFY(!ticked(1) && !ticked(2));
   }
 
-  // A reader hears an unread message as such, as the eye sees it drawn
-  // darker than a read one.
+  // A reader hears a message's row whole, an unread one as such, as the eye
+  // sees it drawn darker than a read one.
   void rowsSayWhetherTheyAreRead_data() {
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("name");
-    QTest::newRow("unread") << 0 << QStringLiteral("Unread, Alpha, Dec 14");
-    QTest::newRow("read") << 1 << QStringLiteral("Beta, Dec 13");
-    QTest::newRow("not said to be read") << 2 << QStringLiteral("Unread, Gamma, Dec 12");
+    QTest::newRow("unread") << 0 << QStringLiteral("Unread, Alpha, first, Dec 14");
+    QTest::newRow("read") << 1 << QStringLiteral("Beta, second, Dec 13");
+    QTest::newRow("not said to be read") << 2 << QStringLiteral("Unread, Gamma, third, Dec 12");
   }
   void rowsSayWhetherTheyAreRead() {
     QFETCH(int, row);
@@ -269,10 +269,11 @@ class TestViewEmail : public QObject {
     QVERIFY(m_view->waitForFrame());
     (void)m_view->scrollIntoSight(m_view->find("recentFiles"));
     QTRY_COMPARE(textOf(m_view->find("modifiedDate:0")), QStringLiteral("25 Jan 2023"));
-    // A reader hears a file's row in words: its name once, and its members
-    // (pictures) by their number, never their pictures' paths.
+    // A reader hears a file's row in words: its name once, who changed it
+    // last, and its members (pictures) by their number, never their pictures'
+    // paths.
     const QString row = spoken(tableRow(m_view->find("recentFiles"), 0));
-    QVERIFY2(row.startsWith(u"App Design & Development, 25 Jan 2023, ") && row.endsWith(u", Amara Okafor, Members: 4") &&
+    QVERIFY2(row.startsWith(u"App Design & Development, 25 Jan 2023, by Amara, ") && row.endsWith(u", Amara Okafor, Members: 4") &&
                  row.count(u"App Design & Development") == 1 && !row.contains(u"assets/"),
              qPrintable(row));
 

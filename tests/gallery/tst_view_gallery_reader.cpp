@@ -4,9 +4,11 @@
 // page's sample toasts each a group of its own name, and each tab strip named
 // by its set, the view under it no second tab list and no Tab stop; the
 // ratings as the eye sees them, and the date buttons by their labels with
-// the date picked as what they hold.
+// the date picked as what they hold; long texts heard whole, markup never,
+// and fields named by their labels, not by their hints.
 #include "controller/component/rating_bar_controller.h"
 #include "controller/controller_registry.h"
+#include "support/accessibility_check.h"
 #include "support/gallery_page.h"
 #include "support/scripted_date_time_picker.h"
 
@@ -61,6 +63,13 @@ class TestViewGalleryReader : public QObject {
         << QStringList{"Default Tabs", "Full Width", "Background Indicator", "Bordered Indicator", "Soft Indicator",
                        "Custom Indicator #1", "Custom Indicator #2"}
         << QStringList{""} << QStringList{"defaultTabsView", "fullWidthView", "customIndicator2View"};
+    // A long text is heard whole; a line drawn from markup as the words it draws.
+    QTest::newRow("typography's texts") << "/base_ui/typography" << int(QAccessible::StaticText)
+        << QStringList{"Quisque nec turpis at urna dictum luctus. Suspendisse convallis dignissim eros at volutpat. In "
+                       "egestas mattis dui. Aliquam mattis dictum aliquet. Nulla sapien mauris, eleifend et sem ac, commodo "
+                       "dapibus odio. Vivamus pretium nec odio cursus elementum. Suspendisse molestie ullamcorper ornare.",
+                       "You can use the mark tag to highlight text.", "Nulla attr vitae elit libero, a pharetra augue."}
+        << QStringList{} << QStringList{};
     // The bars say the share they fill: the first example's empty one, the fifth background bar's 0.8.
     QTest::newRow("progress bars") << "/base_ui/progress" << int(QAccessible::ProgressBar) << QStringList{"0%", "80%"}
                                    << QStringList{""} << QStringList{};
@@ -81,12 +90,48 @@ class TestViewGalleryReader : public QObject {
     for (const QString& name : heard)
       QVERIFY2(found.count(name) == 1, qPrintable(name + " among " + found.join(" | ")));
     for (const QString& name : unheard) QVERIFY2(!found.contains(name), qPrintable(name + " among " + found.join(" | ")));
+    // No markup is spoken.
+    for (const QString& name : found) QVERIFY2(!name.contains(QLatin1Char('<')), qPrintable(name));
     // Neither met by a reader nor by Tab.
     for (const QString& objectName : unmet) {
       QQuickItem* item = view->findInPage(objectName);
       QVERIFY2(item != nullptr, qPrintable(objectName));
       QVERIFY2(!met.contains(item) && !item->activeFocusOnTab(), qPrintable(objectName));
     }
+  }
+
+  // A field is named by the label drawn for it, its hint (drawn too while
+  // it is empty) its description; a field no label names (the compose
+  // dialog's message, which opens holding text) is named by what it holds,
+  // never by a hint not drawn.
+  void fieldsAreNamedByTheirLabels_data() {
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("contact message") << "/contact" << "" << "contact:messageField" << "Message" << "Enter your message";
+    QTest::newRow("compose message") << "/email/inbox" << "composeButton" << "composeEditorArea" << "Message"
+                                     << "Hint text goes here";
+  }
+  void fieldsAreNamedByTheirLabels() {
+    QFETCH(QString, route);
+    QFETCH(QString, opener);
+    QFETCH(QString, field);
+    QFETCH(QString, name);
+    QFETCH(QString, hint);
+    QVERIFY(m_gallery.open(route, 1280, 900));
+    ViewHarness* view = m_gallery.view();
+    if (!opener.isEmpty()) QVERIFY(view->click(opener));
+    QQuickItem* item = nullptr;
+    QTRY_VERIFY((item = view->find(field)) != nullptr && ViewHarness::shown(item));
+    QAccessibleInterface* at = QAccessible::queryAccessibleInterface(item);
+    QVERIFY(at != nullptr);
+    QCOMPARE(at->role(), QAccessible::EditableText);
+    QCOMPARE(at->text(QAccessible::Name), name);
+    QCOMPARE(at->text(QAccessible::Description), hint);
+    const QStringList faults = shownAccessibilityFaults(view->window()).filter("named by its placeholder");
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
   }
 
   // The read-only ratings say the stars the eye sees lit (the hearts' half

@@ -11,6 +11,7 @@
 #include <QQuickWindow>
 #include <QSet>
 #include <QTest>
+#include <QTextDocument>
 
 namespace {
 
@@ -283,7 +284,130 @@ bool ignoredByReaders(const QQuickItem* item) {
   return false;
 }
 
-void collect(QQuickItem* item, QList<Named>& found, QStringList& faults, bool& heading) {
+/// The pop-up an item stands in (its item in the window's overlay); none for
+/// the page and the frame.
+const QQuickItem* popupOf(const QQuickItem* item) {
+  for (const QQuickItem* at = item; at != nullptr; at = at->parentItem()) {
+    if (at->inherits("QQuickPopupItem")) return at;
+  }
+  return nullptr;
+}
+
+/// Whether the item stands inside a control (a button's words, a field's
+/// own texts): no label of another control.
+bool withinControl(const QQuickItem* item) {
+  for (const QQuickItem* at = item->parentItem(); at != nullptr; at = at->parentItem()) {
+    if (at->inherits("QQuickPopupItem")) return false;
+    if (takesInput(at) || at->inherits("QQuickComboBox")) return true;
+  }
+  return false;
+}
+
+QRectF sceneRect(const QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
+
+/// A text a reader finds, drawn where the eye reads it.
+struct DrawnText {
+  const QQuickItem* item;
+  QString words;
+  QRectF at;
+  const QQuickItem* popup;
+};
+
+/// A field and the hint it shows while empty (its own, or its control's).
+struct HintedField {
+  const QQuickItem* item;
+  QString name;
+  QString hint;
+  bool holdsText;
+};
+
+/// The hint of a field: its placeholder, or that of the control it is part
+/// of (a drop-down's box, a rich text editor's area), a few levels up.
+QString hintOf(const QQuickItem* item) {
+  int depth = 0;
+  for (const QQuickItem* at = item; at != nullptr && depth < 6; at = at->parentItem(), ++depth) {
+    const QString hint = at->property("placeholderText").toString().trimmed();
+    if (!hint.isEmpty()) return hint;
+  }
+  return {};
+}
+
+/// Markup a name carries: a tag of the rich and styled texts Qt draws, or an
+/// entity.
+bool carriesMarkup(const QString& name) {
+  static const QRegularExpression markup(
+      QStringLiteral("<\\s*/?\\s*(a|b|i|u|s|p|br|hr|span|font|div|mark|strong|em|sub|sup|del|ins|code|pre|tt|big|"
+                     "small|h[1-6]|ul|ol|li|img|table|tr|td|th|center)\\b[^>]*>|&(amp|lt|gt|quot|nbsp|#\\d+);"),
+      QRegularExpression::CaseInsensitiveOption);
+  return markup.match(name).hasMatch();
+}
+
+/// Whether the item draws the name as it is written: it, or the text it
+/// draws (a MyText's label), holds the name as plain text (a "<" of the
+/// user's words is drawn as one, and heard so).
+bool drawnAsWritten(const QQuickItem* item, const QString& name) {
+  QList<const QQuickItem*> texts{item};
+  for (const QQuickItem* child : item->childItems()) texts << child;
+  return std::any_of(texts.cbegin(), texts.cend(), [&name](const QQuickItem* text) {
+    if (!text->inherits("QQuickText") || text->property("text").toString() != name) return false;
+    const int format = text->property("textFormat").toInt();  // PlainText 0, AutoText 2
+    return format == 0 || (format == 2 && !Qt::mightBeRichText(name));
+  });
+}
+
+/// The texts a row shows of its own (not those of a control on it), each
+/// once.
+void rowTexts(const QQuickItem* item, QStringList& texts, bool top = true) {
+  if (item == nullptr || !item->isVisible() || item->opacity() <= 0.01) return;
+  if (!top && (takesInput(item) || item->inherits("QQuickComboBox") || ignoredByReaders(item))) return;
+  if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(const_cast<QQuickItem*>(item));
+      !top && accessible != nullptr && accessible->role() == QAccessible::StaticText && !accessible->state().invisible &&
+      item->width() > 0 && item->height() > 0) {
+    const QString words = accessible->text(QAccessible::Name).simplified();
+    if (!words.isEmpty() && !texts.contains(words)) texts << words;
+    return;
+  }
+  for (const QQuickItem* child : item->childItems()) rowTexts(child, texts, false);
+}
+
+/// The words of a text a reader's hearing of it is checked by: numbers, and
+/// words of three letters or more (a row's "by" or "of" may be said
+/// otherwise), in lower case.
+QStringList wordsOf(const QString& text) {
+  static const QRegularExpression word(QStringLiteral("\\p{L}[\\p{L}\\p{N}_']*|\\p{N}+"));
+  QStringList words;
+  auto matches = word.globalMatch(text);
+  while (matches.hasNext()) {
+    const QString found = matches.next().captured().toCaseFolded();
+    if (found.size() >= 3 || found.at(0).isDigit()) words << found;
+  }
+  return words;
+}
+
+/// What a row shows that its name leaves out: a text of it some word of
+/// which the name does not say (a text cut with an ellipsis counts by its
+/// whole words before it). Empty when its name says it all.
+QStringList leftOut(const QQuickItem* row, const QString& name) {
+  QStringList texts;
+  rowTexts(row, texts);
+  const QStringList heard = wordsOf(name);
+  QStringList missing;
+  for (const QString& text : std::as_const(texts)) {
+    QStringList words = wordsOf(text);
+    if ((text.endsWith(QChar(0x2026)) || text.endsWith(QLatin1String("..."))) && !words.isEmpty()) words.removeLast();
+    if (std::any_of(words.cbegin(), words.cend(), [&heard](const QString& word) { return !heard.contains(word); }))
+      missing << text;
+  }
+  return missing;
+}
+
+/// What collect() finds beside the named controls.
+struct Seen {
+  QList<DrawnText> texts;
+  QList<HintedField> fields;
+};
+
+void collect(QQuickItem* item, QList<Named>& found, QStringList& faults, bool& heading, Seen& seen) {
   if (item == nullptr || !item->isVisible() || item->opacity() <= 0.01) return;
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item);
   // A Tab stop a reader never meets: the focus goes where a reader hears
@@ -310,6 +434,24 @@ void collect(QQuickItem* item, QList<Named>& found, QStringList& faults, bool& h
       const QString stateFault = stateFaultOf(item, accessible);
       if (!stateFault.isEmpty()) faults << QStringLiteral("%1: %2").arg(stateFault, describe(item));
       if (role == QAccessible::Heading && !accessible->text(QAccessible::Name).trimmed().isEmpty()) heading = true;
+      const QString spokenName = accessible->text(QAccessible::Name);
+      if (carriesMarkup(spokenName) && !drawnAsWritten(item, spokenName))
+        faults << QStringLiteral("a name that carries markup, \"%1\": %2").arg(spokenName.left(80), describe(item));
+      // A row (a list's entry) is heard as one: all it shows.
+      if ((role == QAccessible::ListItem || role == QAccessible::Row) && !spokenName.trimmed().isEmpty()) {
+        const QStringList missing = leftOut(item, spokenName);
+        if (!missing.isEmpty())
+          faults << QStringLiteral("a row heard without what it shows (%1): \"%2\": %3")
+                        .arg(missing.join(QStringLiteral(" | ")).left(120), spokenName.left(80), describe(item));
+      }
+      if (role == QAccessible::StaticText && !spokenName.trimmed().isEmpty() && !withinControl(item))
+        seen.texts.append({item, spokenName.trimmed(), sceneRect(item), popupOf(item)});
+      if ((role == QAccessible::EditableText || role == QAccessible::ComboBox) && item->isEnabled()) {
+        const QString hint = hintOf(item);
+        if (!hint.isEmpty() && spokenName.trimmed() == hint)
+          seen.fields.append({item, spokenName.trimmed(), hint,
+                              role == QAccessible::EditableText && !item->property("text").toString().isEmpty()});
+      }
       // A page still loading shows its spinner alone, and its heading after.
       if (item->inherits("QQuickBusyIndicator") && item->property("running").toBool()) heading = true;
       // Of a control turned off, only what a reader may press: a field turned
@@ -340,7 +482,47 @@ void collect(QQuickItem* item, QList<Named>& found, QStringList& faults, bool& h
       }
     }
   }
-  for (QQuickItem* child : item->childItems()) collect(child, found, faults, heading);
+  for (QQuickItem* child : item->childItems()) collect(child, found, faults, heading, seen);
+}
+
+/// Words as a reader compares them: a label's closing colon and the case
+/// aside.
+QString comparable(const QString& words) {
+  QString text = words.trimmed();
+  while (text.endsWith(QLatin1Char(':'))) text.chop(1);
+  return text.trimmed().toCaseFolded();
+}
+
+/// The words drawn just above a field (its left edge near the field's) or
+/// just before it on its line, as its label: a line of words, not a
+/// sentence or a paragraph (an explanation over the form), nor the title of
+/// the dialog it stands in. Empty when there are none.
+QString labelBeside(const HintedField& field, const QList<DrawnText>& texts) {
+  const QRectF box = sceneRect(field.item);
+  const QQuickItem* popup = popupOf(field.item);
+  const QString title = popup != nullptr && popup->parent() != nullptr ? popup->parent()->property("title").toString() : QString();
+  for (const DrawnText& text : texts) {
+    if (text.popup != popup || text.words == title || text.at.width() <= 0 || text.at.height() <= 0 ||
+        text.words.endsWith(QLatin1Char('.')) || text.words.split(QLatin1Char(' '), Qt::SkipEmptyParts).size() > 12)
+      continue;
+    const bool above = text.at.bottom() <= box.top() + 0.5 && box.top() - text.at.bottom() <= 24 &&
+                       qAbs(text.at.left() - box.left()) <= 24;
+    const bool before = text.at.right() <= box.left() + 0.5 && box.left() - text.at.right() <= 48 &&
+                        box.top() <= text.at.center().y() && text.at.center().y() <= box.bottom();
+    if (above || before) return text.words;
+  }
+  return {};
+}
+
+/// The texts shown within a pop-up's item: the words a reader could be told
+/// as its description.
+void shownWords(const QQuickItem* item, QStringList& words) {
+  if (item == nullptr || !item->isVisible() || item->opacity() <= 0.01) return;
+  if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(const_cast<QQuickItem*>(item)))
+    words << accessible->text(QAccessible::Name).trimmed();
+  const QString text = item->property("text").toString().trimmed();
+  if (!text.isEmpty()) words << text;
+  for (const QQuickItem* child : item->childItems()) shownWords(child, words);
 }
 
 QStringList shownFaults(QQuickWindow* window, bool& heading) {
@@ -348,7 +530,31 @@ QStringList shownFaults(QQuickWindow* window, bool& heading) {
   // Qt's controls publish their roles once a reader listens.
   if (!QAccessible::isActive()) QAccessible::setActive(true);
   QList<Named> found;
-  collect(window->contentItem(), found, faults, heading);
+  Seen seen;
+  collect(window->contentItem(), found, faults, heading, seen);
+  // A field named by its hint where a label is drawn for it, or by a hint
+  // not drawn while it holds text.
+  for (const HintedField& field : std::as_const(seen.fields)) {
+    const QString label = labelBeside(field, seen.texts);
+    if (!label.isEmpty() && comparable(label) == comparable(field.name)) continue;  // the label's words too
+    if (!label.isEmpty())
+      faults << QStringLiteral("a field named by its placeholder \"%1\" beside its label \"%2\": %3")
+                    .arg(field.name, label, describe(field.item));
+    else if (field.holdsText)
+      faults << QStringLiteral("a field named by its placeholder \"%1\", not drawn while it holds text: %2")
+                    .arg(field.name, describe(field.item));
+  }
+  // A dialog's description is words it shows.
+  for (QQuickItem* popup : window->contentItem()->findChildren<QQuickItem*>()) {
+    if (!popup->inherits("QQuickPopupItem") || !popup->isVisible()) continue;
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(popup);
+    const QString description = accessible != nullptr ? accessible->text(QAccessible::Description).trimmed() : QString();
+    if (description.isEmpty()) continue;
+    QStringList words;
+    for (const QQuickItem* child : popup->childItems()) shownWords(child, words);
+    if (!words.contains(description))
+      faults << QStringLiteral("a pop-up described by words it does not show, \"%1\": %2").arg(description, describe(popup));
+  }
   for (qsizetype i = 0; i < found.size(); ++i) {
     const Named& a = found.at(i);
     for (qsizetype j = i + 1; j < found.size(); ++j) {
@@ -486,23 +692,12 @@ void walkOpeners(QQuickWindow* window, QQuickItem* scope, const QStringList& sho
 
 }  // namespace
 
-QStringList shownAccessibilityFaults(QQuickWindow* window) {
-  bool heading = false;
-  return shownFaults(window, heading);
-}
-
-QStringList accessibilityFaults(QQuickWindow* window, QQuickItem* openersIn) {
-  if (window == nullptr) return {};
-  bool heading = false;
-  QStringList faults = shownFaults(window, heading);
-  const QStringList page = faults;
-  if (!heading) faults << QStringLiteral("no heading shown");
-  QQuickItem* scope = openersIn != nullptr ? openersIn : window->contentItem();
-  walkOpeners(window, scope, page, faults);
-  // The dialogs the page builds when first asked for, and their fields' pop-ups.
+void eachPageDialog(QQuickWindow* window, QQuickItem* scope,
+                    const std::function<void(const QString& what, QQuickItem* content)>& check) {
+  if (window == nullptr) return;
   QList<QObject*> lazies;
-  collectLazyDialogs(scope, lazies);
-  for (QObject* lazy : lazies) {
+  collectLazyDialogs(scope != nullptr ? scope : window->contentItem(), lazies);
+  for (QObject* lazy : std::as_const(lazies)) {
     QVariant built;
     if (!QMetaObject::invokeMethod(lazy, "get", Q_RETURN_ARG(QVariant, built))) continue;
     auto* popup = built.value<QObject*>();
@@ -517,17 +712,36 @@ QStringList accessibilityFaults(QQuickWindow* window, QQuickItem* openersIn) {
                              .arg(file.isEmpty() ? QString::fromLatin1(popup->metaObject()->className()).section(
                                                        QLatin1String("_QMLTYPE_"), 0, 0)
                                                  : file);
+    check(what, popup->property("contentItem").value<QQuickItem*>());
+    closeAll(window, opened);
+  }
+}
+
+QStringList shownAccessibilityFaults(QQuickWindow* window) {
+  bool heading = false;
+  return shownFaults(window, heading);
+}
+
+QStringList accessibilityFaults(QQuickWindow* window, QQuickItem* openersIn) {
+  if (window == nullptr) return {};
+  bool heading = false;
+  QStringList faults = shownFaults(window, heading);
+  const QStringList page = faults;
+  if (!heading) faults << QStringLiteral("no heading shown");
+  QQuickItem* scope = openersIn != nullptr ? openersIn : window->contentItem();
+  walkOpeners(window, scope, page, faults);
+  // The dialogs the page builds when first asked for, and their fields' pop-ups.
+  eachPageDialog(window, scope, [&](const QString& what, QQuickItem* content) {
     QStringList dialog;
     checkOpened(window, what, page, dialog);
     faults << dialog;
-    if (auto* item = popup->property("contentItem").value<QQuickItem*>()) {
+    if (content != nullptr) {
       QStringList inner;
       bool ignored = false;
-      walkOpeners(window, item, shownFaults(window, ignored), inner);
+      walkOpeners(window, content, shownFaults(window, ignored), inner);
       for (const QString& fault : inner) faults << what + QLatin1String(", ") + fault;
     }
-    closeAll(window, opened);
-  }
+  });
   faults.removeDuplicates();
   return faults;
 }

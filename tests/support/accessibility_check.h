@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 class QQuickItem;
 class QQuickWindow;
 
@@ -33,6 +35,12 @@ class QQuickWindow;
 /// - an item that answers a click (a mouse area or tap handler with a click
 ///   handler) that neither it nor an item around it takes the focus by Tab:
 ///   the keyboard cannot reach what it does;
+/// - a name that carries markup where the item does not draw it as written;
+/// - a field named by its placeholder while a label is drawn just above or
+///   before it, or by a placeholder not drawn while it holds text;
+/// - a pop-up described by words it does not show;
+/// - a row (a list's entry, a table's row) whose name leaves out a text it
+///   shows;
 /// - a window with no heading shown.
 /// Then it opens, one at a time, every pop-up that what is shown can open (a
 /// drop-down's list, a date or time field's picker, a menu button's or an
@@ -50,3 +58,10 @@ class QQuickWindow;
 /// The same for what is shown now, without opening anything and without the
 /// heading: the check of one open pop-up.
 [[nodiscard]] QStringList shownAccessibilityFaults(QQuickWindow* window);
+
+/// Opens, one at a time, every dialog built when first asked for (LazyObject)
+/// within `scope` (by default the whole window), as accessibilityFaults()
+/// does: `check` gets each while it is open, with what to call it and its
+/// content item; then it closes again.
+void eachPageDialog(QQuickWindow* window, QQuickItem* scope,
+                    const std::function<void(const QString& what, QQuickItem* content)>& check);

@@ -7,6 +7,7 @@
 #include "route/navigation_service.h"
 #include "support/signed_in_view.h"
 
+#include <QAccessible>
 #include <QBuffer>
 #include <QImage>
 #include <QJsonArray>
@@ -144,6 +145,13 @@ void TestViewSupport::notificationCardsWithTheirPictures() {
   QVERIFY(shown(anywhere("notificationBroadcast:2")));
   QCOMPARE(textOf(anywhere("notificationBroadcast:2")), Translator::translate("broadcast"));
   QVERIFY(!shown(anywhere("notificationBroadcast:1")));
+  // A reader hears a card whole, its tag too.
+  const auto heard = [this](const char* card) {
+    return QAccessible::queryAccessibleInterface(anywhere(card))->text(QAccessible::Name);
+  };
+  QVERIFY2(heard("notification:2").endsWith(QStringLiteral(", ") + Translator::translate("broadcast")),
+           qPrintable(heard("notification:2")));
+  QVERIFY(!heard("notification:1").contains(Translator::translate("broadcast")));
   QVERIFY(!shown(anywhere("notificationImage:1")));
   QCOMPARE(textOf(anywhere("notificationMessage:1")), QString());
 

@@ -10,8 +10,8 @@
 // from what is under them in the light theme, in Kiswahili in the dark one,
 // and in the system mode (drawn as the desktop's setting says) in Spanish
 // with the desktop dark and in French with it light; in Kiswahili, Spanish
-// and French the application's own pages show no text of the English table
-// where the language has its own.
+// and French the application's own pages, and at 1280 the dialogs they build,
+// show and say no text of the English table where the language has its own.
 // Beside the condensed menu at 1920, and at the middle widths (700, 1000 and
 // 1440), each route's texts are checked in one language a width, the routes
 // dealt out among the languages in a fixed order: every run checks the same,
@@ -70,7 +70,7 @@ const QList<int> kFullWidths = {1280, 390, 1920};
 const QList<int> kMiddleWidths = {700, 1000, 1440};
 
 /// What a pass over the routes checks on each page.
-enum SmokeCheck { TextFit = 1, Names = 2, Contrast = 4, EnglishLeft = 8 };
+enum SmokeCheck { TextFit = 1, Names = 2, Contrast = 4, EnglishLeft = 8, DialogsEnglishLeft = 16 };
 
 /// NORVIA_SMOKE_WIDTHS (say "1280,390") keeps the rows of those widths alone,
 /// so that CTest runs the widths side by side as tests of their own; unset,
@@ -490,7 +490,17 @@ class TestRouteSmoke : public QObject {
     if (checks & TextFit) faults << pass.view.textFitFaults();
     if (checks & Contrast) faults << pass.view.contrastFaults(smokeAllowedPairs(entry));
     if (checks & Names) faults << accessibilityFaults(pass.view.window(), pass.view.currentPage());
-    if ((checks & EnglishLeft) && smokeOwnPage(entry)) faults << smokeEnglishLeft(pass.view, pass.gatewayTexts);
+    if ((checks & EnglishLeft) && smokeOwnPage(entry)) {
+      const QStringList page = smokeEnglishLeft(pass.view, pass.gatewayTexts);
+      faults << page;
+      // The dialogs the page builds, each opened: what they show and say.
+      if (checks & DialogsEnglishLeft) {
+        eachPageDialog(pass.view.window(), pass.view.currentPage(), [&](const QString& what, QQuickItem*) {
+          for (const QString& fault : smokeEnglishLeft(pass.view, pass.gatewayTexts))
+            if (!page.contains(fault)) faults << what + QLatin1String(": ") + fault;
+        });
+      }
+    }
     const QStringList messages = ViewHarness::messages();
     if (!messages.isEmpty()) faults << messages.join(QLatin1Char('\n'));
     ViewHarness::clearMessages();
@@ -560,7 +570,9 @@ class TestRouteSmoke : public QObject {
                             : language == QLatin1String("fr") && width == 390 ? 0
                                                                               : -1;
         const int mode = desktop >= 0 ? AppNotifier::System : dark ? AppNotifier::Dark : AppNotifier::Light;
-        const int checks = TextFit | (english ? Names | Contrast : EnglishLeft) | (dark || desktop >= 0 ? Contrast : 0);
+        // The dialogs' words in each language once, at the default width.
+        const int checks = TextFit | (english ? Names | Contrast : EnglishLeft) | (dark || desktop >= 0 ? Contrast : 0) |
+                           (!english && width == 1280 ? DialogsEnglishLeft : 0);
         QTest::addRow("%d %s%s", width, code, desktop == 1 ? " system, desktop dark" : desktop == 0 ? " system, desktop light" : "")
             << width << language << mode << checks << desktop;
         any = true;

@@ -2,13 +2,18 @@
 // filter, list, pop-up and options, the option under a choice list's
 // highlight as it moves, a confirmation, a calendar and its days, and a
 // field's message read as its description; the states drawn (turned off,
-// modal, read-only, a list open), names cut and kept whole, messages
+// modal, read-only, a list open), names heard whole and without markup,
+// fields named by their labels, dialogs described by what they show, the
+// left menu's entry of the page shown selected, messages
 // announced once, a time picker's wheels as spin buttons, and the toolkit's
 // buttons pressed by their action.
+#include "helpers/theme/app_notifier.h"
 #include "helpers/utils/message_hub.h"
 #include "helpers/widgets/reader_accessible.h"
+#include "route/routes_name.h"
 #include "support/accessibility_check.h"
 #include "support/await_task.h"
+#include "support/signed_in_view.h"
 #include "support/test_environment.h"
 #include "support/view_harness.h"
 
@@ -22,6 +27,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <tuple>
 
 using namespace Qt::StringLiterals;
@@ -286,25 +292,183 @@ class TestViewReaderNames : public QObject {
     QCOMPARE(box->property("checked").toBool(), false);
   }
 
-  // A name ends at 200 characters with an ellipsis, and keeps its text past
-  // a U+0000 (read as the box drawn for it).
-  void namesAreCutAndKeptWhole_data() {
+  // A name is heard whole however long (a label's words, a button's), and
+  // keeps its text past a U+0000 (read as the box drawn for it).
+  void namesAreHeardWhole_data() {
+    QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("spoken");
-    QTest::newRow("short") << u"Save"_s << u"Save"_s;
-    QTest::newRow("200 characters") << QString(200, u'a') << QString(200, u'a');
-    QTest::newRow("10,000 characters") << QString(10000, u'a') << QString(199, u'a') + QChar(0x2026);
-    QTest::newRow("a U+0000") << u"Invoice"_s + QChar(0) + u"2026"_s << u"Invoice\uFFFD2026"_s;
     const QString face = QString::fromUcs4(U"\U0001F600");
-    QTest::newRow("not between a character's halves") << QString(198, u'a') + face + u"bc"_s
-                                                      << QString(198, u'a') + QChar(0x2026);
+    const QString explanation = u"The zip file should have subfolders with images inside each subfolder, the subfolders` "
+                                u"names will be created as image categories/classes(if they dont exist in the database) and "
+                                u"images inside each subfolder will be saved under the subfolder category name"_s;
+    QTest::newRow("short") << u"MyButton"_s << u"Save"_s << u"Save"_s;
+    QTest::newRow("10,000 characters") << u"MyButton"_s << QString(10000, u'a') << QString(10000, u'a');
+    QTest::newRow("a label's 300 characters") << u"MyText"_s << explanation << explanation;
+    QTest::newRow("a character beyond the first plane at 200")
+        << u"MyButton"_s << QString(198, u'a') + face + u"bc"_s << QString(198, u'a') + face + u"bc"_s;
+    QTest::newRow("a U+0000") << u"MyButton"_s << u"Invoice"_s + QChar(0) + u"2026"_s << u"Invoice\uFFFD2026"_s;
   }
-  void namesAreCutAndKeptWhole() {
+  void namesAreHeardWhole() {
+    QFETCH(QString, control);
     QFETCH(QString, name);
     QFETCH(QString, spoken);
     QCOMPARE(ReaderAccessible::spoken(name), spoken);
-    QVERIFY(make(u"MyButton { objectName: \"b\"; Accessible.name: \"%1\" }"_s.arg(QString(name).replace(QChar(0), u"\\u0000"_s))));
+    const QString quoted = QString(name).replace(QChar(0), u"\\u0000"_s);
+    QVERIFY(make(control == u"MyText"_s ? u"MyText { objectName: \"b\"; Layout.fillWidth: true; text: \"%1\" }"_s.arg(quoted)
+                                        : u"MyButton { objectName: \"b\"; Accessible.name: \"%1\" }"_s.arg(quoted)));
     QCOMPARE(textOf(m_view->find(u"b"_s), QAccessible::Name), spoken);
+  }
+
+  // A text drawn from markup of its own (styled or rich, a MyText's or a
+  // plain Text's) is heard as the words it draws; a plain text keeps its "<"
+  // as drawn. The check finds markup in any name where it would be spoken.
+  void markupIsNeverSpoken_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("spoken");
+    QTest::addColumn<bool>("fault");
+    QTest::newRow("styled MyText")
+        << uR"(MyText { objectName: "t"; textFormat: Text.StyledText
+                         text: "Why not try refreshing your page? or you can contact<b> Support</b>" })"_s
+        << u"Why not try refreshing your page? or you can contact Support"_s << false;
+    QTest::newRow("rich MyText")
+        << uR"(MyText { objectName: "t"; textFormat: Text.RichText
+                         text: "You can use the mark tag to <span style='background-color:#FFEB3B'>highlight</span> text." })"_s
+        << u"You can use the mark tag to highlight text."_s << false;
+    // (Named by its text, as Qt names a Text while a reader listens.)
+    QTest::newRow("styled Text")
+        << uR"(Text { objectName: "t"; textFormat: Text.StyledText; Accessible.name: text
+                       text: "<font color='#808080'><b>Business ID :</b></font> b-duka-001" })"_s
+        << u"Business ID : b-duka-001"_s << false;
+    QTest::newRow("plain MyText drawn as written")
+        << uR"(MyText { objectName: "t"; text: "Use <b> & </b> around a word" })"_s << u"Use <b> & </b> around a word"_s << false;
+    QTest::newRow("a button named by markup")
+        << uR"(MyButton { objectName: "t"; Accessible.name: "<b>Save</b> the draft" })"_s << u"<b>Save</b> the draft"_s << true;
+  }
+  void markupIsNeverSpoken() {
+    QFETCH(QString, control);
+    QFETCH(QString, spoken);
+    QFETCH(bool, fault);
+    QVERIFY(make(control));
+    QCOMPARE(textOf(m_view->find(u"t"_s), QAccessible::Name), spoken);
+    const QStringList faults = shownAccessibilityFaults(m_view->window());
+    const bool found = std::any_of(faults.cbegin(), faults.cend(),
+                                   [](const QString& line) { return line.startsWith(u"a name that carries markup"_s); });
+    QVERIFY2(found == fault, qPrintable(faults.join(u'\n')));
+  }
+
+  // A field is named by the label drawn above or before it, its hint (drawn
+  // inside it while empty) its description: the check finds a field named by
+  // its hint beside a label, or by a hint not drawn while it holds text.
+  void fieldsAreNamedByTheirLabels_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("area named by its label") << uR"(
+        MyText { text: "Message" }
+        FormArea { objectName: "f"; placeholderText: "Enter your message"; accessibleName: "Message" })"_s << QString();
+    QTest::newRow("area named by its hint under a label") << uR"(
+        MyText { text: "Message" }
+        FormArea { objectName: "f"; placeholderText: "Enter your message" })"_s
+        << u"a field named by its placeholder \"Enter your message\" beside its label \"Message\""_s;
+    QTest::newRow("field named by its hint after a label") << uR"(
+        RowLayout { MyText { text: "Postcode" } TextField { objectName: "f"; placeholderText: "ZIP"; Accessible.name: "ZIP" } })"_s
+        << u"a field named by its placeholder \"ZIP\" beside its label \"Postcode\""_s;
+    QTest::newRow("hint alone, where the eye reads it") << uR"(
+        FormArea { objectName: "f"; placeholderText: "Text to predict" })"_s << QString();
+    QTest::newRow("hint not drawn while it holds text") << uR"(
+        TextField { objectName: "f"; placeholderText: "Hint text goes here"; Accessible.name: "Hint text goes here"; text: "Hello" })"_s
+        << u"a field named by its placeholder \"Hint text goes here\", not drawn while it holds text"_s;
+    QTest::newRow("form field with its label") << uR"(
+        FormField { objectName: "f"; label: "Email"; placeholderText: "Enter your email" })"_s << QString();
+  }
+  void fieldsAreNamedByTheirLabels() {
+    QFETCH(QString, control);
+    QFETCH(QString, fault);
+    QVERIFY(make(control));
+    QVERIFY(m_view->waitForFrame());
+    QStringList named = shownAccessibilityFaults(m_view->window()).filter(u"a field named by its placeholder"_s);
+    if (fault.isEmpty()) QVERIFY2(named.isEmpty(), qPrintable(named.join(u'\n')));
+    else QVERIFY2(named.size() == 1 && named.first().startsWith(fault), qPrintable(named.join(u'\n')));
+  }
+
+  // A dialog is described by the first text its content shows, taken as it
+  // shows: not a text hidden then (a failure's Retry, behind a spinner), and
+  // none while it shows no text. The check finds a pop-up described by words
+  // it does not show.
+  void dialogsAreDescribedByWhatTheyShow_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<bool>("fault");
+    QTest::newRow("its first text shown") << uR"(RouteDialog { objectName: "d"; heading: "Upload"
+        MyButton { visible: false; MyText { text: "Retry" } }
+        MyText { Layout.fillWidth: true; text: "Pick a file of at most 10 MB" } })"_s
+                                          << u"Pick a file of at most 10 MB"_s << false;
+    QTest::newRow("a spinner alone") << uR"(RouteDialog { objectName: "d"; heading: "Generate exam"
+        BusyIndicator { running: true }
+        MyButton { visible: false; MyText { text: "Retry" } } })"_s << QString() << false;
+    QTest::newRow("words it does not show") << uR"(RoutePopup { objectName: "d"; accessibleName: "Upload"
+        accessibleDescription: "Retry"; MyText { text: "Pick a file" } })"_s << u"Retry"_s << true;
+  }
+  void dialogsAreDescribedByWhatTheyShow() {
+    QFETCH(QString, dialog);
+    QFETCH(QString, description);
+    QFETCH(bool, fault);
+    QVERIFY(make(u"Item { %1 }"_s.arg(dialog)));
+    QObject* popup = m_view->popups(u"d"_s).value(0);
+    QVERIFY(popup != nullptr);
+    QMetaObject::invokeMethod(popup, "open");
+    QVERIFY(m_view->waitForPopup(u"d"_s));
+    QCOMPARE(textOf(popupItem(*m_view, u"d"_s), QAccessible::Description), description);
+    const QStringList faults = shownAccessibilityFaults(m_view->window()).filter(u"described by words it does not show"_s);
+    QVERIFY2(faults.isEmpty() != fault, qPrintable(faults.join(u'\n')));
+    QMetaObject::invokeMethod(popup, "close");
+    QTRY_VERIFY(m_view->popupGone(u"d"_s));
+  }
+
+  // The left menu's entry of the page shown, drawn highlighted, is the one
+  // selected for a reader, beside the page, condensed (a group's glyph for
+  // a page of its group) and in the drawer of the small window; opening
+  // another page by the menu moves the selection.
+  void theCurrentMenuEntryIsSelected_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("condensed");
+    QTest::newRow("beside the page") << 1280 << false;
+    QTest::newRow("condensed") << 1280 << true;
+    QTest::newRow("in the drawer") << 390 << false;
+  }
+  void theCurrentMenuEntryIsSelected() {
+    QFETCH(int, width);
+    QFETCH(bool, condensed);
+    m_view.reset();
+    m_env.reset();
+    SignedInView session;
+    QVERIFY(session.start(width, 800));
+    ViewHarness* view = session.view();
+    if (AppNotifier::instance()->leftBarCondensed() != condensed) AppNotifier::instance()->toggleLeftBarCondensed();
+    const auto uncondense = qScopeGuard([] {
+      if (AppNotifier::instance()->leftBarCondensed()) AppNotifier::instance()->toggleLeftBarCondensed();
+    });
+    // The menu's entries as a reader finds them: selected or not (the
+    // drawer opened for them in the small window).
+    const auto selected = [view](const QString& entry) -> std::optional<bool> {
+      if (ViewHarness::shown(view->find(u"drawerButton"_s)) && !view->popupOpen(u"leftDrawer"_s)) {
+        if (!view->click(u"drawerButton"_s) || !view->waitForPopup(u"leftDrawer"_s)) return std::nullopt;
+      }
+      QQuickItem* item = ViewHarness::firstItem(view->window()->contentItem(), [&entry](QQuickItem* each) {
+        return each->objectName() == entry && ViewHarness::shown(each);
+      });
+      QAccessibleInterface* accessible = accessibleOf(item);
+      if (accessible == nullptr || !accessible->state().selectable) return std::nullopt;
+      return bool(accessible->state().selected);
+    };
+    const QString grouped = condensed ? u"menuGroupHeader:learning"_s : u"menu:"_s + RoutesName::courses();
+    QVERIFY(session.openByMenu(RoutesName::contact()));
+    QCOMPARE(selected(u"menu:"_s + RoutesName::contact()), std::optional<bool>(true));
+    QCOMPARE(selected(u"menu:"_s + RoutesName::dashboard()), std::optional<bool>(false));
+    QVERIFY(session.openByMenu(RoutesName::courses()));
+    QCOMPARE(selected(grouped), std::optional<bool>(true));
+    QCOMPARE(selected(u"menu:"_s + RoutesName::contact()), std::optional<bool>(false));
+    QCOMPARE(selected(u"menu:"_s + RoutesName::dashboard()), std::optional<bool>(false));
   }
 
   // A control drawn turned off (by itself or by an item around it) is

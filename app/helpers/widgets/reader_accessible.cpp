@@ -9,6 +9,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTimer>
 
 #include <algorithm>
@@ -107,6 +109,31 @@ bool opensAMenu(QAccessible::Role role) {
   return role == QAccessible::ButtonMenu || role == QAccessible::ButtonDropDown;
 }
 
+/// The words a text drawn from markup draws, where the name given is that
+/// markup (Qt names a text by what it holds): the item, or the text it draws
+/// (a MyText's label), draws the name as rich, styled or Markdown text. Any
+/// other name is returned as it is: a plain text drawn as written keeps its
+/// "<" and "&".
+QString drawnWords(const QQuickItem* item, const QString& name) {
+  if (!name.contains(QLatin1Char('<')) && !name.contains(QLatin1Char('&')) && !name.contains(QLatin1Char('*')))
+    return name;
+  QList<const QQuickItem*> texts{item};
+  for (const QQuickItem* child : item->childItems()) texts << child;
+  for (const QQuickItem* text : texts) {
+    if (!text->inherits("QQuickText") || text->property("text").toString() != name) continue;
+    // QQuickText's formats: PlainText 0, RichText 1, AutoText 2, MarkdownText 3, StyledText 4.
+    const int format = text->property("textFormat").toInt();
+    if (format == 0 || (format == 2 && !Qt::mightBeRichText(name))) continue;
+    if (format == 3) {
+      QTextDocument document;
+      document.setMarkdown(name);
+      return document.toPlainText().simplified();
+    }
+    return QTextDocumentFragment::fromHtml(name).toPlainText().simplified();
+  }
+  return name;
+}
+
 bool toolkitPressable(const QObject* item) {
   return item->inherits("QQuickAbstractButton") || item->inherits("QQuickComboBox");
 }
@@ -148,7 +175,7 @@ class ReaderItemAccessible : public QAccessibleInterface, public QAccessibleActi
     if (kind == QAccessible::Name && given.isEmpty() && m_item && m_item->inherits("QQuickPopupItem") &&
         m_item->parent() != nullptr)
       given = m_item->parent()->property("title").toString();
-    if (kind == QAccessible::Name) return ReaderAccessible::spoken(given);
+    if (kind == QAccessible::Name) return ReaderAccessible::spoken(m_item ? drawnWords(m_item, given) : given);
     return QString(given).replace(QChar(0), QChar::ReplacementCharacter);
   }
   void setText(QAccessible::Text kind, const QString& text) override { m_qt->setText(kind, text); }
@@ -391,11 +418,7 @@ void announce(QObject* alert) { announceLater(alert); }
 QString spoken(const QString& name) {
   QString said = name;
   said.replace(QChar(0), QChar::ReplacementCharacter);
-  if (said.size() <= kLongestName) return said;
-  qsizetype cut = kLongestName - 1;
-  // Not between the halves of a character beyond the first plane.
-  if (said.at(cut - 1).isHighSurrogate()) --cut;
-  return said.left(cut) + QChar(0x2026);
+  return said;
 }
 
 }  // namespace ReaderAccessible

@@ -22,8 +22,11 @@ class QAccessibleEvent;
 /// - an item scrolled or clipped out of sight by an item around it that clips
 ///   is off screen (a long list's options beyond its edge are not showing);
 /// - a drop-down or menu button says whether its list is open (ReaderState);
-/// - a name ends at 200 characters with an ellipsis, and a U+0000 in it reads
-///   as the box drawn for it (the bus would cut the name there);
+/// - a name is given whole, however long (the text a label draws, a row's
+///   every part), and a U+0000 in it reads as the box drawn for it (the bus
+///   would cut the name there);
+/// - a text drawn from markup of its own (rich or styled text) is named by
+///   the words it draws, never by its markup;
 /// - an alert (a snack bar, a banner, a form's error line) is announced when
 ///   it shows and again when its words change while it shows, once each
 ///   time: Qt's own "shown" of an alert goes out once the event loop has
@@ -40,12 +43,8 @@ namespace ReaderAccessible {
 /// through the handler too (a password field's text masked).
 void install();
 
-/// A name as a reader gets it: at most 200 characters (the last an
-/// ellipsis), a U+0000 read as U+FFFD.
+/// A name as a reader gets it: whole, a U+0000 read as U+FFFD.
 [[nodiscard]] QString spoken(const QString& name);
-
-/// The longest name a reader gets.
-inline constexpr int kLongestName = 200;
 
 /// What Qt tells of an item on its way to the platform's bridge (the event
 /// handler install() puts in place; tellings of our own go through it too).

@@ -19,6 +19,7 @@ GalleryPage {
             objectName: "pageEditor"
             controller: screen.controller.htmlEditorController
             placeholderText: "Hint text goes here"
+            accessibleName: "Editor"
             minimumHeight: 300
             undoButtons: true
             textWeight: 600

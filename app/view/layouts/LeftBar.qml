@@ -56,12 +56,17 @@ Rectangle {
 
     // One pressable entry: a tap or Enter/Space activates it. The press is
     // taken here, so nothing under the menu (a page behind the drawer) sees it.
+    // The entry of the page shown (drawn highlighted) is the one selected for
+    // a reader.
     component Entry: FocusScope {
         id: entry
         signal activated()
+        property bool current: false
         readonly property bool hovered: entryArea.containsMouse
         activeFocusOnTab: true
         Accessible.role: Accessible.Button
+        Accessible.selectable: true
+        Accessible.selected: entry.current
         function accessiblePressAction(): void { entry.activated() }
         Keys.onReturnPressed: entry.activated()
         Keys.onEnterPressed: entry.activated()
@@ -94,6 +99,8 @@ Rectangle {
         id: link
         required property var entry
         readonly property bool highlighted: link.entry.active || link.hovered
+
+        current: link.entry.active
 
         objectName: "menu:" + link.entry.route
         implicitHeight: Math.max(36, linkTitle.implicitHeight + 10)
@@ -178,6 +185,7 @@ Rectangle {
                             readonly property bool highlighted: row.active || item.hovered
 
                             objectName: "menu:" + row.route
+                            current: row.active
                             implicitHeight: leftBar.condensed ? 42 : Math.max(42, itemTitle.implicitHeight + 14)
                             Accessible.name: qsTrId(row.labelKey)
                             onActivated: leftBar.open(row.route)
@@ -239,6 +247,8 @@ Rectangle {
                                 width: group.width
                                 height: leftBar.condensed ? 42 : Math.max(42, groupTitle.implicitHeight + 14)
                                 Accessible.name: qsTrId(row.labelKey)
+                                // Condensed, its glyph is drawn highlighted for the page shown.
+                                current: leftBar.condensed && row.active
                                 // A group opens in place, or (condensed) as a pop-up.
                                 ReaderState.expanded: leftBar.condensed ? groupPopup.open : group.expanded
                                 onActivated: {

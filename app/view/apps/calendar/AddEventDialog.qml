@@ -21,6 +21,8 @@ RouteDialog {
         validator: dialog.controller.validator
         fieldName: "title"
         placeholderText: qsTrId("add_title")
+        // Named by what it holds: it opens holding a text, its hint unseen.
+        accessibleName: qsTrId("title")
         onSubmitted: dialog.trigger()
     }
     FormField {
@@ -28,6 +30,7 @@ RouteDialog {
         validator: dialog.controller.validator
         fieldName: "description"
         placeholderText: qsTrId("add_description")
+        accessibleName: qsTrId("description")
     }
     RowLayout {
         Layout.fillWidth: true

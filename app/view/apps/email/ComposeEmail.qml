@@ -126,6 +126,7 @@ RoutePopup {
                     Layout.topMargin: 20
                     controller: dialog.editor
                     placeholderText: qsTrId("hint_text_goes_here")
+                    accessibleName: qsTrId("message")
                     editorHeight: 150
                 }
                 Flow {

@@ -75,10 +75,11 @@ PageScaffold {
                             implicitHeight: rowLayout.implicitHeight
                             // Tab reaches the message; Enter or Space opens it. A
                             // reader meets a row of the list, its box within it,
-                            // and hears an unread one (drawn darker) as such.
+                            // and hears all it shows, an unread one (drawn darker)
+                            // as such.
                             activeFocusOnTab: true
                             Accessible.role: Accessible.ListItem
-                            Accessible.name: (row.seen ? "" : qsTrId("unread") + ", ") + row.subject + ", " + row.date
+                            Accessible.name: FaceText.spoken([row.seen ? "" : qsTrId("unread"), row.subject, row.details, row.date])
                             Accessible.onPressAction: screen.controller.gotoDetailScreen()
                             Keys.onReturnPressed: screen.controller.gotoDetailScreen()
                             Keys.onEnterPressed: screen.controller.gotoDetailScreen()

@@ -333,7 +333,8 @@ PageScaffold {
                         model: screen.controller.recentFiles
                         columns: [
                             { "role": "name", "title": qsTrId("name"), "width": 250 },
-                            { "role": "dateText", "title": qsTrId("last_modified"), "width": 150, "delegate": modifiedCell },
+                            { "role": "dateText", "title": qsTrId("last_modified"), "width": 150, "delegate": modifiedCell,
+                              "spoken": record => record.dateText + ", " + qsTrId("by_name").arg(record.modifiedBy) },
                             { "role": "sizeText", "title": qsTrId("size"), "width": 100 },
                             { "role": "owner", "title": qsTrId("owner"), "width": 140 },
                             { "role": "members", "title": qsTrId("members"), "width": 200, "delegate": membersCell,

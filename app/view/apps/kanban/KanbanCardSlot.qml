@@ -27,7 +27,8 @@ Item {
              && slot.dragState.dragIndex === slot.index ? 0.4 : 1
     activeFocusOnTab: true
     Accessible.role: Accessible.ListItem
-    Accessible.name: slot.title
+    // A reader hears the card whole, as the eye reads it.
+    Accessible.name: FaceText.spoken([slot.title, slot.dateText, slot.priority, slot.projectTag, slot.commentsText])
     Keys.onPressed: event => {
         if (!(event.modifiers & Qt.ControlModifier) || !slot.dragState)
             return

@@ -85,7 +85,7 @@ PageScaffold {
             required property string sentAtText
             readonly property bool focused: cards.activeFocus && card.ListView.isCurrentItem
             Accessible.role: Accessible.ListItem
-            Accessible.name: FaceText.spoken([card.title, card.message, card.sentAtText])
+            Accessible.name: FaceText.spoken([card.title, card.message, card.sentAtText, card.isBroadcast ? qsTrId("broadcast") : ""])
 
             width: ListView.view.width
             height: content.implicitHeight + 32

@@ -8,7 +8,7 @@ import Norvia
 RoutePopup {
     id: dialog
     objectName: "zipDialog"
-    accessibleName: "Add Images from ZIP file"
+    accessibleName: qsTrId("add_images_from_zip_file")
 
     radius: 8
     minWidth: 250

@@ -125,6 +125,7 @@ MyFlex {
                     spacing: 6
 
                     MyText {
+                        id: messageLabel
                         Layout.fillWidth: true
                         text: contactForm.suggestion ? qsTrId("update_details") : qsTrId("message")
                         type: "labelLarge"
@@ -138,6 +139,8 @@ MyFlex {
                         objectName: "contact:message"
                         textController: contactForm.validator.getController(messageArea.fieldName)
                         placeholderText: contactForm.suggestion ? qsTrId("update_details") : qsTrId("enter_message")
+                        // Named by the label over it; its hint is its description.
+                        accessibleName: messageLabel.text
                         lines: Math.min(5, Math.max(3, messageArea.area.lineCount))
                         // The size of the one-line fields' text.
                         area.font.pixelSize: 14
