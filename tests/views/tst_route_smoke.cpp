@@ -298,6 +298,8 @@ QSet<QString> smokeTableWords(const QString& code) {
 /// where it stands as whole words (its case aside); markup is read as its
 /// words, and addresses (e-mail, web) go whole.
 QString smokeOwnWords(const QString& shown, const QStringList& gateway) {
+  // A text the gateway sent as it is shown (its "<" drawn as written).
+  if (gateway.contains(shown.simplified().toLower())) return {};
   QString text = (shown.contains(QLatin1Char('<')) && Qt::mightBeRichText(shown)
                       ? QTextDocumentFragment::fromHtml(shown).toPlainText()
                       : shown)

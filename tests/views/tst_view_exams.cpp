@@ -126,6 +126,9 @@ void TestViewExams::takeAThreeQuestionExam() {
   QVERIFY(m_view->click("nextQuestion"));
   QTRY_VERIFY(shown(anywhere("answer:1")));
   QTRY_VERIFY(slidTo(1));
+  // A reader hears the answer's field by the question drawn over it.
+  QCOMPARE(QAccessible::queryAccessibleInterface(anywhere("answer:1"))->text(QAccessible::Name),
+           QStringLiteral("Where does a river begin?"));
   QVERIFY(m_view->typeInto("answer:1", "Source"));
   QVERIFY(m_view->click("nextQuestion"));
   QTRY_VERIFY(shown(anywhere("choice:2:True")));

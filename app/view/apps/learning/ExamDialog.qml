@@ -149,7 +149,8 @@ RouteDialog {
                     Layout.fillWidth: true
                     placeholderText: qsTrId("your_answer")
                     placeholderTextColor: Theme.placeholderText
-                    Accessible.name: answerField.placeholderText
+                    // Named by the question drawn over it; its hint is its description.
+                    Accessible.name: page.modelData.question
                     font.pixelSize: 14
                     selectByMouse: true
                     leftPadding: 14
