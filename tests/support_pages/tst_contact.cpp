@@ -206,10 +206,11 @@ void TestContact::sentTrimmedThenTheDashboard() {
   QCOMPARE(snacks.messages, QStringList{translated("inquiry_send")});
   QCOMPARE(snacks.colors.first(), Utils::kSuccessColor);
   for (const QString& field : kFields) QCOMPARE(lastTexts.value(field), QString());
-  // The dashboard took the contact page's place: going back leaves the form
-  // behind, and the page's controller went with it.
+  // The dashboard beneath took the contact page's place, none stacked over
+  // it: going back leaves the form behind, and the page's controller went
+  // with it.
   QCOMPARE(NavigationService::instance()->currentRoute(), QStringLiteral("/dashboard"));
-  QCOMPARE(NavigationService::instance()->depth(), 2);
+  QCOMPARE(NavigationService::instance()->depth(), 1);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QVERIFY(controller.isNull());
 }

@@ -208,6 +208,7 @@ void TestViewSupport::contactFormSendsAndLeaves() {
   QVERIFY(anywhere("contactSubmit")->hasActiveFocus());
   m_view->pressKey(Qt::Key_Space);
   QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/dashboard"));
+  QCOMPARE(NavigationService::instance()->depth(), 1);  // the dashboard beneath, not a second one
   // The dashboard that took the page's place asks for its figures on the
   // gateway's thread meanwhile: the message is read by where it went, not as
   // the last request.

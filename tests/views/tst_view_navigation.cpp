@@ -1,5 +1,6 @@
 // How pages open and close in the real root view, against the fake gateway:
-// a page opened again from the menu loads again (the dashboard too), a page
+// a page opened again from the menu loads again (the dashboard too), every
+// road to the dashboard leaves no page beneath it, a page
 // opened over one that holds what it shows reads it there, what a page showed
 // goes with it however the user leaves (the notifications page's
 // banner), signing out closes every signed-in page with its controllers, and
@@ -55,6 +56,8 @@ class TestViewNavigation : public QObject {
   void init();
   void cleanup();
   void revisitedPagesLoadAgain();
+  void roadsToTheDashboardLeaveNothingBeneath_data();
+  void roadsToTheDashboardLeaveNothingBeneath();
   void pagesReadTheRecordBeneath_data();
   void pagesReadTheRecordBeneath();
   void bannerGoesWithItsPage_data();
@@ -120,6 +123,63 @@ void TestViewNavigation::revisitedPagesLoadAgain() {
   QVERIFY(m_view->click("menu:/dashboard"));
   QTRY_COMPARE(m_gateway->count("POST", kNavigationStats), statsAtStart + 1);
   QCOMPARE(NavigationService::instance()->depth(), 1);
+}
+
+// Every road to the dashboard from the frame (the breadcrumb's root, the
+// logo, the menu) starts afresh: the section's pages close with their
+// controllers, the dashboard beneath shows again (and loads again), and Back
+// finds no page beneath it, so it shows nothing again and asks for nothing.
+void TestViewNavigation::roadsToTheDashboardLeaveNothingBeneath_data() {
+  QTest::addColumn<QString>("section");   // opened by the menu
+  QTest::addColumn<QString>("within");    // a button of the section's page that opens a page over it ("" none)
+  QTest::addColumn<QString>("road");      // what is clicked to reach the dashboard
+  QTest::newRow("breadcrumb root, from a section") << "/projects" << "" << "breadcrumb:norvia";
+  QTest::newRow("breadcrumb root, from a page within a section") << "/task/applications" << "predict:2"
+                                                                 << "breadcrumb:norvia";
+  QTest::newRow("logo, from a page within a section") << "/task/applications" << "predict:2" << "topBarLogo";
+  QTest::newRow("menu, from a page within a section") << "/task/applications" << "predict:2" << "menu:/dashboard";
+}
+void TestViewNavigation::roadsToTheDashboardLeaveNothingBeneath() {
+  QFETCH(QString, section);
+  QFETCH(QString, within);
+  QFETCH(QString, road);
+  QTRY_COMPARE(m_gateway->count("POST", kNavigationStats), 1);
+  const QPointer<QQuickItem> dashboard = m_view->currentPage();
+  QVERIFY(m_app->openByMenu(section));
+  QList<QPointer<QQuickItem>> pages{m_view->currentPage()};
+  if (!within.isEmpty()) {
+    QTRY_VERIFY(shown(m_view->findInPage(within)));
+    QVERIFY(m_view->click(within));
+    QTRY_COMPARE(NavigationService::instance()->depth(), 3);
+    pages.append(m_view->currentPage());
+  }
+
+  // The page's own breadcrumb, not the one of the dashboard beneath.
+  QQuickItem* control = m_view->findInPage(road);
+  QVERIFY(m_view->click(control != nullptr ? control : anywhere(road)));
+  QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/dashboard"));
+  QCOMPARE(NavigationService::instance()->depth(), 1);
+  QCOMPARE(m_view->currentPage(), dashboard.data());
+  for (const QPointer<QQuickItem>& page : pages) QTRY_VERIFY(page.isNull());
+  const auto controllers = [] {
+    QStringList types;
+    for (QObject* controller : ControllerRegistry::instance()->routeControllers())
+      types << QString::fromLatin1(controller->metaObject()->className());
+    return types;
+  };
+  QTRY_COMPARE(controllers(), QStringList{QStringLiteral("DashboardController")});
+  // Shown again, the dashboard loads again, once.
+  QTRY_COMPARE(m_gateway->count("POST", kNavigationStats), 2);
+
+  m_view->pressKey(Qt::Key_Left, Qt::AltModifier);
+  QVERIFY(m_view->waitForFrame());
+  QCOMPARE(NavigationService::instance()->depth(), 1);
+  QCOMPARE(m_view->currentPage(), dashboard.data());
+  // The refresh's request is the next one: Back sent none before it.
+  QVERIFY(m_view->click("refreshStats"));
+  QTRY_COMPARE(m_gateway->count("POST", kNavigationStats), 3);
+  QVERIFY(m_view->waitForFrame());
+  QCOMPARE(m_gateway->count("POST", kNavigationStats), 3);
 }
 
 // A page opened from a page that holds what it shows reads it there and asks

@@ -24,6 +24,9 @@ QCoro::Task<> MyRouter::pushReplacementNamed(QString routeName) {
   if (route == nullptr) {
     throw RouteException(QLatin1Char('\'') + routeName + QStringLiteral("' Route is not implemented"));
   }
-  NavigationService::instance()->offNamed(route->target);
+  // A trail's link is a top-level road, as the left menu and the logo are:
+  // the pages above the signed-in root close with their controllers, so
+  // Back from where it leads finds nothing of the section left.
+  NavigationService::instance()->toTopLevel(route->target);
   co_return;
 }

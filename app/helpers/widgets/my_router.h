@@ -23,7 +23,8 @@ class MyRoutes {
 /// The kit's router, used by breadcrumb links.
 class MyRouter {
  public:
-  /// Shows the route's page in place of the current one; fails with
+  /// Opens the route's page as a top-level page (the section shown closes,
+  /// as from the left menu); fails with
   /// RouteException ("'<name>' Route is not implemented") for a route that is
   /// not in the kit's list.
   static QCoro::Task<> pushReplacementNamed(QString routeName);

@@ -89,10 +89,13 @@ QCoro::Task<> ContactController::submitContactAsync() {
     if (!guard) co_return;
 
     if (result.success) {
-      Utils::showSnackBar(result.successMessage.isEmpty() ? translated("message_sent") : result.successMessage,
-                          Utils::kSuccessColor);
+      const QString said = result.successMessage.isEmpty() ? translated("message_sent") : result.successMessage;
       for (const QString& field : {kContactName, kEmail, kMessage, kSubject}) m_validator->getController(field)->clear();
-      NavigationService::instance()->offNamed(RoutesName::dashboard());
+      // The dashboard in the page's place: the one beneath shown again, not
+      // a second one stacked over it. The page closes with its messages, so
+      // the success is said once the dashboard shows, as the dashboard's.
+      NavigationService::instance()->toTopLevel(RoutesName::dashboard());
+      Utils::showSnackBar(said, Utils::kSuccessColor);
       co_return;
     }
 
