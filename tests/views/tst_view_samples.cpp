@@ -1,7 +1,8 @@
 // The chat and profile pages in the real root view: searching and sending as
 // a user does, the message still there after leaving and coming back, the
 // list scrolled to it, nothing left ticking after leaving; the profile's card
-// for a business owner and an individual; the breadcrumb root.
+// for a business owner (its id never broken inside) and an individual; the
+// breadcrumb root.
 #include "controller/apps/chat/chat_controller.h"
 #include "controller/controller_registry.h"
 #include "helpers/services/localizations/language.h"
@@ -15,6 +16,7 @@
 #include <QJsonObject>
 #include <QPointer>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <algorithm>
@@ -26,11 +28,11 @@ class TestViewSamples : public QObject {
   std::unique_ptr<SignedInView> m_app;
   ViewHarness* m_view = nullptr;
 
-  void start(const QVariantMap& stored = {}) {
+  void start(const QVariantMap& stored = {}, int width = 1280) {
     // The dashboard, which the breadcrumb and the sign-in page lead to.
     m_app = std::make_unique<SignedInView>(stored);
     m_app->answerStatistics({{"projects", 1}});
-    QVERIFY(m_app->start(1280, 1100));
+    QVERIFY(m_app->start(width, 1100));
     m_view = m_app->view();
   }
   void open(const QString& route, const QString& ready) {
@@ -129,10 +131,9 @@ class TestViewSamples : public QObject {
   void breadcrumbRootOpensTheDashboard() {
     start();
     open("/chat", "contact:Annette");
-    const int depth = NavigationService::instance()->depth();
     QVERIFY(m_view->click("breadcrumb:norvia"));
     QTRY_COMPARE(NavigationService::instance()->currentPath(), QStringLiteral("/dashboard"));
-    QCOMPARE(NavigationService::instance()->depth(), depth);  // in place of the chat
+    QCOMPARE(NavigationService::instance()->depth(), 1);  // the chat closed, nothing stacked
   }
 
   void businessProfileCopiesItsId() {
@@ -151,6 +152,35 @@ class TestViewSamples : public QObject {
     m_view->pressKey(Qt::Key_A, Qt::ControlModifier);
     m_view->pressKey(Qt::Key_C, Qt::ControlModifier);
     QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("biz-7f3a"));
+  }
+
+  // The business id is never broken inside: beside its label where it fits,
+  // else whole on the next line, in every language, in the wide card and the
+  // narrow one.
+  void businessIdStaysWhole_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("id");
+    QTest::newRow("Kiswahili, narrow") << "sw" << 390 << "b-duka-001";
+    QTest::newRow("Kiswahili, wide") << "sw" << 1280 << "b-duka-001";
+    QTest::newRow("French, wide, a long id") << "fr" << 1280 << "biz-7f3a-kariakoo-2026";
+    QTest::newRow("English, narrow, a long id") << "en" << 390 << "biz-7f3a-kariakoo-2026";
+  }
+  void businessIdStaysWhole() {
+    QFETCH(QString, language);
+    QFETCH(int, width);
+    QFETCH(QString, id);
+    start({{"name", "Neema Owino"}, {"email", "owner@norvia.ai"}, {"account_type", "business"}, {"business_id", id}}, width);
+    awaitTask(AppNotifier::instance()->changeLanguage(Language::getLanguageFromCode(language)));
+    const auto english = qScopeGuard([] { awaitTask(AppNotifier::instance()->changeLanguage(Language::getLanguageFromCode("en"))); });
+    open("/pages/profile", "profileDetails");
+    QQuickItem* text = m_view->find("businessIdText");
+    QTRY_COMPARE(textOf(text), id);
+    QVERIFY(m_view->waitForFrame());
+    QCOMPARE(text->property("lineCount").toInt(), 1);
+    const QQuickItem* card = m_view->find("profileCard");
+    const qreal right = text->mapToItem(card, QPointF(text->property("contentWidth").toReal(), 0)).x();
+    QVERIFY2(right <= card->width(), qPrintable(QString::number(right)));
   }
 
   void individualProfileHasThreeRows() {

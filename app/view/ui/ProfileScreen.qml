@@ -138,29 +138,33 @@ PageScaffold {
                                     value: screen.controller.email
                                 }
 
-                                // The business id: selectable, with the copy menu.
-                                RowLayout {
+                                // The business id: selectable, with the copy menu. It
+                                // follows its label on the line, or stands whole on the
+                                // next one where it does not fit beside it; it breaks
+                                // only where it is wider than the card itself.
+                                Flow {
+                                    id: businessIdRow
                                     objectName: "businessIdRow"
                                     visible: screen.controller.businessId.length > 0
                                     Layout.fillWidth: true
                                     spacing: 4
                                     MyText {
-                                        Layout.alignment: Qt.AlignTop
+                                        objectName: "businessIdLabel"
+                                        width: Math.min(implicitWidth, businessIdRow.width)
                                         text: qsTrId("business_id") + " :"
                                         type: "bodySmall"
                                         fontWeight: 700
                                         xMuted: true
-                                        softWrap: false
                                     }
                                     TextEdit {
                                         id: businessId
                                         objectName: "businessIdText"
-                                        Layout.fillWidth: true
+                                        width: Math.min(Math.ceil(businessIdWidth.advanceWidth) + 1, businessIdRow.width)
                                         text: screen.controller.businessId
                                         readOnly: true
                                         selectByMouse: true
                                         activeFocusOnTab: true
-                                        wrapMode: TextEdit.WrapAnywhere
+                                        wrapMode: TextEdit.Wrap
                                         readonly property var textStyle: MyTextStyle.bodySmall({ "muted": true, "color": Theme.theme.colorScheme.surfaceForeground })
                                         font.family: businessId.textStyle.family
                                         font.pixelSize: businessId.textStyle.fontSize
@@ -171,6 +175,12 @@ PageScaffold {
                                         selectedTextColor: Theme.contentTheme.primaryForeground
                                         Accessible.name: qsTrId("business_id")
                                         Keys.onMenuPressed: copyMenu.popup(businessId, 0, businessId.height)
+
+                                        TextMetrics {
+                                            id: businessIdWidth
+                                            font: businessId.font
+                                            text: businessId.text
+                                        }
 
                                         MouseArea {
                                             anchors.fill: parent
