@@ -16,6 +16,7 @@ import Norvia.Core
 //   firstDate, lastDate   the days that can be picked ("" for no bound)
 //   label, placeholderText
 //   glyph                 the glyph at the box's end (default "calendar")
+//   filled                the filled look, as FormField's
 //   message               a message of the page's own under the box
 //   validator, fieldName  optional: the form and field whose message shows
 //                         under the box (the field counts as shown while this
@@ -36,6 +37,7 @@ ColumnLayout {
     property string label
     property string placeholderText
     property string glyph: "calendar"
+    property bool filled: false
     property string message: ""
     property MyFormValidator validator
     property string fieldName
@@ -107,6 +109,7 @@ ColumnLayout {
             anchors.fill: parent
             focused: box.activeFocus || dateField.pickerOpen
             failed: dateField.shownMessage.length > 0
+            filled: dateField.filled
         }
 
         MyText {

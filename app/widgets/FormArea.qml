@@ -6,6 +6,7 @@ import Norvia.Core
 // with its message: the text lives in a TextFieldController of the form.
 //   textController   holds the text (the validator's for the field by default)
 //   placeholderText, lines (default 4)
+//   filled           the filled look, as FormField's
 //   accessibleName   what a screen reader calls it (default the placeholder)
 //   message          shown under the box when not empty
 //   validator, fieldName  a field of the form: it counts as shown for
@@ -20,6 +21,7 @@ ColumnLayout {
         formArea.validator ? formArea.validator.getController(formArea.fieldName) : null
     property alias placeholderText: area.placeholderText
     property int lines: 4
+    property bool filled: false
     property string accessibleName: area.placeholderText
     property string message
     readonly property string shownMessage: formArea.message.length > 0 ? formArea.message
@@ -46,6 +48,7 @@ ColumnLayout {
         background: FieldOutline {
             focused: area.activeFocus
             failed: formArea.shownMessage.length > 0
+            filled: formArea.filled
         }
 
         KitTextArea {

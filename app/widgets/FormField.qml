@@ -15,6 +15,8 @@ import Norvia.Core
 //                          needs); a longer one ends in an ellipsis, whole in
 //                          its tooltip (fields of one height, built in sight)
 //   placeholderText, password, inputMethodHints
+//   filled                 the filled look: a box of the field fill, corners
+//                          of 8, no border at rest (FieldOutline)
 //   accessibleName         what a screen reader calls the field (default the
 //                          label, or the placeholder where it has none)
 //   signal submitted()     Enter in the field
@@ -29,6 +31,7 @@ ColumnLayout {
                                   : input.placeholderText.length > 0 ? input.placeholderText : formField.Accessible.name
     property alias placeholderText: input.placeholderText
     property bool password: false
+    property bool filled: false
     property alias inputMethodHints: input.inputMethodHints
     property alias input: input
     /// A message of the page's own; the validator's for the field otherwise.
@@ -82,6 +85,7 @@ ColumnLayout {
         background: FieldOutline {
             focused: input.activeFocus
             failed: formField.shownMessage.length > 0
+            filled: formField.filled
         }
         Keys.onReturnPressed: formField.submitted()
         Keys.onEnterPressed: formField.submitted()

@@ -22,11 +22,16 @@ import Norvia.Core
 // focus), Tab closes it.
 //   choices               texts, or {text, value} objects, in the order shown;
 //                         or a ChoiceList a controller keeps (a list from the
-//                         gateway, set only when it changes)
+//                         gateway, set only when it changes). A choice that
+//                         stands for a colour ({text, value, swatch}) shows a
+//                         round swatch of it before its words, which are
+//                         written in that colour (shaded to read on the menu
+//                         or the box), in the list and in the box
 //   value                 the chosen value (undefined or "" for none)
 //   label                 the title above the box (none when empty)
 //   placeholderText       shown while no entry is chosen
 //   searchable            with the filter box (default true)
+//   filled                the box in the filled look, as FormField's
 //   searchPlaceholderText the filter box's hint
 //   showsUnlistedValue    a value the choices lack is shown as its text
 //                         (default false: the placeholder shows instead)
@@ -39,22 +44,42 @@ import Norvia.Core
 //                         list follows it (default 0: at once)
 //   lightMenu             the open list in black words on a white menu in
 //                         either theme (default false: the theme's colours)
+//   menuRadius            the open list's corners (default 8)
+//   textWeight            the weight of the box's text and of every entry
+//                         (default: regular, the chosen entry 600)
 //   accessibleName        what a reader calls it (default the label, else the
 //                         placeholder)
 //   popupOpen (read-only), displayText (read-only: what the box shows)
 //   signal activated(value)   an entry was chosen (by tap or Enter)
 //   openPopup(filterText), closePopup(), focusField() (gives the box the focus)
 // objectNames (when the drop-down has one, "x"): "xField" (the box),
-// "xError", and, once it has first opened, "xPopup", "xFilter", "xList" and
-// each entry "xChoice:" + its text.
+// "xSwatch" (the chosen choice's swatch), "xError", and, once it has first
+// opened, "xPopup", "xFilter", "xList" and each entry "xChoice:" + its text
+// (its swatch "choiceSwatch").
 ColumnLayout {
     id: dropDown
+
+    // A choice's colour: a round swatch, there only for a choice that has one.
+    component Swatch: Rectangle {
+        id: swatch
+        property var tint
+        visible: swatch.tint !== undefined && swatch.tint !== null
+        implicitWidth: 14
+        implicitHeight: 14
+        width: 14
+        height: 14
+        radius: 7
+        color: swatch.visible ? swatch.tint : "transparent"
+        border.width: 1
+        border.color: Theme.theme.dividerColor
+    }
 
     property var choices: []
     property var value
     property string label
     property string placeholderText
     property bool searchable: true
+    property bool filled: false
     property string searchPlaceholderText
     property bool showsUnlistedValue: false
     property string message: ""
@@ -63,6 +88,8 @@ ColumnLayout {
     property real popupMaxHeight: 350
     property int filterDelay: 0
     property bool lightMenu: false
+    property real menuRadius: 8
+    property var textWeight
     // The filter text the list follows (the filter box's, once it settled).
     property string _appliedFilter: ""
 
@@ -235,18 +262,30 @@ ColumnLayout {
             anchors.fill: parent
             focused: box.activeFocus || dropDown.popupOpen
             failed: dropDown.shownMessage.length > 0
+            filled: dropDown.filled
+        }
+
+        Swatch {
+            id: boxSwatch
+            objectName: dropDown._prefix.length > 0 ? dropDown._prefix + "Swatch" : ""
+            anchors.left: parent.left
+            anchors.leftMargin: 14
+            anchors.verticalCenter: parent.verticalCenter
+            tint: choiceModel.chosenSwatch
         }
 
         MyText {
             objectName: dropDown._prefix.length > 0 ? dropDown._prefix + "Text" : ""
-            anchors.left: parent.left
+            anchors.left: boxSwatch.visible ? boxSwatch.right : parent.left
             anchors.right: chevron.left
-            anchors.leftMargin: 14
+            anchors.leftMargin: boxSwatch.visible ? 8 : 14
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             text: dropDown.displayText.length > 0 ? dropDown.displayText : dropDown.placeholderText
             muted: dropDown.displayText.length === 0
+            color: boxSwatch.visible ? GalleryInk.readable(boxSwatch.tint, Theme.theme.colorScheme.surface, 4.5) : undefined
             fontSize: 14
+            fontWeight: dropDown.textWeight
             maxLines: 1
             softWrap: false
             overflow: "ellipsis"
@@ -309,7 +348,7 @@ ColumnLayout {
                 }
 
                 background: Rectangle {
-                    radius: 8
+                    radius: dropDown.menuRadius
                     color: dropDown.lightMenu ? "white" : Theme.theme.colorScheme.surface
                     border.color: dropDown.lightMenu ? Theme.lightTheme.dividerColor : Theme.theme.dividerColor
                 }
@@ -369,6 +408,7 @@ ColumnLayout {
                             id: entry
                             required property string choiceText
                             required property var choiceValue
+                            required property var choiceSwatch
                             required property int index
                             readonly property bool chosen: entry.choiceValue === dropDown.value
                             objectName: dropDown._prefix.length > 0 ? dropDown._prefix + "Choice:" + entry.choiceText : ""
@@ -408,12 +448,19 @@ ColumnLayout {
 
                             contentItem: RowLayout {
                                 spacing: 8
+                                Swatch {
+                                    objectName: "choiceSwatch"
+                                    tint: entry.choiceSwatch
+                                }
                                 MyText {
                                     Layout.fillWidth: true
                                     text: entry.choiceText
                                     type: "bodyMedium"
-                                    color: dropDown.lightMenu ? "black" : undefined
-                                    fontWeight: entry.chosen ? 600 : undefined
+                                    color: entry.choiceSwatch !== undefined && entry.choiceSwatch !== null
+                                           ? GalleryInk.readable(entry.choiceSwatch, dropDown.lightMenu ? "white" : Theme.theme.colorScheme.surface, 4.5)
+                                           : dropDown.lightMenu ? "black" : undefined
+                                    fontWeight: dropDown.textWeight !== undefined ? dropDown.textWeight
+                                              : entry.chosen ? 600 : undefined
                                     maxLines: 1
                                     softWrap: false
                                     overflow: "ellipsis"

@@ -10,6 +10,7 @@
 #include "route/routes_name.h"
 #include "support/gallery_page.h"
 
+#include <QFont>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -178,6 +179,35 @@ class TestViewGalleryForms : public QObject {
     QVERIFY(m_view->click(m_view->find("stateSelectChoice:COLORADO")));
     ViewHarness::settle(60);
     QCOMPARE(pageController<BasicElementController>()->selectedState(), QStringLiteral("colorado"));
+
+    // The State select's menu, in the dark theme too: white, its corners 12,
+    // every entry drawn in the weight of the one shown in the field.
+    AppNotifier::instance()->setThemeMode(AppNotifier::Dark);
+    ViewHarness::settle(60);
+    const auto weightOf = [](QQuickItem* item) {
+      QQuickItem* words = ViewHarness::firstItem(item, [](QQuickItem* each) {
+        return QByteArray(each->metaObject()->className()).startsWith("MyText_QMLTYPE");
+      });
+      return words->property("label").value<QQuickItem*>()->property("font").value<QFont>().weight();
+    };
+    const int shownWeight = weightOf(m_view->findInPage("stateSelectField"));
+    QVERIFY(shownWeight > QFont::Normal);
+    QVERIFY(m_view->click(m_view->findInPage("stateSelectField")));
+    QVERIFY(m_view->waitForPopup("stateSelectPopup"));
+    for (const char* state : {"ALABAMA", "ARIZONA", "COLORADO", "CONNECTICUT"}) {
+      QQuickItem* entry = m_view->find(QStringLiteral("stateSelectChoice:") + state);
+      QVERIFY2(entry != nullptr, state);
+      QCOMPARE(weightOf(entry), shownWeight);
+    }
+    const QList<QObject*> menus = m_view->popups("stateSelectPopup");
+    QCOMPARE(menus.size(), 1);
+    auto* background = menus.first()->property("background").value<QQuickItem*>();
+    QCOMPARE(background->property("color").value<QColor>().rgba(), 0xFFFFFFFFu);
+    QCOMPARE(background->property("radius").toReal(), 12.0);
+    m_view->pressKey(Qt::Key_Escape);
+    QTRY_VERIFY(m_view->popupGone("stateSelectPopup"));
+    AppNotifier::instance()->setThemeMode(AppNotifier::Light);
+    ViewHarness::settle(30);
     QCOMPARE(ViewHarness::messages(), QStringList());
   }
 

@@ -174,6 +174,7 @@ class TestViewFocusRings : public QObject {
     row("icon button", R"(SquareButton { glyph: "send"; toolTip: "Edit" })");
     row("link", R"(TextLink { text: "Forgot password?" })");
     row("field", R"(FormField { width: 220; label: "E-mail" })");
+    row("filled field", R"(FormField { width: 220; label: "Title"; filled: true })");
     row("drop-down", R"(SearchableDropDown { width: 220; label: "Language"; choices: ["en", "fr"] })");
     row("switch", R"(CustomSwitch { label: "Dark" })");
     row("check box", R"(MyCheckBox { text: "Remember me" })");

@@ -1,11 +1,13 @@
 // The calendar, kanban board and timeline pages in the real root view, used
 // as a person would: an event added at a tapped slot (and the typed text kept
-// by "Cancel") and dragged to another day; a card dragged into another group
+// by "Cancel"), in a colour chosen by its swatch, and dragged to another day; a card dragged into another group
 // and a task added through the dialog (a title already in "To Do" keeps it
-// open with its message); the timeline's cards on alternate sides.
+// open with its message), whose fields are filled; the timeline's cards on
+// alternate sides.
 #include "controller/apps/calendar/calendar_controller.h"
 #include "controller/apps/kanban/kanban_controllers.h"
 #include "controller/controller_registry.h"
+#include "helpers/theme/app_notifier.h"
 #include "helpers/utils/clock.h"
 #include "helpers/services/localizations/translator.h"
 #include "helpers/widgets/date_picking.h"
@@ -13,6 +15,7 @@
 #include "route/navigation_service.h"
 #include "support/signed_in_view.h"
 
+#include <QColor>
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -229,6 +232,46 @@ class TestViewScheduler : public QObject {
 
   // A card's menu button in a group beyond the board's right edge, reached
   // by the keyboard, comes into view (and the one back at the start again).
+  // The add-task dialog's fields are filled boxes with corners of 8 and no
+  // border at rest, each under its label (a label that never moves into the
+  // box); the one the keyboard is on shows its focused border.
+  void addTaskFieldsAreFilledUnderTheirLabels() {
+    start();
+    open("/kanbanBoard", "kanbanCard:DashBoard Design");
+    QVERIFY(m_view->click("addKanbanTaskButton"));
+    QVERIFY(m_view->waitForPopup("addKanbanTaskDialog"));
+    const auto outlineOf = [this](const QString& field) {
+      return ViewHarness::firstItem(m_view->find(field), [](QQuickItem* each) {
+        return QByteArray(each->metaObject()->className()).startsWith("FieldOutline_QMLTYPE");
+      });
+    };
+    for (const QString& field : QStringList{"taskProject", "taskTitle", "taskPriority", "taskDescription", "taskAssign", "taskDate"}) {
+      QQuickItem* outline = outlineOf(field);
+      QVERIFY2(outline != nullptr, qPrintable(field));
+      QCOMPARE(outline->property("border").value<QObject*>()->property("width").toReal(), 0.0);
+      QCOMPARE(outline->property("radius").toReal(), 8.0);
+      QVERIFY2(outline->property("color").value<QColor>().alpha() > 0, qPrintable(field));
+    }
+    // The labels stand above their boxes (the description's is the dialog's own text).
+    for (const QString& field : QStringList{"taskProject", "taskTitle", "taskPriority", "taskAssign", "taskDate"}) {
+      QQuickItem* box = outlineOf(field);
+      QQuickItem* label = ViewHarness::firstItem(m_view->find(field), [](QQuickItem* each) {
+        return QByteArray(each->metaObject()->className()).startsWith("MyText_QMLTYPE") && each->isVisible();
+      });
+      QVERIFY2(label != nullptr, qPrintable(field));
+      QVERIFY2(label->mapToScene(QPointF(0, label->height())).y() <= box->mapToScene(QPointF(0, 0)).y(), qPrintable(field));
+    }
+    // The hints read on the filled boxes, in either theme.
+    QCOMPARE(m_view->contrastFaults(), QStringList());
+    AppNotifier::instance()->setThemeMode(AppNotifier::Dark);
+    const auto light = qScopeGuard([] { AppNotifier::instance()->setThemeMode(AppNotifier::Light); });
+    QCOMPARE(m_view->contrastFaults(), QStringList());
+    QVERIFY(m_view->typeInto("taskTitleField", "Fence the plot"));
+    QTRY_VERIFY(outlineOf("taskTitle")->property("border").value<QObject*>()->property("width").toReal() >= 2);
+    QVERIFY(m_view->click("addKanbanTaskDialogCancel"));
+    QTRY_VERIFY(m_view->popupGone("addKanbanTaskDialog"));
+  }
+
   void aCardReachedByTheKeyboardComesIntoView() {
     start();
     open("/kanbanBoard", "kanbanCard:DashBoard Design");
@@ -270,10 +313,30 @@ class TestViewScheduler : public QObject {
     QTest::mouseClick(m_view->window(), Qt::LeftButton, {}, slot(1, 10).toPoint());
     QVERIFY(m_view->waitForPopup("addEventDialog"));
     QCOMPARE(textOf(m_view->find("eventTitleField")), QStringLiteral("Standup"));
+    // The colour menu shows each colour beside its name before it is chosen;
+    // the chosen one shows in the box, and the event takes it.
+    QVERIFY(m_view->click("eventColorField"));
+    QVERIFY(m_view->waitForPopup("eventColorPopup"));
+    const QVariantList colours = controller->colorChoices();
+    QCOMPARE(colours.size(), CalendarController::eventColors().size());
+    for (int i = 0; i < colours.size(); ++i) {
+      const QString name = colours.at(i).toMap().value("text").toString();
+      QQuickItem* entry = m_view->find("eventColorChoice:" + name);
+      QVERIFY2(entry != nullptr, qPrintable(name));
+      QQuickItem* swatch = ViewHarness::firstItem(entry, [](QQuickItem* each) { return each->objectName() == "choiceSwatch"; });
+      QVERIFY2(swatch != nullptr && shown(swatch), qPrintable(name));
+      QCOMPARE(swatch->property("color").value<QColor>().rgba(), CalendarController::eventColors().at(i).rgba());
+    }
+    QVERIFY(m_view->click("eventColorChoice:Blue"));
+    QTRY_VERIFY(m_view->popupGone("eventColorPopup"));
+    QTRY_COMPARE(m_view->find("eventColorSwatch")->property("color").value<QColor>().rgba(),
+                 CalendarController::eventColors().at(1).rgba());
+    QVERIFY(shown(m_view->find("eventColorSwatch")));
     QVERIFY(m_view->click("addEventDialogSave"));
     QVERIFY(m_view->waitForPopupGone("addEventDialog"));
     QCOMPARE(controller->appointments().last().subject, QStringLiteral("Standup"));
     QCOMPARE(controller->appointments().last().startTime, QDateTime(QDate(2026, 6, 9), QTime(10, 0)));
+    QCOMPARE(controller->appointments().last().color.rgba(), CalendarController::eventColors().at(1).rgba());
     QTRY_VERIFY(shown(m_view->find("appointment:Standup")));
 
     // Dragged to Friday, let go in the 16:00 hour.

@@ -58,7 +58,8 @@ QList<Choice> ChoiceList::fromVariantList(const QVariantList& list) {
   for (const QVariant& entry : list) {
     if (entry.metaType() == QMetaType::fromType<QVariantMap>()) {
       const QVariantMap map = entry.toMap();
-      choices.append({map.value(QStringLiteral("text")).toString(), map.value(QStringLiteral("value"))});
+      choices.append({map.value(QStringLiteral("text")).toString(), map.value(QStringLiteral("value")),
+                      map.value(QStringLiteral("swatch")).value<QColor>()});
     } else {
       choices.append({entry.toString(), entry});
     }
@@ -85,13 +86,17 @@ QVariant ChoiceList::data(const QModelIndex& index, int role) const {
       return choice.text;
     case ValueRole:
       return choice.value;
+    case SwatchRole:
+      return choice.swatch.isValid() ? QVariant(choice.swatch) : QVariant();
     default:
       return {};
   }
 }
 
 QHash<int, QByteArray> ChoiceList::roleNames() const {
-  return {{TextRole, QByteArrayLiteral("choiceText")}, {ValueRole, QByteArrayLiteral("choiceValue")}};
+  return {{TextRole, QByteArrayLiteral("choiceText")},
+          {ValueRole, QByteArrayLiteral("choiceValue")},
+          {SwatchRole, QByteArrayLiteral("choiceSwatch")}};
 }
 
 // ---- ChoiceFilter ------------------------------------------------------------
@@ -183,6 +188,8 @@ QVariant ChoiceFilter::data(const QModelIndex& index, int role) const {
       return choice.text;
     case ChoiceList::ValueRole:
       return choice.value;
+    case ChoiceList::SwatchRole:
+      return choice.swatch.isValid() ? QVariant(choice.swatch) : QVariant();
     default:
       return {};
   }
@@ -210,8 +217,10 @@ void ChoiceFilter::refilter() {
 void ChoiceFilter::updateChosen() {
   const int index = source()->indexOfValue(m_value);
   const QString text = index >= 0 ? source()->choices().at(index).text : QString();
-  if (index == m_chosenIndex && text == m_chosenText) return;
+  const QColor swatch = index >= 0 ? source()->choices().at(index).swatch : QColor();
+  if (index == m_chosenIndex && text == m_chosenText && swatch == m_chosenSwatch) return;
   m_chosenIndex = index;
   m_chosenText = text;
+  m_chosenSwatch = swatch;
   emit chosenChanged();
 }

@@ -1,16 +1,19 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QColor>
 #include <QList>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QString>
 #include <QVariant>
 
-/// One entry of a drop-down: what it shows and the value it stands for.
+/// One entry of a drop-down: what it shows and the value it stands for, and
+/// the colour it stands for where it names one (its swatch; invalid for none).
 struct Choice {
   QString text;
   QVariant value;
+  QColor swatch;
 
   friend bool operator==(const Choice&, const Choice&) = default;
 };
@@ -18,7 +21,8 @@ struct Choice {
 /// The choices of a drop-down, in the order shown, kept by the controller
 /// whose list they come from: it sets them when that list changes, so a
 /// drop-down over 50,000 models reads them once per change, never once per
-/// entry or per update of the page. Roles "choiceText" and "choiceValue".
+/// entry or per update of the page. Roles "choiceText", "choiceValue" and
+/// "choiceSwatch" (undefined for a choice without one).
 class ChoiceList : public QAbstractListModel {
   Q_OBJECT
   QML_ELEMENT
@@ -28,14 +32,15 @@ class ChoiceList : public QAbstractListModel {
   Q_PROPERTY(int count READ count NOTIFY countChanged)
 
  public:
-  enum Role { TextRole = Qt::UserRole + 1, ValueRole };
+  enum Role { TextRole = Qt::UserRole + 1, ValueRole, SwatchRole };
 
   explicit ChoiceList(QObject* parent = nullptr);
 
   /// Replaces the choices; the same choices again change nothing.
   void set(QList<Choice> choices);
   /// The entries of a list of texts (each its own value) or of {text, value}
-  /// maps, as QML writes them; anything else is shown as its text.
+  /// maps (with "swatch", a colour), as QML writes them; anything else is
+  /// shown as its text.
   [[nodiscard]] static QList<Choice> fromVariantList(const QVariantList& list);
 
   [[nodiscard]] const QList<Choice>& choices() const { return m_choices; }
@@ -59,7 +64,7 @@ class ChoiceList : public QAbstractListModel {
 /// or a list of texts or {text, value} maps, read once each time it changes),
 /// narrowed to those whose text holds `filterText` in any case, in their
 /// order; and which of them stands for `value`. Every lookup is linear in the
-/// choices at most. Roles "choiceText" and "choiceValue", as ChoiceList's.
+/// choices at most. Roles as ChoiceList's.
 class ChoiceFilter : public QAbstractListModel {
   Q_OBJECT
   QML_ELEMENT
@@ -76,6 +81,8 @@ class ChoiceFilter : public QAbstractListModel {
   Q_PROPERTY(int chosenIndex READ chosenIndex NOTIFY chosenChanged)
   /// The text of the choice that has the value; empty when none has it.
   Q_PROPERTY(QString chosenText READ chosenText NOTIFY chosenChanged)
+  /// The swatch of the choice that has the value; undefined when none has it or it has none.
+  Q_PROPERTY(QVariant chosenSwatch READ chosenSwatch NOTIFY chosenChanged)
 
  public:
   explicit ChoiceFilter(QObject* parent = nullptr);
@@ -89,6 +96,7 @@ class ChoiceFilter : public QAbstractListModel {
   [[nodiscard]] int count() const;
   [[nodiscard]] int chosenIndex() const { return m_chosenIndex; }
   [[nodiscard]] const QString& chosenText() const { return m_chosenText; }
+  [[nodiscard]] QVariant chosenSwatch() const { return m_chosenSwatch.isValid() ? QVariant(m_chosenSwatch) : QVariant(); }
 
   /// The shown choice at `row`: its value and text (invalid and empty past the end).
   Q_INVOKABLE QVariant valueAt(int row) const;
@@ -125,4 +133,5 @@ class ChoiceFilter : public QAbstractListModel {
   bool m_filtering = false;
   int m_chosenIndex = -1;
   QString m_chosenText;
+  QColor m_chosenSwatch;
 };

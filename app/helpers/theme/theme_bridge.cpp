@@ -41,10 +41,19 @@ QColor ThemeBridge::withAlpha(const QColor& color, int alpha) const {
 
 QColor ThemeBridge::placeholderText() const {
   const ThemeData& theme = AppTheme::theme();
-  // Read against the lighter and the darker of the two, with a little room.
+  // Read against the lighter and the darker of the two, and the filled
+  // field's box in a dialog (the farthest from the card), with a little room.
   constexpr double kRatio = 4.6;
   const QColor onCard = Utils::readableShade(contentTheme().secondary, theme.cardColor, kRatio);
-  return Utils::readableShade(onCard, theme.scaffoldBackgroundColor, kRatio);
+  const QColor onPage = Utils::readableShade(onCard, theme.scaffoldBackgroundColor, kRatio);
+  const QColor filledBox = Utils::tintOver(fieldFill(), fieldFill().alpha(), theme.colorScheme.surface);
+  return Utils::readableShade(onPage, filledBox, kRatio);
+}
+
+QColor ThemeBridge::fieldFill() const {
+  QColor fill = AppTheme::theme().colorScheme.onSurface;
+  fill.setAlpha(dark() ? 25 : 10);
+  return fill;
 }
 
 QColor ThemeBridge::readableOn(const QColor& color, const QColor& background, double ratio) const {

@@ -43,8 +43,11 @@ class ThemeBridge : public QObject {
   /// The keyboard focus ring.
   Q_PROPERTY(QColor focusColor READ focusColor NOTIFY changed)
   /// A text field's placeholder: a grey lighter than typed text that still
-  /// reads at 4.5:1 on the cards and the page.
+  /// reads at 4.5:1 on the cards, the page and a filled field's box.
   Q_PROPERTY(QColor placeholderText READ placeholderText NOTIFY changed)
+  /// The box of a filled field: the text colour at alpha 10 (25 in the dark
+  /// theme) over what lies beneath.
+  Q_PROPERTY(QColor fieldFill READ fieldFill NOTIFY changed)
   /// Default corner radii of MyContainer, MyCard and MyButton (4).
   Q_PROPERTY(qreal containerRadius READ containerRadius CONSTANT)
   Q_PROPERTY(qreal cardRadius READ cardRadius CONSTANT)
@@ -74,6 +77,7 @@ class ThemeBridge : public QObject {
   }
   [[nodiscard]] QColor focusColor() const { return primaryText(); }
   [[nodiscard]] QColor placeholderText() const;
+  [[nodiscard]] QColor fieldFill() const;
   [[nodiscard]] qreal containerRadius() const;
   [[nodiscard]] qreal cardRadius() const;
   [[nodiscard]] qreal buttonRadius() const;

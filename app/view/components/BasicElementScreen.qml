@@ -235,6 +235,11 @@ GalleryPage {
                     objectName: "stateSelect"
                     Layout.fillWidth: true
                     searchable: false
+                    // Every entry, the hint and the shown one in weight 600, on
+                    // a white menu with corners of 12.
+                    textWeight: 600
+                    lightMenu: true
+                    menuRadius: 12
                     choices: screen.controller.stateNames
                     value: screen.controller.selectedState
                     placeholderText: "States"

@@ -67,7 +67,8 @@ QVariantList CalendarController::colorChoices() const {
   QVariantList choices;
   for (int i = 0; i < eventColors().size(); ++i) {
     choices.append(QVariantMap{{QStringLiteral("text"), Translator::translate(calendarColorNames().at(i).toLower())},
-                               {QStringLiteral("value"), i}});
+                               {QStringLiteral("value"), i},
+                               {QStringLiteral("swatch"), eventColors().at(i)}});
   }
   return choices;
 }

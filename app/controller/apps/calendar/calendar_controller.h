@@ -37,7 +37,8 @@ class CalendarController : public MyController {
   /// The colour of the next event and its index in `eventColors`.
   Q_PROPERTY(QColor selectedColor READ selectedColor NOTIFY updated)
   Q_PROPERTY(int selectedColorIndex READ selectedColorIndex NOTIFY updated)
-  /// The dialog's colour choices: {text (the colour's name), value (its index)}.
+  /// The dialog's colour choices: {text (the colour's name), value (its index),
+  /// swatch (the colour)}.
   Q_PROPERTY(QVariantList colorChoices READ colorChoices NOTIFY updated)
   /// The offered views: "day", "week", "workWeek", "schedule"; the first shown is "week".
   Q_PROPERTY(QStringList calendarViews READ calendarViews CONSTANT)

@@ -32,30 +32,16 @@ RouteDialog {
         placeholderText: qsTrId("add_description")
         accessibleName: qsTrId("description")
     }
-    RowLayout {
+    // Each colour by its name written in it, beside its swatch; the chosen
+    // one shows the same in the box.
+    SearchableDropDown {
+        objectName: "eventColor"
         Layout.fillWidth: true
-        spacing: 12
-
-        SearchableDropDown {
-            objectName: "eventColor"
-            Layout.fillWidth: true
-            searchable: false
-            placeholderText: qsTrId("select_color")
-            choices: dialog.controller.colorChoices
-            value: dialog.controller.selectedColorIndex
-            onActivated: value => dialog.controller.onSelectedColor(value)
-        }
-        // The chosen colour itself.
-        Rectangle {
-            objectName: "eventColorSwatch"
-            Layout.alignment: Qt.AlignTop
-            Layout.topMargin: 10
-            width: 28
-            height: 28
-            radius: 14
-            color: dialog.controller.selectedColor
-            border.width: 1
-            border.color: Theme.theme.dividerColor
-        }
+        searchable: false
+        placeholderText: qsTrId("select_color")
+        choices: dialog.controller.colorChoices
+        value: dialog.controller.selectedColorIndex
+        textWeight: 600
+        onActivated: value => dialog.controller.onSelectedColor(value)
     }
 }

@@ -5,8 +5,9 @@ import Norvia
 import Norvia.Core
 
 // "Create New Task": the project, title, priority, description, assignee and
-// date of a new task. "Add Task" puts it at the end of "To Do"; the choices
-// stay for the next task, the texts and the date go.
+// date of a new task, in filled fields under labels that stay above them.
+// "Add Task" puts it at the end of "To Do"; the choices stay for the next
+// task, the texts and the date go.
 RouteDialog {
     id: dialog
 
@@ -23,6 +24,7 @@ RouteDialog {
     }
     SearchableDropDown {
         objectName: "taskProject"
+        filled: true
         Layout.fillWidth: true
         label: qsTrId("projects")
         searchable: false
@@ -38,6 +40,7 @@ RouteDialog {
         spacing: 20
         FormField {
             objectName: "taskTitle"
+            filled: true
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             validator: dialog.controller.validator
@@ -49,6 +52,7 @@ RouteDialog {
         }
         SearchableDropDown {
             objectName: "taskPriority"
+            filled: true
             Layout.alignment: Qt.AlignTop
             Layout.fillWidth: true
             Layout.preferredWidth: 1
@@ -68,6 +72,7 @@ RouteDialog {
     }
     FormArea {
         objectName: "taskDescription"
+        filled: true
         Layout.fillWidth: true
         textController: dialog.controller.descriptionController
         lines: 3
@@ -78,6 +83,7 @@ RouteDialog {
         spacing: 20
         SearchableDropDown {
             objectName: "taskAssign"
+            filled: true
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             label: qsTrId("assign")
@@ -89,6 +95,7 @@ RouteDialog {
         }
         DateField {
             objectName: "taskDate"
+            filled: true
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             label: qsTrId("select_date_label")
