@@ -21,6 +21,9 @@ import Norvia.Core
 //   tools                 items placed in the title row (before the breadcrumb)
 //   titleTools            items right after the title (16 after it); the
 //                         rest of the row then stands at its right end
+//   spread                the title row's items stand across its width with
+//                         equal gaps between them (12 at least): the title
+//                         at its start, the breadcrumb at its end
 //   refreshName           a refresh glyph in the title row, by this objectName
 //                         ("" for none): it calls the list's refresh(), or
 //                         signal refreshRequested() on a page without one
@@ -50,6 +53,7 @@ MainLayout {
     property alias tools: toolRow.data
     property alias titleTools: titleToolRow.data
     property string refreshName
+    property bool spread: false
     property string missingText
     property string backText
     property string backRoute
@@ -61,6 +65,39 @@ MainLayout {
     signal retryRequested()
     signal refreshRequested()
 
+    // The gap between the title row's items when they are spread: what the
+    // row leaves of its width shared among the gaps. It follows the items'
+    // widths once a layout pass is over: the widths settle during the pass,
+    // and a spacing changed within it would lay the page out again there.
+    property real _spreadGap: 12
+    readonly property real _wantedGap: {
+        if (!scaffold.spread)
+            return 12
+        let taken = pageTitle.implicitWidth
+        let items = 1
+        for (let i = 0; i < toolRow.children.length; ++i) {
+            const tool = toolRow.children[i]
+            if (tool.visible) {
+                taken += tool.implicitWidth
+                ++items
+            }
+        }
+        for (const item of [refreshButton, breadcrumbTrail]) {
+            if (item.visible) {
+                taken += item.implicitWidth
+                ++items
+            }
+        }
+        const rowWidth = scaffold.width - 2 * Theme.flexSpacing
+        return items > 1 ? Math.max(12, Math.floor((rowWidth - taken) / (items - 1))) : 12
+    }
+    on_WantedGapChanged: if (scaffold.spread) gapTimer.restart()
+    Timer {
+        id: gapTimer
+        interval: 0
+        onTriggered: scaffold._spreadGap = scaffold._wantedGap
+    }
+
     readonly property int state_: scaffold.missingText.length > 0 ? 4 : scaffold.loading ? 1
                                   : scaffold.failureText.length > 0 ? 2 : scaffold.empty ? 3 : 0
 
@@ -70,7 +107,12 @@ MainLayout {
     FocusPlace.heading: pageTitle
     FocusPlace.loading: scaffold.loading
 
-    Component.onCompleted: if (scaffold.list) scaffold.list.pageOpened()
+    Component.onCompleted: {
+        if (scaffold.list)
+            scaffold.list.pageOpened()
+        if (scaffold.spread)
+            gapTimer.restart()
+    }
 
     ColumnLayout {
         id: page
@@ -80,10 +122,11 @@ MainLayout {
         spacing: Theme.flexSpacing
 
         RowLayout {
+            id: titleRow
             Layout.fillWidth: true
             Layout.leftMargin: Theme.flexSpacing
             Layout.rightMargin: Theme.flexSpacing
-            spacing: 12
+            spacing: scaffold._spreadGap
 
             MyText {
                 id: pageTitle
@@ -92,7 +135,7 @@ MainLayout {
                 // Until a record's name has come, the trail's last item names the page.
                 Accessible.name: scaffold.title.length > 0 ? scaffold.title
                                : scaffold.breadcrumb.length > 0 ? String(scaffold.breadcrumb[scaffold.breadcrumb.length - 1].name ?? "") : ""
-                Layout.fillWidth: !titleToolRow.visible
+                Layout.fillWidth: !titleToolRow.visible && !scaffold.spread
                 text: scaffold.title
                 type: "titleMedium"
                 fontSize: 18
@@ -121,15 +164,17 @@ MainLayout {
             }
             RowLayout {
                 id: toolRow
-                spacing: 8
+                spacing: scaffold.spread ? scaffold._spreadGap : 8
             }
             RefreshButton {
+                id: refreshButton
                 objectName: scaffold.refreshName
                 visible: scaffold.refreshName.length > 0 && scaffold.state_ !== 4
                 enabled: !scaffold.loading
                 onTriggered: scaffold.list ? scaffold.list.refresh() : scaffold.refreshRequested()
             }
             MyBreadcrumb {
+                id: breadcrumbTrail
                 Layout.alignment: Qt.AlignVCenter
                 items: scaffold.breadcrumb
             }

@@ -1,5 +1,6 @@
 // The main and sign-in layouts in the real root view: their two forms, the
-// theme toggle and panel, the language menu, the menu, sign-out, and signing in.
+// theme toggle and panel, the language menu (the registration's too), the
+// dashboard's title row, the menu, sign-out, and signing in.
 #include "helpers/services/localizations/language.h"
 #include "helpers/services/localizations/translator.h"
 #include "helpers/services/storage/local_storage.h"
@@ -11,6 +12,7 @@
 #include "support/await_task.h"
 #include "support/signed_in_view.h"
 
+#include <QFont>
 #include <QJsonArray>
 #include <QMutex>
 #include <QQuickItem>
@@ -21,6 +23,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -229,6 +232,66 @@ class TestViewLayout : public QObject {
     QTRY_VERIFY(!menu->property("open").toBool());
     QVERIFY(m_view->click(menu));
     QVERIFY(menu->property("open").toBool());
+  }
+
+  // The dashboard's title row holds the title, the refresh button, the
+  // language flag and the breadcrumb spread across it: the title at its
+  // start, the last item at its end, equal gaps between them; on a phone,
+  // where the breadcrumb takes no room, the same with the flag last.
+  void dashboardTitleRowSpreadsAcross_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("1280") << 1280 << QStringList{"pageTitle", "refreshStats", "dashboardLanguageMenu", "breadcrumb:norvia"};
+    QTest::newRow("390") << 390 << QStringList{"pageTitle", "refreshStats", "dashboardLanguageMenu"};
+  }
+  void dashboardTitleRowSpreadsAcross() {
+    QFETCH(int, width);
+    QFETCH(QStringList, items);
+    startSignedIn(width, 800);
+    QTRY_VERIFY(shown(m_view->findInPage("refreshStats")));
+    QVERIFY(m_view->waitForFrame());
+    QQuickItem* title = m_view->findInPage("pageTitle");
+    QQuickItem* row = title->parentItem();
+    // Each item's left and right edges in the row; the title by its words,
+    // the breadcrumb by the whole trail.
+    QList<QPair<qreal, qreal>> spans;
+    for (const QString& name : items) {
+      QQuickItem* item = m_view->findInPage(name);
+      if (name == QLatin1String("breadcrumb:norvia")) item = item->parentItem()->parentItem();
+      QVERIFY2(item != nullptr && shown(item), qPrintable(name));
+      const qreal left = item->mapToItem(row, QPointF(0, 0)).x();
+      const qreal wide = item == title ? title->property("label").value<QQuickItem*>()->property("contentWidth").toReal()
+                                       : item->width();
+      spans.append({left, left + wide});
+    }
+    QVERIFY(std::abs(spans.first().first) < 1);
+    QVERIFY2(std::abs(spans.last().second - row->width()) < 1.5, qPrintable(QString::number(spans.last().second)));
+    const qreal gap = spans.at(1).first - spans.at(0).second;
+    QVERIFY2(gap > 40, qPrintable(QString::number(gap)));
+    for (int i = 2; i < spans.size(); ++i)
+      QVERIFY2(std::abs(spans.at(i).first - spans.at(i - 1).second - gap) < 1.5, qPrintable(items.at(i)));
+  }
+
+  // The registration's language menu: the word "Language" as a heading
+  // before the flag, no chevron, and the menu opening 10 to the left of it.
+  void registrationLanguageMenu() {
+    startSignedOut();
+    NavigationService::instance()->offAllNamed(QStringLiteral("/auth/register_account"));
+    QTRY_VERIFY(shown(m_view->find("registerLanguageMenu")));
+    QQuickItem* menu = m_view->find("registerLanguageMenu");
+    QQuickItem* word = ViewHarness::firstItem(menu, [](QQuickItem* each) { return each->objectName() == "languageMenuLabel"; });
+    QVERIFY(word != nullptr && shown(word));
+    QCOMPARE(word->property("label").value<QQuickItem*>()->property("font").value<QFont>().pixelSize(), 16);
+    QVERIFY(ViewHarness::firstItem(menu, [](QQuickItem* each) {
+              return QByteArray(each->metaObject()->className()).startsWith("MyIcon_QMLTYPE") && each->isVisible();
+            }) == nullptr);
+    QVERIFY(m_view->click(menu));
+    QQuickItem* english = m_view->find("language:en");
+    QTRY_VERIFY(shown(english));
+    const qreal menuLeft = english->parentItem()->parentItem()->mapToScene(QPointF(0, 0)).x();
+    QCOMPARE(menuLeft, menu->mapToScene(QPointF(0, 0)).x() - 10);
+    m_view->pressKey(Qt::Key_Escape);
+    QTRY_VERIFY(!shown(m_view->find("language:en")));
   }
 
   void themeToggleSwitchesAndPersists() {

@@ -34,6 +34,8 @@ AuthLayout {
             LanguageMenu {
                 objectName: "registerLanguageMenu"
                 labelled: true
+                headed: true
+                horizontalOffset: -10
             }
         }
 

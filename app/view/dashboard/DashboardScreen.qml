@@ -26,6 +26,9 @@ PageScaffold {
 
     title: qsTrId("dashboard")
     breadcrumb: [{ "name": qsTrId("apps") }, { "name": qsTrId("dashboard") }]
+    // The title, the refresh button, the language flag and the breadcrumb
+    // stand across the title row.
+    spread: true
 
     tools: [
         MyButton {

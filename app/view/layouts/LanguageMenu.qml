@@ -6,10 +6,15 @@ import Norvia.Core
 // The language menu: the current language's flag (with the word "Language"
 // and a chevron in its labelled form) opens the list of languages; choosing
 // one switches the whole application (AppNotifier.chooseLanguage).
+//   labelled   the word "Language" before the flag
+//   headed     in the labelled form: the word as a heading (title-medium,
+//              weight 600, in the text's own colour), the flag 24 by 18 and no
+//              chevron (the registration's)
 CustomPopupMenu {
     id: languageMenu
 
     property bool labelled: false
+    property bool headed: false
     // What a reader calls it before the current language's name ("Language").
     property string accessibleWords: qsTrId("language")
 
@@ -22,21 +27,23 @@ CustomPopupMenu {
     RowLayout {
         spacing: 6
         MyText {
+            objectName: "languageMenuLabel"
             visible: languageMenu.labelled
             text: qsTrId("language")
-            type: "labelMedium"
-            muted: true
+            type: languageMenu.headed ? "titleMedium" : "labelMedium"
+            fontWeight: languageMenu.headed ? 600 : undefined
+            muted: !languageMenu.headed
         }
         Image {
-            Layout.preferredWidth: languageMenu.labelled ? 20 : 24
-            Layout.preferredHeight: languageMenu.labelled ? 15 : 18
+            Layout.preferredWidth: languageMenu.labelled && !languageMenu.headed ? 20 : 24
+            Layout.preferredHeight: languageMenu.labelled && !languageMenu.headed ? 15 : 18
             source: Assets.picture("assets/lang/" + AppNotifier.languageCode + ".jpg")
             sourceSize.width: 48
             sourceSize.height: 36
             fillMode: Image.PreserveAspectCrop
         }
         MyIcon {
-            visible: languageMenu.labelled
+            visible: languageMenu.labelled && !languageMenu.headed
             name: "chevronDown"
             size: 14
             color: Theme.contentTheme.muted
