@@ -3,6 +3,8 @@
 #include "controller/component/base_ui/card_pages_controllers.h"
 #include "controller/controller_registry.h"
 #include "helpers/theme/app_notifier.h"
+#include "helpers/theme/app_theme.h"
+#include "helpers/utils/ink.h"
 #include "route/navigation_service.h"
 #include "support/gallery_page.h"
 
@@ -165,6 +167,16 @@ class TestViewGalleryCards : public QObject {
     QStringList badges;
     for (QQuickItem* text : cardItemsNamed(page, QStringLiteral("countBadge"))) badges << ViewHarness::textOf(text);
     QCOMPARE(badges, QStringList({"12", "65", "5", "99", "8"}));
+    // The outlined rows of "Contextual classes with Link" keep the outer size
+    // of the rows of "Contextual classes".
+    const QList<QQuickItem*> plain = cardItemsNamed(page, QStringLiteral("colouredRow"));
+    const QList<QQuickItem*> linked = cardItemsNamed(page, QStringLiteral("linkedRow"));
+    QCOMPARE(linked.size(), 9);
+    QCOMPARE(plain.size(), linked.size());
+    for (int i = 0; i < linked.size(); ++i) {
+      QCOMPARE(linked.at(i)->height(), plain.at(i)->height());
+      QCOMPARE(linked.at(i)->width(), plain.at(i)->width());
+    }
 
     QQuickItem* first = m_view->findInPage(QStringLiteral("firstCheckbox"));
     QQuickItem* second = m_view->findInPage(QStringLiteral("secondCheckbox"));
@@ -203,10 +215,20 @@ class TestViewGalleryCards : public QObject {
     QCOMPARE(ViewHarness::textOf(m_view->findInPage(QStringLiteral("badgeFiller"))), controller->dummyTexts().at(1));
     QCOMPARE(cardItemsNamed(m_view->currentPage(), QStringLiteral("paletteBadge")).size(), 60);
     QQuickItem* counter = m_view->findInPage(QStringLiteral("notificationsCounter"));
+    // The count is muted on either box: dimmer than the text, yet reading at 4.5:1.
+    QQuickItem* count = m_view->findInPage(QStringLiteral("notificationsCount"));
+    const auto countIsMuted = [count, counter] {
+      const QColor ink = count->property("label").value<QQuickItem*>()->property("color").value<QColor>();
+      const QColor box = counter->property("color").value<QColor>();
+      const double ratio = Utils::contrastRatio(ink, box);
+      return ratio >= 4.5 && ratio < Utils::contrastRatio(AppTheme::theme().colorScheme.onSurface, box) - 1;
+    };
     QCOMPARE(counter->property("color").value<QColor>().rgba(), 0xFFFFFFFFu);
+    QVERIFY(countIsMuted());
     AppNotifier::instance()->setThemeMode(AppNotifier::Dark);
     ViewHarness::settle(60);
     QCOMPARE(counter->property("color").value<QColor>().rgba(), 0xFF444D57u);
+    QVERIFY(countIsMuted());
     QCOMPARE(ViewHarness::textOf(m_view->findInPage(QStringLiteral("badgeFiller"))), controller->dummyTexts().at(1));
     AppNotifier::instance()->setThemeMode(AppNotifier::Light);
     ViewHarness::settle(30);

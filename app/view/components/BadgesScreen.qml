@@ -236,8 +236,17 @@ GalleryPage {
                     paddingAll: 0
                     alignment: Qt.AlignCenter
                     color: Theme.contentTheme.surface
-                    // Dimmed on the light box only: dimmed on the dark one it no longer reads.
-                    MyText { text: "4"; type: "bodySmall"; fontWeight: 600; muted: !Theme.dark }
+                    // Muted (the text colour dimmed over the box) on either box, kept
+                    // just far enough from the dark one to read at 4.5:1.
+                    MyText {
+                        objectName: "notificationsCount"
+                        text: "4"
+                        type: "bodySmall"
+                        fontWeight: 600
+                        color: Theme.readableOn(Theme.tintOver(Theme.theme.colorScheme.surfaceForeground, 200,
+                                                               Theme.contentTheme.surface),
+                                                Theme.contentTheme.surface, 4.5)
+                    }
                 }
             }
         }

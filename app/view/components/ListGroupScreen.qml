@@ -158,9 +158,12 @@ GalleryPage {
         id: colouredRow
         property var entry
         property bool outlined: false
+        objectName: colouredRow.outlined ? "linkedRow" : "colouredRow"
         Layout.fillWidth: true
         borderRadiusAll: 0
-        paddingAll: colouredRow.outlined ? 11 : 12
+        // An outlined row is 11 inside its 1-wide border: the box draws its
+        // border within its padding, so both kinds keep the same outer size.
+        paddingAll: 12
         bordered: colouredRow.outlined
         borderColor: colouredRow.entry[1]
         color: Qt.tint(screen.card, Qt.alpha(colouredRow.entry[1], 36 / 255))
