@@ -6,27 +6,37 @@ import Norvia.Core
 // centred, the rest cut off) with rounded corners; see GatewayImages for how
 // it is fetched. The item holds its picture while it lives: fetched once, and
 // made again from the same bytes for each size it takes; a fetch under way
-// ends with the item (its page left). While it loads, and when it cannot be
-// had, a quiet box with a picture glyph stands in its place.
+// ends with the item (its page left). While it loads a quiet box with a
+// picture glyph stands in its place; one that cannot be had says so and why
+// there (a broken picture and the reason on a small item, the sentence and the
+// reason on a large one), heard as one sentence, and is asked for again when
+// the item comes back into sight or is made again (its list reloaded).
 //   url            the picture's address (absolute http or https)
 //   radius         the corner radius (default 8)
 //   fit            the picture whole instead, at the left, as wide as it is
 //                  and no wider than the item; the item's implicit height
 //                  follows it (a plot)
-//   failureShown   the box says why a picture that cannot be had failed
-//   failureText    why it failed (empty while it loads or once it came)
+//   failed         it could not be had
+//   failureText    why (empty while it loads or once it came)
 Item {
     id: picture
 
     property string url
     property real radius: 8
     property bool fit: false
-    property bool failureShown: false
     readonly property alias status: image.status
-    readonly property string failureText: image.status === Image.Error ? GatewayImages.failureOf(picture.url) : ""
+    readonly property bool failed: held.failed || image.status === Image.Error
+    // A picture that came but cannot be read is known as an error of the
+    // image a moment before its holder hears of it.
+    readonly property string failureText: !picture.failed ? ""
+                                          : held.failureText.length > 0 ? held.failureText : qsTrId("picture_unreadable")
+    // Room for the sentence as well as the reason.
+    readonly property bool _roomy: picture.width >= 200 && (picture.fit || picture.height >= 100)
 
     GatewayPicture {
+        id: held
         url: picture.url
+        item: picture
     }
 
     implicitHeight: !picture.fit ? 0
@@ -65,24 +75,41 @@ Item {
         }
         ColumnLayout {
             id: failure
-            x: 16
-            width: parent.width - 32
+            objectName: "pictureFailure"
+            x: picture._roomy ? 16 : 8
+            width: parent.width - 2 * failure.x
             anchors.verticalCenter: parent.verticalCenter
-            visible: picture.failureShown && picture.failureText.length > 0
+            visible: picture.failed
             spacing: 4
+            Accessible.role: Accessible.StaticText
+            Accessible.name: qsTrId("picture_not_loaded_because").arg(picture.failureText)
+            MyIcon {
+                Layout.alignment: Qt.AlignHCenter
+                visible: !picture._roomy
+                name: "broken_image"
+                set: "material"
+                size: 28
+                color: Theme.contentTheme.danger
+            }
             MyText {
                 Layout.fillWidth: true
+                visible: picture._roomy
                 text: qsTrId("picture_not_loaded")
                 textAlign: "center"
                 fontWeight: 600
                 color: Theme.contentTheme.danger
+                Accessible.ignored: true
             }
             MyText {
                 objectName: "pictureFailureText"
                 Layout.fillWidth: true
                 text: picture.failureText
+                type: picture._roomy ? "" : "bodySmall"
                 textAlign: "center"
+                maxLines: picture._roomy ? 0 : 3
+                overflow: picture._roomy ? "clip" : "ellipsis"
                 color: Theme.contentTheme.danger
+                Accessible.ignored: true
             }
         }
     }
@@ -94,9 +121,9 @@ Item {
         asynchronous: true
         cache: true
         fillMode: picture.fit ? Image.PreserveAspectFit : Image.PreserveAspectCrop
-        source: picture.fit ? (picture._width > 0 ? GatewayImages.fittedSource(picture.url) : "")
+        source: picture.fit ? (picture._width > 0 ? GatewayImages.fittedSource(picture.url, held.attempt) : "")
                 : picture._width > 0 && picture._height > 0
-                ? GatewayImages.source(picture.url, picture.radius * Screen.devicePixelRatio) : ""
+                ? GatewayImages.source(picture.url, picture.radius * Screen.devicePixelRatio, held.attempt) : ""
         sourceSize.width: picture._width
         sourceSize.height: picture.fit ? 0 : picture._height
     }

@@ -4,12 +4,15 @@
 // every successful upload reloads the gallery; a gallery whose pictures come
 // slowly holds no request of the pages back, and leaving it ends theirs.
 #include "helpers/services/auth_service.h"
+#include "helpers/services/http_client.h"
 #include "helpers/services/localizations/translator.h"
 #include "helpers/utils/message_hub.h"
+#include "helpers/widgets/gateway_images.h"
 #include "route/navigation_service.h"
 #include "support/scripted_file_picker.h"
 #include "support/signed_in_view.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -61,6 +64,7 @@ class TestViewImages : public QObject {
   void everyZipUploadFromTheGalleryReloadsIt();
   void pickedFileThatIsNoPictureShowsItsName();
   void slowPicturesHoldNoRequestBack();
+  void picturesBeyondTheConnectionsAllCome();
   void leavingEndsItsPictures_data();
   void leavingEndsItsPictures();
   void picturesStandInThePage_data();
@@ -102,6 +106,8 @@ void TestViewImages::init() {
 }
 
 void TestViewImages::cleanup() {
+  HttpClient::setTransferTimeout(std::chrono::seconds(30));
+  GatewayImages::setDeadline(std::chrono::seconds(60));
   const QStringList messages = m_app->finish();
   m_app.reset();
   QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
@@ -255,6 +261,46 @@ void TestViewImages::slowPicturesHoldNoRequestBack() {
   QVERIFY(m_view->click("zipUpload"));
   QVERIFY(m_view->waitForPopupGone("zipDialog"));
   QCOMPARE(m_gateway->count("POST", "/api/images/upload-zip/"), 1);
+}
+
+// Twenty pictures on six connections, each taking longer than half the
+// transfer time-out and together more than the deadline: each waits for a
+// connection before it goes out, its time-outs counting from then, and every
+// one comes, asked for once. (They counted from the moment the picture was
+// queued: the third six failed, "Connection timed out", never asked for.)
+void TestViewImages::picturesBeyondTheConnectionsAllCome() {
+  HttpClient::setTransferTimeout(std::chrono::seconds(2));
+  GatewayImages::setDeadline(std::chrono::seconds(4));
+  QImage leaf(8, 8, QImage::Format_RGB32);
+  leaf.fill(Qt::darkGreen);
+  QByteArray png;
+  QBuffer buffer(&png);
+  QVERIFY(buffer.open(QIODevice::WriteOnly) && leaf.save(&buffer, "PNG"));
+  // Twelve tenths of a second each.
+  const int perTenth = int(png.size() + 11) / 12;
+  QJsonArray results;
+  for (int i = 1; i <= 20; ++i) {
+    results.append(QJsonObject{{"id", QStringLiteral("i%1").arg(i)},
+                               {"thumbnail", QStringLiteral("%1/media/images/i%2.png").arg(m_gateway->baseUrl()).arg(i)},
+                               {"category_name", "Leaf rust"},
+                               {"uploaded_at", "2024-03-05T14:07:00Z"}});
+  }
+  m_gateway->on("GET", kImages, FakeResponse::json(200, QJsonObject{{"count", 20}, {"next", QJsonValue::Null}, {"results", results}}));
+  m_gateway->on("GET", "/media/images/:file", FakeResponse::text(200, png, "image/png").paced(perTenth * 10));
+  QVERIFY(m_app->openByMenu("/images"));
+  QTRY_VERIFY(shown(anywhere("thumbnail:i20")));
+  const auto arrived = [this] {
+    int ready = 0;
+    for (int i = 1; i <= 20; ++i) {
+      const QQuickItem* picture = anywhere(QStringLiteral("thumbnail:i%1").arg(i));
+      if (picture != nullptr && picture->property("status").toInt() == 1) ++ready;  // Image.Ready
+    }
+    return ready;
+  };
+  QTRY_COMPARE_WITH_TIMEOUT(arrived(), 20, 30000);
+  int asked = 0;
+  for (const RecordedRequest& request : m_gateway->requests()) asked += request.path.startsWith("/media/images/") ? 1 : 0;
+  QCOMPARE(asked, 20);
 }
 
 // Leaving the gallery, by any road, ends its pictures' requests; the next

@@ -7,10 +7,12 @@
 
 #include <QCoreApplication>
 #include <QCoroNetworkReply>
+#include <QCoroSignal>
 #include <QCoroTimer>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QLocale>
 #include <QLoggingCategory>
@@ -19,6 +21,7 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <algorithm>
@@ -308,6 +311,111 @@ void tellSent() {
   }
 }
 
+/// The most requests out at once to one origin on one set of connections: the
+/// connections the network layer opens to a host, or, once an answer from
+/// there came over HTTP/2, the streams its one connection carries at once.
+constexpr int kConnectionsPerHost = 6;
+constexpr int kStreamsPerConnection = 100;
+
+int portOf(const QUrl& url) {
+  const QString scheme = url.scheme().toLower();
+  return url.port(scheme == QLatin1String("https") ? 443 : scheme == QLatin1String("http") ? 80 : -1);
+}
+
+/// A request's place among those out to its origin on its connections. The
+/// network layer starts a request's transfer time-out when it is handed the
+/// request, and keeps one that finds every connection to its host busy in a
+/// queue of its own, where that time runs out with nothing sent: so a request
+/// waits here instead, and is handed over only once there is room. A place is
+/// out at once when there is room and nobody waits before it; otherwise it
+/// waits its turn, and moved() is told (on a later turn of the event loop)
+/// when it is let out, or when its request's owner went. Its end gives the
+/// place to the next one waiting, or takes it out of the queue.
+class LanePlace : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit LanePlace(QString lane);
+  ~LanePlace() override;
+  LanePlace(const LanePlace&) = delete;
+  LanePlace& operator=(const LanePlace&) = delete;
+
+  [[nodiscard]] bool isOut() const { return m_out; }
+  /// Tells it (on a later turn) that it should look again: its owner went.
+  void nudge() {
+    QMetaObject::invokeMethod(this, [this] { emit moved(); }, Qt::QueuedConnection);
+  }
+  /// Its origin answered over HTTP/2: as many go out at once as its one
+  /// connection carries.
+  void multiplexed();
+
+ signals:
+  void moved();
+
+ private:
+  friend void letOut(const QString& key);
+  QString m_lane;
+  bool m_out = false;
+};
+
+struct Lane {
+  int out = 0;
+  int room = kConnectionsPerHost;
+  /// In the order they came.
+  QList<LanePlace*> waiting;
+};
+
+/// By connections and origin; a lane is kept once made (it is small, and
+/// remembers an origin's HTTP/2).
+QHash<QString, Lane>& lanes() {
+  static QHash<QString, Lane> all;
+  return all;
+}
+
+QString laneOf(const HttpRequest& request) {
+  const QUrl& url = request.url;
+  return QString::number(static_cast<int>(request.connections)) + QLatin1Char(' ') + url.scheme().toLower() +
+         QLatin1String("://") + url.host().toLower() + QLatin1Char(':') + QString::number(portOf(url));
+}
+
+/// Lets out the places waiting on a lane while it has room.
+void letOut(const QString& key) {
+  Lane& lane = lanes()[key];
+  while (lane.out < lane.room && !lane.waiting.isEmpty()) {
+    LanePlace* next = lane.waiting.takeFirst();
+    ++lane.out;
+    next->m_out = true;
+    next->nudge();
+  }
+}
+
+LanePlace::LanePlace(QString lane) : m_lane(std::move(lane)) {
+  Lane& own = lanes()[m_lane];
+  if (own.waiting.isEmpty() && own.out < own.room) {
+    ++own.out;
+    m_out = true;
+  } else {
+    own.waiting.append(this);
+  }
+}
+
+LanePlace::~LanePlace() {
+  Lane& own = lanes()[m_lane];
+  if (!m_out) {
+    own.waiting.removeOne(this);
+    return;
+  }
+  --own.out;
+  letOut(m_lane);
+}
+
+void LanePlace::multiplexed() {
+  Lane& own = lanes()[m_lane];
+  if (own.room >= kStreamsPerConnection) return;
+  own.room = kStreamsPerConnection;
+  letOut(m_lane);
+}
+
 /// Why a request ended before its answer was read, other than the network's
 /// own failures.
 enum class Ended {
@@ -317,12 +425,13 @@ enum class Ended {
   Abandoned,  ///< its owner went
 };
 
-/// Sends the request once and reads its answer. `deadline` is when the whole
-/// answer must have come (never, for a request without one); `owned` says the
-/// request had an owner when it was made (it is abandoned once that is gone).
-QCoro::Task<Answer> sendOnce(const HttpRequest& request, QDeadlineTimer deadline, bool owned) {
+/// Sends the request once and reads its answer. `left` is how long the rest of
+/// its answer may take once it is out (none, for a request without a
+/// deadline), less what this one took when it ends; `owned` says the request
+/// had an owner when it was made (it is abandoned once that is gone).
+QCoro::Task<Answer> sendOnce(const HttpRequest& request, std::chrono::milliseconds* left, bool owned) {
   if (owned && request.owner.isNull()) throw NetworkException(QNetworkReply::OperationCanceledError);
-  if (deadline.hasExpired()) throw tooSlow(request.deadline);
+  if (left != nullptr && left->count() <= 0) throw tooSlow(request.deadline);
   QNetworkRequest networkRequest(request.url);
   networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
   networkRequest.setTransferTimeout(static_cast<int>(timeoutSetting().count()));
@@ -334,6 +443,23 @@ QCoro::Task<Answer> sendOnce(const HttpRequest& request, QDeadlineTimer deadline
 
   Body body = requestBody(request);
   tellSent();
+  // It goes out once a connection is free for it: its transfer time-out and
+  // deadline count from then.
+  const auto place = std::make_unique<LanePlace>(laneOf(request));
+  if (!place->isOut()) {
+    if (owned) QObject::connect(request.owner.data(), &QObject::destroyed, place.get(), [p = place.get()] { p->nudge(); });
+    co_await qCoro(place.get(), &LanePlace::moved);
+    if (owned && request.owner.isNull()) {
+      qCDebug(lcHttp).noquote() << request.method << request.url.path() << "abandoned before it went out";
+      throw NetworkException(QNetworkReply::OperationCanceledError);
+    }
+  }
+  const QDeadlineTimer deadline = left != nullptr ? QDeadlineTimer(*left, Qt::CoarseTimer)
+                                                  : QDeadlineTimer(QDeadlineTimer::Forever);
+  // What this one took comes off what is left, on every path.
+  const auto spent = qScopeGuard([left, deadline] {
+    if (left != nullptr) *left = std::chrono::milliseconds(std::max<qint64>(deadline.remainingTime(), 0));
+  });
   QNetworkReply* reply = nullptr;
   if (body.device) {
     if (!body.contentType.isEmpty()) networkRequest.setRawHeader("Content-Type", body.contentType);
@@ -430,6 +556,7 @@ QCoro::Task<Answer> sendOnce(const HttpRequest& request, QDeadlineTimer deadline
   });
 
   co_await reply;
+  if (reply->attribute(QNetworkRequest::Http2WasUsedAttribute).toBool()) place->multiplexed();
 
   // Said once the request has ended here, for whatever cause.
   const auto throwWhyEnded = [&] {
@@ -482,11 +609,6 @@ QCoro::Task<Answer> sendOnce(const HttpRequest& request, QDeadlineTimer deadline
   answer.location = reply->rawHeader("Location");
   qCDebug(lcHttp).noquote() << request.method << request.url.path() << answer.response.status;
   co_return answer;
-}
-
-int portOf(const QUrl& url) {
-  const QString scheme = url.scheme().toLower();
-  return url.port(scheme == QLatin1String("https") ? 443 : scheme == QLatin1String("http") ? 80 : -1);
 }
 
 bool sameOrigin(const QUrl& a, const QUrl& b) {
@@ -594,14 +716,15 @@ QCoro::Task<HttpResponse> send(HttpRequest request) {
   // The session the request was made in: its late 401 renews nothing once
   // that session has ended.
   const quint64 session = AuthService::sessionGeneration();
-  // The whole answer's deadline runs from here, across redirects and a renewal.
-  const QDeadlineTimer deadline = request.deadline.count() > 0 ? QDeadlineTimer(request.deadline, Qt::CoarseTimer)
-                                                                : QDeadlineTimer(QDeadlineTimer::Forever);
+  // The whole answer's deadline, across redirects and a renewal, counts the
+  // time the request is out: not while it waits for a connection.
+  std::chrono::milliseconds left = request.deadline;
+  std::chrono::milliseconds* timed = request.deadline.count() > 0 ? &left : nullptr;
   const bool owned = !request.owner.isNull();
   bool renewed = false;
   int redirects = 0;
   while (true) {
-    Answer answer = co_await sendOnce(request, deadline, owned);
+    Answer answer = co_await sendOnce(request, timed, owned);
     const int status = answer.response.status;
     if (isRedirect(status)) {
       std::optional<HttpRequest> next = redirected(request, status, answer.location);
@@ -688,3 +811,5 @@ QCoro::Task<HttpResponse> putMultipart(QUrl url, HttpHeaders headers, QList<Http
 }
 
 }  // namespace HttpClient
+
+#include "http_client.moc"

@@ -8,13 +8,13 @@
 
 #include <QCoreApplication>
 #include <QHash>
-#include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
 #include <QQuickAsyncImageProvider>
 #include <QQuickImageResponse>
 #include <QQuickTextureFactory>
+#include <QQuickWindow>
 #include <QThread>
 
 namespace {
@@ -22,18 +22,8 @@ namespace {
 const QString kProvider = QStringLiteral("gateway");
 /// The first segment of a fitted picture's id, in place of a radius.
 const QString kFitted = QStringLiteral("fit");
-
-/// Why pictures could not be had, by address (a few hundred at most: a page
-/// asks for its own again when it opens).
-struct Failures {
-  QMutex lock;
-  QHash<QString, QString> byAddress;
-};
-
-Failures& failures() {
-  static Failures kept;
-  return kept;
-}
+/// Between the first segment and the attempt, when it is not the first.
+constexpr QChar kAttemptMark = QLatin1Char('@');
 
 QString addressKey(const QUrl& url) { return url.toString(QUrl::FullyEncoded); }
 
@@ -47,10 +37,22 @@ std::chrono::milliseconds& deadlineSetting() {
   return deadline;
 }
 
+/// The provider's source: "image://gateway/<first>[@<attempt>]/<address>".
+QString sourceOf(const QString& url, const QString& first, int attempt) {
+  const QUrl address(url, QUrl::StrictMode);
+  if (!isWebAddress(address)) return {};
+  const QString head = attempt > 0 ? first + kAttemptMark + QString::number(attempt) : first;
+  return QStringLiteral("image://gateway/%1/%2")
+      .arg(head, QString::fromLatin1(QUrl::toPercentEncoding(address.toString(QUrl::FullyEncoded))));
+}
+
+}  // namespace
+
 /// The picture at one address while something holds it, on the main thread
 /// (where the HTTP client lives): fetched the first time it is wanted, its
 /// bytes (or why it could not be had) kept for every size asked of it. The
-/// fetch is its own: it ends when the picture goes.
+/// fetch is its own: it ends when the picture goes. One that could not be had
+/// is fetched anew when asked again, as its next attempt.
 class HeldPicture : public QObject {
   Q_OBJECT
 
@@ -61,22 +63,45 @@ class HeldPicture : public QObject {
   int holds = 0;
 
   [[nodiscard]] bool settled() const { return m_settled; }
+  [[nodiscard]] bool failed() const { return m_settled && !m_failure.isEmpty(); }
   [[nodiscard]] QByteArray bytes() const { return m_bytes; }
   [[nodiscard]] QString failure() const { return m_failure; }
+  [[nodiscard]] int attempt() const { return m_attempt; }
 
-  /// Starts the fetch, the first time only.
+  /// Starts the fetch, once per attempt.
   void want() {
     if (m_started) return;
     m_started = true;
-    fireAndForget(run());
+    fireAndForget(run(m_attempt));
+  }
+
+  /// A failed picture becomes the next attempt, fetched when next wanted.
+  void askAgain() {
+    if (!failed()) return;
+    m_started = false;
+    m_settled = false;
+    m_failure.clear();
+    m_bytes.clear();
+    ++m_attempt;
+    emit changed();
+  }
+
+  /// The bytes of an attempt were no picture: it failed, with this reason.
+  void unreadable(int attempt, const QString& why) {
+    if (attempt != m_attempt || !m_settled || !m_failure.isEmpty()) return;
+    m_bytes.clear();
+    m_failure = why;
+    emit changed();
   }
 
  signals:
   /// It came, or could not be had.
   void settledNow();
+  /// Whether it failed, or its attempt, changed.
+  void changed();
 
  private:
-  QCoro::Task<> run() {
+  QCoro::Task<> run(int attempt) {
     QPointer<HeldPicture> guard(this);
     const QUrl url = m_url;
     QByteArray body;
@@ -94,21 +119,23 @@ class HeldPicture : public QObject {
       error = exceptionText(failure);
     }
     // Let go meanwhile: its fetch was abandoned, and nobody waits for it.
-    if (!guard) co_return;
-    // Said before the view hears of it (the response is told after this).
-    GatewayImages::setFailure(url, error);
+    if (!guard || attempt != m_attempt) co_return;
     m_bytes = body;
     m_failure = error;
     m_settled = true;
     emit settledNow();
+    if (!error.isEmpty()) emit changed();
   }
 
   QUrl m_url;
   bool m_started = false;
   bool m_settled = false;
+  int m_attempt = 0;
   QByteArray m_bytes;
   QString m_failure;
 };
+
+namespace {
 
 /// The pictures held, by address (main thread only).
 QHash<QString, HeldPicture*>& shelf() {
@@ -132,6 +159,17 @@ void releasePicture(const QUrl& url) {
   shelf().erase(found);
   // Not at once: the last holder may be answering its signal.
   held->deleteLater();
+}
+
+/// Tells the picture at an address, from any thread, that the bytes of an
+/// attempt are no picture.
+void tellUnreadable(const QUrl& url, int attempt, const QString& why) {
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(),
+      [key = addressKey(url), attempt, why] {
+        if (HeldPicture* held = shelf().value(key)) held->unreadable(attempt, why);
+      },
+      Qt::QueuedConnection);
 }
 
 /// One image request's wait for its picture, on the main thread: it holds the
@@ -163,11 +201,11 @@ class PictureWaiter : public QObject {
   }
 
  signals:
-  void done(const QByteArray& body, const QString& error);
+  void done(const QByteArray& body, const QString& error, int attempt);
 
  private:
   void finish() {
-    emit done(m_held->bytes(), m_held->failure());
+    emit done(m_held->bytes(), m_held->failure(), m_held->attempt());
     drop();
   }
 
@@ -191,14 +229,14 @@ class GatewayImageResponse : public QQuickImageResponse {
   }
   [[nodiscard]] QString errorString() const override { return m_error; }
 
-  void deliver(const QByteArray& body, const QString& error) {
+  void deliver(const QByteArray& body, const QString& error, int attempt) {
     if (m_finished) return;
     if (error.isEmpty()) {
       const QImage decoded = QImage::fromData(body);
       if (decoded.isNull()) {
         m_error = Translator::translateOnAnyThread(QStringLiteral("picture_unreadable"),
                                                    QStringLiteral("The picture cannot be read"));
-        GatewayImages::setFailure(m_url, m_error);
+        tellUnreadable(m_url, attempt, m_error);
       } else {
         m_image = m_fit ? GatewayImages::fitted(decoded, m_size) : GatewayImages::shape(decoded, m_size, m_radius);
       }
@@ -235,10 +273,12 @@ class GatewayImageResponse : public QQuickImageResponse {
 class GatewayImageProvider : public QQuickAsyncImageProvider {
  public:
   QQuickImageResponse* requestImageResponse(const QString& id, const QSize& requestedSize) override {
-    // id: "<radius>/<percent-encoded address>", or "fit/<percent-encoded address>"
+    // id: "<radius>/<percent-encoded address>" or "fit/<percent-encoded
+    // address>", the first segment followed by "@<attempt>" after the first.
     const qsizetype slash = id.indexOf(QLatin1Char('/'));
-    const bool fit = id.left(slash) == kFitted;
-    const qreal radius = fit ? 0.0 : std::max(0.0, id.left(slash).toDouble());
+    const QString first = id.left(slash).section(kAttemptMark, 0, 0);
+    const bool fit = first == kFitted;
+    const qreal radius = fit ? 0.0 : std::max(0.0, first.toDouble());
     const QUrl url(QUrl::fromPercentEncoding(id.mid(slash + 1).toUtf8()), QUrl::StrictMode);
 
     auto* response = new GatewayImageResponse(url, requestedSize, radius, fit);
@@ -265,39 +305,11 @@ GatewayImages* GatewayImages::create(QQmlEngine* engine, QJSEngine*) {
   return new GatewayImages;
 }
 
-QString GatewayImages::source(const QString& url, qreal radius) {
-  const QUrl address(url, QUrl::StrictMode);
-  if (!isWebAddress(address)) return {};
-  return QStringLiteral("image://gateway/%1/%2")
-      .arg(QString::number(std::max(0.0, radius), 'f', 1),
-           QString::fromLatin1(QUrl::toPercentEncoding(address.toString(QUrl::FullyEncoded))));
+QString GatewayImages::source(const QString& url, qreal radius, int attempt) {
+  return sourceOf(url, QString::number(std::max(0.0, radius), 'f', 1), attempt);
 }
 
-QString GatewayImages::fittedSource(const QString& url) {
-  const QUrl address(url, QUrl::StrictMode);
-  if (!isWebAddress(address)) return {};
-  return QStringLiteral("image://gateway/%1/%2")
-      .arg(kFitted, QString::fromLatin1(QUrl::toPercentEncoding(address.toString(QUrl::FullyEncoded))));
-}
-
-QString GatewayImages::failureOf(const QString& url) {
-  const QString key = addressKey(QUrl(url, QUrl::StrictMode));
-  Failures& kept = failures();
-  const QMutexLocker locked(&kept.lock);
-  return kept.byAddress.value(key);
-}
-
-void GatewayImages::setFailure(const QUrl& url, const QString& why) {
-  constexpr qsizetype kKept = 256;
-  Failures& kept = failures();
-  const QMutexLocker locked(&kept.lock);
-  if (why.isEmpty()) {
-    kept.byAddress.remove(addressKey(url));
-    return;
-  }
-  if (kept.byAddress.size() >= kKept) kept.byAddress.clear();
-  kept.byAddress.insert(addressKey(url), why);
-}
+QString GatewayImages::fittedSource(const QString& url, int attempt) { return sourceOf(url, kFitted, attempt); }
 
 bool GatewayImages::isGatewayOrigin(const QUrl& url) {
   const QUrl gateway(AppConstant::apiBaseUrl());
@@ -328,22 +340,101 @@ std::chrono::milliseconds GatewayImages::deadline() { return deadlineSetting(); 
 
 void GatewayImages::setDeadline(std::chrono::milliseconds deadline) { deadlineSetting() = deadline; }
 
+GatewayPicture::GatewayPicture(QObject* parent) : QObject(parent) {}
+
 GatewayPicture::~GatewayPicture() {
-  if (!m_held.isEmpty()) releasePicture(m_held);
+  if (!m_address.isEmpty()) releasePicture(m_address);
 }
 
 void GatewayPicture::setUrl(const QString& url) {
   if (url == m_url) return;
   m_url = url;
-  if (!m_held.isEmpty()) releasePicture(m_held);
+  const bool wasFailed = failed();
+  if (m_held) disconnect(m_held, nullptr, this, nullptr);
+  if (!m_address.isEmpty()) releasePicture(m_address);
+  m_address.clear();
   m_held.clear();
   const QUrl address(url, QUrl::StrictMode);
   if (isWebAddress(address)) {
     // The same address the provider is asked for (GatewayImages::source).
-    m_held = QUrl(address.toString(QUrl::FullyEncoded), QUrl::StrictMode);
-    holdPicture(m_held);
+    m_address = QUrl(address.toString(QUrl::FullyEncoded), QUrl::StrictMode);
+    m_held = holdPicture(m_address);
+    connect(m_held, &HeldPicture::changed, this, [this] {
+      emit stateChanged();
+      followSight();
+    });
+    // A new holder of a picture that could not be had (a row made again)
+    // asks for it again.
+    m_held->askAgain();
   }
   emit urlChanged();
+  if (wasFailed || failed()) emit stateChanged();
+  followSight();
+}
+
+void GatewayPicture::setItem(QQuickItem* item) {
+  if (item == m_item) return;
+  stopFollowing();
+  m_item = item;
+  emit itemChanged();
+  followSight();
+}
+
+bool GatewayPicture::failed() const { return m_held && m_held->failed(); }
+
+QString GatewayPicture::failureText() const { return failed() ? m_held->failure() : QString(); }
+
+int GatewayPicture::attempt() const { return m_held ? m_held->attempt() : 0; }
+
+void GatewayPicture::askAgain() {
+  if (m_held) m_held->askAgain();
+}
+
+bool GatewayPicture::inSight(const QQuickItem* item) {
+  if (item == nullptr || !item->isVisible() || item->width() <= 0 || item->height() <= 0) return false;
+  const QQuickWindow* window = item->window();
+  if (window == nullptr || !window->isVisible()) return false;
+  QRectF sight = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) &
+                 QRectF(0, 0, window->width(), window->height());
+  for (const QQuickItem* above = item->parentItem(); above != nullptr && !sight.isEmpty(); above = above->parentItem()) {
+    if (above->clip()) sight &= above->mapRectToScene(QRectF(0, 0, above->width(), above->height()));
+  }
+  return !sight.isEmpty();
+}
+
+void GatewayPicture::followSight() {
+  if (!failed() || !m_item) {
+    stopFollowing();
+    return;
+  }
+  if (m_windowWatch) return;
+  // Where the item stands as the failure is known; its coming back into
+  // sight from elsewhere asks again.
+  m_wasInSight = inSight(m_item);
+  m_windowWatch = connect(m_item, &QQuickItem::windowChanged, this, [this] {
+    disconnect(m_frames);
+    if (m_item && m_item->window()) {
+      m_frames = connect(m_item->window(), &QQuickWindow::afterAnimating, this, &GatewayPicture::sightMaybeChanged);
+    }
+    sightMaybeChanged();
+  });
+  if (m_item->window()) {
+    m_frames = connect(m_item->window(), &QQuickWindow::afterAnimating, this, &GatewayPicture::sightMaybeChanged);
+  }
+}
+
+void GatewayPicture::stopFollowing() {
+  disconnect(m_frames);
+  disconnect(m_windowWatch);
+  m_frames = {};
+  m_windowWatch = {};
+}
+
+void GatewayPicture::sightMaybeChanged() {
+  const bool now = inSight(m_item);
+  const bool cameBack = now && !m_wasInSight;
+  m_wasInSight = now;
+  if (cameBack) askAgain();
 }
 
 QImage GatewayImages::fitted(const QImage& image, const QSize& size) {

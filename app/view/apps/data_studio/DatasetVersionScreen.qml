@@ -142,7 +142,6 @@ PageScaffold {
                     url: String(screen.controller.plotImage)
                     fit: true
                     radius: 0
-                    failureShown: true
                 }
             }
         }

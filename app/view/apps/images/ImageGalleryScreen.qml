@@ -331,6 +331,7 @@ PageScaffold {
                         height: 136
 
                         GatewayImage {
+                            objectName: "thumbnail:" + tile.recordId
                             x: 0
                             y: 0
                             width: 120
