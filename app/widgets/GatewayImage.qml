@@ -61,6 +61,7 @@ Item {
     }
 
     Rectangle {
+        id: box
         anchors.fill: parent
         visible: image.status !== Image.Ready
         radius: picture.radius
@@ -81,6 +82,9 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             visible: picture.failed
             spacing: 4
+            // The danger colour, in a shade that reads on the box (over a card).
+            readonly property color ink: Theme.readableOn(Theme.contentTheme.danger,
+                                                          Theme.tintOver(Theme.contentTheme.secondary, 30, Theme.theme.cardColor), 4.5)
             Accessible.role: Accessible.StaticText
             Accessible.name: qsTrId("picture_not_loaded_because").arg(picture.failureText)
             MyIcon {
@@ -97,7 +101,7 @@ Item {
                 text: qsTrId("picture_not_loaded")
                 textAlign: "center"
                 fontWeight: 600
-                color: Theme.contentTheme.danger
+                color: failure.ink
                 Accessible.ignored: true
             }
             MyText {
@@ -108,7 +112,7 @@ Item {
                 textAlign: "center"
                 maxLines: picture._roomy ? 0 : 3
                 overflow: picture._roomy ? "clip" : "ellipsis"
-                color: Theme.contentTheme.danger
+                color: failure.ink
                 Accessible.ignored: true
             }
         }

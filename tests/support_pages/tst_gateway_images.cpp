@@ -1,6 +1,8 @@
 // Pictures at addresses the gateway names: the session's token goes to the
-// gateway's own origin only, only web addresses are fetched, and a picture is
-// cut to cover the size shown with rounded corners.
+// gateway's own origin only, only web addresses are fetched, pictures beyond
+// the connections wait their turn in the client (one let go meanwhile is
+// never sent), and a picture is cut to cover the size shown with rounded
+// corners.
 
 #include "app_constant.h"
 #include "helpers/services/storage/local_storage.h"
@@ -15,6 +17,7 @@
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
 class TestGatewayImages : public QObject {
   Q_OBJECT
@@ -28,6 +31,7 @@ class TestGatewayImages : public QObject {
   void origins();
   void onlyWebAddresses_data();
   void onlyWebAddresses();
+  void picturesWaitTheirTurn();
   void shapeCoversAndRounds();
 
  private:
@@ -114,6 +118,42 @@ void TestGatewayImages::onlyWebAddresses() {
     QVERIFY_THROWS_EXCEPTION(AppException, awaitTask(GatewayImages::fetch(QUrl(url))));
     QCOMPARE(m_gateway->requests().size(), 0);
   }
+}
+
+// Eight pictures on six connections: six go out, two wait in the client. The
+// one whose holder goes while it waits fails at once and is never sent; the
+// other goes out as soon as a connection is free, and comes. (Each was handed
+// to the network at once, which queued it, timed it from then, and sent one
+// whose page had been left.)
+void TestGatewayImages::picturesWaitTheirTurn() {
+  const auto gate = std::make_shared<FakeGate>();
+  m_gateway->on("GET", "/held/*", FakeResponse::text(200, "picture bytes", "image/png").heldBy(gate));
+  std::vector<std::unique_ptr<QObject>> holders;
+  std::vector<std::unique_ptr<StartedTask<HttpResponse>>> fetches;
+  for (int i = 0; i < 8; ++i) {
+    holders.push_back(std::make_unique<QObject>());
+    const QUrl url(QStringLiteral("http://127.0.0.1:%1/held/%2.png").arg(m_gateway->port()).arg(i));
+    fetches.push_back(std::make_unique<StartedTask<HttpResponse>>(GatewayImages::fetch(url, holders.back().get())));
+  }
+  QTRY_COMPARE(gate->waiting(), 6);
+  holders[6].reset();
+  QTRY_VERIFY(fetches[6]->done());
+  try {
+    (void)fetches[6]->value();
+    QFAIL("a picture let go while it waited came all the same");
+  } catch (const NetworkException& failure) {
+    QCOMPARE(failure.error(), QNetworkReply::OperationCanceledError);
+  }
+  QVERIFY(!fetches[7]->done());
+  gate->open();
+  for (int i : {0, 1, 2, 3, 4, 5, 7}) {
+    QTRY_VERIFY(fetches[i]->done());
+    QCOMPARE(fetches[i]->value().body, QByteArray("picture bytes"));
+  }
+  QStringList sent;
+  for (const RecordedRequest& request : m_gateway->requests()) sent << request.path;
+  QCOMPARE(sent.size(), 7);
+  QVERIFY(!sent.contains(QStringLiteral("/held/6.png")));
 }
 
 void TestGatewayImages::shapeCoversAndRounds() {

@@ -15,6 +15,7 @@
 #include <QSettings>
 #include <QTest>
 
+#include <atomic>
 #include <cmath>
 #include <memory>
 
@@ -45,6 +46,7 @@ class TestViewSupport : public QObject {
   void cleanup();
   void faqAnswersOpenByPointerAndKeys();
   void notificationCardsWithTheirPictures();
+  void notificationPictureThatFailedIsAskedAgainOnRefresh();
   void noNotifications();
   void contactFormSendsAndLeaves();
   void updateSuggestionShowsTheMessageAlone();
@@ -176,6 +178,45 @@ void TestViewSupport::notificationCardsWithTheirPictures() {
   QTRY_VERIFY(shown(anywhere("notification:1")));
   QCOMPARE(MessageHub::instance()->snackBar().value("message").toString(),
            Translator::translate("error_occurred_while_fetching_notifications"));
+}
+
+// A card's picture that could not be had says so, the sentence over the reason,
+// heard as one; the refresh that makes the cards again asks for it again, and
+// it shows. (It kept the loading glyph with no reason, and a card made again
+// took the failure kept for the last one.)
+void TestViewSupport::notificationPictureThatFailedIsAskedAgainOnRefresh() {
+  const QString picture = QStringLiteral("http://127.0.0.1:%1/media/n.png").arg(m_gateway->port());
+  auto asked = std::make_shared<std::atomic<int>>(0);
+  m_gateway->on("GET", "/media/n.png", [asked](const RecordedRequest&) {
+    return asked->fetch_add(1) == 0 ? FakeResponse::json(500, QJsonObject{{"detail", "Busy"}})
+                                    : FakeResponse::text(200, png(), "image/png");
+  });
+  m_gateway->on("GET", kSupportNotifications,
+                FakeResponse::json(200, QJsonArray{QJsonObject{{"id", 2}, {"title", "Maintenance"}, {"message", "Sunday"},
+                                                               {"image", picture}, {"sent_at", "2024-03-05T14:07:00Z"}}}));
+  open("/notifications", "notification:2");
+  QQuickItem* image = anywhere("notificationImage:2");
+  QTRY_VERIFY(image->property("failed").toBool());
+  const QString why = image->property("failureText").toString();
+  QVERIFY2(why.startsWith(QLatin1String("500 ")), qPrintable(why));
+  QStringList shownThere;
+  for (const QString& text : m_view->shownTexts()) shownThere << text;
+  QVERIFY(shownThere.contains(Translator::translate("picture_not_loaded")));
+  QVERIFY(shownThere.contains(why));
+  QQuickItem* failure = ViewHarness::firstItem(image, [](QQuickItem* item) { return item->objectName() == "pictureFailure"; });
+  QCOMPARE(QAccessible::queryAccessibleInterface(failure)->text(QAccessible::Name),
+           Translator::translate("picture_not_loaded_because").arg(why));
+  const QStringList faults = m_view->textFitFaults() + m_view->contrastFaults();
+  QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+  QCOMPARE(m_gateway->count("GET", "/media/n.png"), 1);
+  ViewHarness::clearMessages();  // the toolkit's own warning of the failure, with the words
+
+  QVERIFY(m_view->click("refreshNotifications"));
+  QTRY_COMPARE(m_gateway->count("GET", kSupportNotifications), 2);
+  QTRY_COMPARE(anywhere("notificationImage:2")->property("status").toInt(), 1);  // Image.Ready
+  QCOMPARE(m_gateway->count("GET", "/media/n.png"), 2);
+  // The card made again never showed the last failure (the toolkit would have said it again).
+  QVERIFY2(ViewHarness::messages().isEmpty(), qPrintable(ViewHarness::messages().join('\n')));
 }
 
 void TestViewSupport::noNotifications() {

@@ -12,10 +12,12 @@
 #include "support/scripted_file_picker.h"
 #include "support/signed_in_view.h"
 
+#include <QAccessible>
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
+#include <QPointer>
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
@@ -65,6 +67,8 @@ class TestViewImages : public QObject {
   void pickedFileThatIsNoPictureShowsItsName();
   void slowPicturesHoldNoRequestBack();
   void picturesBeyondTheConnectionsAllCome();
+  void failedPictureSaysWhyAndIsAskedAgain_data();
+  void failedPictureSaysWhyAndIsAskedAgain();
   void leavingEndsItsPictures_data();
   void leavingEndsItsPictures();
   void picturesStandInThePage_data();
@@ -301,6 +305,89 @@ void TestViewImages::picturesBeyondTheConnectionsAllCome() {
   int asked = 0;
   for (const RecordedRequest& request : m_gateway->requests()) asked += request.path.startsWith("/media/images/") ? 1 : 0;
   QCOMPARE(asked, 20);
+}
+
+// A picture that could not be had says so in its tile, with the reason, heard
+// as one sentence; it is asked for again when its tile comes back into sight
+// (kept while scrolled just out of the window, or made again after scrolling
+// far), or when the gallery is refreshed, and then shows; the pictures that
+// came are not asked for again. (A failed picture showed the loading glyph,
+// with no reason, for good.)
+void TestViewImages::failedPictureSaysWhyAndIsAskedAgain_data() {
+  QTest::addColumn<QString>("road");
+  QTest::newRow("scrolled just away and back") << "near";
+  QTest::newRow("scrolled far and back") << "far";
+  QTest::newRow("refresh") << "refresh";
+}
+
+void TestViewImages::failedPictureSaysWhyAndIsAskedAgain() {
+  QFETCH(QString, road);
+  QImage leaf(8, 8, QImage::Format_RGB32);
+  leaf.fill(Qt::darkGreen);
+  QByteArray png;
+  QBuffer buffer(&png);
+  QVERIFY(buffer.open(QIODevice::WriteOnly) && leaf.save(&buffer, "PNG"));
+  QJsonArray results;
+  for (int i = 1; i <= 20; ++i) {
+    results.append(QJsonObject{{"id", QStringLiteral("i%1").arg(i)},
+                               {"thumbnail", QStringLiteral("%1/media/images/i%2.png").arg(m_gateway->baseUrl()).arg(i)},
+                               {"category_name", "Leaf rust"},
+                               {"uploaded_at", "2024-03-05T14:07:00Z"}});
+  }
+  m_gateway->on("GET", kImages, FakeResponse::json(200, QJsonObject{{"count", 20}, {"next", QJsonValue::Null}, {"results", results}}));
+  // The first picture is missing the first time it is asked for.
+  auto asked = std::make_shared<std::atomic<int>>(0);
+  m_gateway->on("GET", "/media/images/:file", [asked, png](const RecordedRequest& request) {
+    if (request.pathParam("file") == QLatin1String("i1.png") && asked->fetch_add(1) == 0) {
+      return FakeResponse::json(404, QJsonObject{{"detail", "Not found."}});
+    }
+    return FakeResponse::text(200, png, "image/png");
+  });
+  m_view->resize(390, 720);
+  QVERIFY(m_app->openByMenu("/images"));
+  QTRY_VERIFY(shown(anywhere("thumbnail:i1")));
+  QPointer<QQuickItem> first = anywhere("thumbnail:i1");
+  QTRY_VERIFY(first->property("failed").toBool());
+  QTRY_COMPARE(anywhere("thumbnail:i2")->property("status").toInt(), 1);  // Image.Ready
+  const QString why = first->property("failureText").toString();
+  QVERIFY2(why.startsWith(QLatin1String("404 ")), qPrintable(why));
+  QQuickItem* said = ViewHarness::firstItem(first, [](QQuickItem* item) { return item->objectName() == "pictureFailureText"; });
+  QVERIFY(shown(said));
+  QCOMPARE(ViewHarness::textOf(said), why);
+  QQuickItem* failure = ViewHarness::firstItem(first, [](QQuickItem* item) { return item->objectName() == "pictureFailure"; });
+  QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(failure);
+  QVERIFY(heard != nullptr);
+  QCOMPARE(heard->text(QAccessible::Name), Translator::translate("picture_not_loaded_because").arg(why));
+  expectFitAndContrast();
+  // Shown where it is, it is not asked for again.
+  QVERIFY(m_view->waitForFrame());
+  QCOMPARE(m_gateway->count("GET", "/media/images/i1.png"), 1);
+  ViewHarness::clearMessages();  // the toolkit's own warning of the failure, with the words
+
+  QQuickItem* page = first->parentItem();
+  while (page != nullptr && !page->inherits("QQuickFlickable")) page = page->parentItem();
+  QVERIFY(page != nullptr);
+  const qreal top = page->property("contentY").toReal();
+  if (road == QLatin1String("refresh")) {
+    QVERIFY(m_view->click("refreshGallery"));
+  } else {
+    // Away: its tile's foot just above the window, or the page's end.
+    const qreal foot = first->mapRectToItem(page->property("contentItem").value<QQuickItem*>(),
+                                            QRectF(0, 0, first->width(), first->height())).bottom();
+    const qreal end = page->property("contentHeight").toReal() - page->height();
+    QVERIFY2(end > foot + 400, "the page is long enough to leave the tile far behind");
+    page->setProperty("contentY", road == QLatin1String("near") ? foot + 40 : end);
+    QVERIFY(m_view->waitForFrame());
+    QVERIFY(!ViewHarness::inSight(first));
+    QCOMPARE(first.isNull(), road == QLatin1String("far"));  // made again when it comes back
+    QCOMPARE(m_gateway->count("GET", "/media/images/i1.png"), 1);
+    page->setProperty("contentY", top);
+  }
+  QTRY_VERIFY(shown(anywhere("thumbnail:i1")));
+  QTRY_COMPARE(anywhere("thumbnail:i1")->property("status").toInt(), 1);
+  QVERIFY(!anywhere("thumbnail:i1")->property("failed").toBool());
+  QCOMPARE(m_gateway->count("GET", "/media/images/i1.png"), 2);
+  QCOMPARE(m_gateway->count("GET", "/media/images/i2.png"), 1);
 }
 
 // Leaving the gallery, by any road, ends its pictures' requests; the next

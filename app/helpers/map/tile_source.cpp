@@ -4,9 +4,10 @@
 #include "map_config.h"
 #include "helpers/services/http_client.h"
 
+#include "helpers/utils/async.h"
+
 #include <QMetaObject>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <QPointer>
 #include <QUrl>
 
 namespace {
@@ -60,22 +61,32 @@ void NetworkTileSource::request(TileKey key) {
     QMetaObject::invokeMethod(this, [this, key] { emit tileFailed(key); }, Qt::QueuedConnection);
     return;
   }
-  if (m_inFlight.value(key)) return;
-  QNetworkRequest request{QUrl(url)};
-  request.setHeader(QNetworkRequest::UserAgentHeader, userAgent());
-  request.setTransferTimeout(static_cast<int>(HttpClient::transferTimeout().count()));
-  QNetworkReply* reply = HttpClient::manager()->get(request);
-  m_inFlight.insert(key, reply);
-  connect(reply, &QNetworkReply::finished, this, [this, reply, key] {
-    reply->deleteLater();
-    m_inFlight.remove(key);
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    QImage image;
-    if (reply->error() == QNetworkReply::NoError && status == 200) image.loadFromData(reply->readAll());
-    if (image.isNull()) {
-      emit tileFailed(key);
-    } else {
-      emit tileReady(key, image);
-    }
-  });
+  if (m_inFlight.contains(key)) return;
+  m_inFlight.insert(key);
+  // A picture the window shows: no press sent it.
+  const HttpClient::BackgroundSends background;
+  fireAndForget(fetch(key, QUrl(url)));
+}
+
+QCoro::Task<> NetworkTileSource::fetch(TileKey key, QUrl url) {
+  const QPointer<NetworkTileSource> guard(this);
+  HttpRequest request{"GET", std::move(url), {{QStringLiteral("User-Agent"), QString::fromLatin1(userAgent())}},
+                      std::nullopt, {}, {}};
+  request.answer = AnswerKind::File;
+  request.connections = Connections::Pictures;
+  request.owner = this;
+  QImage image;
+  try {
+    const HttpResponse response = co_await HttpClient::send(std::move(request));
+    if (response.status == 200) image.loadFromData(response.body);
+  } catch (const AppException&) {
+    // No tile: the view draws its grid there.
+  }
+  if (!guard) co_return;
+  m_inFlight.remove(key);
+  if (image.isNull()) {
+    emit tileFailed(key);
+  } else {
+    emit tileReady(key, image);
+  }
 }

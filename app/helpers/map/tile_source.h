@@ -3,10 +3,11 @@
 #include <QHash>
 #include <QImage>
 #include <QObject>
-#include <QPointer>
+#include <QCoroTask>
+#include <QSet>
+#include <QUrl>
 #include <QString>
 
-class QNetworkReply;
 
 /// One square of a slippy map: zoom level z, column x and row y.
 struct TileKey {
@@ -52,8 +53,11 @@ class NoTileSource : public TileSource {
 };
 
 /// Tiles fetched from a URL template ("https://host/{z}/{x}/{y}.png"), asked
-/// with a User-Agent naming norvia and its version. A template that is not an
-/// absolute https URL (or http to this machine) loads nothing.
+/// with a User-Agent naming norvia and its version, through the application's
+/// HTTP client on the pictures' connections (a tile beyond them waits for one,
+/// its time-out counting from when it goes out; the file's size limit). A
+/// template that is not an absolute https URL (or http to this machine) loads
+/// nothing.
 class NetworkTileSource : public TileSource {
   Q_OBJECT
 
@@ -71,5 +75,8 @@ class NetworkTileSource : public TileSource {
   QString m_template;
   QString m_attribution;
   bool m_usable = false;
-  QHash<TileKey, QPointer<QNetworkReply>> m_inFlight;
+  /// Asks for the tile and tells what came of it.
+  QCoro::Task<> fetch(TileKey key, QUrl url);
+
+  QSet<TileKey> m_inFlight;
 };
