@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Norvia.Core
 
@@ -80,19 +81,28 @@ Item {
             x: picture._roomy ? 16 : 8
             width: parent.width - 2 * failure.x
             anchors.verticalCenter: parent.verticalCenter
+            // On a small picture, above its foot, where pages lay a caption.
+            anchors.verticalCenterOffset: picture._roomy ? 0 : -10
             visible: picture.failed
-            spacing: 4
+            spacing: picture._roomy ? 4 : 2
             // The danger colour, in a shade that reads on the box (over a card).
             readonly property color ink: Theme.readableOn(Theme.contentTheme.danger,
                                                           Theme.tintOver(Theme.contentTheme.secondary, 30, Theme.theme.cardColor), 4.5)
             Accessible.role: Accessible.StaticText
             Accessible.name: qsTrId("picture_not_loaded_because").arg(picture.failureText)
+            // A reason cut on a small picture shows whole under the pointer.
+            HoverHandler {
+                id: failureHover
+            }
+            ToolTip.visible: failureHover.hovered && reason.label.truncated
+            ToolTip.text: picture.failureText
+            ToolTip.delay: 400
             MyIcon {
                 Layout.alignment: Qt.AlignHCenter
                 visible: !picture._roomy
                 name: "broken_image"
                 set: "material"
-                size: 28
+                size: 24
                 color: Theme.contentTheme.danger
             }
             MyText {
@@ -105,6 +115,7 @@ Item {
                 Accessible.ignored: true
             }
             MyText {
+                id: reason
                 objectName: "pictureFailureText"
                 Layout.fillWidth: true
                 text: picture.failureText

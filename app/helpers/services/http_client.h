@@ -23,10 +23,10 @@
 // - an answer cut short: a body shorter than its Content-Length, or any other
 //   transport error after the status (such an answer is never half-read as a
 //   success);
-// - no progress for transferTimeout() (30 s unless set): the same failure as a
-//   lost connection, with QNetworkReply::TimeoutError;
-// - a request with a deadline whose whole answer has not come within it
-//   (redirects included), however steadily it comes: TimeoutError, "The
+// - no progress for transferTimeout() (30 s unless set) once it is out: the
+//   same failure as a lost connection, with QNetworkReply::TimeoutError;
+// - a request with a deadline whose whole answer has not come within it once
+//   out (redirects included), however steadily it comes: TimeoutError, "The
 //   answer took longer than 60 seconds" in the current language;
 // - a request whose owner has gone (HttpRequest::owner): its connection is
 //   closed at once and the call fails with OperationCanceledError;
@@ -48,7 +48,14 @@
 // two network access managers, each with its own connections (six to a host):
 // pictures that come slowly never make a page's request wait for a
 // connection. Both go through this code, with the same limits, headers and
-// TLS rules.
+// TLS rules. A request is handed to the network only when a connection to its
+// host is free on its side (a hundred at once to a host that answered over
+// HTTP/2, which carries them on one): the others wait here, in the order they
+// were made, so that the transfer time-out and the deadline, which the
+// network layer starts when it is handed a request, count from when it goes
+// out. (Handed over at once, the requests beyond the connections waited in
+// the network layer's own queue and failed there, "Connection timed out",
+// never sent.) One whose owner goes while it waits is never sent.
 //
 // What the client does on its own:
 // - Redirects are followed within the same origin (scheme, host and port),
@@ -150,11 +157,13 @@ struct HttpRequest {
   AnswerKind answer = AnswerKind::Record;
   /// The connections it goes out on.
   Connections connections = Connections::Pages;
-  /// The most its whole answer may take, from the call to the last byte,
-  /// redirects included; zero for none (it then waits as long as data moves).
+  /// The most its whole answer may take, from when it goes out to the last
+  /// byte, redirects included (not the time it waits for a connection); zero
+  /// for none (it then waits as long as data moves).
   std::chrono::milliseconds deadline{0};
   /// When set, the request ends when this object is destroyed: its
-  /// connection is closed and the call fails (OperationCanceledError).
+  /// connection is closed (or, still waiting for one, it is never sent) and
+  /// the call fails (OperationCanceledError).
   QPointer<QObject> owner;
 };
 
@@ -227,7 +236,8 @@ class BackgroundSends {
   BackgroundSends& operator=(const BackgroundSends&) = delete;
 };
 
-/// How long a request may go without any data moving before it fails.
+/// How long a request that is out may go without any data moving before it
+/// fails.
 [[nodiscard]] std::chrono::milliseconds transferTimeout();
 /// 30 s by default; tests shorten it.
 void setTransferTimeout(std::chrono::milliseconds timeout);
