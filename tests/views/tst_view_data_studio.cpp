@@ -4,8 +4,9 @@
 // made on a version page is fetched once whatever widths the window takes and
 // is shown on the dataset's page after Back, and one that cannot be had (beyond
 // a file's limit, with or without a length, or slower than a picture's
-// deadline) says why, fetched once; a dataset or version the gateway does not
-// have is named by the page's kind.
+// deadline) says why, fetched once, and is asked for again where it is shown
+// again; a dataset or version the gateway does not have is named by the
+// page's kind.
 #include "helpers/services/http_client.h"
 #include "helpers/services/localizations/translator.h"
 #include "helpers/widgets/gateway_images.h"
@@ -17,6 +18,8 @@
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QTest>
+
+#include <atomic>
 
 #include <memory>
 
@@ -63,6 +66,7 @@ class TestViewDataStudio : public QObject {
   void actionsLeadTheRows_data();
   void actionsLeadTheRows();
   void plotComesBackWithBack();
+  void failedPlotAskedAgainBackInSight();
   void plotThatCannotBeHadSaysWhy_data();
   void plotThatCannotBeHadSaysWhy();
   void aRecordNotThereIsNamedByItsKind_data();
@@ -172,6 +176,39 @@ int TestViewDataStudio::pictureAtItsWidth(QQuickItem* picture) const {
   };
   if (!QTest::qWaitFor([&] { return asked() && settled(); }, 10000)) return -1;
   return picture->property("status").toInt();
+}
+
+// A plot that could not be had is asked for again where it is shown again:
+// handed back to the dataset's page, and when the version page opened over
+// that one closes and the plot comes back into sight; asked for no more while
+// it is out of sight. (A failed plot kept its failure for good.)
+void TestViewDataStudio::failedPlotAskedAgainBackInSight() {
+  FakeGateway& gateway = m_app->gateway();
+  const QString path = QStringLiteral("/media/plots/p1.svg");
+  gateway.on("POST", "/api/data-studio/plots/", FakeResponse::json(200, QJsonObject{{"image_path", gateway.baseUrl() + path}}));
+  auto asked = std::make_shared<std::atomic<int>>(0);
+  gateway.on("GET", path, [asked](const RecordedRequest&) {
+    if (asked->fetch_add(1) < 2) return FakeResponse::json(404, QJsonObject{{"detail", "Not found."}});
+    return FakeResponse::text(200, R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)"
+                                   R"(<rect width="40" height="20" fill="#275AC5"/></svg>)",
+                              "image/svg+xml");
+  });
+  openVersionPage();
+  makePlot();
+  QTRY_VERIFY(m_view->findInPage("versionPlot")->property("failed").toBool());
+  m_view->pressKey(Qt::Key_Left, Qt::AltModifier);
+  QTRY_VERIFY(shown(m_view->findInPage("datasetPlot")));
+  QTRY_VERIFY(m_view->findInPage("datasetPlot")->property("failed").toBool());
+  QCOMPARE(gateway.count("GET", path), 2);
+  QVERIFY(m_view->click(m_view->findInPage("openVersion:v1")));
+  QTRY_VERIFY(shown(m_view->findInPage("generatePlot")));
+  QVERIFY(m_view->waitForFrame());
+  QCOMPARE(gateway.count("GET", path), 2);
+  m_view->pressKey(Qt::Key_Left, Qt::AltModifier);
+  QTRY_VERIFY(shown(m_view->findInPage("datasetPlot")));
+  QTRY_COMPARE(m_view->findInPage("datasetPlot")->property("status").toInt(), 1);  // Image.Ready
+  QCOMPARE(gateway.count("GET", path), 3);
+  ViewHarness::clearMessages();  // the toolkit's own warnings of the failures, with the words
 }
 
 void TestViewDataStudio::plotComesBackWithBack() {
