@@ -17,6 +17,14 @@
 // dealt out among the languages in a fixed order: every run checks the same,
 // and each route meets each of these widths in one of the languages.
 //
+// Every control is within reach: at 390 and 1280 wide and 720 high, each
+// route scrolled to its end as a user scrolls it (the page, then each list in
+// sight inside it) shows its last control whole, leaves no control cut at the
+// bottom of what shows it, and cuts no list's rows above empty page. The walk
+// meets what a page shows once loaded with the sample data, without a press:
+// a dialog, a menu, an expanded section, a wizard's later step or a list's
+// further page it does not open.
+//
 // A page whose load failed shows its kind's failed state (the scaffold's, or
 // the failure standing in place of a list): one page of each kind is checked
 // so, against a gateway that fails every call.
@@ -42,12 +50,14 @@
 #include "support/test_environment.h"
 #include "support/view_harness.h"
 
+#include <QAccessible>
 #include <QColor>
 #include <QDebug>
 #include <QJsonObject>
 #include <QMetaProperty>
 #include <QJsonDocument>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextDocumentFragment>
@@ -59,6 +69,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -74,17 +85,27 @@ enum SmokeCheck { TextFit = 1, Names = 2, Contrast = 4, EnglishLeft = 8, Dialogs
 
 /// NORVIA_SMOKE_WIDTHS (say "1280,390") keeps the rows of those widths alone,
 /// so that CTest runs the widths side by side as tests of their own; unset,
-/// every row runs.
+/// every row runs. A window size ("390x720") names the rows of the walk to
+/// the pages' ends at that size.
+QStringList smokeSizesWanted() {
+  return qEnvironmentVariable("NORVIA_SMOKE_WIDTHS").split(QLatin1Char(','), Qt::SkipEmptyParts);
+}
+
 QList<int> smokeWidthsWanted() {
   QList<int> widths;
-  for (const QString& width : qEnvironmentVariable("NORVIA_SMOKE_WIDTHS").split(QLatin1Char(','), Qt::SkipEmptyParts))
+  for (const QString& width : smokeSizesWanted())
     if (width.toInt() > 0) widths.append(width.toInt());
   return widths;
 }
 
 bool smokeWidthWanted(int width) {
-  const QList<int> only = smokeWidthsWanted();
-  return only.isEmpty() || only.contains(width);
+  const QStringList only = smokeSizesWanted();
+  return only.isEmpty() || only.contains(QString::number(width));
+}
+
+bool smokeSizeWanted(int width, int height) {
+  const QStringList only = smokeSizesWanted();
+  return only.isEmpty() || only.contains(QStringLiteral("%1x%2").arg(width).arg(height));
 }
 
 /// Who is signed in to see a route: the business pages (and the choice of a
@@ -381,6 +402,155 @@ QStringList smokeEnglishLeft(const ViewHarness& view, const GatewayTexts& gatewa
   return left;
 }
 
+/// The part of the window an item is seen through: the window, less what
+/// every item above it that clips cuts away (the page, a list, a card).
+QRectF smokeSeenThrough(const QQuickItem* item) {
+  QRectF seen(0, 0, item->window()->width(), item->window()->height());
+  for (const QQuickItem* above = item->parentItem(); above != nullptr; above = above->parentItem()) {
+    if (above->clip()) seen &= above->mapRectToScene(QRectF(0, 0, above->width(), above->height()));
+  }
+  return seen;
+}
+
+QRectF smokeBox(const QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
+
+/// The views under `item` (itself included) that a user scrolls up and down:
+/// shown, dragged by hand (not a pager the page moves itself), holding more
+/// than they show, outermost first.
+void smokeScrollingViews(QQuickItem* item, QList<QQuickItem*>& views) {
+  if (!item->isVisible() || item->width() <= 0 || item->height() <= 0) return;
+  // Flickable.HorizontalFlick: a view that moves sideways alone.
+  if (item->inherits("QQuickFlickable") && item->property("interactive").toBool() &&
+      item->property("flickableDirection").toInt() != 1 &&
+      item->property("contentHeight").toReal() + item->property("topMargin").toReal() +
+              item->property("bottomMargin").toReal() > item->height() + 0.5)
+    views << item;
+  for (QQuickItem* child : item->childItems()) smokeScrollingViews(child, views);
+}
+
+/// Scrolls the page to its end as a user does: the page's view to the end of
+/// its content, then each list or body in sight inside it to its own end,
+/// round after round while what builds in sight moves an end. False when it
+/// never comes to rest.
+bool smokeScrollToTheEnd(const ViewHarness& view, QQuickItem* page) {
+  for (int round = 0; round < 30; ++round) {
+    QList<QQuickItem*> views;
+    smokeScrollingViews(page, views);
+    bool moved = false;
+    for (QQuickItem* scrolled : std::as_const(views)) {
+      // A view a user cannot see he does not scroll.
+      if (scrolled != page && !smokeBox(scrolled).intersects(smokeSeenThrough(scrolled))) continue;
+      const qreal top = scrolled->property("originY").toReal() - scrolled->property("topMargin").toReal();
+      const qreal end = std::max(top, scrolled->property("originY").toReal() + scrolled->property("contentHeight").toReal() +
+                                          scrolled->property("bottomMargin").toReal() - scrolled->height());
+      if (std::abs(scrolled->property("contentY").toReal() - end) <= 0.5) continue;
+      scrolled->setProperty("contentY", end);
+      moved = true;
+    }
+    (void)view.waitForFrame();
+    if (!moved) return true;
+  }
+  return false;
+}
+
+/// The controls of the page's own content a user can reach: shown, enabled
+/// and taken by Tab (buttons, fields, links, check boxes, tappable cards).
+void smokeControls(QQuickItem* item, QList<QQuickItem*>& controls) {
+  if (!item->isVisible() || !item->isEnabled() || item->opacity() <= 0) return;
+  if (item->activeFocusOnTab() && item->width() > 0 && item->height() > 0) controls << item;
+  for (QQuickItem* child : item->childItems()) smokeControls(child, controls);
+}
+
+/// An item named for a fault: its name (or its nearest named holder's), its
+/// type and its text or spoken name, and where it stands against what shows it.
+QString smokeDescribe(QQuickItem* item) {
+  QString name = item->objectName();
+  for (const QQuickItem* at = item->parentItem(); name.isEmpty() && at != nullptr; at = at->parentItem())
+    if (!at->objectName().isEmpty()) name = QStringLiteral("in ") + at->objectName();
+  QString text = item->property("text").toString();
+  if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item); text.isEmpty() && accessible)
+    text = accessible->text(QAccessible::Name);
+  const QRectF box = smokeBox(item);
+  const QRectF seen = smokeSeenThrough(item);
+  return QStringLiteral("%1 (%2 \"%3\") at y %4-%5, seen through y %6-%7")
+      .arg(name, QString::fromLatin1(item->metaObject()->className()).section(QLatin1Char('_'), 0, 0), text.left(40))
+      .arg(box.top(), 0, 'f', 0)
+      .arg(box.bottom(), 0, 'f', 0)
+      .arg(seen.top(), 0, 'f', 0)
+      .arg(seen.bottom(), 0, 'f', 0);
+}
+
+/// What is out of reach on the page scrolled to its end: its last control
+/// (the one that ends lowest) not wholly in the window and the views that
+/// hold it, or left cut at its bottom; any other control cut at the bottom
+/// of what shows it; a list that scrolls by itself, holding more than it
+/// shows, over empty room of the page (its rows cut while the page has room
+/// for them).
+QStringList smokeReachFaultsOnce(ViewHarness& view, QQuickItem* page) {
+  QStringList faults;
+  if (!smokeScrollToTheEnd(view, page)) faults << QStringLiteral("its end moves on as it is scrolled to it");
+  if (page->inherits("QQuickFlickable")) {
+    // The room of the page's view its content leaves empty (its margin aside).
+    auto* content = page->property("contentItem").value<QQuickItem*>();
+    const qreal contentEnd = content->mapRectToScene(content->childrenRect()).bottom();
+    const qreal room = smokeBox(page).bottom() - page->property("bottomMargin").toReal() - contentEnd;
+    QList<QQuickItem*> views;
+    smokeScrollingViews(page, views);
+    for (QQuickItem* inner : std::as_const(views)) {
+      if (inner != page && room > 1 && smokeBox(inner).intersects(smokeSeenThrough(inner)))
+        faults << QStringLiteral("%1 scrolls by itself with %2 more than it shows, above %3 px of empty page")
+                      .arg(smokeDescribe(inner))
+                      .arg(inner->property("contentHeight").toReal() - inner->height(), 0, 'f', 0)
+                      .arg(room, 0, 'f', 0);
+    }
+  }
+  QList<QQuickItem*> controls;
+  smokeControls(page, controls);
+  if (controls.isEmpty()) return faults;
+  QQuickItem* last = controls.first();
+  for (QQuickItem* control : std::as_const(controls))
+    if (smokeBox(control).bottom() >= smokeBox(last).bottom()) last = control;
+  // Everything is at its end: nothing shown runs on below what shows it.
+  bool lastCut = false;
+  for (QQuickItem* control : std::as_const(controls)) {
+    const QRectF box = smokeBox(control);
+    const QRectF seen = smokeSeenThrough(control);
+    if (!box.intersects(seen) || box.bottom() <= seen.bottom() + 0.5) continue;
+    faults << (control == last ? QStringLiteral("last control cut at the end: ") : QStringLiteral("cut at the bottom: ")) +
+                  smokeDescribe(control);
+    lastCut = lastCut || control == last;
+  }
+  if (lastCut || ViewHarness::inSight(last)) return faults;
+  const QRectF box = smokeBox(last);
+  const QRectF seen = smokeSeenThrough(last);
+  if (!seen.isEmpty() && box.top() >= seen.bottom() - 0.5) {
+    faults << QStringLiteral("last control below the end: ") + smokeDescribe(last);
+  } else if (!(box.height() > seen.height() && box.bottom() > seen.top() && box.bottom() <= seen.bottom() + 0.5)) {
+    // Above what shows it, or beside it in a table scrolled sideways: a user
+    // scrolls back to it, and it shows whole. (One higher than what shows it,
+    // a grid that scrolls inside itself, is in reach with its end in sight.)
+    const QString where = smokeDescribe(last);
+    if (!view.scrollIntoSight(last)) faults << QStringLiteral("last control never whole in sight: ") + where;
+  }
+  return faults;
+}
+
+/// The faults of a page scrolled to its end. A page whose end moved once the
+/// walk came to rest there (a list given again, pictures come in) is scrolled
+/// to its end again, as a user scrolls on: what stays out of reach counts.
+QStringList smokeReachFaults(ViewHarness& view) {
+  QQuickItem* page = view.currentPage();
+  if (page == nullptr) return {QStringLiteral("no page")};
+  // The page is laid out before it is scrolled (its opening shows its top).
+  (void)view.waitForFrame();
+  QStringList faults;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    faults = smokeReachFaultsOnce(view, page);
+    if (faults.isEmpty()) break;
+  }
+  return faults;
+}
+
 /// Whether the page's loads are in: no controller of a page has its
 /// "loading" or a "<thing>Loading" flag set.
 bool smokePageLoaded() {
@@ -425,7 +595,7 @@ class TestRouteSmoke : public QObject {
   /// A window of this width in the sample world, nobody signed in yet; with
   /// `failing`, the demo user signed in and every later call answered "500
   /// Server error" instead (or as failAll() says).
-  static std::unique_ptr<Pass> startPass(int width, bool failing = false) {
+  static std::unique_ptr<Pass> startPass(int width, bool failing = false, int height = 800) {
     auto pass = std::make_unique<Pass>();
     pass->env.initStorage();
     pass->gatewayTexts.watch(pass->server);
@@ -438,7 +608,7 @@ class TestRouteSmoke : public QObject {
       failAll(*pass, FakeResponse::json(500, QJsonObject{{"detail", "Server error."}}));
       AppConstant::setApiBaseUrl(pass->failing->apiBaseUrl());
     }
-    if (!pass->view.start(width, 800)) return nullptr;
+    if (!pass->view.start(width, height)) return nullptr;
     return pass;
   }
 
@@ -638,6 +808,55 @@ class TestRouteSmoke : public QObject {
     const auto count = kMiddleWidths.size();
     checkEveryRoute(width, false, language, AppNotifier::Light, TextFit,
                     [=](int index) { return (index + turn) % count == dealt; });
+  }
+
+  // Every control within reach at the two ends of the window's widths, 720
+  // high: each route opened as its user sees it, scrolled to its end as a
+  // user scrolls (the page, then each list in sight inside it), shows its
+  // last control wholly in the window and in the views that hold it, and no
+  // control cut at the bottom of what shows it. In English, and in Spanish,
+  // whose texts are the longest, at the small width.
+  void everyRouteKeepsItsLastControlInReach_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("height");
+    QList<std::tuple<int, int, QString>> rows{{390, 720, "en"}, {390, 720, "es"}, {1280, 720, "en"}};
+    // A size named in NORVIA_SMOKE_WIDTHS that is none of these adds its row
+    // in English, for a run by hand.
+    static const QRegularExpression size(QStringLiteral("^(\\d+)x(\\d+)$"));
+    for (const QString& named : smokeSizesWanted()) {
+      const QRegularExpressionMatch match = size.match(named);
+      const auto same = [&match](const auto& row) {
+        return std::get<0>(row) == match.captured(1).toInt() && std::get<1>(row) == match.captured(2).toInt();
+      };
+      if (match.hasMatch() && std::none_of(rows.cbegin(), rows.cend(), same))
+        rows.append({match.captured(1).toInt(), match.captured(2).toInt(), QStringLiteral("en")});
+    }
+    bool any = false;
+    for (const auto& [width, height, code] : std::as_const(rows)) {
+      if (!smokeSizeWanted(width, height)) continue;
+      QTest::addRow("%dx%d %s", width, height, qPrintable(code)) << width << code << height;
+      any = true;
+    }
+    SKIP_UNLESS_ROWS(any);
+  }
+  void everyRouteKeepsItsLastControlInReach() {
+    QFETCH(int, width);
+    QFETCH(QString, language);
+    QFETCH(int, height);
+    const std::unique_ptr<Pass> pass = startPass(width, false, height);
+    QVERIFY(pass);
+    AppNotifier::instance()->setThemeMode(AppNotifier::Light);
+    awaitTask(AppNotifier::instance()->changeLanguage(Language::getLanguageFromCode(language)));
+    ViewHarness::clearMessages();
+    QStringList faults;
+    for (const RouteEntry& entry : NavigationService::table()) {
+      const QString name = smokeAddress(entry);
+      QStringList seen = openAndCheck(*pass, entry, 0);
+      seen << smokeReachFaults(pass->view);
+      for (const QString& fault : std::as_const(seen)) faults << name + QLatin1String(": ") + fault;
+    }
+    smokeReport(faults);
   }
 
   // A failed load shows the same way on every page of a kind: the scaffold's

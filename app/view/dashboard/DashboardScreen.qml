@@ -78,7 +78,6 @@ PageScaffold {
             Layout.fillWidth: true
             Layout.leftMargin: Theme.flexSpacing / 2
             Layout.rightMargin: Theme.flexSpacing / 2
-            Layout.preferredHeight: height
 
             Repeater {
                 model: screen.controller.cards

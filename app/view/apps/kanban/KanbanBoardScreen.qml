@@ -39,7 +39,9 @@ PageScaffold {
         x: Theme.flexSpacing
         width: parent.width - 2 * Theme.flexSpacing
         boardData: screen.controller.boardData
-        groupWidth: 400
+        // 400 wide, narrower only where the board is narrower: a card stands
+        // whole in sight at every width (scrolling sideways shows the next group).
+        groupWidth: Math.min(400, width)
     }
 
     LazyObject {

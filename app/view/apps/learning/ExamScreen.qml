@@ -15,7 +15,6 @@ PageScaffold {
     objectName: "ExamScreen"
 
     readonly property ExamController controller: ControllerRegistry.put("ExamController", "") as ExamController
-    readonly property real listHeight: Math.max(260, screen.height - 250)
     // The exam the route named (0: every exam), what Retry loads again.
     property int examId: 0
     // The list could not be read and there is nothing of it to show.
@@ -25,6 +24,9 @@ PageScaffold {
     title: qsTrId("exam")
     breadcrumb: [{ "name": qsTrId("apps") }, { "name": qsTrId("exam") }]
     refreshName: "refreshExams"
+    // The list takes the room under the button to the page's end and scrolls
+    // inside it: no card is cut above empty page.
+    fill: true
     onRefreshRequested: {
         screen.controller.fetchExams(0)
         screen.controller.ensureMetaData()
@@ -50,7 +52,7 @@ PageScaffold {
     }
 
     ColumnLayout {
-        width: parent.width
+        anchors.fill: parent
         spacing: Theme.flexSpacing
 
         MyButton {
@@ -77,7 +79,7 @@ PageScaffold {
             Layout.fillWidth: true
             Layout.leftMargin: Theme.flexSpacing
             Layout.rightMargin: Theme.flexSpacing
-            Layout.preferredHeight: screen.listHeight
+            Layout.fillHeight: true
 
             BusyIndicator {
                 objectName: "examsSpinner"
