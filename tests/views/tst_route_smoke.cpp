@@ -520,6 +520,15 @@ QStringList smokeReachFaultsOnce(ViewHarness& view, QQuickItem* page) {
                   smokeDescribe(control);
     lastCut = lastCut || control == last;
   }
+  // Nor is any wider than the window or a view that shows it: scrolled as
+  // it may be, it is never seen whole.
+  for (QQuickItem* control : std::as_const(controls)) {
+    qreal room = control->window()->width();
+    for (const QQuickItem* above = control->parentItem(); above != nullptr; above = above->parentItem())
+      if (above->clip()) room = std::min(room, above->width());
+    if (control->width() > room + 0.5)
+      faults << QStringLiteral("wider (%1) than what shows it (%2): ").arg(control->width()).arg(room) + smokeDescribe(control);
+  }
   if (lastCut || ViewHarness::inSight(last)) return faults;
   const QRectF box = smokeBox(last);
   const QRectF seen = smokeSeenThrough(last);
