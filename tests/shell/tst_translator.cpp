@@ -13,6 +13,10 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
 
 #include "helpers/assets/asset_bundle.h"
 
@@ -159,6 +163,31 @@ class TestTranslator : public QObject {
     (void)qtTexts.load(QStringLiteral("en"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
     QCoreApplication::removeTranslator(&table);
+  }
+
+  // The toolkit asks for its words from its own threads (the network's, for
+  // a failure's cause) while the user may be choosing another language: a
+  // lookup never meets a table half loaded (it read freed memory).
+  void toolkitTextsAskedFromAnotherThreadWhileTheLanguageChanges() {
+    TestEnvironment env;
+    QtTranslations qtTexts;
+    std::atomic<bool> stop{false};
+    std::atomic<int> lookups{0};
+    std::unique_ptr<QThread> reader(QThread::create([&stop, &lookups] {
+      while (!stop.load()) {
+        const QString text = QCoreApplication::translate("QPlatformTheme", "Cancel");
+        if (text.isEmpty()) return;
+        lookups.fetch_add(1);
+      }
+    }));
+    reader->start();
+    QTRY_VERIFY(lookups.load() > 0);
+    const QStringList codes{"fr", "sw", "es", "en"};
+    for (int round = 0; round < 200; ++round) (void)qtTexts.load(codes.at(round % codes.size()));
+    stop.store(true);
+    QVERIFY(reader->wait(10000));
+    QVERIFY(qtTexts.load(QStringLiteral("es")));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
   }
 
   void languages() {

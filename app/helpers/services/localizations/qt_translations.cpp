@@ -3,6 +3,7 @@
 #include "helpers/assets/asset_bundle.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLibraryInfo>
@@ -16,10 +17,29 @@ QtTranslations::~QtTranslations() { QCoreApplication::removeTranslator(&m_transl
 bool QtTranslations::load(const QString& code) {
   if (code == m_code) return !m_translator.isEmpty();
   m_code = code;
-  // Loading into the installed translator keeps its place among the others.
-  m_translator.clearTable();
-  if (m_translator.load(QStringLiteral("qt_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) return true;
-  return m_translator.loadTable(code);
+  std::unique_ptr<Texts>& texts = m_loaded[code];
+  if (!texts) {
+    texts = std::make_unique<Texts>();
+    if (!texts->load(QStringLiteral("qt_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+      (void)texts->loadTable(code);
+    }
+  }
+  m_translator.texts.store(texts.get(), std::memory_order_release);
+  // What shows the toolkit's texts takes them again, as for a translator
+  // loaded anew.
+  QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::LanguageChange));
+  return !texts->isEmpty();
+}
+
+bool QtTranslations::Current::isEmpty() const {
+  const Texts* current = texts.load(std::memory_order_acquire);
+  return current == nullptr || current->isEmpty();
+}
+
+QString QtTranslations::Current::translate(const char* context, const char* sourceText, const char* disambiguation,
+                                           int n) const {
+  const Texts* current = texts.load(std::memory_order_acquire);
+  return current == nullptr ? QString() : current->translate(context, sourceText, disambiguation, n);
 }
 
 QString QtTranslations::Texts::translate(const char* context, const char* sourceText, const char* disambiguation,

@@ -5,6 +5,10 @@
 #include <QString>
 #include <QTranslator>
 
+#include <atomic>
+#include <map>
+#include <memory>
+
 /// The toolkit's own texts (those of its controls and standard dialogs) in
 /// the current language. They are looked up after the application's own text
 /// table: install this before the application's translator, since the
@@ -18,13 +22,13 @@ class QtTranslations : public QObject {
   Q_OBJECT
 
  public:
-  /// Installs an empty translator; load() fills it.
+  /// Installs an empty translator; load() gives it a language's texts.
   explicit QtTranslations(QObject* parent = nullptr);
   ~QtTranslations() override;
 
-  /// Loads the toolkit's texts of the language ("qt_" + code from Qt's
-  /// translations folder, else the application's table of them), in place,
-  /// so the lookup order stays; false (and no texts) when there are none.
+  /// Gives the installed translator the toolkit's texts of the language ("qt_"
+  /// + code from Qt's translations folder, else the application's table of
+  /// them), so the lookup order stays; false (and no texts) when there are none.
   bool load(const QString& code);
   [[nodiscard]] QString loadedCode() const { return m_code; }
 
@@ -36,13 +40,27 @@ class QtTranslations : public QObject {
     [[nodiscard]] QString translate(const char* context, const char* sourceText, const char* disambiguation,
                                     int n) const override;
     bool loadTable(const QString& code);
-    void clearTable() { m_table.clear(); }
 
    private:
     /// context + '\n' + English text → translation.
     QHash<QString, QString> m_table;
   };
 
-  Texts m_translator;
+  /// The translator installed: it answers with the current language's texts.
+  /// The toolkit asks it from its own threads too (the network's words for a
+  /// failure's cause) while the window thread may be choosing another
+  /// language, so a language's texts are loaded once, aside, and never changed
+  /// or let go while installed: choosing a language only points to them.
+  class Current final : public QTranslator {
+   public:
+    [[nodiscard]] bool isEmpty() const override;
+    [[nodiscard]] QString translate(const char* context, const char* sourceText, const char* disambiguation,
+                                    int n) const override;
+    std::atomic<const Texts*> texts{nullptr};
+  };
+
+  Current m_translator;
+  /// Each language's texts once loaded, by code; they go with this object.
+  std::map<QString, std::unique_ptr<Texts>> m_loaded;
   QString m_code;
 };
