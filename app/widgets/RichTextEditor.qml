@@ -229,6 +229,11 @@ Rectangle {
                     font.weight: editor.textWeight
                     background: null
                     Accessible.name: editor.accessibleName
+                    // The hint is drawn below in its own style; the area holds it
+                    // undrawn, as Qt gives a reader the area's placeholder for its
+                    // description (in place of one given here) once one listens.
+                    placeholderText: editor.placeholderText
+                    placeholderTextColor: "transparent"
                     Accessible.description: editor.placeholderText
 
                     // Every paste goes through the controller, which cleans it.
