@@ -72,7 +72,9 @@ Popup {
     exit: null
     onAboutToShow: FaceText.describePopup(picker.contentItem, picker.accessibleName,
                                           DatePicking.longDate(picker.languageCode, picker.cursor))
-    onOpened: grid.forceActiveFocus()
+    // The grid takes the keys as it shows, with its ring: a key pressed right
+    // after the one that opened it moves the day.
+    onVisibleChanged: if (picker.visible) FocusReturn.dialogShown(picker.contentItem, grid)
     // Closed, it gives the focus back to its field (or the control that asked).
 
     background: Rectangle {

@@ -17,14 +17,20 @@ import Norvia.Core
 //   initialFocus      the control that takes the focus as it opens: at once,
 //                     as it shows, not when its opening animation is over
 //                     (the keys pressed right after the one that opened it,
-//                     while it fades in, go there); none: the dialog itself
-//                     holds the focus
+//                     while it fades in, go there); none: its first field (a
+//                     text, a drop-down, a date or time field), else its
+//                     first control. With its ring, whether a click or a key
+//                     opened it, and afresh at every opening, every view in
+//                     it at its top (FocusReturn.dialogShown)
+//   lastResortFocus   a control that takes the focus as it opens only when it
+//                     has no other (a title row's close glyph)
 Dialog {
     id: base
 
     property bool closing: false
     property bool destroyOnClose: false
     property Item initialFocus: null
+    property Item lastResortFocus: null
 
     function finish(): void {
         if (base.visible)
@@ -45,7 +51,8 @@ Dialog {
 
     onAboutToShow: base.closing = false
     // Shown: its animation has begun, and the keys come here from now on.
-    onVisibleChanged: if (base.visible && base.initialFocus !== null) base.initialFocus.forceActiveFocus()
+    // (Its item holds its header and footer beside its content.)
+    onVisibleChanged: if (base.visible) FocusReturn.dialogShown(base.contentItem.parent, base.initialFocus, base.lastResortFocus)
     onAboutToHide: base.closing = true
     onClosed: if (base.destroyOnClose) base.destroy()
 }

@@ -61,6 +61,9 @@ OverlayDialog {
     title: dialog.heading
     header: null
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    // Its title row's close glyph takes the focus as it opens only when
+    // nothing else would: a space typed there would close it.
+    lastResortFocus: closeGlyph
     padding: 24
     topPadding: 20
 

@@ -67,7 +67,11 @@ Popup {
             visibleItemCount: 5
             wrap: true
             clip: true
+            // The wheel around it takes the keys, with its ring: a Tumbler
+            // is a Tab stop of its own whatever its focus policy says, and
+            // turned by Up and Down there as the wheel turned too.
             focusPolicy: Qt.NoFocus
+            activeFocusOnTab: false
             Accessible.ignored: true
             model: wheel.count
             delegate: Item {
@@ -134,7 +138,9 @@ Popup {
     enter: null
     exit: null
     onAboutToShow: FaceText.describePopup(picker.contentItem, picker.accessibleName, "")
-    onOpened: hours.forceActiveFocus()
+    // The hours take the keys as it shows, with their ring: a key pressed
+    // right after the one that opened it turns them.
+    onVisibleChanged: if (picker.visible) FocusReturn.dialogShown(picker.contentItem, hours)
     // Closed, it gives the focus back to its field (or the control that asked).
 
     background: Rectangle {

@@ -389,6 +389,86 @@ void dialogTableReveal(QQuickItem* item) {
   }
 }
 
+/// What the open pop-up of this name shows; none when none is open.
+QQuickItem* dialogTableContent(const ViewHarness* view, const QString& dialog) {
+  for (QObject* popup : view->popups(dialog)) {
+    if (!popup->property("visible").toBool()) continue;
+    // The pop-up's item: its content, header and footer.
+    auto* content = popup->property("contentItem").value<QQuickItem*>();
+    return content != nullptr ? content->parentItem() : nullptr;
+  }
+  return nullptr;
+}
+
+/// Whether an item takes what is typed: an editable text.
+bool dialogTableTakesText(const QQuickItem* item) {
+  return (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit")) && !item->property("readOnly").toBool();
+}
+
+/// Whether a Tab stop is a field: a text that takes typing, or the box of a
+/// kit's drop-down, date or time field (which hold a FieldMount).
+bool dialogTableIsField(const QQuickItem* item) {
+  if (dialogTableTakesText(item)) return true;
+  int levels = 0;
+  for (const QQuickItem* at = item; at != nullptr && levels < 3; at = at->parentItem(), ++levels) {
+    for (const QObject* child : at->children()) {
+      if (child->inherits("FieldMount")) return true;
+    }
+  }
+  return false;
+}
+
+/// The shown Tab stops of a pop-up's content, in the order Tab visits them
+/// from its start.
+QList<QQuickItem*> dialogTableStops(QQuickItem* content) {
+  QList<QQuickItem*> stops;
+  QQuickItem* at = content;
+  for (int step = 0; step < 2000; ++step) {
+    at = at->nextItemInFocusChain(true);
+    if (at == nullptr || stops.contains(at)) break;
+    if (content->isAncestorOf(at) && at->activeFocusOnTab() && shown(at)) stops << at;
+  }
+  return stops;
+}
+
+/// The control a dialog of the table gives the keys as it shows: a picker's
+/// calendar or hours, else its first field, else its first control (its
+/// title row's close glyph last of all).
+QQuickItem* dialogTableFirstField(const ViewHarness* view, const QString& dialog) {
+  QQuickItem* content = dialogTableContent(view, dialog);
+  if (content == nullptr) return nullptr;
+  for (const char* part : {"Grid", "Hours"}) {
+    const QString name = dialog + QLatin1String(part);
+    if (QQuickItem* found = ViewHarness::firstItem(content, [&name](QQuickItem* each) { return each->objectName() == name; }))
+      return found;
+  }
+  // What it shows (its content item), then its header and footer.
+  QList<QQuickItem*> stops;
+  for (QObject* popup : view->popups(dialog)) {
+    if (auto* shows = popup->property("contentItem").value<QQuickItem*>(); shows != nullptr && shows->parentItem() == content)
+      stops = dialogTableStops(shows);
+  }
+  for (QQuickItem* stop : dialogTableStops(content)) {
+    if (!stops.contains(stop)) stops << stop;
+  }
+  for (QQuickItem* stop : stops) {
+    if (dialogTableIsField(stop)) return stop;
+  }
+  for (QQuickItem* stop : stops) {
+    if (stop->objectName() != dialog + QStringLiteral("Close")) return stop;
+  }
+  return stops.value(0);
+}
+
+/// An item's name for a message: its own or its nearest named parent's.
+QString dialogTableNameOf(const QQuickItem* item) {
+  if (item == nullptr) return QStringLiteral("nothing");
+  for (const QQuickItem* at = item; at != nullptr; at = at->parentItem()) {
+    if (!at->objectName().isEmpty()) return at->objectName();
+  }
+  return QString::fromLatin1(item->metaObject()->className());
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(DialogTableCase)
@@ -406,6 +486,8 @@ class TestViewDialogs : public QObject {
   void cleanupTestCase();
   void lastActionInSightAndTakenOnce_data();
   void lastActionInSightAndTakenOnce();
+  void takesTheKeysAsItShows_data();
+  void takesTheKeysAsItShows();
   void backAndGoToOverADialog();
   void focusGoesBackWhereItWas();
   void clickedOpenerKeepsFocusAndPlace();
@@ -431,6 +513,10 @@ class TestViewDialogs : public QObject {
   bool typeInGoTo(const QString& text);
   /// Closes whatever is open over the page, by Escape.
   void closeEverything();
+  /// A dialog just opened, a word typed at once: where it landed, and
+  /// where the focus is, held against the dialog's first field; empty
+  /// when they agree.
+  [[nodiscard]] QString firstFieldFault(const QString& dialog, const QString& word);
 
   std::unique_ptr<DialogTableWorld> m_world;
   QTemporaryDir m_files;
@@ -788,6 +874,147 @@ void TestViewDialogs::lastActionInSightAndTakenOnce() {
   for (const QUrl& url : m_opened) QVERIFY2(!url.isLocalFile(), qPrintable(url.toString()));
   QVERIFY2(closeAfter(), qPrintable(dialog.after));
   QVERIFY(resizeAfter());
+}
+
+// Every dialog of the table takes the keys as it shows. Opened by its page's
+// own control as the row opens it, then again by the other hand (the keys
+// where the row clicks, a click where it uses the keys), a word typed at once
+// lands in its first field (a picker's calendar or hours; its first control
+// where it has no field), which has the focus with its ring, in sight, the
+// dialog's body at its top. In between it is closed by the keys (its own
+// Close reached by Tab and pressed by Return, or Escape): it opens afresh,
+// never on what closed it.
+void TestViewDialogs::takesTheKeysAsItShows_data() {
+  QTest::addColumn<int>("width");
+  QTest::addColumn<int>("height");
+  QTest::addColumn<DialogTableCase>("dialog");
+  // In the smallest window, where a dialog's body scrolls soonest.
+  for (const auto& [name, dialog] : dialogTableCases()) {
+    if (!dialog.dialog.isEmpty()) QTest::addRow("390: %s", qPrintable(name)) << 390 << 720 << dialog;
+  }
+}
+
+void TestViewDialogs::takesTheKeysAsItShows() {
+  QFETCH(int, width);
+  QFETCH(int, height);
+  QFETCH(DialogTableCase, dialog);
+  QVERIFY(openWorld(width, height));
+  ViewHarness* view = m_world->view.get();
+  if (m_world->business != dialog.business) {
+    QVERIFY(dialogTableSignIn(dialog.business));
+    m_world->business = dialog.business;
+  }
+  NavigationService::instance()->toTopLevel(dialog.route);
+  QTRY_COMPARE(NavigationService::instance()->currentPath(), dialog.route.section(QLatin1Char('?'), 0, 0));
+  QVERIFY(view->waitForFrame());
+
+  QStringList steps = dialog.steps;
+  for (QString& step : steps) step.replace(QStringLiteral("{w}"), QString::number(width));
+  const auto isOpen = [view, &dialog] { return dialogTableContent(view, dialog.dialog) != nullptr; };
+  const auto verbOf = [](const QString& step) { return step.section(QLatin1Char(':'), 0, 0); };
+  const auto controlOf = [](const QString& step) {
+    return step.section(QLatin1Char(':'), 1, -1).section(QLatin1Char('='), 0, 0);
+  };
+  // The steps up to the press that opens the dialog.
+  int opener = -1;
+  for (int i = 0; i < steps.size() && opener < 0; ++i) {
+    QVERIFY2(run(steps.at(i)), qPrintable(steps.at(i)));
+    const bool presses = QStringList{"click", "key", "dkey", "tclick", "dclick"}.contains(verbOf(steps.at(i)));
+    if (QTest::qWaitFor(isOpen, presses ? 1500 : 0)) opener = i;
+  }
+  QVERIFY2(opener >= 0, "its steps open no dialog");
+  const QString firstTime = firstFieldFault(dialog.dialog, QStringLiteral("Standup"));
+  QVERIFY2(firstTime.isEmpty(), qPrintable(QStringLiteral("opened by ") + steps.at(opener) + QStringLiteral(": ") + firstTime));
+  // Tab round it: every stop shows its ring.
+  QStringList unmarked;
+  const qsizetype stops = dialogTableStops(dialogTableContent(view, dialog.dialog)).size();
+  (void)view->tabTo(QStringLiteral("\n"), int(stops) + 1, &unmarked);
+  QVERIFY2(unmarked.isEmpty(), qPrintable(QStringLiteral("Tab stops without a ring: ") + unmarked.join(QStringLiteral(", "))));
+
+  // Closed by the keys: its Close, or the last action where that closes it.
+  const auto closeByKeys = [&] {
+    QString cancel = dialog.dialog + QStringLiteral("Cancel");
+    if (!shown(find(cancel)) && dialog.request.isEmpty()) cancel = dialog.last;
+    if (shown(find(cancel)) && view->tabTo(cancel)) {
+      dialogTableKey(view, Qt::Key_Space, dialogTableKeyTime());
+    } else {
+      view->pressKey(Qt::Key_Escape);
+    }
+    return view->waitForPopupGone(dialog.dialog);
+  };
+  QVERIFY(closeByKeys());
+
+  // Opened again by the other hand. Its opener gone with what held it (the
+  // date picker the clock came from), the steps that showed it come again.
+  int from = opener;
+  while (from > 0 && !shown(find(controlOf(steps.at(from))))) --from;
+  for (int i = from; i < opener; ++i) QVERIFY2(run(steps.at(i)), qPrintable(steps.at(i)));
+  const QString verb = verbOf(steps.at(opener));
+  // A drop-down's choice: its box opens its list.
+  const QString opening = controlOf(steps.at(opener)) + (verb == QLatin1String("choose") ? QStringLiteral("Field") : QString());
+  QQuickItem* control = nullptr;
+  QTRY_VERIFY(shown(control = find(opening)));
+  QVERIFY(view->waitForFrame());
+  const bool byKeys = verb != QLatin1String("dkey");
+  if (!byKeys) {
+    QVERIFY(view->click(control));
+  } else {
+    if (!control->hasActiveFocus()) QVERIFY2(view->tabTo(control->objectName()), qPrintable(control->objectName()));
+    // A grid's key opens it for another slot than the one it was opened for.
+    if (verb == QLatin1String("key")) view->pressKey(Qt::Key_Down);
+    dialogTableKey(view, Qt::Key_Return, dialogTableKeyTime());
+  }
+  if (verb == QLatin1String("choose")) {
+    // Return opened the list: Down to the choice, and Return takes it.
+    const QString name = controlOf(steps.at(opener));
+    QVERIFY(view->waitForPopup(name + QStringLiteral("Popup")));
+    const QString choice = name + QStringLiteral("Choice:") + steps.at(opener).section(QLatin1Char('='), 1);
+    for (int down = 0; down < 50 && !(shown(find(choice)) && find(choice)->property("highlighted").toBool()); ++down)
+      view->pressKey(Qt::Key_Down);
+    QVERIFY2(find(choice)->property("highlighted").toBool(), qPrintable(choice));
+    dialogTableKey(view, Qt::Key_Return, dialogTableKeyTime());
+  }
+  QTRY_VERIFY2(isOpen(), qPrintable((byKeys ? QStringLiteral("the keys do not open it again, the focus on ")
+                                              : QStringLiteral("a click does not open it again, the focus on ")) +
+                                     dialogTableNameOf(view->window()->activeFocusItem())));
+  const QString again = firstFieldFault(dialog.dialog, QStringLiteral("Review"));
+  QVERIFY2(again.isEmpty(), qPrintable(QStringLiteral("opened again by ") + (byKeys ? QStringLiteral("the keys: ") : QStringLiteral("a click: ")) + again));
+  QVERIFY(closeByKeys());
+  closeEverything();
+}
+
+QString TestViewDialogs::firstFieldFault(const QString& dialog, const QString& word) {
+  ViewHarness* view = m_world->view.get();
+  // At once: before the dialog has been drawn.
+  view->typeText(word);
+  if (!view->waitForFrame()) return QStringLiteral("the window does not come to rest");
+  QQuickItem* first = dialogTableFirstField(view, dialog);
+  if (first == nullptr) return QStringLiteral("it is not open, or has no control");
+  QQuickItem* focused = view->window()->activeFocusItem();
+  const QString where = QStringLiteral(" (the focus on %1, the first field %2)").arg(dialogTableNameOf(focused), dialogTableNameOf(first));
+  // A drop-down opens its list on a letter, filtered by what is typed.
+  QQuickItem* filter = first->objectName().endsWith(QLatin1String("Field")) ? find(first->objectName().chopped(5) + QStringLiteral("Filter")) : nullptr;
+  if (shown(filter)) {
+    if (textOf(filter) != word) return QStringLiteral("its drop-down's filter reads \"%1\"").arg(textOf(filter)) + where;
+    view->pressKey(Qt::Key_Escape);
+    if (!QTest::qWaitFor([filter] { return !shown(filter); }) || !view->waitForFrame()) return QStringLiteral("its drop-down stays open");
+    focused = view->window()->activeFocusItem();
+  } else if (dialogTableTakesText(first) && !textOf(first).contains(word)) {
+    return QStringLiteral("what was typed is not in its first field") + where;
+  }
+  if (focused != first) return QStringLiteral("the focus is not on its first field") + where;
+  if (!ViewHarness::showsFocus(first)) return QStringLiteral("its first field shows no ring") + where;
+  if (!inSight(first)) return QStringLiteral("its first field is out of sight") + where;
+  for (QQuickItem* at = first->parentItem(); at != nullptr; at = at->parentItem()) {
+    if (!at->inherits("QQuickFlickable") || at->property("contentHeight").toReal() <= at->height() + 0.5) continue;
+    auto* content = at->property("contentItem").value<QQuickItem*>();
+    const qreal top = at->property("originY").toReal();
+    const qreal bottom = first->mapRectToItem(content, QRectF(0, 0, first->width(), first->height())).bottom() - top;
+    // Its body at its top, where the field shows from there.
+    if (at->property("contentY").toReal() - top > 0.5 && bottom + 16 <= at->height())
+      return QStringLiteral("its body is scrolled %1 down").arg(at->property("contentY").toReal() - top) + where;
+  }
+  return QString();
 }
 
 // Back closes the open dialog and leaves its page; Ctrl+L opens "Go to" over

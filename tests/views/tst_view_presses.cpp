@@ -10,6 +10,7 @@
 #include "controller/controller_registry.h"
 #include "dev_gateway.h"
 #include "helpers/services/auth_service.h"
+#include "helpers/theme/app_notifier.h"
 #include "helpers/widgets/popup_register.h"
 #include "route/navigation_service.h"
 #include "support/await_task.h"
@@ -77,6 +78,8 @@ class TestViewPresses : public QObject {
   void fieldClickedAsADialogClosesTakesTheKeys();
   void oneBackClosesTheMenuOnly_data();
   void oneBackClosesTheMenuOnly();
+  void menuOpenedByAClickTakesTheKeys_data();
+  void menuOpenedByAClickTakesTheKeys();
 
  private:
   void open(const QString& route, const QString& shownItem);
@@ -381,6 +384,61 @@ void TestViewPresses::oneBackClosesTheMenuOnly() {
   ViewHarness::settle(100);
   QCOMPARE(NavigationService::instance()->currentPath(), route);
   QCOMPARE(NavigationService::instance()->depth(), pages);
+}
+
+// A menu opened by a click takes the keys as a menu opened by them does: the
+// focus is in the menu as it shows, Down moves it to an entry that shows its
+// ring, and Return chooses that entry, which closes the menu. Every kind of
+// menu the pages open: the kit's menu button, a toolkit menu of a page's
+// own, a text's context menu, the frame's account and language menus and a
+// page's language menu.
+void TestViewPresses::menuOpenedByAClickTakesTheKeys_data() {
+  QTest::addColumn<QString>("route");
+  QTest::addColumn<QString>("opener");
+  QTest::newRow("menu button") << "/email/inbox" << "folderMenu";
+  QTest::newRow("kanban card") << "/kanbanBoard" << "cardMenuButton:ios App home page";
+  QTest::newRow("widget card") << "/widgets" << "TransactionsMenu";
+  QTest::newRow("selectable paragraph") << "/base_ui/utilities" << "right:QQuickTextEdit";
+  QTest::newRow("account menu") << "/projects" << "accountMenu";
+  QTest::newRow("language menu") << "/projects" << "languageMenu";
+  QTest::newRow("dashboard's language menu") << "/dashboard" << "dashboardLanguageMenu";
+  QTest::newRow("drop-down") << "/predictions/text" << "predictionModelField";
+}
+
+void TestViewPresses::menuOpenedByAClickTakesTheKeys() {
+  QFETCH(QString, route);
+  QFETCH(QString, opener);
+  NavigationService::instance()->toTopLevel(route);
+  QTRY_COMPARE(NavigationService::instance()->currentPath(), route);
+  QVERIFY(m_view->waitForFrame());
+  QQuickItem* item = nullptr;
+  Qt::MouseButton button = Qt::LeftButton;
+  if (opener.startsWith(QLatin1String("right:"))) {
+    const QByteArray type = opener.mid(6).toLatin1();
+    item = ViewHarness::firstItem(m_view->currentPage(), [&type](QQuickItem* each) { return each->inherits(type.constData()) && shown(each); });
+    button = Qt::RightButton;
+  } else {
+    QTRY_VERIFY(shown(item = m_view->find(opener)));
+  }
+  QVERIFY(item != nullptr);
+  QVERIFY(m_view->scrollIntoSight(item));
+  pressesClickNow(m_view->window(), item, button);
+  QTRY_COMPARE(PopupRegister::instance()->count(), 1);
+  QTRY_VERIFY(PopupRegister::instance()->top()->property("opened").toBool());
+  QQuickItem* menu = PopupRegister::instance()->topItem();
+  const auto focused = [this] { return m_view->window()->activeFocusItem(); };
+  const auto focusName = [&focused] { return focused() != nullptr ? focused()->objectName() + QLatin1Char(' ') + focused()->metaObject()->className() : QString(); };
+  QVERIFY2(focused() != nullptr && (focused() == menu || menu->isAncestorOf(focused())), qPrintable(focusName()));
+
+  m_view->pressKey(Qt::Key_Down);
+  QVERIFY(m_view->waitForFrame());
+  QVERIFY2(focused() != nullptr && menu->isAncestorOf(focused()) && focused()->activeFocusOnTab(), qPrintable(focusName()));
+  QVERIFY2(ViewHarness::showsFocus(focused()), qPrintable(focusName()));
+  const QString language = AppNotifier::instance()->languageCode();
+  m_view->pressKey(Qt::Key_Return);
+  QTRY_COMPARE(PopupRegister::instance()->count(), 0);
+  // A language chosen: the next rows read English again.
+  if (AppNotifier::instance()->languageCode() != language) AppNotifier::instance()->chooseLanguage(language);
 }
 
 QTEST_MAIN(TestViewPresses)

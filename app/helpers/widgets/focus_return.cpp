@@ -79,6 +79,45 @@ bool inView(QQuickItem* item, QQuickItem* page) {
   return box.top() >= 0 && box.bottom() <= page->height();
 }
 
+/// Lays out an item and everything under it now, parents first (what the
+/// window would do before its next frame): a layout places what it holds, a
+/// list of what is in sight builds its rows.
+void layOut(QQuickItem* item) {
+  if (item == nullptr || !item->isVisible()) return;
+  item->ensurePolished();
+  for (QQuickItem* child : item->childItems()) layOut(child);
+}
+
+/// Takes every view under `item` that scrolls up and down to its top.
+void toTop(QQuickItem* item) {
+  if (item == nullptr || !item->isVisible()) return;
+  if (item->inherits("QQuickFlickable") && item->property("contentHeight").toReal() > item->height()) {
+    const qreal top = item->property("originY").toReal() - item->property("topMargin").toReal();
+    if (qAbs(item->property("contentY").toReal() - top) > 0.5) item->setProperty("contentY", top);
+  }
+  for (QQuickItem* child : item->childItems()) toTop(child);
+}
+
+/// A field: a text that takes typing, or the box of a kit's field (a
+/// drop-down, a date or time field, which holds its form's FieldMount).
+bool isField(const QQuickItem* item) {
+  if (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"))
+    return !item->property("readOnly").toBool() && item->isEnabled();
+  int levels = 0;
+  for (const QQuickItem* at = item; at != nullptr && levels < 3; at = at->parentItem(), ++levels) {
+    for (const QObject* child : at->children()) {
+      if (child->inherits("FieldMount")) return true;
+    }
+  }
+  return false;
+}
+
+/// The first control under `within` in the order Tab visits them that is
+/// shown and `fits`.
+QQuickItem* firstUnderInChain(QQuickItem* within, const std::function<bool(QQuickItem*)>& fits) {
+  return nextControlUnder(within, within, fits);
+}
+
 /// The heading of a page, when its marks name one.
 QQuickItem* headingOf(const QQuickItem* page) {
   const FocusPlaceAttached* marks = marksOf(page);
@@ -510,6 +549,32 @@ bool FocusReturn::focusFirstIn(QQuickItem* within) {
   if (first == nullptr) return false;
   give(first);
   return true;
+}
+
+void FocusReturn::dialogShown(QQuickItem* content, QQuickItem* initial, QQuickItem* last) {
+  if (content == nullptr) return;
+  // A pop-up's item holds its content item (what it shows) beside its
+  // header and footer.
+  QQuickItem* body = content->property("contentItem").value<QQuickItem*>();
+  if (body == nullptr && content->parent() != nullptr)
+    body = content->parent()->property("contentItem").value<QQuickItem*>();
+  if (body == content || (body != nullptr && !content->isAncestorOf(body))) body = nullptr;
+  // Laid out now, parents before what they hold: the fields a list builds
+  // in sight only (a service's, a task's inputs) are there to be found.
+  layOut(content);
+  toTop(content);
+  QQuickItem* chosen = initial != nullptr && initial->isVisible() ? initial : nullptr;
+  const auto apart = [last](QQuickItem* each) { return last == nullptr || (each != last && !last->isAncestorOf(each)); };
+  // What it shows first (its content), then its header and footer.
+  for (QQuickItem* within : {body, content}) {
+    if (chosen == nullptr && within != nullptr)
+      chosen = firstUnderInChain(within, [&apart](QQuickItem* each) { return apart(each) && isField(each); });
+    if (chosen == nullptr && within != nullptr) chosen = firstUnderInChain(within, apart);
+  }
+  if (chosen == nullptr) chosen = last;
+  if (chosen == nullptr) return;
+  qCDebug(lcFocus) << "dialog shown, keys to" << chosen->metaObject()->className() << chosen->objectName();
+  give(chosen, Ring::Shown);
 }
 
 bool FocusReturn::hidesRing(QQuickItem* ring, QQuickItem* quiet) const {

@@ -95,6 +95,17 @@ class FocusReturn : public QObject {
   /// Gives the focus to the first control inside `within` (a panel or the
   /// drawer that has just opened); false when it holds none.
   Q_INVOKABLE bool focusFirstIn(QQuickItem* within);
+  /// A dialog shows (`content`, its pop-up's item or a menu's, has just
+  /// become visible, before it is drawn): it is laid out at once, every view
+  /// in it that scrolls up and down goes to its top, and the keys go to
+  /// `initial` when it is given and shown, else to its first field (a text
+  /// that takes typing, a drop-down, a date or time field), else to its first
+  /// control other than `last` (a title row's close glyph), what it shows
+  /// (the pop-up's content) before its header and footer, else to `last`:
+  /// with its ring, whether a click or a key opened it, and afresh at every
+  /// opening, never to the control that had the focus when it last closed.
+  /// Typed at once, the keys land there.
+  Q_INVOKABLE void dialogShown(QQuickItem* content, QQuickItem* initial, QQuickItem* last = nullptr);
   /// Whether a focus ring is to stay hidden: it lies on the quiet item.
   Q_INVOKABLE bool hidesRing(QQuickItem* ring, QQuickItem* quiet) const;
 

@@ -7,7 +7,8 @@ import Norvia.Core
 // built from `menuBuilder` next to it, above a faint barrier that closes it
 // when tapped. The owner closes it with close() before carrying out an entry.
 // The anchor takes the keyboard focus (Tab) and opens the menu with Enter or
-// Space; the open menu has the focus (its first entry when it has one), and
+// Space; the open menu has the focus (its first entry when it has one, with
+// its ring, whether a click or a key opened it), and
 // Escape closes it, giving the focus back to the anchor; Up and Down move
 // through its entries.
 //   accessibleName: what a screen reader calls the anchor (default the text
@@ -45,23 +46,22 @@ Item {
         return Qt.point(anchorX + horizontalOffset, anchorY + anchorHeight + verticalOffset)
     }
 
-    function toggle(fromKeyboard: bool): void {
+    function toggle(): void {
         if (panel.object !== null && panel.object.visible) {
             popupMenu.close()
             popupMenu.toggled(false)
         } else {
-            popupMenu.show(fromKeyboard)
+            popupMenu.show()
             popupMenu.toggled(true)
         }
     }
 
-    function show(fromKeyboard: bool): void {
+    function show(): void {
         const shown = panel.get()
         if (shown === null)
             return
         const corner = anchorBox.mapToItem(null, 0, 0)
         const at = popupMenu.menuPosition(corner.x, corner.y, anchorBox.width, anchorBox.height)
-        shown.fromKeyboard = fromKeyboard === true
         shown.x = at.x
         shown.y = at.y
         shown.open()
@@ -83,17 +83,17 @@ Item {
         Accessible.ignored: !popupMenu.anchorControl
         Accessible.role: Accessible.ButtonMenu
         Accessible.name: popupMenu.accessibleName
-        Accessible.onPressAction: popupMenu.toggle(true)
+        Accessible.onPressAction: popupMenu.toggle()
         ReaderState.expanded: popupMenu.open
-        Keys.onReturnPressed: popupMenu.toggle(true)
-        Keys.onEnterPressed: popupMenu.toggle(true)
-        Keys.onSpacePressed: popupMenu.toggle(true)
+        Keys.onReturnPressed: popupMenu.toggle()
+        Keys.onEnterPressed: popupMenu.toggle()
+        Keys.onSpacePressed: popupMenu.toggle()
 
         MouseArea {
             anchors.fill: parent
             z: 10
             cursorShape: MyKit.pointingHand
-            onClicked: popupMenu.toggle(false)
+            onClicked: popupMenu.toggle()
         }
     }
 

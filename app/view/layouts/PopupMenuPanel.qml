@@ -7,16 +7,16 @@ import Norvia.Core
 
 // The pop-up of a CustomPopupMenu, built the first time the menu opens: the
 // menu (from the owner's `menuBuilder`, built each time it opens) above a
-// faint barrier that closes it when tapped. It gives the focus back to the
-// owner's anchor when it closes (PopupRegister). Up and Down move the
-// focus through the menu's entries, round from the last to the first.
+// faint barrier that closes it when tapped. It takes the keys as it shows,
+// on its first entry with its ring, whether a click or a key opened it, and
+// gives the focus back to the owner's anchor when it closes (PopupRegister).
+// Up and Down move the focus through the menu's entries, round from the last
+// to the first.
 Popup {
     id: popup
 
     /// The menu it opens for.
     required property CustomPopupMenu owner
-    /// Opened from the keyboard: the menu's first entry takes the focus.
-    property bool fromKeyboard: false
     // Built in the owner's context each time the menu opens, so menus
     // declared in files with bound components work too.
     property Item menu: null
@@ -46,19 +46,9 @@ Popup {
         if (popup.menu === null && popup.owner.menuBuilder !== null)
             popup.menu = popup.owner.menuBuilder.createObject(holder)
     }
-    onOpened: {
-        // Opened from the keyboard, the first entry takes the focus, when
-        // the menu has entries that take it.
-        if (!popup.fromKeyboard)
-            return
-        const first = holder.nextItemInFocusChain(true)
-        for (let item = first; item !== null; item = item.parent) {
-            if (item === holder) {
-                first.forceActiveFocus(Qt.TabFocusReason)
-                break
-            }
-        }
-    }
+    // The first entry takes the keys as the menu shows (its menu was built
+    // just before), when the menu has entries that take them.
+    onVisibleChanged: if (popup.visible) FocusReturn.dialogShown(holder, null)
     // The entries that take the focus, in the order Tab visits them.
     function entries(): list<Item> {
         const found = []

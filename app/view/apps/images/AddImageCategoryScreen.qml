@@ -20,7 +20,6 @@ RecordDialog {
     editHeading: qsTrId("edit_category")
     addAction: qsTrId("add_category")
     editAction: qsTrId("update_category")
-    firstField: nameField.input
 
     SearchableDropDown {
         objectName: "categoryProject"
@@ -35,7 +34,6 @@ RecordDialog {
     }
 
     FormField {
-        id: nameField
         objectName: "categoryName"
         validator: dialog.form.validator
         fieldName: "name"

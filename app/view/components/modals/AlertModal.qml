@@ -67,6 +67,7 @@ GalleryModal {
             label: "Continue"
             look: modal.filled ? "chip" : "filled"
             tintName: modal.tintName
+            ringColor: modal.filled ? modal.ink : Theme.focusColor
             onClicked: modal.closeTopRoute()
         }
     }

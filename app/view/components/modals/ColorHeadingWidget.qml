@@ -33,6 +33,7 @@ Rectangle {
             objectName: "colorHeadingClose"
             dialogName: "Color Heading"
             color: bar.ink
+            ringColor: bar.ink
             onClicked: bar.closeClicked()
         }
     }

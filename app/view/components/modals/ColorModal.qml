@@ -69,6 +69,7 @@ GalleryModal {
                 look: modal.filled ? "chip" : "soft"
                 tintName: "secondary"
                 ink: Theme.color("secondary")
+                ringColor: modal.filled ? modal.ink : Theme.focusColor
                 onClicked: modal.closeTopRoute()
             }
             ModalAction {
@@ -77,6 +78,7 @@ GalleryModal {
                 look: modal.filled ? "outline" : "filled"
                 tintName: modal.tintName
                 ink: modal.ink
+                ringColor: modal.filled ? modal.ink : Theme.focusColor
                 onClicked: modal.closeTopRoute()
             }
         }

@@ -12,6 +12,8 @@ import Norvia.Core
 //   tintName  a palette name (default "secondary")
 //   ink       the chip's and the outline's colour (default the theme's
 //             text colour)
+//   ringColor its focus ring's colour (default the kit's focus colour; a
+//             colour that reads on a coloured dialog)
 MyContainer {
     id: action
 
@@ -20,6 +22,7 @@ MyContainer {
     property string tintName: "secondary"
     property color ink: Theme.theme.colorScheme.surfaceForeground
     readonly property color tint: Theme.color(action.tintName)
+    property color ringColor: Theme.focusColor
 
     signal clicked()
 
@@ -28,7 +31,7 @@ MyContainer {
     color: action.look === "soft" ? Theme.withAlpha(action.tint, 36)
          : action.look === "filled" ? action.tint
          : action.look === "chip" ? Theme.theme.cardColor : "transparent"
-    bordered: action.look === "outline" || action.activeFocus
+    bordered: action.look === "outline"
     borderColor: action.ink
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
@@ -48,5 +51,11 @@ MyContainer {
     }
     HoverHandler {
         cursorShape: Qt.PointingHandCursor
+    }
+    FocusRing {
+        parent: action
+        shown: action.activeFocus
+        radius: 6
+        border.color: action.ringColor
     }
 }

@@ -1,13 +1,17 @@
 import QtQuick
 import Norvia
+import Norvia.Core
 
 // The close glyph of a dialog's heading: a tap, Enter or Space calls clicked.
 //   dialogName   the dialog's name: a reader hears "Close: " and it, told
 //                apart from a "Close" among the dialog's actions
+//   ringColor    its focus ring's colour (default the kit's focus colour; a
+//                colour that reads on a coloured heading)
 MyIcon {
     id: icon
 
     property string dialogName
+    property color ringColor: Theme.focusColor
 
     signal clicked()
 
@@ -22,13 +26,8 @@ MyIcon {
     Keys.onSpacePressed: icon.clicked()
     Keys.onReturnPressed: icon.clicked()
 
-    Rectangle {
-        anchors.fill: parent
-        anchors.margins: -4
-        radius: 4
-        color: "transparent"
-        border.width: icon.activeFocus ? 1 : 0
-        border.color: icon.color
+    FocusRing {
+        border.color: icon.ringColor
     }
     MouseArea {
         anchors.fill: parent
