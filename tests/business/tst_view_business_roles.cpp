@@ -84,6 +84,8 @@ class TestViewBusinessRoles : public QObject {
   void createARoleWithPermissions();
   void permissionsThatFailedToLoad_data();
   void permissionsThatFailedToLoad();
+  void aLongCatalogueOpensAtTheTop_data();
+  void aLongCatalogueOpensAtTheTop();
 
  private:
   QQuickItem* anywhere(const QString& name) const { return m_view->find(name); }
@@ -239,4 +241,39 @@ void TestViewBusinessRoles::permissionsThatFailedToLoad() {
 }
 
 QTEST_MAIN(TestViewBusinessRoles)
+
+// A catalogue of 5,000 permissions: the first Create Role opens at its top,
+// its Name field focused, with its ring, in sight, and a word typed at once
+// lands there; in the default window and in the smallest.
+void TestViewBusinessRoles::aLongCatalogueOpensAtTheTop_data() {
+  QTest::addColumn<int>("width");
+  QTest::addColumn<int>("height");
+  QTest::newRow("1280x720") << 1280 << 720;
+  QTest::newRow("390x720") << 390 << 720;
+}
+
+void TestViewBusinessRoles::aLongCatalogueOpensAtTheTop() {
+  QFETCH(int, width);
+  QFETCH(int, height);
+  QJsonArray permissions;
+  for (int id = 1; id <= 5000; ++id) permissions.append(rolesPagePermission(id, QStringLiteral("Permission %1").arg(id)));
+  m_gateway->on("GET", kRolesPagePermissions, FakeResponse::json(200, permissions));
+  m_view->resize(width, height);
+  openRolesPage();
+  QVERIFY(m_view->click("createRoleButton"));
+  m_view->typeText(QStringLiteral("Field team"));
+  QVERIFY(m_view->waitForPopup("roleDialog"));
+  QTRY_VERIFY(shown(anywhere("rolePermissions:1")));
+  QVERIFY(m_view->waitForFrame());
+  QQuickItem* name = anywhere("roleNameField");
+  QCOMPARE(m_view->window()->activeFocusItem(), name);
+  QCOMPARE(textOf(name), QStringLiteral("Field team"));
+  QVERIFY(ViewHarness::showsFocus(name));
+  QVERIFY(inSight(name));
+  // The body at its top: the first permission in sight under the fields.
+  QVERIFY(inSight(anywhere("rolePermissions:1")));
+  m_view->pressKey(Qt::Key_Escape);
+  QTRY_VERIFY(m_view->popupGone("roleDialog"));
+}
+
 #include "tst_view_business_roles.moc"
