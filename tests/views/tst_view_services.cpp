@@ -64,6 +64,10 @@ class TestViewServices : public QObject {
   void longListsBuildWhatIsInSight();
   void keysTypedAheadGoToTheFocusedField();
   void pageAndDeleteCameraPredictions();
+  void loadMoreKeepsItsButtonInSight_data();
+  void loadMoreKeepsItsButtonInSight();
+  void retryGivesTheFocusBack_data();
+  void retryGivesTheFocusBack();
 
  private:
   QQuickItem* anywhere(const QString& name) const { return m_view->find(name); }
@@ -425,6 +429,87 @@ void TestViewServices::pageAndDeleteCameraPredictions() {
   QCOMPARE(anywhere("cameraSetupText")->property("text").toString(), QStringLiteral("server: https://norvia.ai/api"));
   QVERIFY(m_view->click("cameraSetupDialogCancel"));
   QTRY_VERIFY(m_view->popupGone("cameraSetupDialog"));
+}
+
+// "Load more" pressed by the keys at the foot of a page scrolled to it: the
+// next page's rows come above it, and the button, which keeps the focus,
+// stays in sight with its ring (it was pushed below the fold).
+void TestViewServices::loadMoreKeepsItsButtonInSight_data() {
+  QTest::addColumn<QString>("route");
+  QTest::addColumn<QString>("path");
+  QTest::addColumn<QString>("firstRow");
+  QTest::newRow("camera predictions") << "/cameras/predictions" << kServiceCameraPredictions << "prediction:1";
+}
+
+void TestViewServices::loadMoreKeepsItsButtonInSight() {
+  QFETCH(QString, route);
+  QFETCH(QString, path);
+  QFETCH(QString, firstRow);
+  m_gateway->on("GET", path, [](const RecordedRequest& request) {
+    return FakeResponse::json(200, predictionsPage(std::max(1, request.queryValue("page").toInt()), 45));
+  });
+  m_view->resize(1280, 720);
+  open(route, firstRow);
+  QQuickItem* more = nullptr;
+  QTRY_VERIFY(shown(more = anywhere("loadMorePredictions")));
+  QVERIFY(m_view->tabTo("loadMorePredictions", 400));
+  QVERIFY(m_view->waitForFrame());
+  QVERIFY(inSight(more));
+  const qsizetype asked = m_gateway->requestsTo("GET", path).size();
+  m_view->pressKey(Qt::Key_Return);
+  QTRY_COMPARE(m_gateway->requestsTo("GET", path).size(), asked + 1);
+  QTRY_VERIFY(shown(anywhere(firstRow.section(QLatin1Char(':'), 0, 0) + QStringLiteral(":40"))));
+  QTRY_VERIFY(shown(more));
+  QVERIFY(m_view->waitForFrame());
+  QCOMPARE(m_view->window()->activeFocusItem(), more);
+  QVERIFY(ViewHarness::showsFocus(more));
+  QTRY_VERIFY2(inSight(more), "the focused button is out of sight");
+}
+
+// Retry pressed by the keys where a failed load stands (the page's own
+// failure, the catalogue's failure in its section): once the list has been
+// read, the focus is on the first control of what took the failure's place,
+// with its ring; failed again, on the Retry made anew.
+void TestViewServices::retryGivesTheFocusBack_data() {
+  QTest::addColumn<QString>("route");
+  QTest::addColumn<QString>("path");
+  QTest::addColumn<QString>("failure");
+  QTest::addColumn<QString>("first");
+  QTest::newRow("catalogue's section") << "/request-service" << "/api/services/major-services/" << "catalogueFailure"
+                                       << "miniService:11";
+  QTest::newRow("page") << "/projects" << "/api/projects/" << "pageFailure" << "createProjectButton";
+}
+
+void TestViewServices::retryGivesTheFocusBack() {
+  QFETCH(QString, route);
+  QFETCH(QString, path);
+  QFETCH(QString, failure);
+  QFETCH(QString, first);
+  auto fails = std::make_shared<std::atomic<int>>(2);
+  m_gateway->on("GET", path, [fails, path](const RecordedRequest&) {
+    if (fails->fetch_sub(1) > 0) return FakeResponse::json(500, QJsonObject{{"detail", "down"}});
+    if (path == QLatin1String("/api/projects/")) return FakeResponse::json(200, QJsonArray{});
+    const QJsonArray fields{QJsonObject{{"key", "site"}, {"label", "Site address"}, {"type", "text"}}};
+    return FakeResponse::json(200, QJsonArray{QJsonObject{
+                                       {"id", 1}, {"name", "Cameras"},
+                                       {"mini_services", QJsonArray{QJsonObject{{"id", 11}, {"name", "Camera installation"},
+                                                                                {"fields", fields}}}}}});
+  });
+  open(route, failure);
+  const auto focused = [this] { return m_view->window()->activeFocusItem(); };
+  const auto focusName = [&focused] { return focused() != nullptr ? focused()->objectName() : QStringLiteral("nothing"); };
+  // Failed again: the new Retry.
+  QVERIFY(m_view->tabTo("pageRetry"));
+  m_view->pressKey(Qt::Key_Return);
+  QTRY_COMPARE(m_gateway->requestsTo("GET", path).size(), 2);
+  QTRY_VERIFY2(focusName() == QLatin1String("pageRetry") && shown(focused()), qPrintable(focusName()));
+  QVERIFY(ViewHarness::showsFocus(focused()));
+  // Read: the first control where the failure stood.
+  m_view->pressKey(Qt::Key_Space);
+  QTRY_VERIFY(shown(anywhere(first)));
+  QTRY_VERIFY2(focusName() == first, qPrintable(focusName()));
+  QVERIFY(ViewHarness::showsFocus(focused()));
+  QVERIFY(inSight(focused()));
 }
 
 QTEST_MAIN(TestViewServices)

@@ -82,6 +82,7 @@ void FocusInView::setWindow(QQuickWindow* window) {
   if (window != nullptr) {
     m_focusFollow = connect(window, &QQuickWindow::activeFocusItemChanged, this, [this, window] {
       focusMoved(window->activeFocusItem(), 16);
+      followMoves(window->activeFocusItem());
     });
   }
   emit windowChanged();
@@ -123,6 +124,66 @@ void FocusInView::revealLaidOut(QQuickItem* item, qreal margin) {
     if (shown) reveal(shown, margin);
   });
   window->update();
+}
+
+namespace {
+/// The innermost view that scrolls `item` (an interactive Flickable whose
+/// content holds it); none.
+QQuickItem* scrollingViewOf(const QQuickItem* item) {
+  const QQuickItem* child = item;
+  for (QQuickItem* at = item != nullptr ? item->parentItem() : nullptr; at != nullptr; child = at, at = at->parentItem()) {
+    if (!at->inherits("QQuickFlickable") || !at->property("interactive").toBool()) continue;
+    if (at->property("contentItem").value<QQuickItem*>() == child) return at;
+  }
+  return nullptr;
+}
+
+/// Whether a box of a view's content lies in the part of it the view shows.
+bool shownBy(const QQuickItem* view, const QRectF& box) {
+  const QRectF shown(view->property("contentX").toReal(), view->property("contentY").toReal(), view->width(), view->height());
+  return box.top() >= shown.top() - 0.5 && box.bottom() <= shown.bottom() + 0.5 && box.left() >= shown.left() - 0.5 &&
+         box.right() <= shown.right() + 0.5;
+}
+}  // namespace
+
+void FocusInView::followMoves(QQuickItem* item) {
+  if (item == m_followed) return;
+  for (const QMetaObject::Connection& connection : std::as_const(m_following)) disconnect(connection);
+  m_following.clear();
+  m_followed = item;
+  m_followedView = scrollingViewOf(item);
+  m_followedBox = QRectF();
+  if (item == nullptr || m_followedView == nullptr) return;
+  auto* content = m_followedView->property("contentItem").value<QQuickItem*>();
+  if (item->isVisible()) m_followedBox = item->mapRectToItem(content, QRectF(0, 0, item->width(), item->height()));
+  // Its place and the places of what holds it within the view's content
+  // (whose own place is the view's scrolling, followed by no one here).
+  for (QQuickItem* at = item; at != nullptr && at != content; at = at->parentItem()) {
+    m_following << connect(at, &QQuickItem::xChanged, this, &FocusInView::moved)
+                << connect(at, &QQuickItem::yChanged, this, &FocusInView::moved);
+  }
+  m_following << connect(item, &QQuickItem::visibleChanged, this, &FocusInView::moved);
+}
+
+void FocusInView::moved() {
+  if (m_movePending) return;
+  m_movePending = true;
+  // Once the layouts have placed everything the change moved.
+  QTimer::singleShot(0, this, [this] {
+    m_movePending = false;
+    QQuickItem* item = m_followed;
+    QQuickItem* view = m_followedView;
+    if (item == nullptr || view == nullptr || !item->hasActiveFocus() || !item->isVisible()) return;
+    auto* content = view->property("contentItem").value<QQuickItem*>();
+    if (content == nullptr) return;
+    const QRectF box = item->mapRectToItem(content, QRectF(0, 0, item->width(), item->height()));
+    // Moved out of view from where the view showed it: back into view,
+    // unless the focus is a click's (it lands where the user clicked).
+    if (!m_followedBox.isNull() && box != m_followedBox && shownBy(view, m_followedBox) && !shownBy(view, box) &&
+        item != FocusReturn::instance()->quietItem())
+      reveal(item);
+    m_followedBox = box;
+  });
 }
 
 void FocusInView::focusMoved(QQuickItem* item, qreal margin) {

@@ -12,6 +12,11 @@
 /// control the keys reach in its `window` (the root view's), and for a field
 /// whose message a form shows.
 ///
+/// The control with the focus stays in sight while it has it: moved within
+/// its view by what changed around it (rows a "Load more" put above it, a
+/// part that grew), it is brought back into view, if it was in view before
+/// and its focus is no click's (followMoves).
+///
 /// Each Flickable that holds the item in its content, innermost first, is
 /// scrolled just far enough that the item and `margin` around it lie in its
 /// visible part (its top, for an item taller than the view that is out of it
@@ -57,6 +62,21 @@ class FocusInView : public QObject {
  private:
   explicit FocusInView(QObject* parent = nullptr);
 
+  /// Follows the focused item's moves within its view: its place and the
+  /// places of what holds it (not a view's scrolling), and its showing again.
+  void followMoves(QQuickItem* item);
+  /// The focused item moved or showed again: brought back into view when it
+  /// was in view where it stood before (checked once the change settled).
+  void moved();
+
   QPointer<QQuickWindow> m_window;
   QMetaObject::Connection m_focusFollow;
+  /// The focused item followed, the connections that follow it, its
+  /// innermost scrolling view and its box in that view's content when last
+  /// shown (none: not known).
+  QPointer<QQuickItem> m_followed;
+  QList<QMetaObject::Connection> m_following;
+  QPointer<QQuickItem> m_followedView;
+  QRectF m_followedBox;
+  bool m_movePending = false;
 };

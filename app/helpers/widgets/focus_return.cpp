@@ -387,7 +387,16 @@ void FocusReturn::followLostFocus(const FocusPlace& lost, int attempt, QPointer<
     }
     return;
   }
-  if (lost.item == nullptr || lost.item->window() == nullptr) return;  // gone: the focus stays where it fell
+  if (lost.item == nullptr || lost.item->window() == nullptr) {
+    // Gone with what held it (a failure and its Retry, once the list it read
+    // again stands in its place): the first control where it stood.
+    if (QQuickItem* next = controlWhereItStood(lost)) {
+      give(next, ring);
+    } else if (waiting) {
+      again();
+    }
+    return;
+  }
   if (lost.item->isVisible() && waiting) {
     // Turned off for a moment (a refresh glyph while its list loads): it
     // gets the focus back once it is on again.
@@ -419,8 +428,55 @@ FocusPlace FocusReturn::placeOf(QQuickItem* item) {
       place.paged = true;
       break;
     }
+    if (at != item) place.holders.append(at);
   }
   return place;
+}
+
+QQuickItem* FocusReturn::controlWhereItStood(const FocusPlace& place) {
+  QQuickItem* page = place.page;
+  if (page == nullptr) return nullptr;
+  // The control drawn first in a part (highest, then leftmost): a list's
+  // rows stand before its footer, whatever order they were made in.
+  const auto firstDrawn = [](QQuickItem* part) -> QQuickItem* {
+    QQuickItem* best = nullptr;
+    QPointF bestAt;
+    std::function<void(QQuickItem*)> visit = [&](QQuickItem* each) {
+      if (!each->isVisible()) return;
+      if (isControl(each) && reachable(each)) {
+        const QPointF at = each->mapToScene(QPointF(0, 0));
+        if (best == nullptr || at.y() < bestAt.y() - 0.5 || (qAbs(at.y() - bestAt.y()) <= 0.5 && at.x() < bestAt.x())) {
+          best = each;
+          bestAt = at;
+        }
+      }
+      for (QQuickItem* child : each->childItems()) visit(child);
+    };
+    visit(part);
+    return best;
+  };
+  // The nearest holder still there (its page's, none other's).
+  QQuickItem* at = nullptr;
+  for (const QPointer<QQuickItem>& holder : place.holders) {
+    if (holder != nullptr && holder->window() != nullptr && (holder == page || page->isAncestorOf(holder))) {
+      at = holder;
+      break;
+    }
+  }
+  if (at == nullptr) return nullptr;
+  // Each part laid out before it is searched: a list read again builds its
+  // rows only then.
+  layOut(at);
+  if (QQuickItem* inside = firstDrawn(at)) return inside;
+  // After it, within each holder up to the page.
+  for (; at != page && at->parentItem() != nullptr; at = at->parentItem()) {
+    const QList<QQuickItem*> around = at->parentItem()->childItems();
+    for (qsizetype i = around.indexOf(at) + 1; i < around.size(); ++i) {
+      layOut(around.at(i));
+      if (QQuickItem* next = firstDrawn(around.at(i))) return next;
+    }
+  }
+  return nullptr;
 }
 
 QQuickItem* FocusReturn::successor(const FocusPlace& place) const {

@@ -25,6 +25,9 @@ struct FocusPlace {
   /// It was clicked (what it opened was opened by a click): the focus it
   /// gets back shows no ring.
   bool clicked = false;
+  /// The items that held it, its parent first, up to its page: where it
+  /// stood once it is gone with some of them (a failure and its Retry).
+  QList<QPointer<QQuickItem>> holders;
 };
 
 /// Where the keyboard focus goes, so that it is always on something a user
@@ -45,6 +48,10 @@ struct FocusPlace {
 ///   list read again behind a spinner: its control comes back with it). A
 ///   control hidden for a moment gets the focus back when it shows again,
 ///   unless a key or a press came meanwhile;
+/// - when the control with the focus goes with the part that held it (a
+///   failure's Retry, the failure giving way to the list it read again), to
+///   the first control where it stood, once its page has read its list: the
+///   list's first control, or the Retry of a failure made anew;
 /// - when a page opens, by any road, to its heading, with its ring (a page
 ///   without one, a sign-in page, puts the focus in itself, or else its
 ///   first control takes it).
@@ -134,6 +141,12 @@ class FocusReturn : public QObject {
  private:
   explicit FocusReturn(QObject* parent = nullptr);
 
+  /// The first control where a control gone with what held it stood: under
+  /// the nearest of its holders still there, or after it within the next
+  /// one up (its page's first control after a failure that gave way to the
+  /// list it read, or the failure's Retry made anew); none while none is
+  /// laid out.
+  [[nodiscard]] static QQuickItem* controlWhereItStood(const FocusPlace& place);
   /// What stands at a place now: the item itself, the control of the same
   /// action on the same record on its page, the row that took its row's
   /// place, the list's next control; none when the place's page is no longer
