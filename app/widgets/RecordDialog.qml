@@ -16,6 +16,7 @@ import Norvia.Core
 //   addAction, editAction        the action's label while creating / editing
 //                                (editAction defaults to addAction)
 //   firstField                   the field that takes the focus as it opens
+//                                (none: its first field, as every dialog)
 //   signal actionTriggered()     the action (button, or Enter in a field that
 //                                calls trigger())
 RouteDialog {

@@ -390,8 +390,9 @@ void TestViewPresses::oneBackClosesTheMenuOnly() {
 // focus is in the menu as it shows, Down moves it to an entry that shows its
 // ring, and Return chooses that entry, which closes the menu. Every kind of
 // menu the pages open: the kit's menu button, a toolkit menu of a page's
-// own, a text's context menu, the frame's account and language menus and a
-// page's language menu.
+// own, a text's context menu, the frame's account and language menus, a
+// page's language menu, and the drop-downs (the kit's, the gallery's, a
+// toolkit combo box).
 void TestViewPresses::menuOpenedByAClickTakesTheKeys_data() {
   QTest::addColumn<QString>("route");
   QTest::addColumn<QString>("opener");
@@ -403,6 +404,8 @@ void TestViewPresses::menuOpenedByAClickTakesTheKeys_data() {
   QTest::newRow("language menu") << "/projects" << "languageMenu";
   QTest::newRow("dashboard's language menu") << "/dashboard" << "dashboardLanguageMenu";
   QTest::newRow("drop-down") << "/predictions/text" << "predictionModelField";
+  QTest::newRow("gallery drop-down") << "/base_ui/dropdowns" << "singleButtonDropdowns1";
+  QTest::newRow("toolkit combo box") << "/base_ui/notification" << "choice:Message Type";
 }
 
 void TestViewPresses::menuOpenedByAClickTakesTheKeys() {
@@ -428,12 +431,22 @@ void TestViewPresses::menuOpenedByAClickTakesTheKeys() {
   QQuickItem* menu = PopupRegister::instance()->topItem();
   const auto focused = [this] { return m_view->window()->activeFocusItem(); };
   const auto focusName = [&focused] { return focused() != nullptr ? focused()->objectName() + QLatin1Char(' ') + focused()->metaObject()->className() : QString(); };
-  QVERIFY2(focused() != nullptr && (focused() == menu || menu->isAncestorOf(focused())), qPrintable(focusName()));
+  // The keys go to the menu, or to the box whose list it is (a combo box
+  // moves through its open list itself).
+  const auto takesKeys = [&] { return focused() != nullptr && (focused() == menu || menu->isAncestorOf(focused()) || focused() == item); };
+  // The entry Enter takes shows its ring.
+  const auto ringed = [menu] {
+    return ViewHarness::firstItem(menu, [](QQuickItem* each) {
+             return QByteArray(each->metaObject()->className()).startsWith("FocusRing_QMLTYPE") && each->isVisible() &&
+                    each->parentItem() != nullptr && each->parentItem()->isVisible();
+           }) != nullptr;
+  };
+  QVERIFY2(takesKeys(), qPrintable(focusName()));
 
   m_view->pressKey(Qt::Key_Down);
   QVERIFY(m_view->waitForFrame());
-  QVERIFY2(focused() != nullptr && menu->isAncestorOf(focused()) && focused()->activeFocusOnTab(), qPrintable(focusName()));
-  QVERIFY2(ViewHarness::showsFocus(focused()), qPrintable(focusName()));
+  QVERIFY2(takesKeys() && focused() != menu, qPrintable(focusName()));
+  QVERIFY2(ringed(), qPrintable(focusName()));
   const QString language = AppNotifier::instance()->languageCode();
   m_view->pressKey(Qt::Key_Return);
   QTRY_COMPARE(PopupRegister::instance()->count(), 0);
