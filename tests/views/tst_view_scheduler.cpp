@@ -248,7 +248,10 @@ class TestViewScheduler : public QObject {
     for (const QString& field : QStringList{"taskProject", "taskTitle", "taskPriority", "taskDescription", "taskAssign", "taskDate"}) {
       QQuickItem* outline = outlineOf(field);
       QVERIFY2(outline != nullptr, qPrintable(field));
-      QCOMPARE(outline->property("border").value<QObject*>()->property("width").toReal(), 0.0);
+      // The dialog opens with the keys on its first field, which shows its focused border.
+      const QQuickItem* focused = m_view->window()->activeFocusItem();
+      const bool hasKeys = focused != nullptr && m_view->find(field)->isAncestorOf(focused);
+      QCOMPARE(outline->property("border").value<QObject*>()->property("width").toReal(), hasKeys ? 2.0 : 0.0);
       QCOMPARE(outline->property("radius").toReal(), 8.0);
       QVERIFY2(outline->property("color").value<QColor>().alpha() > 0, qPrintable(field));
     }
