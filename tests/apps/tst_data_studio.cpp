@@ -237,7 +237,7 @@ void TestDataStudio::detailsAndPreviewRead() {
 
   // An answer without a preview is no version.
   m_gateway->on("GET", kDatasets + "versions/v1/", FakeResponse::json(200, QJsonObject{{"version", versionJson("v1")}}));
-  QVERIFY_THROWS_EXCEPTION(JsonTypeError, awaitTask(DatasetService::fetchVersionDetails("v1")));
+  QVERIFY_THROWS_EXCEPTION(Utils::ReadFailure, awaitTask(DatasetService::fetchVersionDetails("v1")));
 }
 
 void TestDataStudio::readFailures_data() {
@@ -348,7 +348,9 @@ void TestDataStudio::listLoad_data() {
   QTest::newRow("empty") << 200 << QByteArray("[]") << 0 << QString();
   QTest::newRow("server error") << 500 << QByteArray("down") << 0
                                 << "Exception: " + translated("failed_to_fetch_datasets") + ": down";
-  QTest::newRow("unreadable") << 200 << QByteArray("[{\"id\":1}]") << 0 << "Exception: " + translated("answer_wrong_shape");
+  // Said as the server error is: what failed, then why.
+  QTest::newRow("unreadable") << 200 << QByteArray("[{\"id\":1}]") << 0
+                              << "Exception: " + translated("failed_to_fetch_datasets") + ": " + translated("answer_wrong_shape");
 }
 
 void TestDataStudio::listLoad() {

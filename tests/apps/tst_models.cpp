@@ -217,7 +217,7 @@ void TestModels::scopeGoesInTheQuery() {
 
   // One unreadable model fails the whole list; another status fails with the call's text.
   m_gateway->on("GET", kModels, FakeResponse::json(200, QJsonArray{modelJson("a"), QJsonObject{{"id", 5}}}));
-  QVERIFY_THROWS_EXCEPTION(JsonTypeError, awaitTask(ModelsService::fetchModels(scope)));
+  QVERIFY_THROWS_EXCEPTION(Utils::ReadFailure, awaitTask(ModelsService::fetchModels(scope)));
   m_gateway->on("GET", kModels, FakeResponse::json(500, QJsonObject{}));
   try {
     awaitTask(ModelsService::fetchModels(scope));
@@ -278,8 +278,8 @@ void TestModels::pageRowsHoldTheWholeModel() {
 void TestModels::pageRowsFailAsTheList_data() {
   QTest::addColumn<int>("status");
   QTest::addColumn<QByteArray>("body");
-  // "type": the reader's words for JSON of another shape; "not json": the
-  // reading of an answer that is not JSON; else the call's own failure text.
+  // "type": JSON of another shape; "not json": an answer that is not JSON;
+  // "refused": a status the call does not take. Each names the call.
   QTest::addColumn<QString>("reading");
   QByteArray late = "[";
   for (int i = 0; i < 4100; ++i) {
@@ -305,10 +305,14 @@ void TestModels::pageRowsFailAsTheList() {
   try {
     awaitTask(ModelsService::fetchModelEntries(""));
     QFAIL("no failure");
-  } catch (const JsonTypeError&) {
-    QCOMPARE(reading, QStringLiteral("type"));
+  } catch (const Utils::ReadFailure& error) {
+    // What failed, then what was wrong with the answer.
+    QCOMPARE(error.message(), translated("failed_to_fetch_models"));
+    QCOMPARE(error.cause(), reading == QLatin1String("not json") ? Utils::answerNotJson() : Utils::answerWrongShape());
+    QVERIFY(reading != QLatin1String("refused"));
   } catch (const AppException& error) {
-    QCOMPARE(failureWords(error), reading == QLatin1String("not json") ? Utils::answerNotJson() : translated("failed_to_fetch_models"));
+    QCOMPARE(reading, QStringLiteral("refused"));
+    QCOMPARE(error.message(), translated("failed_to_fetch_models"));
   }
 }
 

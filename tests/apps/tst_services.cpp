@@ -187,7 +187,7 @@ void TestServices::oneBrokenRequestFailsTheList() {
   QJsonObject broken = request(2);
   broken["mini_service"] = "11";
   m_gateway->on("GET", kRequests, FakeResponse::json(200, QJsonArray{request(1), broken}));
-  QVERIFY_THROWS_EXCEPTION(JsonTypeError, awaitTask(ServicesApi::fetchUserRequests()));
+  QVERIFY_THROWS_EXCEPTION(Utils::ReadFailure, awaitTask(ServicesApi::fetchUserRequests()));
 }
 
 void TestServices::readFailuresSayWhich_data() {

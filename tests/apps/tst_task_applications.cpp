@@ -319,11 +319,11 @@ void TestTaskApplications::catalogueReads() {
   QCOMPARE(zero.dataLink(), QStringLiteral("https://norvia.ai/d"));
   many.replace(4100, QJsonObject{{"id", 4101}});
   serve(many);
-  QVERIFY_THROWS_EXCEPTION(JsonTypeError, awaitTask(TaskApplicationService::fetchTaskApplications()));
+  QVERIFY_THROWS_EXCEPTION(Utils::ReadFailure, awaitTask(TaskApplicationService::fetchTaskApplications()));
   QJsonArray broken = catalogue();
   broken.append(QJsonObject{{"id", 9}});
   m_gateway->on("GET", kCatalogue, FakeResponse::json(200, broken));
-  QVERIFY_THROWS_EXCEPTION(JsonTypeError, awaitTask(TaskApplicationService::fetchTaskApplications()));
+  QVERIFY_THROWS_EXCEPTION(Utils::ReadFailure, awaitTask(TaskApplicationService::fetchTaskApplications()));
   m_gateway->on("GET", kCatalogue, FakeResponse::json(503, QJsonObject{}));
   try {
     (void)awaitTask(TaskApplicationService::fetchTaskApplications());
@@ -363,7 +363,7 @@ void TestTaskApplications::catalogueElementsThatAreNoObjects() {
   try {
     (void)awaitTask(TaskApplicationService::fetchTaskApplications());
     QFAIL("a catalogue with an element that is no object was read");
-  } catch (const JsonTypeError& error) {
+  } catch (const Utils::ReadFailure& error) {
     QCOMPARE(error.detail(), detail);
   }
 }

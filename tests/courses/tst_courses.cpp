@@ -239,7 +239,7 @@ void TestCourses::readsFailAsAWhole() {
     else (void)awaitTask(CourseService::fetchTodayNotesAndExam());
   };
   if (message.isEmpty()) {
-    QVERIFY_THROWS_EXCEPTION(JsonTypeError, read());
+    QVERIFY_THROWS_EXCEPTION(Utils::ReadFailure, read());
     return;
   }
   try {

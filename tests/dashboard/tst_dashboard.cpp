@@ -183,9 +183,10 @@ void TestDashboard::refusedOrBrokenRecordKeepsTheFigures_data() {
   QTest::addColumn<QByteArray>("body");
   QTest::addColumn<QString>("message");
 
-  // The call's words, then the status the gateway answered.
+  // The call's words, then the status the gateway answered, or what was
+  // wrong with its answer.
   const QString failed = QStringLiteral("Exception: ") + Translator::translate("failed_to_fetch_stats") + QStringLiteral(": ");
-  const QString wrongShape = QStringLiteral("Exception: ") + Translator::translate("answer_wrong_shape");
+  const QString wrongShape = failed + Translator::translate("answer_wrong_shape");
   QTest::newRow("server error") << 500 << QByteArray(R"({"detail":"Down"})") << failed + Utils::statusWords(500);
   // (A 401 ends the session instead: the session tests cover it.)
   QTest::newRow("forbidden") << 403 << QByteArray() << failed + Utils::statusWords(403);
@@ -193,6 +194,8 @@ void TestDashboard::refusedOrBrokenRecordKeepsTheFigures_data() {
                                  << wrongShape;
   QTest::newRow("fractional count") << 200 << QByteArray(R"({"projects":3.5,"image_categories":1,"task_applications":1,"images":1,"models":1,"predictions":1})")
                                     << wrongShape;
+  QTest::newRow("a portal's page") << 200 << QByteArray("<html><body>Sign in</body></html>")
+                                   << failed + Translator::translate("answer_not_json");
 }
 
 void TestDashboard::refusedOrBrokenRecordKeepsTheFigures() {

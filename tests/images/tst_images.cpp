@@ -263,7 +263,7 @@ void TestImages::generatedListIsStrict() {
   read = awaitTask(ImageService::fetchAiImages());
   QVERIFY(!read.result.success);
   QVERIFY(read.images.isEmpty());
-  QCOMPARE(read.result.error, "Exception: " + translated("answer_wrong_shape"));
+  QCOMPARE(read.result.error, "Exception: " + translated("failed_to_fetch_ai_images") + ": " + translated("answer_wrong_shape"));
   m_gateway->on("GET", kGenerated, FakeResponse::json(403, QJsonObject{{"detail", "No access"}}));
   read = awaitTask(ImageService::fetchAiImages());
   QCOMPARE(read.result.error, QStringLiteral("No access"));

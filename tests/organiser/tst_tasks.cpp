@@ -130,7 +130,7 @@ void TestTasks::zonesAreKept() {
 
 void TestTasks::listFailures() {
   m_gateway->on("GET", kTasks, FakeResponse::json(200, QJsonArray{task(1), QJsonObject{{"id", 2}}}));
-  QVERIFY_THROWS_EXCEPTION(JsonTypeError, (void)awaitTask(TaskService::fetchTasks()));
+  QVERIFY_THROWS_EXCEPTION(Utils::ReadFailure, (void)awaitTask(TaskService::fetchTasks()));
   m_gateway->on("GET", kTasks, FakeResponse::json(503, QJsonArray{}));
   try {
     (void)awaitTask(TaskService::fetchTasks());

@@ -864,11 +864,11 @@ void TestAuthService::dashboardStats() {
   QJsonObject fractional = stats;
   fractional.insert("models", 3.5);
   s.gateway.on("POST", "/api/auth/stats/", FakeResponse::json(200, fractional));
-  QVERIFY_THROWS_EXCEPTION(JsonTypeError, awaitTask(AuthService::dashboardStats()));
+  QVERIFY_THROWS_EXCEPTION(Utils::ReadFailure, awaitTask(AuthService::dashboardStats()));
   QJsonObject missing = stats;
   missing.remove("predictions");
   s.gateway.on("POST", "/api/auth/stats/", FakeResponse::json(200, missing));
-  QVERIFY_THROWS_EXCEPTION(JsonTypeError, awaitTask(AuthService::dashboardStats()));
+  QVERIFY_THROWS_EXCEPTION(Utils::ReadFailure, awaitTask(AuthService::dashboardStats()));
 
   s.gateway.on("POST", "/api/auth/stats/", FakeResponse::json(403, QJsonObject{{"detail", "no"}}));
   try {

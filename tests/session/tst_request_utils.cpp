@@ -2,6 +2,8 @@
 // field by field, the authenticated header sets and Utils::post.
 
 #include "app_constant.h"
+#include "controller/kit/record_notices.h"
+#include "helpers/exceptions/exception_text.h"
 #include "helpers/services/localizations/language.h"
 #include "helpers/services/localizations/translator.h"
 #include "helpers/services/storage/local_storage.h"
@@ -339,13 +341,14 @@ void TestRequestUtils::readingAnswers() {
   } else {
     // Through the one list reader, as every list is read.
     const auto anyElement = [](const ListReader::Element&) { return 0; };
+    const auto rows = [&]() -> QCoro::Task<qsizetype> {
+      if (how == QLatin1String("page"))
+        co_return (co_await ListReader::readPage<int>(response, QStringLiteral("project"), anyElement)).rows.size();
+      co_return (co_await ListReader::readList<int>(response, QStringLiteral("project"), anyElement)).size();
+    };
     QString read;
     try {
-      if (how == QLatin1String("page")) {
-        read = QString::number(awaitTask(ListReader::readPage<int>(response, QStringLiteral("project"), anyElement)).rows.size());
-      } else {
-        read = QString::number(awaitTask(ListReader::readList<int>(response, QStringLiteral("project"), anyElement)).size());
-      }
+      read = QString::number(awaitTask(rows()));
     } catch (const AppException& error) {
       read = error.message();
       // What did not read stays beside it, in the reader's own words.
@@ -353,6 +356,16 @@ void TestRequestUtils::readingAnswers() {
         QCOMPARE(shape->detail(), QStringLiteral("The project list is not a list"));
     }
     QCOMPARE(read, expected);
+    if (read.toInt() > 0 || read == QLatin1String("0")) return;
+    // Read as a call reads it, the failure names the call, then why: as a
+    // status does, and as a page words it after a phrase of its own.
+    try {
+      awaitTask(Utils::failingAs(rows(), QStringLiteral("Failed to fetch projects")));
+      QFAIL("no failure");
+    } catch (const Utils::ReadFailure& error) {
+      QCOMPARE(exceptionText(error), "Exception: Failed to fetch projects: " + expected);
+      QCOMPARE(FailureWords(QStringLiteral("Could not load")).text(error), "Could not load: Exception: " + expected);
+    }
   }
 }
 

@@ -12,6 +12,7 @@
 #include "helpers/theme/app_notifier.h"
 #include "helpers/theme/theme_customizer.h"
 #include "helpers/utils/files.h"
+#include "helpers/utils/request_utils.h"
 #include "route/auth_state.h"
 #include "route/navigation_service.h"
 #include "scripted_video_player.h"
@@ -109,5 +110,8 @@ void TestEnvironment::writeRaw(const QString& key, const QVariant& value) {
 
 QString failureWords(const AppException& error) {
   if (const auto* shape = dynamic_cast<const JsonTypeError*>(&error)) return shape->detail();
+  // A read's answer that did not read: its shape's words, or why it is no JSON.
+  if (const auto* read = dynamic_cast<const Utils::ReadFailure*>(&error))
+    return read->detail().isEmpty() ? read->cause() : read->detail();
   return error.message();
 }

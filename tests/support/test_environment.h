@@ -9,7 +9,8 @@ class MemorySecretStore;
 
 /// A failure's words as a test of a reader compares them: what did not read,
 /// in the reader's own words, for a JSON reader's failure (whose message says
-/// only that the answer has the wrong shape), else the message.
+/// only that the answer has the wrong shape), the answer's fault for a read
+/// that names its call (Utils::ReadFailure), else the message.
 [[nodiscard]] QString failureWords(const AppException& error);
 
 /// The desktop's colours while it lives, as a desktop set to dark (light text

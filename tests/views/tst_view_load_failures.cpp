@@ -9,6 +9,8 @@
 #include "helpers/utils/message_hub.h"
 #include "helpers/utils/request_utils.h"
 #include "route/navigation_service.h"
+#include "route/route_table.h"
+#include "helpers/services/http_client.h"
 #include "support/await_task.h"
 #include "support/signed_in_view.h"
 
@@ -17,9 +19,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QQuickItem>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 
 namespace {
@@ -378,6 +384,145 @@ class TestViewLoadFailures : public QObject {
     QVERIFY(view.scrollIntoSight(view.findInPage(refresh)) && view.click(view.findInPage(refresh)));
     QTRY_VERIFY(failedAgain(3));
     askedAgain("refresh", from);
+  }
+
+  // A failed load is said in the page's own words whatever its cause: a
+  // status the gateway answered, an answer that is not JSON or of another
+  // shape, or no answer in time; the cause after them where the page names
+  // one, none where it does not. On the page and in its snack bar alike (an
+  // answer that did not read said only "Exception: The gateway's answer is
+  // not JSON", where a 500 named the list that failed).
+  void failedLoadInThePagesWords_data() {
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("list");   // the read that fails
+    QTest::addColumn<QString>("words");  // "{key}" a translated text, "%1" the cause
+    const QString topic = "?s=" + NavigationService::encodeRouteId(5);
+    const QString application = "?s=" + NavigationService::encodeRouteId(7919);
+    const auto row = [](const char* name, const QString& route, const QString& list, const QString& words) {
+      QTest::newRow(name) << route << list << words;
+    };
+    row("projects", "/projects", "/api/projects/", "{failed_to_fetch_projects}: Exception: %1");
+    row("image categories", "/image-categories", "/api/image-categories/",
+        "Exception: {failed_to_load_image_categories}: %1");
+    row("images", "/images", "/api/images/", "{failed_to_fetch_images} Exception: %1");
+    row("generated images", "/generated-images", "/api/images/generated/", "Exception: {failed_to_fetch_ai_images}: %1");
+    row("models", "/models/text", "/api/model-hub/models/", "{failed_to_fetch_models} Exception: %1");
+    row("predictions", "/predictions/text", "/api/model-hub/predictions/", "Exception: {failed_to_fetch_prediction}: %1");
+    row("study tools", "/education", "/api/model-hub/predictions/", "Exception: {failed_to_fetch_prediction}: %1");
+    row("servers", "/processors", "/api/processors/", "{failed_to_fetch_servers}: Exception: %1");
+    row("roles", "/business/roles", "/api/auth/business-roles/", "Exception: {failed_to_load_roles}: %1");
+    row("users", "/business/users", "/api/auth/business-users/", "Exception: {failed_to_load_users}: %1");
+    row("camera predictions", "/cameras/predictions", "/api/cameras/predictions/",
+        "{failed_to_fetch_camera_predictions}: Exception: %1");
+    row("task applications", "/task/applications", "/api/model-hub/task-applications/",
+        "{failed_to_fetch_task_applications}: Exception: %1");
+    row("task application", "/task/applications/predictions" + application, "/api/model-hub/task-applications/7919",
+        "{failed_to_fetch_task_application}: Exception: %1");
+    row("task application's history", "/task/applications/predictions" + application, "/api/model-hub/predictions/",
+        "Exception: {failed_to_fetch_prediction}: %1");
+    row("exams", "/exam", "/api/exam/", "Exception: {failed_to_fetch_exams}: %1");
+    row("weather", "/weather", "/api/weather/logs/", "{failed_to_fetch_weather}");
+    row("services", "/request-service", "/api/services/major-services/", "{error_occurred_while_fetching_services}");
+    row("service requests", "/request-service", "/api/services/user-mini-requests/",
+        "{error_occurred_while_fetching_user_requests}");
+    row("courses", "/courses", "/api/courses/", "{failed_to_fetch_courses}: Exception: %1");
+    row("topics", "/course/topics?s=" + NavigationService::encodeRouteId(12), "/api/courses/12/topics/",
+        "{failed_to_fetch_course_topics}: Exception: %1");
+    row("topic's notes", "/course/topics/notes" + topic, "/api/courses/topics/5/notes/",
+        "{failed_to_fetch_topic_notes}: Exception: %1");
+    row("topic's exams", "/course/topics/exams" + topic, "/api/courses/topics/5/exams/",
+        "{failed_to_fetch_topic_exams}: Exception: %1");
+    row("today's notes and exams", "/today-notes-exams", "/api/courses/notes-exams/today/",
+        "{failed_to_fetch_todays_notes_and_exams}: Exception: %1");
+    row("notifications", "/notifications", "/api/notifications/", "{error_occurred_while_fetching_notifications}");
+    row("outfits", "/outfits", "/api/personal/outfits/", "{failed_to_fetch_outfits} : Exception: %1");
+    row("recipes", "/recipes", "/api/personal/recipes/", "{failed_to_fetch_recipes} : Exception: %1");
+    row("expenses", "/expenses", "/api/personal/expenses/", "{failed_to_fetch_expenses} : Exception: %1");
+    row("to-dos", "/todolist", "/api/personal/tasks/", " {failed_to_fetch_tasks} : Exception: %1");
+    row("datasets", "/data-analytics", "/api/data-studio/datasets/", "Exception: {failed_to_fetch_datasets}: %1");
+    row("dataset", "/data-analytics/ds1", "/api/data-studio/datasets/ds1/versions/",
+        "Exception: {failed_to_fetch_dataset_versions}: %1");
+    row("dataset version", "/data-analytics/version/v1", "/api/data-studio/datasets/versions/v1/",
+        "Exception: {failed_to_fetch_version_details}: %1");
+    row("FAQs", "/pages/faqs", "/api/faq/", "{failed_to_fetch_faqs}: Exception: %1");
+  }
+  void failedLoadInThePagesWords() {
+    QFETCH(QString, route);
+    QFETCH(QString, list);
+    QFETCH(QString, words);
+    const QJsonObject noPage{{"count", 0}, {"next", QJsonValue::Null}, {"results", QJsonArray{}}};
+    QJsonObject application = failuresApplication();
+    application["id"] = 7919;
+    FakeGateway& gateway = m_app->gateway();
+    // What the pages read beside their lists.
+    for (const QString& path : {"/api/projects/", "/api/image-categories/", "/api/model-hub/models/",
+                                "/api/model-hub/task-applications/", "/api/services/major-services/",
+                                "/api/services/user-mini-requests/", "/api/auth/business-roles/",
+                                "/api/auth/business-permissions/", "/api/model-hub/tasks/",
+                                "/api/model-hub/supervised-model-algorithms/", "/api/model-hub/model-identifiers/"}) {
+      gateway.on("GET", path, FakeResponse::json(200, QJsonArray{}));
+    }
+    gateway.on("GET", "/api/model-hub/task-applications/allowed-content-data/", FakeResponse::json(200, QJsonObject{}));
+    gateway.on("GET", "/api/model-hub/task-applications/7919", FakeResponse::json(200, application));
+    gateway.on("GET", "/api/model-hub/predictions/", FakeResponse::json(200, noPage));
+    gateway.on("GET", "/api/images/", FakeResponse::json(200, noPage));
+    gateway.on("GET", "/api/exam/metadata/", FakeResponse::json(200, QJsonObject{{"countries", QJsonArray{"Kenya"}}}));
+    for (const QString& path : {"/api/cameras/predictions/configuration-message/", "/api/processors/configuration-message/"})
+      gateway.on("GET", path, FakeResponse::json(200, QJsonObject{{"message", "Run the server."}}));
+    if (route.startsWith("/business/")) m_app->signInAsBusiness({"roles.view", "users.view"});
+    QVERIFY(m_app->start());
+    ViewHarness& view = *m_app->view();
+    const auto restore = qScopeGuard([timeout = HttpClient::transferTimeout()] { HttpClient::setTransferTimeout(timeout); });
+
+    // What the snack bars said, at the top or the bottom, titled or not.
+    QStringList said;
+    QObject listening;
+    MessageHub* hub = MessageHub::instance();
+    for (auto changed : {&MessageHub::snackBarChanged, &MessageHub::titledSnackBarChanged,
+                         &MessageHub::bottomTitledSnackBarChanged}) {
+      QObject::connect(hub, changed, &listening, [hub, &said] {
+        for (const QVariantMap& bar : {hub->snackBar(), hub->titledSnackBar(), hub->bottomTitledSnackBar()}) {
+          if (bar.value("visible").toBool() && !said.contains(bar.value("message").toString()))
+            said.append(bar.value("message").toString());
+        }
+      });
+    }
+    QString phrased = words;
+    static const QRegularExpression key(QStringLiteral("\\{([a-z_]+)\\}"));
+    for (const QRegularExpressionMatch& found : key.globalMatch(words))
+      phrased.replace(found.captured(0), Translator::translate(found.captured(1)));
+
+    struct Cause {
+      const char* name;
+      FakeResponse answer;
+      QString words;
+    };
+    const QList<Cause> causes{
+        {"500", FakeResponse::json(500, QJsonObject{}), Utils::statusWords(500)},
+        {"not JSON", FakeResponse::text(200, "<html><body>Sign in</body></html>", "text/html"), Utils::answerNotJson()},
+        {"wrong shape", FakeResponse::text(200, "null", "application/json"), Utils::answerWrongShape()},
+        {"time-out", FakeResponse::json(200, QJsonArray{}).heldBy(std::make_shared<FakeGate>()),
+         Translator::translate("network_timed_out")}};
+    const QList<RouteEntry> routes = getPageRoute();
+    const bool inMenu = std::any_of(routes.cbegin(), routes.cend(),
+                                    [&route](const RouteEntry& entry) { return entry.path == route && entry.menu; });
+    for (const Cause& cause : causes) {
+      gateway.on("GET", list, cause.answer);
+      hub->resetForTesting();
+      said.clear();
+      const int asked = gateway.count("GET", list);
+      if (cause.answer.gate) HttpClient::setTransferTimeout(std::chrono::milliseconds(1000));
+      if (asked == 0) {
+        QVERIFY(inMenu ? m_app->openByMenu(route) : m_app->goTo(route));
+      } else {
+        QQuickItem* retry = view.findInPage("pageRetry");
+        QVERIFY(view.scrollIntoSight(retry) && view.click(retry));
+      }
+      const QString expected = QString(phrased).replace("%1", cause.words);
+      QTRY_VERIFY2(gateway.count("GET", list) > asked && said.contains(expected),
+                   qPrintable(QString("%1: said %2").arg(cause.name, said.join(" | "))));
+      QTRY_COMPARE(textOf(view.findInPage("pageFailureText")), expected);
+    }
   }
 
   // The exam generator's choices that failed to load are asked for again

@@ -31,6 +31,10 @@ QString FailureWords::text(const std::exception& error) const {
     if (const auto* transportFailure = dynamic_cast<const Utils::TransportFailure*>(&error)) {
       return text(refusalText(transportFailure->cause()));
     }
+    // An answer that did not read: what was wrong with it says why.
+    if (const auto* readFailure = dynamic_cast<const Utils::ReadFailure*>(&error)) {
+      return text(refusalText(readFailure->cause()));
+    }
     const QString& message = appError->message();
     if (message == phrase) return phrase;
     const QString own = ownWords(message);

@@ -56,10 +56,12 @@ struct FailureWords {
   /// The text of a failure whose own text is `cause`.
   [[nodiscard]] QString text(const QString& cause) const;
   /// The text of a failure: its own text is "Exception: " and its message.
-  /// After a phrase, a status the gateway answered (Utils::StatusFailure) or
-  /// a read that got no answer (Utils::TransportFailure) is the cause
-  /// ("phrase: Exception: 500 Internal Server Error", "phrase: Exception:
-  /// Connection refused"), whatever the call's own failure text; the phrase is never said twice: a message that
+  /// After a phrase, a status the gateway answered (Utils::StatusFailure), a
+  /// read that got no answer (Utils::TransportFailure) or an answer that did
+  /// not read (Utils::ReadFailure) is the cause ("phrase: Exception: 500
+  /// Internal Server Error", "phrase: Exception: Connection refused",
+  /// "phrase: Exception: The gateway's answer is not JSON"), whatever the
+  /// call's own failure text; the phrase is never said twice: a message that
   /// is the phrase itself leaves the phrase alone, one that begins with the
   /// phrase and the joiner keeps only what follows them.
   [[nodiscard]] QString text(const std::exception& error) const;

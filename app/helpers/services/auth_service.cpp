@@ -337,5 +337,8 @@ QCoro::Task<DashboardStatModel> AuthService::dashboardStats() {
       HttpClient::postEmpty(withLanguageQuery(AppConstant::dashboardStatsUrl(), code), Utils::buildHeaders(token, true)),
       failureText);
   if (response.status != 200) Utils::failStatus(response, failureText);
-  co_return DashboardStatModel::fromJson(response.jsonObject());
+  // An answer that does not read names the statistics too, as a status does.
+  co_return Utils::readingAs(failureText, [&response] {
+    return DashboardStatModel::fromJson(Utils::objectAnswer(response, QStringLiteral("The statistics are not an object")));
+  });
 }

@@ -94,14 +94,18 @@ QCoro::Task<TodayNotesExamResponse> fetchTodayNotesAndExam() {
       ListReader::get(QUrl(AppConstant::courseUrl() + QStringLiteral("notes-exams/today/")), headers), failureText);
   if (response.status != 200) Utils::failStatus(response, failureText);
   // Its two lists read element by element, off the window thread.
-  co_return co_await ListReader::readObject<TodayNotesExamResponse>(
-      response, QStringLiteral("notes and exams"), [](ListReader::Document& today) {
-        TodayNotesExamResponse read;
-        read.notes = today.list<TopicNote>("notes", QStringLiteral("note"), &TopicNote::fromJson);
-        read.exam = today.list<TopicExam>("exam", QStringLiteral("exam"), &TopicExam::fromJson);
-        (void)today.rest();
-        return read;
-      });
+  co_return co_await Utils::failingAs(
+      ListReader::readObject<TodayNotesExamResponse>(response, QStringLiteral("notes and exams"),
+                                                     [](ListReader::Document& today) {
+                                                       TodayNotesExamResponse read;
+                                                       read.notes = today.list<TopicNote>("notes", QStringLiteral("note"),
+                                                                                          &TopicNote::fromJson);
+                                                       read.exam = today.list<TopicExam>("exam", QStringLiteral("exam"),
+                                                                                         &TopicExam::fromJson);
+                                                       (void)today.rest();
+                                                       return read;
+                                                     }),
+      failureText);
 }
 
 }  // namespace CourseService

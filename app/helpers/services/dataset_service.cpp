@@ -35,10 +35,11 @@ namespace DatasetService {
 
 QCoro::Task<QList<Dataset>> fetchDatasets() {
   const Utils::Headers headers = co_await Utils::sessionHeaders();
-  const HttpResponse response =
-      co_await Utils::failingAs(ListReader::get(QUrl(AppConstant::datasetUrl()), headers), translated("failed_to_fetch_datasets"));
+  const QString failureText = translated("failed_to_fetch_datasets");
+  const HttpResponse response = co_await Utils::failingAs(ListReader::get(QUrl(AppConstant::datasetUrl()), headers), failureText);
   if (response.status != 200) failRead("failed_to_fetch_datasets", response);
-  co_return co_await ListReader::readList<Dataset>(response, QStringLiteral("dataset"), &Dataset::listed);
+  co_return co_await Utils::failingAs(ListReader::readList<Dataset>(response, QStringLiteral("dataset"), &Dataset::listed),
+                                      failureText);
 }
 
 QCoro::Task<DatasetDetails> fetchDatasetVersions(QString datasetId) {
@@ -46,37 +47,44 @@ QCoro::Task<DatasetDetails> fetchDatasetVersions(QString datasetId) {
   // sends nothing at all.
   const QUrl url(Utils::resourceUrl(AppConstant::datasetUrl(), datasetId) + QStringLiteral("versions/"));
   const Utils::Headers headers = co_await Utils::sessionHeaders();
-  const HttpResponse response = co_await Utils::failingAs(ListReader::get(url, headers), translated("failed_to_fetch_dataset_versions"));
+  const QString failureText = translated("failed_to_fetch_dataset_versions");
+  const HttpResponse response = co_await Utils::failingAs(ListReader::get(url, headers), failureText);
   if (response.status != 200) failRead("failed_to_fetch_dataset_versions", response);
-  co_return co_await ListReader::readObject<DatasetDetails>(
-      response, QStringLiteral("versions"), [](ListReader::Document& answer) {
-        DatasetDetails details;
-        details.versions = answer.list<DatasetVersion>("versions", QStringLiteral("version"), &DatasetVersion::fromJson);
-        details.dataset = Dataset::fromJson(
-            JsonField::requiredObject(answer.rest().value(QStringLiteral("dataset")), QStringLiteral("dataset")));
-        return details;
-      });
+  co_return co_await Utils::failingAs(
+      ListReader::readObject<DatasetDetails>(response, QStringLiteral("versions"),
+                                             [](ListReader::Document& answer) {
+                                               DatasetDetails details;
+                                               details.versions = answer.list<DatasetVersion>(
+                                                   "versions", QStringLiteral("version"), &DatasetVersion::fromJson);
+                                               details.dataset = Dataset::fromJson(JsonField::requiredObject(
+                                                   answer.rest().value(QStringLiteral("dataset")), QStringLiteral("dataset")));
+                                               return details;
+                                             }),
+      failureText);
 }
 
 QCoro::Task<VersionDetails> fetchVersionDetails(QString versionId) {
   const QUrl url(versionUrl(versionId));
   const Utils::Headers headers = co_await Utils::sessionHeaders();
-  const HttpResponse response = co_await Utils::failingAs(HttpClient::get(url, headers), translated("failed_to_fetch_version_details"));
+  const QString failureText = translated("failed_to_fetch_version_details");
+  const HttpResponse response = co_await Utils::failingAs(HttpClient::get(url, headers), failureText);
   if (response.status != 200) failRead("failed_to_fetch_version_details", response);
 
-  const QJsonObject answer = answerObject(response, "version");
-  VersionDetails details;
-  details.version =
-      DatasetVersion::fromJson(JsonField::requiredObject(answer.value(QStringLiteral("version")), QStringLiteral("version")));
-  const QJsonObject preview = JsonField::requiredObject(answer.value(QStringLiteral("preview")), QStringLiteral("preview"));
-  for (const QJsonValue& column : JsonField::list(preview, QStringLiteral("columns"))) {
-    if (!column.isString()) throw JsonTypeError(QStringLiteral("A preview column is not a text"));
-    details.columns.append(column.toString());
-  }
-  for (const QJsonValue& row : JsonField::list(preview, QStringLiteral("rows"))) {
-    details.rows.append(JsonField::requiredObject(row, QStringLiteral("preview row")).toVariantMap());
-  }
-  co_return details;
+  co_return Utils::readingAs(failureText, [&response] {
+    const QJsonObject answer = answerObject(response, "version");
+    VersionDetails details;
+    details.version =
+        DatasetVersion::fromJson(JsonField::requiredObject(answer.value(QStringLiteral("version")), QStringLiteral("version")));
+    const QJsonObject preview = JsonField::requiredObject(answer.value(QStringLiteral("preview")), QStringLiteral("preview"));
+    for (const QJsonValue& column : JsonField::list(preview, QStringLiteral("columns"))) {
+      if (!column.isString()) throw JsonTypeError(QStringLiteral("A preview column is not a text"));
+      details.columns.append(column.toString());
+    }
+    for (const QJsonValue& row : JsonField::list(preview, QStringLiteral("rows"))) {
+      details.rows.append(JsonField::requiredObject(row, QStringLiteral("preview row")).toVariantMap());
+    }
+    return details;
+  });
 }
 
 QCoro::Task<Utils::ResultMap> deleteDataset(QString datasetId) {

@@ -91,17 +91,21 @@ QCoro::Task<Utils::ResultMap> deleteImage(QString id) {
 QCoro::Task<GeneratedImagesResult> fetchAiImages() {
   const Utils::Headers headers = co_await Utils::sessionHeaders(false);
   GeneratedImagesResult out;
+  const QString failureText = translated("failed_to_fetch_ai_images");
   try {
-    const HttpResponse response =
-        co_await Utils::failingAs(ListReader::get(QUrl(generatedUrl()), headers), translated("failed_to_fetch_ai_images"));
+    const HttpResponse response = co_await Utils::failingAs(ListReader::get(QUrl(generatedUrl()), headers), failureText);
     if (response.status != 200) {
-      (void)JsonField::requiredObject(Utils::decodedAnswer(response), QStringLiteral("answer"));
-      out.result = Utils::parseErrors(response.orderedObject(), response.status, translated("failed_to_fetch_ai_images"));
+      // The gateway's own words, where it gives them, say why; an answer
+      // without any is said as every other failure of the list: what
+      // failed, then its status.
+      if (!Utils::saysWhy(response)) Utils::failStatus(response, failureText);
+      out.result = Utils::parseErrors(response.orderedObject(), response.status, failureText);
       co_return out;
     }
     // Its "results" read element by element, off the window thread.
-    ListReader::Page<UserGeneratedImage> read = co_await ListReader::readPage<UserGeneratedImage>(
-        response, QStringLiteral("generated image"), &UserGeneratedImage::fromJson);
+    ListReader::Page<UserGeneratedImage> read = co_await Utils::failingAs(
+        ListReader::readPage<UserGeneratedImage>(response, QStringLiteral("generated image"), &UserGeneratedImage::fromJson),
+        failureText);
     out.images = std::move(read.rows);
     out.result.success = true;
   } catch (const std::exception& error) {

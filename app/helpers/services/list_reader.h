@@ -27,7 +27,10 @@
 // - an element that is no object: "Unexpected value for "<element>"" (as
 //   JsonField::requiredObject says); the row's reader fails as it fails.
 // An answer that is no JSON at all reads as Utils::unreadableText() says
-// (not JSON, empty, or the failure status it came with).
+// (not JSON, empty, or the failure status it came with). fetchList() and
+// fetchPage() name the call before either failure (Utils::ReadFailure); a
+// call that reads its answer itself awaits the reading through
+// Utils::failingAs() with its failure text.
 //
 // A row is read by `read`, given the element's object (a QJsonObject) or, for
 // a row that keeps parts of it as written, the Element itself. It runs on
@@ -329,18 +332,19 @@ inline QCoro::Task<HttpResponse> fetchAnswer(QUrl url, QString failureText) {
 }
 
 /// The usual list call: the answer of fetchAnswer(), its rows read as
-/// readList() does.
+/// readList() does; an answer that does not read fails with `failureText`
+/// too (Utils::failingAs).
 template <typename Row, typename Read>
 QCoro::Task<QList<Row>> fetchList(QUrl url, QString failureText, Names names, Read read) {
-  const HttpResponse response = co_await fetchAnswer(std::move(url), std::move(failureText));
-  co_return co_await readList<Row>(response, std::move(names), std::move(read));
+  const HttpResponse response = co_await fetchAnswer(std::move(url), failureText);
+  co_return co_await Utils::failingAs(readList<Row>(response, std::move(names), std::move(read)), failureText);
 }
 
 /// The same for a page of a paged list (readPage()).
 template <typename Row, typename Read>
 QCoro::Task<Page<Row>> fetchPage(QUrl url, QString failureText, Names names, Read read) {
-  const HttpResponse response = co_await fetchAnswer(std::move(url), std::move(failureText));
-  co_return co_await readPage<Row>(response, std::move(names), std::move(read));
+  const HttpResponse response = co_await fetchAnswer(std::move(url), failureText);
+  co_return co_await Utils::failingAs(readPage<Row>(response, std::move(names), std::move(read)), failureText);
 }
 
 }  // namespace ListReader

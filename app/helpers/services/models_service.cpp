@@ -18,7 +18,8 @@ namespace {
 const QString kOctetStream = QStringLiteral("application/octet-stream");
 
 /// A list of the model hub, each item read by `read`, in order: 200 with a
-/// JSON list, any other status failing with the call's text.
+/// JSON list, any other status, and an answer that does not read, failing
+/// with the call's text.
 template <typename T, typename Read>
 QCoro::Task<QList<T>> readList(QUrl url, Utils::Headers headers, const char* failureKey, ListReader::Names names,
                                Read read) {
@@ -26,7 +27,7 @@ QCoro::Task<QList<T>> readList(QUrl url, Utils::Headers headers, const char* fai
   const HttpResponse response =
       co_await Utils::failingAs(ListReader::get(std::move(url), std::move(headers)), failureText);
   if (response.status != 200) Utils::failStatus(response, failureText);
-  co_return co_await ListReader::readList<T>(response, std::move(names), std::move(read));
+  co_return co_await Utils::failingAs(ListReader::readList<T>(response, std::move(names), std::move(read)), failureText);
 }
 
 /// A training's answer, decoded before its status is looked at: an answer

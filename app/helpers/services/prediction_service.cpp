@@ -47,7 +47,8 @@ QCoro::Task<PredictionPage> fetchModelPredictions(int page, std::optional<QStrin
   const QString failureText = predictionServiceText("failed_to_fetch_prediction");
   const HttpResponse response = co_await Utils::failingAs(ListReader::get(url, headers), failureText);
   if (!response.isSuccess()) Utils::failStatus(response, failureText);
-  co_return co_await ListReader::readPage<QJsonObject>(response, QStringLiteral("prediction"), &historyRecord);
+  co_return co_await Utils::failingAs(ListReader::readPage<QJsonObject>(response, QStringLiteral("prediction"), &historyRecord),
+                                      failureText);
 }
 
 QCoro::Task<QList<QJsonObject>> modelPrediction(QList<PickedFile> images, QString inputText,

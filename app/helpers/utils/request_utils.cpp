@@ -283,19 +283,35 @@ QString unreadableText(const HttpResponse& response) {
   return blank ? answerEmpty() : answerNotJson();
 }
 
+void failAs(const QString& failureText) {
+  try {
+    throw;
+  } catch (const TransportFailure&) {
+    throw;
+  } catch (const ReadFailure&) {
+    throw;
+  } catch (const NetworkException& error) {
+    throw TransportFailure(failureText, error);
+  } catch (const UnreadableAnswer& error) {
+    throw ReadFailure(failureText, error.message());
+  } catch (const JsonTypeError& error) {
+    throw ReadFailure(failureText, error.message(), error.detail());
+  }
+}
+
 void failStatus(const HttpResponse& response, const QString& failureText) {
   throw StatusFailure(failureText, response.status, statusWords(response));
 }
 
 QJsonValue decodedAnswer(const HttpResponse& response) {
   std::optional<QJsonValue> answer = response.json();
-  if (!answer) throw AppException(unreadableText(response));
+  if (!answer) throw UnreadableAnswer(unreadableText(response));
   return *std::move(answer);
 }
 
 QJsonValue decodedAnswer(const HttpResponse& response, const QString& unreadable) {
   std::optional<QJsonValue> answer = response.json();
-  if (!answer) throw AppException(unreadable);
+  if (!answer) throw UnreadableAnswer(unreadable);
   return *std::move(answer);
 }
 
@@ -331,6 +347,11 @@ QString quotedWords(const HttpResponse& response) {
 std::optional<ResultMap> unreadableAnswer(const HttpResponse& response) {
   if (response.body.trimmed().isEmpty() || response.json()) return std::nullopt;
   return ResultMap::refused(answerNotJson(), response.status);
+}
+
+bool saysWhy(const HttpResponse& response) {
+  const ResultMap read = parseErrors(response.orderedObject(), response.status, QString());
+  return !read.errors.isEmpty() || (!read.error.isEmpty() && read.error != fallbackError());
 }
 
 ResultMap writeResult(const HttpResponse& response, const QString& successMessage) {

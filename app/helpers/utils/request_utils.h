@@ -142,9 +142,13 @@ class InvalidPathSegment : public AppException {
 ///                                   body as empty, anything else as not JSON
 ///   JSON of another shape           the reader's own words ("The project list
 ///                                   is not a list")
+///   no answer                       the network's cause (NetworkCauses)
 /// Reading helpers: decodedAnswer(), objectAnswer(), and readJsonAnswer()
 /// for a reader on a worker thread. Every list is read by ListReader
-/// (helpers/services/list_reader.h).
+/// (helpers/services/list_reader.h). A read awaited through failingAs() with
+/// its failure text names the call before each cause but a status's too
+/// (ReadFailure, TransportFailure), as failStatus() does: a page says a
+/// failed load in its own words whatever the cause.
 
 /// A read the gateway answered with a status it does not take. Its message is
 /// the call's failure text; the status is kept beside it in words, and its
@@ -186,17 +190,62 @@ class TransportFailure : public NetworkException {
   QString m_cause;
 };
 
-/// Awaits a read's request: one that gets no answer fails as a
-/// TransportFailure with the read's failure text, as a status it does not
-/// take fails with it (failStatus).
+/// An answer whose body is not JSON, as a reader meets it: its message is
+/// what unreadableText() says of the answer (not JSON, empty, or the failure
+/// status it came with). failingAs() names the read before it.
+class UnreadableAnswer : public AppException {
+ public:
+  using AppException::AppException;
+};
+
+/// A read whose answer came but could not be read: not JSON (an
+/// UnreadableAnswer), or JSON of another shape (a JsonTypeError, whose
+/// developer's words stay beside it as `detail`). Its message is the call's
+/// failure text, its cause what was wrong with the answer, named after the
+/// message as a status is ("Exception: Failed to load roles: The gateway's
+/// answer is not JSON"); a page that says what failed in a phrase of its own
+/// shows the cause alone after it (FailureWords).
+class ReadFailure : public AppException {
+ public:
+  ReadFailure(QString message, QString cause, QString detail = {})
+      : AppException(std::move(message)), m_cause(std::move(cause)), m_detail(std::move(detail)) {}
+  [[nodiscard]] QString toString() const override { return AppException::toString() + QStringLiteral(": ") + m_cause; }
+  /// "The gateway's answer is not JSON".
+  [[nodiscard]] const QString& cause() const { return m_cause; }
+  /// What did not read, in the reader's own words (a shape's); empty otherwise.
+  [[nodiscard]] const QString& detail() const { return m_detail; }
+
+ private:
+  QString m_cause;
+  QString m_detail;
+};
+
+/// Inside a handler: throws the failure being handled as a read of
+/// `failureText` names it (see failingAs()); one of another kind, or one
+/// named already, as it is.
+[[noreturn]] void failAs(const QString& failureText);
+
+/// Awaits a read (its request, or the reading of its answer, or both): one
+/// that gets no answer fails as a TransportFailure with the read's failure
+/// text, one whose answer does not read (not JSON, the wrong shape) as a
+/// ReadFailure with it, as a status it does not take fails with it
+/// (failStatus). So a read says what failed in one way whatever the cause.
 template <typename T>
 QCoro::Task<T> failingAs(QCoro::Task<T> request, QString failureText) {
   try {
     co_return co_await std::move(request);
-  } catch (const TransportFailure&) {
-    throw;
-  } catch (const NetworkException& error) {
-    throw TransportFailure(failureText, error);
+  } catch (...) {
+    failAs(failureText);
+  }
+}
+
+/// The same for a reading made at once (an answer read where it came).
+template <typename Read>
+auto readingAs(const QString& failureText, Read read) -> decltype(read()) {
+  try {
+    return read();
+  } catch (...) {
+    failAs(failureText);
   }
 }
 
@@ -226,7 +275,8 @@ QCoro::Task<T> failingAs(QCoro::Task<T> request, QString failureText) {
 /// Throws StatusFailure(failureText) for this answer.
 [[noreturn]] void failStatus(const HttpResponse& response, const QString& failureText);
 
-/// The body decoded; an answer that is not JSON fails with unreadableText().
+/// The body decoded; an answer that is not JSON fails as an UnreadableAnswer
+/// saying unreadableText().
 [[nodiscard]] QJsonValue decodedAnswer(const HttpResponse& response);
 /// The same with the answer's unreadableText() made beforehand: on a worker
 /// thread, which reads no text table.
@@ -245,7 +295,7 @@ auto readJsonAnswer(const QByteArray& text, const QString& unreadable, Read read
   try {
     return read();
   } catch (const JsonTypeError&) {
-    if (!isJson(text)) throw AppException(unreadable);
+    if (!isJson(text)) throw UnreadableAnswer(unreadable);
     throw;
   }
 }
@@ -292,6 +342,11 @@ template <typename T, typename Read>
   result.status = response.status;
   return result;
 }
+
+/// Whether an answer says why it refuses in words of its own: a "detail", an
+/// "error" or a field's message, as parseErrors() reads them. A proxy's page,
+/// an empty or a wordless body says nothing.
+[[nodiscard]] bool saysWhy(const HttpResponse& response);
 
 /// The error text of an answer, empty below 400: its JSON texts one per line,
 /// else the fallback (followed by ": " and the status's words when the body
