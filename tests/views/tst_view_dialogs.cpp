@@ -21,6 +21,7 @@
 #include "dev_gateway.h"
 #include "helpers/services/auth_service.h"
 #include "helpers/services/storage/local_storage.h"
+#include "helpers/theme/theme_bridge.h"
 #include "route/auth_state.h"
 #include "helpers/widgets/popup_register.h"
 #include "route/navigation_service.h"
@@ -460,6 +461,23 @@ QQuickItem* dialogTableFirstField(const ViewHarness* view, const QString& dialog
   return stops.value(0);
 }
 
+/// Whether a control with the focus shows it: its ring or caret
+/// (ViewHarness::showsFocus), or a mark 2 wide in the focus colour that it
+/// draws round itself or round what the keys act on inside it (a list's
+/// current entry, a grid's slot).
+bool dialogTableMarksFocus(QQuickItem* stop) {
+  if (ViewHarness::showsFocus(stop)) return true;
+  const QColor focus = ThemeBridge::instance()->focusColor();
+  const auto marks = [&focus](const QQuickItem* each) {
+    if (!each->isVisible()) return false;
+    if (QByteArray(each->metaObject()->className()).startsWith("FocusRing_QMLTYPE")) return true;
+    const auto* border = each->inherits("QQuickRectangle") ? each->property("border").value<QObject*>() : nullptr;
+    return border != nullptr && border->property("width").toReal() >= 2 && border->property("color").value<QColor>() == focus;
+  };
+  if (stop->parentItem() != nullptr && marks(stop->parentItem())) return true;
+  return ViewHarness::firstItem(stop, [&marks](QQuickItem* each) { return marks(each); }) != nullptr;
+}
+
 /// An item's name for a message: its own or its nearest named parent's.
 QString dialogTableNameOf(const QQuickItem* item) {
   if (item == nullptr) return QStringLiteral("nothing");
@@ -488,6 +506,7 @@ class TestViewDialogs : public QObject {
   void lastActionInSightAndTakenOnce();
   void takesTheKeysAsItShows_data();
   void takesTheKeysAsItShows();
+  void everyTabStopOfEveryPageShowsItsRing();
   void backAndGoToOverADialog();
   void focusGoesBackWhereItWas();
   void clickedOpenerKeepsFocusAndPlace();
@@ -981,6 +1000,42 @@ void TestViewDialogs::takesTheKeysAsItShows() {
   QVERIFY2(again.isEmpty(), qPrintable(QStringLiteral("opened again by ") + (byKeys ? QStringLiteral("the keys: ") : QStringLiteral("a click: ")) + again));
   QVERIFY(closeByKeys());
   closeEverything();
+}
+
+// Every Tab stop of every page shows where the focus is when it has it (its
+// ring, a field's focused outline or caret), signed in as the page's user
+// (a business member for the business pages), in the default window: each
+// stop shown is given the focus as Tab gives it. (The dialogs' stops are
+// walked by their table above.)
+void TestViewDialogs::everyTabStopOfEveryPageShowsItsRing() {
+  QVERIFY(openWorld(1280, 720));
+  ViewHarness* view = m_world->view.get();
+  QStringList unmarked;
+  for (const RouteEntry& entry : NavigationService::table()) {
+    // Pages whose route names a record, and the sign-in pages, are left to
+    // their own tests.
+    if (!entry.guarded || entry.path.contains(QLatin1Char(':'))) continue;
+    if (m_world->business != entry.businessOnly) {
+      QVERIFY(dialogTableSignIn(entry.businessOnly));
+      m_world->business = entry.businessOnly;
+    }
+    NavigationService::instance()->toTopLevel(entry.path);
+    if (!QTest::qWaitFor([&entry] { return NavigationService::instance()->currentPath() == entry.path; })) continue;
+    QVERIFY(view->waitForFrame());
+    QList<QPointer<QQuickItem>> stops;
+    (void)ViewHarness::firstItem(view->currentPage(), [&stops](QQuickItem* each) {
+      if (each->activeFocusOnTab() && shown(each) && each->isEnabled()) stops << each;
+      return false;
+    });
+    for (const QPointer<QQuickItem>& stop : std::as_const(stops)) {
+      if (stop == nullptr || !shown(stop)) continue;
+      stop->forceActiveFocus(Qt::TabFocusReason);
+      if (stop->hasActiveFocus() && !dialogTableMarksFocus(stop))
+        unmarked << entry.path + QStringLiteral(": ") + dialogTableNameOf(stop) + QLatin1Char(' ') + QString::fromLatin1(stop->metaObject()->className());
+    }
+    closeEverything();
+  }
+  QVERIFY2(unmarked.isEmpty(), qPrintable(QString::number(unmarked.size()) + QStringLiteral(" Tab stops without a ring:\n") + unmarked.join(QLatin1Char('\n'))));
 }
 
 QString TestViewDialogs::firstFieldFault(const QString& dialog, const QString& word) {
