@@ -66,21 +66,17 @@ MainLayout {
     signal refreshRequested()
 
     // The gap between the title row's items when they are spread: what the
-    // row leaves of its width shared among the gaps. It follows the items'
-    // widths once a layout pass is over: the widths settle during the pass,
-    // and a spacing changed within it would lay the page out again there.
-    property real _spreadGap: 12
-    readonly property real _wantedGap: {
+    // row leaves of its width, beyond the items' own widths, shared among the
+    // gaps (12 at least).
+    readonly property real _spreadGap: {
         if (!scaffold.spread)
             return 12
         let taken = pageTitle.implicitWidth
         let items = 1
-        for (let i = 0; i < toolRow.children.length; ++i) {
-            const tool = toolRow.children[i]
-            if (tool.visible) {
-                taken += tool.implicitWidth
-                ++items
-            }
+        const tools = toolRow.visibleChildren
+        for (let i = 0; i < tools.length; ++i) {
+            taken += tools[i].implicitWidth
+            ++items
         }
         for (const item of [refreshButton, breadcrumbTrail]) {
             if (item.visible) {
@@ -90,12 +86,6 @@ MainLayout {
         }
         const rowWidth = scaffold.width - 2 * Theme.flexSpacing
         return items > 1 ? Math.max(12, Math.floor((rowWidth - taken) / (items - 1))) : 12
-    }
-    on_WantedGapChanged: if (scaffold.spread) gapTimer.restart()
-    Timer {
-        id: gapTimer
-        interval: 0
-        onTriggered: scaffold._spreadGap = scaffold._wantedGap
     }
 
     readonly property int state_: scaffold.missingText.length > 0 ? 4 : scaffold.loading ? 1
@@ -107,12 +97,7 @@ MainLayout {
     FocusPlace.heading: pageTitle
     FocusPlace.loading: scaffold.loading
 
-    Component.onCompleted: {
-        if (scaffold.list)
-            scaffold.list.pageOpened()
-        if (scaffold.spread)
-            gapTimer.restart()
-    }
+    Component.onCompleted: if (scaffold.list) scaffold.list.pageOpened()
 
     ColumnLayout {
         id: page

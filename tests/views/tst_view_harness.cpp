@@ -279,6 +279,13 @@ class TestViewHarness : public QObject {
     QCOMPARE(label("cut")->property("text").toString(), QStringLiteral("Supercalifragilisticexpialidocious"));
     QObject* tip = harness.find(QStringLiteral("cut"))->childItems().constLast();
     QVERIFY(QByteArray(tip->metaObject()->className()).startsWith("ElidedTextTip"));
+    // Its bubble comes with the pointer, the whole text in it.
+    QQuickItem* cut = harness.find(QStringLiteral("cut"));
+    QTest::mouseMove(harness.window(), cut->mapToScene(QPointF(cut->width() / 2, cut->height() / 2)).toPoint());
+    QTRY_VERIFY(tip->property("_bubble").value<QObject*>() != nullptr);
+    QObject* bubble = tip->property("_bubble").value<QObject*>();
+    QTRY_VERIFY(bubble->property("visible").toBool());
+    QCOMPARE(bubble->property("text").toString(), QStringLiteral("Supercalifragilisticexpialidocious"));
 
     // A line wide enough draws the style's size again.
     scene->setProperty("lineWidth", 400);
