@@ -63,6 +63,18 @@ class TestAssetPictures : public QObject {
     QCOMPARE(AssetsQml::picture(QStringLiteral("assets/pictures/flag.jpg")),
              QUrl(QStringLiteral("image://asset/assets/pictures/flag.jpg")));
     QVERIFY(AssetsQml::picture(QStringLiteral("../outside.jpg")).isEmpty());
+
+    // With a radius: exactly the size asked for (not the covering 53 x 40),
+    // the corners clear, the edges between them whole.
+    const QUrl rounded = AssetsQml::picture(QStringLiteral("assets/pictures/flag.jpg"), 4);
+    QCOMPARE(rounded.scheme(), QStringLiteral("image"));
+    const QString request = rounded.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority).mid(1);
+    const QImage shaped = provider.requestImage(request, &size, QSize(48, 40));
+    QCOMPARE(shaped.size(), QSize(48, 40));
+    for (const QPoint corner : {QPoint(0, 0), QPoint(47, 0), QPoint(0, 39), QPoint(47, 39)})
+      QVERIFY2(shaped.pixelColor(corner).alpha() < 40, qPrintable(QStringLiteral("%1,%2").arg(corner.x()).arg(corner.y())));
+    for (const QPoint edge : {QPoint(24, 0), QPoint(0, 20), QPoint(47, 20), QPoint(24, 39), QPoint(24, 20)})
+      QCOMPARE(shaped.pixelColor(edge).alpha(), 255);
     AssetBundle::setRoot(before);
   }
 };

@@ -21,6 +21,7 @@
 #include <QSettings>
 #include <QQuickWindow>
 #include <QTest>
+#include <QUrlQuery>
 
 #include <algorithm>
 #include <cmath>
@@ -290,6 +291,64 @@ class TestViewLayout : public QObject {
     QTRY_VERIFY(shown(english));
     const qreal menuLeft = english->parentItem()->parentItem()->mapToScene(QPointF(0, 0)).x();
     QCOMPARE(menuLeft, menu->mapToScene(QPointF(0, 0)).x() - 10);
+    m_view->pressKey(Qt::Key_Escape);
+    QTRY_VERIFY(!shown(m_view->find("language:en")));
+  }
+
+  // Every language menu lists the languages in a box 125 wide, 8 inside its
+  // 1-wide border, each flag 18 by 14 with corners of 2 (the flag opening it
+  // too), and the current language's check clear of every name.
+  void languageMenusDrawnAlike_data() {
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("anchor");
+    QTest::newRow("top bar") << "/dashboard" << "languageMenu";
+    QTest::newRow("dashboard") << "/dashboard" << "dashboardLanguageMenu";
+    QTest::newRow("sign-in") << "/auth/login" << "loginLanguageMenu";
+    QTest::newRow("registration") << "/auth/register_account" << "registerLanguageMenu";
+  }
+  void languageMenusDrawnAlike() {
+    QFETCH(QString, route);
+    QFETCH(QString, anchor);
+    if (route.startsWith(QLatin1String("/auth/"))) {
+      startSignedOut();
+      NavigationService::instance()->offAllNamed(route);
+    } else {
+      startSignedIn();
+    }
+    QTRY_VERIFY(shown(m_view->find(anchor)));
+    QQuickItem* menu = m_view->find(anchor);
+    // Corners of 2 where the picture is drawn: its radius is in the pixels of its source size.
+    const auto cornersDrawn = [](QQuickItem* flag) {
+      const qreal radius = QUrlQuery(flag->property("source").toUrl()).queryItemValue(QStringLiteral("radius")).toDouble();
+      return radius * flag->width() / flag->property("sourceSize").toSize().width();
+    };
+    QQuickItem* anchorFlag = ViewHarness::firstItem(menu, [](QQuickItem* each) { return each->objectName() == "languageMenuFlag"; });
+    QVERIFY(anchorFlag != nullptr);
+    QCOMPARE(cornersDrawn(anchorFlag), 2.0);
+    QVERIFY(m_view->click(menu));
+    QTRY_VERIFY(shown(m_view->find("language:en")));
+    QQuickItem* box = m_view->find("language:en")->parentItem()->parentItem();
+    QCOMPARE(box->width(), 125.0);
+    const qreal boxLeft = box->mapToScene(QPointF(0, 0)).x();
+    QQuickItem* checked = m_view->find("language:en")->findChild<QQuickItem*>(QStringLiteral("languageChecked"));
+    const qreal checkLeft = checked->mapToScene(QPointF(0, 0)).x() - boxLeft;
+    for (const char* code : {"en", "sw", "es", "fr"}) {
+      QQuickItem* entry = m_view->find(QStringLiteral("language:") + QLatin1String(code));
+      QCOMPARE(entry->mapToScene(QPointF(0, 0)).x() - boxLeft, 9.0);
+      QCOMPARE(entry->width(), 125.0 - 18);
+      QQuickItem* flag = ViewHarness::firstItem(entry, [](QQuickItem* each) { return each->objectName() == "languageFlag"; });
+      QVERIFY(flag != nullptr);
+      QCOMPARE(QSizeF(flag->width(), flag->height()), QSizeF(18, 14));
+      QCOMPARE(cornersDrawn(flag), 2.0);
+      // Every entry's check stands where the first one's does.
+      QQuickItem* name = ViewHarness::firstItem(entry, [](QQuickItem* each) {
+        return QByteArray(each->metaObject()->className()).startsWith("MyText") && !each->property("text").toString().isEmpty();
+      });
+      QVERIFY(name != nullptr);
+      QQuickItem* label = name->property("label").value<QQuickItem*>();
+      const qreal nameRight = label->mapToScene(QPointF(label->property("contentWidth").toReal(), 0)).x() - boxLeft;
+      QVERIFY2(nameRight + 2 <= checkLeft, qPrintable(QStringLiteral("%1 ends at %2, the check starts at %3").arg(code).arg(nameRight).arg(checkLeft)));
+    }
     m_view->pressKey(Qt::Key_Escape);
     QTRY_VERIFY(!shown(m_view->find("language:en")));
   }

@@ -1,10 +1,12 @@
 #include "asset_image_provider.h"
 
 #include "asset_bundle.h"
+#include "helpers/widgets/gateway_images.h"
 
 #include <QFileInfo>
 #include <QImageReader>
 #include <QQmlEngine>
+#include <QUrlQuery>
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +21,10 @@ QSize AssetImageProvider::scaledSize(const QSize& original, const QSize& request
   return {std::max(1, int(std::lround(original.width() * ratio))), std::max(1, int(std::lround(original.height() * ratio)))};
 }
 
-QImage AssetImageProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
+QImage AssetImageProvider::requestImage(const QString& request, QSize* size, const QSize& requestedSize) {
+  const qsizetype mark = request.indexOf(QLatin1Char('?'));
+  const QString id = request.left(mark);
+  const qreal radius = mark < 0 ? 0 : QUrlQuery(request.mid(mark + 1)).queryItemValue(QStringLiteral("radius")).toDouble();
   const QString file = AssetBundle::path(id);
   if (file.isEmpty()) return {};
   // The format named by the suffix, without detection: Qt then loads that
@@ -35,6 +40,8 @@ QImage AssetImageProvider::requestImage(const QString& id, QSize* size, const QS
     if (scaled.isValid()) reader.setScaledSize(scaled);
     if (reader.read(&image)) break;
   }
+  if (radius > 0 && requestedSize.width() > 0 && requestedSize.height() > 0)
+    image = GatewayImages::shape(image, requestedSize, radius);
   if (size != nullptr) *size = image.size();
   return image;
 }

@@ -11,6 +11,8 @@
 /// A requested size (the Image's sourceSize) scales the picture as it is
 /// decoded, keeping its proportions: by the one side given, or, when both
 /// are, so that it covers both (the pictures asked for that way are cropped).
+/// "<key>?radius=R" with both sides asked for gives the picture cropped to
+/// exactly that size, its corners rounded to R (of its pixels) and clear.
 class AssetImageProvider : public QQuickImageProvider {
  public:
   AssetImageProvider();

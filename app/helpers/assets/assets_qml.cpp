@@ -31,7 +31,9 @@ QUrl AssetsQml::url(const QString& key) {
   return file.isEmpty() ? QUrl() : QUrl::fromLocalFile(file);
 }
 
-QUrl AssetsQml::picture(const QString& key) {
+QUrl AssetsQml::picture(const QString& key, qreal radius) {
   if (AssetBundle::path(key).isEmpty()) return {};
-  return QUrl(QStringLiteral("image://asset/") + QDir::cleanPath(key));
+  QUrl picture(QStringLiteral("image://asset/") + QDir::cleanPath(key));
+  if (radius > 0) picture.setQuery(QStringLiteral("radius=") + QString::number(radius));
+  return picture;
 }

@@ -27,8 +27,9 @@ class AssetsQml : public QObject {
   Q_INVOKABLE static QUrl url(const QString& key);
   /// A picture of the bundle, for an Image's source: read with its own
   /// format's decoder alone (AssetImageProvider); an empty URL for a key
-  /// that would leave the bundle.
-  Q_INVOKABLE static QUrl picture(const QString& key);
+  /// that would leave the bundle. With a radius (in pixels of the Image's
+  /// sourceSize, which it then covers exactly) its corners are rounded.
+  Q_INVOKABLE static QUrl picture(const QString& key, qreal radius = 0);
 
  signals:
   void firstFrameDrawnChanged();

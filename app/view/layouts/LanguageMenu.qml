@@ -35,9 +35,12 @@ CustomPopupMenu {
             muted: !languageMenu.headed
         }
         Image {
+            id: flag
+            objectName: "languageMenuFlag"
             Layout.preferredWidth: languageMenu.labelled && !languageMenu.headed ? 20 : 24
             Layout.preferredHeight: languageMenu.labelled && !languageMenu.headed ? 15 : 18
-            source: Assets.picture("assets/lang/" + AppNotifier.languageCode + ".jpg")
+            // Corners of 2, in the pixels of the picture drawn at 48 by 36.
+            source: Assets.picture("assets/lang/" + AppNotifier.languageCode + ".jpg", 2 * 48 / flag.Layout.preferredWidth)
             sourceSize.width: 48
             sourceSize.height: 36
             fillMode: Image.PreserveAspectCrop

@@ -4,25 +4,28 @@ import QtQuick.Layouts
 import Norvia
 import Norvia.Core
 
-// The language menu's content: one entry per language, flag and name; the
-// current one is checked.
+// The language menu's content: a bordered box 125 wide, 8 inside its border,
+// one entry per language, its flag (corners of 2) and its name; the current
+// one is checked at the entry's end.
 //   signal chosen(string code)
 Rectangle {
     id: selector
 
     signal chosen(string code)
 
-    implicitWidth: 140
-    implicitHeight: column.implicitHeight + 16
+    readonly property real inset: 8 + selector.border.width
+
+    implicitWidth: 125
+    implicitHeight: column.implicitHeight + 2 * selector.inset
     color: LayoutColors.card
     border.color: LayoutColors.border
     radius: 4
 
     Column {
         id: column
-        x: 8
-        y: 8
-        width: parent.width - 16
+        x: selector.inset
+        y: selector.inset
+        width: parent.width - 2 * selector.inset
 
         Repeater {
             model: Languages.list
@@ -51,9 +54,11 @@ Rectangle {
                     anchors.leftMargin: 8
                     spacing: 8
                     Image {
+                        objectName: "languageFlag"
                         Layout.preferredWidth: 18
                         Layout.preferredHeight: 14
-                        source: Assets.url("assets/lang/" + entry.modelData.code + ".jpg")
+                        // Drawn at twice its size, its corners 2 (4 of its pixels).
+                        source: Assets.picture("assets/lang/" + entry.modelData.code + ".jpg", 4)
                         sourceSize.width: 36
                         sourceSize.height: 28
                         fillMode: Image.PreserveAspectCrop
@@ -65,14 +70,16 @@ Rectangle {
                         color: LayoutColors.contentOnBackground
                         Layout.fillWidth: true
                     }
-                    MyIcon {
-                        objectName: "languageChecked"
-                        visible: entry.current
-                        name: "check"
-                        size: 14
-                        color: LayoutColors.contentOnBackground
-                        Layout.rightMargin: 6
-                    }
+                }
+                // Over the entry's end, clear of the longest name.
+                MyIcon {
+                    objectName: "languageChecked"
+                    visible: entry.current
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "check"
+                    size: 12
+                    color: LayoutColors.contentOnBackground
                 }
                 MouseArea {
                     id: area
