@@ -17,6 +17,8 @@ import Norvia.Core
 //   placeholderText, password, inputMethodHints
 //   filled                 the filled look: a box of the field fill, corners
 //                          of 8, no border at rest (FieldOutline)
+//   outlined               with filled, the input border and its corners on
+//                          the fill (a filled, outlined field)
 //   accessibleName         what a screen reader calls the field (default the
 //                          label, or the placeholder where it has none)
 //   signal submitted()     Enter in the field
@@ -32,6 +34,7 @@ ColumnLayout {
     property alias placeholderText: input.placeholderText
     property bool password: false
     property bool filled: false
+    property bool outlined: !formField.filled
     property alias inputMethodHints: input.inputMethodHints
     property alias input: input
     /// A message of the page's own; the validator's for the field otherwise.
@@ -86,6 +89,7 @@ ColumnLayout {
             focused: input.activeFocus
             failed: formField.shownMessage.length > 0
             filled: formField.filled
+            outlined: formField.outlined
         }
         Keys.onReturnPressed: formField.submitted()
         Keys.onEnterPressed: formField.submitted()

@@ -1,6 +1,6 @@
 // The calendar, kanban board and timeline pages in the real root view, used
-// as a person would: an event added at a tapped slot (and the typed text kept
-// by "Cancel"), in a colour chosen by its swatch, and dragged to another day; a card dragged into another group
+// as a person would: an event added at a tapped slot in its filled, outlined
+// fields (and the typed text kept by "Cancel"), in a colour chosen by its swatch, and dragged to another day; a card dragged into another group
 // and a task added through the dialog (a title already in "To Do" keeps it
 // open with its message), whose fields are filled; the timeline's cards on
 // alternate sides.
@@ -304,6 +304,20 @@ class TestViewScheduler : public QObject {
     QTest::mouseClick(m_view->window(), Qt::LeftButton, {}, slot(1, 11).toPoint());
     QVERIFY(m_view->waitForPopup("addEventDialog"));
     QCOMPARE(textOf(m_view->find("eventTitleField")), QStringLiteral("Title"));
+    // Its two fields are filled and outlined (the input border, corners 12), with no label.
+    for (const char* field : {"eventTitle", "eventDescription"}) {
+      QQuickItem* outline = ViewHarness::firstItem(m_view->find(field), [](QQuickItem* each) {
+        return QByteArray(each->metaObject()->className()).startsWith("FieldOutline_QMLTYPE");
+      });
+      QVERIFY2(outline != nullptr, field);
+      QVERIFY2(outline->property("color").value<QColor>().alpha() > 0, field);
+      QCOMPARE(outline->property("radius").toReal(), 12.0);
+      if (!m_view->find(QStringLiteral("%1Field").arg(field))->hasActiveFocus())
+        QCOMPARE(outline->property("border").value<QObject*>()->property("width").toReal(), 1.0);
+      QVERIFY2(ViewHarness::firstItem(m_view->find(field), [](QQuickItem* each) {
+                 return QByteArray(each->metaObject()->className()).startsWith("MyText_QMLTYPE") && each->isVisible();
+               }) == nullptr, field);
+    }
     QVERIFY(m_view->click("eventTitleField"));
     m_view->pressKey(Qt::Key_A, Qt::ControlModifier);
     m_view->typeText("Standup");

@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import Norvia
 import Norvia.Core
 
-// "Add Event": the title and description of the next event and its colour.
+// "Add Event": the title and description of the next event (filled, outlined
+// fields, their hints inside, no label) and its colour.
 // "Cancel" keeps what was typed; "Add" adds the event at the selected slot.
 RouteDialog {
     id: dialog
@@ -21,6 +22,8 @@ RouteDialog {
         validator: dialog.controller.validator
         fieldName: "title"
         placeholderText: qsTrId("add_title")
+        filled: true
+        outlined: true
         // Named by what it holds: it opens holding a text, its hint unseen.
         accessibleName: qsTrId("title")
         onSubmitted: dialog.trigger()
@@ -30,6 +33,8 @@ RouteDialog {
         validator: dialog.controller.validator
         fieldName: "description"
         placeholderText: qsTrId("add_description")
+        filled: true
+        outlined: true
         accessibleName: qsTrId("description")
     }
     // Each colour by its name written in it, beside its swatch; the chosen
