@@ -3,9 +3,11 @@ import QtQuick
 import Norvia.Core
 
 // The decorated box behind MyContainer and MyCard (see their files for the
-// properties). Children go inside the padding; unless width/height are set,
-// the box takes the widest implicit width and the tallest height of its
-// children (a child bound to the box's width does not size it).
+// properties). Children go inside the padding, and a border adds its width to
+// the padding (a box with padding 11 and a 1-wide border holds its children
+// where one with padding 12 and none does); unless width/height are set, the
+// box takes the widest implicit width and the tallest height of its children
+// (a child bound to the box's width does not size it).
 Item {
     id: root
 
@@ -74,8 +76,10 @@ Item {
         return tallest
     }
 
-    implicitWidth: root._contentWidth + root._padding.left + root._padding.right + root._margin.left + root._margin.right
-    implicitHeight: root._contentHeight + root._padding.top + root._padding.bottom + root._margin.top + root._margin.bottom
+    implicitWidth: root._contentWidth + root._padding.left + root._padding.right + 2 * root._borderWidth
+                   + root._margin.left + root._margin.right
+    implicitHeight: root._contentHeight + root._padding.top + root._padding.bottom + 2 * root._borderWidth
+                    + root._margin.top + root._margin.bottom
 
     KitShadow {
         target: box
@@ -122,10 +126,10 @@ Item {
 
         Item {
             id: inner
-            x: root._padding.left
-            y: root._padding.top
-            width: Math.max(0, box.width - root._padding.left - root._padding.right)
-            height: Math.max(0, box.height - root._padding.top - root._padding.bottom)
+            x: root._padding.left + root._borderWidth
+            y: root._padding.top + root._borderWidth
+            width: Math.max(0, box.width - root._padding.left - root._padding.right - 2 * root._borderWidth)
+            height: Math.max(0, box.height - root._padding.top - root._padding.bottom - 2 * root._borderWidth)
 
             // With an alignment the (first) child is placed in the free space.
             readonly property Item _first: inner.children.length > 0 ? inner.children[0] : null

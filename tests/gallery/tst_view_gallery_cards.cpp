@@ -167,16 +167,53 @@ class TestViewGalleryCards : public QObject {
     QStringList badges;
     for (QQuickItem* text : cardItemsNamed(page, QStringLiteral("countBadge"))) badges << ViewHarness::textOf(text);
     QCOMPARE(badges, QStringList({"12", "65", "5", "99", "8"}));
-    // The outlined rows of "Contextual classes with Link" keep the outer size
-    // of the rows of "Contextual classes".
-    const QList<QQuickItem*> plain = cardItemsNamed(page, QStringLiteral("colouredRow"));
-    const QList<QQuickItem*> linked = cardItemsNamed(page, QStringLiteral("linkedRow"));
-    QCOMPARE(linked.size(), 9);
-    QCOMPARE(plain.size(), linked.size());
-    for (int i = 0; i < linked.size(); ++i) {
-      QCOMPARE(linked.at(i)->height(), plain.at(i)->height());
-      QCOMPARE(linked.at(i)->width(), plain.at(i)->width());
+    // Every box holds what it shows inside its padding and, when it has one,
+    // its 1-wide border, and is as large as both round it: the outlined rows
+    // of "Contextual classes with Link" (11 and the border) keep the outer
+    // size of the rows of "Contextual classes" (12); the horizontal items, the
+    // numbered rows and the unselected custom-content boxes are 16 and the
+    // border inside, the checkbox and radio boxes 12 and the border, the
+    // framed lists' rows just inside the border.
+    struct Box {
+      QString name;
+      int count;  // 0: those built (the horizontal list builds what is in sight)
+      qreal inset;
+      Qt::Orientations sized;  // the sides the box takes from what it holds
+    };
+    const QList<Box> table = {{"colouredRow", 9, 12, Qt::Vertical},       {"linkedRow", 9, 12, Qt::Vertical},
+                              {"horizontalItem", 0, 17, Qt::Horizontal},  {"numberedRow", 3, 17, Qt::Vertical},
+                              {"choiceBox", 2, 13, Qt::Vertical},         {"framedList", 5, 1, Qt::Vertical},
+                              {"contentBox", 3, 17, {}}};
+    // What a box holds: the item its padding places.
+    const auto contentOf = [](QQuickItem* box) {
+      // The kit's text (a page's own kind of it too) shows its words in its label.
+      QQuickItem* text = ViewHarness::firstItem(box, [](QQuickItem* each) {
+        return each->property("label").value<QQuickItem*>() != nullptr;
+      });
+      QQuickItem* held = text;
+      while (held != nullptr && held->parentItem() != nullptr && held->parentItem()->parentItem() != nullptr &&
+             held->parentItem()->parentItem()->parentItem() != box)
+        held = held->parentItem();
+      return held;
+    };
+    for (const Box& box : table) {
+      const QList<QQuickItem*> boxes = cardItemsNamed(page, box.name);
+      if (box.count > 0) QCOMPARE(boxes.size(), box.count);
+      QVERIFY2(!boxes.isEmpty(), qPrintable(box.name));
+      for (QQuickItem* each : boxes) {
+        QQuickItem* held = contentOf(each);
+        QVERIFY2(held != nullptr, qPrintable(box.name));
+        // The first custom-content box, selected, has no border: 16 inside it.
+        const qreal inset = box.name == "contentBox" && each->property("selected").toBool() ? 16 : box.inset;
+        QCOMPARE(held->mapToItem(each, QPointF(0, 0)), QPointF(inset, inset));
+        if (box.sized & Qt::Horizontal) QCOMPARE(each->width(), held->implicitWidth() + 2 * inset);
+        if (box.sized & Qt::Vertical) QCOMPARE(each->height(), held->height() + 2 * inset);
+      }
     }
+    QCOMPARE(cardItemsNamed(page, QStringLiteral("linkedRow")).first()->height(),
+             cardItemsNamed(page, QStringLiteral("colouredRow")).first()->height());
+    for (QQuickItem* each : cardItemsNamed(page, QStringLiteral("horizontalItem"))) QCOMPARE(each->height(), 55.0);
+    for (QQuickItem* each : cardItemsNamed(page, QStringLiteral("contentBox"))) QCOMPARE(each->height(), 112.0);
 
     QQuickItem* first = m_view->findInPage(QStringLiteral("firstCheckbox"));
     QQuickItem* second = m_view->findInPage(QStringLiteral("secondCheckbox"));

@@ -164,7 +164,7 @@ GalleryPage {
         bordered: true
         borderColor: bordered.accent
         ColumnLayout {
-            width: bordered.width - 40
+            width: parent.width
             spacing: 20
             MyText {
                 Layout.fillWidth: true

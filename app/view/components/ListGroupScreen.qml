@@ -76,13 +76,14 @@ GalleryPage {
     component Framed: MyContainer {
         id: frame
         property string kind: "plain"
+        objectName: "framedList"
         readonly property bool buttons: frame.kind === "link" || frame.kind === "badge"
         Layout.fillWidth: true
-        // Inside the border, so that the rows' fill leaves it showing.
-        paddingAll: 1
+        // The rows stand inside the border, which leaves it showing round their fill.
+        paddingAll: 0
         bordered: true
         ColumnLayout {
-            width: frame.width - 2
+            width: parent.width
             spacing: 0
             Repeater {
                 model: screen.controller.listItems
@@ -161,14 +162,14 @@ GalleryPage {
         objectName: colouredRow.outlined ? "linkedRow" : "colouredRow"
         Layout.fillWidth: true
         borderRadiusAll: 0
-        // An outlined row is 11 inside its 1-wide border: the box draws its
-        // border within its padding, so both kinds keep the same outer size.
-        paddingAll: 12
+        // An outlined row is 11 inside its 1-wide border: both kinds keep the
+        // same outer size.
+        paddingAll: colouredRow.outlined ? 11 : 12
         bordered: colouredRow.outlined
         borderColor: colouredRow.entry[1]
         color: Qt.tint(screen.card, Qt.alpha(colouredRow.entry[1], 36 / 255))
         MyText {
-            width: colouredRow.width - 2 * colouredRow.paddingAll
+            width: parent.width
             text: colouredRow.entry[0]
             type: "bodySmall"
             color: colouredRow.entry[1]
@@ -220,6 +221,7 @@ GalleryPage {
             delegate: MyContainer {
                 id: chip
                 required property var modelData
+                objectName: "horizontalItem"
                 width: implicitWidth
                 height: 55
                 bordered: true
@@ -281,8 +283,8 @@ GalleryPage {
                 bordered: !content.selected
                 onTap: screen.controller.onSelectContent(content.index)
                 ColumnLayout {
-                    width: content.width - 32
-                    height: 80
+                    width: parent.width
+                    height: parent.height
                     spacing: 0
                     RowLayout {
                         Layout.fillWidth: true
@@ -324,6 +326,7 @@ GalleryPage {
         heading: "Checkboxes and radios"
         spacing: 20
         MyContainer {
+            objectName: "choiceBox"
             Layout.fillWidth: true
             paddingAll: 12
             bordered: true
@@ -364,6 +367,7 @@ GalleryPage {
             }
         }
         MyContainer {
+            objectName: "choiceBox"
             Layout.fillWidth: true
             paddingAll: 12
             bordered: true
@@ -412,10 +416,11 @@ GalleryPage {
             delegate: MyContainer {
                 id: numbered
                 required property var modelData
+                objectName: "numberedRow"
                 Layout.fillWidth: true
                 bordered: true
                 RowLayout {
-                    width: numbered.width - 32
+                    width: parent.width
                     spacing: 20
                     MyText { Layout.alignment: Qt.AlignTop; text: numbered.modelData[0]; type: "bodySmall"; fontWeight: 600 }
                     ColumnLayout {

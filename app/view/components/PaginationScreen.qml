@@ -85,7 +85,8 @@ GalleryPage {
             color: "transparent"
             Flow {
                 id: defaultFlow
-                width: Math.min(screen.rowWidth(defaultFlow), defaultSection.card.width - 48 - 16)
+                // Within the card, inside the bar's padding and its border.
+                width: Math.min(screen.rowWidth(defaultFlow), defaultSection.card.width - 48 - 2 * (defaultBar.paddingAll + 1))
                 spacing: 8
                 Arrow {}
                 Repeater {
@@ -211,7 +212,7 @@ GalleryPage {
                 color: "transparent"
                 Flow {
                     id: sizedFlow
-                    width: Math.min(screen.rowWidth(sizedFlow), sizingSection.card.width - 48 - 24)
+                    width: Math.min(screen.rowWidth(sizedFlow), sizingSection.card.width - 48 - 2 * (sizedBar.paddingAll + 1))
                     spacing: 8
                     Arrow {}
                     Repeater {
