@@ -18,7 +18,7 @@ class TestLateLibraries : public QObject {
     QTest::addColumn<QByteArray>("symbol");
     QTest::newRow("video player") << "media" << QByteArray("norvia_media_video_player");
     QTest::newRow("device position") << "position" << QByteArray("norvia_device_position_source");
-    for (const char* entry : {"norvia_chart_fill_axis", "norvia_chart_title_color", "norvia_chart_dashes",
+    for (const char* entry : {"norvia_chart_fill_axis", "norvia_chart_clear_axis", "norvia_chart_title_color", "norvia_chart_dashes",
                               "norvia_chart_gradient_fill", "norvia_chart_marker_sizes"}) {
       QTest::newRow(entry) << "charts" << QByteArray(entry);
     }

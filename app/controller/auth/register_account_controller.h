@@ -22,7 +22,8 @@ class RegisterAccountController : public MyController {
   Q_PROPERTY(bool loading READ loading NOTIFY updated)
   /// "individual" or "business".
   Q_PROPERTY(QString selectedAccountType READ selectedAccountType NOTIFY updated)
-  Q_PROPERTY(QStringList accountTypes READ accountTypes CONSTANT)
+  /// A QVariant: each read gives QML a list of its own.
+  Q_PROPERTY(QVariant accountTypes READ accountTypes CONSTANT)
 
  public:
   Q_INVOKABLE explicit RegisterAccountController(QObject* parent = nullptr);

@@ -13,12 +13,14 @@ class AccordionController : public MyController {
   QML_ELEMENT
 
   /// Twelve filler texts, drawn when the controller is made.
-  Q_PROPERTY(QStringList dummyTexts READ dummyTexts CONSTANT)
-  /// Three open flags per accordion, in the page's order.
-  Q_PROPERTY(QVariantList defaultExpanded READ defaultExpanded NOTIFY expandedChanged)
-  Q_PROPERTY(QVariantList flushExpanded READ flushExpanded NOTIFY expandedChanged)
-  Q_PROPERTY(QVariantList simpleCardExpanded READ simpleCardExpanded NOTIFY expandedChanged)
-  Q_PROPERTY(QVariantList alwaysOpenExpanded READ alwaysOpenExpanded NOTIFY expandedChanged)
+  /// A QVariant: each read gives QML a list of its own.
+  Q_PROPERTY(QVariant dummyTexts READ dummyTexts CONSTANT)
+  /// Three open flags per accordion, in the page's order. QVariants: each
+  /// read gives QML a list of its own.
+  Q_PROPERTY(QVariant defaultExpanded READ defaultExpanded NOTIFY expandedChanged)
+  Q_PROPERTY(QVariant flushExpanded READ flushExpanded NOTIFY expandedChanged)
+  Q_PROPERTY(QVariant simpleCardExpanded READ simpleCardExpanded NOTIFY expandedChanged)
+  Q_PROPERTY(QVariant alwaysOpenExpanded READ alwaysOpenExpanded NOTIFY expandedChanged)
 
  public:
   /// The page's accordions, in order.

@@ -46,7 +46,8 @@ class BasicTableController : public MyController {
   QML_ELEMENT
 
   /// {"name", "phone", "birthDate", "accountNumber"} of the five sample persons.
-  Q_PROPERTY(QVariantList persons READ persons CONSTANT)
+  /// A QVariant: each read gives QML a list of its own.
+  Q_PROPERTY(QVariant persons READ persons CONSTANT)
   Q_PROPERTY(QVariantList stripedRows READ stripedRows CONSTANT)
   Q_PROPERTY(QVariantList tableHeadRows READ tableHeadRows CONSTANT)
   Q_PROPERTY(QVariantList hoverableRows READ hoverableRows CONSTANT)

@@ -30,7 +30,8 @@ class CarouselController : public MyController {
   Q_PROPERTY(CarouselPager* crossFadePageController READ crossFadePageController CONSTANT)
   Q_PROPERTY(CarouselPager* darkVariantPageController READ darkVariantPageController CONSTANT)
   /// The sample pictures, "assets/images/small/small-1.jpg" first.
-  Q_PROPERTY(QStringList images READ images CONSTANT)
+  /// A QVariant: each read gives QML a list of its own.
+  Q_PROPERTY(QVariant images READ images CONSTANT)
 
  public:
   Q_INVOKABLE explicit CarouselController(QObject* parent = nullptr);

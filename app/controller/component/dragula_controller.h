@@ -19,7 +19,8 @@ class DragulaController : public MyController {
   /// Cards as {image}.
   Q_PROPERTY(QVariantList gridItems READ gridItemsForView NOTIFY updated)
   /// Captions by grid position: they stay where they are when cards move.
-  Q_PROPERTY(QStringList dummyTexts READ dummyTexts CONSTANT)
+  /// A QVariant: each read gives QML a list of its own.
+  Q_PROPERTY(QVariant dummyTexts READ dummyTexts CONSTANT)
 
  public:
   Q_INVOKABLE explicit DragulaController(QObject* parent = nullptr);

@@ -34,7 +34,8 @@ class DropdownsController : public MyController {
   Q_PROPERTY(int smallButton2 READ smallButton2 NOTIFY updated)
   /// The entries every field offers, in order: maps of "value" (the choice)
   /// and "text" (its name with each word's first letter upper-cased).
-  Q_PROPERTY(QVariantList choices READ choices CONSTANT)
+  /// A QVariant: each read gives QML a list of its own.
+  Q_PROPERTY(QVariant choices READ choices CONSTANT)
 
  public:
   /// The page's fields, in order.

@@ -35,7 +35,8 @@ class NotificationController : public MyController {
   Q_PROPERTY(bool showLeadingIcon READ showLeadingIcon NOTIFY updated)
   Q_PROPERTY(bool isSticky READ isSticky NOTIFY updated)
   /// The colour choices in order: maps of "value" (the name) and "label".
-  Q_PROPERTY(QVariantList colorOptions READ colorOptions CONSTANT)
+  /// A QVariant: each read gives QML a list of its own.
+  Q_PROPERTY(QVariant colorOptions READ colorOptions CONSTANT)
   /// A banner's automatic hiding is pending.
   Q_PROPERTY(bool bannerTimerActive READ bannerTimerActive NOTIFY bannerTimerActiveChanged)
 

@@ -23,7 +23,8 @@ class RatingBarController : public MyController {
   Q_PROPERTY(bool readOnly READ readOnly NOTIFY updated)
   Q_PROPERTY(bool preset READ preset NOTIFY updated)
   /// The drop-down's levels, {text, value}: "Bad" 0 … "Excellent" 4.
-  Q_PROPERTY(QVariantList levelItems READ levelItems CONSTANT)
+  /// A QVariant: each read gives QML a list of its own.
+  Q_PROPERTY(QVariant levelItems READ levelItems CONSTANT)
 
  public:
   /// The most stars the editable row takes.

@@ -12,7 +12,8 @@ class TabBarController : public MyController {
 
   /// Twelve filler texts, drawn when the controller is made; entries 0 to 2
   /// are the three tabs' contents in every set.
-  Q_PROPERTY(QStringList dummyTexts READ dummyTexts CONSTANT)
+  /// A QVariant: each read gives QML a list of its own.
+  Q_PROPERTY(QVariant dummyTexts READ dummyTexts CONSTANT)
   Q_PROPERTY(int defaultTabIndex READ defaultTabIndex NOTIFY updated)
   Q_PROPERTY(int fullWidthTabIndex READ fullWidthTabIndex NOTIFY updated)
   Q_PROPERTY(int backgroundTabIndex READ backgroundTabIndex NOTIFY updated)

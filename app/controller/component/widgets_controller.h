@@ -81,7 +81,8 @@ class WidgetsController : public MyController {
   /// "5 remaining": every item counts, ticked or not.
   Q_PROPERTY(int remaining READ remaining NOTIFY updated)
   /// The column mini charts' values, in order of x (1 to 9).
-  Q_PROPERTY(QVariantList columnValues READ columnValues CONSTANT)
+  /// A QVariant: each read gives QML a list of its own.
+  Q_PROPERTY(QVariant columnValues READ columnValues CONSTANT)
   /// Rows with the computed roles "amountText" and "received" (amount 0 or more).
   Q_PROPERTY(RecordListModelBase* transactionItems READ transactionRows CONSTANT)
   /// The sample person standing for the user in the chat.

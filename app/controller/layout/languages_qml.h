@@ -11,7 +11,8 @@ class LanguagesQml : public QObject {
   QML_SINGLETON
 
   /// [{code, name}] in the order of the language list.
-  Q_PROPERTY(QVariantList list READ list CONSTANT)
+  /// A QVariant: each read gives QML a list of its own.
+  Q_PROPERTY(QVariant list READ list CONSTANT)
 
  public:
   static LanguagesQml* create(QQmlEngine*, QJSEngine*);

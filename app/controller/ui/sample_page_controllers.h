@@ -55,7 +55,8 @@ class MaintenanceController : public MyController {
   Q_OBJECT
   QML_ELEMENT
 
-  Q_PROPERTY(QStringList dummyTexts READ dummyTexts CONSTANT)
+  /// A QVariant: each read gives QML a list of its own.
+  Q_PROPERTY(QVariant dummyTexts READ dummyTexts CONSTANT)
 
  public:
   Q_INVOKABLE explicit MaintenanceController(QObject* parent = nullptr);

@@ -104,6 +104,12 @@ void ChartKit::fillAxis(QObject* axis, double minimum, double maximum, double in
   if (auto entry = chartKitEntry<Entry>("norvia_chart_fill_axis")) entry(axis, minimum, maximum, interval, format);
 }
 
+void ChartKit::clearAxis(QObject* axis) {
+  using Entry = void (*)(QObject*);
+  if (axis == nullptr) return;
+  if (auto entry = chartKitEntry<Entry>("norvia_chart_clear_axis")) entry(axis);
+}
+
 void ChartKit::attachAxis(QObject* series, QObject* axis, int alignment) {
   using Entry = void (*)(QObject*, QObject*, int);
   if (series == nullptr || axis == nullptr) return;

@@ -63,6 +63,8 @@ class ChartKit : public QObject {
   /// axis range to the ticks' span (at least minimum to maximum).
   Q_INVOKABLE static void fillAxis(QObject* axis, double minimum, double maximum, double interval,
                                    const QString& format);
+  /// Removes every label of a CategoryAxis.
+  Q_INVOKABLE static void clearAxis(QObject* axis);
   /// Puts an axis on a side of a series' chart (Qt.AlignTop, AlignRight …)
   /// and attaches it to the series: the chart view's own way fails for a
   /// series made with createSeries (its top axis lands at the bottom).

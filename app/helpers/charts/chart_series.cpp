@@ -16,11 +16,17 @@
 
 #include <algorithm>
 
+extern "C" Q_DECL_EXPORT void norvia_chart_clear_axis(QObject* axis) {
+  if (auto* category = qobject_cast<QCategoryAxis*>(axis)) {
+    for (const QString& label : category->categoriesLabels()) category->remove(label);
+  }
+}
+
 extern "C" Q_DECL_EXPORT void norvia_chart_fill_axis(QObject* axis, double minimum, double maximum, double interval,
                                                      const QString& format) {
   auto* category = qobject_cast<QCategoryAxis*>(axis);
   if (category == nullptr) return;
-  for (const QString& label : category->categoriesLabels()) category->remove(label);
+  norvia_chart_clear_axis(category);
   const QList<double> values = ChartMath::ticks(minimum, maximum, interval);
   if (values.isEmpty()) return;
   const double low = std::min(minimum, values.constFirst());

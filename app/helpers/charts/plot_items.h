@@ -145,8 +145,9 @@ class PiePlot : public QQuickPaintedItem {
   Q_PROPERTY(double titlePixelSize READ titlePixelSize WRITE setTitlePixelSize NOTIFY changed)
   Q_PROPERTY(QString titleFamily READ titleFamily WRITE setTitleFamily NOTIFY changed)
   Q_PROPERTY(int titleWeight READ titleWeight WRITE setTitleWeight NOTIFY changed)
-  /// The titles drawn, in section order (those that fit).
-  Q_PROPERTY(QStringList shownTitles READ shownTitles NOTIFY changed)
+  /// The titles drawn, in section order (those that fit); a QVariant, so that
+  /// a read gives QML a list of its own (it is worked out at each read).
+  Q_PROPERTY(QVariant shownTitles READ shownTitles NOTIFY changed)
 
  public:
   explicit PiePlot(QQuickItem* parent = nullptr);

@@ -13,6 +13,11 @@ GalleryPage {
 
     readonly property AccordionController controller:
         ControllerRegistry.put("AccordionController", "accordion_controller") as AccordionController
+    // The filler texts and each accordion's open flags (by section), read once
+    // per change for every panel.
+    readonly property var texts: screen.controller.dummyTexts
+    readonly property var expanded: [screen.controller.defaultExpanded, screen.controller.flushExpanded,
+                                     screen.controller.simpleCardExpanded, screen.controller.alwaysOpenExpanded]
     readonly property var sections: [
         { "name": "defaultAccordions", "title": "Default Accordions", "section": AccordionController.Default },
         { "name": "flushAccordions", "title": "Flash Accordions", "section": AccordionController.Flush },
@@ -30,15 +35,7 @@ GalleryPage {
         delegate: GallerySection {
             id: accordion
             required property var modelData
-            readonly property var flags: {
-                const c = screen.controller
-                switch (accordion.modelData.section) {
-                case AccordionController.Flush: return c.flushExpanded
-                case AccordionController.SimpleCard: return c.simpleCardExpanded
-                case AccordionController.AlwaysOpen: return c.alwaysOpenExpanded
-                }
-                return c.defaultExpanded
-            }
+            readonly property var flags: screen.expanded[accordion.modelData.section]
             objectName: accordion.modelData.name
             sizes: "lg-6"
             heading: accordion.modelData.title
@@ -125,7 +122,7 @@ GalleryPage {
                             x: 20
                             y: 20
                             width: body.width - 40
-                            text: screen.controller.dummyTexts[1]
+                            text: screen.texts[1]
                             type: "bodyMedium"
                             xMuted: true
                         }

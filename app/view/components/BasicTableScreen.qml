@@ -22,8 +22,9 @@ GalleryPage {
     // Persons (by their index) with a country each.
     function people(indexes: var, countries: var): var {
         const out = []
+        const persons = screen.controller.persons
         for (let i = 0; i < indexes.length; ++i) {
-            const person = Object.assign({}, screen.controller.persons[indexes[i]])
+            const person = Object.assign({}, persons[indexes[i]])
             person.country = countries[i] ?? ""
             out.push(person)
         }

@@ -22,7 +22,10 @@ GalleryPage {
     readonly property color danger: "#D4526E"
     readonly property color card: Theme.theme.cardColor
 
-    function filler(i: int): string { return screen.controller.dummyTexts[i] ?? "" }
+    // The filler texts, read once for every card.
+    readonly property var texts: screen.controller.dummyTexts
+
+    function filler(i: int): string { return screen.texts[i] ?? "" }
     function picture(i: int): string { return "assets/images/small/small-" + (i + 1) + ".jpg" }
 
     title: "Cards"

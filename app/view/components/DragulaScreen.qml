@@ -11,6 +11,8 @@ GalleryPage {
     id: screen
     objectName: "DragulaScreen"
     readonly property DragulaController controller: ControllerRegistry.put("DragulaController", "") as DragulaController
+    // The filler texts, read once for every card.
+    readonly property var texts: screen.controller.dummyTexts
     title: "Dragula"
     section: "Extended UI"
     panels: true
@@ -116,7 +118,7 @@ GalleryPage {
                             muted: true
                             maxLines: 3
                             overflow: "ellipsis"
-                            text: screen.controller.dummyTexts[pictureCard.index] ?? ""
+                            text: screen.texts[pictureCard.index] ?? ""
                         }
                     }
                 }

@@ -15,6 +15,8 @@ GalleryPage {
 
     readonly property TabBarController controller:
         ControllerRegistry.put("TabBarController", "") as TabBarController
+    // The filler texts, read once for every tab's pages.
+    readonly property var texts: screen.controller.dummyTexts
     readonly property color primary: Theme.color("primary")
     readonly property var sets: [
         { "name": "defaultTabs", "title": "Default Tabs", "style": "underline", "scrollable": true },
@@ -186,7 +188,7 @@ GalleryPage {
                         MyText {
                             objectName: tabSet.modelData.name + "Text:" + page.index
                             width: parent.width
-                            text: screen.controller.dummyTexts[page.index]
+                            text: screen.texts[page.index]
                             type: "bodySmall"
                             maxLines: 4
                             overflow: "ellipsis"

@@ -12,6 +12,8 @@ Flickable {
 
     readonly property MaintenanceController controller:
         ControllerRegistry.put("MaintenanceController", "maintenance_controller") as MaintenanceController
+    // The filler texts, read once for every note.
+    readonly property var texts: screen.controller.dummyTexts
     readonly property string media: MyScreenMedia.typeFromWidth(screen.width)
     // The box's share of the window: 6 of 12 from lg up, 7.5 on md, 10 on sm, all of xs.
     readonly property real boxColumns: screen.media === "xs" ? 12 : screen.media === "sm" ? 10
@@ -121,7 +123,7 @@ Flickable {
                         Item { width: 1; height: 8 }
                         MyText {
                             width: note.width
-                            text: screen.controller.dummyTexts[note.index]
+                            text: screen.texts[note.index]
                             type: "bodySmall"
                             xMuted: true
                             textAlign: "center"

@@ -31,7 +31,8 @@ class RoleController : public RecordController {
   /// The catalogue's newest load failed: its message; empty otherwise.
   Q_PROPERTY(QString permissionsFailureText READ permissionsFailureText NOTIFY updated)
   /// The ids of the permissions chosen in the dialog, in the order chosen.
-  Q_PROPERTY(QVariantList selectedPermissionIds READ selectedPermissionIdList NOTIFY updated)
+  /// A QVariant: each read gives QML a list of its own.
+  Q_PROPERTY(QVariant selectedPermissionIds READ selectedPermissionIdList NOTIFY updated)
   /// The dialog's form: "name" (required, 3 to 100 characters) and
   /// "description" (free).
   Q_PROPERTY(RecordForm* form READ form CONSTANT)

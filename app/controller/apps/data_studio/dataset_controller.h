@@ -31,7 +31,8 @@ class DatasetController : public RecordController {
   /// The datasets, in the gateway's order (see DatasetListModel).
   Q_PROPERTY(RecordListModelBase* datasets READ datasetRows CONSTANT)
   /// The source types offered for an upload, in order.
-  Q_PROPERTY(QStringList sourceTypes READ sourceTypes CONSTANT)
+  /// A QVariant: each read gives QML a list of its own.
+  Q_PROPERTY(QVariant sourceTypes READ sourceTypes CONSTANT)
   /// The upload form: "source_type" and "file", both to be given.
   Q_PROPERTY(RecordForm* form READ form CONSTANT)
   /// The upload form's chosen source type; empty when none.
@@ -63,7 +64,8 @@ class DatasetController : public RecordController {
   /// The version page's load ended without a version: the gateway does not have it.
   Q_PROPERTY(bool versionMissing READ versionMissing NOTIFY updated)
   /// The preview's column names, in order.
-  Q_PROPERTY(QStringList columns READ columns NOTIFY updated)
+  /// A QVariant: each read gives QML a list of its own.
+  Q_PROPERTY(QVariant columns READ columns NOTIFY updated)
   /// The preview's rows (roles "c0", "c1" … per column).
   Q_PROPERTY(RecordListModelBase* preview READ preview NOTIFY updated)
 
@@ -82,7 +84,8 @@ class DatasetController : public RecordController {
   /// show, through GatewayImages); empty otherwise.
   Q_PROPERTY(QUrl plotImage READ plotImage NOTIFY updated)
   /// The plot operations, in order.
-  Q_PROPERTY(QStringList plotOperations READ plotOperations CONSTANT)
+  /// A QVariant: each read gives QML a list of its own.
+  Q_PROPERTY(QVariant plotOperations READ plotOperations CONSTANT)
   /// The plot's generation: running, and its failure (empty otherwise).
   Q_PROPERTY(bool plotLoading READ plotLoading NOTIFY updated)
   Q_PROPERTY(QString plotFailureText READ plotFailureText NOTIFY updated)

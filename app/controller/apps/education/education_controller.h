@@ -39,7 +39,8 @@ class EducationController : public ReactiveController {
   /// The task kind; "" while none is chosen.
   Q_PROPERTY(QString selectedCategory READ selectedCategory WRITE setSelectedCategory NOTIFY updated)
   /// The inputs the chosen kind shows, in the form's order (see inputsFor).
-  Q_PROPERTY(QStringList shownInputs READ shownInputs NOTIFY updated)
+  /// A QVariant: each read gives QML a list of its own.
+  Q_PROPERTY(QVariant shownInputs READ shownInputs NOTIFY updated)
   /// Whether the chosen kind picks an image rather than a document.
   Q_PROPERTY(bool picksImage READ picksImage NOTIFY updated)
   Q_PROPERTY(QString topic MEMBER m_topic NOTIFY updated)

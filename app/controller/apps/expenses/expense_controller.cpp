@@ -132,6 +132,7 @@ ExpenseController::ExpenseController(QObject* parent)
     m_categoryTable->redraw();
     showFiltered();
   });
+  derive();
 }
 
 const QStringList& ExpenseController::categories() {
@@ -179,161 +180,121 @@ void ExpenseController::onInit() {
 }
 
 void ExpenseController::showFiltered() {
-  m_table->setExpenses(filteredExpenses());
+  derive();
+  m_table->setExpenses(m_filtered);
   emit filteredChanged();
   update();
 }
 
 // --- derived values ---------------------------------------------------------------
 
-bool ExpenseController::passes(const ExpenseModel& expense) const {
-  if (m_fromDate && !(expense.date > m_fromDate->addSecs(-kExpenseDaySeconds))) return false;
-  if (m_toDate && !(expense.date < m_toDate->addSecs(kExpenseDaySeconds))) return false;
-  if (m_searchQuery.isEmpty()) return true;
-  // An empty note is still a note: the category is searched only without one.
-  const QString& searched = expense.note ? *expense.note : expense.category;
-  return searched.toLower().contains(m_searchQuery.toLower());
-}
-
-QList<ExpenseModel> ExpenseController::filteredExpenses() const {
-  QList<ExpenseModel> out;
+void ExpenseController::derive() {
+  // The window's ends take the whole day before the first and after the last.
+  const std::optional<QDateTime> after =
+      m_fromDate ? std::optional<QDateTime>(m_fromDate->addSecs(-kExpenseDaySeconds)) : std::nullopt;
+  const std::optional<QDateTime> before =
+      m_toDate ? std::optional<QDateTime>(m_toDate->addSecs(kExpenseDaySeconds)) : std::nullopt;
+  const QString query = m_searchQuery.toLower();
+  m_filtered.clear();
   for (const ExpenseModel& expense : m_expenses) {
-    if (passes(expense)) out.append(expense);
+    if (after && !(expense.date > *after)) continue;
+    if (before && !(expense.date < *before)) continue;
+    // An empty note is still a note: the category is searched only without one.
+    if (!query.isEmpty() && !(expense.note ? *expense.note : expense.category).toLower().contains(query)) continue;
+    m_filtered.append(expense);
   }
-  return out;
-}
 
-QList<DailyExpense> ExpenseController::dailyExpenses() const {
-  QMap<QDate, double> days;
-  for (const ExpenseModel& expense : filteredExpenses()) days[expense.date.date()] += expense.amount;
-  QList<DailyExpense> out;
-  for (auto it = days.cbegin(); it != days.cend(); ++it) out.append({expenseMidnight(it.key()), it.value()});
-  return out;
-}
-
-QList<MonthlyExpenseData> ExpenseController::monthlyTrendData() const {
+  // Every sum adds the expenses in the list's order.
   const QDate today = Clock::now().date();
   const QDate thisMonth(today.year(), today.month(), 1);
-  // Oldest first: eleven months back up to the current one.
-  QList<QDate> months;
-  for (int i = 11; i >= 0; --i) months.append(thisMonth.addMonths(-i));
-  QList<double> sums(months.size(), 0.0);
-  for (const ExpenseModel& expense : filteredExpenses()) {
+  const QDate firstMonth = thisMonth.addMonths(-11);
+  const int firstIndex = firstMonth.year() * 12 + firstMonth.month();
+  QList<double> monthSums(12, 0.0);
+  QHash<QString, double> byCategory;
+  QMap<QDate, double> byDay;
+  QList<QDate> dayOrder;
+  m_total = 0;
+  for (const ExpenseModel& expense : m_filtered) {
     const QDate day = expense.date.date();
-    const qsizetype at = months.indexOf(QDate(day.year(), day.month(), 1));
-    if (at >= 0) sums[at] += expense.amount;
+    m_total += expense.amount;
+    byCategory[expense.category] += expense.amount;
+    if (!byDay.contains(day)) dayOrder.append(day);
+    byDay[day] += expense.amount;
+    const int month = day.year() * 12 + day.month() - firstIndex;
+    if (month >= 0 && month < 12) monthSums[month] += expense.amount;
   }
-  QList<MonthlyExpenseData> out;
-  for (qsizetype i = 0; i < months.size(); ++i) out.append({monthText(months.at(i)), sums.at(i)});
-  return out;
-}
 
-QList<std::pair<QString, double>> ExpenseController::filteredCategoryTotals() const {
-  const QList<ExpenseModel> filtered = filteredExpenses();
-  QList<std::pair<QString, double>> out;
-  for (const QString& key : categories()) {
-    double total = 0;
-    for (const ExpenseModel& expense : filtered) {
-      if (expense.category == key) total += expense.amount;
-    }
-    out.append({key, total});
-  }
-  return out;
-}
-
-QString ExpenseController::topCategory() const {
-  const QList<std::pair<QString, double>> totals = filteredCategoryTotals();
-  const auto top = std::max_element(totals.cbegin(), totals.cend(),
+  m_categoryTotals.clear();
+  for (const QString& key : categories()) m_categoryTotals.append({key, byCategory.value(key, 0.0)});
+  const auto top = std::max_element(m_categoryTotals.cbegin(), m_categoryTotals.cend(),
                                     [](const auto& a, const auto& b) { return a.second < b.second; });
-  return top != totals.cend() && top->second > 0 ? top->first : kExpenseNoAnswer;
+  m_topCategory = top != m_categoryTotals.cend() && top->second > 0 ? top->first : kExpenseNoAnswer;
+
+  // The first day met wins a tie.
+  m_highestDay.reset();
+  for (const QDate& day : dayOrder) {
+    if (!m_highestDay || byDay.value(day) > byDay.value(*m_highestDay)) m_highestDay = day;
+  }
+
+  m_days.clear();
+  m_points.clear();
+  for (auto it = byDay.cbegin(); it != byDay.cend(); ++it) {
+    m_days.append({expenseMidnight(it.key()), it.value()});
+    m_points.append(QVariantMap{{QStringLiteral("label"), monthDayText(it.key())}, {QStringLiteral("amount"), it.value()}});
+  }
+
+  m_months.clear();
+  m_bars.clear();
+  for (int i = 0; i < 12; ++i) {
+    const QString name = monthText(firstMonth.addMonths(i));
+    m_months.append({name, monthSums.at(i)});
+    m_bars.append(QVariantMap{{QStringLiteral("month"), name}, {QStringLiteral("amount"), monthSums.at(i)}});
+  }
+
+  double sum = 0;
+  for (const auto& entry : m_categoryTotals) sum += entry.second;
+  m_slices.clear();
+  for (const auto& [key, total] : m_categoryTotals) {
+    // With nothing spent every share reads 0.0%.
+    const double share = sum > 0 ? total / sum * 100.0 : 0.0;
+    const QString name = expenseCategoryText(key);
+    const QString percent = Utils::percentText(share, 1);
+    m_slices.append(QVariantMap{{QStringLiteral("key"), key},
+                                {QStringLiteral("name"), name},
+                                {QStringLiteral("total"), total},
+                                {QStringLiteral("share"), share},
+                                {QStringLiteral("totalText"), expenseMoney(total)},
+                                {QStringLiteral("percentText"), percent},
+                                {QStringLiteral("title"), name + QLatin1Char('\n') + percent}});
+  }
 }
 
 QString ExpenseController::highestSpendingDay() const {
-  if (m_expenses.isEmpty()) return translated("not_available");
-  QList<QDate> order;
-  QHash<QDate, double> sums;
-  for (const ExpenseModel& expense : filteredExpenses()) {
-    const QDate day = expense.date.date();
-    if (!sums.contains(day)) order.append(day);
-    sums[day] += expense.amount;
-  }
-  if (order.isEmpty()) return translated("not_available");
-  // The first day met wins a tie.
-  QDate best = order.first();
-  for (const QDate& day : order) {
-    if (sums.value(day) > sums.value(best)) best = day;
-  }
-  return numericDateText(best);
+  return m_highestDay ? numericDateText(*m_highestDay) : translated("not_available");
 }
 
-double ExpenseController::filteredTotal() const {
-  double total = 0;
-  for (const ExpenseModel& expense : filteredExpenses()) total += expense.amount;
-  return total;
-}
-
-QString ExpenseController::totalText() const { return expenseMoney(filteredTotal()); }
+QString ExpenseController::totalText() const { return expenseMoney(m_total); }
 
 QString ExpenseController::topCategoryCard() const {
-  const QString top = topCategory();
-  if (top != kExpenseNoAnswer) return displayText(top);
+  if (m_topCategory != kExpenseNoAnswer) return displayText(m_topCategory);
   // The card's "N/A": its first letter alone in upper case, in the current language.
   const QString none = translated("not_available");
   return none.left(1).toUpper() + none.mid(1).toLower();
 }
 
 QString ExpenseController::topCategoryText() const {
-  const QString top = topCategory();
-  return top == kExpenseNoAnswer ? translated("not_available") : expenseCategoryText(top);
-}
-
-QVariantList ExpenseController::categorySlices() const {
-  const QList<std::pair<QString, double>> totals = filteredCategoryTotals();
-  double sum = 0;
-  for (const auto& entry : totals) sum += entry.second;
-  QVariantList out;
-  for (const auto& [key, total] : totals) {
-    // With nothing spent every share reads 0.0%.
-    const double share = sum > 0 ? total / sum * 100.0 : 0.0;
-    const QString name = expenseCategoryText(key);
-    const QString percent = Utils::percentText(share, 1);
-    out.append(QVariantMap{{QStringLiteral("key"), key},
-                           {QStringLiteral("name"), name},
-                           {QStringLiteral("total"), total},
-                           {QStringLiteral("share"), share},
-                           {QStringLiteral("totalText"), expenseMoney(total)},
-                           {QStringLiteral("percentText"), percent},
-                           {QStringLiteral("title"), name + QLatin1Char('\n') + percent}});
-  }
-  return out;
-}
-
-QVariantList ExpenseController::monthlyBars() const {
-  QVariantList out;
-  for (const MonthlyExpenseData& month : monthlyTrendData()) {
-    out.append(QVariantMap{{QStringLiteral("month"), month.month}, {QStringLiteral("amount"), month.amount}});
-  }
-  return out;
-}
-
-QVariantList ExpenseController::dailyPoints() const {
-  QVariantList out;
-  for (const DailyExpense& day : dailyExpenses()) {
-    out.append(QVariantMap{{QStringLiteral("label"), monthDayText(day.date.date())},
-                           {QStringLiteral("amount"), day.amount}});
-  }
-  return out;
+  return m_topCategory == kExpenseNoAnswer ? translated("not_available") : expenseCategoryText(m_topCategory);
 }
 
 double ExpenseController::monthlyStep() const {
   double largest = 0;
-  for (const MonthlyExpenseData& month : monthlyTrendData()) largest = std::max(largest, month.amount);
+  for (const MonthlyExpenseData& month : m_months) largest = std::max(largest, month.amount);
   return axisStep(largest);
 }
 
 double ExpenseController::dailyStep() const {
   double largest = 0;
-  for (const DailyExpense& day : dailyExpenses()) largest = std::max(largest, day.amount);
+  for (const DailyExpense& day : m_days) largest = std::max(largest, day.amount);
   return axisStep(largest);
 }
 
@@ -344,6 +305,20 @@ QCoro::Task<> ExpenseController::fetchExpensesAsync() {
       ExpenseService::fetchExpenses(),
       [this](QList<ExpenseModel> expenses) {
         m_expenses = std::move(expenses);
+        // Each category's earlier sub-categories: trimmed, without repeats, by
+        // character code (capitals before small letters).
+        QHash<QString, QSet<QString>> subs;
+        for (const ExpenseModel& expense : m_expenses) {
+          if (!expense.subCategory) continue;
+          const QString sub = expense.subCategory->trimmed();
+          if (!sub.isEmpty()) subs[expense.category].insert(sub);
+        }
+        m_subCategories.clear();
+        for (auto it = subs.cbegin(); it != subs.cend(); ++it) {
+          QStringList sorted(it->cbegin(), it->cend());
+          std::sort(sorted.begin(), sorted.end());
+          m_subCategories.insert(it.key(), sorted);
+        }
         showFiltered();
       },
       FailureWords(translated("failed_to_fetch_expenses"), QStringLiteral(" : ")));
@@ -422,15 +397,7 @@ QVariantList ExpenseController::categoryChoices() const {
 }
 
 QStringList ExpenseController::getSubCategories(const QString& category) const {
-  QStringList out;
-  for (const ExpenseModel& expense : m_expenses) {
-    if (expense.category != category || !expense.subCategory) continue;
-    const QString sub = expense.subCategory->trimmed();
-    if (!sub.isEmpty() && !out.contains(sub)) out.append(sub);
-  }
-  // By character code: capitals before small letters.
-  std::sort(out.begin(), out.end());
-  return out;
+  return m_subCategories.value(category);
 }
 
 bool ExpenseController::subCategoryIsText() const {

@@ -9,6 +9,7 @@
 #include <QCoroTask>
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QQmlEngine>
 #include <QString>
@@ -83,9 +84,10 @@ class ExpensePager : public QObject {
 
 /// The expenses page, its charts and its add dialog: the list read from the
 /// gateway, the page's date window and search, everything derived from them
-/// (recomputed from the list at each read, in local time, "now" read from
-/// Clock once per operation), the add form and its submission (the record
-/// kit's save). Failures are shown in the titled "Error" snack bar at the top.
+/// (worked out once per change of the list, the window, the search or the
+/// language, in local time, "now" read from Clock then; every read returns
+/// what was worked out), the add form and its submission (the record kit's
+/// save). Failures are shown in the titled "Error" snack bar at the top.
 class ExpenseController : public RecordController {
   Q_OBJECT
   QML_ELEMENT
@@ -105,14 +107,18 @@ class ExpenseController : public RecordController {
   /// The table of the filtered expenses.
   Q_PROPERTY(ExpensePager* table READ table CONSTANT)
 
-  // The charts.
+  // The charts. Each list is published as a QVariant: a read gives QML an
+  // array of its own, which the charts read once per change and then loop
+  // over (a QVariantList property is read anew at each index in Qt 6).
   /// Per category key in the fixed order: {key, name, total, share (of 100),
   /// totalText, percentText, title (name, a line break and the percentage)}.
-  Q_PROPERTY(QVariantList categorySlices READ categorySlices NOTIFY filteredChanged)
+  Q_PROPERTY(QVariant categorySlices READ categorySlices NOTIFY filteredChanged)
   /// The twelve months, oldest first: {month, amount}.
-  Q_PROPERTY(QVariantList monthlyBars READ monthlyBars NOTIFY filteredChanged)
+  Q_PROPERTY(QVariant monthlyBars READ monthlyBars NOTIFY filteredChanged)
   /// Each day with expenses: {label (the day as "Md"), amount}.
-  Q_PROPERTY(QVariantList dailyPoints READ dailyPoints NOTIFY filteredChanged)
+  Q_PROPERTY(QVariant dailyPoints READ dailyPoints NOTIFY filteredChanged)
+  /// The number of days with expenses (dailyPoints' length).
+  Q_PROPERTY(int dailyCount READ dailyCount NOTIFY filteredChanged)
   /// The value axes' steps: a quarter of the largest value, at least 1.
   Q_PROPERTY(double monthlyStep READ monthlyStep NOTIFY filteredChanged)
   Q_PROPERTY(double dailyStep READ dailyStep NOTIFY filteredChanged)
@@ -166,22 +172,23 @@ class ExpenseController : public RecordController {
   [[nodiscard]] ExpensePager* categoryTable() const { return m_categoryTable; }
   [[nodiscard]] const QString& categoryTitle() const { return m_categoryTitle; }
 
-  // Derived from the list, the window and the search at each call.
-  [[nodiscard]] QList<ExpenseModel> filteredExpenses() const;
-  [[nodiscard]] QList<DailyExpense> dailyExpenses() const;
-  [[nodiscard]] QList<MonthlyExpenseData> monthlyTrendData() const;
+  // Derived from the list, the window and the search: worked out once per change.
+  [[nodiscard]] const QList<ExpenseModel>& filteredExpenses() const { return m_filtered; }
+  [[nodiscard]] const QList<DailyExpense>& dailyExpenses() const { return m_days; }
+  [[nodiscard]] const QList<MonthlyExpenseData>& monthlyTrendData() const { return m_months; }
   /// The 24 keys in their fixed order with the totals of their expenses.
-  [[nodiscard]] QList<std::pair<QString, double>> filteredCategoryTotals() const;
+  [[nodiscard]] const QList<std::pair<QString, double>>& filteredCategoryTotals() const { return m_categoryTotals; }
   /// The key with the largest total (the earlier key on a tie), or "N/A".
-  [[nodiscard]] QString topCategory() const;
+  [[nodiscard]] const QString& topCategory() const { return m_topCategory; }
   [[nodiscard]] QString highestSpendingDay() const;
-  [[nodiscard]] double filteredTotal() const;
+  [[nodiscard]] double filteredTotal() const { return m_total; }
   [[nodiscard]] QString totalText() const;
   [[nodiscard]] QString topCategoryCard() const;
   [[nodiscard]] QString topCategoryText() const;
-  [[nodiscard]] QVariantList categorySlices() const;
-  [[nodiscard]] QVariantList monthlyBars() const;
-  [[nodiscard]] QVariantList dailyPoints() const;
+  [[nodiscard]] const QVariantList& categorySlices() const { return m_slices; }
+  [[nodiscard]] const QVariantList& monthlyBars() const { return m_bars; }
+  [[nodiscard]] const QVariantList& dailyPoints() const { return m_points; }
+  [[nodiscard]] int dailyCount() const { return static_cast<int>(m_points.size()); }
   [[nodiscard]] double monthlyStep() const;
   [[nodiscard]] double dailyStep() const;
 
@@ -259,11 +266,14 @@ class ExpenseController : public RecordController {
   QCoro::Task<> loadList() override { return fetchExpensesAsync(); }
 
  private:
-  [[nodiscard]] bool passes(const ExpenseModel& expense) const;
+  /// Works out the filtered list and everything derived from it.
+  void derive();
   /// The table, totals and charts drawn again from the expenses in hand.
   void showFiltered();
 
   QList<ExpenseModel> m_expenses;
+  /// The earlier sub-categories of each category (see getSubCategories), per list read.
+  QHash<QString, QStringList> m_subCategories;
   std::optional<QDateTime> m_fromDate;
   std::optional<QDateTime> m_toDate;
   QString m_searchQuery;
@@ -277,4 +287,16 @@ class ExpenseController : public RecordController {
   std::optional<QString> m_selectedCategory;
   std::optional<QString> m_selectedSubCategory;
   std::optional<QDate> m_selectedDate;
+
+  // What derive() worked out.
+  QList<ExpenseModel> m_filtered;
+  double m_total = 0;
+  QList<std::pair<QString, double>> m_categoryTotals;
+  QString m_topCategory;
+  std::optional<QDate> m_highestDay;
+  QList<DailyExpense> m_days;
+  QList<MonthlyExpenseData> m_months;
+  QVariantList m_slices;
+  QVariantList m_bars;
+  QVariantList m_points;
 };

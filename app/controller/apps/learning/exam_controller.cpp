@@ -57,14 +57,6 @@ QCoro::Task<Utils::ResultMap> sendSubmission(qint64 examId, QList<std::pair<qint
   co_return submitted.result;
 }
 
-QVariantMap questionMap(const ExamQuestion& q) {
-  return {{QStringLiteral("id"), q.id},
-          {QStringLiteral("question"), q.question},
-          {QStringLiteral("choices"), q.choices},
-          {QStringLiteral("correctAnswer"), q.correctAnswer},
-          {QStringLiteral("type"), q.type}};
-}
-
 }  // namespace
 
 ExamListModel::ExamListModel(QObject* parent) : RecordListModel<Exam>(parent) {
@@ -76,9 +68,20 @@ ExamListModel::ExamListModel(QObject* parent) : RecordListModel<Exam>(parent) {
   });
 }
 
+ExamQuestionRows::ExamQuestionRows(const QStringList* answers, QObject* parent)
+    : RecordListModel<ExamQuestion>(parent) {
+  addComputedRole("answer", [answers](int row) { return QVariant(answers->value(row)); });
+  m_answerRole = roleOf("answer");
+}
+
+void ExamQuestionRows::answerChanged(int row) {
+  if (row >= 0 && row < count()) emit dataChanged(index(row), index(row), {m_answerRole});
+}
+
 ExamController::ExamController(QObject* parent)
     : ReactiveController(parent),
       m_exams(new ExamListModel(this)),
+      m_questionRows(new ExamQuestionRows(&m_answers, this)),
       m_validator(new MyFormValidator(this)),
       m_subjectController(new TextFieldController(this)),
       m_topicController(new TextFieldController(this)),
@@ -126,13 +129,6 @@ qint64 ExamController::examIdFromRoute(const QString& s) {
 }
 
 // ---- reading ---------------------------------------------------------------
-
-QVariantList ExamController::questionList() const {
-  QVariantList out;
-  out.reserve(m_questions.size());
-  for (const ExamQuestion& q : m_questions) out.append(questionMap(q));
-  return out;
-}
 
 QVariantMap ExamController::examResultMap() const {
   if (!m_examResult) return {};
@@ -311,6 +307,7 @@ QCoro::Task<bool> ExamController::fetchExamQuestionsAsync(qint64 examId) {
   // Nothing of the exam taken before stays to be answered or submitted.
   m_questions.clear();
   m_answers.clear();
+  m_questionRows->setRecords({});
   m_questionsExamId = 0;
   m_currentQuestionIndex = 0;
   BusyScope busy(this, m_loading);
@@ -319,6 +316,7 @@ QCoro::Task<bool> ExamController::fetchExamQuestionsAsync(qint64 examId) {
     if (!guard || ticket != m_questionsTicket) co_return false;
     m_answers = QStringList(questions.size(), QString());
     m_questions = std::move(questions);
+    m_questionRows->setRecords(m_questions);
     m_questionsExamId = examId;
     m_currentQuestionIndex = 0;
     update();
@@ -334,6 +332,7 @@ QCoro::Task<bool> ExamController::fetchExamQuestionsAsync(qint64 examId) {
 void ExamController::setAnswer(int position, const QString& text) {
   if (position < 0 || position >= m_answers.size() || m_answers.at(position) == text) return;
   m_answers[position] = text;
+  m_questionRows->answerChanged(position);
   update();
 }
 

@@ -25,6 +25,19 @@ class ExamListModel : public RecordListModel<Exam> {
   explicit ExamListModel(QObject* parent = nullptr);
 };
 
+/// The questions of the exam being taken, one row each: the question's fields
+/// and "answer", the answer given at its position ("" for none). A new answer
+/// changes that row's "answer" alone.
+class ExamQuestionRows : public RecordListModel<ExamQuestion> {
+ public:
+  ExamQuestionRows(const QStringList* answers, QObject* parent);
+  /// The answer at a position changed.
+  void answerChanged(int row);
+
+ private:
+  int m_answerRole = -1;
+};
+
 /// The state of the exam page and of its generation dialog: the exam list, the
 /// generation form's choices and values, the exam being taken (questions,
 /// answers by position, the pager's position) and the attempt shown. It
@@ -47,12 +60,10 @@ class ExamController : public ReactiveController {
   /// True while a generation runs (its button takes no taps meanwhile).
   Q_PROPERTY(bool generating READ generating NOTIFY updated)
 
-  /// The exam being taken: its id (0 for none) and its questions, each
-  /// {id, question, choices, correctAnswer, type}.
+  /// The exam being taken: its id (0 for none) and its questions, a row each
+  /// (see ExamQuestionRows): the pager's pages read their answers there.
   Q_PROPERTY(qint64 questionsExamId READ questionsExamId NOTIFY updated)
-  Q_PROPERTY(QVariantList questions READ questionList NOTIFY updated)
-  /// The answer given at each position of `questions` ("" when none).
-  Q_PROPERTY(QStringList answers READ answers NOTIFY updated)
+  Q_PROPERTY(RecordListModelBase* questions READ questionRows CONSTANT)
   Q_PROPERTY(int currentQuestionIndex READ currentQuestionIndex NOTIFY updated)
 
   /// The attempt the result dialog shows: {score, total, answers: [{question,
@@ -99,7 +110,8 @@ class ExamController : public ReactiveController {
   [[nodiscard]] bool generating() const { return m_generating.busy(); }
   [[nodiscard]] qint64 questionsExamId() const { return m_questionsExamId; }
   [[nodiscard]] const QList<ExamQuestion>& questions() const { return m_questions; }
-  [[nodiscard]] QVariantList questionList() const;
+  [[nodiscard]] RecordListModelBase* questionRows() const { return m_questionRows; }
+  /// The answer given at each position of the questions ("" when none).
   [[nodiscard]] const QStringList& answers() const { return m_answers; }
   [[nodiscard]] int currentQuestionIndex() const { return m_currentQuestionIndex; }
   [[nodiscard]] const std::optional<ExamAttempt>& examResult() const { return m_examResult; }
@@ -197,6 +209,7 @@ class ExamController : public ReactiveController {
   ExamListModel* m_exams;
   QList<ExamQuestion> m_questions;
   QStringList m_answers;
+  ExamQuestionRows* m_questionRows;
   qint64 m_questionsExamId = 0;
   int m_currentQuestionIndex = 0;
   std::optional<ExamAttempt> m_examResult;

@@ -79,7 +79,8 @@ ModelsController::ModelsController(QObject* parent)
       m_targetColumnController(new TextFieldController(this)),
       m_form(new MyFormValidator(this)),
       m_retrainInputs(new RetrainInputListModel(this)),
-      m_retrainRequirements(new RetrainRequirementListModel(this)) {
+      m_retrainRequirements(new RetrainRequirementListModel(this)),
+      m_projectChoices(new ChoiceList(this)) {
   watchRows(m_rows);
   m_rows->addRole("createdAtText", [](const ModelEntry& model) {
     return Utils::formatDjangoDateTime(std::optional<QString>(model.createdAt()));
@@ -179,7 +180,13 @@ void ModelsController::fetchProjects() { fireAndForget(fetchProjectsAsync()); }
 QCoro::Task<> ModelsController::fetchProjectsAsync() {
   co_await m_projectLoad.run(
       this, m_sideWork, ProjectService::fetchProjects(),
-      [this](QList<NewProjectModel> projects) { m_projects = std::move(projects); },
+      [this](QList<NewProjectModel> projects) {
+        m_projects = std::move(projects);
+        QList<Choice> choices;
+        choices.reserve(m_projects.size());
+        for (const NewProjectModel& project : std::as_const(m_projects)) choices.append({project.name, project.id});
+        m_projectChoices->set(std::move(choices));
+      },
       translated("failed_to_fetch_projects"));
 }
 
@@ -210,14 +217,6 @@ QCoro::Task<> ModelsController::fetchModelTasks() {
   co_await m_taskLoad.run(
       this, m_sideWork, ModelsService::fetchModelTasks(),
       [this](QList<QJsonObject> tasks) { m_modelTasks = std::move(tasks); }, translated("error_exclamation"));
-}
-
-QVariantList ModelsController::projectChoices() const {
-  QVariantList choices;
-  for (const NewProjectModel& project : m_projects) {
-    choices.append(QVariantMap{{QStringLiteral("text"), project.name}, {QStringLiteral("value"), project.id}});
-  }
-  return choices;
 }
 
 void ModelsController::setSelectedProject(const QString& projectId) {

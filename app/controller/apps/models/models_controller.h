@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controller/kit/busy_scope.h"
+#include "controller/kit/choice_list.h"
 #include "controller/kit/record_controller.h"
 #include "controller/kit/record_delete.h"
 #include "controller/kit/record_list_model.h"
@@ -89,8 +90,9 @@ class ModelsController : public RecordController {
   Q_PROPERTY(QString scope READ scope NOTIFY updated)
   Q_PROPERTY(QString dataType READ dataType WRITE setDataType NOTIFY updated)
 
-  /// The projects every project drop-down offers: [{text: name, value: id}].
-  Q_PROPERTY(QVariantList projectChoices READ projectChoices NOTIFY updated)
+  /// The projects every project drop-down offers (name, id), set once per
+  /// load of the projects: each of a retraining's rows reads the same list.
+  Q_PROPERTY(ChoiceList* projectChoices READ projectChoices CONSTANT)
   /// The chosen project's id; empty when none.
   Q_PROPERTY(QString selectedProjectId READ selectedProjectId NOTIFY updated)
   /// The model name, shared by the two training forms and the retraining form.
@@ -160,7 +162,7 @@ class ModelsController : public RecordController {
   void setDataType(const QString& type);
 
   [[nodiscard]] const QList<NewProjectModel>& projects() const { return m_projects; }
-  [[nodiscard]] QVariantList projectChoices() const;
+  [[nodiscard]] ChoiceList* projectChoices() const { return m_projectChoices; }
   [[nodiscard]] const std::optional<NewProjectModel>& selectedProject() const { return m_selectedProject; }
   [[nodiscard]] QString selectedProjectId() const { return m_selectedProject ? m_selectedProject->id : QString(); }
   [[nodiscard]] TextFieldController* nameController() const { return m_nameController; }
@@ -368,6 +370,7 @@ class ModelsController : public RecordController {
   QList<std::pair<QString, std::optional<PickedFile>>> m_retrainFileInputs;
   RetrainInputListModel* m_retrainInputs;
   RetrainRequirementListModel* m_retrainRequirements;
+  ChoiceList* m_projectChoices;
   QString m_retrainFailureText;
 
   QList<Model> m_taskAppModels;

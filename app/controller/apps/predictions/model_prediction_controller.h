@@ -68,7 +68,8 @@ class ModelPredictionController : public ReactiveController {
   Q_PROPERTY(QString predictionsFailureText READ predictionsFailureText NOTIFY updated)
   Q_PROPERTY(bool moreLoading READ moreLoading NOTIFY updated)
   Q_PROPERTY(QString selectedInputType READ selectedInputType WRITE setSelectedInputType NOTIFY updated)
-  Q_PROPERTY(QStringList availableInputTypes READ availableInputTypes CONSTANT)
+  /// A QVariant: each read gives QML a list of its own.
+  Q_PROPERTY(QVariant availableInputTypes READ availableInputTypes CONSTANT)
   /// The models of the selected input type, as drop-down choices: the names,
   /// each for its id; set when the models or the input type change.
   Q_PROPERTY(ChoiceList* modelChoices READ modelChoices CONSTANT)

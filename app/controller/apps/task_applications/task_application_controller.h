@@ -73,7 +73,8 @@ class TaskApplicationController : public ListController {
   Q_PROPERTY(QVariantList modelChoices READ modelChoices NOTIFY updated)
   /// The inputs the prediction form shows for the application and data type,
   /// in order (see formRowsFor).
-  Q_PROPERTY(QStringList formRows READ formRows NOTIFY updated)
+  /// A QVariant: each read gives QML a list of its own.
+  Q_PROPERTY(QVariant formRows READ formRows NOTIFY updated)
   /// The form's values. "" stands for none in category, sizeCategory and projectId.
   Q_PROPERTY(QString dataType READ dataType WRITE setDataType NOTIFY updated)
   Q_PROPERTY(QString category READ category WRITE setCategory NOTIFY updated)

@@ -50,7 +50,8 @@ class BasicElementController : public MyController {
   Q_PROPERTY(QStringList multipleOptions READ multipleOptions CONSTANT)
   /// The same options as rows for MultiSelectList (role "text").
   Q_PROPERTY(RecordListModelBase* multipleOptionsModel READ multipleOptionsModel CONSTANT)
-  Q_PROPERTY(QStringList selectedOptions READ selectedOptions NOTIFY updated)
+  /// A QVariant: each read gives QML a list of its own.
+  Q_PROPERTY(QVariant selectedOptions READ selectedOptions NOTIFY updated)
   /// "" until a file is picked.
   Q_PROPERTY(QString selectedFileName READ selectedFileName NOTIFY updated)
   Q_PROPERTY(QColor pickedColor READ pickedColor NOTIFY updated)

@@ -17,7 +17,7 @@ RouteDialog {
 
     required property ExamController controller
     property int examId: 0
-    readonly property int count: dialog.controller.questions.length
+    readonly property int count: dialog.controller.questions.count
     readonly property bool onLast: dialog.count > 0 && dialog.controller.currentQuestionIndex === dialog.count - 1
 
     heading: qsTrId("take_exam")
@@ -63,10 +63,14 @@ RouteDialog {
 
         delegate: Flickable {
             id: page
-            required property var modelData
             required property int index
-            readonly property var choices: page.modelData.type === "multiple_choice" || page.modelData.type === "true_false"
-                                           ? page.modelData.choices ?? [] : []
+            required property string question
+            required property string type
+            required property var choices
+            // The answer given ("" for none): the page's own row holds it.
+            required property string answer
+            readonly property var offered: page.type === "multiple_choice" || page.type === "true_false"
+                                           ? page.choices ?? [] : []
             width: pager.width
             height: pager.height
             // Only the question shown takes the keys: Tab never reaches the
@@ -92,7 +96,7 @@ RouteDialog {
                 }
                 MyText {
                     Layout.fillWidth: true
-                    text: page.modelData.question
+                    text: page.question
                     fontWeight: 600
                 }
 
@@ -103,7 +107,7 @@ RouteDialog {
                     objectName: "choices:" + page.index
                     Layout.fillWidth: true
                     Layout.preferredHeight: choicesInSight.contentHeight
-                    visible: page.choices.length > 0
+                    visible: page.offered.length > 0
 
                     // A choice's height, measured.
                     MyRadioButton {
@@ -116,7 +120,7 @@ RouteDialog {
                         id: choicesInSight
                         width: choiceList.width
                         height: choicesInSight.contentHeight
-                        model: page.choices
+                        model: page.offered
                         rowHeight: choiceSize.implicitHeight
                     }
                     Repeater {
@@ -125,14 +129,14 @@ RouteDialog {
                             id: choice
                             required property string modelData
                             required property real cellY
-                            // The question's number, held here: the answers
-                            // change while a closing dialog takes its pages
-                            // down, when the page may already be gone.
+                            // The question's number, held here: a closing
+                            // dialog takes its pages down, when the page may
+                            // already be gone.
                             readonly property int question: page ? page.index : -1
                             objectName: "choice:" + choice.question + ":" + choice.modelData
                             y: choice.cellY
                             width: choiceList.width
-                            checked: choice.question >= 0 && dialog.controller.answers[choice.question] === choice.modelData
+                            checked: page ? page.answer === choice.modelData : false
                             onClicked: dialog.controller.setAnswer(choice.question, choice.modelData)
                             // The gateway's choice, drawn as written (never as markup).
                             text: choice.modelData
@@ -145,17 +149,17 @@ RouteDialog {
                     id: answerField
                     cursorDelegate: FieldCursor {}
                     objectName: "answer:" + page.index
-                    visible: page.modelData.type === "short_answer" || page.modelData.type === "open_ended"
+                    visible: page.type === "short_answer" || page.type === "open_ended"
                     Layout.fillWidth: true
                     placeholderText: qsTrId("your_answer")
                     placeholderTextColor: Theme.placeholderText
                     // Named by the question drawn over it; its hint is its description.
-                    Accessible.name: page.modelData.question
+                    Accessible.name: page.question
                     font.pixelSize: 14
                     selectByMouse: true
                     leftPadding: 14
                     rightPadding: 14
-                    text: page ? dialog.controller.answers[page.index] ?? "" : ""
+                    text: page ? page.answer : ""
                     onTextEdited: dialog.controller.setAnswer(page.index, answerField.text)
                     background: FieldOutline {
                         focused: answerField.activeFocus

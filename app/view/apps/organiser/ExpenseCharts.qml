@@ -22,15 +22,21 @@ ColumnLayout {
 
     spacing: 16
 
+    // The controller's lists, each read once per change: a read gives an
+    // array of the page's own.
+    property var slices: []
+    property var points: []
+
     function rebuild(): void {
+        charts.slices = charts.controller.categorySlices
+        charts.points = charts.controller.dailyPoints
         charts.fillBars()
         charts.fillLine()
     }
 
-    // Removes every label (the label list is read anew after each removal).
+    // Removes every label.
     function emptyAxis(axis: var): void {
-        while (axis.count > 0)
-            axis.remove(axis.categoriesLabels[0])
+        ChartKit.clearAxis(axis)
     }
 
     // Five labels from 0 by `step` (at least 1), without decimals.
@@ -46,7 +52,7 @@ ColumnLayout {
     // One field of each category's slice, in the categories' order.
     function sliceField(field: string): var {
         const out = []
-        for (const slice of charts.controller.categorySlices)
+        for (const slice of charts.slices)
             out.push(slice[field])
         return out
     }
@@ -76,7 +82,7 @@ ColumnLayout {
     }
 
     function fillLine(): void {
-        const points = charts.controller.dailyPoints
+        const points = charts.points
         daily.view.removeAllSeries()
         daily.legendEntries = []
         if (points.length === 0)
@@ -173,7 +179,7 @@ ColumnLayout {
         spacing: 8
 
         Repeater {
-            model: charts.controller.categorySlices
+            model: charts.slices
             delegate: MyButton {
                 id: chip
                 required property var modelData
@@ -236,11 +242,11 @@ ColumnLayout {
         id: daily
         objectName: "expenseDailyChart"
         Layout.fillWidth: true
-        visible: charts.controller.dailyPoints.length > 0
+        visible: charts.controller.dailyCount > 0
         plotHeight: 250
         plotBorder: true
         legendVisible: false
-        onWidthChanged: if (charts.controller.dailyPoints.length > 0) lineLayout.restart()
+        onWidthChanged: if (charts.controller.dailyCount > 0) lineLayout.restart()
         tipText: (name, point) => point.day + " : " + Utils.numberText(point.y, 2)
 
         KitCategoryAxis {
