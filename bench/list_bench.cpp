@@ -43,10 +43,24 @@
 // the page without it; the retraining's file, picked by its button, and its
 // other inputs, which it asks for too, filled by the benchmark, uncounted).
 //
+// Last, the expenses page with four years of expenses, three a day (the
+// sample world's expenses repeated, newest first, in the gateway's shape),
+// one line for each of what a user does there:
+//
+//   4383 expenses, four years: open: <s> s; above empty: <MB> MB; longest stall: <ms> ms
+//   4383 expenses, four years: "This year": ...
+//   4383 expenses, four years: "rent" typed in the search: ...
+//
+// (the time from the press, the route's opening or the word's last key to
+// the first frame that shows the outcome: the total and the charts drawn
+// for it; the memory the page holds then above the same page with no
+// expense; the window's longest stall from the action to a second after
+// it, the keys typed 120 ms apart as a hand types).
+//
 //   list_bench [rows]      (offscreen, software renderer, like the view tests)
 //   LIST_BENCH_PAGES="roles,users" list_bench    those pages alone ("columns",
 //                          "service fields", "retraining inputs", "focused
-//                          field": the last lines)
+//                          field", "expenses": the last lines)
 //   LIST_BENCH_FOCUS_SECONDS=10                  the focus held 10 s
 //   QT_QPA_PLATFORM=xcb QT_QUICK_BACKEND=rhi xvfb-run -a list_bench
 //                          in a window drawn by OpenGL, as norvia's is (the
@@ -72,6 +86,7 @@
 #include "helpers/forms/text_field_controller.h"
 #include "helpers/services/http_client.h"
 #include "helpers/services/storage/local_storage.h"
+#include "helpers/utils/formatters.h"
 #include "helpers/utils/json_utils.h"
 #include "helpers/utils/log_rules.h"
 #include "route/auth_state.h"
@@ -900,6 +915,157 @@ bool measureRetrainingInputs(ViewHarness& view, FakeGateway& gateway, const Samp
                              inputs);
 }
 
+/// The frame after `shows` holds: the window has drawn the outcome.
+bool drawnOnce(ViewHarness& view, const std::function<bool()>& shows, int timeoutMs) {
+  if (!waitUntil(shows, timeoutMs)) return false;
+  bool framed = false;
+  const QMetaObject::Connection drawn =
+      QObject::connect(view.window(), &QQuickWindow::frameSwapped, [&] { framed = true; });
+  view.window()->update();
+  const bool ok = waitUntil([&] { return framed; }, 5000);
+  QObject::disconnect(drawn);
+  return ok;
+}
+
+/// The expenses page with `days` days of expenses, three a day up to today:
+/// opened, its "This year" pressed, and a word typed in its search, each
+/// measured from the action to the frame that shows its outcome.
+bool measureExpenses(ViewHarness& view, FakeGateway& gateway, const SampleWorld& world, StallMeter& stalls, int days) {
+  const QString path = QStringLiteral("/api/personal/expenses/");
+  const QJsonValue sampleAnswer = world.answer(path);
+  const QJsonArray samples = sampleAnswer.toArray();
+  if (samples.isEmpty()) {
+    std::fprintf(stderr, "expenses: the sample world has none\n");
+    return false;
+  }
+  // Newest first, as the gateway lists them; each sample's date kept in its
+  // own form (a day, or an instant in UTC).
+  QJsonArray records;
+  const QDate today = QDate::currentDate();
+  int id = 0;
+  for (int back = 0; back < days; ++back) {
+    const QDate day = today.addDays(-back);
+    for (int k = 0; k < 3; ++k) {
+      QJsonObject record = samples.at(id % samples.size()).toObject();
+      record.insert("id", ++id);
+      const bool instant = record.value("date").toString().contains(QLatin1Char('T'));
+      record.insert("date", instant ? QDateTime(day, QTime(9 + 3 * k, 30), Qt::UTC).toString(Qt::ISODate)
+                                    : day.toString(Qt::ISODate));
+      record.insert("created_at", QDateTime(day, QTime(10 + 3 * k, 0), Qt::UTC).toString(Qt::ISODate));
+      records.append(record);
+    }
+  }
+  const int count = static_cast<int>(records.size());
+  const QByteArray full = compact(records);
+  records = QJsonArray();
+  auto loaded = std::make_shared<bool>(false);
+  gateway.on("GET", path, [=](const RecordedRequest&) {
+    return FakeResponse::text(200, *loaded ? full : QByteArrayLiteral("[]"), "application/json; charset=utf-8");
+  });
+  struct Restore {
+    FakeGateway& gateway;
+    QString path;
+    QByteArray sample;
+    ~Restore() { gateway.on("GET", path, FakeResponse::text(200, sample, "application/json")); }
+  } restore{gateway, path, compact(sampleAnswer)};
+
+  const auto controller = [&]() -> QObject* {
+    return view.currentPage() ? view.currentPage()->property("controller").value<QObject*>() : nullptr;
+  };
+  const auto totalShown = [&] { return ViewHarness::textOf(view.findInPage(QStringLiteral("expenseTotal"))); };
+  const auto totalIs = [&](const QString& text) { return totalShown() == text; };
+
+  // The page with no expense, its memory settled.
+  NavigationService::instance()->offAllNamed(QStringLiteral("/expenses"));
+  if (!waitUntil([&] { return ViewHarness::shown(view.findInPage(QStringLiteral("noExpenses"))); }, 10000)) {
+    std::fprintf(stderr, "expenses: the empty page never showed\n");
+    return false;
+  }
+  settle(500);
+  const double before = heldMegabytes();
+  NavigationService::instance()->offAllNamed(QStringLiteral("/dashboard"));
+  settle(1500);
+
+  const auto line = [&](const QString& what, double seconds) {
+    settle(1000);
+    stalls.pause();
+    std::printf("%d expenses, four years: %s: %.2f s; above empty: %.0f MB; longest stall: %.0f ms\n", count,
+                qPrintable(what), seconds, residentMegabytes() - before, stalls.longestMs());
+    std::fflush(stdout);
+  };
+
+  // Opened with its four years: the total of them all and the charts drawn.
+  *loaded = true;
+  const QString allTotal = Utils::numberText(
+      [&] {
+        double total = 0;
+        for (const QJsonValue& record : QJsonDocument::fromJson(full).array())
+          total += record.toObject().value("amount").toVariant().toDouble();
+        return total;
+      }(),
+      2);
+  stalls.start();
+  QElapsedTimer clock;
+  clock.start();
+  NavigationService::instance()->offAllNamed(QStringLiteral("/expenses"));
+  if (!drawnOnce(view, [&] {
+        return totalIs(allTotal) && ViewHarness::shown(view.findInPage(QStringLiteral("expenseDailyChart")));
+      }, 600000)) {
+    std::fprintf(stderr, "expenses: the four years never showed (total %s)\n", qPrintable(totalShown()));
+    return false;
+  }
+  line(QStringLiteral("open"), static_cast<double>(clock.nsecsElapsed()) / 1e9);
+
+  // "This year": the window's first end shown and the year's total.
+  const QString allShown = totalShown();
+  stalls.start();
+  clock.restart();
+  if (!press(view, QStringLiteral("expenseThisYear")) ||
+      !drawnOnce(view, [&] {
+        QObject* c = controller();
+        return c != nullptr && !c->property("fromDateText").toString().isEmpty() && totalShown() != allShown &&
+               totalIs(c->property("totalText").toString());
+      }, 600000)) {
+    std::fprintf(stderr, "expenses: \"This year\" never showed\n");
+    return false;
+  }
+  line(QStringLiteral("\"This year\""), static_cast<double>(clock.nsecsElapsed()) / 1e9);
+
+  // A word typed in the search as a hand types it; timed from its last key.
+  const QString word = QStringLiteral("rent");
+  if (!press(view, QStringLiteral("expenseSearch")) ||
+      !waitUntil([&] { return view.findInPage(QStringLiteral("expenseSearch"))->hasActiveFocus(); }, 10000)) {
+    std::fprintf(stderr, "expenses: the search never took the keys\n");
+    return false;
+  }
+  settle(500);
+  stalls.start();
+  for (qsizetype i = 0; i + 1 < word.size(); ++i) {
+    QTest::keyClick(view.window(), word.at(i).toLatin1());
+    settle(120);
+  }
+  clock.restart();
+  QTest::keyClick(view.window(), word.back().toLatin1());
+  if (!drawnOnce(view, [&] {
+        QObject* c = controller();
+        return c != nullptr && c->property("searchQuery").toString() == word &&
+               totalIs(c->property("totalText").toString());
+      }, 600000)) {
+    std::fprintf(stderr, "expenses: the search never showed its outcome\n");
+    return false;
+  }
+  line(QStringLiteral("\"%1\" typed in the search").arg(word), static_cast<double>(clock.nsecsElapsed()) / 1e9);
+
+  stalls.start();
+  NavigationService::instance()->offAllNamed(QStringLiteral("/dashboard"));
+  settle(1500);
+  stalls.pause();
+  std::printf("  after leaving it: %.0f MB above the empty page; longest stall leaving: %.0f ms\n",
+              residentMegabytes() - before, stalls.longestMs());
+  std::fflush(stdout);
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -970,6 +1136,11 @@ int main(int argc, char** argv) {
       !measureFocusedField(view, gateway, world, rows / 50, qEnvironmentVariableIntValue("LIST_BENCH_FOCUS_SECONDS") > 0
                                                          ? qEnvironmentVariableIntValue("LIST_BENCH_FOCUS_SECONDS")
                                                          : 60)) {
+    return 1;
+  }
+  // The expenses page: four years of expenses, three a day.
+  if ((only.isEmpty() || only.contains(QStringLiteral("expenses"))) &&
+      !measureExpenses(view, gateway, world, stalls, 4 * 365 + 1)) {
     return 1;
   }
   return 0;
