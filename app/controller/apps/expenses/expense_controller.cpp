@@ -196,6 +196,7 @@ void ExpenseController::derive() {
       m_toDate ? std::optional<QDateTime>(m_toDate->addSecs(kExpenseDaySeconds)) : std::nullopt;
   const QString query = m_searchQuery.toLower();
   m_filtered.clear();
+  m_filtered.reserve(m_expenses.size());
   for (const ExpenseModel& expense : m_expenses) {
     if (after && !(expense.date > *after)) continue;
     if (before && !(expense.date < *before)) continue;
