@@ -1,32 +1,38 @@
 // No view reads a list property of a C++ type once per element. In Qt 6 a
 // QML read of a QVariantList, QStringList or QList<T> property gives a
 // reference to the property: its length, each index and each step of a loop
-// over it (for…of, map, indexOf, Array.from) call the getter again, so a loop
-// over a list that its getter builds builds it once per element; a QVariantMap
-// is made anew as a whole object at each read. A view iterates a model, or a
-// list read once into a local by a function that returns it (or a `list<…>`
-// property, which keeps a copy).
+// over it (for…of, map, indexOf, includes, Array.from) call the getter again,
+// even through a local or a `var` property that holds it, so a loop over a
+// list that its getter builds builds it once per element. A QVariantMap, a
+// JSON value or a QVariant is made anew as a whole at each read: read once, it
+// is the view's own. So a view iterates a model, or a list read once (a
+// QVariant property, a function that returns it) into a local or a property.
 //
 // The check reads every QML file under app/ and the types QML sees (the
 // application's own and the Qt modules it imports, from their .qmltypes), and
-// reports, for each list or map property of a C++ type:
+// reports, for each list, map or QVariant property of a C++ type:
 //   - a read inside a loop (for, while, do, and the callbacks of map, forEach,
-//     filter…) or inside a delegate (a `delegate:` object, a Repeater's child,
-//     a file used as a delegate elsewhere), unless it is of the element's own
-//     data (a loop variable, modelData, an object built inside the delegate);
-//   - a list iterated anywhere (for…of, an array method, Array.from, spread,
-//     JSON.stringify), directly or through a local or a `var` property that
-//     holds it;
+//     filter…) or inside a delegate (a `delegate:` or `marker:` object, a
+//     Repeater's child, a table column's "delegate", a file used as a delegate
+//     elsewhere), unless it is of the element's own data (a loop variable,
+//     modelData, an object built inside the delegate);
+//   - a sequence iterated anywhere (for…of, an array method, Array.from,
+//     spread, JSON.stringify), directly or through a local or a `var` property
+//     that holds it;
 //   - a call, inside a loop or a delegate, of a function of the file (or of a
-//     QML type it names) that reads such a property;
-//   - such a list given to a function's parameter or a component's `var`
+//     QML type it names) that reads such a property, or of a C++ method that
+//     takes nothing and returns a whole list;
+//   - a sequence given to a function's parameter or a component's `var`
 //     property that the function or component iterates or indexes per element.
 // A receiver is typed by following ids, typed properties (`property
 // ExpenseController controller`) and locals; an untyped one (a parameter, a
-// `var`) counts when the property's name belongs to list properties alone.
-// What it cannot see: receivers typed only at run time whose property name is
-// also a property of another kind, lists reached through a C++ function's
-// parameters, and code outside QML (JavaScript files, strings evaluated).
+// `var`) counts when the property's name belongs to lists or maps alone.
+// What it cannot see: a receiver of no known type whose property's name is
+// also a property of another kind (those reads are listed, not judged), a
+// QVariant read through a receiver of no known type, lists handed from one
+// component to another through more than one `var` property, a value taken
+// out of a list and kept (a row of it held in a property and read per
+// element), and code outside QML (JavaScript files, strings evaluated).
 
 #include <QDir>
 #include <QDirIterator>
@@ -57,9 +63,15 @@ struct Property {
   bool isList = false;
 };
 
+struct Method {
+  QString type;  ///< what it returns ("" for nothing)
+  int parameters = 0;
+};
+
 struct CppType {
   QString prototype;
   QHash<QString, Property> properties;
+  QHash<QString, Method> methods;
   bool reference = false;
 };
 
@@ -96,6 +108,22 @@ class TypeTable {
         type.properties.insert(propertyName,
                                {typeRe.match(property).captured(1), property.contains(QLatin1String("isList: true"))});
       }
+      // "Method { name: …; type: … }", or a block with a Parameter { … } each.
+      for (qsizetype at = body.indexOf(QLatin1String("Method {")); at >= 0;
+           at = body.indexOf(QLatin1String("Method {"), at + 1)) {
+        qsizetype end = at + 8;
+        for (int depth = 1; end < body.size() && depth > 0; ++end) {
+          if (body.at(end) == QLatin1Char('{')) ++depth;
+          if (body.at(end) == QLatin1Char('}')) --depth;
+        }
+        QString method = body.mid(at + 8, end - at - 9);
+        const int parameters = static_cast<int>(method.count(QLatin1String("Parameter {")));
+        method = method.left(method.indexOf(QLatin1String("Parameter {")) < 0 ? method.size()
+                                                                              : method.indexOf(QLatin1String("Parameter {")));
+        const QString methodName = nameRe.match(method).captured(1);
+        if (!methodName.isEmpty() && !type.methods.contains(methodName))
+          type.methods.insert(methodName, {typeRe.match(method).captured(1), parameters});
+      }
     }
   }
 
@@ -127,6 +155,17 @@ class TypeTable {
     for (int depth = 0; depth < 50 && m_types.contains(type); ++depth) {
       const CppType& cpp = m_types[type];
       if (const auto it = cpp.properties.constFind(name); it != cpp.properties.cend()) return std::pair(type, *it);
+      type = cpp.prototype;
+    }
+    return std::nullopt;
+  }
+
+  /// The method of a type or of the types it derives from.
+  [[nodiscard]] std::optional<std::pair<QString, Method>> method(const QString& qmlName, const QString& name) const {
+    QString type = cppName(qmlName);
+    for (int depth = 0; depth < 50 && m_types.contains(type); ++depth) {
+      const CppType& cpp = m_types[type];
+      if (const auto it = cpp.methods.constFind(name); it != cpp.methods.cend()) return std::pair(type, *it);
       type = cpp.prototype;
     }
     return std::nullopt;
@@ -950,7 +989,10 @@ class Check {
         }
       }
     }
-    if (!callee) return;
+    if (!callee) {
+      checkCppCall(file, chain, start, region, final);
+      return;
+    }
     const QString k = key(*calleeFile, *callee);
     if (region && !ownedBy(file, *region, chain, start)) {
       if (const auto reads = m_readers.constFind(k); reads != m_readers.cend()) {
@@ -978,6 +1020,49 @@ class Check {
                QStringLiteral("given to %1(), which reads it per element: %2").arg(callee->name, v.source));
       }
     }
+  }
+
+  /// The C++ type an object or a type stands on (a QML file's, its root's).
+  QString cppTypeOf(Value v) const {
+    for (int depth = 0; depth < 40; ++depth) {
+      QString type;
+      if (v.what == Value::Object) {
+        type = v.file->blocks()[v.block].type;
+      } else if (v.what == Value::Type) {
+        type = v.type;
+      } else {
+        return {};
+      }
+      const QmlFile* file = m_byName.value(type);
+      if (!file || !file->root()) return type;
+      v = Value();
+      v.what = Value::Object;
+      v.file = file;
+      v.block = 0;
+    }
+    return {};
+  }
+
+  /// A C++ method that returns a whole list, called once per element.
+  void checkCppCall(const QmlFile& file, const QStringList& chain, qsizetype start, const Region* region, bool final) {
+    if (chain.size() < 2) return;
+    const QString type = cppTypeOf(chainValue(file, chain.first(chain.size() - 1), start, 0));
+    if (type.isEmpty()) return;
+    const auto method = m_types.method(type, chain.last());
+    // One that takes an argument looks one thing up; one that takes none gives all.
+    if (!method || method->second.parameters > 0) return;
+    const Kind kind = m_types.kindOf({method->second.type, false});
+    if (kind != Kind::Sequence && kind != Kind::Whole && kind != Kind::Variant) return;
+    const QString source = method->first + QLatin1Char('.') + chain.last() + QStringLiteral("() (") + method->second.type + QLatin1Char(')');
+    if (region && !ownedBy(file, *region, chain, start)) {
+      if (final) {
+        report(file, start, chain.join(QLatin1Char('.')) + QStringLiteral("()"),
+               QStringLiteral("called once per element (%1), and returns the whole of %2").arg(region->kind, source));
+      }
+      return;
+    }
+    if (const Function* around = file.functionAround(start); around && !m_readers.contains(key(file, *around)))
+      m_readers.insert(key(file, *around), source);
   }
 
   /// Parameters and `var` properties a file iterates, or indexes per element.
@@ -1076,6 +1161,12 @@ Module {
         Property { name: "count"; type: "int"; read: "count"; index: 4; isReadonly: true }
         Property { name: "pager"; type: "Pager"; isPointer: true; read: "pager"; index: 5; isReadonly: true }
         Property { name: "rows"; type: "QVariant"; read: "rows"; index: 6; isReadonly: true }
+        Method { name: "itemList"; type: "QVariantList" }
+        Method {
+            name: "itemAt"
+            type: "QVariantMap"
+            Parameter { name: "row"; type: "int" }
+        }
     }
     Component {
         file: "shop.h"
@@ -1155,6 +1246,11 @@ class TestListReads : public QObject {
                           "    text: chip.shop.names[chip.index]\n}\n")
         << QStringLiteral("read once per element (delegate)");
 
+    QTest::newRow("a function that returns the list, called in a loop")
+        << head + QStringLiteral("    function total(): real {\n        let sum = 0\n"
+                                 "        for (let i = 0; i < 3; ++i) sum += page.shop.itemList()[i].price + page.shop.itemAt(i).price\n"
+                                 "        return sum\n    }\n}\n")
+        << QString() << QStringLiteral("page.shop.itemList(): called once per element (loop)");
     QTest::newRow("a QVariant made anew in a delegate")
         << head + QStringLiteral("    Repeater {\n        model: 3\n        delegate: Text {\n            id: row\n"
                                  "            required property int index\n            text: page.shop.rows[row.index].name\n        }\n    }\n}\n")
