@@ -20,6 +20,7 @@
 #include "app_constant.h"
 #include "dev_gateway.h"
 #include "helpers/services/auth_service.h"
+#include "helpers/services/project_service.h"
 #include "helpers/services/storage/local_storage.h"
 #include "helpers/theme/theme_bridge.h"
 #include "route/auth_state.h"
@@ -54,6 +55,16 @@
 #include <memory>
 
 namespace {
+
+/// CTest shares this program's work out among tests of its own
+/// (tests/CMakeLists.txt): the dialog tables, the longest part, run in tests
+/// of their own, each at the widths it names, while the test that runs the
+/// rest skips them.
+bool tablesRunElsewhere() { return qEnvironmentVariableIsSet("NORVIA_DIALOG_TABLES_ELSEWHERE"); }
+bool tableWidthChosen(int width) {
+  const QString widths = qEnvironmentVariable("NORVIA_DIALOG_WIDTHS");
+  return widths.isEmpty() || widths.split(QLatin1Char(',')).contains(QString::number(width));
+}
 
 /// One dialog of the application and how a user finishes it.
 struct DialogTableCase {
@@ -737,6 +748,8 @@ void TestViewDialogs::lastActionInSightAndTakenOnce() {
   QFETCH(int, width);
   QFETCH(int, height);
   QFETCH(DialogTableCase, dialog);
+  if (tablesRunElsewhere()) QSKIP("run by a test of its own");
+  if (!tableWidthChosen(width)) QSKIP("another width's test");
   QVERIFY(openWorld(width, height));
   ViewHarness* view = m_world->view.get();
   if (m_world->business != dialog.business) {
@@ -917,6 +930,7 @@ void TestViewDialogs::takesTheKeysAsItShows() {
   QFETCH(int, width);
   QFETCH(int, height);
   QFETCH(DialogTableCase, dialog);
+  if (tablesRunElsewhere()) QSKIP("run by a test of its own");
   QVERIFY(openWorld(width, height));
   ViewHarness* view = m_world->view.get();
   if (m_world->business != dialog.business) {
@@ -1137,6 +1151,11 @@ void TestViewDialogs::focusGoesBackWhereItWas() {
   QVERIFY(openWorld(1280, 720));
   ViewHarness* view = m_world->view.get();
   const auto focused = [view] { return view->window()->activeFocusItem(); };
+  // A row to delete and one to take its place, whatever the tables before
+  // left of the sample world's projects.
+  for (int spare = awaitTask(ProjectService::fetchProjects()).size(); spare < 2; ++spare) {
+    QVERIFY(awaitTask(ProjectService::addProject({{"name", QStringLiteral("Spare %1").arg(spare)}})).success);
+  }
   NavigationService::instance()->toTopLevel(QStringLiteral("/projects"));
   QTRY_VERIFY(shown(find(QStringLiteral("editProject:*"))));
   QVERIFY(view->tabTo(QStringLiteral("createProjectButton")));

@@ -91,7 +91,7 @@ void layOut(QQuickItem* item) {
 /// Takes every view under `item` that scrolls up and down to its top.
 void toTop(QQuickItem* item) {
   if (item == nullptr || !item->isVisible()) return;
-  if (item->inherits("QQuickFlickable") && item->property("contentHeight").toReal() > item->height()) {
+  if (item->inherits("QQuickFlickable")) {
     const qreal top = item->property("originY").toReal() - item->property("topMargin").toReal();
     if (qAbs(item->property("contentY").toReal() - top) > 0.5) item->setProperty("contentY", top);
   }
@@ -615,18 +615,29 @@ void FocusReturn::dialogShown(QQuickItem* content, QQuickItem* initial, QQuickIt
   if (body == nullptr && content->parent() != nullptr)
     body = content->parent()->property("contentItem").value<QQuickItem*>();
   if (body == content || (body != nullptr && !content->isAncestorOf(body))) body = nullptr;
-  // Laid out now, parents before what they hold: the fields a list builds
-  // in sight only (a service's, a task's inputs) are there to be found.
-  layOut(content);
-  toTop(content);
   QQuickItem* chosen = initial != nullptr && initial->isVisible() ? initial : nullptr;
   const auto apart = [last](QQuickItem* each) { return last == nullptr || (each != last && !last->isAncestorOf(each)); };
-  // What it shows first (its content), then its header and footer.
-  for (QQuickItem* within : {body, content}) {
-    if (chosen == nullptr && within != nullptr)
-      chosen = firstUnderInChain(within, [&apart](QQuickItem* each) { return apart(each) && isField(each); });
-    if (chosen == nullptr && within != nullptr) chosen = firstUnderInChain(within, apart);
+  // What it shows first (its content), then its header and footer: a field,
+  // else a control.
+  const auto firstOf = [&body, &content, &apart]() -> QQuickItem* {
+    for (QQuickItem* within : {body, content}) {
+      if (within == nullptr) continue;
+      if (QQuickItem* field = firstUnderInChain(within, [&apart](QQuickItem* each) { return apart(each) && isField(each); }))
+        return field;
+      if (QQuickItem* control = firstUnderInChain(within, apart)) return control;
+    }
+    return nullptr;
+  };
+  if (chosen == nullptr) {
+    // Laid out now, parents before what they hold: the fields a list builds
+    // in sight only (a service's, a task's inputs) are there to be found.
+    // (Only for a dialog that names no field of its own: one laid out as it
+    // shows, before its first frame, may lay out some of its layouts more
+    // often than Qt allows in one pass.)
+    layOut(content);
+    chosen = firstOf();
   }
+  toTop(content);
   if (chosen == nullptr) chosen = last;
   if (chosen == nullptr) return;
   qCDebug(lcFocus) << "dialog shown, keys to" << chosen->metaObject()->className() << chosen->objectName();
