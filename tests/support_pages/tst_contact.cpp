@@ -218,7 +218,7 @@ void TestContact::sentTrimmedThenTheDashboard() {
 void TestContact::updateSuggestionSendsTheFixedSubject() {
   m_gateway->on("POST", kContact, FakeResponse::json(200, QJsonObject{{"message", "Noted, thank you."}}));
   // The contact page lies beneath with text of its own.
-  ContactController* contact = openPage(QString(), kFields);
+  QPointer<ContactController> contact = openPage(QString(), kFields);
   fill(contact, {{"subject", "Billing"}, {"message", "About my invoice"}});
   NavigationService::instance()->toNamed("/suggest-update");
   ContactController* controller = openPage("update_suggestion", {"message"});
@@ -233,11 +233,19 @@ void TestContact::updateSuggestionSendsTheFixedSubject() {
 
   SnackBarSpy snacks;
   fill(controller, {{"message", "A dark map style, please."}});
+  // The suggestion's fields are its own: the contact page's text stands.
+  QCOMPARE(contact->validator()->getController("subject")->text(), QStringLiteral("Billing"));
+  QCOMPARE(contact->validator()->getController("message")->text(), QStringLiteral("About my invoice"));
   awaitTask(controller->submitContactAsync());
   QCOMPARE(m_gateway->last().body, QByteArray(R"({"name":"Amina Njeri","subject":"App Update Suggestion",)"
                                               R"("email":"amina@example.org","message":"A dark map style, please."})"));
   QCOMPARE(snacks.messages.last(), QStringLiteral("Noted, thank you."));
-  QCOMPARE(contact->validator()->getController("subject")->text(), QStringLiteral("Billing"));
+  // Sent, the dashboard starts afresh as the menu's road does: the pages
+  // that stood over it closed with their controllers.
+  QCOMPARE(NavigationService::instance()->currentRoute(), QStringLiteral("/dashboard"));
+  QCOMPARE(NavigationService::instance()->depth(), 1);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QVERIFY(contact.isNull());
 }
 
 void TestContact::refusedSend_data() {

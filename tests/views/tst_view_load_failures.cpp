@@ -455,7 +455,7 @@ class TestViewLoadFailures : public QObject {
     application["id"] = 7919;
     FakeGateway& gateway = m_app->gateway();
     // What the pages read beside their lists.
-    for (const QString& path : {"/api/projects/", "/api/image-categories/", "/api/model-hub/models/",
+    for (const char* path : {"/api/projects/", "/api/image-categories/", "/api/model-hub/models/",
                                 "/api/model-hub/task-applications/", "/api/services/major-services/",
                                 "/api/services/user-mini-requests/", "/api/auth/business-roles/",
                                 "/api/auth/business-permissions/", "/api/model-hub/tasks/",
@@ -467,7 +467,7 @@ class TestViewLoadFailures : public QObject {
     gateway.on("GET", "/api/model-hub/predictions/", FakeResponse::json(200, noPage));
     gateway.on("GET", "/api/images/", FakeResponse::json(200, noPage));
     gateway.on("GET", "/api/exam/metadata/", FakeResponse::json(200, QJsonObject{{"countries", QJsonArray{"Kenya"}}}));
-    for (const QString& path : {"/api/cameras/predictions/configuration-message/", "/api/processors/configuration-message/"})
+    for (const char* path : {"/api/cameras/predictions/configuration-message/", "/api/processors/configuration-message/"})
       gateway.on("GET", path, FakeResponse::json(200, QJsonObject{{"message", "Run the server."}}));
     if (route.startsWith("/business/")) m_app->signInAsBusiness({"roles.view", "users.view"});
     QVERIFY(m_app->start());
