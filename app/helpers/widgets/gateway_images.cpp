@@ -8,14 +8,15 @@
 
 #include <QCoreApplication>
 #include <QHash>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPointer>
 #include <QQuickAsyncImageProvider>
 #include <QQuickImageResponse>
 #include <QQuickTextureFactory>
 #include <QQuickWindow>
 #include <QThread>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -452,14 +453,33 @@ QImage GatewayImages::shape(const QImage& image, const QSize& size, qreal radius
                      size.height());
   if (radius <= 0) return scaled.copy(middle);
 
-  QImage shaped(size, QImage::Format_ARGB32_Premultiplied);
-  shaped.fill(Qt::transparent);
-  QPainter painter(&shaped);
-  painter.setRenderHint(QPainter::Antialiasing);
-  QPainterPath outline;
-  outline.addRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)), radius, radius);
-  painter.setClipPath(outline);
-  painter.drawImage(QPoint(0, 0), scaled, middle);
+  // The corners are cleared pixel by pixel, each edge pixel kept as much as
+  // the rounded outline covers it, with no painter: a painter's first use in
+  // the process (its raster engine, an antialiased clip) held the sign-in
+  // page's first frame some 6 ms for its flag's corners.
+  QImage shaped = scaled.copy(middle).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  const qreal round = std::min(radius, std::min(shaped.width(), shaped.height()) / 2.0);
+  const int reach = int(std::ceil(round));
+  for (int y = 0; y < shaped.height(); ++y) {
+    const bool top = y < reach;
+    if (!top && y < shaped.height() - reach) continue;
+    auto* line = reinterpret_cast<QRgb*>(shaped.scanLine(y));
+    const qreal centreY = top ? round : shaped.height() - round;
+    const qreal pixelY = y + 0.5;
+    if (top ? pixelY > centreY : pixelY < centreY) continue;
+    for (int x = 0; x < shaped.width(); ++x) {
+      const bool left = x < reach;
+      if (!left && x < shaped.width() - reach) continue;
+      const qreal centreX = left ? round : shaped.width() - round;
+      const qreal pixelX = x + 0.5;
+      if (left ? pixelX > centreX : pixelX < centreX) continue;
+      const qreal covered = std::clamp(round - std::hypot(pixelX - centreX, pixelY - centreY) + 0.5, 0.0, 1.0);
+      if (covered >= 1.0) continue;
+      const QRgb pixel = line[x];
+      line[x] = qRgba(qRound(qRed(pixel) * covered), qRound(qGreen(pixel) * covered), qRound(qBlue(pixel) * covered),
+                      qRound(qAlpha(pixel) * covered));
+    }
+  }
   return shaped;
 }
 

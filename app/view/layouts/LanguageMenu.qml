@@ -37,10 +37,12 @@ CustomPopupMenu {
         Image {
             id: flag
             objectName: "languageMenuFlag"
-            Layout.preferredWidth: languageMenu.labelled && !languageMenu.headed ? 20 : 24
+            readonly property int drawnWidth: languageMenu.labelled && !languageMenu.headed ? 20 : 24
+            Layout.preferredWidth: flag.drawnWidth
             Layout.preferredHeight: languageMenu.labelled && !languageMenu.headed ? 15 : 18
-            // Corners of 2, in the pixels of the picture drawn at 48 by 36.
-            source: Assets.picture("assets/lang/" + AppNotifier.languageCode + ".jpg", 2 * 48 / flag.Layout.preferredWidth)
+            // Corners of 2, in the pixels of the picture drawn at 48 by 36:
+            // read from the item's own width, the picture is asked for once.
+            source: Assets.picture("assets/lang/" + AppNotifier.languageCode + ".jpg", 2 * 48 / flag.drawnWidth)
             sourceSize.width: 48
             sourceSize.height: 36
             fillMode: Image.PreserveAspectCrop
