@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Norvia.Core
 
 // The whole text of a MyText cut with an ellipsis, shown while the pointer
 // rests on it (MyText makes it the first time it cuts its text). The tip draws
@@ -22,7 +23,7 @@ Item {
         id: hover
         enabled: tip.target._elided
         onHoveredChanged: {
-            if (hover.hovered && tip._bubble === null)
+            if (hover.hovered && tip._bubble === null && MyKit.canBuildIn(tip))
                 tip._bubble = bubbleComponent.createObject(tip) as ToolTip
         }
     }

@@ -74,7 +74,7 @@ Item {
     // The tooltip (ButtonTip), built the first time the button has words for one.
     property Item _tip: null
     function _buildTip(): void {
-        if (root._tip === null && root.toolTip.length > 0)
+        if (root._tip === null && root.toolTip.length > 0 && MyKit.canBuildIn(root))
             root._tip = Qt.createComponent("ButtonTip.qml").createObject(root, { button: root })
     }
     onToolTipChanged: root._buildTip()

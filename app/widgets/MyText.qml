@@ -87,7 +87,7 @@ Item {
     on_StyleSizeChanged: MyTextStyle.fitLater(root)
     on_WrapsChanged: MyTextStyle.fitLater(root)
     on_ElidedChanged: {
-        if (root._elided && root._tip === null)
+        if (root._elided && root._tip === null && MyKit.canBuildIn(root))
             root._tip = Qt.createComponent("ElidedTextTip.qml").createObject(root, { target: root })
     }
 

@@ -6,6 +6,7 @@
 #include <QStyleHints>
 #include <QKeyEvent>
 #include <QMetaMethod>
+#include <QQmlContext>
 #include <QQuickItem>
 
 #include "reader_accessible.h"
@@ -150,6 +151,11 @@ struct Receivers : QObject {
 };
 
 }  // namespace
+
+bool MyKit::canBuildIn(QObject* object) const {
+  const QQmlContext* context = object != nullptr ? qmlContext(object) : nullptr;
+  return context != nullptr && context->isValid();
+}
 
 bool MyKit::handled(QObject* object, const QString& signal) const {
   if (object == nullptr) return false;

@@ -85,6 +85,11 @@ class MyKit : public QObject {
   /// Whether the object's signal of this name has a handler (a box whose
   /// `tap` a page handles is a control).
   Q_INVOKABLE bool handled(QObject* object, const QString& signal) const;
+  /// Whether what the object's file builds can still be built: false once its
+  /// context is gone or going (its page taken down), where a component
+  /// created from it would fail with a warning ("Cannot create a component in
+  /// an invalid context").
+  Q_INVOKABLE bool canBuildIn(QObject* object) const;
   /// Takes an item out of the scene before the view destroys it: hidden, and
   /// without a parent item. An item destroyed in place leaves its parent
   /// halfway through its destruction, and the visibility that changes then
