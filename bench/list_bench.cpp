@@ -426,6 +426,14 @@ QByteArray compact(const QJsonValue& value) {
                          : QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact);
 }
 
+/// Gives a path its sample answer back when it goes out of scope.
+struct RestoredAnswer {
+  FakeGateway& gateway;
+  QString path;
+  QByteArray sample;
+  ~RestoredAnswer() { gateway.on("GET", path, FakeResponse::text(200, sample, "application/json")); }
+};
+
 /// Shows the page with an empty list, then loads `rows` records into it and
 /// prints its line; then leaves it and says what stayed. False when a step
 /// never came.
@@ -453,12 +461,7 @@ bool measure(ViewHarness& view, FakeGateway& gateway, const SampleWorld& world, 
   });
   // Afterwards the list is the sample world's again, for the pages that
   // read it beside their own.
-  struct Restore {
-    FakeGateway& gateway;
-    QString path;
-    QByteArray sample;
-    ~Restore() { gateway.on("GET", path, FakeResponse::text(200, sample, "application/json")); }
-  } restore{gateway, page.listPath, compact(sampleAnswer)};
+  const RestoredAnswer restore{gateway, page.listPath, compact(sampleAnswer)};
 
   // The empty page first, its memory settled.
   NavigationService::instance()->offAllNamed(page.route);
@@ -812,12 +815,7 @@ bool measureServiceFields(ViewHarness& view, FakeGateway& gateway, const SampleW
   major.insert("mini_services", minis);
   majors.replace(0, major);
   gateway.on("GET", majorsPath, FakeResponse::text(200, compact(majors), "application/json"));
-  struct Restore {
-    FakeGateway& gateway;
-    QString path;
-    QByteArray sample;
-    ~Restore() { gateway.on("GET", path, FakeResponse::text(200, sample, "application/json")); }
-  } restore{gateway, majorsPath, compact(sample)};
+  const RestoredAnswer restore{gateway, majorsPath, compact(sample)};
   const QString requests = QStringLiteral("/api/services/user-mini-requests/");
   gateway.clearRequests();
   NavigationService::instance()->offAllNamed(QStringLiteral("/request-service"));
@@ -867,12 +865,7 @@ bool measureRetrainingInputs(ViewHarness& view, FakeGateway& gateway, const Samp
   task.insert("training_inputs", many);
   model.insert("tasks", QJsonArray{task});
   gateway.on("GET", modelsPath, FakeResponse::text(200, compact(QJsonArray{model}), "application/json"));
-  struct Restore {
-    FakeGateway& gateway;
-    QString path;
-    QByteArray sample;
-    ~Restore() { gateway.on("GET", path, FakeResponse::text(200, sample, "application/json")); }
-  } restore{gateway, modelsPath, compact(world.answer(modelsPath + "?scope=all"))};
+  const RestoredAnswer restore{gateway, modelsPath, compact(world.answer(modelsPath + "?scope=all"))};
   const QString id = model.value("id").toVariant().toString();
   const QString retrain = QStringLiteral("/api/model-hub/retrain/%1/").arg(id);
   gateway.clearRequests();
@@ -962,12 +955,7 @@ bool measureExpenses(ViewHarness& view, FakeGateway& gateway, const SampleWorld&
   gateway.on("GET", path, [=](const RecordedRequest&) {
     return FakeResponse::text(200, *loaded ? full : QByteArrayLiteral("[]"), "application/json; charset=utf-8");
   });
-  struct Restore {
-    FakeGateway& gateway;
-    QString path;
-    QByteArray sample;
-    ~Restore() { gateway.on("GET", path, FakeResponse::text(200, sample, "application/json")); }
-  } restore{gateway, path, compact(sampleAnswer)};
+  const RestoredAnswer restore{gateway, path, compact(sampleAnswer)};
 
   const auto controller = [&]() -> QObject* {
     return view.currentPage() ? view.currentPage()->property("controller").value<QObject*>() : nullptr;
